@@ -1,9296 +1,9300 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="en">
-    <context>
-        <name>AddLabelDialog</name>
-        <message>
-            <source>Please enter label</source>
-            <translation>Vnesite oznako</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Položaj</translation>
-        </message>
-        <message>
-            <source> hour</source>
-            <translation> h</translation>
-        </message>
-        <message>
-            <source> minute</source>
-            <translation> min</translation>
-        </message>
-        <message>
-            <source> second</source>
-            <translation> s</translation>
-        </message>
-        <message>
-            <source>Edit label</source>
-            <translation>Uredi oznako</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-    </context>
-    <context>
-        <name>AnalysisParams</name>
-        <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Left disbalance organs count</source>
-            <translation>Število organov z neravnovesjem levo</translation>
-        </message>
-        <message>
-            <source>Right disbalance organs count</source>
-            <translation>Število organov z neravnovesjem desno</translation>
-        </message>
-        <message>
-            <source>Left energy domination</source>
-            <translation>Prevlada energije levo</translation>
-        </message>
-        <message>
-            <source>Right energy domination</source>
-            <translation>Prevlada energije desno</translation>
-        </message>
-        <message>
-            <source>Resilience</source>
-            <translation>Odpornost</translation>
-        </message>
-        <message>
-            <source>Energy reserve</source>
-            <translation>Energijska rezerva</translation>
-        </message>
-        <message>
-            <source>Balance Sympathetic/Parasympathetic</source>
-            <translation>Ravnovesje simpatikus/parasimpatikus</translation>
-        </message>
-    </context>
-    <context>
-        <name>AnalysisZonesList</name>
-        <message>
-            <source>Low</source>
-            <translation>Nizko</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optimalno</translation>
-        </message>
-        <message>
-            <source>Increased</source>
-            <translation>Povečano</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Visoko</translation>
-        </message>
-        <message>
-            <source>Very high</source>
-            <translation>Zelo visoko</translation>
-        </message>
-        <message>
-            <source>Excessive</source>
-            <translation>Prekomerno</translation>
-        </message>
-        <message>
-            <source>Lowered</source>
-            <translation>Znižano</translation>
-        </message>
-        <message>
-            <source>Heightened</source>
-            <translation>Povišano</translation>
-        </message>
-        <message>
-            <source>Medium</source>
-            <translation>Srednje</translation>
-        </message>
-        <message>
-            <source>Very low</source>
-            <translation>Zelo nizko</translation>
-        </message>
-        <message>
-            <source>Averaged</source>
-            <translation>Povprečno</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normalno</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppEngine</name>
-        <message>
-            <source>DD</source>
-            <translation>DD</translation>
-        </message>
-        <message>
-            <source>MM</source>
-            <translation>MM</translation>
-        </message>
-        <message>
-            <source>YYYY</source>
-            <translation>LLLL</translation>
-        </message>
-    </context>
-    <context>
-        <name>AuraDetailsWidget</name>
-        <message>
-            <source>Energy View Details</source>
-            <translation>Podrobnosti energijskega prikaza</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Average glow intensity</source>
-            <translation>Povprečna intenzivnost sija</translation>
-        </message>
-        <message>
-            <source>Hover over each energy view image to select an organ or system to view.</source>
-            <translation>Z miško se pomaknite nad sliko energijskega prikaza in izberite organ ali sistem.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AuraSector</name>
-        <message>
-            <source>%1 (sector: %2)</source>
-            <translation>%1 (sektor: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>AuraWidgetPrivate</name>
-        <message>
-            <source>Left</source>
-            <translation>Z leve</translation>
-        </message>
-        <message>
-            <source>Front</source>
-            <translation>Spredaj</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Z desne</translation>
-        </message>
-    </context>
-    <context>
-        <name>BAWindow</name>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Compare</source>
-            <translation>Primerjaj</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>Energy field</source>
-            <translation>Energijsko polje</translation>
-        </message>
-        <message>
-            <source>See balanced view</source>
-            <translation>Prikaži uravnoteženo stanje</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Hover over each Chakra to see description</source>
-            <translation>Z miško se pomaknite nad čakro za prikaz opisa</translation>
-        </message>
-        <message>
-            <source>Before - %1</source>
-            <translation>Pred – %1</translation>
-        </message>
-        <message>
-            <source>After - %1</source>
-            <translation>Po – %1</translation>
-        </message>
-        <message>
-            <source>Save energy field</source>
-            <translation>Shrani energijsko polje</translation>
-        </message>
-        <message>
-            <source>(energy field)</source>
-            <translation>(energijsko polje)</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>(chakras)</source>
-            <translation>(čakre)</translation>
-        </message>
-        <message>
-            <source>Compare fields</source>
-            <translation>Primerjaj polja</translation>
-        </message>
-    </context>
-    <context>
-        <name>BalanceWidget</name>
-        <message>
-            <source>All systems</source>
-            <translation>Vsi sistemi</translation>
-        </message>
-    </context>
-    <context>
-        <name>BiorhythmsForm</name>
-        <message>
-            <source>Biorhythms</source>
-            <translation>Bioritmi</translation>
-        </message>
-        <message>
-            <source>Birthday</source>
-            <translation>Datum rojstva</translation>
-        </message>
-        <message>
-            <source>Show from</source>
-            <translation>Prikaži od</translation>
-        </message>
-        <message>
-            <source>to</source>
-            <translation>do</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Zapri</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dan</translation>
-        </message>
-        <message>
-            <source>Physical cycle</source>
-            <translation>Telesni cikel</translation>
-        </message>
-        <message>
-            <source>Emotional cycle</source>
-            <translation>Čustveni cikel</translation>
-        </message>
-        <message>
-            <source>Intellectual cycle</source>
-            <translation>Intelektualni cikel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalcScriptWindow</name>
-        <message>
-            <source>Script editor</source>
-            <translation>Urejevalnik skriptov</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Izhod</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Vir</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Iskanje</translation>
-        </message>
-        <message>
-            <source>Type to search parameter...</source>
-            <translation>Tipkajte za iskanje parametra ...</translation>
-        </message>
-        <message>
-            <source>toolBar</source>
-            <translation>toolBar</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nov</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Odpri</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Save as</source>
-            <translation>Shrani kot</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Izreži</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiraj</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Prilepi</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Razveljavi</translation>
-        </message>
-        <message>
-            <source>Redo</source>
-            <translation>Uveljavi</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Pomoč</translation>
-        </message>
-        <message>
-            <source>Run</source>
-            <translation>Zaženi</translation>
-        </message>
-        <message>
-            <source>Run all</source>
-            <translation>Zaženi vse</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Export finger images</source>
-            <translation>Izvozi slike prstov</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>Vstavi</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Slika</translation>
-        </message>
-        <message numerus="yes">
-            <source>The script was stopped: it ran longer than %n second(s).</source>
-            <translation>
-                <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekundo.</numerusform>
-                <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekundi.</numerusform>
-                <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekunde.</numerusform>
-                <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekund.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Uncaught exception at line %1: %2</source>
-            <translation>Neobravnavana izjema v vrstici %1: %2</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Rezultati za %1&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>%1[*] - %2</source>
-            <translation>%1[*] – %2</translation>
-        </message>
-        <message>
-            <source>The document has been modified.
+<context>
+    <name>AddLabelDialog</name>
+    <message>
+        <source>Please enter label</source>
+        <translation>Vnesite oznako</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Položaj</translation>
+    </message>
+    <message>
+        <source> hour</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source> minute</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Uredi oznako</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisParams</name>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Left disbalance organs count</source>
+        <translation>Število organov z neravnovesjem levo</translation>
+    </message>
+    <message>
+        <source>Right disbalance organs count</source>
+        <translation>Število organov z neravnovesjem desno</translation>
+    </message>
+    <message>
+        <source>Left energy domination</source>
+        <translation>Prevlada energije levo</translation>
+    </message>
+    <message>
+        <source>Right energy domination</source>
+        <translation>Prevlada energije desno</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Odpornost</translation>
+    </message>
+    <message>
+        <source>Energy reserve</source>
+        <translation>Energijska rezerva</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Ravnovesje simpatikus/parasimpatikus</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisZonesList</name>
+    <message>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimalno</translation>
+    </message>
+    <message>
+        <source>Increased</source>
+        <translation>Povečano</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Zelo visoko</translation>
+    </message>
+    <message>
+        <source>Excessive</source>
+        <translation>Prekomerno</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <translation>Znižano</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <translation>Povišano</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <source>Averaged</source>
+        <translation>Povprečno</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngine</name>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>LLLL</translation>
+    </message>
+</context>
+<context>
+    <name>AuraDetailsWidget</name>
+    <message>
+        <source>Energy View Details</source>
+        <translation>Podrobnosti energijskega prikaza</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Povprečna intenzivnost sija</translation>
+    </message>
+    <message>
+        <source>Hover over each energy view image to select an organ or system to view.</source>
+        <translation>Z miško se pomaknite nad sliko energijskega prikaza in izberite organ ali sistem.</translation>
+    </message>
+</context>
+<context>
+    <name>AuraSector</name>
+    <message>
+        <source>%1 (sector: %2)</source>
+        <translation>%1 (sektor: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <source>Left</source>
+        <translation>Z leve</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Spredaj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Z desne</translation>
+    </message>
+</context>
+<context>
+    <name>BAWindow</name>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energijsko polje</translation>
+    </message>
+    <message>
+        <source>See balanced view</source>
+        <translation>Prikaži uravnoteženo stanje</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Hover over each Chakra to see description</source>
+        <translation>Z miško se pomaknite nad čakro za prikaz opisa</translation>
+    </message>
+    <message>
+        <source>Before - %1</source>
+        <translation>Pred – %1</translation>
+    </message>
+    <message>
+        <source>After - %1</source>
+        <translation>Po – %1</translation>
+    </message>
+    <message>
+        <source>Save energy field</source>
+        <translation>Shrani energijsko polje</translation>
+    </message>
+    <message>
+        <source>(energy field)</source>
+        <translation>(energijsko polje)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>(chakras)</source>
+        <translation>(čakre)</translation>
+    </message>
+    <message>
+        <source>Compare fields</source>
+        <translation>Primerjaj polja</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceWidget</name>
+    <message>
+        <source>All systems</source>
+        <translation>Vsi sistemi</translation>
+    </message>
+</context>
+<context>
+    <name>BiorhythmsForm</name>
+    <message>
+        <source>Biorhythms</source>
+        <translation>Bioritmi</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Datum rojstva</translation>
+    </message>
+    <message>
+        <source>Show from</source>
+        <translation>Prikaži od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dan</translation>
+    </message>
+    <message>
+        <source>Physical cycle</source>
+        <translation>Telesni cikel</translation>
+    </message>
+    <message>
+        <source>Emotional cycle</source>
+        <translation>Čustveni cikel</translation>
+    </message>
+    <message>
+        <source>Intellectual cycle</source>
+        <translation>Intelektualni cikel</translation>
+    </message>
+</context>
+<context>
+    <name>CalcScriptWindow</name>
+    <message>
+        <source>Script editor</source>
+        <translation>Urejevalnik skriptov</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Vir</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Type to search parameter...</source>
+        <translation>Tipkajte za iskanje parametra ...</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Zaženi</translation>
+    </message>
+    <message>
+        <source>Run all</source>
+        <translation>Zaženi vse</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Export finger images</source>
+        <translation>Izvozi slike prstov</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Vstavi</translation>
+    </message>
+    <message numerus="yes">
+        <source>The script was stopped: it ran longer than %n second(s).</source>
+        <translation>
+            <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekundo.</numerusform>
+            <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekundi.</numerusform>
+            <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekunde.</numerusform>
+            <numerusform>Skript je bil ustavljen: tekel je dlje kot %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uncaught exception at line %1: %2</source>
+        <translation>Neobravnavana izjema v vrstici %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Rezultati za %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
 Do you want to save your changes?</source>
-            <translation>Dokument je bil spremenjen.
+        <translation>Dokument je bil spremenjen.
 Ali želite shraniti spremembe?</translation>
-        </message>
-        <message>
-            <source>Open script</source>
-            <translation>Odpri skript</translation>
-        </message>
-        <message>
-            <source>Scripts (*.js)</source>
-            <translation>Skripti (*.js)</translation>
-        </message>
-        <message>
-            <source>Save script</source>
-            <translation>Shrani skript</translation>
-        </message>
-        <message>
-            <source>Select a directory to save the pictures</source>
-            <translation>Izberite mapo za shranjevanje slik</translation>
-        </message>
-        <message>
-            <source>These pictures could not be saved:
+    </message>
+    <message>
+        <source>Open script</source>
+        <translation>Odpri skript</translation>
+    </message>
+    <message>
+        <source>Scripts (*.js)</source>
+        <translation>Skripti (*.js)</translation>
+    </message>
+    <message>
+        <source>Save script</source>
+        <translation>Shrani skript</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the pictures</source>
+        <translation>Izberite mapo za shranjevanje slik</translation>
+    </message>
+    <message>
+        <source>These pictures could not be saved:
 %1</source>
-            <translation>Teh slik ni bilo mogoče shraniti:
+        <translation>Teh slik ni bilo mogoče shraniti:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalibrationPage</name>
-        <message>
-            <source>Please wait...</source>
-            <translation>Počakajte ...</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Kalibracija</translation>
-        </message>
-        <message>
-            <source>Device info</source>
-            <translation>Podatki o napravi</translation>
-        </message>
-        <message>
-            <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-            <translation>Vstavite kovinski valj v okence leče naprave in kliknite &lt;b&gt;Začni&lt;/b&gt;. Pred kalibracijo očistite steklene površine s suho krpo.</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>Začni</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Ponastavi</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Ustavi</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Prekliči</translation>
-        </message>
-        <message>
-            <source>Image preview</source>
-            <translation>Predogled slike</translation>
-        </message>
-        <message>
-            <source>Calibration failed!</source>
-            <translation>Kalibracija ni uspela!</translation>
-        </message>
-        <message>
-            <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-            <translation>Preverite položaj kovinskega valja in oba konca kalibracijskega kabla ter poskusite znova. Če se to sporočilo ponovno prikaže, se obrnite na svojega prodajalca.</translation>
-        </message>
-        <message>
-            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-            <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Next cycle will start in %n second(s)</source>
-            <translation>
-                <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>No image</source>
-            <translation>Ni slike</translation>
-        </message>
-        <message>
-            <source>Experiment</source>
-            <translation>Meritev</translation>
-        </message>
-        <message>
-            <source>Calibration complete.</source>
-            <translation>Kalibracija je končana.</translation>
-        </message>
-        <message>
-            <source>Calibration stopped. The device has not been calibrated.</source>
-            <translation>Kalibracija je ustavljena. Naprava ni bila kalibrirana.</translation>
-        </message>
-        <message>
-            <source>The device has been reset.</source>
-            <translation>Naprava je bila ponastavljena.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Calibrator</name>
-        <message>
-            <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-            <translation>Kalibracija ni uspela. Preverite priključitev kalibracijskega kabla in poskusite znova. Če težava ne izgine, se obrnite na lokalnega zastopnika.</translation>
-        </message>
-        <message>
-            <source>Error calculating data. Please try again.</source>
-            <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Wrong position of titanium cylinder.</source>
-            <translation>Napačen položaj titanovega valja.</translation>
-        </message>
-        <message>
-            <source>Can't calibrate device.</source>
-            <translation>Naprave ni mogoče kalibrirati.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CaptureSettingsDialog</name>
-        <message>
-            <source>Capture settings</source>
-            <translation>Nastavitve zajema</translation>
-        </message>
-        <message>
-            <source>Ellipse position</source>
-            <translation>Položaj elipse</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Slika</translation>
-        </message>
-        <message>
-            <source>Spectrum</source>
-            <translation>Spekter</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>Samodejno</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Ročno</translation>
-        </message>
-        <message>
-            <source>Show sectors</source>
-            <translation>Prikaži sektorje</translation>
-        </message>
-        <message>
-            <source>Reset ellipse position</source>
-            <translation>Ponastavi položaj elipse</translation>
-        </message>
-        <message>
-            <source>Show contours</source>
-            <translation>Prikaži obrise</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Inner noise</source>
-            <translation>Notranji šum</translation>
-        </message>
-        <message>
-            <source>Inner noise, %</source>
-            <translation>Notranji šum, %</translation>
-        </message>
-        <message>
-            <source>Common</source>
-            <translation>Splošno</translation>
-        </message>
-        <message>
-            <source>Chip ID</source>
-            <translation>ID čipa</translation>
-        </message>
-        <message>
-            <source>Serial number</source>
-            <translation>Serijska številka</translation>
-        </message>
-        <message>
-            <source>Radius of the analysis area</source>
-            <translation>Polmer območja analize</translation>
-        </message>
-        <message>
-            <source>Get image</source>
-            <translation>Zajemi sliko</translation>
-        </message>
-        <message>
-            <source>Device parameters</source>
-            <translation>Parametri naprave</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinamika</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>Interval</translation>
-        </message>
-        <message>
-            <source>Record video</source>
-            <translation>Snemaj video</translation>
-        </message>
-        <message>
-            <source>Device not connected</source>
-            <translation>Naprava ni priključena</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>Cannot save the picture to %1.</source>
-            <translation>Slike ni mogoče shraniti v %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardListWidget</name>
-        <message>
-            <source>Card list</source>
-            <translation>Seznam kartic</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Dodaj</translation>
-        </message>
-        <message>
-            <source>Add card</source>
-            <translation>Dodaj kartico</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Uredi</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>Filter</translation>
-        </message>
-        <message>
-            <source>Filter by label</source>
-            <translation>Filtriraj po oznaki</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Prilepi</translation>
-        </message>
-        <message>
-            <source>Paste experiment</source>
-            <translation>Prilepi meritev</translation>
-        </message>
-        <message>
-            <source>Type to search...</source>
-            <translation>Tipkajte za iskanje ...</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-            <translation>Želite izbrisati uporabnika &lt;b&gt;%1&lt;/b&gt;?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardWidget</name>
-        <message>
-            <source>View</source>
-            <translation>Pogled</translation>
-        </message>
-        <message>
-            <source>Conclusions</source>
-            <translation>Zaključki</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardsJSONModel</name>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Sex</source>
-            <translation>Spol</translation>
-        </message>
-        <message>
-            <source>Birthday</source>
-            <translation>Datum rojstva</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>M</translation>
-        </message>
-        <message>
-            <source>F</source>
-            <translation>Ž</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraInfo</name>
-        <message>
-            <source>Number of chakra</source>
-            <translation>Številka čakre</translation>
-        </message>
-        <message>
-            <source>Name of chakra</source>
-            <translation>Ime čakre</translation>
-        </message>
-        <message>
-            <source>Name of center</source>
-            <translation>Ime centra</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Barva</translation>
-        </message>
-        <message>
-            <source>Projection onto physical level</source>
-            <translation>Projekcija na telesno raven</translation>
-        </message>
-        <message>
-            <source>Key words</source>
-            <translation>Ključne besede</translation>
-        </message>
-        <message>
-            <source>Element</source>
-            <translation>Element</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Controlled feeling</source>
-            <translation>Nadzorovani čut</translation>
-        </message>
-        <message>
-            <source>Psychological aspects</source>
-            <translation>Psihološki vidiki</translation>
-        </message>
-        <message>
-            <source>Physical aspects</source>
-            <translation>Telesni vidiki</translation>
-        </message>
-        <message>
-            <source>Functional manifestations</source>
-            <translation>Funkcionalni pojavi</translation>
-        </message>
-        <message>
-            <source>An effect from working with chakra</source>
-            <translation>Učinek dela s čakro</translation>
-        </message>
-        <message>
-            <source>Alternative color</source>
-            <translation>Nadomestna barva</translation>
-        </message>
-        <message>
-            <source>Alignment</source>
-            <translation>Uravnanost</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraInformation</name>
-        <message>
-            <source>Muladhara</source>
-            <translation>Muladhara</translation>
-        </message>
-        <message>
-            <source>red</source>
-            <translation>rdeča</translation>
-        </message>
-        <message>
-            <source>Spine ending between anus and genitals, perineum area</source>
-            <translation>Konec hrbtenice med zadnjikom in spolovili, predel presredka</translation>
-        </message>
-        <message>
-            <source>vital force, power, stamina</source>
-            <translation>življenjska sila, moč, vzdržljivost</translation>
-        </message>
-        <message>
-            <source>Earth</source>
-            <translation>Zemlja</translation>
-        </message>
-        <message>
-            <source>energy of Earth</source>
-            <translation>energija Zemlje</translation>
-        </message>
-        <message>
-            <source>sense of smell</source>
-            <translation>voh</translation>
-        </message>
-        <message>
-            <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-            <translation>varnost, preudarnost, potrpežljivost, budnost, sebičnost, samoobramba, boj</translation>
-        </message>
-        <message>
-            <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-            <translation>nadledvična žleza, okostje, hrbtenica, hrbtenjača, ledvica, danka</translation>
-        </message>
-        <message>
-            <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-            <translation>reproduktivni sistem, predel medenice, spolni organi, potenca in delovanje telesnih tekočin</translation>
-        </message>
-        <message>
-            <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
-            <translation>gibalne funkcije, vzdržljivost, vitalna kapaciteta, notranja moč, veselje do življenja prek telesne pripravljenosti</translation>
-        </message>
-        <message>
-            <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
-            <translation>krepitev imunosti, vedrost, vzdržljivost, odločnost, optimizem, ponovno veselje do življenja</translation>
-        </message>
-        <message>
-            <source>Svadhisthana</source>
-            <translation>Svadišthana</translation>
-        </message>
-        <message>
-            <source>orange</source>
-            <translation>oranžna</translation>
-        </message>
-        <message>
-            <source>4-6 cm below the navel, at pubic bone level</source>
-            <translation>4–6 cm pod popkom, v višini sramne kosti</translation>
-        </message>
-        <message>
-            <source>attractiveness, material creativity</source>
-            <translation>privlačnost, materialna ustvarjalnost</translation>
-        </message>
-        <message>
-            <source>Water</source>
-            <translation>Voda</translation>
-        </message>
-        <message>
-            <source>energy of life</source>
-            <translation>energija življenja</translation>
-        </message>
-        <message>
-            <source>taste</source>
-            <translation>okus</translation>
-        </message>
-        <message>
-            <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-            <translation>strast, samovrednotenje, strah, avtoriteta, napadalnost, prezir, egoizem, varčnost</translation>
-        </message>
-        <message>
-            <source>digestive apparatus, bowels, urogenital system</source>
-            <translation>prebavila, črevesje, urogenitalni sistem</translation>
-        </message>
-        <message>
-            <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-            <translation>nadledvična žleza, kosti, zobje, nohti. Uravnava tudi kri, ledvice in mehur</translation>
-        </message>
-        <message>
-            <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
-            <translation>spolna moč, čut za okus, užitek v hrani in telesnih užitkih</translation>
-        </message>
-        <message>
-            <source>spiritual growth, success in material and creative work</source>
-            <translation>duhovna rast, uspeh pri materialnem in ustvarjalnem delu</translation>
-        </message>
-        <message>
-            <source>Manipura</source>
-            <translation>Manipura</translation>
-        </message>
-        <message>
-            <source>yellow</source>
-            <translation>rumena</translation>
-        </message>
-        <message>
-            <source>5-7 cm above the navel, solar plexus</source>
-            <translation>5–7 cm nad popkom, sončni pletež</translation>
-        </message>
-        <message>
-            <source>will, persistence, power, resolution</source>
-            <translation>volja, vztrajnost, moč, odločenost</translation>
-        </message>
-        <message>
-            <source>Fire</source>
-            <translation>Ogenj</translation>
-        </message>
-        <message>
-            <source>morality</source>
-            <translation>moralnost</translation>
-        </message>
-        <message>
-            <source>vision</source>
-            <translation>vid</translation>
-        </message>
-        <message>
-            <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-            <translation>samoizražanje, samopotrjevanje, pogum, čustvenost, navdušenje, zvijačnost, strah</translation>
-        </message>
-        <message>
-            <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-            <translation>želodec, trebušna slinavka, izločalne žleze, jetra, sončni pletež</translation>
-        </message>
-        <message>
-            <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-            <translation>trebušna slinavka, jetra, prebavni sistem, vranica, žolčnik in spodnji del hrbta</translation>
-        </message>
-        <message>
-            <source>coordination of movements, perception of one's own body</source>
-            <translation>usklajenost gibov, zaznavanje lastnega telesa</translation>
-        </message>
-        <message>
-            <source>viability, longevity, health, organising ability, clear speech</source>
-            <translation>vitalnost, dolgoživost, zdravje, organizacijske sposobnosti, jasen govor</translation>
-        </message>
-        <message>
-            <source>Anahata</source>
-            <translation>Anahata</translation>
-        </message>
-        <message>
-            <source>green</source>
-            <translation>zelena</translation>
-        </message>
-        <message>
-            <source>thorax centre</source>
-            <translation>središče prsnega koša</translation>
-        </message>
-        <message>
-            <source>love, kindness, compassion, harmony</source>
-            <translation>ljubezen, prijaznost, sočutje, harmonija</translation>
-        </message>
-        <message>
-            <source>Air</source>
-            <translation>Zrak</translation>
-        </message>
-        <message>
-            <source>love</source>
-            <translation>ljubezen</translation>
-        </message>
-        <message>
-            <source>tactile organs</source>
-            <translation>otipni organi</translation>
-        </message>
-        <message>
-            <source>obligation, responsibility, empathy, love for one's neighbour, indecision</source>
-            <translation>dolžnost, odgovornost, empatija, ljubezen do bližnjega, neodločnost</translation>
-        </message>
-        <message>
-            <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-            <translation>srčno-žilni sistem, krvni obtok, pljuča, ščitnica, mlečne žleze</translation>
-        </message>
-        <message>
-            <source>love, tenderness, tactile sensitivity</source>
-            <translation>ljubezen, nežnost, otipna občutljivost</translation>
-        </message>
-        <message>
-            <source>control of feelings, confidence, harmony of Yang and Yin</source>
-            <translation>obvladovanje čustev, samozavest, harmonija janga in jina</translation>
-        </message>
-        <message>
-            <source>Vishuddha</source>
-            <translation>Višuddha</translation>
-        </message>
-        <message>
-            <source>azure</source>
-            <translation>azurna</translation>
-        </message>
-        <message>
-            <source>base of neck, thymus</source>
-            <translation>dno vratu, priželjc</translation>
-        </message>
-        <message>
-            <source>creativity, harmony, composure, self-actualization</source>
-            <translation>ustvarjalnost, harmonija, umirjenost, samouresničitev</translation>
-        </message>
-        <message>
-            <source>Ether</source>
-            <translation>Eter</translation>
-        </message>
-        <message>
-            <source>creativity</source>
-            <translation>ustvarjalnost</translation>
-        </message>
-        <message>
-            <source>hearing</source>
-            <translation>sluh</translation>
-        </message>
-        <message>
-            <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-            <translation>čustva, navdih, ustvarjanje, družabnost, čustveno-duhovna dejavnost</translation>
-        </message>
-        <message>
-            <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-            <translation>hrbtenjača, grlo, vrat, požiralnik, srce, pljuča</translation>
-        </message>
-        <message>
-            <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-            <translation>ščitnica, vrat, grlo, glas, dihalne poti, zgornji del pljuč, razpoloženje in energija</translation>
-        </message>
-        <message>
-            <source>breathing, voice, swallowing, creative expression</source>
-            <translation>dihanje, glas, požiranje, ustvarjalno izražanje</translation>
-        </message>
-        <message>
-            <source>calmness, clear voice, poetic and prophetic gifts</source>
-            <translation>mirnost, jasen glas, pesniški in preroški dar</translation>
-        </message>
-        <message>
-            <source>Ajna</source>
-            <translation>Adžna</translation>
-        </message>
-        <message>
-            <source>blue</source>
-            <translation>modra</translation>
-        </message>
-        <message>
-            <source>the centre of brain, epiphysis</source>
-            <translation>središče možganov, epifiza</translation>
-        </message>
-        <message>
-            <source>wisdom, will</source>
-            <translation>modrost, volja</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Svetloba</translation>
-        </message>
-        <message>
-            <source>mind, intuition</source>
-            <translation>um, intuicija</translation>
-        </message>
-        <message>
-            <source>intuition</source>
-            <translation>intuicija</translation>
-        </message>
-        <message>
-            <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-            <translation>razum, volja, intelekt, logika, empatija, navdih, usmerjenost, analiza, domišljija</translation>
-        </message>
-        <message>
-            <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-            <translation>možgani, hipofiza, hipotalamus, glava, živčni sistem</translation>
-        </message>
-        <message>
-            <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-            <translation>hipofiza in češerika, endokrini sistem, leva možganska polobla, nos, oči, sinusi, živčni sistem</translation>
-        </message>
-        <message>
-            <source>visions, imagination, clairvoyance</source>
-            <translation>vizije, domišljija, jasnovidnost</translation>
-        </message>
-        <message>
-            <source>insight into the essence of things, of past, present and future</source>
-            <translation>vpogled v bistvo stvari, preteklosti, sedanjosti in prihodnosti</translation>
-        </message>
-        <message>
-            <source>Sahasrara</source>
-            <translation>Sahasrara</translation>
-        </message>
-        <message>
-            <source>violet</source>
-            <translation>vijolična</translation>
-        </message>
-        <message>
-            <source>top of the head, vertex</source>
-            <translation>teme glave, vrh</translation>
-        </message>
-        <message>
-            <source>cosmic perception, super consciousness, unity</source>
-            <translation>kozmično zaznavanje, nadzavest, enotnost</translation>
-        </message>
-        <message>
-            <source>will, consciousness, creativity</source>
-            <translation>volja, zavest, ustvarjalnost</translation>
-        </message>
-        <message>
-            <source>collective mind</source>
-            <translation>kolektivni um</translation>
-        </message>
-        <message>
-            <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-            <translation>duhovnost, modrost, razsvetljenje, samouresničitev, nesebičnost, celovitost</translation>
-        </message>
-        <message>
-            <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-            <translation>možgani, češerika, koža, razmnoževanje, hormonsko ravnovesje</translation>
-        </message>
-        <message>
-            <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-            <translation>hipotalamus, veliki možgani, desna možganska polobla, hipofiza, osrednji živčni sistem, podzavestno delovanje</translation>
-        </message>
-        <message>
-            <source>abstract thinking, super-consciousness</source>
-            <translation>abstraktno mišljenje, nadzavest</translation>
-        </message>
-        <message>
-            <source>super-consciousness, universal consciousness, calm</source>
-            <translation>nadzavest, univerzalna zavest, mir</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
-            <translation>&lt;h3&gt;Centri avtonomnega živčnega sistema (centri AŽS)&lt;/h3&gt;</translation>
-        </message>
-        <message>
-            <source>Organs and Systems under control:</source>
-            <translation>Nadzorovani organi in sistemi:</translation>
-        </message>
-        <message>
-            <source>Physical aspects:</source>
-            <translation>Telesni vidiki:</translation>
-        </message>
-        <message>
-            <source>Psychological aspects:</source>
-            <translation>Psihološki vidiki:</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Psihosomatski pristop&lt;/h3&gt;&lt;p&gt;Čakre povezujejo energijsko stanje organov s psihičnimi stanji. Sektorji čaker sledijo ajurvedski medicini in se razlikujejo od sektorjev prstov v prikazu prstov. Velikost centra je energija njegovih sektorjev; njegova usmerjenost levo ali desno je razlika med energijama obeh rok.&lt;/p&gt;&lt;p&gt;Sivo-zeleni koridor je normalen, rumeni koridorji kažejo srednje, rdeči pa veliko odstopanje. Leva stran grafa predstavlja družabno življenje in ekstravertiranost, desna stran zasebno življenje in introvertiranost.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-            <translation>Tema: %1. Skrajna introvertiranost pomeni, da so te lastnosti zadržane; skrajna ekstravertiranost pomeni, da se trošijo navzven.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraMusic</name>
-        <message>
-            <source>Application</source>
-            <translation>Uporaba</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraParam</name>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Asymmetry</source>
-            <translation>Asimetrija</translation>
-        </message>
-        <message>
-            <source>Alignment</source>
-            <translation>Uravnanost</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraParams</name>
-        <message>
-            <source>Alignment</source>
-            <translation>Uravnanost</translation>
-        </message>
-        <message>
-            <source>Average energy</source>
-            <translation>Povprečna energija</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraWidget</name>
-        <message>
-            <source>Nervous center info</source>
-            <translation>Podatki o živčnem centru</translation>
-        </message>
-        <message>
-            <source>Chakra info</source>
-            <translation>Podatki o čakri</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakraWidgetPrivate</name>
-        <message>
-            <source>Extravert</source>
-            <translation>Ekstravert</translation>
-        </message>
-        <message>
-            <source>Social life</source>
-            <translation>Družabno življenje</translation>
-        </message>
-        <message>
-            <source>Toward others</source>
-            <translation>Proti drugim</translation>
-        </message>
-        <message>
-            <source>Work</source>
-            <translation>Delo</translation>
-        </message>
-        <message>
-            <source>Introvert</source>
-            <translation>Introvert</translation>
-        </message>
-        <message>
-            <source>Inner emotions</source>
-            <translation>Notranja čustva</translation>
-        </message>
-        <message>
-            <source>Toward oneself</source>
-            <translation>Proti sebi</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Dom</translation>
-        </message>
-        <message>
-            <source>Alignment</source>
-            <translation>Uravnanost</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChakrasDynamicWindow</name>
-        <message>
-            <source>Dynamics of the chakras</source>
-            <translation>Dinamika čaker</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Chakra Asymmetry %1</source>
-            <translation>Asimetrija čakre %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompareFieldsWidget</name>
-        <message>
-            <source>Form</source>
-            <translation>Obrazec</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Z leve</translation>
-        </message>
-        <message>
-            <source>Front</source>
-            <translation>Spredaj</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Z desne</translation>
-        </message>
-        <message>
-            <source>Show original image</source>
-            <translation>Prikaži izvirno sliko</translation>
-        </message>
-        <message>
-            <source>Energy palette</source>
-            <translation>Energijska paleta</translation>
-        </message>
-        <message>
-            <source>Contrast palette</source>
-            <translation>Kontrastna paleta</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompareListWindow</name>
-        <message>
-            <source>Compare</source>
-            <translation>Primerjaj</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Dodaj</translation>
-        </message>
-        <message>
-            <source>Clear all</source>
-            <translation>Počisti vse</translation>
-        </message>
-        <message>
-            <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
-            <translation>S primerjavo treh zaporednih skeniranj dobite dodatne informacije z analizo psihočustvenega stanja.</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Remove from compare ?</source>
-            <translation>Želite odstraniti iz primerjave?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompareModel</name>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Created (length)</source>
-            <translation>Ustvarjeno (trajanje)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompareWindow</name>
-        <message>
-            <source>Compare parameters</source>
-            <translation>Primerjaj parametre</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Natisni</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Compare</source>
-            <translation>Primerjaj</translation>
-        </message>
-        <message>
-            <source>Energy field</source>
-            <translation>Energijsko polje</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-        <message>
-            <source>Enneagram</source>
-            <translation>Enneagram</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analiza</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Ravnovesje</translation>
-        </message>
-        <message>
-            <source>Energy diagram</source>
-            <translation>Energijski diagram</translation>
-        </message>
-        <message>
-            <source>Area diagram</source>
-            <translation>Diagram površine</translation>
-        </message>
-        <message>
-            <source>Fingers</source>
-            <translation>Prsti</translation>
-        </message>
-        <message>
-            <source>Graphs</source>
-            <translation>Grafi</translation>
-        </message>
-        <message>
-            <source>Neurodynamic</source>
-            <translation>Nevrodinamika</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Nazaj</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Report</source>
-            <translation>Poročilo</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistika</translation>
-        </message>
-        <message>
-            <source>Plots</source>
-            <translation>Grafi</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Diagrami</translation>
-        </message>
-        <message>
-            <source>Cloud</source>
-            <translation>Oblak</translation>
-        </message>
-        <message>
-            <source>Min</source>
-            <translation>Min</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>Maks</translation>
-        </message>
-        <message>
-            <source>Mid</source>
-            <translation>Sred</translation>
-        </message>
-        <message>
-            <source>Colored view</source>
-            <translation>Barvni prikaz</translation>
-        </message>
-        <message>
-            <source>Nervous centers</source>
-            <translation>Živčni centri</translation>
-        </message>
-        <message>
-            <source>Left energy</source>
-            <translation>Energija levo</translation>
-        </message>
-        <message>
-            <source>Front energy</source>
-            <translation>Energija spredaj</translation>
-        </message>
-        <message>
-            <source>Right energy</source>
-            <translation>Energija desno</translation>
-        </message>
-        <message>
-            <source>Chakras alignment</source>
-            <translation>Uravnanost čaker</translation>
-        </message>
-        <message>
-            <source>Nervous centers alignment</source>
-            <translation>Uravnanost živčnih centrov</translation>
-        </message>
-        <message>
-            <source>Energy reserve</source>
-            <translation>Energijska rezerva</translation>
-        </message>
-        <message>
-            <source>Loading... (%1/%2)</source>
-            <translation>Nalaganje ... (%1/%2)</translation>
-        </message>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-        <message>
-            <source>Compare %1 - plots</source>
-            <translation>Primerjava %1 – grafi</translation>
-        </message>
-        <message>
-            <source>Compare %1 - charts</source>
-            <translation>Primerjava %1 – diagrami</translation>
-        </message>
-        <message>
-            <source>Compare %1 - cloud</source>
-            <translation>Primerjava %1 – oblak</translation>
-        </message>
-        <message>
-            <source>Compare %1</source>
-            <translation>Primerjava %1</translation>
-        </message>
-        <message>
-            <source>Compare %1 Statistics</source>
-            <translation>Primerjava %1 – statistika</translation>
-        </message>
-        <message>
-            <source>Compare energy field</source>
-            <translation>Primerjaj energijsko polje</translation>
-        </message>
-        <message>
-            <source>Compare diagram</source>
-            <translation>Primerjaj diagram</translation>
-        </message>
-        <message>
-            <source>Balance %1</source>
-            <translation>Ravnovesje %1</translation>
-        </message>
-        <message>
-            <source>Compare fields</source>
-            <translation>Primerjaj polja</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>The table could not be written.</source>
-            <translation>Tabele ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>Neurodynamic characteristics</source>
-            <translation>Nevrodinamične značilnosti</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomMessageForm</name>
-        <message>
-            <source>Close</source>
-            <translation>Zapri</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomPrintPreviewDialog</name>
-        <message>
-            <source>Print preview</source>
-            <translation>Predogled tiskanja</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Save as PDF</source>
-            <translation>Shrani kot PDF</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>The picture could not be written to %1.</source>
-            <translation>Slike ni bilo mogoče zapisati v %1.</translation>
-        </message>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>Datoteke PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>The PDF file could not be written to %1.</source>
-            <translation>Datoteke PDF ni bilo mogoče zapisati v %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DataFile</name>
-        <message>
-            <source>Image</source>
-            <translation>Slika</translation>
-        </message>
-        <message>
-            <source>Finger</source>
-            <translation>Prst</translation>
-        </message>
-        <message>
-            <source>Fingers and sectors</source>
-            <translation>Prsti in sektorji</translation>
-        </message>
-        <message>
-            <source>Sector</source>
-            <translation>Sektor</translation>
-        </message>
-        <message>
-            <source>Organs and systems</source>
-            <translation>Organi in sistemi</translation>
-        </message>
-        <message>
-            <source>System</source>
-            <translation>Sistem</translation>
-        </message>
-        <message>
-            <source>Organ</source>
-            <translation>Organ</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Ravnovesje</translation>
-        </message>
-    </context>
-    <context>
-        <name>DateComboWidget</name>
-        <message>
-            <source>DD</source>
-            <translation>DD</translation>
-        </message>
-        <message>
-            <source>MM</source>
-            <translation>MM</translation>
-        </message>
-        <message>
-            <source>YYYY</source>
-            <translation>LLLL</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatefilterPopup</name>
-        <message>
-            <source>Date filter</source>
-            <translation>Filter datuma</translation>
-        </message>
-        <message>
-            <source>Apply</source>
-            <translation>Uporabi</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Počisti</translation>
-        </message>
-    </context>
-    <context>
-        <name>DebugInfoActions</name>
-        <message>
-            <source>Please enter password</source>
-            <translation>Vnesite geslo</translation>
-        </message>
-        <message>
-            <source>Save debug information</source>
-            <translation>Shrani diagnostične podatke</translation>
-        </message>
-        <message>
-            <source>Zip files (*.zip)</source>
-            <translation>Datoteke ZIP (*.zip)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeviceConfigForm</name>
-        <message>
-            <source>Device config</source>
-            <translation>Konfiguracija naprave</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Slika</translation>
-        </message>
-        <message>
-            <source>Spectrum</source>
-            <translation>Spekter</translation>
-        </message>
-        <message>
-            <source>Isoline</source>
-            <translation>Izolinija</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Rezultati</translation>
-        </message>
-        <message>
-            <source>QC Сheck</source>
-            <translation>Preverjanje QC</translation>
-        </message>
-        <message>
-            <source>Non filtered image</source>
-            <translation>Nefiltrirana slika</translation>
-        </message>
-        <message>
-            <source>Show contours</source>
-            <translation>Prikaži obrise</translation>
-        </message>
-        <message>
-            <source>Show image center</source>
-            <translation>Prikaži središče slike</translation>
-        </message>
-        <message>
-            <source>Image center (X, Y)</source>
-            <translation>Središče slike (X, Y)</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija zgornjega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija spodnjega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija levega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija desnega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Top/bottom difference, %</source>
-            <translation>Razlika zgoraj/spodaj, %</translation>
-        </message>
-        <message>
-            <source>Left/right difference, %</source>
-            <translation>Razlika levo/desno, %</translation>
-        </message>
-        <message>
-            <source>Show filtered spectrum</source>
-            <translation>Prikaži filtrirani spekter</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>Začni</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Ustavi</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Kalibracija</translation>
-        </message>
-        <message>
-            <source>Inner ellipse</source>
-            <translation>Notranja elipsa</translation>
-        </message>
-        <message>
-            <source>Energy balance</source>
-            <translation>Energijsko ravnovesje</translation>
-        </message>
-        <message>
-            <source>Charge control</source>
-            <translation>Nadzor naboja</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>Samodejno</translation>
-        </message>
-        <message>
-            <source>Connecting... Please wait.</source>
-            <translation>Povezovanje ... Počakajte.</translation>
-        </message>
-        <message>
-            <source>Device info</source>
-            <translation>Podatki o napravi</translation>
-        </message>
-        <message>
-            <source>Chip ID</source>
-            <translation>ID čipa</translation>
-        </message>
-        <message>
-            <source>Serial number</source>
-            <translation>Serijska številka</translation>
-        </message>
-        <message>
-            <source>Noise filter</source>
-            <translation>Filter šuma</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Ročno</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>Raven</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Skeniraj</translation>
-        </message>
-        <message>
-            <source>Get image</source>
-            <translation>Zajemi sliko</translation>
-        </message>
-        <message>
-            <source>Read parameters</source>
-            <translation>Preberi parametre</translation>
-        </message>
-        <message>
-            <source>Scan serie</source>
-            <translation>Skeniraj serijo</translation>
-        </message>
-        <message>
-            <source>Number of images</source>
-            <translation>Število slik</translation>
-        </message>
-        <message>
-            <source> seconds</source>
-            <translation> s</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>Interval</translation>
-        </message>
-        <message>
-            <source>Device parameters</source>
-            <translation>Parametri naprave</translation>
-        </message>
-        <message>
-            <source>The file cannot be written: %1</source>
-            <translation>Datoteke ni mogoče zapisati: %1</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>The picture cannot be saved to %1.</source>
-            <translation>Slike ni mogoče shraniti v %1.</translation>
-        </message>
-        <message>
-            <source>Device not connected</source>
-            <translation>Naprava ni priključena</translation>
-        </message>
-        <message>
-            <source>In progress...</source>
-            <translation>V teku ...</translation>
-        </message>
-        <message>
-            <source>No image</source>
-            <translation>Ni slike</translation>
-        </message>
-        <message>
-            <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-            <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
-        </message>
-        <message numerus="yes">
-            <source>Next cycle will start in %n second(s)</source>
-            <translation>
-                <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
-                <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Passed</source>
-            <translation>Uspešno</translation>
-        </message>
-        <message>
-            <source>Wrong inner radius: %1</source>
-            <translation>Napačen notranji polmer: %1</translation>
-        </message>
-        <message>
-            <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-            <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1% (%2/%3)</translation>
-        </message>
-        <message>
-            <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-            <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1% (%2/%3)</translation>
-        </message>
-        <message>
-            <source>Parameters do not exist</source>
-            <translation>Parametri ne obstajajo</translation>
-        </message>
-        <message>
-            <source>The charge control value was not changed: the device has no such parameters.</source>
-            <translation>Vrednost nadzora naboja ni bila spremenjena: naprava nima takih parametrov.</translation>
-        </message>
-        <message>
-            <source>New value set: %1</source>
-            <translation>Nastavljena nova vrednost: %1</translation>
-        </message>
-        <message>
-            <source>The new value %1 was not written to the device</source>
-            <translation>Nove vrednosti %1 ni bilo mogoče zapisati v napravo</translation>
-        </message>
-        <message>
-            <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
-            <translation>Naprava ni potrdila nove vrednosti nadzora naboja. Preverjanje QC ni dokončano; zaženite ga znova.</translation>
-        </message>
-        <message>
-            <source>QC Check passed.</source>
-            <translation>Preverjanje QC je uspešno.</translation>
-        </message>
-        <message>
-            <source>Please stop the QC Check.</source>
-            <translation>Ustavite preverjanje QC.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeviceControls</name>
-        <message>
-            <source>Unable to find your %1 device!</source>
-            <translation>Vaše naprave %1 ni mogoče najti!</translation>
-        </message>
-        <message>
-            <source>Please connect the device to your computer now.</source>
-            <translation>Zdaj priključite napravo na računalnik.</translation>
-        </message>
-        <message>
-            <source>Fan</source>
-            <translation>Ventilator</translation>
-        </message>
-        <message>
-            <source>Select device</source>
-            <translation>Izberi napravo</translation>
-        </message>
-        <message>
-            <source>Fan (%1)</source>
-            <translation>Ventilator (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeviceInfoDialog</name>
-        <message>
-            <source>Device info</source>
-            <translation>Podatki o napravi</translation>
-        </message>
-        <message>
-            <source>Loading device info...</source>
-            <translation>Nalaganje podatkov o napravi ...</translation>
-        </message>
-        <message>
-            <source>Error loading data</source>
-            <translation>Napaka pri nalaganju podatkov</translation>
-        </message>
-        <message>
-            <source>Chip ID</source>
-            <translation>ID čipa</translation>
-        </message>
-        <message>
-            <source>Initiation date</source>
-            <translation>Datum začetka uporabe</translation>
-        </message>
-        <message>
-            <source>Last capture date</source>
-            <translation>Datum zadnjega zajema</translation>
-        </message>
-        <message>
-            <source>Last calibration date</source>
-            <translation>Datum zadnje kalibracije</translation>
-        </message>
-        <message>
-            <source>Total amount of scans</source>
-            <translation>Skupno število skeniranj</translation>
-        </message>
-        <message>
-            <source>Total amount of captures</source>
-            <translation>Skupno število zajemov</translation>
-        </message>
-        <message>
-            <source>Serial number</source>
-            <translation>Serijska številka</translation>
-        </message>
-        <message>
-            <source>Unknown</source>
-            <translation>Neznano</translation>
-        </message>
-        <message>
-            <source>Invalid return value</source>
-            <translation>Neveljavna vrnjena vrednost</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeviceParametersEditor</name>
-        <message>
-            <source>Apply changes</source>
-            <translation>Uveljavi spremembe</translation>
-        </message>
-        <message>
-            <source>Presets</source>
-            <translation>Prednastavitve</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Naloži</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Reset to defaults</source>
-            <translation>Ponastavi na privzeto</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-        <message>
-            <source>Preset with this name already exists.</source>
-            <translation>Prednastavitev s tem imenom že obstaja.</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete preset?</source>
-            <translation>Želite izbrisati prednastavitev?</translation>
-        </message>
-        <message>
-            <source>User defined</source>
-            <translation>Uporabniško določeno</translation>
-        </message>
-    </context>
-    <context>
-        <name>Diagram names</name>
-        <message>
-            <source>Right eye</source>
-            <translation>Desno oko</translation>
-        </message>
-        <message>
-            <source>Right ear, Nose, Maxillary sinus</source>
-            <translation>Desno uho, nos, maksilarni sinus</translation>
-        </message>
-        <message>
-            <source>Jaw, Teeth right side</source>
-            <translation>Čeljust, zobje desna stran</translation>
-        </message>
-        <message>
-            <source>Thyroid gland, Throat, Larynx, Trachea</source>
-            <translation>Ščitnica, žrelo, grlo, sapnik</translation>
-        </message>
-        <message>
-            <source>Jaw, Teeth left side</source>
-            <translation>Čeljust, zobje leva stran</translation>
-        </message>
-        <message>
-            <source>Left ear, Nose, Maxillary sinus</source>
-            <translation>Levo uho, nos, maksilarni sinus</translation>
-        </message>
-        <message>
-            <source>Left eye</source>
-            <translation>Levo oko</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (cortex)</source>
-            <translation>Možganska cona (skorja)</translation>
-        </message>
-        <message>
-            <source>Spine - cervical zone</source>
-            <translation>Hrbtenica – vratni del</translation>
-        </message>
-        <message>
-            <source>Spine - thorax zone</source>
-            <translation>Hrbtenica – prsni del</translation>
-        </message>
-        <message>
-            <source>Spine - lumbar zone</source>
-            <translation>Hrbtenica – ledveni del</translation>
-        </message>
-        <message>
-            <source>Sacrum, Prostate</source>
-            <translation>Križnica, prostata</translation>
-        </message>
-        <message>
-            <source>Sacrum</source>
-            <translation>Križnica</translation>
-        </message>
-        <message>
-            <source>Coccyx, Pelvis minor zone, Prostate</source>
-            <translation>Trtica, mala medenica, prostata</translation>
-        </message>
-        <message>
-            <source>Coccyx, Pelvis minor zone</source>
-            <translation>Trtica, mala medenica</translation>
-        </message>
-        <message>
-            <source>Blind gut</source>
-            <translation>Slepo črevo</translation>
-        </message>
-        <message>
-            <source>Appendix</source>
-            <translation>Slepič</translation>
-        </message>
-        <message>
-            <source>Ascending colon</source>
-            <translation>Ascendentno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Transverse colon</source>
-            <translation>Prečno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Thorax zone, Respiratory system</source>
-            <translation>Prsna cona, dihala</translation>
-        </message>
-        <message>
-            <source>Immune system</source>
-            <translation>Imunski sistem</translation>
-        </message>
-        <message>
-            <source>Gallbladder</source>
-            <translation>Žolčnik</translation>
-        </message>
-        <message>
-            <source>Liver</source>
-            <translation>Jetra</translation>
-        </message>
-        <message>
-            <source>Right kidney</source>
-            <translation>Desna ledvica</translation>
-        </message>
-        <message>
-            <source>Cardiovascular system</source>
-            <translation>Srčno-žilni sistem</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (vessels)</source>
-            <translation>Možganska cona (žile)</translation>
-        </message>
-        <message>
-            <source>Pituitary gland</source>
-            <translation>Hipofiza</translation>
-        </message>
-        <message>
-            <source>Thyroid gland</source>
-            <translation>Ščitnica</translation>
-        </message>
-        <message>
-            <source>Pancreas</source>
-            <translation>Trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>Adrenal</source>
-            <translation>Nadledvična žleza</translation>
-        </message>
-        <message>
-            <source>Urogenital system</source>
-            <translation>Sečila in spolovila</translation>
-        </message>
-        <message>
-            <source>Spleen</source>
-            <translation>Vranica</translation>
-        </message>
-        <message>
-            <source>Nervous system</source>
-            <translation>Živčni sistem</translation>
-        </message>
-        <message>
-            <source>Hypothalamus</source>
-            <translation>Hipotalamus</translation>
-        </message>
-        <message>
-            <source>Epiphysis</source>
-            <translation>Epifiza</translation>
-        </message>
-        <message>
-            <source>Duodenum</source>
-            <translation>Dvanajstnik</translation>
-        </message>
-        <message>
-            <source>Ileum</source>
-            <translation>Vito črevo</translation>
-        </message>
-        <message>
-            <source>Respiratory system</source>
-            <translation>Dihala</translation>
-        </message>
-        <message>
-            <source>Mammary glands, Respiratory system</source>
-            <translation>Mlečne žleze, dihala</translation>
-        </message>
-        <message>
-            <source>Heart</source>
-            <translation>Srce</translation>
-        </message>
-        <message>
-            <source>Coronary vessels</source>
-            <translation>Koronarne žile</translation>
-        </message>
-        <message>
-            <source>Descending colon</source>
-            <translation>Descendentno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Sigmoid colon</source>
-            <translation>Sigmoidno črevo</translation>
-        </message>
-        <message>
-            <source>Rectum, Prostate</source>
-            <translation>Danka, prostata</translation>
-        </message>
-        <message>
-            <source>Rectum</source>
-            <translation>Danka</translation>
-        </message>
-        <message>
-            <source>Left kidney</source>
-            <translation>Leva ledvica</translation>
-        </message>
-        <message>
-            <source>Abdominal zone</source>
-            <translation>Trebušna cona</translation>
-        </message>
-        <message>
-            <source>Left part of heart</source>
-            <translation>Levi del srca</translation>
-        </message>
-        <message>
-            <source>Jejunum</source>
-            <translation>Tešče črevo</translation>
-        </message>
-        <message>
-            <source>Right part of heart</source>
-            <translation>Desni del srca</translation>
-        </message>
-    </context>
-    <context>
-        <name>DiagramWidget</name>
-        <message>
-            <source>Show labels</source>
-            <translation>Prikaži oznake</translation>
-        </message>
-        <message>
-            <source>Show title</source>
-            <translation>Prikaži naslov</translation>
-        </message>
-    </context>
-    <context>
-        <name>DiagramWidgetPrivate</name>
-        <message>
-            <source>HS = %1</source>
-            <translation>HS = %1</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Levo</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Desno</translation>
-        </message>
-    </context>
-    <context>
-        <name>DoshaInfo</name>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Associated with the elements</source>
-            <translation>Povezana z elementi</translation>
-        </message>
-        <message>
-            <source>Governs</source>
-            <translation>Uravnava</translation>
-        </message>
-        <message>
-            <source>Connected with the following organs</source>
-            <translation>Povezana z naslednjimi organi</translation>
-        </message>
-        <message>
-            <source>Characteristics of imbalance may include</source>
-            <translation>Znaki neravnovesja so lahko</translation>
-        </message>
-        <message>
-            <source>To balance, Ayurveda recommends</source>
-            <translation>Za uravnoteženje ajurveda priporoča</translation>
-        </message>
-        <message>
-            <source>Energy deviation</source>
-            <translation>Odstopanje energije</translation>
-        </message>
-        <message>
-            <source>Deviation</source>
-            <translation>Odstopanje</translation>
-        </message>
-    </context>
-    <context>
-        <name>DoshaInformation</name>
-        <message>
-            <source>Vata</source>
-            <translation>Vata</translation>
-        </message>
-        <message>
-            <source>air and ether (space)</source>
-            <translation>zrak in eter (prostor)</translation>
-        </message>
-        <message>
-            <source>movement, including breathing, circulation, and nerve impulses</source>
-            <translation>gibanje, vključno z dihanjem, krvnim obtokom in živčnimi impulzi</translation>
-        </message>
-        <message>
-            <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-            <translation>debelo črevo, možgani, stegna, kosti, ledvica, sečni mehur, trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>anxiety, insomnia, dry skin, and digestive issues</source>
-            <translation>tesnoba, nespečnost, suha koža in prebavne težave</translation>
-        </message>
-        <message>
-            <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-            <translation>topla in hranljiva hrana, ustaljen ritem ter dejavnosti, ki spodbujajo prizemljenost in sprostitev</translation>
-        </message>
-        <message>
-            <source>Pitta</source>
-            <translation>Pitta</translation>
-        </message>
-        <message>
-            <source>fire and water</source>
-            <translation>ogenj in voda</translation>
-        </message>
-        <message>
-            <source>digestion, metabolism, and energy production</source>
-            <translation>prebava, presnova in tvorjenje energije</translation>
-        </message>
-        <message>
-            <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-            <translation>tanko črevo, jetra, vranica, žolčnik, ledvica, srce, trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>irritability, inflammation, acidity, and skin issues</source>
-            <translation>razdražljivost, vnetja, zakisanost in kožne težave</translation>
-        </message>
-        <message>
-            <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-            <translation>hladilna in pomirjujoča hrana, čuječnost ter dejavnosti, ki spodbujajo mirno in zbrano stanje</translation>
-        </message>
-        <message>
-            <source>Kapha</source>
-            <translation>Kapha</translation>
-        </message>
-        <message>
-            <source>earth and water</source>
-            <translation>zemlja in voda</translation>
-        </message>
-        <message>
-            <source>structure and lubrication in the body</source>
-            <translation>zgradba in vlaženje telesa</translation>
-        </message>
-        <message>
-            <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-            <translation>želodec, pljuča, osrčnik, trojni grelec, sečni mehur, trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>lethargy, weight gain, congestion, and respiratory issues</source>
-            <translation>letargija, pridobivanje telesne teže, zastoji in težave z dihali</translation>
-        </message>
-        <message>
-            <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-            <translation>topla in lahka hrana, redna telesna vadba ter dejavnosti, ki spodbujajo poživitev in toploto</translation>
-        </message>
-        <message>
-            <source>Energy deviation</source>
-            <translation>Odstopanje energije</translation>
-        </message>
-        <message>
-            <source>Deviation</source>
-            <translation>Odstopanje</translation>
-        </message>
-        <message>
-            <source>Associated with the elements</source>
-            <translation>Povezana z elementi</translation>
-        </message>
-        <message>
-            <source>Governs</source>
-            <translation>Uravnava</translation>
-        </message>
-        <message>
-            <source>Connected with the following organs</source>
-            <translation>Povezana z naslednjimi organi</translation>
-        </message>
-        <message>
-            <source>Characteristics of imbalance may include</source>
-            <translation>Znaki neravnovesja so lahko</translation>
-        </message>
-        <message>
-            <source>To balance, Ayurveda recommends</source>
-            <translation>Za uravnoteženje ajurveda priporoča</translation>
-        </message>
-        <message>
-            <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
-            <translation>Ajurveda, starodaven zdravilski sistem iz Indije, pozna tri temeljne energije ali doše, ki uravnavajo fiziološke in psihološke funkcije človeškega telesa: Vata, Pitta in Kapha. Po ajurvedski filozofiji ima vsak človek edinstveno kombinacijo teh doš, svojo prakriti (konstitucijo), ki vpliva na njegove telesne, duševne in čustvene lastnosti. Neravnovesje doš velja za temeljni vzrok številnih zdravstvenih težav.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DoshasWidget</name>
-        <message>
-            <source>Energy deviation</source>
-            <translation>Odstopanje energije</translation>
-        </message>
-        <message>
-            <source>Dosha info</source>
-            <translation>Podatki o doši</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditDocumentWindow</name>
-        <message>
-            <source>Edit document</source>
-            <translation>Uredi dokument</translation>
-        </message>
-        <message>
-            <source>toolBar</source>
-            <translation>toolBar</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Natisni</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Izreži</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiraj</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Prilepi</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Razveljavi</translation>
-        </message>
-        <message>
-            <source>Redo</source>
-            <translation>Uveljavi</translation>
-        </message>
-        <message>
-            <source>Bold</source>
-            <translation>Krepko</translation>
-        </message>
-        <message>
-            <source>Italic</source>
-            <translation>Ležeče</translation>
-        </message>
-        <message>
-            <source>Underline</source>
-            <translation>Podčrtano</translation>
-        </message>
-        <message>
-            <source>Align left</source>
-            <translation>Poravnaj levo</translation>
-        </message>
-        <message>
-            <source>Align center</source>
-            <translation>Poravnaj na sredino</translation>
-        </message>
-        <message>
-            <source>Align right</source>
-            <translation>Poravnaj desno</translation>
-        </message>
-        <message>
-            <source>Align justify</source>
-            <translation>Obojestranska poravnava</translation>
-        </message>
-        <message>
-            <source>Font color</source>
-            <translation>Barva pisave</translation>
-        </message>
-        <message>
-            <source>Background</source>
-            <translation>Ozadje</translation>
-        </message>
-        <message>
-            <source>Insert image</source>
-            <translation>Vstavi sliko</translation>
-        </message>
-        <message>
-            <source>Page setup</source>
-            <translation>Nastavitev strani</translation>
-        </message>
-        <message>
-            <source>The file %1 could not be written.</source>
-            <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>Save as PDF</source>
-            <translation>Shrani kot PDF</translation>
-        </message>
-        <message>
-            <source>Print Document</source>
-            <translation>Natisni dokument</translation>
-        </message>
-        <message>
-            <source>The document could not be printed.</source>
-            <translation>Dokumenta ni bilo mogoče natisniti.</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Deli</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditImageWindow</name>
-        <message>
-            <source>Edit finger image</source>
-            <translation>Uredi sliko prsta</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Razveljavi</translation>
-        </message>
-        <message>
-            <source>Redo</source>
-            <translation>Uveljavi</translation>
-        </message>
-        <message>
-            <source>Brush size</source>
-            <translation>Velikost čopiča</translation>
-        </message>
-        <message>
-            <source>Edit ellipse</source>
-            <translation>Uredi elipso</translation>
-        </message>
-        <message>
-            <source>Reset ellipse</source>
-            <translation>Ponastavi elipso</translation>
-        </message>
-        <message>
-            <source>Edit image</source>
-            <translation>Uredi sliko</translation>
-        </message>
-        <message>
-            <source>Fill color</source>
-            <translation>Barva polnila</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditOfflineExpDialog</name>
-        <message>
-            <source>Edit offline experiment</source>
-            <translation>Uredi meritev brez povezave</translation>
-        </message>
-        <message>
-            <source>Save changes</source>
-            <translation>Shrani spremembe</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Zapri</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Opozorilo</translation>
-        </message>
-        <message>
-            <source>Error saving file %1</source>
-            <translation>Napaka pri shranjevanju datoteke %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditStyleForm</name>
-        <message>
-            <source>Edit Style Form</source>
-            <translation>Obrazec za urejanje sloga</translation>
-        </message>
-        <message>
-            <source>Apply style</source>
-            <translation>Uporabi slog</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnergyBalancePlot</name>
-        <message>
-            <source>Organ</source>
-            <translation>Organ</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>J</source>
-            <translation>J</translation>
-        </message>
-        <message>
-            <source>Very low</source>
-            <translation>Zelo nizko</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Nizko</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normalno</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Visoko</translation>
-        </message>
-        <message>
-            <source>Very high</source>
-            <translation>Zelo visoko</translation>
-        </message>
-        <message>
-            <source>energy</source>
-            <translation>energija</translation>
-        </message>
-        <message>
-            <source>left</source>
-            <translation>levo</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>desno</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnergyCompareReport</name>
-        <message>
-            <source>Energy,%1</source>
-            <translation>Energija,%1</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Alignment</source>
-            <translation>Uravnanost</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Barva</translation>
-        </message>
-        <message>
-            <source>HS left</source>
-            <translation>HS levo</translation>
-        </message>
-        <message>
-            <source>HS right</source>
-            <translation>HS desno</translation>
-        </message>
-        <message>
-            <source>Energy diagram</source>
-            <translation>Energijski diagram</translation>
-        </message>
-        <message>
-            <source>Deviation</source>
-            <translation>Odstopanje</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnergyFullReport</name>
-        <message>
-            <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
-            <translation>Povišan stres je pomemben zdravstveni znak, ne le znamenje, da se morate &amp;laquo;sprostiti&amp;raquo;. Najučinkovitejši je navadno &lt;b&gt;celosten&lt;/b&gt; pristop: prepoznati glavne stresorje, obnoviti spanje in dnevne ritme, dodati redno zmerno gibanje, uporabljati kratke tehnike, ki pomirijo živčni sistem, in poiskati strokovno pomoč, ko težave trajajo ali ovirajo vsakdanje življenje. Med pristopi samopomoči, ki jih priporoča SZO, so ozemljitev, odmik od nekoristnih misli, ravnanje v skladu s svojimi vrednotami, prijaznost do sebe in prostor za težka čustva.</translation>
-        </message>
-        <message>
-            <source>Recommendations</source>
-            <translation>Priporočila</translation>
-        </message>
-        <message>
-            <source>Immediate measures</source>
-            <translation>Takojšnji ukrepi</translation>
-        </message>
-        <message>
-            <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
-            <translation>Dihajte počasi 3–5 minut in naj bo izdih nekoliko daljši od vdiha, brez siljenja v globoke vdihe.</translation>
-        </message>
-        <message>
-            <source>Take a short walk, stretch, or change environment when tension escalates.</source>
-            <translation>Ko napetost narašča, se kratko sprehodite, pretegnite ali zamenjajte okolje.</translation>
-        </message>
-        <message>
-            <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
-            <translation>Zmanjšajte hkratne zahteve: izberite en naslednji korak, ki ga lahko obvladate, namesto da bi hoteli rešiti vse naenkrat.</translation>
-        </message>
-        <message>
-            <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
-            <translation>Omejite ponavljajoče se spremljanje vznemirljivih novic, službenih sporočil in družbenih omrežij, zlasti pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Do not keep your phone near the bed at night.</source>
-            <translation>Telefona ponoči ne imejte ob postelji.</translation>
-        </message>
-        <message>
-            <source>Daily foundations</source>
-            <translation>Vsakodnevne osnove</translation>
-        </message>
-        <message>
-            <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
-            <translation>Najpomembnejše je dobro spanje: ohranjajte reden čas spanja in vstajanja, za večino odraslih približno 7–9 ur.</translation>
-        </message>
-        <message>
-            <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
-            <translation>Postopoma preidite na redno zmerno telesno dejavnost; če ste izčrpani, začnite z 10–20 minutami hoje in počasi stopnjujte.</translation>
-        </message>
-        <message>
-            <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
-            <translation>Jejte redno in uravnoteženo in ne uporabljajte alkohola, nikotina, pomirjeval ali drugih snovi kot glavnega načina spoprijemanja.</translation>
-        </message>
-        <message>
-            <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
-            <translation>Načrtujte pravi čas za okrevanje s prijetnimi dejavnostmi, pri katerih ne gre za dosežke.</translation>
-        </message>
-        <message>
-            <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
-            <translation>Ohranjajte stik z vsaj eno osebo, ki vas podpira: družbena povezanost vas ščiti ob dolgotrajnem stresu.</translation>
-        </message>
-        <message>
-            <source>Psychological strategies</source>
-            <translation>Psihološke strategije</translation>
-        </message>
-        <message>
-            <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
-            <translation>1–2 tedna vodite kratek dnevnik stresa: sprožilci, telesni simptomi, misli, spanje, kofein in alkohol ter kaj je pomagalo.</translation>
-        </message>
-        <message>
-            <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
-            <translation>Ločite težave, na katere lahko vplivate, od tistih, na katere ne morete: pri prvih naredite majhen korak, pri drugih vadite sprejemanje in preusmerjanje pozornosti.</translation>
-        </message>
-        <message>
-            <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
-            <translation>Razmislite o kognitivno-vedenjski terapiji, terapiji na osnovi čuječnosti ali strukturiranem programu samopomoči SZO; vodena samopomoč je koristna, kadar je terapija težko dostopna.</translation>
-        </message>
-        <message>
-            <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
-            <translation>Če k stresu izrazito prispeva delo, se pogovorite o realnih prednostnih nalogah, mejah, obremenitvi in času za okrevanje, namesto da bi se zanašali le na lastno spoprijemanje.</translation>
-        </message>
-        <message>
-            <source>For the next two weeks, prioritize consistency over intensity:</source>
-            <translation>Naslednja dva tedna dajte prednost rednosti pred intenzivnostjo:</translation>
-        </message>
-        <message>
-            <source>Fixed sleep and wake times.</source>
-            <translation>Stalen čas odhoda v posteljo in vstajanja.</translation>
-        </message>
-        <message>
-            <source>Twenty minutes of gentle-to-moderate movement most days.</source>
-            <translation>Večino dni dvajset minut blage do zmerne telesne dejavnosti.</translation>
-        </message>
-        <message>
-            <source>Five minutes of slow breathing or grounding twice daily.</source>
-            <translation>Dvakrat na dan pet minut počasnega dihanja ali ozemljitve.</translation>
-        </message>
-        <message>
-            <source>One meaningful social contact daily or several times per week.</source>
-            <translation>En pomemben družabni stik vsak dan ali večkrat na teden.</translation>
-        </message>
-        <message>
-            <source>One clearly defined, manageable action on the main stressor.</source>
-            <translation>En jasno opredeljen, izvedljiv korak glede glavnega stresorja.</translation>
-        </message>
-        <message>
-            <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
-            <translation>Kratek pregled ob koncu vsakega tedna: spanje, občuten stres, razpoloženje, delovanje in načini spoprijemanja.</translation>
-        </message>
-        <message>
-            <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
-            <translation>Visokega stresa ne rešimo preprosto s &amp;laquo;poskusom sprostitve&amp;raquo;. Odraža dolgotrajno aktivacijo stresnega odziva in lahko vpliva na spanje, zbranost, razpoloženje, krvni tlak, prebavo, imunost in vsakdanje delovanje. Najučinkovitejši pristop združuje takojšnje pomirjanje z dolgoročnejšimi spremembami in po potrebi strokovno podporo.</translation>
-        </message>
-        <message>
-            <source>Immediate priorities</source>
-            <translation>Takojšnje prednostne naloge</translation>
-        </message>
-        <message>
-            <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
-            <translation>Dihajte počasi 2–5 minut: nežno vdihujte približno 4 sekunde in izdihujte približno 6; prenehajte, če se vam vrti ali vam ni prijetno.</translation>
-        </message>
-        <message>
-            <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
-            <translation>Za nekaj časa zmanjšajte dražljaje: zaslone, obvestila, kofein in stresne pogovore.</translation>
-        </message>
-        <message>
-            <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
-            <translation>Ko ste izčrpani ali preobremenjeni z dražljaji, namesto intenzivne vadbe izberite miren sprehod ali lahko raztezanje.</translation>
-        </message>
-        <message>
-            <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
-            <translation>Uporabite tehniko ozemljitve: naštejte pet stvari, ki jih vidite, štiri, ki jih čutite, tri, ki jih slišite, dve, ki ju vonjate, in eno, ki jo okušate.</translation>
-        </message>
-        <message>
-            <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-            <translation>Ne uporabljajte alkohola, nikotina ali pomirjeval kot glavnega načina spoprijemanja.</translation>
-        </message>
-        <message>
-            <source>Daily recommendations</source>
-            <translation>Dnevna priporočila</translation>
-        </message>
-        <message>
-            <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
-            <translation>Ohranjajte reden čas spanja in vstajanja z mirnim obdobjem umirjanja pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Get daylight exposure and gentle physical activity during the day.</source>
-            <translation>Čez dan bodite na dnevni svetlobi in se nežno gibajte.</translation>
-        </message>
-        <message>
-            <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
-            <translation>Jejte redne obroke z beljakovinami, zelenjavo, polnozrnatimi žiti in dovolj tekočine, namesto da bi se za energijo zanašali na sladkor ali preveč kofeina.</translation>
-        </message>
-        <message>
-            <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
-            <translation>Zahtevne naloge razdelite na manjše korake in načrtujte kratke premore, preden nastopi izčrpanost.</translation>
-        </message>
-        <message>
-            <source>Protect boundaries around work and communication, especially outside working hours.</source>
-            <translation>Varujte meje pri delu in komunikaciji, zlasti zunaj delovnega časa.</translation>
-        </message>
-        <message>
-            <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
-            <translation>Vsak dan si privoščite eno obnovitveno dejavnost, pri kateri ne gre za dosežke: narava, glasba, druženje, čuječnost ali konjiček.</translation>
-        </message>
-        <message>
-            <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
-            <translation>En do dva tedna beležite sprožilce stresa, spanje, kofein, simptome in okrevanje, ne da bi zapiski postali še en vir stresa.</translation>
-        </message>
-        <message>
-            <source>Urgent warning signs</source>
-            <translation>Nujni opozorilni znaki</translation>
-        </message>
-        <message>
-            <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
-            <translation>Ob bolečini v prsih, hudi zasoplosti, omedlevici, novih nevroloških simptomih ali mislih na samopoškodovanje takoj poiščite zdravniško pomoč. Ob neposredni nevarnosti pokličite nujno pomoč ali krizno službo.</translation>
-        </message>
-        <message>
-            <source>Practical conclusion</source>
-            <translation>Praktični sklep</translation>
-        </message>
-        <message>
-            <source>A reasonable starting plan is:</source>
-            <translation>Smiseln začetni načrt:</translation>
-        </message>
-        <message>
-            <source>Stabilize sleep and meal timing.</source>
-            <translation>Ustalite čas spanja in obrokov.</translation>
-        </message>
-        <message>
-            <source>Add daily light movement and brief breathing practice.</source>
-            <translation>Dodajte vsakodnevno lahko gibanje in kratke dihalne vaje.</translation>
-        </message>
-        <message>
-            <source>Reduce caffeine and unnecessary stimulation.</source>
-            <translation>Zmanjšajte kofein in nepotrebne dražljaje.</translation>
-        </message>
-        <message>
-            <source>Identify and modify the main stressors.</source>
-            <translation>Prepoznajte in spremenite glavne stresorje.</translation>
-        </message>
-        <message>
-            <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-            <translation>Poiščite strokovno oceno, če težave trajajo, so hude ali se slabšajo.</translation>
-        </message>
-        <message>
-            <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-            <translation>Cilj ni odpraviti ves stres, temveč obnoviti sposobnost okrevanja med stresnimi obdobji.</translation>
-        </message>
-        <message>
-            <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
-            <translation>Nizka energija in visok stres se medsebojno krepita: stres slabša spanje, apetit, zbranost in okrevanje, premalo okrevanja pa naredi običajne zahteve bolj stresne. Trajna ali nepojasnjena utrujenost ni samodejno &amp;laquo;izgorelost&amp;raquo;: pogosti zdravstveni vzroki so slabokrvnost, bolezni ščitnice, sladkorna bolezen, učinki zdravil, motnje razpoloženja, apneja v spanju, pomanjkanje hranil in nedavna okužba.</translation>
-        </message>
-        <message>
-            <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
-            <translation>Najprimernejša je zdravniško podprta, postopna obnova spanja, dejavnosti, prehrane in psihičnega okrevanja, namesto dodatnega priganjanja ali zanašanja na poživila.</translation>
-        </message>
-        <message>
-            <source>Treat sleep as the first recovery target</source>
-            <translation>Spanje kot prvi cilj okrevanja</translation>
-        </message>
-        <message>
-            <source>Keep a consistent wake time, including weekends.</source>
-            <translation>Vstajajte ob istem času, tudi ob koncih tedna.</translation>
-        </message>
-        <message>
-            <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
-            <translation>Uredite si tiho, temno in hladno spalnico ter zmanjšajte spodbujajočo rabo zaslonov pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-            <translation>Izogibajte se poznim težkim obrokom, alkoholu in kofeinu tik pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
-            <translation>Posebej vprašajte o apneji v spanju, če glasno smrčite, se v spanju dušite ali lovite sapo, se zbujate z glavobolom ali ste čez dan izrazito zaspani.</translation>
-        </message>
-        <message>
-            <source>Use gentle, paced activity</source>
-            <translation>Nežna, odmerjena dejavnost</translation>
-        </message>
-        <message>
-            <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
-            <translation>Začnite z obvladljivim gibanjem, na primer 10–20-minutno hojo, vajami za gibljivost ali mirno vožnjo s kolesom, in postopoma stopnjujte, če se simptomi ne poslabšajo.</translation>
-        </message>
-        <message>
-            <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
-            <translation>Izogibajte se vzorcu &amp;laquo;vse ali nič&amp;raquo;: preobremenitvi, ki ji sledi dolgo okrevanje.</translation>
-        </message>
-        <message>
-            <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
-            <translation>Redna dejavnost podpira spanje, razpoloženje, zbranost in kakovost življenja; njeno intenzivnost prilagodite trenutnim zmožnostim.</translation>
-        </message>
-        <message>
-            <source>Stabilize nutrition and hydration</source>
-            <translation>Ustalite prehrano in pitje tekočin</translation>
-        </message>
-        <message>
-            <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
-            <translation>Jejte redne obroke z beljakovinami, zelenjavo ali sadjem, ogljikovimi hidrati, bogatimi z vlakninami, in zdravimi maščobami.</translation>
-        </message>
-        <message>
-            <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
-            <translation>Ne uporabljajte ponavljajočega se kofeina ali zelo sladke hrane kot glavne strategije za energijo.</translation>
-        </message>
-        <message>
-            <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
-            <translation>Pijte dovolj tekočine in omejevalne diete preverite z zdravnikom ali dietetikom, zlasti po izgubi telesne teže ali pri zmanjšanem apetitu.</translation>
-        </message>
-        <message>
-            <source>Reduce the stress load, not only the stress response</source>
-            <translation>Zmanjšajte stresno obremenitev, ne le odziv na stres</translation>
-        </message>
-        <message>
-            <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
-            <translation>Pri vsakem od svojih dveh ali treh največjih stresorjev naredite eno konkretno spremembo: manj nebistvenih obveznosti, meje pri komunikaciji, prenos nalog ali zaščiten čas za okrevanje.</translation>
-        </message>
-        <message>
-            <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
-            <translation>Vsak dan na kratko upočasnite: počasno dihanje, progresivna mišična sprostitev, čuječnost, čas v naravi ali miren sprehod.</translation>
-        </message>
-        <message>
-            <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
-            <translation>Razmislite o psihoterapiji ali drugem z dokazi podprtem posegu za duševno zdravje, če tesnoba, potrtost, razdražljivost, brezup ali izguba zanimanja trajajo.</translation>
-        </message>
-        <message>
-            <source>Start writing down your daily activity</source>
-            <translation>Začnite zapisovati svojo dnevno dejavnost</translation>
-        </message>
-        <message>
-            <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
-            <translation>Beležite čas in kakovost spanja, energijo, moč stresa, obroke, kofein in alkohol, po potrebi menstrualne ali hormonske simptome, bolečino in težave z mišljenjem, da odkrijete svoje sprožilce.</translation>
-        </message>
-        <message>
-            <source>Consult with professional</source>
-            <translation>Posvetujte se s strokovnjakom</translation>
-        </message>
-        <message>
-            <source>Seek urgent help</source>
-            <translation>Poiščite nujno pomoč</translation>
-        </message>
-        <message>
-            <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
-            <translation>Takoj poiščite zdravniško pomoč, če utrujenost spremljajo bolečina v prsih, huda zasoplost, omedlevica, nova nevrološka šibkost ali zmedenost, trajno visoka vročina, izrazita nepojasnjena izguba telesne teže, črno ali krvavo blato ali misli na samopoškodovanje. Tudi trajna utrujenost z izgubo teže, spremembami razpoloženja ali lovljenjem sape v spanju zahteva zdravniški pregled in ne le samopomoči.</translation>
-        </message>
-        <message>
-            <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
-            <translation>Praktičen prvi cilj je stabilna osnova namesto najvišje energije: reden čas spanja in vstajanja, redni hranljivi obroki, kratko vsakodnevno gibanje, en načrtovan čas za zmanjševanje stresa in pravočasna ocena možnih zdravstvenih vzrokov.</translation>
-        </message>
-        <message>
-            <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
-            <translation>Nizka energija je pogosto posledica življenjskega sloga, kot so premalo spanja, slaba prehrana, dehidracija, pomanjkanje gibanja in stres, povezana pa je lahko tudi z boleznimi, kot so slabokrvnost, pomanjkanje vitaminov, težave s ščitnico ali kronične bolezni. Spremembe življenjskega sloga pogosto pomagajo; trajna utrujenost naj vodi k zdravniškemu pregledu.</translation>
-        </message>
-        <message>
-            <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
-            <translation>Privoščite si kakovosten spanec vsaj 7 ur na noč in poskrbite za zdravljenje motenj spanja.</translation>
-        </message>
-        <message>
-            <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
-            <translation>Čez dan pijte dovolj vode: že blaga dehidracija zmanjša energijo.</translation>
-        </message>
-        <message>
-            <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
-            <translation>Jejte uravnoteženo: nepredelana živila, puste beljakovine, polnozrnata žita, sadje in zelenjavo.</translation>
-        </message>
-        <message>
-            <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
-            <translation>Bodite redno telesno dejavni zaradi zdravja srca in ožilja ter dobrega razpoloženja.</translation>
-        </message>
-        <message>
-            <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
-            <translation>Stres obvladujte s sprostitvenimi tehnikami in prilagoditvami življenjskega sloga.</translation>
-        </message>
-        <message>
-            <source>Use Restiva device every night before going to sleep.</source>
-            <translation>Napravo Restiva uporabljajte vsak večer pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-            <translation>Izogibajte se težkim obrokom in dodanemu sladkorju, ki povzročata padce energije.</translation>
-        </message>
-        <message>
-            <source>Drink 1-2 litters of water per day.</source>
-            <translation>Popijte 1–2 litra vode na dan.</translation>
-        </message>
-        <message>
-            <source>Break up long periods of sitting with movement or stretches.</source>
-            <translation>Dolgo sedenje prekinjajte z gibanjem ali raztezanjem.</translation>
-        </message>
-        <message>
-            <source>Unstable Autonomic Nervous System (ANS)</source>
-            <translation>Nestabilen avtonomni živčni sistem (AŽS)</translation>
-        </message>
-        <message>
-            <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
-            <translation>Motnja ali nestabilnost AŽS je pogosto povezana z osnovnimi boleznimi, kot so nevrološke bolezni, sistemske bolezni ali poškodbe, z neustreznimi odzivi srčnega utripa, krvnega tlaka, dihanja in drugih življenjskih procesov.</translation>
-        </message>
-        <message>
-            <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
-            <translation>Povzroči lahko ortostatsko hipotenzijo, vrtoglavico, utrujenost, nestabilnost srca in ožilja ter prebavne težave; brez zdravljenja se tveganja povečajo.</translation>
-        </message>
-        <message>
-            <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
-            <translation>Pogosto se kaže kot prekomerna dejavnost simpatikusa v primerjavi s tonusom parasimpatikusa.</translation>
-        </message>
-        <message>
-            <source>Recommendations for Managing Unstable ANS</source>
-            <translation>Priporočila pri nestabilnem AŽS</translation>
-        </message>
-        <message>
-            <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
-            <translation>Izogibajte se pogostim sprožilcem: vročini, dolgemu stanju, dehidraciji, alkoholu, zelo obilnim obrokom in nenadnim spremembam položaja; manjše obroke telo pogosto bolje prenaša.</translation>
-        </message>
-        <message>
-            <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
-            <translation>Vadite previdno: začnite z ležečim kolesom, plavanjem ali drugo vadbo, ki ne poteka stoje, postopoma preidite na vadbo stoje in nikoli ne silite ob izrazitih simptomih.</translation>
-        </message>
-        <message>
-            <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
-            <translation>Pitje tekočin: približno 2–3 l na dan, prilagojeno posamezniku pri težavah s srcem, ledvicami ali krvnim tlakom.</translation>
-        </message>
-        <message>
-            <source>Consult professionals.</source>
-            <translation>Posvetujte se s strokovnjaki.</translation>
-        </message>
-        <message>
-            <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
-            <translation>Takoj poiščite zdravniško pomoč ob omedlevici z bolečino v prsih, hudi zasoplosti, vztrajnem ali zelo nepravilnem srčnem ritmu, novih nevroloških simptomih ali hitro slabšajočih se simptomih.</translation>
-        </message>
-        <message>
-            <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
-            <translation>Prevlada simpatičnega živčnega sistema (SŽS) pomeni stanje, v katerem je odziv &amp;laquo;boj ali beg&amp;raquo; prekomerno dejaven in nastane neravnovesje s pomirjajočim parasimpatičnim živčnim sistemom (PŽS). Ta dolgotrajna prekomerna aktivacija vodi v telesne, čustvene in hormonske motnje.</translation>
-        </message>
-        <message>
-            <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
-            <translation>Simptomi: povišan srčni utrip in krvni tlak, mišična napetost zlasti v vratu, ramenih in čeljusti, prebavne težave, glavoboli, prekomerno potenje, hladne roke in noge, tresenje, tesnoba, nemir, razdražljivost, težave z zbranostjo, motnje spanja in pretirana budnost.</translation>
-        </message>
-        <message>
-            <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
-            <translation>Vzroki: kronični stres, slaba prehrana, pomanjkanje spanja, čustvene travme, telesne poškodbe, vnetja in stresorji iz okolja.</translation>
-        </message>
-        <message>
-            <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
-            <translation>Dolgoročne posledice: visok kortizol, motnje delovanja ščitnice, oslabljena imunost, okvare tkiv, kronično vnetje in nevropatska bolečina.</translation>
-        </message>
-        <message>
-            <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
-            <translation>Spanje: okrepčilen spanec potrebuje premik k prevladi parasimpatikusa; prekomerno dejaven SŽS ohranja visok srčni utrip, krvni tlak, potenje in vzburjenost, zato je težko zaspati in prespati noč.</translation>
-        </message>
-        <message>
-            <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
-            <translation>Stres obvladujte s čuječnostjo, meditacijo, globokim dihanjem in sprostitvijo, da pomirite prekomerno dejaven SŽS.</translation>
-        </message>
-        <message>
-            <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
-            <translation>Izberite nežno telesno dejavnost, kot so hoja, joga, tai či ali plavanje, proti mišični napetosti in za zdravje srca in ožilja.</translation>
-        </message>
-        <message>
-            <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
-            <translation>Dajte prednost dobri higieni spanja, da podprete parasimpatično okrevanje.</translation>
-        </message>
-        <message>
-            <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
-            <translation>Jejte uravnoteženo in polnovredno ter omejite poživila, kot sta kofein in alkohol.</translation>
-        </message>
-        <message>
-            <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
-            <translation>Razporejajte moči in se izogibajte preobremenitvi, da preprečite preobremenitev simpatikusa.</translation>
-        </message>
-        <message>
-            <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
-            <translation>Vključite konjičke in prijetne dejavnosti, ki spodbujajo sprostitev in čustveno dobro počutje.</translation>
-        </message>
-        <message>
-            <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-            <translation>Spremembe življenjskega sloga za močnejši nočni tonus parasimpatikusa</translation>
-        </message>
-        <message>
-            <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
-            <translation>Ohranjajte reden urnik spanja in pomirjujoč večerni obred, izogibajte se zaslonom vsaj uro pred spanjem, spite v temni, hladni in tihi spalnici z udobno posteljnino in zvečer zatemnite luči, da podprete nastajanje melatonina.</translation>
-        </message>
-        <message>
-            <source>Breathing and Relaxation Techniques</source>
-            <translation>Dihalne in sprostitvene tehnike</translation>
-        </message>
-        <message>
-            <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
-            <translation>Vadite dihanje s trebušno prepono (globoko trebušno dihanje), da aktivirate parasimpatični živčni sistem (PŽS).</translation>
-        </message>
-        <message>
-            <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-            <translation>Pred spanjem uporabite meditacijo čuječnosti ali vodene sprostitvene vaje.</translation>
-        </message>
-        <message>
-            <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
-            <translation>Napravo &lt;b&gt;Restiva&lt;/b&gt; uporabljajte vsak večer v postelji pred spanjem.</translation>
-        </message>
-        <message>
-            <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
-            <translation>Preizkusite ozemljitvene prakse, kot je hoja bosi po naravnih površinah ali uporaba ozemljitvenih sistemov.</translation>
-        </message>
-        <message>
-            <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-            <translation>Za lažjo sprostitev uporabite pomirjujoče vonje, kot sta sivka ali kamilica (aromaterapija).</translation>
-        </message>
-        <message>
-            <source>Physical Activity</source>
-            <translation>Telesna dejavnost</translation>
-        </message>
-        <message>
-            <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
-            <translation>Čez dan ali zgodaj zvečer izvajajte nežne vaje, kot so joga, tai či ali meditacija, da zmanjšate prekomerno dejavnost simpatikusa.</translation>
-        </message>
-        <message>
-            <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-            <translation>Vsak večer po večerji se sprehodite vsaj 20 minut.</translation>
-        </message>
-        <message>
-            <source>Parasympathetic dominance means that the body's &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
-            <translation>Prevlada parasimpatikusa pomeni, da v telesu prevladuje stanje &amp;laquo;počitka in prebave&amp;raquo;. Spodbuja mirnost, sprostitev in okrevanje, lahko pa kaže tudi na upočasnjene odzive in zmanjšano duševno dejavnost.</translation>
-        </message>
-        <message>
-            <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
-            <translation>Spodbuja telesno in duševno dobro počutje, deluje proti stresnim odzivom ter podpira homeostazo, varčevanje z energijo, celjenje in imunsko odpornost; prekomerna prevlada lahko povzroči nizek krvni tlak, utrujenost ali upočasnjeno prebavo.</translation>
-        </message>
-        <message>
-            <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
-            <translation>Ravnovesje med prevlado parasimpatikusa in ustreznimi odzivi simpatikusa je bistveno za optimalno zdravje in odpornost.</translation>
-        </message>
-        <message>
-            <source>This scan holds no summary results, so there is no data for conclusions.</source>
-            <translation>To skeniranje ne vsebuje povzetih rezultatov, zato ni podatkov za sklepe.</translation>
-        </message>
-        <message>
-            <source>You are in optimal zone. Keep moving this way.</source>
-            <translation>Ste v optimalnem območju. Kar tako naprej.</translation>
-        </message>
-        <message>
-            <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
-            <translation>To skeniranje ne vsebuje vrednosti avtonomnega ravnovesja, zato za ta razdelek ni podatkov.</translation>
-        </message>
-        <message>
-            <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-            <translation>Vaše avtonomno ravnovesje je v optimalnem stanju. Kar tako naprej.</translation>
-        </message>
-        <message>
-            <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-            <translation>Ste v dobrem ravnovesju (homeostazi) z okoljem. Vaše telesne težave uravnava moč vašega telesa in uma. Kar tako naprej.</translation>
-        </message>
-        <message>
-            <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-            <translation>Vaše ravnovesje (homeostaza) z okoljem je zmanjšano. Moč vašega telesa in uma vaših telesnih težav ne uravnava v celoti. Preverite raven stresa in energije.</translation>
-        </message>
-        <message>
-            <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation>Vaše ravnovesje (homeostaza) z okoljem je nizko. Moč vašega telesa in uma vaših telesnih in psihičnih težav ne uravnava. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
-        </message>
-        <message>
-            <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-            <translation>Rezerva vaših mitohondrijev je optimalna. Uporabite lahko vso moč svojega telesa in uma. Kar tako naprej.</translation>
-        </message>
-        <message>
-            <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-            <translation>Rezerva vaših mitohondrijev je povprečna. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano.</translation>
-        </message>
-        <message>
-            <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-            <translation>Rezerva vaših mitohondrijev je zmanjšana. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano. Preverite raven stresa in energije.</translation>
-        </message>
-        <message>
-            <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
-            <translation>Rezerva vaših mitohondrijev je nizka. Da se izognete negativnim posledicam, morate najti vzrok. Posvetujte se s strokovnjakom. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
-        </message>
-        <message>
-            <source>Energy reserve</source>
-            <translation>Energijska rezerva</translation>
-        </message>
-        <message>
-            <source>Deviation</source>
-            <translation>Odstopanje</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Organs</source>
-            <translation>Organi</translation>
-        </message>
-        <message>
-            <source>Tooth</source>
-            <translation>Zob</translation>
-        </message>
-        <message>
-            <source>Meridians</source>
-            <translation>Meridiani</translation>
-        </message>
-        <message>
-            <source>Vertebrae</source>
-            <translation>Vretenca</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class="subhead"&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
-            <translation>Sklepi in priporočila o življenjskem slogu&lt;br&gt;&lt;i class="subhead"&gt;ekipa Lumetra za življenjski slog&lt;/i&gt;</translation>
-        </message>
-        <message>
-            <source>Following spheres of your life need to be corrected:</source>
-            <translation>Naslednja področja vašega življenja potrebujejo popravke:</translation>
-        </message>
-        <message>
-            <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-            <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo? Delite svoje skrivnosti z drugimi.</translation>
-        </message>
-        <message>
-            <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-            <translation>Vaš življenjski slog je skoraj idealen. Navdušeni smo!</translation>
-        </message>
-        <message>
-            <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-            <translation>Vaš življenjski slog je običajen, vendar je prostor za izboljšave. Lahko ste še boljši.</translation>
-        </message>
-        <message>
-            <source>You are having a standard lifestyle, but you can do better!</source>
-            <translation>Vaš življenjski slog je običajen, a lahko ga izboljšate!</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <comment>Yin - Yang Meridian</comment>
-            <translation>Nizko</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>Yin - Yang Meridian</comment>
-            <translation>Normalno</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <comment>Yin - Yang Meridian</comment>
-            <translation>Visoko</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Ravnovesje</translation>
-        </message>
-        <message>
-            <source>Level of energy: %1</source>
-            <translation>Raven energije: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnergyWindow</name>
-        <message>
-            <source>Summary</source>
-            <translation>Povzetek</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Report</source>
-            <translation>Poročilo</translation>
-        </message>
-        <message>
-            <source>Fingers</source>
-            <translation>Prsti</translation>
-        </message>
-        <message>
-            <source>Show original image</source>
-            <translation>Prikaži izvirno sliko</translation>
-        </message>
-        <message>
-            <source>Energy palette</source>
-            <translation>Energijska paleta</translation>
-        </message>
-        <message>
-            <source>Contrast palette</source>
-            <translation>Kontrastna paleta</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informacije</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Save all pictures</source>
-            <translation>Shrani vse slike</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>To use individual music you need to have Restiva</source>
-            <translation>Za individualno glasbo potrebujete Restiva</translation>
-        </message>
-        <message>
-            <source>See balanced view</source>
-            <translation>Prikaži uravnoteženo stanje</translation>
-        </message>
-        <message>
-            <source>Colored view</source>
-            <translation>Barvni prikaz</translation>
-        </message>
-        <message>
-            <source>Nervous centers</source>
-            <translation>Živčni centri</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinamika</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Yin – Yang balance</source>
-            <translation>Ravnovesje jin – jang</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>Left side</source>
-            <translation>Leva stran</translation>
-        </message>
-        <message>
-            <source>Right side</source>
-            <translation>Desna stran</translation>
-        </message>
-        <message>
-            <source>Meridian</source>
-            <translation>Meridian</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center" border="0" cellspacing="0" cellpadding="0"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nizka&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Znižana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimalna&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Povečana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Visoka&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Enneagram</source>
-            <translation>Enneagram</translation>
-        </message>
-        <message>
-            <source>Teeth</source>
-            <translation>Zobje</translation>
-        </message>
-        <message>
-            <source>Vertebrae</source>
-            <translation>Vretenca</translation>
-        </message>
-        <message>
-            <source>Area diagram</source>
-            <translation>Diagram površine</translation>
-        </message>
-        <message>
-            <source>Energy diagram</source>
-            <translation>Energijski diagram</translation>
-        </message>
-        <message>
-            <source>See optimal area diagram</source>
-            <translation>Prikaži optimalni diagram površine</translation>
-        </message>
-        <message>
-            <source>See optimal energy diagram</source>
-            <translation>Prikaži optimalni energijski diagram</translation>
-        </message>
-        <message>
-            <source>Show area diagram</source>
-            <translation>Prikaži diagram površine</translation>
-        </message>
-        <message>
-            <source>Energy balance</source>
-            <translation>Energijsko ravnovesje</translation>
-        </message>
-        <message>
-            <source>Organs energy</source>
-            <translation>Energija organov</translation>
-        </message>
-        <message>
-            <source>Organs and systems</source>
-            <translation>Organi in sistemi</translation>
-        </message>
-        <message>
-            <source>Energy Scan Analysis</source>
-            <translation>Analiza energijskega skeniranja</translation>
-        </message>
-        <message>
-            <source>Recommendations</source>
-            <translation>Priporočila</translation>
-        </message>
-        <message>
-            <source>Biorhythms</source>
-            <translation>Bioritmi</translation>
-        </message>
-        <message>
-            <source>Energy field</source>
-            <translation>Energijsko polje</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analiza</translation>
-        </message>
-        <message>
-            <source>Diagrams</source>
-            <translation>Diagrami</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Ravnovesje</translation>
-        </message>
-        <message>
-            <source>Yin Yang</source>
-            <translation>Jin jang</translation>
-        </message>
-        <message>
-            <source>Products</source>
-            <translation>Izdelki</translation>
-        </message>
-        <message>
-            <source>Partner products</source>
-            <translation>Partnerski izdelki</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>To use individual music you need to have Restiva (</source>
-            <translation>Za individualno glasbo potrebujete Restiva (</translation>
-        </message>
-        <message>
-            <source>Hover over to see description</source>
-            <translation>Z miško se pomaknite nad element za prikaz opisa</translation>
-        </message>
-        <message>
-            <source>How to interpret?</source>
-            <translation>Kako brati?</translation>
-        </message>
-        <message>
-            <source>Expand</source>
-            <translation>Razširi</translation>
-        </message>
-        <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
-        </message>
-        <message>
-            <source>The file could not be written.</source>
-            <translation>Datoteke ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>(parameters)</source>
-            <translation>(parametri)</translation>
-        </message>
-        <message>
-            <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
-            <translation>Tukaj vidite dejansko razporeditev sektorjev za vsak prst – kliknite kateri koli prst in odpre se okno.&lt;br&gt;&lt;br&gt;Gumb palete v zgornjem levem kotu tega okna prikaže izvirno sliko v sivinah. Ta način ima 256 stopenj in je za vizualno analizo bolj informativen od barvnega načina, ki ima le 10 stopenj.</translation>
-        </message>
-        <message>
-            <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the "Fingers" tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual "Types of Lumeq/Vorx images", which you can request from your local Lumetra distributor.</source>
-            <translation>Ta zavihek je namenjen vizualni oceni sija, da bi našli nenavadne emisije.&lt;br&gt;&lt;br&gt;Svetloba okoli modela telesa je projekcija sektorjev slik prstov; to ni avra. Barve so umetne: dejanski sij je v sivinah. Izvirne slike so na zavihku "Prsti" (kliknite prst in izberite način sivin). Služijo za strukturno analizo in za primerjavo s priročnikom "Types of Lumeq/Vorx images", ki ga lahko zahtevate pri lokalnem distributerju Lumetra.</translation>
-        </message>
-        <message>
-            <source>"Yin Yang" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian's sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>Program "Jin jang" obravnava 12 energijskih meridianov tradicionalne kitajske medicine (TKM).&lt;br&gt;&lt;br&gt;Po TKM ima 6 meridianov akupunkturne točke na rokah in 6 na nogah, diagram sektorjev pa temelji na metodi Su-Jok. Ta zavihek povezuje oboje in analizira meridiane TKM prek točk Su-Jok. Meridiani, ki imajo na rokah le en ustrezen sektor, nimajo ravnovesja.&lt;br&gt;&lt;br&gt;Prikazana sta dva parametra:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energija&lt;/i&gt; – povprečna energija sektorjev meridiana;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Ravnovesje&lt;/i&gt; – razlika med levimi in desnimi sektorji v %.&lt;/li&gt;&lt;/ul&gt;</translation>
-        </message>
-        <message>
-            <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
-            <translation>Več kot 30 let raziskav in uporabe tehnologije Vorx je pokazalo, da ima velika večina ljudi podobna odstopanja v energijskem stanju organov in sistemov, ki so neposredno povezana z njihovim življenjskim slogom.&lt;br&gt;&lt;br&gt;Na energijsko stanje najbolj vpliva šest ključnih področij življenja: &lt;ul&gt;&lt;li&gt;prehrana;&lt;/li&gt;&lt;li&gt;režim spanja;&lt;/li&gt;&lt;li&gt;hormonska (spolna) dejavnost;&lt;/li&gt;&lt;li&gt;okolje;&lt;/li&gt;&lt;li&gt;telesna dejavnost (stanje dan tien);&lt;/li&gt;&lt;li&gt;psihologija / stanje zavesti.&lt;/li&gt;&lt;/ul&gt;Vsako področje je povezano z organi, sistemi in integralnimi parametri. Kliknite kroglo za prikaz njenega opisa.&lt;br&gt;&lt;br&gt;Spodnja tabela prikazuje norme za posamezna področja življenja:&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
-            <translation>Enneagram osebnosti v Lumetra&lt;br&gt;&lt;br&gt;Enneagram je sistem tipologije osebnosti, ki človeško osebnost razvršča v devet različnih tipov, vsak s svojimi temeljnimi motivacijami, strahovi, željami in vzorci vedenja.&lt;br&gt;&lt;br&gt;Beseda izhaja iz grških besed &lt;i&gt;ennea&lt;/i&gt; (devet) in &lt;i&gt;gramma&lt;/i&gt; (nekaj napisanega ali narisanega). Tipi tvorijo tri centre inteligence:&lt;ul&gt;&lt;li&gt;srčni tipi 2, 3, 4 (čustveni);&lt;/li&gt;&lt;li&gt;glavni tipi 5, 6, 7 (intelektualni);&lt;/li&gt;&lt;li&gt;telesni tipi 8, 9, 1 (instinktivni).&lt;/li&gt;&lt;/ul&gt;Analiza se osredotoča na sedem tipov od 1 do 7.</translation>
-        </message>
-        <message>
-            <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
-            <translation>Povezavo med zdravjem ustne votline in preostalim telesom pogosto ponazarja zemljevid zob in organov ali meridianov.&lt;br&gt;&lt;br&gt;Taki zemljevidi izhajajo iz vzhodne medicine in akupunkture ter vsak zob prek meridianov in živčnega sistema povezujejo z organi. Niso diagnostično orodje: okužba ali neravnovesje organa se lahko pokaže na njegovem zobu in obratno.</translation>
-        </message>
-        <message>
-            <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
-            <translation>Vretenca, živci in akupunkturne točke/meridiani so po TKM in nekaterih sodobnih integrativnih medicinskih disciplinah med seboj povezani.&lt;br&gt;&lt;br&gt;Akupunkturne točke ustrezajo segmentom hrbteničnih živcev prek somato-visceralnih refleksov: vsak organ je povezan z določenimi hrbteničnimi segmenti, točke blizu vretenca pa lahko vplivajo na organe, ki jih oživčuje ta del. Tako je vsako vretence povezano s točkami in organi, ta zavihek pa energije organov povezuje z vretenci. Norme energije so enake kot na vseh drugih zavihkih.</translation>
-        </message>
-        <message>
-            <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>Vrednost za vsak organ in sistem temelji na parametru Površina sija: razmerju med sijem kalibracijskega valja in prsta.&lt;br&gt;&lt;br&gt;Neravnovesje med levim in desnim diagramom lahko pomeni začasen odziv na stres, okrevanje ali začetek bolezni. Več problematičnih sektorjev na desnem diagramu kaže na težave na zavestni ravni, več na levem na težave na podzavestni ravni.&lt;br&gt;&lt;br&gt;Parameter HS (integralna površina) je enak povprečni vrednosti diagrama:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Zelo nizka integralna površina&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Nizka integralna površina&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normalna integralna površina&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoka integralna površina&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zelo visoka integralna površina&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</translation>
-        </message>
-        <message>
-            <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the "Balance" and "Organs energy" tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
-            <translation>Vrednost za vsak organ in sistem temelji na parametru Energija (površina * intenzivnost * korekcijski koeficient).&lt;br&gt;&lt;br&gt;Vrednosti so enake kot na zavihkih "Ravnovesje" in "Energija organov". Levi in desni diagram primerjajte kot pri diagramu površine: neravnovesje lahko pomeni začasen odziv na stres, okrevanje, začetek bolezni ali težave na zavestni (desno) ali podzavestni (levo) ravni. Poiščite organe z najvišjo in najnižjo vrednostjo in primerjajte skeniranja v načinu primerjave.&lt;br&gt;&lt;br&gt;Gumb «Prikaži diagram površine» prekrije oba diagrama, da najdete največje in najmanjše (ali negativne) razlike.&lt;br&gt;&lt;br&gt;Odstotek energijske rezerve je poskusen in še nima norm.</translation>
-        </message>
-        <message>
-            <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the "Organs energy" tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
-            <translation>Seznam organov in sistemov, ki imajo sektorje na obeh rokah.&lt;br&gt;&lt;br&gt;Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno), poudarjeni stolpci neravnovesje nad 20 %. Začasno neravnovesje je normalna prilagoditev: iščite stolpce, ki so v neravnovesju v več skeniranjih (eno skeniranje od štirih je lahko začasna prilagoditev). Neravnovesje nad 40 % je pomembno že v enem skeniranju (njegova vrednost je na zavihku "Energija organov").&lt;br&gt;&lt;br&gt;&lt;i&gt;Namig:&lt;/i&gt; osredotočite se na največ 3 organe z največjim neravnovesjem.</translation>
-        </message>
-        <message>
-            <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the "Balance" tab and the "Energy reserve" diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
-            <translation>Celoten seznam organov in sistemov z ustreznimi ravnmi energije in ravnovesja.&lt;br&gt;&lt;br&gt;Vrednosti so enake kot na zavihku "Ravnovesje" in v diagramih "Energijska rezerva", dodana so povprečja sistemov. Levi kvadrat prikazuje energijo, desni ravnovesje; vrednosti sledijo imenu v oklepaju v istem vrstnem redu. Večina prebavnih organov ima sektorje le na eni roki, zato prikazuje samo energijo.</translation>
-        </message>
-        <message>
-            <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
-            <translation>Ta graf je odvisen od datuma rojstva, saj se vsi 3 bioritmi – telesni, čustveni in intelektualni – izračunajo od tega datuma.&lt;br&gt;&lt;br&gt;Brez datuma rojstva na kartici se zavihek Bioritmi ne prikaže. Vsak cikel ima svojo valovno dolžino. Izberete lahko mesece napovedi. Dnevi, ko so vsi trije cikli na dnu, so lahko za osebo težavni.</translation>
-        </message>
-        <message>
-            <source>Energy reserve</source>
-            <translation>Energijska rezerva</translation>
-        </message>
-        <message>
-            <source>Loading...</source>
-            <translation>Nalaganje ...</translation>
-        </message>
-        <message>
-            <source>Save music</source>
-            <translation>Shrani glasbo</translation>
-        </message>
-        <message>
-            <source>(music)</source>
-            <translation>(glasba)</translation>
-        </message>
-        <message>
-            <source>MP3 files (*.mp3)</source>
-            <translation>Datoteke MP3 (*.mp3)</translation>
-        </message>
-        <message>
-            <source>Creating music based on of this center alignment</source>
-            <translation>Ustvari glasbo na podlagi uravnanosti tega centra</translation>
-        </message>
-        <message>
-            <source>Creating music based on of this chakra alignment</source>
-            <translation>Ustvari glasbo na podlagi uravnanosti te čakre</translation>
-        </message>
-        <message>
-            <source>(products)</source>
-            <translation>(izdelki)</translation>
-        </message>
-        <message>
-            <source>Organs</source>
-            <translation>Organi</translation>
-        </message>
-        <message>
-            <source>Tooth</source>
-            <translation>Zob</translation>
-        </message>
-        <message>
-            <source>Collapse</source>
-            <translation>Strni</translation>
-        </message>
-        <message>
-            <source>the server</source>
-            <translation>strežnik</translation>
-        </message>
-        <message>
-            <source>Download failed: %1</source>
-            <translation>Prenos ni uspel: %1</translation>
-        </message>
-        <message>
-            <source>(energy field)</source>
-            <translation>(energijsko polje)</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>The picture could not be saved:
+    </message>
+    <message>
+        <source>Image %1x%2</source>
+        <translation>Slika %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Počakajte ...</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Podatki o napravi</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Vstavite kovinski valj v okence leče naprave in kliknite &lt;b&gt;Začni&lt;/b&gt;. Pred kalibracijo očistite steklene površine s suho krpo.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Predogled slike</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibracija ni uspela!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Preverite položaj kovinskega valja in oba konca kalibracijskega kabla ter poskusite znova. Če se to sporočilo ponovno prikaže, se obrnite na svojega prodajalca.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Ni slike</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Meritev</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibracija je končana.</translation>
+    </message>
+    <message>
+        <source>Calibration stopped. The device has not been calibrated.</source>
+        <translation>Kalibracija je ustavljena. Naprava ni bila kalibrirana.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Naprava je bila ponastavljena.</translation>
+    </message>
+</context>
+<context>
+    <name>Calibrator</name>
+    <message>
+        <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
+        <translation>Kalibracija ni uspela. Preverite priključitev kalibracijskega kabla in poskusite znova. Če težava ne izgine, se obrnite na lokalnega zastopnika.</translation>
+    </message>
+    <message>
+        <source>Error calculating data. Please try again.</source>
+        <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Wrong position of titanium cylinder.</source>
+        <translation>Napačen položaj titanovega valja.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t calibrate device.</source>
+        <translation>Naprave ni mogoče kalibrirati.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureSettingsDialog</name>
+    <message>
+        <source>Capture settings</source>
+        <translation>Nastavitve zajema</translation>
+    </message>
+    <message>
+        <source>Ellipse position</source>
+        <translation>Položaj elipse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spekter</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ročno</translation>
+    </message>
+    <message>
+        <source>Show sectors</source>
+        <translation>Prikaži sektorje</translation>
+    </message>
+    <message>
+        <source>Reset ellipse position</source>
+        <translation>Ponastavi položaj elipse</translation>
+    </message>
+    <message>
+        <source>Show contours</source>
+        <translation>Prikaži obrise</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Inner noise</source>
+        <translation>Notranji šum</translation>
+    </message>
+    <message>
+        <source>Inner noise, %</source>
+        <translation>Notranji šum, %</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Splošno</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serijska številka</translation>
+    </message>
+    <message>
+        <source>Radius of the analysis area</source>
+        <translation>Polmer območja analize</translation>
+    </message>
+    <message>
+        <source>Get image</source>
+        <translation>Zajemi sliko</translation>
+    </message>
+    <message>
+        <source>Device parameters</source>
+        <translation>Parametri naprave</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamika</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Record video</source>
+        <translation>Snemaj video</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Naprava ni priključena</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture to %1.</source>
+        <translation>Slike ni mogoče shraniti v %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CardListWidget</name>
+    <message>
+        <source>Card list</source>
+        <translation>Seznam kartic</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Dodaj kartico</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter by label</source>
+        <translation>Filtriraj po oznaki</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Paste experiment</source>
+        <translation>Prilepi meritev</translation>
+    </message>
+    <message>
+        <source>Type to search...</source>
+        <translation>Tipkajte za iskanje ...</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
+        <translation>Želite izbrisati uporabnika &lt;b&gt;%1&lt;/b&gt;?</translation>
+    </message>
+</context>
+<context>
+    <name>CardWidget</name>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Conclusions</source>
+        <translation>Zaključki</translation>
+    </message>
+</context>
+<context>
+    <name>CardsJSONModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Spol</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Datum rojstva</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Ž</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraInfo</name>
+    <message>
+        <source>Number of chakra</source>
+        <translation>Številka čakre</translation>
+    </message>
+    <message>
+        <source>Name of chakra</source>
+        <translation>Ime čakre</translation>
+    </message>
+    <message>
+        <source>Name of center</source>
+        <translation>Ime centra</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Projection onto physical level</source>
+        <translation>Projekcija na telesno raven</translation>
+    </message>
+    <message>
+        <source>Key words</source>
+        <translation>Ključne besede</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Controlled feeling</source>
+        <translation>Nadzorovani čut</translation>
+    </message>
+    <message>
+        <source>Psychological aspects</source>
+        <translation>Psihološki vidiki</translation>
+    </message>
+    <message>
+        <source>Physical aspects</source>
+        <translation>Telesni vidiki</translation>
+    </message>
+    <message>
+        <source>Functional manifestations</source>
+        <translation>Funkcionalni pojavi</translation>
+    </message>
+    <message>
+        <source>An effect from working with chakra</source>
+        <translation>Učinek dela s čakro</translation>
+    </message>
+    <message>
+        <source>Alternative color</source>
+        <translation>Nadomestna barva</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Uravnanost</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraInformation</name>
+    <message>
+        <source>Muladhara</source>
+        <translation>Muladhara</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rdeča</translation>
+    </message>
+    <message>
+        <source>Spine ending between anus and genitals, perineum area</source>
+        <translation>Konec hrbtenice med zadnjikom in spolovili, predel presredka</translation>
+    </message>
+    <message>
+        <source>vital force, power, stamina</source>
+        <translation>življenjska sila, moč, vzdržljivost</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Zemlja</translation>
+    </message>
+    <message>
+        <source>energy of Earth</source>
+        <translation>energija Zemlje</translation>
+    </message>
+    <message>
+        <source>sense of smell</source>
+        <translation>voh</translation>
+    </message>
+    <message>
+        <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
+        <translation>varnost, preudarnost, potrpežljivost, budnost, sebičnost, samoobramba, boj</translation>
+    </message>
+    <message>
+        <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
+        <translation>nadledvična žleza, okostje, hrbtenica, hrbtenjača, ledvica, danka</translation>
+    </message>
+    <message>
+        <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
+        <translation>reproduktivni sistem, predel medenice, spolni organi, potenca in delovanje telesnih tekočin</translation>
+    </message>
+    <message>
+        <source>movement functions, endurance, vital capacity, inner strength, love of living via body fitness</source>
+        <translation>gibalne funkcije, vzdržljivost, vitalna kapaciteta, notranja moč, veselje do življenja prek telesne pripravljenosti</translation>
+    </message>
+    <message>
+        <source>strengthening of the immunity, cheerfulness, endurance, decisiveness, optimism, regaining the zest for life</source>
+        <translation>krepitev imunosti, vedrost, vzdržljivost, odločnost, optimizem, ponovno veselje do življenja</translation>
+    </message>
+    <message>
+        <source>Svadhisthana</source>
+        <translation>Svadišthana</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranžna</translation>
+    </message>
+    <message>
+        <source>4-6 cm below the navel, at pubic bone level</source>
+        <translation>4–6 cm pod popkom, v višini sramne kosti</translation>
+    </message>
+    <message>
+        <source>attractiveness, material creativity</source>
+        <translation>privlačnost, materialna ustvarjalnost</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Voda</translation>
+    </message>
+    <message>
+        <source>energy of life</source>
+        <translation>energija življenja</translation>
+    </message>
+    <message>
+        <source>taste</source>
+        <translation>okus</translation>
+    </message>
+    <message>
+        <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
+        <translation>strast, samovrednotenje, strah, avtoriteta, napadalnost, prezir, egoizem, varčnost</translation>
+    </message>
+    <message>
+        <source>digestive apparatus, bowels, urogenital system</source>
+        <translation>prebavila, črevesje, urogenitalni sistem</translation>
+    </message>
+    <message>
+        <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
+        <translation>nadledvična žleza, kosti, zobje, nohti. Uravnava tudi kri, ledvice in mehur</translation>
+    </message>
+    <message>
+        <source>sexual power, sense of taste, enjoyment of food and of bodily pleasure</source>
+        <translation>spolna moč, čut za okus, užitek v hrani in telesnih užitkih</translation>
+    </message>
+    <message>
+        <source>spiritual growth, success in material and creative work</source>
+        <translation>duhovna rast, uspeh pri materialnem in ustvarjalnem delu</translation>
+    </message>
+    <message>
+        <source>Manipura</source>
+        <translation>Manipura</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>rumena</translation>
+    </message>
+    <message>
+        <source>5-7 cm above the navel, solar plexus</source>
+        <translation>5–7 cm nad popkom, sončni pletež</translation>
+    </message>
+    <message>
+        <source>will, persistence, power, resolution</source>
+        <translation>volja, vztrajnost, moč, odločenost</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ogenj</translation>
+    </message>
+    <message>
+        <source>morality</source>
+        <translation>moralnost</translation>
+    </message>
+    <message>
+        <source>vision</source>
+        <translation>vid</translation>
+    </message>
+    <message>
+        <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
+        <translation>samoizražanje, samopotrjevanje, pogum, čustvenost, navdušenje, zvijačnost, strah</translation>
+    </message>
+    <message>
+        <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
+        <translation>želodec, trebušna slinavka, izločalne žleze, jetra, sončni pletež</translation>
+    </message>
+    <message>
+        <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
+        <translation>trebušna slinavka, jetra, prebavni sistem, vranica, žolčnik in spodnji del hrbta</translation>
+    </message>
+    <message>
+        <source>coordination of movements, perception of one&apos;s own body</source>
+        <translation>usklajenost gibov, zaznavanje lastnega telesa</translation>
+    </message>
+    <message>
+        <source>viability, longevity, health, organising ability, clear speech</source>
+        <translation>vitalnost, dolgoživost, zdravje, organizacijske sposobnosti, jasen govor</translation>
+    </message>
+    <message>
+        <source>Anahata</source>
+        <translation>Anahata</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zelena</translation>
+    </message>
+    <message>
+        <source>thorax centre</source>
+        <translation>središče prsnega koša</translation>
+    </message>
+    <message>
+        <source>love, kindness, compassion, harmony</source>
+        <translation>ljubezen, prijaznost, sočutje, harmonija</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Zrak</translation>
+    </message>
+    <message>
+        <source>love</source>
+        <translation>ljubezen</translation>
+    </message>
+    <message>
+        <source>tactile organs</source>
+        <translation>otipni organi</translation>
+    </message>
+    <message>
+        <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
+        <translation>dolžnost, odgovornost, empatija, ljubezen do bližnjega, neodločnost</translation>
+    </message>
+    <message>
+        <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
+        <translation>srčno-žilni sistem, krvni obtok, pljuča, ščitnica, mlečne žleze</translation>
+    </message>
+    <message>
+        <source>love, tenderness, tactile sensitivity</source>
+        <translation>ljubezen, nežnost, otipna občutljivost</translation>
+    </message>
+    <message>
+        <source>control of feelings, confidence, harmony of Yang and Yin</source>
+        <translation>obvladovanje čustev, samozavest, harmonija janga in jina</translation>
+    </message>
+    <message>
+        <source>Vishuddha</source>
+        <translation>Višuddha</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azurna</translation>
+    </message>
+    <message>
+        <source>base of neck, thymus</source>
+        <translation>dno vratu, priželjc</translation>
+    </message>
+    <message>
+        <source>creativity, harmony, composure, self-actualization</source>
+        <translation>ustvarjalnost, harmonija, umirjenost, samouresničitev</translation>
+    </message>
+    <message>
+        <source>Ether</source>
+        <translation>Eter</translation>
+    </message>
+    <message>
+        <source>creativity</source>
+        <translation>ustvarjalnost</translation>
+    </message>
+    <message>
+        <source>hearing</source>
+        <translation>sluh</translation>
+    </message>
+    <message>
+        <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
+        <translation>čustva, navdih, ustvarjanje, družabnost, čustveno-duhovna dejavnost</translation>
+    </message>
+    <message>
+        <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
+        <translation>hrbtenjača, grlo, vrat, požiralnik, srce, pljuča</translation>
+    </message>
+    <message>
+        <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
+        <translation>ščitnica, vrat, grlo, glas, dihalne poti, zgornji del pljuč, razpoloženje in energija</translation>
+    </message>
+    <message>
+        <source>breathing, voice, swallowing, creative expression</source>
+        <translation>dihanje, glas, požiranje, ustvarjalno izražanje</translation>
+    </message>
+    <message>
+        <source>calmness, clear voice, poetic and prophetic gifts</source>
+        <translation>mirnost, jasen glas, pesniški in preroški dar</translation>
+    </message>
+    <message>
+        <source>Ajna</source>
+        <translation>Adžna</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>modra</translation>
+    </message>
+    <message>
+        <source>the centre of brain, epiphysis</source>
+        <translation>središče možganov, epifiza</translation>
+    </message>
+    <message>
+        <source>wisdom, will</source>
+        <translation>modrost, volja</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Svetloba</translation>
+    </message>
+    <message>
+        <source>mind, intuition</source>
+        <translation>um, intuicija</translation>
+    </message>
+    <message>
+        <source>intuition</source>
+        <translation>intuicija</translation>
+    </message>
+    <message>
+        <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
+        <translation>razum, volja, intelekt, logika, empatija, navdih, usmerjenost, analiza, domišljija</translation>
+    </message>
+    <message>
+        <source>brain, hypophysis, hypothalamus, head, nervous system</source>
+        <translation>možgani, hipofiza, hipotalamus, glava, živčni sistem</translation>
+    </message>
+    <message>
+        <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
+        <translation>hipofiza in češerika, endokrini sistem, leva možganska polobla, nos, oči, sinusi, živčni sistem</translation>
+    </message>
+    <message>
+        <source>visions, imagination, clairvoyance</source>
+        <translation>vizije, domišljija, jasnovidnost</translation>
+    </message>
+    <message>
+        <source>insight into the essence of things, of past, present and future</source>
+        <translation>vpogled v bistvo stvari, preteklosti, sedanjosti in prihodnosti</translation>
+    </message>
+    <message>
+        <source>Sahasrara</source>
+        <translation>Sahasrara</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>vijolična</translation>
+    </message>
+    <message>
+        <source>top of the head, vertex</source>
+        <translation>teme glave, vrh</translation>
+    </message>
+    <message>
+        <source>cosmic perception, super consciousness, unity</source>
+        <translation>kozmično zaznavanje, nadzavest, enotnost</translation>
+    </message>
+    <message>
+        <source>will, consciousness, creativity</source>
+        <translation>volja, zavest, ustvarjalnost</translation>
+    </message>
+    <message>
+        <source>collective mind</source>
+        <translation>kolektivni um</translation>
+    </message>
+    <message>
+        <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
+        <translation>duhovnost, modrost, razsvetljenje, samouresničitev, nesebičnost, celovitost</translation>
+    </message>
+    <message>
+        <source>brain, pineal gland, skin, reproduction, hormone balance</source>
+        <translation>možgani, češerika, koža, razmnoževanje, hormonsko ravnovesje</translation>
+    </message>
+    <message>
+        <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
+        <translation>hipotalamus, veliki možgani, desna možganska polobla, hipofiza, osrednji živčni sistem, podzavestno delovanje</translation>
+    </message>
+    <message>
+        <source>abstract thinking, super-consciousness</source>
+        <translation>abstraktno mišljenje, nadzavest</translation>
+    </message>
+    <message>
+        <source>super-consciousness, universal consciousness, calm</source>
+        <translation>nadzavest, univerzalna zavest, mir</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Autonomic Nervous System Centers ANS Centers&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Centri avtonomnega živčnega sistema (centri AŽS)&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Organs and Systems under control:</source>
+        <translation>Nadzorovani organi in sistemi:</translation>
+    </message>
+    <message>
+        <source>Physical aspects:</source>
+        <translation>Telesni vidiki:</translation>
+    </message>
+    <message>
+        <source>Psychological aspects:</source>
+        <translation>Psihološki vidiki:</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Psychosomatic approach&lt;/h3&gt;&lt;p&gt;Chakras connect the energetic state of the organs with psychological states. The chakra sectors follow Ayurvedic medicine and differ from the finger sectors of the fingers view. The size of a centre is the energy of its sectors; its left or right orientation is the difference between the energies of the two hands.&lt;/p&gt;&lt;p&gt;The grey/green corridor is normal, the yellow corridors show an average and the red corridors a high deviation. The left side of the chart stands for social life and extroversion, the right side for private life and introversion.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Psihosomatski pristop&lt;/h3&gt;&lt;p&gt;Čakre povezujejo energijsko stanje organov s psihičnimi stanji. Sektorji čaker sledijo ajurvedski medicini in se razlikujejo od sektorjev prstov v prikazu prstov. Velikost centra je energija njegovih sektorjev; njegova usmerjenost levo ali desno je razlika med energijama obeh rok.&lt;/p&gt;&lt;p&gt;Sivo-zeleni koridor je normalen, rumeni koridorji kažejo srednje, rdeči pa veliko odstopanje. Leva stran grafa predstavlja družabno življenje in ekstravertiranost, desna stran zasebno življenje in introvertiranost.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
+        <translation>Tema: %1. Skrajna introvertiranost pomeni, da so te lastnosti zadržane; skrajna ekstravertiranost pomeni, da se trošijo navzven.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <source>Application</source>
+        <translation>Uporaba</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraParam</name>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation>Asimetrija</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Uravnanost</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraParams</name>
+    <message>
+        <source>Alignment</source>
+        <translation>Uravnanost</translation>
+    </message>
+    <message>
+        <source>Average energy</source>
+        <translation>Povprečna energija</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraWidget</name>
+    <message>
+        <source>Nervous center info</source>
+        <translation>Podatki o živčnem centru</translation>
+    </message>
+    <message>
+        <source>Chakra info</source>
+        <translation>Podatki o čakri</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <source>Extravert</source>
+        <translation>Ekstravert</translation>
+    </message>
+    <message>
+        <source>Social life</source>
+        <translation>Družabno življenje</translation>
+    </message>
+    <message>
+        <source>Toward others</source>
+        <translation>Proti drugim</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <source>Introvert</source>
+        <translation>Introvert</translation>
+    </message>
+    <message>
+        <source>Inner emotions</source>
+        <translation>Notranja čustva</translation>
+    </message>
+    <message>
+        <source>Toward oneself</source>
+        <translation>Proti sebi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Uravnanost</translation>
+    </message>
+</context>
+<context>
+    <name>ChakrasDynamicWindow</name>
+    <message>
+        <source>Dynamics of the chakras</source>
+        <translation>Dinamika čaker</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Chakra Asymmetry %1</source>
+        <translation>Asimetrija čakre %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareFieldsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Obrazec</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Z leve</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Spredaj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Z desne</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
+</context>
+<context>
+    <name>CompareListWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Počisti vse</translation>
+    </message>
+    <message>
+        <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
+        <translation>S primerjavo treh zaporednih skeniranj dobite dodatne informacije z analizo psihočustvenega stanja.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Remove from compare ?</source>
+        <translation>Želite odstraniti iz primerjave?</translation>
+    </message>
+</context>
+<context>
+    <name>CompareModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Created (length)</source>
+        <translation>Ustvarjeno (trajanje)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare parameters</source>
+        <translation>Primerjaj parametre</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energijsko polje</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Energijski diagram</translation>
+    </message>
+    <message>
+        <source>Area diagram</source>
+        <translation>Diagram površine</translation>
+    </message>
+    <message>
+        <source>Fingers</source>
+        <translation>Prsti</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Grafi</translation>
+    </message>
+    <message>
+        <source>Neurodynamic</source>
+        <translation>Nevrodinamika</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Poročilo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Grafi</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagrami</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Oblak</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Sred</translation>
+    </message>
+    <message>
+        <source>Colored view</source>
+        <translation>Barvni prikaz</translation>
+    </message>
+    <message>
+        <source>Nervous centers</source>
+        <translation>Živčni centri</translation>
+    </message>
+    <message>
+        <source>Left energy</source>
+        <translation>Energija levo</translation>
+    </message>
+    <message>
+        <source>Front energy</source>
+        <translation>Energija spredaj</translation>
+    </message>
+    <message>
+        <source>Right energy</source>
+        <translation>Energija desno</translation>
+    </message>
+    <message>
+        <source>Chakras alignment</source>
+        <translation>Uravnanost čaker</translation>
+    </message>
+    <message>
+        <source>Nervous centers alignment</source>
+        <translation>Uravnanost živčnih centrov</translation>
+    </message>
+    <message>
+        <source>Loading... (%1/%2)</source>
+        <translation>Nalaganje ... (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Compare %1 - plots</source>
+        <translation>Primerjava %1 – grafi</translation>
+    </message>
+    <message>
+        <source>Compare %1 - charts</source>
+        <translation>Primerjava %1 – diagrami</translation>
+    </message>
+    <message>
+        <source>Compare %1 - cloud</source>
+        <translation>Primerjava %1 – oblak</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <translation>Primerjava %1</translation>
+    </message>
+    <message>
+        <source>Compare %1 Statistics</source>
+        <translation>Primerjava %1 – statistika</translation>
+    </message>
+    <message>
+        <source>Compare energy field</source>
+        <translation>Primerjaj energijsko polje</translation>
+    </message>
+    <message>
+        <source>Compare diagram</source>
+        <translation>Primerjaj diagram</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <translation>Ravnovesje %1</translation>
+    </message>
+    <message>
+        <source>Compare fields</source>
+        <translation>Primerjaj polja</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Tabele ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Neurodynamic characteristics</source>
+        <translation>Nevrodinamične značilnosti</translation>
+    </message>
+    <message>
+        <source>Energy reserve* %1%</source>
+        <translation>Energijska rezerva* %1%</translation>
+    </message>
+</context>
+<context>
+    <name>CustomMessageForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Predogled tiskanja</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Shrani kot PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to %1.</source>
+        <translation>Slike ni bilo mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Datoteke PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written to %1.</source>
+        <translation>Datoteke PDF ni bilo mogoče zapisati v %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation>Prst</translation>
+    </message>
+    <message>
+        <source>Fingers and sectors</source>
+        <translation>Prsti in sektorji</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Organs and systems</source>
+        <translation>Organi in sistemi</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Organ</source>
+        <translation>Organ</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+</context>
+<context>
+    <name>DateComboWidget</name>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation>LLLL</translation>
+    </message>
+</context>
+<context>
+    <name>DatefilterPopup</name>
+    <message>
+        <source>Date filter</source>
+        <translation>Filter datuma</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uporabi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Počisti</translation>
+    </message>
+</context>
+<context>
+    <name>DebugInfoActions</name>
+    <message>
+        <source>Please enter password</source>
+        <translation>Vnesite geslo</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Shrani diagnostične podatke</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Datoteke ZIP (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigForm</name>
+    <message>
+        <source>Device config</source>
+        <translation>Konfiguracija naprave</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spekter</translation>
+    </message>
+    <message>
+        <source>Isoline</source>
+        <translation>Izolinija</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>QC Сheck</source>
+        <translation>Preverjanje QC</translation>
+    </message>
+    <message>
+        <source>Non filtered image</source>
+        <translation>Nefiltrirana slika</translation>
+    </message>
+    <message>
+        <source>Show contours</source>
+        <translation>Prikaži obrise</translation>
+    </message>
+    <message>
+        <source>Show image center</source>
+        <translation>Prikaži središče slike</translation>
+    </message>
+    <message>
+        <source>Image center (X, Y)</source>
+        <translation>Središče slike (X, Y)</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija zgornjega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija spodnjega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija levega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija desnega sektorja, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Top/bottom difference, %</source>
+        <translation>Razlika zgoraj/spodaj, %</translation>
+    </message>
+    <message>
+        <source>Left/right difference, %</source>
+        <translation>Razlika levo/desno, %</translation>
+    </message>
+    <message>
+        <source>Show filtered spectrum</source>
+        <translation>Prikaži filtrirani spekter</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Inner ellipse</source>
+        <translation>Notranja elipsa</translation>
+    </message>
+    <message>
+        <source>Energy balance</source>
+        <translation>Energijsko ravnovesje</translation>
+    </message>
+    <message>
+        <source>Charge control</source>
+        <translation>Nadzor naboja</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>Connecting... Please wait.</source>
+        <translation>Povezovanje ... Počakajte.</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Podatki o napravi</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serijska številka</translation>
+    </message>
+    <message>
+        <source>Noise filter</source>
+        <translation>Filter šuma</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ročno</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Raven</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skeniraj</translation>
+    </message>
+    <message>
+        <source>Get image</source>
+        <translation>Zajemi sliko</translation>
+    </message>
+    <message>
+        <source>Read parameters</source>
+        <translation>Preberi parametre</translation>
+    </message>
+    <message>
+        <source>Scan serie</source>
+        <translation>Skeniraj serijo</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>Število slik</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Device parameters</source>
+        <translation>Parametri naprave</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>Datoteke ni mogoče zapisati: %1</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved to %1.</source>
+        <translation>Slike ni mogoče shraniti v %1.</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Naprava ni priključena</translation>
+    </message>
+    <message>
+        <source>In progress...</source>
+        <translation>V teku ...</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Ni slike</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Uspešno</translation>
+    </message>
+    <message>
+        <source>Wrong inner radius: %1</source>
+        <translation>Napačen notranji polmer: %1</translation>
+    </message>
+    <message>
+        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1% (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1% (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Parameters do not exist</source>
+        <translation>Parametri ne obstajajo</translation>
+    </message>
+    <message>
+        <source>The charge control value was not changed: the device has no such parameters.</source>
+        <translation>Vrednost nadzora naboja ni bila spremenjena: naprava nima takih parametrov.</translation>
+    </message>
+    <message>
+        <source>New value set: %1</source>
+        <translation>Nastavljena nova vrednost: %1</translation>
+    </message>
+    <message>
+        <source>The new value %1 was not written to the device</source>
+        <translation>Nove vrednosti %1 ni bilo mogoče zapisati v napravo</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the new charge control value. The QC Check is not complete; please run it again.</source>
+        <translation>Naprava ni potrdila nove vrednosti nadzora naboja. Preverjanje QC ni dokončano; zaženite ga znova.</translation>
+    </message>
+    <message>
+        <source>QC Check passed.</source>
+        <translation>Preverjanje QC je uspešno.</translation>
+    </message>
+    <message>
+        <source>Please stop the QC Check.</source>
+        <translation>Ustavite preverjanje QC.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceControls</name>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Vaše naprave %1 ni mogoče najti!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Zdaj priključite napravo na računalnik.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Izberi napravo</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilator (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoDialog</name>
+    <message>
+        <source>Device info</source>
+        <translation>Podatki o napravi</translation>
+    </message>
+    <message>
+        <source>Loading device info...</source>
+        <translation>Nalaganje podatkov o napravi ...</translation>
+    </message>
+    <message>
+        <source>Error loading data</source>
+        <translation>Napaka pri nalaganju podatkov</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Initiation date</source>
+        <translation>Datum začetka uporabe</translation>
+    </message>
+    <message>
+        <source>Last capture date</source>
+        <translation>Datum zadnjega zajema</translation>
+    </message>
+    <message>
+        <source>Last calibration date</source>
+        <translation>Datum zadnje kalibracije</translation>
+    </message>
+    <message>
+        <source>Total amount of scans</source>
+        <translation>Skupno število skeniranj</translation>
+    </message>
+    <message>
+        <source>Total amount of captures</source>
+        <translation>Skupno število zajemov</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serijska številka</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+    <message>
+        <source>Invalid return value</source>
+        <translation>Neveljavna vrnjena vrednost</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParametersEditor</name>
+    <message>
+        <source>Apply changes</source>
+        <translation>Uveljavi spremembe</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Prednastavitve</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Ponastavi na privzeto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+    <message>
+        <source>Preset with this name already exists.</source>
+        <translation>Prednastavitev s tem imenom že obstaja.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete preset?</source>
+        <translation>Želite izbrisati prednastavitev?</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Uporabniško določeno</translation>
+    </message>
+</context>
+<context>
+    <name>Diagram names</name>
+    <message>
+        <source>Right eye</source>
+        <translation>Desno oko</translation>
+    </message>
+    <message>
+        <source>Right ear, Nose, Maxillary sinus</source>
+        <translation>Desno uho, nos, maksilarni sinus</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Čeljust, zobje desna stran</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Ščitnica, žrelo, grlo, sapnik</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Čeljust, zobje leva stran</translation>
+    </message>
+    <message>
+        <source>Left ear, Nose, Maxillary sinus</source>
+        <translation>Levo uho, nos, maksilarni sinus</translation>
+    </message>
+    <message>
+        <source>Left eye</source>
+        <translation>Levo oko</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (cortex)</source>
+        <translation>Možganska cona (skorja)</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Hrbtenica – vratni del</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Hrbtenica – prsni del</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Hrbtenica – ledveni del</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Križnica, prostata</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Križnica</translation>
+    </message>
+    <message>
+        <source>Coccyx, Pelvis minor zone, Prostate</source>
+        <translation>Trtica, mala medenica, prostata</translation>
+    </message>
+    <message>
+        <source>Coccyx, Pelvis minor zone</source>
+        <translation>Trtica, mala medenica</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepo črevo</translation>
+    </message>
+    <message>
+        <source>Appendix</source>
+        <translation>Slepič</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Ascendentno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Prečno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Thorax zone, Respiratory system</source>
+        <translation>Prsna cona, dihala</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunski sistem</translation>
+    </message>
+    <message>
+        <source>Gallbladder</source>
+        <translation>Žolčnik</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desna ledvica</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Možganska cona (žile)</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Ščitnica</translation>
+    </message>
+    <message>
+        <source>Pancreas</source>
+        <translation>Trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>Adrenal</source>
+        <translation>Nadledvična žleza</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sečila in spolovila</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Vranica</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Živčni sistem</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanajstnik</translation>
+    </message>
+    <message>
+        <source>Ileum</source>
+        <translation>Vito črevo</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Dihala</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mlečne žleze, dihala</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Srce</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarne žile</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Descendentno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoidno črevo</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Danka, prostata</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Danka</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Leva ledvica</translation>
+    </message>
+    <message>
+        <source>Abdominal zone</source>
+        <translation>Trebušna cona</translation>
+    </message>
+    <message>
+        <source>Left part of heart</source>
+        <translation>Levi del srca</translation>
+    </message>
+    <message>
+        <source>Jejunum</source>
+        <translation>Tešče črevo</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Desni del srca</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidget</name>
+    <message>
+        <source>Show labels</source>
+        <translation>Prikaži oznake</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Prikaži naslov</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+</context>
+<context>
+    <name>DoshaInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Associated with the elements</source>
+        <translation>Povezana z elementi</translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation>Uravnava</translation>
+    </message>
+    <message>
+        <source>Connected with the following organs</source>
+        <translation>Povezana z naslednjimi organi</translation>
+    </message>
+    <message>
+        <source>Characteristics of imbalance may include</source>
+        <translation>Znaki neravnovesja so lahko</translation>
+    </message>
+    <message>
+        <source>To balance, Ayurveda recommends</source>
+        <translation>Za uravnoteženje ajurveda priporoča</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odstopanje energije</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+</context>
+<context>
+    <name>DoshaInformation</name>
+    <message>
+        <source>Vata</source>
+        <translation>Vata</translation>
+    </message>
+    <message>
+        <source>air and ether (space)</source>
+        <translation>zrak in eter (prostor)</translation>
+    </message>
+    <message>
+        <source>movement, including breathing, circulation, and nerve impulses</source>
+        <translation>gibanje, vključno z dihanjem, krvnim obtokom in živčnimi impulzi</translation>
+    </message>
+    <message>
+        <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
+        <translation>debelo črevo, možgani, stegna, kosti, ledvica, sečni mehur, trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>anxiety, insomnia, dry skin, and digestive issues</source>
+        <translation>tesnoba, nespečnost, suha koža in prebavne težave</translation>
+    </message>
+    <message>
+        <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
+        <translation>topla in hranljiva hrana, ustaljen ritem ter dejavnosti, ki spodbujajo prizemljenost in sprostitev</translation>
+    </message>
+    <message>
+        <source>Pitta</source>
+        <translation>Pitta</translation>
+    </message>
+    <message>
+        <source>fire and water</source>
+        <translation>ogenj in voda</translation>
+    </message>
+    <message>
+        <source>digestion, metabolism, and energy production</source>
+        <translation>prebava, presnova in tvorjenje energije</translation>
+    </message>
+    <message>
+        <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
+        <translation>tanko črevo, jetra, vranica, žolčnik, ledvica, srce, trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>irritability, inflammation, acidity, and skin issues</source>
+        <translation>razdražljivost, vnetja, zakisanost in kožne težave</translation>
+    </message>
+    <message>
+        <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
+        <translation>hladilna in pomirjujoča hrana, čuječnost ter dejavnosti, ki spodbujajo mirno in zbrano stanje</translation>
+    </message>
+    <message>
+        <source>Kapha</source>
+        <translation>Kapha</translation>
+    </message>
+    <message>
+        <source>earth and water</source>
+        <translation>zemlja in voda</translation>
+    </message>
+    <message>
+        <source>structure and lubrication in the body</source>
+        <translation>zgradba in vlaženje telesa</translation>
+    </message>
+    <message>
+        <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
+        <translation>želodec, pljuča, osrčnik, trojni grelec, sečni mehur, trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>lethargy, weight gain, congestion, and respiratory issues</source>
+        <translation>letargija, pridobivanje telesne teže, zastoji in težave z dihali</translation>
+    </message>
+    <message>
+        <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
+        <translation>topla in lahka hrana, redna telesna vadba ter dejavnosti, ki spodbujajo poživitev in toploto</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odstopanje energije</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+    <message>
+        <source>Associated with the elements</source>
+        <translation>Povezana z elementi</translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation>Uravnava</translation>
+    </message>
+    <message>
+        <source>Connected with the following organs</source>
+        <translation>Povezana z naslednjimi organi</translation>
+    </message>
+    <message>
+        <source>Characteristics of imbalance may include</source>
+        <translation>Znaki neravnovesja so lahko</translation>
+    </message>
+    <message>
+        <source>To balance, Ayurveda recommends</source>
+        <translation>Za uravnoteženje ajurveda priporoča</translation>
+    </message>
+    <message>
+        <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas that govern the physiological and psychological functions of the human body. These doshas are known as Vata, Pitta, and Kapha. According to Ayurvedic philosophy, everyone has a unique combination of these doshas, known as their Prakriti (constitution), which influences their physical, mental, and emotional characteristics. Imbalances in the doshas are believed to be the root cause of various health issues.</source>
+        <translation>Ajurveda, starodaven zdravilski sistem iz Indije, pozna tri temeljne energije ali doše, ki uravnavajo fiziološke in psihološke funkcije človeškega telesa: Vata, Pitta in Kapha. Po ajurvedski filozofiji ima vsak človek edinstveno kombinacijo teh doš, svojo prakriti (konstitucijo), ki vpliva na njegove telesne, duševne in čustvene lastnosti. Neravnovesje doš velja za temeljni vzrok številnih zdravstvenih težav.</translation>
+    </message>
+</context>
+<context>
+    <name>DoshasWidget</name>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odstopanje energije</translation>
+    </message>
+    <message>
+        <source>Dosha info</source>
+        <translation>Podatki o doši</translation>
+    </message>
+</context>
+<context>
+    <name>EditDocumentWindow</name>
+    <message>
+        <source>Edit document</source>
+        <translation>Uredi dokument</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Krepko</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Ležeče</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podčrtano</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Poravnaj levo</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Poravnaj na sredino</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Poravnaj desno</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>Obojestranska poravnava</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Barva pisave</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Ozadje</translation>
+    </message>
+    <message>
+        <source>Insert image</source>
+        <translation>Vstavi sliko</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Nastavitev strani</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Shrani kot PDF</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Natisni dokument</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Dokumenta ni bilo mogoče natisniti.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Deli</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageWindow</name>
+    <message>
+        <source>Edit finger image</source>
+        <translation>Uredi sliko prsta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Velikost čopiča</translation>
+    </message>
+    <message>
+        <source>Edit ellipse</source>
+        <translation>Uredi elipso</translation>
+    </message>
+    <message>
+        <source>Reset ellipse</source>
+        <translation>Ponastavi elipso</translation>
+    </message>
+    <message>
+        <source>Edit image</source>
+        <translation>Uredi sliko</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Barva polnila</translation>
+    </message>
+</context>
+<context>
+    <name>EditOfflineExpDialog</name>
+    <message>
+        <source>Edit offline experiment</source>
+        <translation>Uredi meritev brez povezave</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Shrani spremembe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
+    </message>
+    <message>
+        <source>Error saving file %1</source>
+        <translation>Napaka pri shranjevanju datoteke %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditStyleForm</name>
+    <message>
+        <source>Edit Style Form</source>
+        <translation>Obrazec za urejanje sloga</translation>
+    </message>
+    <message>
+        <source>Apply style</source>
+        <translation>Uporabi slog</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyBalancePlot</name>
+    <message>
+        <source>Organ</source>
+        <translation>Organ</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Zelo visoko</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>energija</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>levo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>desno</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyCompareReport</name>
+    <message>
+        <source>Energy,%1</source>
+        <translation>Energija,%1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Uravnanost</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>HS left</source>
+        <translation>HS levo</translation>
+    </message>
+    <message>
+        <source>HS right</source>
+        <translation>HS desno</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Energijski diagram</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyFullReport</name>
+    <message>
+        <source>Elevated stress is a meaningful health signal, not merely a sign that you need to &amp;laquo;relax&amp;raquo;. The most effective approach is usually &lt;b&gt;multimodal&lt;/b&gt;: identify the main stressors, restore sleep and daily rhythms, add regular moderate movement, use brief techniques that calm the nervous system, and get professional support when symptoms persist or impair daily functioning. Self-help approaches endorsed by the WHO include grounding, disengaging from unhelpful thoughts, acting on personal values, being kind to yourself and making room for difficult emotions.</source>
+        <translation>Povišan stres je pomemben zdravstveni znak, ne le znamenje, da se morate &amp;laquo;sprostiti&amp;raquo;. Najučinkovitejši je navadno &lt;b&gt;celosten&lt;/b&gt; pristop: prepoznati glavne stresorje, obnoviti spanje in dnevne ritme, dodati redno zmerno gibanje, uporabljati kratke tehnike, ki pomirijo živčni sistem, in poiskati strokovno pomoč, ko težave trajajo ali ovirajo vsakdanje življenje. Med pristopi samopomoči, ki jih priporoča SZO, so ozemljitev, odmik od nekoristnih misli, ravnanje v skladu s svojimi vrednotami, prijaznost do sebe in prostor za težka čustva.</translation>
+    </message>
+    <message>
+        <source>Recommendations</source>
+        <translation>Priporočila</translation>
+    </message>
+    <message>
+        <source>Immediate measures</source>
+        <translation>Takojšnji ukrepi</translation>
+    </message>
+    <message>
+        <source>Breathe slowly for 3-5 minutes, making the exhalation slightly longer than the inhalation, without forcing deep breaths.</source>
+        <translation>Dihajte počasi 3–5 minut in naj bo izdih nekoliko daljši od vdiha, brez siljenja v globoke vdihe.</translation>
+    </message>
+    <message>
+        <source>Take a short walk, stretch, or change environment when tension escalates.</source>
+        <translation>Ko napetost narašča, se kratko sprehodite, pretegnite ali zamenjajte okolje.</translation>
+    </message>
+    <message>
+        <source>Reduce simultaneous demands: choose one controllable next action instead of trying to solve everything at once.</source>
+        <translation>Zmanjšajte hkratne zahteve: izberite en naslednji korak, ki ga lahko obvladate, namesto da bi hoteli rešiti vse naenkrat.</translation>
+    </message>
+    <message>
+        <source>Limit repeated exposure to distressing news, work messages and social media, particularly before sleep.</source>
+        <translation>Omejite ponavljajoče se spremljanje vznemirljivih novic, službenih sporočil in družbenih omrežij, zlasti pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Do not keep your phone near the bed at night.</source>
+        <translation>Telefona ponoči ne imejte ob postelji.</translation>
+    </message>
+    <message>
+        <source>Daily foundations</source>
+        <translation>Vsakodnevne osnove</translation>
+    </message>
+    <message>
+        <source>Good sleep is the main issue: keep a consistent sleep and wake schedule of about 7-9 hours for most adults.</source>
+        <translation>Najpomembnejše je dobro spanje: ohranjajte reden čas spanja in vstajanja, za večino odraslih približno 7–9 ur.</translation>
+    </message>
+    <message>
+        <source>Build toward regular moderate physical activity; when you feel depleted, start with 10-20 minutes of walking and increase gradually.</source>
+        <translation>Postopoma preidite na redno zmerno telesno dejavnost; če ste izčrpani, začnite z 10–20 minutami hoje in počasi stopnjujte.</translation>
+    </message>
+    <message>
+        <source>Eat regular, balanced meals and do not use alcohol, nicotine, sedatives or other substances as your main way of coping.</source>
+        <translation>Jejte redno in uravnoteženo in ne uporabljajte alkohola, nikotina, pomirjeval ali drugih snovi kot glavnega načina spoprijemanja.</translation>
+    </message>
+    <message>
+        <source>Plan genuine recovery time with enjoyable activities that are not about performance.</source>
+        <translation>Načrtujte pravi čas za okrevanje s prijetnimi dejavnostmi, pri katerih ne gre za dosežke.</translation>
+    </message>
+    <message>
+        <source>Keep in contact with at least one supportive person: social connection protects you during prolonged stress.</source>
+        <translation>Ohranjajte stik z vsaj eno osebo, ki vas podpira: družbena povezanost vas ščiti ob dolgotrajnem stresu.</translation>
+    </message>
+    <message>
+        <source>Psychological strategies</source>
+        <translation>Psihološke strategije</translation>
+    </message>
+    <message>
+        <source>Keep a brief stress log for 1-2 weeks: triggers, bodily symptoms, thoughts, sleep, caffeine and alcohol, and what helped.</source>
+        <translation>1–2 tedna vodite kratek dnevnik stresa: sprožilci, telesni simptomi, misli, spanje, kofein in alkohol ter kaj je pomagalo.</translation>
+    </message>
+    <message>
+        <source>Separate the problems you can control from those you cannot: take a small action on the first, and practise acceptance and redirected attention for the second.</source>
+        <translation>Ločite težave, na katere lahko vplivate, od tistih, na katere ne morete: pri prvih naredite majhen korak, pri drugih vadite sprejemanje in preusmerjanje pozornosti.</translation>
+    </message>
+    <message>
+        <source>Consider cognitive-behavioural therapy, mindfulness-based therapy or a structured WHO self-help programme; guided self-help is useful when therapy is hard to reach.</source>
+        <translation>Razmislite o kognitivno-vedenjski terapiji, terapiji na osnovi čuječnosti ali strukturiranem programu samopomoči SZO; vodena samopomoč je koristna, kadar je terapija težko dostopna.</translation>
+    </message>
+    <message>
+        <source>When work is a major contributor, discuss realistic priorities, boundaries, workload and recovery periods rather than relying on individual coping alone.</source>
+        <translation>Če k stresu izrazito prispeva delo, se pogovorite o realnih prednostnih nalogah, mejah, obremenitvi in času za okrevanje, namesto da bi se zanašali le na lastno spoprijemanje.</translation>
+    </message>
+    <message>
+        <source>For the next two weeks, prioritize consistency over intensity:</source>
+        <translation>Naslednja dva tedna dajte prednost rednosti pred intenzivnostjo:</translation>
+    </message>
+    <message>
+        <source>Fixed sleep and wake times.</source>
+        <translation>Stalen čas odhoda v posteljo in vstajanja.</translation>
+    </message>
+    <message>
+        <source>Twenty minutes of gentle-to-moderate movement most days.</source>
+        <translation>Večino dni dvajset minut blage do zmerne telesne dejavnosti.</translation>
+    </message>
+    <message>
+        <source>Five minutes of slow breathing or grounding twice daily.</source>
+        <translation>Dvakrat na dan pet minut počasnega dihanja ali ozemljitve.</translation>
+    </message>
+    <message>
+        <source>One meaningful social contact daily or several times per week.</source>
+        <translation>En pomemben družabni stik vsak dan ali večkrat na teden.</translation>
+    </message>
+    <message>
+        <source>One clearly defined, manageable action on the main stressor.</source>
+        <translation>En jasno opredeljen, izvedljiv korak glede glavnega stresorja.</translation>
+    </message>
+    <message>
+        <source>A brief review at the end of each week: sleep, perceived stress, mood, functioning and coping behaviours.</source>
+        <translation>Kratek pregled ob koncu vsakega tedna: spanje, občuten stres, razpoloženje, delovanje in načini spoprijemanja.</translation>
+    </message>
+    <message>
+        <source>High stress is not simply a matter of &amp;laquo;trying to relax.&amp;raquo; It reflects sustained activation of the stress response and can affect sleep, concentration, mood, blood pressure, digestion, immunity, and daily functioning. The most effective approach combines immediate calming strategies with longer-term changes and, when necessary, professional support.</source>
+        <translation>Visokega stresa ne rešimo preprosto s &amp;laquo;poskusom sprostitve&amp;raquo;. Odraža dolgotrajno aktivacijo stresnega odziva in lahko vpliva na spanje, zbranost, razpoloženje, krvni tlak, prebavo, imunost in vsakdanje delovanje. Najučinkovitejši pristop združuje takojšnje pomirjanje z dolgoročnejšimi spremembami in po potrebi strokovno podporo.</translation>
+    </message>
+    <message>
+        <source>Immediate priorities</source>
+        <translation>Takojšnje prednostne naloge</translation>
+    </message>
+    <message>
+        <source>Breathe slowly for 2-5 minutes: inhale gently for about 4 seconds and exhale for about 6; stop if you feel dizzy or uncomfortable.</source>
+        <translation>Dihajte počasi 2–5 minut: nežno vdihujte približno 4 sekunde in izdihujte približno 6; prenehajte, če se vam vrti ali vam ni prijetno.</translation>
+    </message>
+    <message>
+        <source>Reduce stimulation for a while: screens, notifications, caffeine and stressful conversations.</source>
+        <translation>Za nekaj časa zmanjšajte dražljaje: zaslone, obvestila, kofein in stresne pogovore.</translation>
+    </message>
+    <message>
+        <source>When you are exhausted or overstimulated, choose a gentle walk or light stretching instead of intense exercise.</source>
+        <translation>Ko ste izčrpani ali preobremenjeni z dražljaji, namesto intenzivne vadbe izberite miren sprehod ali lahko raztezanje.</translation>
+    </message>
+    <message>
+        <source>Use a grounding technique: name five things you see, four you feel, three you hear, two you smell and one you taste.</source>
+        <translation>Uporabite tehniko ozemljitve: naštejte pet stvari, ki jih vidite, štiri, ki jih čutite, tri, ki jih slišite, dve, ki ju vonjate, in eno, ki jo okušate.</translation>
+    </message>
+    <message>
+        <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
+        <translation>Ne uporabljajte alkohola, nikotina ali pomirjeval kot glavnega načina spoprijemanja.</translation>
+    </message>
+    <message>
+        <source>Daily recommendations</source>
+        <translation>Dnevna priporočila</translation>
+    </message>
+    <message>
+        <source>Maintain a consistent sleep and wake schedule, with a calming wind-down period before bed.</source>
+        <translation>Ohranjajte reden čas spanja in vstajanja z mirnim obdobjem umirjanja pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Get daylight exposure and gentle physical activity during the day.</source>
+        <translation>Čez dan bodite na dnevni svetlobi in se nežno gibajte.</translation>
+    </message>
+    <message>
+        <source>Eat regular meals with protein, vegetables, whole grains and enough fluid, rather than relying on sugar or excessive caffeine for energy.</source>
+        <translation>Jejte redne obroke z beljakovinami, zelenjavo, polnozrnatimi žiti in dovolj tekočine, namesto da bi se za energijo zanašali na sladkor ali preveč kofeina.</translation>
+    </message>
+    <message>
+        <source>Divide demanding tasks into smaller steps and schedule brief pauses before exhaustion develops.</source>
+        <translation>Zahtevne naloge razdelite na manjše korake in načrtujte kratke premore, preden nastopi izčrpanost.</translation>
+    </message>
+    <message>
+        <source>Protect boundaries around work and communication, especially outside working hours.</source>
+        <translation>Varujte meje pri delu in komunikaciji, zlasti zunaj delovnega časa.</translation>
+    </message>
+    <message>
+        <source>Do one restorative activity a day that is not about performance: nature, music, social connection, mindfulness or a hobby.</source>
+        <translation>Vsak dan si privoščite eno obnovitveno dejavnost, pri kateri ne gre za dosežke: narava, glasba, druženje, čuječnost ali konjiček.</translation>
+    </message>
+    <message>
+        <source>For one to two weeks, note your stress triggers, sleep, caffeine, symptoms and recovery, without letting the notes become another source of stress.</source>
+        <translation>En do dva tedna beležite sprožilce stresa, spanje, kofein, simptome in okrevanje, ne da bi zapiski postali še en vir stresa.</translation>
+    </message>
+    <message>
+        <source>Urgent warning signs</source>
+        <translation>Nujni opozorilni znaki</translation>
+    </message>
+    <message>
+        <source>Seek urgent medical help for chest pain, severe shortness of breath, fainting, new neurological symptoms or thoughts of self-harm. If you are in immediate danger, contact local emergency services or a crisis service.</source>
+        <translation>Ob bolečini v prsih, hudi zasoplosti, omedlevici, novih nevroloških simptomih ali mislih na samopoškodovanje takoj poiščite zdravniško pomoč. Ob neposredni nevarnosti pokličite nujno pomoč ali krizno službo.</translation>
+    </message>
+    <message>
+        <source>Practical conclusion</source>
+        <translation>Praktični sklep</translation>
+    </message>
+    <message>
+        <source>A reasonable starting plan is:</source>
+        <translation>Smiseln začetni načrt:</translation>
+    </message>
+    <message>
+        <source>Stabilize sleep and meal timing.</source>
+        <translation>Ustalite čas spanja in obrokov.</translation>
+    </message>
+    <message>
+        <source>Add daily light movement and brief breathing practice.</source>
+        <translation>Dodajte vsakodnevno lahko gibanje in kratke dihalne vaje.</translation>
+    </message>
+    <message>
+        <source>Reduce caffeine and unnecessary stimulation.</source>
+        <translation>Zmanjšajte kofein in nepotrebne dražljaje.</translation>
+    </message>
+    <message>
+        <source>Identify and modify the main stressors.</source>
+        <translation>Prepoznajte in spremenite glavne stresorje.</translation>
+    </message>
+    <message>
+        <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
+        <translation>Poiščite strokovno oceno, če težave trajajo, so hude ali se slabšajo.</translation>
+    </message>
+    <message>
+        <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
+        <translation>Cilj ni odpraviti ves stres, temveč obnoviti sposobnost okrevanja med stresnimi obdobji.</translation>
+    </message>
+    <message>
+        <source>Low energy and high stress reinforce each other: stress impairs sleep, appetite, concentration and recovery, and insufficient recovery makes ordinary demands feel more stressful. Persistent or unexplained fatigue is not automatically &amp;laquo;burnout&amp;raquo;: common medical contributors include anaemia, thyroid disease, diabetes, effects of medication, mood disorders, sleep apnoea, nutritional deficiencies and a recent infection.</source>
+        <translation>Nizka energija in visok stres se medsebojno krepita: stres slabša spanje, apetit, zbranost in okrevanje, premalo okrevanja pa naredi običajne zahteve bolj stresne. Trajna ali nepojasnjena utrujenost ni samodejno &amp;laquo;izgorelost&amp;raquo;: pogosti zdravstveni vzroki so slabokrvnost, bolezni ščitnice, sladkorna bolezen, učinki zdravil, motnje razpoloženja, apneja v spanju, pomanjkanje hranil in nedavna okužba.</translation>
+    </message>
+    <message>
+        <source>The most appropriate approach is a medically informed, gradual restoration of sleep, activity, nutrition and psychological recovery, rather than pushing harder or relying on stimulants.</source>
+        <translation>Najprimernejša je zdravniško podprta, postopna obnova spanja, dejavnosti, prehrane in psihičnega okrevanja, namesto dodatnega priganjanja ali zanašanja na poživila.</translation>
+    </message>
+    <message>
+        <source>Treat sleep as the first recovery target</source>
+        <translation>Spanje kot prvi cilj okrevanja</translation>
+    </message>
+    <message>
+        <source>Keep a consistent wake time, including weekends.</source>
+        <translation>Vstajajte ob istem času, tudi ob koncih tedna.</translation>
+    </message>
+    <message>
+        <source>Create a quiet, dark, cool bedroom and reduce stimulating screen use before bed.</source>
+        <translation>Uredite si tiho, temno in hladno spalnico ter zmanjšajte spodbujajočo rabo zaslonov pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
+        <translation>Izogibajte se poznim težkim obrokom, alkoholu in kofeinu tik pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Ask specifically about sleep apnoea if you snore loudly, choke or gasp during sleep, wake with headaches or are markedly sleepy during the day.</source>
+        <translation>Posebej vprašajte o apneji v spanju, če glasno smrčite, se v spanju dušite ali lovite sapo, se zbujate z glavobolom ali ste čez dan izrazito zaspani.</translation>
+    </message>
+    <message>
+        <source>Use gentle, paced activity</source>
+        <translation>Nežna, odmerjena dejavnost</translation>
+    </message>
+    <message>
+        <source>Begin with manageable movement, such as a 10-20-minute walk, mobility work or gentle cycling, and increase it gradually if your symptoms do not worsen.</source>
+        <translation>Začnite z obvladljivim gibanjem, na primer 10–20-minutno hojo, vajami za gibljivost ali mirno vožnjo s kolesom, in postopoma stopnjujte, če se simptomi ne poslabšajo.</translation>
+    </message>
+    <message>
+        <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of overexertion followed by prolonged recovery.</source>
+        <translation>Izogibajte se vzorcu &amp;laquo;vse ali nič&amp;raquo;: preobremenitvi, ki ji sledi dolgo okrevanje.</translation>
+    </message>
+    <message>
+        <source>Regular activity supports sleep, mood, concentration and quality of life; match its intensity to your current capacity.</source>
+        <translation>Redna dejavnost podpira spanje, razpoloženje, zbranost in kakovost življenja; njeno intenzivnost prilagodite trenutnim zmožnostim.</translation>
+    </message>
+    <message>
+        <source>Stabilize nutrition and hydration</source>
+        <translation>Ustalite prehrano in pitje tekočin</translation>
+    </message>
+    <message>
+        <source>Eat regular meals with protein, vegetables or fruit, fibre-rich carbohydrates and healthy fats.</source>
+        <translation>Jejte redne obroke z beljakovinami, zelenjavo ali sadjem, ogljikovimi hidrati, bogatimi z vlakninami, in zdravimi maščobami.</translation>
+    </message>
+    <message>
+        <source>Do not use repeated caffeine or high-sugar foods as your main energy strategy.</source>
+        <translation>Ne uporabljajte ponavljajočega se kofeina ali zelo sladke hrane kot glavne strategije za energijo.</translation>
+    </message>
+    <message>
+        <source>Drink enough fluid, and review restrictive diets with a clinician or dietitian, particularly after weight loss or a reduced appetite.</source>
+        <translation>Pijte dovolj tekočine in omejevalne diete preverite z zdravnikom ali dietetikom, zlasti po izgubi telesne teže ali pri zmanjšanem apetitu.</translation>
+    </message>
+    <message>
+        <source>Reduce the stress load, not only the stress response</source>
+        <translation>Zmanjšajte stresno obremenitev, ne le odziv na stres</translation>
+    </message>
+    <message>
+        <source>Make one concrete change to each of your two or three largest stressors: fewer nonessential commitments, boundaries in communication, delegation or protected recovery time.</source>
+        <translation>Pri vsakem od svojih dveh ali treh največjih stresorjev naredite eno konkretno spremembo: manj nebistvenih obveznosti, meje pri komunikaciji, prenos nalog ali zaščiten čas za okrevanje.</translation>
+    </message>
+    <message>
+        <source>Practise brief daily down-regulation: slow breathing, progressive muscle relaxation, mindfulness, time in nature or a quiet walk.</source>
+        <translation>Vsak dan na kratko upočasnite: počasno dihanje, progresivna mišična sprostitev, čuječnost, čas v naravi ali miren sprehod.</translation>
+    </message>
+    <message>
+        <source>Consider psychotherapy or another evidence-based mental-health intervention when anxiety, low mood, irritability, hopelessness or loss of interest persists.</source>
+        <translation>Razmislite o psihoterapiji ali drugem z dokazi podprtem posegu za duševno zdravje, če tesnoba, potrtost, razdražljivost, brezup ali izguba zanimanja trajajo.</translation>
+    </message>
+    <message>
+        <source>Start writing down your daily activity</source>
+        <translation>Začnite zapisovati svojo dnevno dejavnost</translation>
+    </message>
+    <message>
+        <source>Record sleep timing and quality, energy, stress intensity, meals, caffeine and alcohol, menstrual or hormonal symptoms where relevant, pain and problems with thinking, to reveal your triggers.</source>
+        <translation>Beležite čas in kakovost spanja, energijo, moč stresa, obroke, kofein in alkohol, po potrebi menstrualne ali hormonske simptome, bolečino in težave z mišljenjem, da odkrijete svoje sprožilce.</translation>
+    </message>
+    <message>
+        <source>Consult with professional</source>
+        <translation>Posvetujte se s strokovnjakom</translation>
+    </message>
+    <message>
+        <source>Seek urgent help</source>
+        <translation>Poiščite nujno pomoč</translation>
+    </message>
+    <message>
+        <source>Seek urgent medical care for fatigue with chest pain, severe shortness of breath, fainting, new neurological weakness or confusion, a persistent high fever, significant unexplained weight loss, black or bloody stools or thoughts of self-harm. Persistent tiredness with weight loss, changes of mood or gasping during sleep also calls for a medical evaluation rather than self-management alone.</source>
+        <translation>Takoj poiščite zdravniško pomoč, če utrujenost spremljajo bolečina v prsih, huda zasoplost, omedlevica, nova nevrološka šibkost ali zmedenost, trajno visoka vročina, izrazita nepojasnjena izguba telesne teže, črno ali krvavo blato ali misli na samopoškodovanje. Tudi trajna utrujenost z izgubo teže, spremembami razpoloženja ali lovljenjem sape v spanju zahteva zdravniški pregled in ne le samopomoči.</translation>
+    </message>
+    <message>
+        <source>A practical first goal is a stable baseline rather than peak energy: consistent sleep and wake times, regular nourishing meals, brief daily movement, one structured period of stress reduction and a timely assessment of possible medical causes.</source>
+        <translation>Praktičen prvi cilj je stabilna osnova namesto najvišje energije: reden čas spanja in vstajanja, redni hranljivi obroki, kratko vsakodnevno gibanje, en načrtovan čas za zmanjševanje stresa in pravočasna ocena možnih zdravstvenih vzrokov.</translation>
+    </message>
+    <message>
+        <source>Low energy is frequently caused by lifestyle factors such as inadequate sleep, a poor diet, dehydration, lack of exercise and stress, and it can be linked to medical conditions such as anaemia, vitamin deficiencies, thyroid problems or chronic illness. Lifestyle changes often help; persistent fatigue should prompt a medical evaluation.</source>
+        <translation>Nizka energija je pogosto posledica življenjskega sloga, kot so premalo spanja, slaba prehrana, dehidracija, pomanjkanje gibanja in stres, povezana pa je lahko tudi z boleznimi, kot so slabokrvnost, pomanjkanje vitaminov, težave s ščitnico ali kronične bolezni. Spremembe življenjskega sloga pogosto pomagajo; trajna utrujenost naj vodi k zdravniškemu pregledu.</translation>
+    </message>
+    <message>
+        <source>Get high-quality sleep of at least 7 hours per night, and have sleep disorders addressed.</source>
+        <translation>Privoščite si kakovosten spanec vsaj 7 ur na noč in poskrbite za zdravljenje motenj spanja.</translation>
+    </message>
+    <message>
+        <source>Drink enough water throughout the day: even mild dehydration impairs energy.</source>
+        <translation>Čez dan pijte dovolj vode: že blaga dehidracija zmanjša energijo.</translation>
+    </message>
+    <message>
+        <source>Eat a balanced diet of unprocessed foods, lean proteins, whole grains, fruit and vegetables.</source>
+        <translation>Jejte uravnoteženo: nepredelana živila, puste beljakovine, polnozrnata žita, sadje in zelenjavo.</translation>
+    </message>
+    <message>
+        <source>Stay physically active on a regular basis for your cardiovascular health and mood.</source>
+        <translation>Bodite redno telesno dejavni zaradi zdravja srca in ožilja ter dobrega razpoloženja.</translation>
+    </message>
+    <message>
+        <source>Manage stress through relaxation techniques and adjustments to your lifestyle.</source>
+        <translation>Stres obvladujte s sprostitvenimi tehnikami in prilagoditvami življenjskega sloga.</translation>
+    </message>
+    <message>
+        <source>Use Restiva device every night before going to sleep.</source>
+        <translation>Napravo Restiva uporabljajte vsak večer pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
+        <translation>Izogibajte se težkim obrokom in dodanemu sladkorju, ki povzročata padce energije.</translation>
+    </message>
+    <message>
+        <source>Drink 1-2 litters of water per day.</source>
+        <translation>Popijte 1–2 litra vode na dan.</translation>
+    </message>
+    <message>
+        <source>Break up long periods of sitting with movement or stretches.</source>
+        <translation>Dolgo sedenje prekinjajte z gibanjem ali raztezanjem.</translation>
+    </message>
+    <message>
+        <source>Unstable Autonomic Nervous System (ANS)</source>
+        <translation>Nestabilen avtonomni živčni sistem (AŽS)</translation>
+    </message>
+    <message>
+        <source>Dysfunction or instability of the ANS is often linked to underlying conditions such as neurological diseases, systemic illnesses or injuries, with maladaptive responses of heart rate, blood pressure, breathing and other vital processes.</source>
+        <translation>Motnja ali nestabilnost AŽS je pogosto povezana z osnovnimi boleznimi, kot so nevrološke bolezni, sistemske bolezni ali poškodbe, z neustreznimi odzivi srčnega utripa, krvnega tlaka, dihanja in drugih življenjskih procesov.</translation>
+    </message>
+    <message>
+        <source>It can bring orthostatic hypotension, dizziness, fatigue, cardiovascular instability and digestive issues, and the risks rise when it is left untreated.</source>
+        <translation>Povzroči lahko ortostatsko hipotenzijo, vrtoglavico, utrujenost, nestabilnost srca in ožilja ter prebavne težave; brez zdravljenja se tveganja povečajo.</translation>
+    </message>
+    <message>
+        <source>It often shows as sympathetic hyperactivity relative to parasympathetic tone.</source>
+        <translation>Pogosto se kaže kot prekomerna dejavnost simpatikusa v primerjavi s tonusom parasimpatikusa.</translation>
+    </message>
+    <message>
+        <source>Recommendations for Managing Unstable ANS</source>
+        <translation>Priporočila pri nestabilnem AŽS</translation>
+    </message>
+    <message>
+        <source>Avoid common triggers: heat, prolonged standing, dehydration, alcohol, very large meals and sudden changes of posture; smaller meals may be better tolerated.</source>
+        <translation>Izogibajte se pogostim sprožilcem: vročini, dolgemu stanju, dehidraciji, alkoholu, zelo obilnim obrokom in nenadnim spremembam položaja; manjše obroke telo pogosto bolje prenaša.</translation>
+    </message>
+    <message>
+        <source>Exercise carefully: start with recumbent cycling, swimming or other exercise that is not upright, move gradually to upright exercise, and never push through significant symptoms.</source>
+        <translation>Vadite previdno: začnite z ležečim kolesom, plavanjem ali drugo vadbo, ki ne poteka stoje, postopoma preidite na vadbo stoje in nikoli ne silite ob izrazitih simptomih.</translation>
+    </message>
+    <message>
+        <source>Hydration: roughly 2-3 L a day, adjusted individually when you have heart, kidney or blood-pressure problems.</source>
+        <translation>Pitje tekočin: približno 2–3 l na dan, prilagojeno posamezniku pri težavah s srcem, ledvicami ali krvnim tlakom.</translation>
+    </message>
+    <message>
+        <source>Consult professionals.</source>
+        <translation>Posvetujte se s strokovnjaki.</translation>
+    </message>
+    <message>
+        <source>Get urgent medical attention for fainting with chest pain, severe shortness of breath, a sustained or very abnormal heart rhythm, new neurological symptoms or rapidly worsening symptoms.</source>
+        <translation>Takoj poiščite zdravniško pomoč ob omedlevici z bolečino v prsih, hudi zasoplosti, vztrajnem ali zelo nepravilnem srčnem ritmu, novih nevroloških simptomih ali hitro slabšajočih se simptomih.</translation>
+    </message>
+    <message>
+        <source>A dominance of the sympathetic nervous system (SNS) refers to a state where the &amp;laquo;fight or flight&amp;raquo; response is overactive, creating an imbalance with the calming parasympathetic nervous system (PNS). This prolonged overactivation leads to physical, emotional, and hormonal disruptions.</source>
+        <translation>Prevlada simpatičnega živčnega sistema (SŽS) pomeni stanje, v katerem je odziv &amp;laquo;boj ali beg&amp;raquo; prekomerno dejaven in nastane neravnovesje s pomirjajočim parasimpatičnim živčnim sistemom (PŽS). Ta dolgotrajna prekomerna aktivacija vodi v telesne, čustvene in hormonske motnje.</translation>
+    </message>
+    <message>
+        <source>Symptoms: raised heart rate and blood pressure, muscle tension especially in the neck, shoulders and jaw, digestive issues, headaches, excessive sweating, cold hands and feet, tremors, anxiety, restlessness, irritability, difficulty concentrating, sleep problems and hypervigilance.</source>
+        <translation>Simptomi: povišan srčni utrip in krvni tlak, mišična napetost zlasti v vratu, ramenih in čeljusti, prebavne težave, glavoboli, prekomerno potenje, hladne roke in noge, tresenje, tesnoba, nemir, razdražljivost, težave z zbranostjo, motnje spanja in pretirana budnost.</translation>
+    </message>
+    <message>
+        <source>Causes: chronic stress, a poor diet, lack of sleep, emotional trauma, physical injury, inflammation and stressors of the environment.</source>
+        <translation>Vzroki: kronični stres, slaba prehrana, pomanjkanje spanja, čustvene travme, telesne poškodbe, vnetja in stresorji iz okolja.</translation>
+    </message>
+    <message>
+        <source>Long-term effects: high cortisol, thyroid dysfunction, weakened immunity, tissue damage, chronic inflammation and neuropathic pain.</source>
+        <translation>Dolgoročne posledice: visok kortizol, motnje delovanja ščitnice, oslabljena imunost, okvare tkiv, kronično vnetje in nevropatska bolečina.</translation>
+    </message>
+    <message>
+        <source>Sleep: restful sleep needs a shift toward parasympathetic dominance; an overactive SNS keeps heart rate, blood pressure, sweating and arousal up, so that falling and staying asleep is difficult.</source>
+        <translation>Spanje: okrepčilen spanec potrebuje premik k prevladi parasimpatikusa; prekomerno dejaven SŽS ohranja visok srčni utrip, krvni tlak, potenje in vzburjenost, zato je težko zaspati in prespati noč.</translation>
+    </message>
+    <message>
+        <source>Manage stress through mindfulness, meditation, deep breathing and relaxation to calm the overactive SNS.</source>
+        <translation>Stres obvladujte s čuječnostjo, meditacijo, globokim dihanjem in sprostitvijo, da pomirite prekomerno dejaven SŽS.</translation>
+    </message>
+    <message>
+        <source>Choose gentle physical activity such as walking, yoga, Tai Chi or swimming against muscle tension and for your cardiovascular health.</source>
+        <translation>Izberite nežno telesno dejavnost, kot so hoja, joga, tai či ali plavanje, proti mišični napetosti in za zdravje srca in ožilja.</translation>
+    </message>
+    <message>
+        <source>Prioritize good sleep hygiene to support parasympathetic recovery.</source>
+        <translation>Dajte prednost dobri higieni spanja, da podprete parasimpatično okrevanje.</translation>
+    </message>
+    <message>
+        <source>Follow a balanced, whole-food diet and limit stimulants such as caffeine and alcohol.</source>
+        <translation>Jejte uravnoteženo in polnovredno ter omejite poživila, kot sta kofein in alkohol.</translation>
+    </message>
+    <message>
+        <source>Practice pacing and avoid overexertion to prevent sympathetic overload.</source>
+        <translation>Razporejajte moči in se izogibajte preobremenitvi, da preprečite preobremenitev simpatikusa.</translation>
+    </message>
+    <message>
+        <source>Incorporate hobbies and enjoyable activities to foster relaxation and emotional well-being.</source>
+        <translation>Vključite konjičke in prijetne dejavnosti, ki spodbujajo sprostitev in čustveno dobro počutje.</translation>
+    </message>
+    <message>
+        <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
+        <translation>Spremembe življenjskega sloga za močnejši nočni tonus parasimpatikusa</translation>
+    </message>
+    <message>
+        <source>Keep a consistent sleep schedule and a calming bedtime routine, avoid screens for at least an hour before bed, sleep in a dark, cool and quiet bedroom with comfortable bedding, and dim the lights in the evening to support melatonin.</source>
+        <translation>Ohranjajte reden urnik spanja in pomirjujoč večerni obred, izogibajte se zaslonom vsaj uro pred spanjem, spite v temni, hladni in tihi spalnici z udobno posteljnino in zvečer zatemnite luči, da podprete nastajanje melatonina.</translation>
+    </message>
+    <message>
+        <source>Breathing and Relaxation Techniques</source>
+        <translation>Dihalne in sprostitvene tehnike</translation>
+    </message>
+    <message>
+        <source>Practice diaphragmatic (deep belly) breathing to activate the parasympathetic nervous system (PNS).</source>
+        <translation>Vadite dihanje s trebušno prepono (globoko trebušno dihanje), da aktivirate parasimpatični živčni sistem (PŽS).</translation>
+    </message>
+    <message>
+        <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
+        <translation>Pred spanjem uporabite meditacijo čuječnosti ali vodene sprostitvene vaje.</translation>
+    </message>
+    <message>
+        <source>Use &lt;b&gt;Restiva&lt;/b&gt; device every night in bad before sleep.</source>
+        <translation>Napravo &lt;b&gt;Restiva&lt;/b&gt; uporabljajte vsak večer v postelji pred spanjem.</translation>
+    </message>
+    <message>
+        <source>Try grounding practices such as walking barefoot on natural surfaces or using grounding systems.</source>
+        <translation>Preizkusite ozemljitvene prakse, kot je hoja bosi po naravnih površinah ali uporaba ozemljitvenih sistemov.</translation>
+    </message>
+    <message>
+        <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
+        <translation>Za lažjo sprostitev uporabite pomirjujoče vonje, kot sta sivka ali kamilica (aromaterapija).</translation>
+    </message>
+    <message>
+        <source>Physical Activity</source>
+        <translation>Telesna dejavnost</translation>
+    </message>
+    <message>
+        <source>Do gentle exercises such as yoga, tai chi or meditation during the day or early evening to reduce sympathetic overactivity.</source>
+        <translation>Čez dan ali zgodaj zvečer izvajajte nežne vaje, kot so joga, tai či ali meditacija, da zmanjšate prekomerno dejavnost simpatikusa.</translation>
+    </message>
+    <message>
+        <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
+        <translation>Vsak večer po večerji se sprehodite vsaj 20 minut.</translation>
+    </message>
+    <message>
+        <source>Parasympathetic dominance means that the body&apos;s &amp;laquo;rest and digest&amp;raquo; state prevails. It supports calmness, relaxation and recovery, but it may also indicate slow reactions and depressed mental activity.</source>
+        <translation>Prevlada parasimpatikusa pomeni, da v telesu prevladuje stanje &amp;laquo;počitka in prebave&amp;raquo;. Spodbuja mirnost, sprostitev in okrevanje, lahko pa kaže tudi na upočasnjene odzive in zmanjšano duševno dejavnost.</translation>
+    </message>
+    <message>
+        <source>It promotes physical and mental well-being, counteracts stress responses and supports homeostasis, the conservation of energy, healing and immune resilience; an excessive dominance may cause low blood pressure, fatigue or slowed digestion.</source>
+        <translation>Spodbuja telesno in duševno dobro počutje, deluje proti stresnim odzivom ter podpira homeostazo, varčevanje z energijo, celjenje in imunsko odpornost; prekomerna prevlada lahko povzroči nizek krvni tlak, utrujenost ali upočasnjeno prebavo.</translation>
+    </message>
+    <message>
+        <source>Balancing parasympathetic dominance with appropriate sympathetic responses is essential for optimal health and resilience.</source>
+        <translation>Ravnovesje med prevlado parasimpatikusa in ustreznimi odzivi simpatikusa je bistveno za optimalno zdravje in odpornost.</translation>
+    </message>
+    <message>
+        <source>This scan holds no summary results, so there is no data for conclusions.</source>
+        <translation>To skeniranje ne vsebuje povzetih rezultatov, zato ni podatkov za sklepe.</translation>
+    </message>
+    <message>
+        <source>You are in optimal zone. Keep moving this way.</source>
+        <translation>Ste v optimalnem območju. Kar tako naprej.</translation>
+    </message>
+    <message>
+        <source>This scan holds no figures of the autonomic balance, so there is no data for this section.</source>
+        <translation>To skeniranje ne vsebuje vrednosti avtonomnega ravnovesja, zato za ta razdelek ni podatkov.</translation>
+    </message>
+    <message>
+        <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
+        <translation>Vaše avtonomno ravnovesje je v optimalnem stanju. Kar tako naprej.</translation>
+    </message>
+    <message>
+        <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
+        <translation>Ste v dobrem ravnovesju (homeostazi) z okoljem. Vaše telesne težave uravnava moč vašega telesa in uma. Kar tako naprej.</translation>
+    </message>
+    <message>
+        <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
+        <translation>Vaše ravnovesje (homeostaza) z okoljem je zmanjšano. Moč vašega telesa in uma vaših telesnih težav ne uravnava v celoti. Preverite raven stresa in energije.</translation>
+    </message>
+    <message>
+        <source>You are in a state of low balance (homeostasis) with environment. Your physical and psychological problems are not compensated by the power of your body and mind. Check your stress and energy levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+        <translation>Vaše ravnovesje (homeostaza) z okoljem je nizko. Moč vašega telesa in uma vaših telesnih in psihičnih težav ne uravnava. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
+    </message>
+    <message>
+        <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
+        <translation>Rezerva vaših mitohondrijev je optimalna. Uporabite lahko vso moč svojega telesa in uma. Kar tako naprej.</translation>
+    </message>
+    <message>
+        <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
+        <translation>Rezerva vaših mitohondrijev je povprečna. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano.</translation>
+    </message>
+    <message>
+        <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
+        <translation>Rezerva vaših mitohondrijev je zmanjšana. Poskušajte se izogibati hudemu stresu in velikim telesnim obremenitvam. Pazite na spanje in prehrano. Preverite raven stresa in energije.</translation>
+    </message>
+    <message>
+        <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Consult specialist. Check your stress and energy levels.  Make an overall checkup of your physical state. Pay attention to your pains, fatigue, negative symptoms.</source>
+        <translation>Rezerva vaših mitohondrijev je nizka. Da se izognete negativnim posledicam, morate najti vzrok. Posvetujte se s strokovnjakom. Preverite raven stresa in energije. Opravite splošen pregled telesnega stanja. Bodite pozorni na bolečine, utrujenost in druge simptome.</translation>
+    </message>
+    <message>
+        <source>Energy reserve</source>
+        <translation>Energijska rezerva</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Organs</source>
+        <translation>Organi</translation>
+    </message>
+    <message>
+        <source>Tooth</source>
+        <translation>Zob</translation>
+    </message>
+    <message>
+        <source>Meridians</source>
+        <translation>Meridiani</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Lumetra lifestyle team&lt;/i&gt;</source>
+        <translation>Sklepi in priporočila o življenjskem slogu&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;ekipa Lumetra za življenjski slog&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Following spheres of your life need to be corrected:</source>
+        <translation>Naslednja področja vašega življenja potrebujejo popravke:</translation>
+    </message>
+    <message>
+        <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
+        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo? Delite svoje skrivnosti z drugimi.</translation>
+    </message>
+    <message>
+        <source>Your lifestyle is almost ideal. We are quite impressed!</source>
+        <translation>Vaš življenjski slog je skoraj idealen. Navdušeni smo!</translation>
+    </message>
+    <message>
+        <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
+        <translation>Vaš življenjski slog je običajen, vendar je prostor za izboljšave. Lahko ste še boljši.</translation>
+    </message>
+    <message>
+        <source>You are having a standard lifestyle, but you can do better!</source>
+        <translation>Vaš življenjski slog je običajen, a lahko ga izboljšate!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Yin - Yang Meridian</comment>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Yin - Yang Meridian</comment>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Yin - Yang Meridian</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>Level of energy: %1</source>
+        <translation>Raven energije: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyWindow</name>
+    <message>
+        <source>Summary</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Poročilo</translation>
+    </message>
+    <message>
+        <source>Fingers</source>
+        <translation>Prsti</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Save all pictures</source>
+        <translation>Shrani vse slike</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva</source>
+        <translation>Za individualno glasbo potrebujete Restiva</translation>
+    </message>
+    <message>
+        <source>See balanced view</source>
+        <translation>Prikaži uravnoteženo stanje</translation>
+    </message>
+    <message>
+        <source>Colored view</source>
+        <translation>Barvni prikaz</translation>
+    </message>
+    <message>
+        <source>Nervous centers</source>
+        <translation>Živčni centri</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamika</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Yin – Yang balance</source>
+        <translation>Ravnovesje jin – jang</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Leva stran</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Desna stran</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nizka&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;&amp;nbsp;Znižana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimalna&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Povečana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Visoka&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zobje</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+    <message>
+        <source>Area diagram</source>
+        <translation>Diagram površine</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Energijski diagram</translation>
+    </message>
+    <message>
+        <source>See optimal area diagram</source>
+        <translation>Prikaži optimalni diagram površine</translation>
+    </message>
+    <message>
+        <source>See optimal energy diagram</source>
+        <translation>Prikaži optimalni energijski diagram</translation>
+    </message>
+    <message>
+        <source>Show area diagram</source>
+        <translation>Prikaži diagram površine</translation>
+    </message>
+    <message>
+        <source>Energy balance</source>
+        <translation>Energijsko ravnovesje</translation>
+    </message>
+    <message>
+        <source>Organs energy</source>
+        <translation>Energija organov</translation>
+    </message>
+    <message>
+        <source>Organs and systems</source>
+        <translation>Organi in sistemi</translation>
+    </message>
+    <message>
+        <source>Energy Scan Analysis</source>
+        <translation>Analiza energijskega skeniranja</translation>
+    </message>
+    <message>
+        <source>Recommendations</source>
+        <translation>Priporočila</translation>
+    </message>
+    <message>
+        <source>Biorhythms</source>
+        <translation>Bioritmi</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energijsko polje</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrami</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Izdelki</translation>
+    </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnerski izdelki</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (</source>
+        <translation>Za individualno glasbo potrebujete Restiva (</translation>
+    </message>
+    <message>
+        <source>Hover over to see description</source>
+        <translation>Z miško se pomaknite nad element za prikaz opisa</translation>
+    </message>
+    <message>
+        <source>How to interpret?</source>
+        <translation>Kako brati?</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Razširi</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>(parameters)</source>
+        <translation>(parametri)</translation>
+    </message>
+    <message>
+        <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;The palette button in the top left corner of that pop-up window shows the raw image in grey scale. This mode has 256 grades and is more informative for visual analysis than the coloured mode, which has only 10 grades.</source>
+        <translation>Tukaj vidite dejansko razporeditev sektorjev za vsak prst – kliknite kateri koli prst in odpre se okno.&lt;br&gt;&lt;br&gt;Gumb palete v zgornjem levem kotu tega okna prikaže izvirno sliko v sivinah. Ta način ima 256 stopenj in je za vizualno analizo bolj informativen od barvnega načina, ki ima le 10 stopenj.</translation>
+    </message>
+    <message>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is a projection of the sectors of the finger images; it is not an aura. The colours are artificial: the actual glow is grey scale. The raw images are on the &quot;Fingers&quot; tab (click a finger and choose the grey scale mode). They serve for structural analysis and for comparison with the manual &quot;Types of Lumeq/Vorx images&quot;, which you can request from your local Lumetra distributor.</source>
+        <translation>Ta zavihek je namenjen vizualni oceni sija, da bi našli nenavadne emisije.&lt;br&gt;&lt;br&gt;Svetloba okoli modela telesa je projekcija sektorjev slik prstov; to ni avra. Barve so umetne: dejanski sij je v sivinah. Izvirne slike so na zavihku &quot;Prsti&quot; (kliknite prst in izberite način sivin). Služijo za strukturno analizo in za primerjavo s priročnikom &quot;Types of Lumeq/Vorx images&quot;, ki ga lahko zahtevate pri lokalnem distributerju Lumetra.</translation>
+    </message>
+    <message>
+        <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian&apos;s sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>Program &quot;Jin jang&quot; obravnava 12 energijskih meridianov tradicionalne kitajske medicine (TKM).&lt;br&gt;&lt;br&gt;Po TKM ima 6 meridianov akupunkturne točke na rokah in 6 na nogah, diagram sektorjev pa temelji na metodi Su-Jok. Ta zavihek povezuje oboje in analizira meridiane TKM prek točk Su-Jok. Meridiani, ki imajo na rokah le en ustrezen sektor, nimajo ravnovesja.&lt;br&gt;&lt;br&gt;Prikazana sta dva parametra:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energija&lt;/i&gt; – povprečna energija sektorjev meridiana;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Ravnovesje&lt;/i&gt; – razlika med levimi in desnimi sektorji v %.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
+        <translation>Več kot 30 let raziskav in uporabe tehnologije Vorx je pokazalo, da ima velika večina ljudi podobna odstopanja v energijskem stanju organov in sistemov, ki so neposredno povezana z njihovim življenjskim slogom.&lt;br&gt;&lt;br&gt;Na energijsko stanje najbolj vpliva šest ključnih področij življenja: &lt;ul&gt;&lt;li&gt;prehrana;&lt;/li&gt;&lt;li&gt;režim spanja;&lt;/li&gt;&lt;li&gt;hormonska (spolna) dejavnost;&lt;/li&gt;&lt;li&gt;okolje;&lt;/li&gt;&lt;li&gt;telesna dejavnost (stanje dan tien);&lt;/li&gt;&lt;li&gt;psihologija / stanje zavesti.&lt;/li&gt;&lt;/ul&gt;Vsako področje je povezano z organi, sistemi in integralnimi parametri. Kliknite kroglo za prikaz njenega opisa.&lt;br&gt;&lt;br&gt;Spodnja tabela prikazuje norme za posamezna področja življenja:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enneagram of Personality in Lumetra&lt;br&gt;&lt;br&gt;The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.&lt;br&gt;&lt;br&gt;The word comes from the Greek &lt;i&gt;ennea&lt;/i&gt; (nine) and &lt;i&gt;gramma&lt;/i&gt; (something written or drawn). The types form three centres of intelligence:&lt;ul&gt;&lt;li&gt;heart types 2, 3, 4 (emotional);&lt;/li&gt;&lt;li&gt;head types 5, 6, 7 (intellectual);&lt;/li&gt;&lt;li&gt;body types 8, 9, 1 (instinctual).&lt;/li&gt;&lt;/ul&gt;The analysis focuses on the seven types 1 to 7.</source>
+        <translation>Enneagram osebnosti v Lumetra&lt;br&gt;&lt;br&gt;Enneagram je sistem tipologije osebnosti, ki človeško osebnost razvršča v devet različnih tipov, vsak s svojimi temeljnimi motivacijami, strahovi, željami in vzorci vedenja.&lt;br&gt;&lt;br&gt;Beseda izhaja iz grških besed &lt;i&gt;ennea&lt;/i&gt; (devet) in &lt;i&gt;gramma&lt;/i&gt; (nekaj napisanega ali narisanega). Tipi tvorijo tri centre inteligence:&lt;ul&gt;&lt;li&gt;srčni tipi 2, 3, 4 (čustveni);&lt;/li&gt;&lt;li&gt;glavni tipi 5, 6, 7 (intelektualni);&lt;/li&gt;&lt;li&gt;telesni tipi 8, 9, 1 (instinktivni).&lt;/li&gt;&lt;/ul&gt;Analiza se osredotoča na sedem tipov od 1 do 7.</translation>
+    </message>
+    <message>
+        <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.&lt;br&gt;&lt;br&gt;Rooted in Eastern medicine and acupuncture, such charts link each tooth to organs through the meridians and the nervous system. They are not diagnostic tools: an infection or imbalance of an organ may show in its tooth, and the reverse.</source>
+        <translation>Povezavo med zdravjem ustne votline in preostalim telesom pogosto ponazarja zemljevid zob in organov ali meridianov.&lt;br&gt;&lt;br&gt;Taki zemljevidi izhajajo iz vzhodne medicine in akupunkture ter vsak zob prek meridianov in živčnega sistema povezujejo z organi. Niso diagnostično orodje: okužba ali neravnovesje organa se lahko pokaže na njegovem zobu in obratno.</translation>
+    </message>
+    <message>
+        <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.&lt;br&gt;&lt;br&gt;Acupuncture points correspond to spinal nerve segments through somatic-visceral reflexes: each organ is connected to specific spinal segments, and points near a vertebra may affect the organs innervated there. So each vertebra is linked to points and organs, and this tab links the organ energies to the vertebrae. The Energy norms are the same as on all other tabs.</source>
+        <translation>Vretenca, živci in akupunkturne točke/meridiani so po TKM in nekaterih sodobnih integrativnih medicinskih disciplinah med seboj povezani.&lt;br&gt;&lt;br&gt;Akupunkturne točke ustrezajo segmentom hrbteničnih živcev prek somato-visceralnih refleksov: vsak organ je povezan z določenimi hrbteničnimi segmenti, točke blizu vretenca pa lahko vplivajo na organe, ki jih oživčuje ta del. Tako je vsako vretence povezano s točkami in organi, ta zavihek pa energije organov povezuje z vretenci. Norme energije so enake kot na vseh drugih zavihkih.</translation>
+    </message>
+    <message>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;A disbalance between the left and the right diagram may mean a temporary reaction to stress, recovery or a beginning illness. More problematic sectors on the right diagram point to problems on the conscious level, more on the left to problems on the subconscious level.&lt;br&gt;&lt;br&gt;The HS parameter (Integral Area) equals the average value of the diagram:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Very Low Integral Area&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low Integral Area&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normal Integral Area&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High Integral Area&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very High Integral Area&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>Vrednost za vsak organ in sistem temelji na parametru Površina sija: razmerju med sijem kalibracijskega valja in prsta.&lt;br&gt;&lt;br&gt;Neravnovesje med levim in desnim diagramom lahko pomeni začasen odziv na stres, okrevanje ali začetek bolezni. Več problematičnih sektorjev na desnem diagramu kaže na težave na zavestni ravni, več na levem na težave na podzavestni ravni.&lt;br&gt;&lt;br&gt;Parameter HS (integralna površina) je enak povprečni vrednosti diagrama:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Zelo nizka integralna površina&lt;/i&gt; [-2.0&amp;gt;-3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Nizka integralna površina&lt;/i&gt; [-0.6&amp;gt;-2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Normalna integralna površina&lt;/i&gt; [-0.6&amp;gt;1.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoka integralna površina&lt;/i&gt; [1.0&amp;lt;2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zelo visoka integralna površina&lt;/i&gt; [2.0&amp;lt;3.0]&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are those of the &quot;Balance&quot; and &quot;Organs energy&quot; tabs. Compare the left and the right diagram as on the area diagram: a disbalance may mean a temporary reaction to stress, recovery, a beginning illness, or problems on the conscious (right) or subconscious (left) level. Look for the highest and the lowest organs, and compare scans in the compare mode.&lt;br&gt;&lt;br&gt;The «Show Area diagram» button overlays both diagrams to find the biggest and the smallest (or negative) gaps.&lt;br&gt;&lt;br&gt;The Energy Reserve percentage is experimental and has no norms yet.</source>
+        <translation>Vrednost za vsak organ in sistem temelji na parametru Energija (površina * intenzivnost * korekcijski koeficient).&lt;br&gt;&lt;br&gt;Vrednosti so enake kot na zavihkih &quot;Ravnovesje&quot; in &quot;Energija organov&quot;. Levi in desni diagram primerjajte kot pri diagramu površine: neravnovesje lahko pomeni začasen odziv na stres, okrevanje, začetek bolezni ali težave na zavestni (desno) ali podzavestni (levo) ravni. Poiščite organe z najvišjo in najnižjo vrednostjo in primerjajte skeniranja v načinu primerjave.&lt;br&gt;&lt;br&gt;Gumb «Prikaži diagram površine» prekrije oba diagrama, da najdete največje in najmanjše (ali negativne) razlike.&lt;br&gt;&lt;br&gt;Odstotek energijske rezerve je poskusen in še nima norm.</translation>
+    </message>
+    <message>
+        <source>List of organs and systems that have sectors on both hands.&lt;br&gt;&lt;br&gt;Dimmed columns mean an imbalance below 20% (normal), highlighted columns an imbalance over 20%. A temporary imbalance is a normal adaptation: look for columns that are imbalanced in several scans (one scan in four may be a temporary adaptation). An imbalance over 40% is significant even in one scan (its value is on the &quot;Organs energy&quot; tab).&lt;br&gt;&lt;br&gt;&lt;i&gt;Hint:&lt;/i&gt; concentrate on at most 3 of the most imbalanced organs.</source>
+        <translation>Seznam organov in sistemov, ki imajo sektorje na obeh rokah.&lt;br&gt;&lt;br&gt;Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno), poudarjeni stolpci neravnovesje nad 20 %. Začasno neravnovesje je normalna prilagoditev: iščite stolpce, ki so v neravnovesju v več skeniranjih (eno skeniranje od štirih je lahko začasna prilagoditev). Neravnovesje nad 40 % je pomembno že v enem skeniranju (njegova vrednost je na zavihku &quot;Energija organov&quot;).&lt;br&gt;&lt;br&gt;&lt;i&gt;Namig:&lt;/i&gt; osredotočite se na največ 3 organe z največjim neravnovesjem.</translation>
+    </message>
+    <message>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;&lt;br&gt;The values equal those of the &quot;Balance&quot; tab and the &quot;Energy reserve&quot; diagrams, plus the averages of the systems. The left square shows the Energy, the right square the Balance; the values follow the name in brackets in the same order. Most digestive organs have sectors on one hand only and therefore show the Energy alone.</source>
+        <translation>Celoten seznam organov in sistemov z ustreznimi ravnmi energije in ravnovesja.&lt;br&gt;&lt;br&gt;Vrednosti so enake kot na zavihku &quot;Ravnovesje&quot; in v diagramih &quot;Energijska rezerva&quot;, dodana so povprečja sistemov. Levi kvadrat prikazuje energijo, desni ravnovesje; vrednosti sledijo imenu v oklepaju v istem vrstnem redu. Večina prebavnih organov ima sektorje le na eni roki, zato prikazuje samo energijo.</translation>
+    </message>
+    <message>
+        <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.&lt;br&gt;&lt;br&gt;Without a date of birth on the card the Biorhythms tab is not shown. Each cycle has its own wavelength. You can choose the months of the forecast. Days when all three cycles are at the bottom may be difficult for the person.</source>
+        <translation>Ta graf je odvisen od datuma rojstva, saj se vsi 3 bioritmi – telesni, čustveni in intelektualni – izračunajo od tega datuma.&lt;br&gt;&lt;br&gt;Brez datuma rojstva na kartici se zavihek Bioritmi ne prikaže. Vsak cikel ima svojo valovno dolžino. Izberete lahko mesece napovedi. Dnevi, ko so vsi trije cikli na dnu, so lahko za osebo težavni.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Nalaganje ...</translation>
+    </message>
+    <message>
+        <source>Save music</source>
+        <translation>Shrani glasbo</translation>
+    </message>
+    <message>
+        <source>(music)</source>
+        <translation>(glasba)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>Datoteke MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Creating music based on of this center alignment</source>
+        <translation>Ustvari glasbo na podlagi uravnanosti tega centra</translation>
+    </message>
+    <message>
+        <source>Creating music based on of this chakra alignment</source>
+        <translation>Ustvari glasbo na podlagi uravnanosti te čakre</translation>
+    </message>
+    <message>
+        <source>(products)</source>
+        <translation>(izdelki)</translation>
+    </message>
+    <message>
+        <source>Organs</source>
+        <translation>Organi</translation>
+    </message>
+    <message>
+        <source>Tooth</source>
+        <translation>Zob</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Strni</translation>
+    </message>
+    <message>
+        <source>the server</source>
+        <translation>strežnik</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Prenos ni uspel: %1</translation>
+    </message>
+    <message>
+        <source>(energy field)</source>
+        <translation>(energijsko polje)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
 %1</source>
-            <translation>Slike ni bilo mogoče shraniti:
+        <translation>Slike ni bilo mogoče shraniti:
 %1</translation>
-        </message>
-        <message>
-            <source>Save energy field</source>
-            <translation>Shrani energijsko polje</translation>
-        </message>
-        <message>
-            <source>(area diagram)</source>
-            <translation>(diagram površine)</translation>
-        </message>
-        <message>
-            <source>(energy diagram)</source>
-            <translation>(energijski diagram)</translation>
-        </message>
-        <message>
-            <source>(balance %1)</source>
-            <translation>(ravnovesje %1)</translation>
-        </message>
-        <message>
-            <source>(organs energy)</source>
-            <translation>(energija organov)</translation>
-        </message>
-        <message>
-            <source>(yin yang)</source>
-            <translation>(jin jang)</translation>
-        </message>
-        <message>
-            <source>(biorhythms)</source>
-            <translation>(bioritmi)</translation>
-        </message>
-        <message>
-            <source>(fingers)</source>
-            <translation>(prsti)</translation>
-        </message>
-        <message>
-            <source>(organs balance)</source>
-            <translation>(ravnovesje organov)</translation>
-        </message>
-        <message>
-            <source>Select a directory to save the pictures</source>
-            <translation>Izberite mapo za shranjevanje slik</translation>
-        </message>
-        <message>
-            <source>These pictures could not be saved:
+    </message>
+    <message>
+        <source>Save energy field</source>
+        <translation>Shrani energijsko polje</translation>
+    </message>
+    <message>
+        <source>(area diagram)</source>
+        <translation>(diagram površine)</translation>
+    </message>
+    <message>
+        <source>(energy diagram)</source>
+        <translation>(energijski diagram)</translation>
+    </message>
+    <message>
+        <source>(balance %1)</source>
+        <translation>(ravnovesje %1)</translation>
+    </message>
+    <message>
+        <source>(organs energy)</source>
+        <translation>(energija organov)</translation>
+    </message>
+    <message>
+        <source>(yin yang)</source>
+        <translation>(jin jang)</translation>
+    </message>
+    <message>
+        <source>(biorhythms)</source>
+        <translation>(bioritmi)</translation>
+    </message>
+    <message>
+        <source>(fingers)</source>
+        <translation>(prsti)</translation>
+    </message>
+    <message>
+        <source>(organs balance)</source>
+        <translation>(ravnovesje organov)</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the pictures</source>
+        <translation>Izberite mapo za shranjevanje slik</translation>
+    </message>
+    <message>
+        <source>These pictures could not be saved:
 %1</source>
-            <translation>Teh slik ni bilo mogoče shraniti:
+        <translation>Teh slik ni bilo mogoče shraniti:
 %1</translation>
-        </message>
-        <message>
-            <source>(Conclusions)</source>
-            <translation>(Zaključki)</translation>
-        </message>
-        <message>
-            <source>&lt;p style="margin-bottom: 0;"&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;p style="margin-bottom: 0;"&gt;&lt;b&gt;Indeks stresa&lt;/b&gt; se izračuna iz niza parametrov Lumetra in opisuje raven fiziološkega stresa.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Mirno&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimalno&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Povečano&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoko&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zelo visoko&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Prekomerno&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energija&lt;/b&gt; – energija celotnega telesa:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Nizka&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zmanjšana&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimalna&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Povišana&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoka&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ravnovesje simpatikus/parasimpatikus&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; J) – razlika energije leve in desne strani:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimalno&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Srednje&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoko&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Odpornost&lt;/b&gt; – sposobnost okrevanja po stresu:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimalna&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Nizka&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energijska rezerva&lt;/b&gt; – energija, ki jo telo lahko porabi:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;nizka raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;znižana raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;povprečna raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normalna raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;visoka raven&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnneagramParams</name>
-        <message>
-            <source>Reformer</source>
-            <translation>Reformator</translation>
-        </message>
-        <message>
-            <source>Helper</source>
-            <translation>Pomočnik</translation>
-        </message>
-        <message>
-            <source>Archiever</source>
-            <translation>Uspešnež</translation>
-        </message>
-        <message>
-            <source>Individualist</source>
-            <translation>Individualist</translation>
-        </message>
-        <message>
-            <source>Investigator</source>
-            <translation>Raziskovalec</translation>
-        </message>
-        <message>
-            <source>Enthusiast</source>
-            <translation>Navdušenec</translation>
-        </message>
-        <message>
-            <source>Peacemaker</source>
-            <translation>Mirovnik</translation>
-        </message>
-        <message>
-            <source>Loyalist</source>
-            <translation>Lojalist</translation>
-        </message>
-        <message>
-            <source>Challenger</source>
-            <translation>Izzivalec</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
-            <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorja žene želja biti dober, pravičen in cel, boji pa se, da bi bil pokvarjen ali pomanjkljiv. Načelen in obvladan tip okoli sebe ustvarja red. Njegova energija je povezana s korenskim središčem: stabilnost, varnost in prizemljenost.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
-            <translation>&lt;b&gt;Tip 2 – Pomočnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomočnik hrepeni po tem, da bi bil ljubljen in potreben, boji pa se, da ne bi bil zaželen. Topel in radodaren tip drugim namenja pozornost in skrb. Njegova energija je povezana s srčnim središčem: ljubezen, sočutje in povezanost.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
-            <translation>&lt;b&gt;Tip 3 – Uspešnež&lt;/b&gt;&lt;br&gt;&lt;br&gt;Uspešnež želi biti dragocen in uspešen, boji pa se, da ne bi bil vreden ničesar. Ambiciozen in prilagodljiv tip si postavlja cilje in jih dosega. Njegova energija je povezana s sončnim pletežem: osebna moč, samozavest in samospoštovanje.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
-            <translation>&lt;b&gt;Tip 4 – Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualist išče lastno identiteto in smisel, boji pa se, da ne bi imel nobenega pomena. Izrazit in občutljiv tip ceni pristnost. Njegova energija je povezana z grlenim središčem: pristno samoizražanje, sporazumevanje in resnicoljubnost.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
-            <translation>&lt;b&gt;Tip 5 – Raziskovalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raziskovalec želi razumeti in biti sposoben, boji pa se nemoči. Pozoren in neodvisen tip zbira znanje. Njegova energija je povezana s čelnim središčem: uvid, zaznavanje in notranje védenje.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
-            <translation>&lt;b&gt;Tip 6 – Lojalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalist išče oporo in usmeritev, boji pa se, da bi ostal brez njiju. Predan in odgovoren tip predvideva težave. Njegova energija je povezana s korenskim središčem: temeljno zaupanje, varnost in zaščita.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
-            <translation>&lt;b&gt;Tip 7 – Navdušenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Navdušenec želi biti zadovoljen in svoboden, boji pa se pomanjkanja in bolečine. Spontan in vsestranski tip išče nove izkušnje. Njegova energija je povezana s sakralnim središčem: užitek, spontanost, ustvarjalnost in čustvena prožnost.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
-            <translation>&lt;b&gt;Tip 8 – Izzivalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izzivalec se želi zaščititi in ohraniti nadzor, boji pa se, da bi ga drugi prizadeli ali obvladali. Odločen in močan tip prevzame vodenje. Njegova energija je povezana s sončnim pletežem: volja, samostojnost in odločnost.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
-            <translation>&lt;b&gt;Tip 9 – Mirovnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirovnik hrepeni po notranji stabilnosti in duševnem miru, boji pa se izgube in ločitve. Dovzeten in pomirjujoč tip združuje ljudi. Njegova energija je povezana s kronskim središčem: enotnost, presežnost in duhovni mir.</translation>
-        </message>
-        <message>
-            <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
-            <translation>Ko je ta energija blokirana, postane Reformator tog in kritičen do sebe in drugih. Za obvladano površino se nabira zamera, perfekcionizem pa vsako nalogo spremeni v izpit, ki ga ni mogoče opraviti. Ozemljitev telesa, sprejemanje napak in dovoljenje za počitek pomagajo, da energija spet steče.</translation>
-        </message>
-        <message>
-            <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
-            <translation>Ko je ta energija iz ravnovesja, Pomočnik daje, da bi bil ljubljen, in je prizadet, ko skrb ni vrnjena. Lastne potrebe zanemarja, dokler ne pride izčrpanost. Učenje sprejemanja in nežno postavljanje meja znova odpreta srce.</translation>
-        </message>
-        <message>
-            <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
-            <translation>Ko je ta energija iz ravnovesja, se Uspešnež poistoveti z uspehom in podobo, dela brez počitka in izgubi stik s pravimi občutki. Upočasnitev in vrednotenje sebe onkraj rezultatov vrneta notranji ogenj v ravnovesje.</translation>
-        </message>
-        <message>
-            <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
-            <translation>Ko je ta energija blokirana, se Individualist umakne v razpoloženja, počuti se nerazumljenega in zavida drugim, kar se zdi, da imajo. Izražanje postane dramatično ali utihne. Preprosto deljenje občutkov in vsakodnevno ustvarjanje sprostita napetost.</translation>
-        </message>
-        <message>
-            <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
-            <translation>Ko je ta energija iz ravnovesja, se Raziskovalec umakne v glavo, kopiči čas in energijo ter se odtuji od ljudi in telesa. Praktično delovanje, gibanje in zaupanja vredna družba vrnejo uvid v življenje.</translation>
-        </message>
-        <message>
-            <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one's own judgement and in the body calms the restless mind.</source>
-            <translation>Ko je ta energija blokirana, postane Lojalist tesnoben in nezaupljiv, niha med dvomom in uporom ter išče gotovost zunaj sebe. Gradnja zaupanja v lastno presojo in v telo pomiri nemirni um.</translation>
-        </message>
-        <message>
-            <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
-            <translation>Ko je ta energija iz ravnovesja, Navdušenec razprši pozornost, se bolečini izogiba z nenehnimi dražljaji in težko dokonča, kar začne. Ostati pri eni izkušnji in jo polno doživeti vrne veselje in globino.</translation>
-        </message>
-        <message>
-            <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
-            <translation>Ko je ta energija preveč dejavna, Izzivalec prevladuje, se spopada in noče pokazati ranljivosti. Jeza pride hitro, počitek težko. Spustiti druge k sebi in moč uporabiti za zaščito namesto za nadzor vrne voljo v ravnovesje.</translation>
-        </message>
-        <message>
-            <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
-            <translation>Ko je ta energija blokirana, Mirovnik otopi, se izogiba sporom in pozabi na lastne prednostne naloge. Pravi mir nadomestita vztrajnost in tiha trma. Poimenovati, kar želiš, in po tem ravnati znova prebudi energijo.</translation>
-        </message>
-        <message>
-            <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
-            <translation>V ravnovesju je Reformator moder, pravičen in preudaren, z mirnim občutkom za smisel in trdno, prizemljeno navzočnostjo, ki druge navdihuje k dobremu ravnanju.</translation>
-        </message>
-        <message>
-            <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
-            <translation>V ravnovesju Pomočnik ljubi brezpogojno, skrbi zase enako kot za druge in daje toplino, ob kateri so ljudje svobodnejši in močnejši.</translation>
-        </message>
-        <message>
-            <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
-            <translation>V ravnovesju je Uspešnež pristen in samozavesten, svojo energijo usmerja v cilje, ki štejejo, in druge spodbuja k rasti.</translation>
-        </message>
-        <message>
-            <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
-            <translation>V ravnovesju je Individualist ustvarjalen in čustveno iskren, izkušnje spreminja v izraz in svojo resnico pove jasno in prijazno.</translation>
-        </message>
-        <message>
-            <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
-            <translation>V ravnovesju je Raziskovalec pronicljiv in daljnoviden, svoje razumevanje velikodušno deli in povezuje uvid z delovanjem v svetu.</translation>
-        </message>
-        <message>
-            <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
-            <translation>V ravnovesju je Lojalist pogumen in zanesljiv, v sebi se počuti varnega in okoli sebe ustvarja varnost in sodelovanje.</translation>
-        </message>
-        <message>
-            <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
-            <translation>V ravnovesju je Navdušenec vesel, hvaležen in ustvarjalen, zmore ostati v sedanjosti in ideje spremeniti v resnične dosežke.</translation>
-        </message>
-        <message>
-            <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
-            <translation>V ravnovesju je Izzivalec radodaren in zaščitniški, svojo moč uporablja zadržano in vodi z velikim srcem.</translation>
-        </message>
-        <message>
-            <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
-            <translation>V ravnovesju je Mirovnik spokojen in navzoč, povezan s sabo in z drugimi, in prinaša mir in enotnost, kamor koli gre.</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnvironmentCloudWidget</name>
-        <message>
-            <source>Deviation</source>
-            <translation>Odstopanje</translation>
-        </message>
-        <message>
-            <source>px</source>
-            <translation>px</translation>
-        </message>
-        <message>
-            <source>r.u.</source>
-            <translation>r. e.</translation>
-        </message>
-        <message>
-            <source>10E-2 J</source>
-            <translation>10E-2 J</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Intensity</source>
-            <translation>Intenzivnost</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-    </context>
-    <context>
-        <name>EnvironmentView</name>
-        <message>
-            <source>Import</source>
-            <translation>Uvozi</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>Začni</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Ustavi</translation>
-        </message>
-        <message>
-            <source>Settings...</source>
-            <translation>Nastavitve ...</translation>
-        </message>
-        <message>
-            <source>Add label</source>
-            <translation>Dodaj oznako</translation>
-        </message>
-        <message>
-            <source>Full screen</source>
-            <translation>Celozaslonski način</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Prekliči</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Počakajte. Poteka vrednotenje ozadja.&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-            <translation>Izračun in vizualizacija v načinu brez povezave nista na voljo. Opravite skeniranje Sattrel brez povezave in se prijavite v program %1 za ogled rezultatov.</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Pogled</translation>
-        </message>
-        <message>
-            <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-            <translation>Posnetega ni še nič: snemanje, ustavljeno zdaj, se ne ohrani. Želite ustaviti meritev?</translation>
-        </message>
-        <message>
-            <source>Stop experiment ?</source>
-            <translation>Želite ustaviti meritev?</translation>
-        </message>
-        <message>
-            <source>Experiment</source>
-            <translation>Meritev</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>Please enter label</source>
-            <translation>Vnesite oznako</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpLastModel</name>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Created (length)</source>
-            <translation>Ustvarjeno (trajanje)</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Ustvarjeno</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpLastWidget</name>
-        <message>
-            <source>Last scans</source>
-            <translation>Zadnja skeniranja</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpListContainer</name>
-        <message>
-            <source>Experiments</source>
-            <translation>Meritve</translation>
-        </message>
-        <message>
-            <source>Compare</source>
-            <translation>Primerjaj</translation>
-        </message>
-        <message>
-            <source>Send...</source>
-            <translation>Pošlji ...</translation>
-        </message>
-        <message>
-            <source>Send to user</source>
-            <translation>Pošlji uporabniku</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>Filter</translation>
-        </message>
-        <message>
-            <source>Filter by date</source>
-            <translation>Filtriraj po datumu</translation>
-        </message>
-        <message>
-            <source>Filter by type</source>
-            <translation>Filtriraj po vrsti</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Izreži</translation>
-        </message>
-        <message>
-            <source>Cut to paste in other card</source>
-            <translation>Izreži za lepljenje v drugo kartico</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Prilepi</translation>
-        </message>
-        <message>
-            <source>Paste experiment</source>
-            <translation>Prilepi meritev</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>Type to search...</source>
-            <translation>Tipkajte za iskanje ...</translation>
-        </message>
-        <message>
-            <source>Add a note</source>
-            <translation>Dodaj opombo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Save changes</source>
-            <translation>Shrani spremembe</translation>
-        </message>
-        <message>
-            <source>Type to enter text...</source>
-            <translation>Tipkajte besedilo ...</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Vse</translation>
-        </message>
-        <message>
-            <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-            <translation>Vnesite UPORABNIŠKO IME uporabnika programa %1, ki mu želite poslati meritev.</translation>
-        </message>
-        <message>
-            <source>Error sending experiment.</source>
-            <translation>Napaka pri pošiljanju meritve.</translation>
-        </message>
-        <message>
-            <source> Experiment already sent.</source>
-            <translation> Meritev je že poslana.</translation>
-        </message>
-        <message>
-            <source> Invalid login.</source>
-            <translation> Neveljavno uporabniško ime.</translation>
-        </message>
-        <message>
-            <source>Experiment has been sent.</source>
-            <translation>Meritev je poslana.</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete experiment?</source>
-            <translation>Želite izbrisati meritev?</translation>
-        </message>
-        <message>
-            <source>These experiments are not downloaded yet and were left out: %1</source>
-            <translation>Te meritve še niso prenesene in so bile izpuščene: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpListModel</name>
-        <message>
-            <source>Created (length)</source>
-            <translation>Ustvarjeno (trajanje)</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Ustvarjeno</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpListView</name>
-        <message>
-            <source>Loading...</source>
-            <translation>Nalaganje ...</translation>
-        </message>
-        <message>
-            <source>Error loading experiment file.</source>
-            <translation>Napaka pri nalaganju datoteke meritve.</translation>
-        </message>
-        <message>
-            <source>Download failed: %1</source>
-            <translation>Prenos ni uspel: %1</translation>
-        </message>
-        <message>
-            <source>The downloaded file is damaged.</source>
-            <translation>Prenesena datoteka je poškodovana.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpListWidget</name>
-        <message>
-            <source>Energy scans</source>
-            <translation>Energijska skeniranja</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpRecvModel</name>
-        <message>
-            <source>From user</source>
-            <translation>Od uporabnika</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Created (length)</source>
-            <translation>Ustvarjeno (trajanje)</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Ustvarjeno</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpRecvWidget</name>
-        <message>
-            <source>Received scans</source>
-            <translation>Prejeta skeniranja</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExpTypesModel</name>
-        <message>
-            <source>Before-After</source>
-            <translation>Pred in po</translation>
-        </message>
-        <message>
-            <source>Meditation Scan</source>
-            <translation>Skeniranje meditacije</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExperimentPropertyModel</name>
-        <message>
-            <source>Error connect to server. Please check internet connection.</source>
-            <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Invalid return value.</source>
-            <translation>Neveljavna vrnjena vrednost.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportFingerParamsDialog</name>
-        <message>
-            <source>Export options</source>
-            <translation>Možnosti izvoza</translation>
-        </message>
-        <message>
-            <source>Sectors</source>
-            <translation>Sektorji</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Izberi vse</translation>
-        </message>
-        <message>
-            <source>Unselect all</source>
-            <translation>Počisti izbor</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-        <message>
-            <source>Please select at least one parameter and sector</source>
-            <translation>Izberite vsaj en parameter in sektor</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExtTextBrowser</name>
-        <message>
-            <source>Loading images...</source>
-            <translation>Nalaganje slik ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExtTextEdit</name>
-        <message>
-            <source>Resize image...</source>
-            <translation>Spremeni velikost slike ...</translation>
-        </message>
-        <message>
-            <source>Copy image to clipboard</source>
-            <translation>Kopiraj sliko v odložišče</translation>
-        </message>
-        <message>
-            <source>Select an image</source>
-            <translation>Izberite sliko</translation>
-        </message>
-        <message>
-            <source>JPEG (*.jpg *jpeg)
+    </message>
+    <message>
+        <source>(Conclusions)</source>
+        <translation>(Zaključki)</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;margin-bottom: 0;&quot;&gt;The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Lumetra parameters and characterizes the level of physiological stress.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Calm&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Increased&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Very high&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Excessive&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy of the whole body:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Decreased&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Heightened&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Balance sympathetic/parasympathetic&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; Joules) – the energy difference of the left and the right side:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Medium&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;High&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Resilience&lt;/b&gt; – the ability to recover after stress:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimal&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Low&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energy Reserve&lt;/b&gt; – the energy the body can draw on:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;low level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;lowered level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;averaged level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normal level&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;high level&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p style=&quot;margin-bottom: 0;&quot;&gt;&lt;b&gt;Indeks stresa&lt;/b&gt; se izračuna iz niza parametrov Lumetra in opisuje raven fiziološkega stresa.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Mirno&lt;/i&gt; [0.0 &amp;gt; 2.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimalno&lt;/i&gt; [2.0 &amp;gt; 3.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Povečano&lt;/i&gt; [3.0 &amp;gt; 4.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoko&lt;/i&gt; [4.0 &amp;gt; 6.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zelo visoko&lt;/i&gt; [6.0 &amp;gt; 8.0]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Prekomerno&lt;/i&gt; [8.0 &amp;gt; 10.0]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energija&lt;/b&gt; – energija celotnega telesa:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Nizka&lt;/i&gt; [0 - 20]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zmanjšana&lt;/i&gt; [20 - 40]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Optimalna&lt;/i&gt; [40 - 60]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Povišana&lt;/i&gt; [60 - 80]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoka&lt;/i&gt; [80 - 100]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ravnovesje simpatikus/parasimpatikus&lt;/b&gt; (×10&lt;sup&gt;-2&lt;/sup&gt; J) – razlika energije leve in desne strani:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimalno&lt;/i&gt; [0 - 1.5]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Srednje&lt;/i&gt; [1.5 - 2.3]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Visoko&lt;/i&gt; [&amp;gt; 2.3]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Odpornost&lt;/b&gt; – sposobnost okrevanja po stresu:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Optimalna&lt;/i&gt; [&amp;gt; 50%]&lt;/li&gt;&lt;li&gt;&lt;i&gt;Nizka&lt;/i&gt; [&amp;lt; 50%]&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Energijska rezerva&lt;/b&gt; – energija, ki jo telo lahko porabi:&lt;ul&gt;&lt;li&gt;[&amp;lt; 20%] &lt;i&gt;nizka raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[20 - 40%] &lt;i&gt;znižana raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[41 - 60%] &lt;i&gt;povprečna raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[61 - 80%] &lt;i&gt;normalna raven&lt;/i&gt;&lt;/li&gt;&lt;li&gt;[&amp;gt; 80%] &lt;i&gt;visoka raven&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Energy reserve* %1%</source>
+        <translation>Energijska rezerva* %1%</translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramParams</name>
+    <message>
+        <source>Reformer</source>
+        <translation>Reformator</translation>
+    </message>
+    <message>
+        <source>Helper</source>
+        <translation>Pomočnik</translation>
+    </message>
+    <message>
+        <source>Archiever</source>
+        <translation>Uspešnež</translation>
+    </message>
+    <message>
+        <source>Individualist</source>
+        <translation>Individualist</translation>
+    </message>
+    <message>
+        <source>Investigator</source>
+        <translation>Raziskovalec</translation>
+    </message>
+    <message>
+        <source>Enthusiast</source>
+        <translation>Navdušenec</translation>
+    </message>
+    <message>
+        <source>Peacemaker</source>
+        <translation>Mirovnik</translation>
+    </message>
+    <message>
+        <source>Loyalist</source>
+        <translation>Lojalist</translation>
+    </message>
+    <message>
+        <source>Challenger</source>
+        <translation>Izzivalec</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Reformer is driven by the wish to be good, right and whole, and fears being corrupt or flawed. Principled and self-controlled, this type builds order around itself. Its energy is associated with the root centre: stability, security and groundedness.</source>
+        <translation>&lt;b&gt;Tip 1 – Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Reformatorja žene želja biti dober, pravičen in cel, boji pa se, da bi bil pokvarjen ali pomanjkljiv. Načelen in obvladan tip okoli sebe ustvarja red. Njegova energija je povezana s korenskim središčem: stabilnost, varnost in prizemljenost.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Helper longs to be loved and needed, and fears being unwanted. Warm and generous, this type gives attention and care to others. Its energy is associated with the heart centre: love, compassion and connection.</source>
+        <translation>&lt;b&gt;Tip 2 – Pomočnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Pomočnik hrepeni po tem, da bi bil ljubljen in potreben, boji pa se, da ne bi bil zaželen. Topel in radodaren tip drugim namenja pozornost in skrb. Njegova energija je povezana s srčnim središčem: ljubezen, sočutje in povezanost.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Achiever wants to be valuable and successful, and fears being worthless. Ambitious and adaptable, this type sets goals and reaches them. Its energy is associated with the solar plexus: personal power, confidence and self-esteem.</source>
+        <translation>&lt;b&gt;Tip 3 – Uspešnež&lt;/b&gt;&lt;br&gt;&lt;br&gt;Uspešnež želi biti dragocen in uspešen, boji pa se, da ne bi bil vreden ničesar. Ambiciozen in prilagodljiv tip si postavlja cilje in jih dosega. Njegova energija je povezana s sončnim pletežem: osebna moč, samozavest in samospoštovanje.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Individualist seeks its own identity and meaning, and fears having no significance. Expressive and sensitive, this type values what is genuine. Its energy is associated with the throat centre: authentic self-expression, communication and truth-telling.</source>
+        <translation>&lt;b&gt;Tip 4 – Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Individualist išče lastno identiteto in smisel, boji pa se, da ne bi imel nobenega pomena. Izrazit in občutljiv tip ceni pristnost. Njegova energija je povezana z grlenim središčem: pristno samoizražanje, sporazumevanje in resnicoljubnost.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Investigator wants to understand and to be capable, and fears being helpless. Observant and independent, this type gathers knowledge. Its energy is associated with the brow centre: insight, perception and inner knowledge.</source>
+        <translation>&lt;b&gt;Tip 5 – Raziskovalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raziskovalec želi razumeti in biti sposoben, boji pa se nemoči. Pozoren in neodvisen tip zbira znanje. Njegova energija je povezana s čelnim središčem: uvid, zaznavanje in notranje védenje.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Loyalist seeks support and guidance, and fears being left without them. Committed and responsible, this type anticipates problems. Its energy is associated with the root centre: basic trust, security and safety.</source>
+        <translation>&lt;b&gt;Tip 6 – Lojalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lojalist išče oporo in usmeritev, boji pa se, da bi ostal brez njiju. Predan in odgovoren tip predvideva težave. Njegova energija je povezana s korenskim središčem: temeljno zaupanje, varnost in zaščita.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Enthusiast wants to be satisfied and free, and fears deprivation and pain. Spontaneous and versatile, this type looks for new experiences. Its energy is associated with the sacral centre: pleasure, spontaneity, creativity and emotional fluidity.</source>
+        <translation>&lt;b&gt;Tip 7 – Navdušenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Navdušenec želi biti zadovoljen in svoboden, boji pa se pomanjkanja in bolečine. Spontan in vsestranski tip išče nove izkušnje. Njegova energija je povezana s sakralnim središčem: užitek, spontanost, ustvarjalnost in čustvena prožnost.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Challenger wants to protect itself and stay in control, and fears being harmed or controlled by others. Decisive and strong, this type takes charge. Its energy is associated with the solar plexus: will, autonomy and assertive energy.</source>
+        <translation>&lt;b&gt;Tip 8 – Izzivalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Izzivalec se želi zaščititi in ohraniti nadzor, boji pa se, da bi ga drugi prizadeli ali obvladali. Odločen in močan tip prevzame vodenje. Njegova energija je povezana s sončnim pletežem: volja, samostojnost in odločnost.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Peacemaker longs for inner stability and peace of mind, and fears loss and separation. Receptive and reassuring, this type brings people together. Its energy is associated with the crown centre: unity, transcendence and spiritual peace.</source>
+        <translation>&lt;b&gt;Tip 9 – Mirovnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mirovnik hrepeni po notranji stabilnosti in duševnem miru, boji pa se izgube in ločitve. Dovzeten in pomirjujoč tip združuje ljudi. Njegova energija je povezana s kronskim središčem: enotnost, presežnost in duhovni mir.</translation>
+    </message>
+    <message>
+        <source>When this energy is blocked, the Reformer becomes rigid and critical of itself and others. Resentment builds up behind a controlled surface, and perfectionism turns every task into a test that can never be passed. Grounding the body, accepting mistakes and allowing rest help the energy flow again.</source>
+        <translation>Ko je ta energija blokirana, postane Reformator tog in kritičen do sebe in drugih. Za obvladano površino se nabira zamera, perfekcionizem pa vsako nalogo spremeni v izpit, ki ga ni mogoče opraviti. Ozemljitev telesa, sprejemanje napak in dovoljenje za počitek pomagajo, da energija spet steče.</translation>
+    </message>
+    <message>
+        <source>When this energy is out of balance, the Helper gives in order to be loved and feels hurt when the care is not returned. Own needs are ignored until exhaustion follows. Learning to receive and to set gentle limits restores the open heart.</source>
+        <translation>Ko je ta energija iz ravnovesja, Pomočnik daje, da bi bil ljubljen, in je prizadet, ko skrb ni vrnjena. Lastne potrebe zanemarja, dokler ne pride izčrpanost. Učenje sprejemanja in nežno postavljanje meja znova odpreta srce.</translation>
+    </message>
+    <message>
+        <source>When this energy is out of balance, the Achiever identifies with success and image, works without rest and loses contact with real feelings. Slowing down and valuing oneself beyond results bring the inner fire back into balance.</source>
+        <translation>Ko je ta energija iz ravnovesja, se Uspešnež poistoveti z uspehom in podobo, dela brez počitka in izgubi stik s pravimi občutki. Upočasnitev in vrednotenje sebe onkraj rezultatov vrneta notranji ogenj v ravnovesje.</translation>
+    </message>
+    <message>
+        <source>When this energy is blocked, the Individualist withdraws into moods, feels misunderstood and envies what others seem to have. Expression becomes dramatic or falls silent. Sharing feelings simply and creating something every day release the tension.</source>
+        <translation>Ko je ta energija blokirana, se Individualist umakne v razpoloženja, počuti se nerazumljenega in zavida drugim, kar se zdi, da imajo. Izražanje postane dramatično ali utihne. Preprosto deljenje občutkov in vsakodnevno ustvarjanje sprostita napetost.</translation>
+    </message>
+    <message>
+        <source>When this energy is out of balance, the Investigator retreats into the mind, hoards time and energy and detaches from people and the body. Practical action, movement and trusted company bring insight back into life.</source>
+        <translation>Ko je ta energija iz ravnovesja, se Raziskovalec umakne v glavo, kopiči čas in energijo ter se odtuji od ljudi in telesa. Praktično delovanje, gibanje in zaupanja vredna družba vrnejo uvid v življenje.</translation>
+    </message>
+    <message>
+        <source>When this energy is blocked, the Loyalist becomes anxious and suspicious, swings between doubt and defiance and looks for certainty outside. Building trust in one&apos;s own judgement and in the body calms the restless mind.</source>
+        <translation>Ko je ta energija blokirana, postane Lojalist tesnoben in nezaupljiv, niha med dvomom in uporom ter išče gotovost zunaj sebe. Gradnja zaupanja v lastno presojo in v telo pomiri nemirni um.</translation>
+    </message>
+    <message>
+        <source>When this energy is out of balance, the Enthusiast scatters its attention, avoids pain through constant stimulation and struggles to finish what it starts. Staying with one experience and feeling it fully restores joy and depth.</source>
+        <translation>Ko je ta energija iz ravnovesja, Navdušenec razprši pozornost, se bolečini izogiba z nenehnimi dražljaji in težko dokonča, kar začne. Ostati pri eni izkušnji in jo polno doživeti vrne veselje in globino.</translation>
+    </message>
+    <message>
+        <source>When this energy is overactive, the Challenger dominates, confronts and refuses to show vulnerability. Anger comes quickly and rest comes hard. Letting others in and using strength to protect rather than control bring the will back into balance.</source>
+        <translation>Ko je ta energija preveč dejavna, Izzivalec prevladuje, se spopada in noče pokazati ranljivosti. Jeza pride hitro, počitek težko. Spustiti druge k sebi in moč uporabiti za zaščito namesto za nadzor vrne voljo v ravnovesje.</translation>
+    </message>
+    <message>
+        <source>When this energy is blocked, the Peacemaker numbs itself, avoids conflict and forgets its own priorities. Inertia and quiet stubbornness replace real peace. Naming what one wants and acting on it awaken the energy again.</source>
+        <translation>Ko je ta energija blokirana, Mirovnik otopi, se izogiba sporom in pozabi na lastne prednostne naloge. Pravi mir nadomestita vztrajnost in tiha trma. Poimenovati, kar želiš, in po tem ravnati znova prebudi energijo.</translation>
+    </message>
+    <message>
+        <source>In balance, the Reformer is wise, fair and discerning, with a calm sense of purpose and a steady, grounded presence that inspires others to act well.</source>
+        <translation>V ravnovesju je Reformator moder, pravičen in preudaren, z mirnim občutkom za smisel in trdno, prizemljeno navzočnostjo, ki druge navdihuje k dobremu ravnanju.</translation>
+    </message>
+    <message>
+        <source>In balance, the Helper loves without conditions, cares for itself as well as for others and offers warmth that leaves people freer and stronger.</source>
+        <translation>V ravnovesju Pomočnik ljubi brezpogojno, skrbi zase enako kot za druge in daje toplino, ob kateri so ljudje svobodnejši in močnejši.</translation>
+    </message>
+    <message>
+        <source>In balance, the Achiever is authentic and self-assured, uses its energy for goals that matter and encourages others to grow.</source>
+        <translation>V ravnovesju je Uspešnež pristen in samozavesten, svojo energijo usmerja v cilje, ki štejejo, in druge spodbuja k rasti.</translation>
+    </message>
+    <message>
+        <source>In balance, the Individualist is creative and emotionally honest, turns experience into expression and speaks its truth clearly and kindly.</source>
+        <translation>V ravnovesju je Individualist ustvarjalen in čustveno iskren, izkušnje spreminja v izraz in svojo resnico pove jasno in prijazno.</translation>
+    </message>
+    <message>
+        <source>In balance, the Investigator is perceptive and visionary, shares its understanding generously and combines insight with engagement in the world.</source>
+        <translation>V ravnovesju je Raziskovalec pronicljiv in daljnoviden, svoje razumevanje velikodušno deli in povezuje uvid z delovanjem v svetu.</translation>
+    </message>
+    <message>
+        <source>In balance, the Loyalist is courageous and trustworthy, feels safe within itself and creates security and cooperation around it.</source>
+        <translation>V ravnovesju je Lojalist pogumen in zanesljiv, v sebi se počuti varnega in okoli sebe ustvarja varnost in sodelovanje.</translation>
+    </message>
+    <message>
+        <source>In balance, the Enthusiast is joyful, grateful and creative, able to stay present and to turn ideas into real achievements.</source>
+        <translation>V ravnovesju je Navdušenec vesel, hvaležen in ustvarjalen, zmore ostati v sedanjosti in ideje spremeniti v resnične dosežke.</translation>
+    </message>
+    <message>
+        <source>In balance, the Challenger is generous and protective, uses its strength with restraint and leads with a big heart.</source>
+        <translation>V ravnovesju je Izzivalec radodaren in zaščitniški, svojo moč uporablja zadržano in vodi z velikim srcem.</translation>
+    </message>
+    <message>
+        <source>In balance, the Peacemaker is serene and present, connected to itself and to others, and brings calm and unity wherever it goes.</source>
+        <translation>V ravnovesju je Mirovnik spokojen in navzoč, povezan s sabo in z drugimi, in prinaša mir in enotnost, kamor koli gre.</translation>
+    </message>
+</context>
+<context>
+    <name>EnvironmentCloudWidget</name>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>r.u.</source>
+        <translation>r. e.</translation>
+    </message>
+    <message>
+        <source>10E-2 J</source>
+        <translation>10E-2 J</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intenzivnost</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+</context>
+<context>
+    <name>EnvironmentView</name>
+    <message>
+        <source>Import</source>
+        <translation>Uvozi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavitve ...</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Dodaj oznako</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Celozaslonski način</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Počakajte. Poteka vrednotenje ozadja.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Izračun in vizualizacija v načinu brez povezave nista na voljo. Opravite skeniranje Sattrel brez povezave in se prijavite v program %1 za ogled rezultatov.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Posnetega ni še nič: snemanje, ustavljeno zdaj, se ne ohrani. Želite ustaviti meritev?</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Želite ustaviti meritev?</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Meritev</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Vnesite oznako</translation>
+    </message>
+</context>
+<context>
+    <name>ExpLastModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Created (length)</source>
+        <translation>Ustvarjeno (trajanje)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Ustvarjeno</translation>
+    </message>
+</context>
+<context>
+    <name>ExpLastWidget</name>
+    <message>
+        <source>Last scans</source>
+        <translation>Zadnja skeniranja</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListContainer</name>
+    <message>
+        <source>Experiments</source>
+        <translation>Meritve</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Send...</source>
+        <translation>Pošlji ...</translation>
+    </message>
+    <message>
+        <source>Send to user</source>
+        <translation>Pošlji uporabniku</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter by date</source>
+        <translation>Filtriraj po datumu</translation>
+    </message>
+    <message>
+        <source>Filter by type</source>
+        <translation>Filtriraj po vrsti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Cut to paste in other card</source>
+        <translation>Izreži za lepljenje v drugo kartico</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Paste experiment</source>
+        <translation>Prilepi meritev</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Type to search...</source>
+        <translation>Tipkajte za iskanje ...</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Dodaj opombo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Shrani spremembe</translation>
+    </message>
+    <message>
+        <source>Type to enter text...</source>
+        <translation>Tipkajte besedilo ...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
+        <translation>Vnesite UPORABNIŠKO IME uporabnika programa %1, ki mu želite poslati meritev.</translation>
+    </message>
+    <message>
+        <source>Error sending experiment.</source>
+        <translation>Napaka pri pošiljanju meritve.</translation>
+    </message>
+    <message>
+        <source> Experiment already sent.</source>
+        <translation> Meritev je že poslana.</translation>
+    </message>
+    <message>
+        <source> Invalid login.</source>
+        <translation> Neveljavno uporabniško ime.</translation>
+    </message>
+    <message>
+        <source>Experiment has been sent.</source>
+        <translation>Meritev je poslana.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete experiment?</source>
+        <translation>Želite izbrisati meritev?</translation>
+    </message>
+    <message>
+        <source>These experiments are not downloaded yet and were left out: %1</source>
+        <translation>Te meritve še niso prenesene in so bile izpuščene: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListModel</name>
+    <message>
+        <source>Created (length)</source>
+        <translation>Ustvarjeno (trajanje)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Ustvarjeno</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Nalaganje ...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Napaka pri nalaganju datoteke meritve.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Prenos ni uspel: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged.</source>
+        <translation>Prenesena datoteka je poškodovana.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListWidget</name>
+    <message>
+        <source>Energy scans</source>
+        <translation>Energijska skeniranja</translation>
+    </message>
+</context>
+<context>
+    <name>ExpRecvModel</name>
+    <message>
+        <source>From user</source>
+        <translation>Od uporabnika</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Created (length)</source>
+        <translation>Ustvarjeno (trajanje)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Ustvarjeno</translation>
+    </message>
+</context>
+<context>
+    <name>ExpRecvWidget</name>
+    <message>
+        <source>Received scans</source>
+        <translation>Prejeta skeniranja</translation>
+    </message>
+</context>
+<context>
+    <name>ExpTypesModel</name>
+    <message>
+        <source>Before-After</source>
+        <translation>Pred in po</translation>
+    </message>
+    <message>
+        <source>Meditation Scan</source>
+        <translation>Skeniranje meditacije</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentPropertyModel</name>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid return value.</source>
+        <translation>Neveljavna vrnjena vrednost.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFingerParamsDialog</name>
+    <message>
+        <source>Export options</source>
+        <translation>Možnosti izvoza</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektorji</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Izberi vse</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Počisti izbor</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Please select at least one parameter and sector</source>
+        <translation>Izberite vsaj en parameter in sektor</translation>
+    </message>
+</context>
+<context>
+    <name>ExtTextBrowser</name>
+    <message>
+        <source>Loading images...</source>
+        <translation>Nalaganje slik ...</translation>
+    </message>
+</context>
+<context>
+    <name>ExtTextEdit</name>
+    <message>
+        <source>Resize image...</source>
+        <translation>Spremeni velikost slike ...</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Kopiraj sliko v odložišče</translation>
+    </message>
+    <message>
+        <source>Select an image</source>
+        <translation>Izberite sliko</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-            <translation>Slike JPEG (*.jpg *jpeg)
+        <translation>Slike JPEG (*.jpg *jpeg)
 Slike PNG (*.png)</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeedWindow</name>
-        <message>
-            <source>News</source>
-            <translation>Novice</translation>
-        </message>
-        <message>
-            <source>Read all</source>
-            <translation>Preberi vse</translation>
-        </message>
-    </context>
-    <context>
-        <name>Finger names</name>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-        <message>
-            <source>Right eye</source>
-            <translation>Desno oko</translation>
-        </message>
-        <message>
-            <source>Right ear, Nose, Maxillary sinus</source>
-            <translation>Desno uho, nos, maksilarni sinus</translation>
-        </message>
-        <message>
-            <source>Jaw, Teeth right side</source>
-            <translation>Čeljust, zobje desna stran</translation>
-        </message>
-        <message>
-            <source>Thyroid gland, Throat, Larynx, Trachea</source>
-            <translation>Ščitnica, žrelo, grlo, sapnik</translation>
-        </message>
-        <message>
-            <source>Jaw, Teeth left side</source>
-            <translation>Čeljust, zobje leva stran</translation>
-        </message>
-        <message>
-            <source>Left ear, Nose, Maxillary sinus</source>
-            <translation>Levo uho, nos, maksilarni sinus</translation>
-        </message>
-        <message>
-            <source>Left eye</source>
-            <translation>Levo oko</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (cortex)</source>
-            <translation>Možganska cona (skorja)</translation>
-        </message>
-        <message>
-            <source>Spine - cervical zone</source>
-            <translation>Hrbtenica – vratni del</translation>
-        </message>
-        <message>
-            <source>Spine - thorax zone</source>
-            <translation>Hrbtenica – prsni del</translation>
-        </message>
-        <message>
-            <source>Spine - lumbar zone</source>
-            <translation>Hrbtenica – ledveni del</translation>
-        </message>
-        <message>
-            <source>Sacrum, Prostate</source>
-            <translation>Križnica, prostata</translation>
-        </message>
-        <message>
-            <source>Sacrum</source>
-            <translation>Križnica</translation>
-        </message>
-        <message>
-            <source>Coccyx, Pelvis minor zone, Prostate</source>
-            <translation>Trtica, mala medenica, prostata</translation>
-        </message>
-        <message>
-            <source>Coccyx, Pelvis minor zone</source>
-            <translation>Trtica, mala medenica</translation>
-        </message>
-        <message>
-            <source>Blind gut</source>
-            <translation>Slepo črevo</translation>
-        </message>
-        <message>
-            <source>Appendix</source>
-            <translation>Slepič</translation>
-        </message>
-        <message>
-            <source>Ascending colon</source>
-            <translation>Ascendentno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Transverse colon</source>
-            <translation>Prečno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Thorax zone, Respiratory system</source>
-            <translation>Prsna cona, dihala</translation>
-        </message>
-        <message>
-            <source>Immune system</source>
-            <translation>Imunski sistem</translation>
-        </message>
-        <message>
-            <source>Gallbladder</source>
-            <translation>Žolčnik</translation>
-        </message>
-        <message>
-            <source>Liver</source>
-            <translation>Jetra</translation>
-        </message>
-        <message>
-            <source>Right kidney</source>
-            <translation>Desna ledvica</translation>
-        </message>
-        <message>
-            <source>Cardiovascular system</source>
-            <translation>Srčno-žilni sistem</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (vessels)</source>
-            <translation>Možganska cona (žile)</translation>
-        </message>
-        <message>
-            <source>Pituitary gland</source>
-            <translation>Hipofiza</translation>
-        </message>
-        <message>
-            <source>Thyroid gland</source>
-            <translation>Ščitnica</translation>
-        </message>
-        <message>
-            <source>Pancreas</source>
-            <translation>Trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>Adrenal</source>
-            <translation>Nadledvična žleza</translation>
-        </message>
-        <message>
-            <source>Urogenital system</source>
-            <translation>Sečila in spolovila</translation>
-        </message>
-        <message>
-            <source>Spleen</source>
-            <translation>Vranica</translation>
-        </message>
-        <message>
-            <source>Nervous system</source>
-            <translation>Živčni sistem</translation>
-        </message>
-        <message>
-            <source>Hypothalamus</source>
-            <translation>Hipotalamus</translation>
-        </message>
-        <message>
-            <source>Epiphysis</source>
-            <translation>Epifiza</translation>
-        </message>
-        <message>
-            <source>Duodenum</source>
-            <translation>Dvanajstnik</translation>
-        </message>
-        <message>
-            <source>Ileum</source>
-            <translation>Vito črevo</translation>
-        </message>
-        <message>
-            <source>Respiratory system</source>
-            <translation>Dihala</translation>
-        </message>
-        <message>
-            <source>Mammary glands, Respiratory system</source>
-            <translation>Mlečne žleze, dihala</translation>
-        </message>
-        <message>
-            <source>Heart</source>
-            <translation>Srce</translation>
-        </message>
-        <message>
-            <source>Coronary vessels</source>
-            <translation>Koronarne žile</translation>
-        </message>
-        <message>
-            <source>Descending colon</source>
-            <translation>Descendentno debelo črevo</translation>
-        </message>
-        <message>
-            <source>Sigmoid colon</source>
-            <translation>Sigmoidno črevo</translation>
-        </message>
-        <message>
-            <source>Rectum, Prostate</source>
-            <translation>Danka, prostata</translation>
-        </message>
-        <message>
-            <source>Rectum</source>
-            <translation>Danka</translation>
-        </message>
-        <message>
-            <source>Left kidney</source>
-            <translation>Leva ledvica</translation>
-        </message>
-        <message>
-            <source>Abdominal zone</source>
-            <translation>Trebušna cona</translation>
-        </message>
-        <message>
-            <source>Left part of heart</source>
-            <translation>Levi del srca</translation>
-        </message>
-        <message>
-            <source>Jejunum</source>
-            <translation>Tešče črevo</translation>
-        </message>
-        <message>
-            <source>Right part of heart</source>
-            <translation>Desni del srca</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingerPanel</name>
-        <message>
-            <source>Edit image</source>
-            <translation>Uredi sliko</translation>
-        </message>
-        <message>
-            <source>Remove finger image</source>
-            <translation>Odstrani sliko prsta</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingerParam</name>
-        <message>
-            <source>Sector</source>
-            <translation>Sektor</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Finger</source>
-            <translation>Prst</translation>
-        </message>
-        <message>
-            <source>Area (C)</source>
-            <translation>Površina (K)</translation>
-        </message>
-        <message>
-            <source>Energy (C)</source>
-            <translation>Energija (K)</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Inner area</source>
-            <translation>Notranja površina</translation>
-        </message>
-        <message>
-            <source>Inner noise</source>
-            <translation>Notranji šum</translation>
-        </message>
-        <message>
-            <source>Inner noise (%)</source>
-            <translation>Notranji šum (%)</translation>
-        </message>
-        <message>
-            <source>Intensity</source>
-            <translation>Intenzivnost</translation>
-        </message>
-        <message>
-            <source>Norm area</source>
-            <translation>Normirana površina</translation>
-        </message>
-        <message>
-            <source>EC</source>
-            <translation>KE</translation>
-        </message>
-        <message>
-            <source>FC</source>
-            <translation>KO</translation>
-        </message>
-        <message>
-            <source>Inner contour length</source>
-            <translation>Dolžina notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour length</source>
-            <translation>Dolžina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour area</source>
-            <translation>Površina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Inner contour radius</source>
-            <translation>Polmer notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour radius</source>
-            <translation>Polmer zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Noise level</source>
-            <translation>Raven šuma</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingerSector</name>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Start angle</source>
-            <translation>Začetni kot</translation>
-        </message>
-        <message>
-            <source>End angle</source>
-            <translation>Končni kot</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Area (C)</source>
-            <translation>Površina (K)</translation>
-        </message>
-        <message>
-            <source>Inner area</source>
-            <translation>Notranja površina</translation>
-        </message>
-        <message>
-            <source>Inner noise</source>
-            <translation>Notranji šum</translation>
-        </message>
-        <message>
-            <source>Inner noise (%)</source>
-            <translation>Notranji šum (%)</translation>
-        </message>
-        <message>
-            <source>Intensity</source>
-            <translation>Intenzivnost</translation>
-        </message>
-        <message>
-            <source>Norm area</source>
-            <translation>Normirana površina</translation>
-        </message>
-        <message>
-            <source>EC</source>
-            <translation>KE</translation>
-        </message>
-        <message>
-            <source>FC</source>
-            <translation>KO</translation>
-        </message>
-        <message>
-            <source>Inner contour length</source>
-            <translation>Dolžina notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour length</source>
-            <translation>Dolžina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour area</source>
-            <translation>Površina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Inner contour radius</source>
-            <translation>Polmer notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour radius</source>
-            <translation>Polmer zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Energy (C)</source>
-            <translation>Energija (K)</translation>
-        </message>
-        <message>
-            <source>Start contour index</source>
-            <translation>Začetni indeks obrisa</translation>
-        </message>
-        <message>
-            <source>End contour index</source>
-            <translation>Končni indeks obrisa</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingerType</name>
-        <message>
-            <source>Right thumb</source>
-            <translation>Desni palec</translation>
-        </message>
-        <message>
-            <source>Right fore</source>
-            <translation>Desni kazalec</translation>
-        </message>
-        <message>
-            <source>Right middle</source>
-            <translation>Desni sredinec</translation>
-        </message>
-        <message>
-            <source>Right ring</source>
-            <translation>Desni prstanec</translation>
-        </message>
-        <message>
-            <source>Right little</source>
-            <translation>Desni mezinec</translation>
-        </message>
-        <message>
-            <source>Left thumb</source>
-            <translation>Levi palec</translation>
-        </message>
-        <message>
-            <source>Left fore</source>
-            <translation>Levi kazalec</translation>
-        </message>
-        <message>
-            <source>Left middle</source>
-            <translation>Levi sredinec</translation>
-        </message>
-        <message>
-            <source>Left ring</source>
-            <translation>Levi prstanec</translation>
-        </message>
-        <message>
-            <source>Left little</source>
-            <translation>Levi mezinec</translation>
-        </message>
-        <message>
-            <source>Right thumb finger</source>
-            <translation>Palec desne roke</translation>
-        </message>
-        <message>
-            <source>Right fore finger</source>
-            <translation>Kazalec desne roke</translation>
-        </message>
-        <message>
-            <source>Right middle finger</source>
-            <translation>Sredinec desne roke</translation>
-        </message>
-        <message>
-            <source>Right ring finger</source>
-            <translation>Prstanec desne roke</translation>
-        </message>
-        <message>
-            <source>Right little finger</source>
-            <translation>Mezinec desne roke</translation>
-        </message>
-        <message>
-            <source>Left thumb finger</source>
-            <translation>Palec leve roke</translation>
-        </message>
-        <message>
-            <source>Left fore finger</source>
-            <translation>Kazalec leve roke</translation>
-        </message>
-        <message>
-            <source>Left middle finger</source>
-            <translation>Sredinec leve roke</translation>
-        </message>
-        <message>
-            <source>Left ring finger</source>
-            <translation>Prstanec leve roke</translation>
-        </message>
-        <message>
-            <source>Left little finger</source>
-            <translation>Mezinec leve roke</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingerWindows</name>
-        <message>
-            <source>Could not write the file %1.</source>
-            <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-    </context>
-    <context>
-        <name>FingersGridWidget</name>
-        <message>
-            <source>No image</source>
-            <translation>Ni slike</translation>
-        </message>
-    </context>
-    <context>
-        <name>FullReportOptionsDialog</name>
-        <message>
-            <source>Report options</source>
-            <translation>Možnosti poročila</translation>
-        </message>
-        <message>
-            <source>About Lumetra</source>
-            <translation>O programu Lumetra</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Energy Field</source>
-            <translation>Energijsko polje</translation>
-        </message>
-        <message>
-            <source>Area diagram</source>
-            <translation>Diagram površine</translation>
-        </message>
-        <message>
-            <source>Energy diagram</source>
-            <translation>Energijski diagram</translation>
-        </message>
-        <message>
-            <source>Energy balance</source>
-            <translation>Energijsko ravnovesje</translation>
-        </message>
-        <message>
-            <source>Nervous centers</source>
-            <translation>Živčni centri</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-        <message>
-            <source>Enneagram</source>
-            <translation>Enneagram</translation>
-        </message>
-        <message>
-            <source>description</source>
-            <translation>opis</translation>
-        </message>
-        <message>
-            <source>Teeth</source>
-            <translation>Zobje</translation>
-        </message>
-        <message>
-            <source>Biorhythms</source>
-            <translation>Bioritmi</translation>
-        </message>
-        <message>
-            <source>Yin - Yang meridians</source>
-            <translation>Meridiani jin – jang</translation>
-        </message>
-        <message>
-            <source>Functional condition of organs and systems</source>
-            <translation>Funkcionalno stanje organov in sistemov</translation>
-        </message>
-    </context>
-    <context>
-        <name>General</name>
-        <message>
-            <source>Error</source>
-            <translation>Napaka</translation>
-        </message>
-    </context>
-    <context>
-        <name>GrabImagePreviewWidget</name>
-        <message>
-            <source>Image preview</source>
-            <translation>Predogled slike</translation>
-        </message>
-        <message>
-            <source>No image</source>
-            <translation>Ni slike</translation>
-        </message>
-    </context>
-    <context>
-        <name>GraphsForm</name>
-        <message>
-            <source>Back</source>
-            <translation>Nazaj</translation>
-        </message>
-    </context>
-    <context>
-        <name>ImageHistogramWidgetPrivate</name>
-        <message>
-            <source>Pixel count</source>
-            <translation>Število slikovnih pik</translation>
-        </message>
-        <message>
-            <source>Intensity</source>
-            <translation>Intenzivnost</translation>
-        </message>
-    </context>
-    <context>
-        <name>IsolinePlot</name>
-        <message>
-            <source>Angle (degree)</source>
-            <translation>Kot (stopinje)</translation>
-        </message>
-        <message>
-            <source>Distance</source>
-            <translation>Razdalja</translation>
-        </message>
-        <message>
-            <source>Inner contour</source>
-            <translation>Notranji obris</translation>
-        </message>
-        <message>
-            <source>Outer contour</source>
-            <translation>Zunanji obris</translation>
-        </message>
-        <message>
-            <source>Glow width</source>
-            <translation>Širina sija</translation>
-        </message>
-    </context>
-    <context>
-        <name>JSONModel</name>
-        <message>
-            <source>Error connect to server. Please check internet connection.</source>
-            <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Invalid return value</source>
-            <translation>Neveljavna vrnjena vrednost</translation>
-        </message>
-    </context>
-    <context>
-        <name>JSONTableView</name>
-        <message>
-            <source>Please wait...</source>
-            <translation>Počakajte ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>JSONTableWidget</name>
-        <message>
-            <source>Previous</source>
-            <translation>Prejšnji</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Naslednji</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Osveži</translation>
-        </message>
-    </context>
-    <context>
-        <name>KVXDocumentModel</name>
-        <message>
-            <source>Parameter</source>
-            <translation>Parameter</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Vrednost</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelJSONModel</name>
-        <message>
-            <source>id</source>
-            <translation>id</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Barva</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelMenus</name>
-        <message>
-            <source>All</source>
-            <translation>Vse</translation>
-        </message>
-        <message>
-            <source>No label</source>
-            <translation>Brez oznake</translation>
-        </message>
-        <message>
-            <source>Empty label</source>
-            <translation>Prazna oznaka</translation>
-        </message>
-        <message>
-            <source>Edit labels...</source>
-            <translation>Uredi oznake ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelsDialog</name>
-        <message>
-            <source>Labels [*]</source>
-            <translation>Oznake [*]</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Čas</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Besedilo</translation>
-        </message>
-        <message>
-            <source>Add labels</source>
-            <translation>Dodaj oznake</translation>
-        </message>
-        <message>
-            <source>Add label</source>
-            <translation>Dodaj oznako</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Uredi</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Go to</source>
-            <translation>Pojdi na</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete label ?</source>
-            <translation>Želite izbrisati oznako?</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-        <message>
-            <source>Please enter label</source>
-            <translation>Vnesite oznako</translation>
-        </message>
-    </context>
-    <context>
-        <name>LabelsIntervalDialog</name>
-        <message>
-            <source>Labels interval</source>
-            <translation>Interval oznak</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>Interval</translation>
-        </message>
-        <message>
-            <source> minutes</source>
-            <translation> min</translation>
-        </message>
-        <message>
-            <source>Suffix</source>
-            <translation>Pripona</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-    </context>
-    <context>
-        <name>Language</name>
-        <message>
-            <source>Langname</source>
-            <translation>Slovenščina</translation>
-        </message>
-    </context>
-    <context>
-        <name>LegendWidget</name>
-        <message>
-            <source>Legend</source>
-            <translation>Legenda</translation>
-        </message>
-    </context>
-    <context>
-        <name>LifestyleParams</name>
-        <message>
-            <source>Physical activity</source>
-            <translation>Telesna dejavnost</translation>
-        </message>
-        <message>
-            <source>Nutrition</source>
-            <translation>Prehrana</translation>
-        </message>
-        <message>
-            <source>Environment</source>
-            <translation>Okolje</translation>
-        </message>
-        <message>
-            <source>Psychology</source>
-            <translation>Psihologija</translation>
-        </message>
-        <message>
-            <source>Regime of the day</source>
-            <translation>Dnevni režim</translation>
-        </message>
-        <message>
-            <source>Hormonal activity</source>
-            <translation>Hormonska dejavnost</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <comment>Lifestyle</comment>
-            <translation>Nižje</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>Lifestyle</comment>
-            <translation>Normalno</translation>
-        </message>
-        <message>
-            <source>Ideal</source>
-            <comment>Lifestyle</comment>
-            <translation>Idealno</translation>
-        </message>
-        <message>
-            <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
-            <translation>To področje je neposredno povezano s stanjem spodnjega dela hrbta, medenice in spodnjega dantiana (težišča). Ker mnogi podnevi preveč sedimo in se premalo gibamo, navadno najbolj trpi hrbtenica.</translation>
-        </message>
-        <message>
-            <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
-            <translation>Prehranjevalne navade imajo tri glavne vidike: kakovost hrane, količino in čas vsakega obroka. Če upoštevate vse tri, lahko izboljšate kakovost življenja. Tu upoštevamo organe, ki sodelujejo pri prebavi ter pri filtriranju zaužite hrane in tekočin.</translation>
-        </message>
-        <message>
-            <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
-            <translation>Ker veliko časa preživimo v zaprtih prostorih, dihamo »mrtev« zrak in smo izpostavljeni prevelikim odmerkom elektromagnetnih polj, včasih tudi radioaktivnosti in drugim strupenim vplivom. Tu pregledamo dihala in splošni »šum« v sistemu.</translation>
-        </message>
-        <message>
-            <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
-            <translation>Nenehen stres, pospešen tempo življenja in preveč informacij vplivajo na našo raven energije, stresa in ravnovesja ter na delovanje živčnega sistema. Tu upoštevamo tudi psihično ravnovesje.</translation>
-        </message>
-        <message>
-            <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
-            <translation>Spanje danes močno motijo modra in umetna svetloba ter prekomerna raba računalnikov in pametnih telefonov. Neuravnotežen spalni ritem najbolj prizadene možgane in oči.</translation>
-        </message>
-        <message>
-            <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
-            <translation>Hormoni uravnavajo številne procese v telesu in raven energije. Prekomerna spolna dejavnost, endokrine motnje in mnogi drugi dejavniki lahko izčrpajo hormonsko energijo.</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za telesno vitalnost &amp;amp; gibanje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Naj gibanje postane vaša vsakdanja molitev.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vsakodnevno gibanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hodite vsak dan:&lt;/b&gt; vsaj 30 minut v lahkem, enakomernem tempu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prekinjajte sedenje:&lt;/b&gt; enkrat na uro vstanite in se pretegnite.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uporabljajte stopnice:&lt;/b&gt; majhni napori se čez teden seštejejo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terapevtske vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nežno raztezanje:&lt;/b&gt; vsako jutro sprostite spodnji del hrbta in boke.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vaje za trup:&lt;/b&gt; kratke, redne vadbe varujejo hrbtenico.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ravnotežje:&lt;/b&gt; med umivanjem zob stojte na eni nogi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatni nasveti:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Najprej ogrevanje:&lt;/b&gt; sklepe pripravite pred vsakim naporom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dobro počivajte:&lt;/b&gt; mišice se krepijo med vadbami, ne med njimi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prisluhnite bolečini:&lt;/b&gt; nelagodje je znak, da upočasnite, ne da vztrajate.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za močan prebavni ogenj &amp;amp; uravnoteženo prehrano&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Kaj, kdaj in kako jeste, lahko hrano spremeni v čisto energijo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Čas obrokov (jejte s soncem!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Glavni obrok opoldne:&lt;/b&gt; takrat je prebava najmočnejša.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lahka večerja:&lt;/b&gt; s hrano končajte tri ure pred spanjem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Redni časi:&lt;/b&gt; jejte vsak dan ob istih urah.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Zlata pravila:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; izberite polnovredne, sezonske, doma pripravljene jedi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zmerne porcije:&lt;/b&gt; nehajte, preden ste siti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jejte mirno:&lt;/b&gt; žvečite počasi, brez zaslonov.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora prebavi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Topla voda:&lt;/b&gt; kozarec zjutraj prebudi prebavo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Začimbe:&lt;/b&gt; ingver, kumina in komarček podpirajo prebavni ogenj.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratek sprehod:&lt;/b&gt; deset minut po obroku olajša prebavo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog v sozvočju z bivalnim okoljem&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vaša okolica oblikuje vaše zdravljenje.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ozemljitev &amp;amp; stik z zemljo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bosi:&lt;/b&gt; kadar lahko, hodite po travi, pesku ali zemlji.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odmori na prostem:&lt;/b&gt; večkrat na dan stopite ven.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naravni elementi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svež zrak:&lt;/b&gt; prostore prezračite zjutraj in zvečer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rastline:&lt;/b&gt; zelene rastline izboljšajo zrak v prostoru in razpoloženje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bivalni prostor:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Manj naprav:&lt;/b&gt; elektronike ne imejte v spalnici.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetloba:&lt;/b&gt; odprite zavese in delajte ob oknu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Red:&lt;/b&gt; urejen prostor pomiri um.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapija:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čista voda:&lt;/b&gt; čez dan pijte filtrirano vodo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Izmenične prhe:&lt;/b&gt; končajte s hladno vodo, da osvežite telo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za jasen um &amp;amp; čustveno ravnovesje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Duševni mir je temelj vseh drugih stebrov dobrega počutja.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Dihalne &amp;amp; miselne vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Počasno dihanje:&lt;/b&gt; dvakrat na dan pet minut mirnega dihanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditacija:&lt;/b&gt; kratka vsakodnevna vaja umiri živčni sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čuječe življenje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informacijska dieta:&lt;/b&gt; omejite novice in družbena omrežja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eno za drugim:&lt;/b&gt; ena naloga naenkrat zmanjša stres.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Narava:&lt;/b&gt; čas na prostem obnovi pozornost.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čustveno razstrupljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dnevnik:&lt;/b&gt; zapišite, kar vas teži.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Povezanost:&lt;/b&gt; pogovarjajte se z ljudmi, ki jim zaupate.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hvaležnost:&lt;/b&gt; dan končajte s tremi lepimi stvarmi.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za globok, okrepčilen spanec&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Spanec je vaš vgrajeni sistem zdravljenja. Spoštujte njegov ritem.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimalni čas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zgodaj v posteljo:&lt;/b&gt; pojdite spat pred 23. uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stalen ritem:&lt;/b&gt; vstajajte vsak dan ob isti uri, tudi ob koncih tedna.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Obredi pred spanjem:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zasloni ugasnjeni:&lt;/b&gt; uro pred spanjem zatemnite luči.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hladna, temna soba:&lt;/b&gt; tema spodbuja globok spanec.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Miren večer:&lt;/b&gt; topel napitek, branje ali raztezanje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatno:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jutranja svetloba:&lt;/b&gt; dnevna svetloba kmalu po prebujanju naravna notranjo uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratki dremeži:&lt;/b&gt; čez dan ne dlje kot 20 minut.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;span class="subdescr"&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body's need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
-            <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Celosten življenjski slog za hormonsko ravnovesje &amp;amp; notranje ritme&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonska harmonija je tihi arhitekt vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Življenje v ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Urejeni dnevi:&lt;/b&gt; redni obroki in spanje stabilizirajo hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manj stresa:&lt;/b&gt; kronični stres moti ves endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gibanje &amp;amp; spremljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmerna vadba:&lt;/b&gt; redna, ne izčrpavajoča.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; svoje vrednosti spremljajte z zdravnikom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatki &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežena hranila:&lt;/b&gt; zdrave maščobe, minerali in vitamini najprej iz polnovredne hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Najprej vprašajte:&lt;/b&gt; o prehranskih dopolnilih se posvetujte s strokovnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora spolnim &amp;amp; reproduktivnim hormonom:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmernost:&lt;/b&gt; spoštujte telesno potrebo po okrevanju.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplota:&lt;/b&gt; spodnji del hrbta in medenico imejte na toplem.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>LinePlotWidgetPrivate</name>
-        <message>
-            <source>Min</source>
-            <translation>Min</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>Maks</translation>
-        </message>
-        <message>
-            <source>Mid</source>
-            <translation>Sred</translation>
-        </message>
-    </context>
-    <context>
-        <name>LinkOpener</name>
-        <message>
-            <source>No web browser could be started to open this page. Please open the address yourself:</source>
-            <translation>Spletnega brskalnika za odpiranje te strani ni bilo mogoče zagnati. Naslov odprite sami:</translation>
-        </message>
-        <message>
-            <source>Open page</source>
-            <translation>Odpri stran</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginDialog</name>
-        <message>
-            <source>Login</source>
-            <translation>Uporabniško ime</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Geslo</translation>
-        </message>
-        <message>
-            <source>Remember me</source>
-            <translation>Zapomni si me</translation>
-        </message>
-        <message>
-            <source>Don't need to connect?</source>
-            <translation>Ne potrebujete povezave?</translation>
-        </message>
-        <message>
-            <source>Work offline</source>
-            <translation>Delo brez povezave</translation>
-        </message>
-        <message>
-            <source>Delete my account</source>
-            <translation>Izbriši moj račun</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Forgot password?</source>
-            <translation>Ste pozabili geslo?</translation>
-        </message>
-        <message>
-            <source>Offline scans are not available in this version.</source>
-            <translation>Skeniranja brez povezave v tej različici niso na voljo.</translation>
-        </message>
-        <message>
-            <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
-            <translation>Gesla ni mogoče zapomniti na tem računalniku: ni na voljo nobene storitve za shranjevanje ključev, ki bi ga varno hranila. Zapomnjeno bo le vaše uporabniško ime.</translation>
-        </message>
-        <message>
-            <source>Please enter password</source>
-            <translation>Vnesite geslo</translation>
-        </message>
-        <message>
-            <source>The device configuration is not available in this version.</source>
-            <translation>Konfiguracija naprave v tej različici ni na voljo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginManager</name>
-        <message>
-            <source>Can't init data source.</source>
-            <translation>Vira podatkov ni mogoče inicializirati.</translation>
-        </message>
-        <message>
-            <source>Please check internet connection.</source>
-            <translation>Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Invalid login or password. Please try again.</source>
-            <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Incorrect password, please try again.</source>
-            <translation>Napačno geslo, poskusite znova.</translation>
-        </message>
-        <message>
-            <source>You are using old version of %1 software. Please update your %1.</source>
-            <translation>Uporabljate staro različico programa %1. Posodobite svoj %1.</translation>
-        </message>
-        <message>
-            <source>The server refused the login (error code %1).</source>
-            <translation>Strežnik je zavrnil prijavo (koda napake %1).</translation>
-        </message>
-        <message>
-            <source>Error connect to server. Please check internet connection.</source>
-            <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Invalid answer from server.</source>
-            <translation>Neveljaven odgovor strežnika.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LonePlotScaleDialog</name>
-        <message>
-            <source>Y Axis</source>
-            <translation>Os Y</translation>
-        </message>
-        <message>
-            <source>Manual scale</source>
-            <translation>Ročno merilo</translation>
-        </message>
-        <message>
-            <source>Minimum</source>
-            <translation>Najmanj</translation>
-        </message>
-        <message>
-            <source>Maximum</source>
-            <translation>Največ</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Can't open the file %1.</source>
-            <translation>Datoteke %1 ni mogoče odpreti.</translation>
-        </message>
-        <message>
-            <source>Open File...</source>
-            <translation>Odpri datoteko ...</translation>
-        </message>
-        <message>
-            <source>%1 files (*.kvx);;All Files (*)</source>
-            <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-        </message>
-        <message>
-            <source>Please stop the experiment.</source>
-            <translation>Ustavite meritev.</translation>
-        </message>
-        <message>
-            <source>Can't close while uploading.</source>
-            <translation>Med nalaganjem ni mogoče zapreti.</translation>
-        </message>
-        <message>
-            <source>Saving debug information</source>
-            <translation>Shranjevanje diagnostičnih podatkov</translation>
-        </message>
-        <message>
-            <source>Please be patient. This may take a few moments.</source>
-            <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
-        </message>
-        <message>
-            <source>The comparison window is not available in this version.</source>
-            <translation>Okno primerjave v tej različici ni na voljo.</translation>
-        </message>
-        <message>
-            <source>Full Scan</source>
-            <translation>Celotno skeniranje</translation>
-        </message>
-        <message>
-            <source>Environment</source>
-            <translation>Okolje</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Uvozi</translation>
-        </message>
-        <message>
-            <source>Stress Scan</source>
-            <translation>Skeniranje stresa</translation>
-        </message>
-        <message>
-            <source>My Account</source>
-            <translation>Moj račun</translation>
-        </message>
-        <message>
-            <source>Log out</source>
-            <translation>Odjava</translation>
-        </message>
-        <message>
-            <source>Open file</source>
-            <translation>Odpri datoteko</translation>
-        </message>
-        <message>
-            <source>Save debug information...</source>
-            <translation>Shrani diagnostične podatke ...</translation>
-        </message>
-        <message>
-            <source>One Finger</source>
-            <translation>En prst</translation>
-        </message>
-        <message>
-            <source>Database</source>
-            <translation>Zbirka podatkov</translation>
-        </message>
-        <message>
-            <source>Recent</source>
-            <translation>Nedavno</translation>
-        </message>
-        <message>
-            <source>Compare</source>
-            <translation>Primerjaj</translation>
-        </message>
-        <message>
-            <source>Received</source>
-            <translation>Prejeto</translation>
-        </message>
-        <message>
-            <source>Upload</source>
-            <translation>Naloži</translation>
-        </message>
-        <message>
-            <source>Upload offline experiments</source>
-            <translation>Naloži meritve brez povezave</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Kalibracija</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Video</translation>
-        </message>
-        <message>
-            <source>Recorded videos</source>
-            <translation>Posneti videi</translation>
-        </message>
-        <message>
-            <source>Tracker</source>
-            <translation>Sledilnik</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Pomoč</translation>
-        </message>
-        <message>
-            <source>Account</source>
-            <translation>Račun</translation>
-        </message>
-        <message>
-            <source>View debug information...</source>
-            <translation>Prikaži diagnostične podatke ...</translation>
-        </message>
-        <message>
-            <source>Tune device</source>
-            <translation>Nastavi napravo</translation>
-        </message>
-        <message>
-            <source>Settings...</source>
-            <translation>Nastavitve ...</translation>
-        </message>
-        <message>
-            <source>News</source>
-            <translation>Novice</translation>
-        </message>
-    </context>
-    <context>
-        <name>MonStatwindow</name>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistika</translation>
-        </message>
-        <message>
-            <source>toolBar</source>
-            <translation>toolBar</translation>
-        </message>
-        <message>
-            <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-            <translation>Postavite oznake na začetek in konec območij vpliva in območij ozadja. Izračun nato ovrednoti statistično razliko med temi območji. Oznako dodate z desnim gumbom miške.</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>Izračunaj</translation>
-        </message>
-        <message>
-            <source>Edit labels</source>
-            <translation>Uredi oznake</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Povečaj</translation>
-        </message>
-        <message>
-            <source>Increase X scale</source>
-            <translation>Povečaj merilo X</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Pomanjšaj</translation>
-        </message>
-        <message>
-            <source>Decrease X scale</source>
-            <translation>Zmanjšaj merilo X</translation>
-        </message>
-        <message>
-            <source>Increase Y scale</source>
-            <translation>Povečaj merilo Y</translation>
-        </message>
-        <message>
-            <source>Decrease Y scale</source>
-            <translation>Zmanjšaj merilo Y</translation>
-        </message>
-        <message>
-            <source>To begin</source>
-            <translation>Na začetek</translation>
-        </message>
-        <message>
-            <source>Previous</source>
-            <translation>Prejšnji</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Naslednji</translation>
-        </message>
-        <message>
-            <source>To end</source>
-            <translation>Na konec</translation>
-        </message>
-        <message>
-            <source>N</source>
-            <translation>N</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Number of points</source>
-            <translation>Število točk</translation>
-        </message>
-        <message>
-            <source>Length</source>
-            <translation>Dolžina</translation>
-        </message>
-        <message>
-            <source>Deviation S</source>
-            <translation>Odklon S</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Vrednost</translation>
-        </message>
-        <message>
-            <source>Student's t-test</source>
-            <translation>Studentov t-test</translation>
-        </message>
-        <message>
-            <source>Mann-Whitney U-test</source>
-            <translation>Mann-Whitneyjev U-test</translation>
-        </message>
-        <message>
-            <source>Activity Level of Environment</source>
-            <translation>Raven aktivnosti okolja</translation>
-        </message>
-        <message>
-            <source>rel. units</source>
-            <translation>rel. enote</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Pogled</translation>
-        </message>
-        <message>
-            <source>Begin</source>
-            <translation>Začetek</translation>
-        </message>
-        <message>
-            <source>End</source>
-            <translation>Konec</translation>
-        </message>
-        <message>
-            <source>Hypoactive / geopatogenic stress</source>
-            <translation>Hipoaktivno / geopatogeni stres</translation>
-        </message>
-        <message>
-            <source>No use</source>
-            <translation>Ne uporabljati</translation>
-        </message>
-        <message>
-            <source>Slows down drastically, sucks the energy</source>
-            <translation>Močno upočasni, izčrpava energijo</translation>
-        </message>
-        <message>
-            <source>&lt;25</source>
-            <translation>&lt;25</translation>
-        </message>
-        <message>
-            <source>Low activity</source>
-            <translation>Nizka aktivnost</translation>
-        </message>
-        <message>
-            <source>Meditation</source>
-            <translation>Meditacija</translation>
-        </message>
-        <message>
-            <source>Slowing down the metabolism, calming down</source>
-            <translation>Upočasni presnovo, pomirja</translation>
-        </message>
-        <message>
-            <source>26-40</source>
-            <translation>26-40</translation>
-        </message>
-        <message>
-            <source>Normal activity</source>
-            <translation>Normalna aktivnost</translation>
-        </message>
-        <message>
-            <source>Sleep, restoring the energy, leisure</source>
-            <translation>Spanje, obnova energije, prosti čas</translation>
-        </message>
-        <message>
-            <source>Maintaining normal functional activity</source>
-            <translation>Ohranja normalno delovanje</translation>
-        </message>
-        <message>
-            <source>41-55</source>
-            <translation>41-55</translation>
-        </message>
-        <message>
-            <source>High activity</source>
-            <translation>Visoka aktivnost</translation>
-        </message>
-        <message>
-            <source>Work, sport activities</source>
-            <translation>Delo, športne dejavnosti</translation>
-        </message>
-        <message>
-            <source>Activation of metabolism</source>
-            <translation>Spodbuja presnovo</translation>
-        </message>
-        <message>
-            <source>56-75</source>
-            <translation>56-75</translation>
-        </message>
-        <message>
-            <source>Hyperactive</source>
-            <translation>Hiperaktivno</translation>
-        </message>
-        <message>
-            <source>Hyperactivation, fast exhaustion</source>
-            <translation>Prekomerna aktivacija, hitra izčrpanost</translation>
-        </message>
-        <message>
-            <source>76-100</source>
-            <translation>76-100</translation>
-        </message>
-        <message>
-            <source>Abnormal</source>
-            <translation>Nenormalno</translation>
-        </message>
-        <message>
-            <source>Chaotic changes of stress level</source>
-            <translation>Kaotične spremembe ravni stresa</translation>
-        </message>
-        <message>
-            <source>&gt;100</source>
-            <translation>&gt;100</translation>
-        </message>
-        <message>
-            <source>Type of the environment</source>
-            <translation>Vrsta okolja</translation>
-        </message>
-        <message>
-            <source>Use</source>
-            <translation>Uporaba</translation>
-        </message>
-        <message>
-            <source>Influence on a person</source>
-            <translation>Vpliv na človeka</translation>
-        </message>
-        <message>
-            <source>Activity Level of Environment, rel. units</source>
-            <translation>Raven aktivnosti okolja, r. e.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MonWindow</name>
-        <message>
-            <source>[*]</source>
-            <translation>[*]</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Edit labels</source>
-            <translation>Uredi oznake</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Izreži</translation>
-        </message>
-        <message>
-            <source>Print all</source>
-            <translation>Natisni vse</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Povečaj</translation>
-        </message>
-        <message>
-            <source>Increase X scale</source>
-            <translation>Povečaj merilo X</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Pomanjšaj</translation>
-        </message>
-        <message>
-            <source>Decrease X scale</source>
-            <translation>Zmanjšaj merilo X</translation>
-        </message>
-        <message>
-            <source>To begin</source>
-            <translation>Na začetek</translation>
-        </message>
-        <message>
-            <source>To end</source>
-            <translation>Na konec</translation>
-        </message>
-        <message>
-            <source>Previous</source>
-            <translation>Prejšnji</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Naslednji</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Save selected</source>
-            <translation>Shrani izbrano</translation>
-        </message>
-        <message>
-            <source>Save selected to new file</source>
-            <translation>Shrani izbrano v novo datoteko</translation>
-        </message>
-        <message>
-            <source>Undo</source>
-            <translation>Razveljavi</translation>
-        </message>
-        <message>
-            <source>Increase Y scale</source>
-            <translation>Povečaj merilo Y</translation>
-        </message>
-        <message>
-            <source>Decrease Y scale</source>
-            <translation>Zmanjšaj merilo Y</translation>
-        </message>
-        <message>
-            <source>Print selected</source>
-            <translation>Natisni izbrano</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistika</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analiza</translation>
-        </message>
-        <message>
-            <source>Cloud</source>
-            <translation>Oblak</translation>
-        </message>
-        <message>
-            <source>Play video</source>
-            <translation>Predvajaj video</translation>
-        </message>
-    </context>
-    <context>
-        <name>MonthNames</name>
-        <message>
-            <source>Jan</source>
-            <translation>jan</translation>
-        </message>
-        <message>
-            <source>Feb</source>
-            <translation>feb</translation>
-        </message>
-        <message>
-            <source>Mar</source>
-            <translation>mar</translation>
-        </message>
-        <message>
-            <source>Apr</source>
-            <translation>apr</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>maj</translation>
-        </message>
-        <message>
-            <source>Jun</source>
-            <translation>jun</translation>
-        </message>
-        <message>
-            <source>Jul</source>
-            <translation>jul</translation>
-        </message>
-        <message>
-            <source>Aug</source>
-            <translation>avg</translation>
-        </message>
-        <message>
-            <source>Sep</source>
-            <translation>sep</translation>
-        </message>
-        <message>
-            <source>Oct</source>
-            <translation>okt</translation>
-        </message>
-        <message>
-            <source>Nov</source>
-            <translation>nov</translation>
-        </message>
-        <message>
-            <source>Dec</source>
-            <translation>dec</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiPlotWidget</name>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>px</source>
-            <translation>px</translation>
-        </message>
-        <message>
-            <source>Intensity</source>
-            <translation>Intenzivnost</translation>
-        </message>
-        <message>
-            <source>r.u.</source>
-            <translation>r. e.</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>10E-2 J</source>
-            <translation>10E-2 J</translation>
-        </message>
-        <message>
-            <source>Area deviation</source>
-            <translation>Odstopanje površine</translation>
-        </message>
-        <message>
-            <source>Entropy</source>
-            <translation>Entropija</translation>
-        </message>
-        <message>
-            <source>%</source>
-            <translation>%</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Čas</translation>
-        </message>
-        <message>
-            <source>Mid area</source>
-            <translation>Srednja površina</translation>
-        </message>
-        <message>
-            <source>Label</source>
-            <translation>Oznaka</translation>
-        </message>
-    </context>
-    <context>
-        <name>NeuroReport</name>
-        <message>
-            <source>The level of self-actualization of the individual.</source>
-            <translation>Raven samouresničitve posameznika.</translation>
-        </message>
-        <message>
-            <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
-            <translation>Oseba je samozavestna in nikomur ne potrebuje ničesar dokazovati. Osredotočena je na doseganje cilja.</translation>
-        </message>
-        <message>
-            <source>The person needs to show or to prove himself or herself to society or to close people.</source>
-            <translation>Oseba se mora pokazati ali dokazati pred družbo ali bližnjimi.</translation>
-        </message>
-        <message>
-            <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
-            <translation>Oseba je zelo negotova glede tega, kako jo dojemajo drugi, ali je v paniki zaradi življenjskih sprememb.</translation>
-        </message>
-        <message>
-            <source>The person is depressed or so tired that he or she doesn't care who or what anyone thinks of them/her.</source>
-            <translation>Oseba je potrta ali tako utrujena, da ji je vseeno, kaj si kdo misli.</translation>
-        </message>
-        <message>
-            <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
-            <translation>Potreba, da se pokaže kot strokovnjak ali vodja na družbenem področju.</translation>
-        </message>
-        <message>
-            <source>The need to prove something to oneself or to close people.</source>
-            <translation>Potreba, da nekaj dokaže sebi ali bližnjim.</translation>
-        </message>
-        <message>
-            <source>Stability of social self-perception, the comfort of the social environment.</source>
-            <translation>Stabilnost družbenega samodojemanja, udobje družbenega okolja.</translation>
-        </message>
-        <message>
-            <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
-            <translation>Oseba je sproščena, zaupa življenju in je zadovoljna z ravnjo udobja okoli sebe.</translation>
-        </message>
-        <message>
-            <source>The person has several equally important tasks and is not sure of success.</source>
-            <translation>Oseba ima več enako pomembnih nalog in ni prepričana v uspeh.</translation>
-        </message>
-        <message>
-            <source>The person is under stress from a loss of security or from global changes in life.</source>
-            <translation>Oseba je pod stresom zaradi izgube varnosti ali velikih življenjskih sprememb.</translation>
-        </message>
-        <message>
-            <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
-            <translation>Oseba je utrujena in izčrpana ter nima moči, da bi izboljšala svoje udobje ali odnose.</translation>
-        </message>
-        <message>
-            <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
-            <translation>Potreba po dejavnem, prijaznem zunanjem ozračju za delo ali ustvarjanje.</translation>
-        </message>
-        <message>
-            <source>The need for comfort for oneself and one's loved ones, for solitude or for tactile contact.</source>
-            <translation>Potreba po udobju zase in za bližnje, po samoti ali telesnem stiku.</translation>
-        </message>
-        <message>
-            <source>Situational control.</source>
-            <translation>Situacijski nadzor.</translation>
-        </message>
-        <message>
-            <source>The person is at peace and needs no control, or controls a concrete situation.</source>
-            <translation>Oseba je mirna in ne potrebuje nadzora ali pa nadzoruje konkretno situacijo.</translation>
-        </message>
-        <message>
-            <source>Too many changes happen at once; the randomness of events is high.</source>
-            <translation>Naenkrat se dogaja preveč sprememb; naključnost dogodkov je velika.</translation>
-        </message>
-        <message>
-            <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
-            <translation>Oseba je v paniki zaradi iracionalnega strahu ali neugodnih dogodkov, ki jih ne more nadzorovati.</translation>
-        </message>
-        <message>
-            <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-            <translation>Oseba je utrujena, morda psihočustveno izčrpana. Situacijski nadzor ni mogoč.</translation>
-        </message>
-        <message>
-            <source>The need for management and control in society.</source>
-            <translation>Potreba po vodenju in nadzoru v družbi.</translation>
-        </message>
-        <message>
-            <source>The need for management and control in the family.</source>
-            <translation>Potreba po vodenju in nadzoru v družini.</translation>
-        </message>
-        <message>
-            <source>Emotional lability.</source>
-            <translation>Čustvena labilnost.</translation>
-        </message>
-        <message>
-            <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
-            <translation>Oseba je zadovoljna s čustvenim stikom; pozornost je usmerjena na konkreten predmet.</translation>
-        </message>
-        <message>
-            <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
-            <translation>Oseba ima gibljiv značaj ali več čustveno zahtevnih predmetov hkrati.</translation>
-        </message>
-        <message>
-            <source>Severe stress, panic, an unstable psycho-emotional state.</source>
-            <translation>Hud stres, panika, nestabilno psihočustveno stanje.</translation>
-        </message>
-        <message>
-            <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
-            <translation>Oseba je utrujena in potrta, ne kaže čustev in ne išče podpore.</translation>
-        </message>
-        <message>
-            <source>An occupation or an idea of care and love for people in general.</source>
-            <translation>Poklic ali zamisel o skrbi in ljubezni do ljudi nasploh.</translation>
-        </message>
-        <message>
-            <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-            <translation>Obstajajo določeni bližnji ljudje, do katerih oseba goji vsa čustva in od katerih v zameno pričakuje topla čustva.</translation>
-        </message>
-        <message>
-            <source>Communication readiness.</source>
-            <translation>Pripravljenost na komunikacijo.</translation>
-        </message>
-        <message>
-            <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
-            <translation>Oseba je v harmoniji: komunikacije ne potrebuje, a je tudi ne zavrača.</translation>
-        </message>
-        <message>
-            <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
-            <translation>Spor med potrebo po komunikaciji in nepripravljenostjo nanjo ali pomanjkanje komunikacije.</translation>
-        </message>
-        <message>
-            <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
-            <translation>Močan spor med potrebo po komunikaciji in nepripravljenostjo nanjo, ki povzroča paniko.</translation>
-        </message>
-        <message>
-            <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-            <translation>Oseba je zelo utrujena, morda psihočustveno izčrpana, in ni pripravljena na komunikacijo.</translation>
-        </message>
-        <message>
-            <source>The need to communicate with society.</source>
-            <translation>Potreba po komunikaciji z družbo.</translation>
-        </message>
-        <message>
-            <source>The need to communicate only with close people or on one topic.</source>
-            <translation>Potreba po komunikaciji le z bližnjimi ali o eni temi.</translation>
-        </message>
-        <message>
-            <source>Conscious-subconscious balance.</source>
-            <translation>Ravnovesje zavesti in podzavesti.</translation>
-        </message>
-        <message>
-            <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
-            <translation>Oseba je mirna, nima tesnobe in je ne čakajo odločitve, ki bi spremenile življenje.</translation>
-        </message>
-        <message>
-            <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
-            <translation>Oseba je tesnobna zaradi nedoločene nevarnosti ali zaradi številnih motečih dejavnikov.</translation>
-        </message>
-        <message>
-            <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
-            <translation>Oseba je nagnjena k napadom panike; stanje tesnobe je nestabilno.</translation>
-        </message>
-        <message>
-            <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
-            <translation>Iracionalen strah pred enim predmetom ali odločitev, izsiljena brez potrebnih podatkov.</translation>
-        </message>
-        <message>
-            <source>Anticipating developments under uncertainty in society or at work.</source>
-            <translation>Predvidevanje razvoja v negotovosti v družbi ali pri delu.</translation>
-        </message>
-        <message>
-            <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
-            <translation>Predvidevanje razvoja v negotovosti pri osebnih ciljih ali intuitivno zaznavanje bližnje osebe.</translation>
-        </message>
-        <message>
-            <source>The level of intellectual concentration.</source>
-            <translation>Raven intelektualne osredotočenosti.</translation>
-        </message>
-        <message>
-            <source>The person is focused on a task that needs intellectual concentration.</source>
-            <translation>Oseba je osredotočena na nalogo, ki zahteva intelektualno osredotočenost.</translation>
-        </message>
-        <message>
-            <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
-            <translation>Oseba je po naravi gibljiva ali ima hkrati več enakovrednih intelektualnih nalog.</translation>
-        </message>
-        <message>
-            <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
-            <translation>Oseba je nezbrana in raztresena zaradi stresa, bolezni ali substanc.</translation>
-        </message>
-        <message>
-            <source>The person is very tired and unable to engage in intellectual activities.</source>
-            <translation>Oseba je zelo utrujena in se ne more ukvarjati z intelektualnimi dejavnostmi.</translation>
-        </message>
-        <message>
-            <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-            <translation>Potreba po intelektualni osredotočenosti na nalogo za poslovne ali družbeno pomembne namene.</translation>
-        </message>
-        <message>
-            <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-            <translation>Potreba po intelektualni osredotočenosti na nalogo za osebne namene ali pa osebo navdušuje poslanstvo.</translation>
-        </message>
-        <message>
-            <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
-            <translation>Stabilna psihodinamika: harmonično, stabilno stanje; oseba je osredotočena na en cilj.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
-            <translation>Gibljiva psihodinamika: oseba se hkrati ukvarja s številnimi nalogami ali čustveno pomembnimi predmeti.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
-            <translation>Nestabilna psihodinamika: velika labilnost, šibek živčni sistem, motivi skačejo z enega na drugega.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
-            <translation>Hiperaktivnost in močno čustveno vzburjenje. Potrebna je intenzivna telesna dejavnost.</translation>
-        </message>
-        <message>
-            <source>The person finds it easy to rise and to act.</source>
-            <translation>Oseba se zlahka spravi pokonci in ukrepa.</translation>
-        </message>
-        <message>
-            <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
-            <translation>Oseba je močno zavrta: meditativno stanje, globoka osredotočenost ali huda utrujenost. Potrebna je blaga dejavnost.</translation>
-        </message>
-        <message>
-            <source>The person is inclined to sedentary, concentrated work.</source>
-            <translation>Oseba je nagnjena k sedečemu, osredotočenemu delu.</translation>
-        </message>
-        <message>
-            <source>The processes of arousal and inhibition are balanced.</source>
-            <translation>Procesa vzburjenja in zaviranja sta uravnotežena.</translation>
-        </message>
-        <message>
-            <source>The level of psychodynamics</source>
-            <translation>Raven psihodinamike</translation>
-        </message>
-        <message>
-            <source>Neurodynamic characteristics</source>
-            <translation>Nevrodinamične značilnosti</translation>
-        </message>
-        <message>
-            <source>Dominance of arousal processes</source>
-            <translation>Prevlada procesov vzburjenja</translation>
-        </message>
-        <message>
-            <source>Dominance of inhibition processes</source>
-            <translation>Prevlada procesov zaviranja</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewExpWidget</name>
-        <message>
-            <source>Preparing your results</source>
-            <translation>Pripravljanje rezultatov</translation>
-        </message>
-        <message>
-            <source>Please be patient. This may take a few moments.</source>
-            <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
-        </message>
-        <message>
-            <source>Recalculating fingers</source>
-            <translation>Ponovni izračun prstov</translation>
-        </message>
-        <message>
-            <source>Experiment</source>
-            <translation>Meritev</translation>
-        </message>
-        <message>
-            <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
-            <translation>Kalibracijski podatki ne obstajajo ali so zastareli. Opravite kalibracijo.</translation>
-        </message>
-        <message>
-            <source>Calibrate</source>
-            <translation>Kalibriraj</translation>
-        </message>
-        <message>
-            <source>Environment</source>
-            <translation>Okolje</translation>
-        </message>
-        <message>
-            <source>Full Scan</source>
-            <translation>Celotno skeniranje</translation>
-        </message>
-        <message>
-            <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-            <translation>Prislonite &lt;b&gt;desni palec (1R)&lt;/b&gt; na elektrodo.&lt;br /&gt;&lt;br /&gt;Nato pritisnite gumb &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Stress Scan</source>
-            <translation>Skeniranje stresa</translation>
-        </message>
-        <message>
-            <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-            <translation>Položite &lt;b&gt;desni palec&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>One Finger</source>
-            <translation>En prst</translation>
-        </message>
-        <message>
-            <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-            <translation>Položite predmet na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Add a note</source>
-            <translation>Dodaj opombo</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Uvozi</translation>
-        </message>
-        <message>
-            <source>Please select finger to scan</source>
-            <translation>Izberite prst za skeniranje</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Skeniraj</translation>
-        </message>
-        <message>
-            <source>Scan serie</source>
-            <translation>Skeniraj serijo</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Ustavi</translation>
-        </message>
-        <message>
-            <source>Images</source>
-            <translation>Slike</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>Interval</translation>
-        </message>
-        <message>
-            <source> seconds</source>
-            <translation> s</translation>
-        </message>
-        <message>
-            <source>Please wait...</source>
-            <translation>Počakajte ...</translation>
-        </message>
-        <message>
-            <source>Auto clean</source>
-            <translation>Samodejno čiščenje</translation>
-        </message>
-        <message>
-            <source>Clean</source>
-            <translation>Očisti</translation>
-        </message>
-        <message>
-            <source>Ellipse up</source>
-            <translation>Elipsa gor</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>Analiziraj</translation>
-        </message>
-        <message>
-            <source>Settings...</source>
-            <translation>Nastavitve ...</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Ponastavi</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Prekliči</translation>
-        </message>
-        <message>
-            <source>Energy (C)</source>
-            <translation>Energija (K)</translation>
-        </message>
-        <message>
-            <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-            <translation>Skeniranje je končano. Kliknite &lt;b&gt;Analiziraj&lt;/b&gt; za oddajo.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n image(s) captured.</source>
-            <translation>
-                <numerusform>Zajeta je %n slika.</numerusform>
-                <numerusform>Zajeti sta %n sliki.</numerusform>
-                <numerusform>Zajete so %n slike.</numerusform>
-                <numerusform>Zajetih je %n slik.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-            <translation>
-                <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliko.</numerusform>
-                <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliki.</numerusform>
-                <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slike.</numerusform>
-                <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slik.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Analyze needs at least %n image(s) of the item.</source>
-            <translation>
-                <numerusform>Analiza potrebuje vsaj %n sliko predmeta.</numerusform>
-                <numerusform>Analiza potrebuje vsaj %n sliki predmeta.</numerusform>
-                <numerusform>Analiza potrebuje vsaj %n slike predmeta.</numerusform>
-                <numerusform>Analiza potrebuje vsaj %n slik predmeta.</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Please wait %1 seconds...</source>
-            <translation>Počakajte %1 s ...</translation>
-        </message>
-        <message>
-            <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-            <translation>Položite &lt;b&gt;%1&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>%1 %2</source>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Slika</translation>
-        </message>
-        <message>
-            <source>Error calculating data. Please try again.</source>
-            <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Remove finger image?</source>
-            <translation>Želite odstraniti sliko prsta?</translation>
-        </message>
-        <message>
-            <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-            <translation>Zajete slike bodo zavržene in skeniranje ne bo shranjeno. Želite preklicati skeniranje?</translation>
-        </message>
-        <message>
-            <source>Select directory containing finger images</source>
-            <translation>Izberite mapo s slikami prstov</translation>
-        </message>
-        <message>
-            <source>Change current finger and recalculate?</source>
-            <translation>Želite zamenjati trenutni prst in ponovno izračunati?</translation>
-        </message>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewExperimentWindow</name>
-        <message>
-            <source>New experiment</source>
-            <translation>Nova meritev</translation>
-        </message>
-        <message>
-            <source>Offline mode</source>
-            <translation>Način brez povezave</translation>
-        </message>
-        <message>
-            <source>1. Enter person or environment name:</source>
-            <translation>1. Vnesite ime osebe ali okolja:</translation>
-        </message>
-        <message>
-            <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-            <translation>Vnesite ime, datum rojstva in spol obstoječega uporabnika natanko tako, kot so navedeni v vašem računu. Če podatke novega uporabnika vnesete v polja "Delo brez povezave", se ob naslednji prijavi samodejno ustvari nov profil.</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Start typing text...</source>
-            <translation>Začnite tipkati ...</translation>
-        </message>
-        <message>
-            <source>Birthday</source>
-            <translation>Datum rojstva</translation>
-        </message>
-        <message>
-            <source>Sex</source>
-            <translation>Spol</translation>
-        </message>
-        <message>
-            <source>Male</source>
-            <translation>Moški</translation>
-        </message>
-        <message>
-            <source>Female</source>
-            <translation>Ženski</translation>
-        </message>
-        <message>
-            <source>2. Choose scan type:</source>
-            <translation>2. Izberite vrsto skeniranja:</translation>
-        </message>
-        <message>
-            <source>Full Scan</source>
-            <translation>Celotno skeniranje</translation>
-        </message>
-        <message>
-            <source>Stress Scan</source>
-            <translation>Skeniranje stresa</translation>
-        </message>
-        <message>
-            <source>One Finger Scan</source>
-            <translation>Skeniranje enega prsta</translation>
-        </message>
-        <message>
-            <source>Environment</source>
-            <translation>Okolje</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Kalibracija</translation>
-        </message>
-        <message>
-            <source>Import old</source>
-            <translation>Uvozi staro</translation>
-        </message>
-        <message>
-            <source>Additional info</source>
-            <translation>Dodatni podatki</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-        <message>
-            <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-            <translation>Skeniranje je shranjeno. Za ogled rezultatov se prijavite v program in kliknite &lt;b&gt;Naloži&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Please stop the experiment.</source>
-            <translation>Ustavite meritev.</translation>
-        </message>
-    </context>
-    <context>
-        <name>OfWindow</name>
-        <message>
-            <source>Images</source>
-            <translation>Slike</translation>
-        </message>
-        <message>
-            <source>Fingers</source>
-            <translation>Prsti</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistika</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Save all pictures</source>
-            <translation>Shrani vse slike</translation>
-        </message>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-        <message>
-            <source>Image %1</source>
-            <translation>Slika %1</translation>
-        </message>
-        <message>
-            <source>finger</source>
-            <translation>prst</translation>
-        </message>
-        <message>
-            <source>(parameters)</source>
-            <translation>(parametri)</translation>
-        </message>
-        <message>
-            <source>(fingers)</source>
-            <translation>(prsti)</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>(statistics)</source>
-            <translation>(statistika)</translation>
-        </message>
-        <message>
-            <source>Select a directory to save the pictures</source>
-            <translation>Izberite mapo za shranjevanje slik</translation>
-        </message>
-    </context>
-    <context>
-        <name>OneFingerStatPlot</name>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistika</translation>
-        </message>
-        <message>
-            <source>Very low</source>
-            <translation>Zelo nizko</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Nizko</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normalno</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Visoko</translation>
-        </message>
-        <message>
-            <source>Very high</source>
-            <translation>Zelo visoko</translation>
-        </message>
-    </context>
-    <context>
-        <name>Organs and systems names</name>
-        <message>
-            <source>Cardiovascular system</source>
-            <translation>Srčno-žilni sistem</translation>
-        </message>
-        <message>
-            <source>Heart</source>
-            <translation>Srce</translation>
-        </message>
-        <message>
-            <source>Colon - descending</source>
-            <translation>Debelo črevo – descendentno</translation>
-        </message>
-        <message>
-            <source>Colon - sigmoid</source>
-            <translation>Debelo črevo – sigmoidno</translation>
-        </message>
-        <message>
-            <source>Rectum</source>
-            <translation>Danka</translation>
-        </message>
-        <message>
-            <source>Blind gut</source>
-            <translation>Slepo črevo</translation>
-        </message>
-        <message>
-            <source>Colon - ascending</source>
-            <translation>Debelo črevo – ascendentno</translation>
-        </message>
-        <message>
-            <source>Colon - transverse</source>
-            <translation>Debelo črevo – prečno</translation>
-        </message>
-        <message>
-            <source>Duodenum</source>
-            <translation>Dvanajstnik</translation>
-        </message>
-        <message>
-            <source>Ileum</source>
-            <translation>Vito črevo</translation>
-        </message>
-        <message>
-            <source>Jejunum</source>
-            <translation>Tešče črevo</translation>
-        </message>
-        <message>
-            <source>Pancreas</source>
-            <translation>Trebušna slinavka</translation>
-        </message>
-        <message>
-            <source>Liver</source>
-            <translation>Jetra</translation>
-        </message>
-        <message>
-            <source>Gallbladder</source>
-            <translation>Žolčnik</translation>
-        </message>
-        <message>
-            <source>Pituitary gland</source>
-            <translation>Hipofiza</translation>
-        </message>
-        <message>
-            <source>Thyroid gland</source>
-            <translation>Ščitnica</translation>
-        </message>
-        <message>
-            <source>Adrenals</source>
-            <translation>Nadledvični žlezi</translation>
-        </message>
-        <message>
-            <source>Spine - cervical zone</source>
-            <translation>Hrbtenica – vratni del</translation>
-        </message>
-        <message>
-            <source>Spine - thorax zone</source>
-            <translation>Hrbtenica – prsni del</translation>
-        </message>
-        <message>
-            <source>Spine - lumbar zone</source>
-            <translation>Hrbtenica – ledveni del</translation>
-        </message>
-        <message>
-            <source>Sacrum</source>
-            <translation>Križnica</translation>
-        </message>
-        <message>
-            <source>Coccyx, Pelvis minor zone</source>
-            <translation>Trtica, mala medenica</translation>
-        </message>
-        <message>
-            <source>Urogenital system</source>
-            <translation>Sečila in spolovila</translation>
-        </message>
-        <message>
-            <source>Kidneys</source>
-            <translation>Ledvice</translation>
-        </message>
-        <message>
-            <source>Ears, nose, maxillary sinus</source>
-            <translation>Ušesa, nos, maksilarni sinus</translation>
-        </message>
-        <message>
-            <source>Throat, larynx, trachea</source>
-            <translation>Žrelo, grlo, sapnik</translation>
-        </message>
-        <message>
-            <source>Appendix</source>
-            <translation>Slepič</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (vessels)</source>
-            <translation>Možganska cona (žile)</translation>
-        </message>
-        <message>
-            <source>Respiratory system</source>
-            <translation>Dihala</translation>
-        </message>
-        <message>
-            <source>Coronary vessels</source>
-            <translation>Koronarne žile</translation>
-        </message>
-        <message>
-            <source>Thorax zone</source>
-            <translation>Prsna cona</translation>
-        </message>
-        <message>
-            <source>Epiphysis</source>
-            <translation>Epifiza</translation>
-        </message>
-        <message>
-            <source>Hypothalamus</source>
-            <translation>Hipotalamus</translation>
-        </message>
-        <message>
-            <source>Nervous system</source>
-            <translation>Živčni sistem</translation>
-        </message>
-        <message>
-            <source>Immune system</source>
-            <translation>Imunski sistem</translation>
-        </message>
-        <message>
-            <source>Spleen</source>
-            <translation>Vranica</translation>
-        </message>
-        <message>
-            <source>Right eye</source>
-            <translation>Desno oko</translation>
-        </message>
-        <message>
-            <source>Left eye</source>
-            <translation>Levo oko</translation>
-        </message>
-        <message>
-            <source>Jaw, Teeth</source>
-            <translation>Čeljust, zobje</translation>
-        </message>
-        <message>
-            <source>Cerebral zone (cortex)</source>
-            <translation>Možganska cona (skorja)</translation>
-        </message>
-        <message>
-            <source>Abdominal zone</source>
-            <translation>Trebušna cona</translation>
-        </message>
-        <message>
-            <source>Eyes</source>
-            <translation>Oči</translation>
-        </message>
-        <message>
-            <source>Prostate</source>
-            <translation>Prostata</translation>
-        </message>
-        <message>
-            <source>Urogenital system (left)</source>
-            <translation>Sečila in spolovila (levo)</translation>
-        </message>
-        <message>
-            <source>Urogenital system (right)</source>
-            <translation>Sečila in spolovila (desno)</translation>
-        </message>
-        <message>
-            <source>Left kidney</source>
-            <translation>Leva ledvica</translation>
-        </message>
-        <message>
-            <source>Right kidney</source>
-            <translation>Desna ledvica</translation>
-        </message>
-        <message>
-            <source>Respiratory system (left)</source>
-            <translation>Dihala (levo)</translation>
-        </message>
-        <message>
-            <source>Respiratory system (right)</source>
-            <translation>Dihala (desno)</translation>
-        </message>
-        <message>
-            <source>Thorax zone (left)</source>
-            <translation>Prsna cona (levo)</translation>
-        </message>
-        <message>
-            <source>Thorax zone (right)</source>
-            <translation>Prsna cona (desno)</translation>
-        </message>
-        <message>
-            <source>Head</source>
-            <translation>Glava</translation>
-        </message>
-        <message>
-            <source>Endocrine system</source>
-            <translation>Endokrini sistem</translation>
-        </message>
-        <message>
-            <source>Musculoskeletal system</source>
-            <translation>Gibala</translation>
-        </message>
-        <message>
-            <source>Digestive system</source>
-            <translation>Prebavila</translation>
-        </message>
-        <message>
-            <source>Yin of Heart</source>
-            <translation>Jin srca</translation>
-        </message>
-        <message>
-            <source>Yin of Lungs</source>
-            <translation>Jin pljuč</translation>
-        </message>
-        <message>
-            <source>Yin of Liver</source>
-            <translation>Jin jeter</translation>
-        </message>
-        <message>
-            <source>Yin of Spleen</source>
-            <translation>Jin vranice</translation>
-        </message>
-        <message>
-            <source>Yin of Kidneys</source>
-            <translation>Jin ledvic</translation>
-        </message>
-        <message>
-            <source>Yin of Pericardium</source>
-            <translation>Jin osrčnika</translation>
-        </message>
-        <message>
-            <source>Yang of Small intestine</source>
-            <translation>Jang tankega črevesa</translation>
-        </message>
-        <message>
-            <source>Yang of Large intestine</source>
-            <translation>Jang debelega črevesa</translation>
-        </message>
-        <message>
-            <source>Yang of Gallbladder</source>
-            <translation>Jang žolčnika</translation>
-        </message>
-        <message>
-            <source>Yang of Stomach</source>
-            <translation>Jang želodca</translation>
-        </message>
-        <message>
-            <source>Yang of Triple warmer</source>
-            <translation>Jang trojnega grelca</translation>
-        </message>
-        <message>
-            <source>Yang of Bladder</source>
-            <translation>Jang mehurja</translation>
-        </message>
-        <message>
-            <source>Vata</source>
-            <translation>Vata</translation>
-        </message>
-        <message>
-            <source>Pitta</source>
-            <translation>Pitta</translation>
-        </message>
-        <message>
-            <source>Kapha</source>
-            <translation>Kapha</translation>
-        </message>
-        <message>
-            <source>C1</source>
-            <translation>C1</translation>
-        </message>
-        <message>
-            <source>C2</source>
-            <translation>C2</translation>
-        </message>
-        <message>
-            <source>C3</source>
-            <translation>C3</translation>
-        </message>
-        <message>
-            <source>C4</source>
-            <translation>C4</translation>
-        </message>
-        <message>
-            <source>C5</source>
-            <translation>C5</translation>
-        </message>
-        <message>
-            <source>C6</source>
-            <translation>C6</translation>
-        </message>
-        <message>
-            <source>C7</source>
-            <translation>C7</translation>
-        </message>
-        <message>
-            <source>T1</source>
-            <translation>T1</translation>
-        </message>
-        <message>
-            <source>T2</source>
-            <translation>T2</translation>
-        </message>
-        <message>
-            <source>T3</source>
-            <translation>T3</translation>
-        </message>
-        <message>
-            <source>T4</source>
-            <translation>T4</translation>
-        </message>
-        <message>
-            <source>T5</source>
-            <translation>T5</translation>
-        </message>
-        <message>
-            <source>T6</source>
-            <translation>T6</translation>
-        </message>
-        <message>
-            <source>T7</source>
-            <translation>T7</translation>
-        </message>
-        <message>
-            <source>T8</source>
-            <translation>T8</translation>
-        </message>
-        <message>
-            <source>T9</source>
-            <translation>T9</translation>
-        </message>
-        <message>
-            <source>T10</source>
-            <translation>T10</translation>
-        </message>
-        <message>
-            <source>T11</source>
-            <translation>T11</translation>
-        </message>
-        <message>
-            <source>T12</source>
-            <translation>T12</translation>
-        </message>
-        <message>
-            <source>L1</source>
-            <translation>L1</translation>
-        </message>
-        <message>
-            <source>L2</source>
-            <translation>L2</translation>
-        </message>
-        <message>
-            <source>L3</source>
-            <translation>L3</translation>
-        </message>
-        <message>
-            <source>L4</source>
-            <translation>L4</translation>
-        </message>
-        <message>
-            <source>L5</source>
-            <translation>L5</translation>
-        </message>
-        <message>
-            <source>Coccyx</source>
-            <translation>Trtica</translation>
-        </message>
-        <message>
-            <source>First Incisor (Right Upper Central)</source>
-            <translation>Prvi sekalec (desni zgornji, sredinski)</translation>
-        </message>
-        <message>
-            <source>Second Incisor (Right Upper Lateral)</source>
-            <translation>Drugi sekalec (desni zgornji, stranski)</translation>
-        </message>
-        <message>
-            <source>Canine (Right Upper Cuspid)</source>
-            <translation>Podočnik (desni zgornji)</translation>
-        </message>
-        <message>
-            <source>First Premolar (Right Upper 1st Bicuspid)</source>
-            <translation>Prvi ličnik (desni zgornji)</translation>
-        </message>
-        <message>
-            <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-            <translation>Drugi ličnik (desni zgornji)</translation>
-        </message>
-        <message>
-            <source>First Molar (Right Upper)</source>
-            <translation>Prvi kočnik (desni zgornji)</translation>
-        </message>
-        <message>
-            <source>Second Molar (Right Upper)</source>
-            <translation>Drugi kočnik (desni zgornji)</translation>
-        </message>
-        <message>
-            <source>Third Molar (Wisdom Tooth)</source>
-            <translation>Tretji kočnik (modrostni zob)</translation>
-        </message>
-        <message>
-            <source>First Incisor (Left Upper Central)</source>
-            <translation>Prvi sekalec (levi zgornji, sredinski)</translation>
-        </message>
-        <message>
-            <source>First Incisor (Left Upper Lateral)</source>
-            <translation>Prvi sekalec (levi zgornji, stranski)</translation>
-        </message>
-        <message>
-            <source>Canine (Cuspid)</source>
-            <translation>Podočnik</translation>
-        </message>
-        <message>
-            <source>First Premolar (Left Upper 1st Bicuspid)</source>
-            <translation>Prvi ličnik (levi zgornji)</translation>
-        </message>
-        <message>
-            <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-            <translation>Drugi ličnik (levi zgornji)</translation>
-        </message>
-        <message>
-            <source>First Molar (Left Upper)</source>
-            <translation>Prvi kočnik (levi zgornji)</translation>
-        </message>
-        <message>
-            <source>Second Molar (Left Upper)</source>
-            <translation>Drugi kočnik (levi zgornji)</translation>
-        </message>
-        <message>
-            <source>Incisor (Left Lower Central)</source>
-            <translation>Sekalec (levi spodnji, sredinski)</translation>
-        </message>
-        <message>
-            <source>Incisor (Left Lower Lateral)</source>
-            <translation>Sekalec (levi spodnji, stranski)</translation>
-        </message>
-        <message>
-            <source>Canine (Left Lower Cuspid)</source>
-            <translation>Podočnik (levi spodnji)</translation>
-        </message>
-        <message>
-            <source>First Premolar (Left Lower Biscupid)</source>
-            <translation>Prvi ličnik (levi spodnji)</translation>
-        </message>
-        <message>
-            <source>Second Premolar (Left Lower Biscupid)</source>
-            <translation>Drugi ličnik (levi spodnji)</translation>
-        </message>
-        <message>
-            <source>First Molar (Left Lower)</source>
-            <translation>Prvi kočnik (levi spodnji)</translation>
-        </message>
-        <message>
-            <source>Second Molar (Left Lower)</source>
-            <translation>Drugi kočnik (levi spodnji)</translation>
-        </message>
-        <message>
-            <source>Incisor (Righ Lower Central)</source>
-            <translation>Sekalec (desni spodnji, sredinski)</translation>
-        </message>
-        <message>
-            <source>Second Incisor (Righ Lower Lateral)</source>
-            <translation>Drugi sekalec (desni spodnji, stranski)</translation>
-        </message>
-        <message>
-            <source>Canine (Right Lower Cuspid)</source>
-            <translation>Podočnik (desni spodnji)</translation>
-        </message>
-        <message>
-            <source>First Premolar (Right Lower Biscupid)</source>
-            <translation>Prvi ličnik (desni spodnji)</translation>
-        </message>
-        <message>
-            <source>Second Premolar (Right Lower Biscupid)</source>
-            <translation>Drugi ličnik (desni spodnji)</translation>
-        </message>
-        <message>
-            <source>First Molar (Right Lower)</source>
-            <translation>Prvi kočnik (desni spodnji)</translation>
-        </message>
-        <message>
-            <source>Second Molar (Right Lower)</source>
-            <translation>Drugi kočnik (desni spodnji)</translation>
-        </message>
-        <message>
-            <source>Mammary glands, Respiratory system</source>
-            <translation>Mlečne žleze, dihala</translation>
-        </message>
-    </context>
-    <context>
-        <name>OrgansParams</name>
-        <message>
-            <source>Yin of Heart</source>
-            <translation>Jin srca</translation>
-        </message>
-        <message>
-            <source>Element: Fire</source>
-            <translation>Element: Ogenj</translation>
-        </message>
-        <message>
-            <source>Cardiovascular system</source>
-            <translation>Srčno-žilni sistem</translation>
-        </message>
-        <message>
-            <source>Cerebral cortex</source>
-            <translation>Možganska skorja</translation>
-        </message>
-        <message>
-            <source>Hypothalamus and hypophysis</source>
-            <translation>Hipotalamus in hipofiza</translation>
-        </message>
-        <message>
-            <source>Vegetative organs</source>
-            <translation>Vegetativni organi</translation>
-        </message>
-        <message>
-            <source>Perspiration, smell perception</source>
-            <translation>Potenje, zaznavanje vonjev</translation>
-        </message>
-        <message>
-            <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
-            <translation>Največja aktivnost 11–13 h, najmanjša aktivnost 23–1 h</translation>
-        </message>
-        <message>
-            <source>The heart rules the blood and its vessels and houses the mind.</source>
-            <translation>Srce vlada krvi in žilam ter je sedež uma.</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
-            <translation>Telesna neravnovesja: razbijanje srca, bolečina v prsih, slaba prekrvavitev, nemiren spanec, prekomerno potenje.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
-            <translation>Čustvena neravnovesja: tesnoba, vznemirjenost, pomanjkanje veselja, težave z izražanjem čustev.</translation>
-        </message>
-        <message>
-            <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
-            <translation>V ravnovesju: veselje, toplina, jasno mišljenje, odprtost do drugih.</translation>
-        </message>
-        <message>
-            <source>Yin of Lungs</source>
-            <translation>Jin pljuč</translation>
-        </message>
-        <message>
-            <source>Element: Metal</source>
-            <translation>Element: Kovina</translation>
-        </message>
-        <message>
-            <source>Circulation of liquids and energy</source>
-            <translation>Kroženje tekočin in energije</translation>
-        </message>
-        <message>
-            <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
-            <translation>Odstranjevanje endogenih toksinov in odvečne sluzi prek pljuč in kože</translation>
-        </message>
-        <message>
-            <source>Control of skin and hair state</source>
-            <translation>Nadzor stanja kože in las</translation>
-        </message>
-        <message>
-            <source>Partial control of parasympathetic nervous system</source>
-            <translation>Delni nadzor parasimpatičnega živčnega sistema</translation>
-        </message>
-        <message>
-            <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
-            <translation>Največja aktivnost 3–5 h, najmanjša aktivnost 15–17 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
-            <translation>Telesna neravnovesja: kašelj, težka sapa, pogosti prehladi, suha koža, šibek glas.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
-            <translation>Čustvena neravnovesja: žalovanje, žalost, oklepanje preteklosti.</translation>
-        </message>
-        <message>
-            <source>When Balanced: openness, acceptance, the ability to let go.</source>
-            <translation>V ravnovesju: odprtost, sprejemanje, sposobnost spustiti.</translation>
-        </message>
-        <message>
-            <source>Yin of Liver</source>
-            <translation>Jin jeter</translation>
-        </message>
-        <message>
-            <source>Element: Wood</source>
-            <translation>Element: Les</translation>
-        </message>
-        <message>
-            <source>Metabolism and regeneration</source>
-            <translation>Presnova in obnova</translation>
-        </message>
-        <message>
-            <source>Keep body energy in balance</source>
-            <translation>Ohranjanje telesne energije v ravnovesju</translation>
-        </message>
-        <message>
-            <source>Regulate blood flow in compliance with physiological activity</source>
-            <translation>Uravnavanje pretoka krvi glede na fiziološko dejavnost</translation>
-        </message>
-        <message>
-            <source>State of tendon and ligaments of joint</source>
-            <translation>Stanje kit in vezi sklepov</translation>
-        </message>
-        <message>
-            <source>Partial control of eyes and subcortical parts of brain</source>
-            <translation>Delni nadzor oči in podkorteksnih delov možganov</translation>
-        </message>
-        <message>
-            <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
-            <translation>Največja aktivnost 1–3 h, najmanjša aktivnost 13–15 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
-            <translation>Telesna neravnovesja: glavoboli, napete mišice in kite, utrujene oči, prebavne motnje.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: anger, irritability, frustration.</source>
-            <translation>Čustvena neravnovesja: jeza, razdražljivost, frustracija.</translation>
-        </message>
-        <message>
-            <source>When Balanced: patience, planning, kindness, flexibility.</source>
-            <translation>V ravnovesju: potrpežljivost, načrtovanje, prijaznost, prožnost.</translation>
-        </message>
-        <message>
-            <source>Yin of Spleen</source>
-            <translation>Jin vranice</translation>
-        </message>
-        <message>
-            <source>Element: Earth</source>
-            <translation>Element: Zemlja</translation>
-        </message>
-        <message>
-            <source>Digestion and intestinal uptake of nutrients</source>
-            <translation>Prebava in črevesna absorpcija hranil</translation>
-        </message>
-        <message>
-            <source>Distribution of energy (taken from food)</source>
-            <translation>Porazdelitev energije (pridobljene iz hrane)</translation>
-        </message>
-        <message>
-            <source>Transportation of liquids</source>
-            <translation>Prenos tekočin</translation>
-        </message>
-        <message>
-            <source>Blood and muscles state</source>
-            <translation>Stanje krvi in mišic</translation>
-        </message>
-        <message>
-            <source>Anabolic hormones</source>
-            <translation>Anabolni hormoni</translation>
-        </message>
-        <message>
-            <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
-            <translation>Največja aktivnost 9–11 h, najmanjša aktivnost 21–23 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
-            <translation>Telesna neravnovesja: slab apetit, napihnjenost, utrujenost, šibke mišice, hitro nastajanje modric.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
-            <translation>Čustvena neravnovesja: skrb, premlevanje, dvom vase.</translation>
-        </message>
-        <message>
-            <source>When Balanced: groundedness, care for others, clear focus.</source>
-            <translation>V ravnovesju: prizemljenost, skrb za druge, jasna osredotočenost.</translation>
-        </message>
-        <message>
-            <source>Yin of Kidneys</source>
-            <translation>Jin ledvic</translation>
-        </message>
-        <message>
-            <source>Element: Water</source>
-            <translation>Element: Voda</translation>
-        </message>
-        <message>
-            <source>Urogenital functions</source>
-            <translation>Urogenitalne funkcije</translation>
-        </message>
-        <message>
-            <source>State of bones and nerve tissue</source>
-            <translation>Stanje kosti in živčnega tkiva</translation>
-        </message>
-        <message>
-            <source>Reproductive functions</source>
-            <translation>Reproduktivne funkcije</translation>
-        </message>
-        <message>
-            <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
-            <translation>Levi meridian ustreza predvsem sečnemu sistemu, desni pa spolnemu in hormonskemu sistemu</translation>
-        </message>
-        <message>
-            <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
-            <translation>Največja aktivnost 17–19 h, najmanjša aktivnost 5–7 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
-            <translation>Telesna neravnovesja: bolečine v križu, hladne okončine, pogosto uriniranje, slaba vzdržljivost.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
-            <translation>Čustvena neravnovesja: strah, negotovost, pomanjkanje volje.</translation>
-        </message>
-        <message>
-            <source>When Balanced: courage, determination, calm strength.</source>
-            <translation>V ravnovesju: pogum, odločnost, mirna moč.</translation>
-        </message>
-        <message>
-            <source>Yin of Pericardium</source>
-            <translation>Jin osrčnika</translation>
-        </message>
-        <message>
-            <source>Regulatory influence to cardiovascular system</source>
-            <translation>Uravnalni vpliv na srčno-žilni sistem</translation>
-        </message>
-        <message>
-            <source>Anabolic processes</source>
-            <translation>Anabolni procesi</translation>
-        </message>
-        <message>
-            <source>State of vessels</source>
-            <translation>Stanje žil</translation>
-        </message>
-        <message>
-            <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
-            <translation>Največja aktivnost 19–21 h, najmanjša aktivnost 7–9 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
-            <translation>Telesna neravnovesja: tiščanje v prsih, nereden utrip, težave s krvnim obtokom.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
-            <translation>Čustvena neravnovesja: ranljivost, težko zaupanje, zadržanost v odnosih.</translation>
-        </message>
-        <message>
-            <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
-            <translation>V ravnovesju: topli odnosi, zdrave meje, čustvena varnost.</translation>
-        </message>
-        <message>
-            <source>Yang of Small intestine</source>
-            <translation>Jang tankega črevesa</translation>
-        </message>
-        <message>
-            <source>Digestion in duodenum and thin bowel</source>
-            <translation>Prebava v dvanajstniku in tankem črevesu</translation>
-        </message>
-        <message>
-            <source>Intestinal absorption of water in bowel</source>
-            <translation>Črevesna absorpcija vode</translation>
-        </message>
-        <message>
-            <source>Functions of sympathetic system</source>
-            <translation>Funkcije simpatičnega sistema</translation>
-        </message>
-        <message>
-            <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
-            <translation>Največja aktivnost 13–15 h, najmanjša aktivnost 1–3 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
-            <translation>Telesna neravnovesja: bolečine v trebuhu, slaba absorpcija, napetost v ramenih in vratu.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
-            <translation>Čustvena neravnovesja: zmedenost, težave pri ločevanju bistvenega od nebistvenega.</translation>
-        </message>
-        <message>
-            <source>When Balanced: clear judgement, good discernment.</source>
-            <translation>V ravnovesju: jasna presoja, dobra razsodnost.</translation>
-        </message>
-        <message>
-            <source>Yang of Large intestine</source>
-            <translation>Jang debelega črevesa</translation>
-        </message>
-        <message>
-            <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
-            <translation>Zagotavljanje izločanja ostankov hrane, endotoksinov in odvečne sluzi prek debelega črevesa</translation>
-        </message>
-        <message>
-            <source>Take part in urogenital system work</source>
-            <translation>Sodelovanje pri delovanju urogenitalnega sistema</translation>
-        </message>
-        <message>
-            <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
-            <translation>Največja aktivnost 5–7 h, najmanjša aktivnost 17–19 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
-            <translation>Telesna neravnovesja: zaprtje ali redko blato, kožne težave, zamašeni sinusi.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
-            <translation>Čustvena neravnovesja: togost, oklepanje, težave pri spuščanju.</translation>
-        </message>
-        <message>
-            <source>When Balanced: release, renewal, a sense of order.</source>
-            <translation>V ravnovesju: sprostitev, obnova, občutek za red.</translation>
-        </message>
-        <message>
-            <source>Yang of Gallbladder</source>
-            <translation>Jang žolčnika</translation>
-        </message>
-        <message>
-            <source>Functions of cholecyst</source>
-            <translation>Funkcije žolčnika</translation>
-        </message>
-        <message>
-            <source>Partial control of subcortical parts of brain</source>
-            <translation>Delni nadzor podkorteksnih delov možganov</translation>
-        </message>
-        <message>
-            <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
-            <translation>Največja aktivnost 23–1 h, najmanjša aktivnost 11–13 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
-            <translation>Telesna neravnovesja: glavoboli ob straneh glave, slaba prebava maščob, toga kolka in sklepi.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: indecision, resentment, timidity.</source>
-            <translation>Čustvena neravnovesja: neodločnost, zamera, plašnost.</translation>
-        </message>
-        <message>
-            <source>When Balanced: decisiveness, initiative, good judgement.</source>
-            <translation>V ravnovesju: odločnost, pobuda, dobra presoja.</translation>
-        </message>
-        <message>
-            <source>Yang of Stomach</source>
-            <translation>Jang želodca</translation>
-        </message>
-        <message>
-            <source>Functions of stomach</source>
-            <translation>Funkcije želodca</translation>
-        </message>
-        <message>
-            <source>Metabolism of connective tissue</source>
-            <translation>Presnova vezivnega tkiva</translation>
-        </message>
-        <message>
-            <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
-            <translation>Največja aktivnost 7–9 h, najmanjša aktivnost 19–21 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
-            <translation>Telesna neravnovesja: zgaga, slabost, neredni tek, občutek teže po obroku.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
-            <translation>Čustvena neravnovesja: skrb, občutek pomanjkanja opore, nemir.</translation>
-        </message>
-        <message>
-            <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
-            <translation>V ravnovesju: zadovoljstvo, zanesljivost, skrben odnos.</translation>
-        </message>
-        <message>
-            <source>Yang of Triple warmer</source>
-            <translation>Jang trojnega grelca</translation>
-        </message>
-        <message>
-            <source>Retrieve energy</source>
-            <translation>Obnavljanje energije</translation>
-        </message>
-        <message>
-            <source>Catabolism</source>
-            <translation>Katabolizem</translation>
-        </message>
-        <message>
-            <source>Related to hormonal system</source>
-            <translation>Povezano s hormonskim sistemom</translation>
-        </message>
-        <message>
-            <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
-            <translation>Največja aktivnost 21–23 h, najmanjša aktivnost 9–11 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
-            <translation>Telesna neravnovesja: nihanje telesne temperature, otekline, hormonske nepravilnosti.</translation>
-        </message>
-        <message>
-            <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
-            <translation>V ravnovesju: enakomerna toplota, dobra prilagoditev, harmonija med deli telesa.</translation>
-        </message>
-        <message>
-            <source>Yang of Bladder</source>
-            <translation>Jang mehurja</translation>
-        </message>
-        <message>
-            <source>Kidneys</source>
-            <translation>Ledvice</translation>
-        </message>
-        <message>
-            <source>Maximum activity 3pm – 5pm</source>
-            <translation>Največja aktivnost 15–17 h</translation>
-        </message>
-        <message>
-            <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
-            <translation>Telesna neravnovesja: togost hrbta in vratu, težave z uriniranjem, glavoboli v zatilju.</translation>
-        </message>
-        <message>
-            <source>Emotional Imbalances: fear, impatience, jealousy.</source>
-            <translation>Čustvena neravnovesja: strah, nepotrpežljivost, ljubosumje.</translation>
-        </message>
-        <message>
-            <source>When Balanced: endurance, calm, steady energy.</source>
-            <translation>V ravnovesju: vzdržljivost, mir, enakomerna energija.</translation>
-        </message>
-        <message>
-            <source>Control:</source>
-            <translation>Nadzor:</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageOptionsDialog</name>
-        <message>
-            <source>Page setup</source>
-            <translation>Nastavitev strani</translation>
-        </message>
-        <message>
-            <source>Common</source>
-            <translation>Splošno</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informacije</translation>
-        </message>
-        <message>
-            <source>Format</source>
-            <translation>Oblika</translation>
-        </message>
-        <message>
-            <source>Page size</source>
-            <translation>Velikost strani</translation>
-        </message>
-        <message>
-            <source>Margins</source>
-            <translation>Robovi</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Levo</translation>
-        </message>
-        <message>
-            <source> mm</source>
-            <translation> mm</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Zgoraj</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Desno</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Spodaj</translation>
-        </message>
-        <message>
-            <source>Page numbers</source>
-            <translation>Številke strani</translation>
-        </message>
-        <message>
-            <source>Show page numbers</source>
-            <translation>Prikaži številke strani</translation>
-        </message>
-        <message>
-            <source>Vertical position</source>
-            <translation>Navpični položaj</translation>
-        </message>
-        <message>
-            <source>Horizontal position</source>
-            <translation>Vodoravni položaj</translation>
-        </message>
-        <message>
-            <source>Center</source>
-            <translation>Sredina</translation>
-        </message>
-        <message>
-            <source>Font size</source>
-            <translation>Velikost pisave</translation>
-        </message>
-        <message>
-            <source> pt</source>
-            <translation> pt</translation>
-        </message>
-        <message>
-            <source>Header and footer</source>
-            <translation>Glava in noga</translation>
-        </message>
-        <message>
-            <source>Header</source>
-            <translation>Glava</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Slika</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Naloži</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Počisti</translation>
-        </message>
-        <message>
-            <source>Width</source>
-            <translation>Širina</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Višina</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>Položaj</translation>
-        </message>
-        <message>
-            <source>Footer</source>
-            <translation>Noga</translation>
-        </message>
-        <message>
-            <source>Empty</source>
-            <translation>Prazno</translation>
-        </message>
-        <message>
-            <source>%1x%2 mm (%3x%4 inches)</source>
-            <translation>%1×%2 mm (%3×%4 palcev)</translation>
-        </message>
-        <message>
-            <source>%1 inches</source>
-            <translation>%1 palcev</translation>
-        </message>
-        <message>
-            <source>Select an image</source>
-            <translation>Izberite sliko</translation>
-        </message>
-        <message>
-            <source>JPEG (*.jpg *jpeg)
+    </message>
+</context>
+<context>
+    <name>FeedWindow</name>
+    <message>
+        <source>News</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Preberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>Finger names</name>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Right eye</source>
+        <translation>Desno oko</translation>
+    </message>
+    <message>
+        <source>Right ear, Nose, Maxillary sinus</source>
+        <translation>Desno uho, nos, maksilarni sinus</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Čeljust, zobje desna stran</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Ščitnica, žrelo, grlo, sapnik</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Čeljust, zobje leva stran</translation>
+    </message>
+    <message>
+        <source>Left ear, Nose, Maxillary sinus</source>
+        <translation>Levo uho, nos, maksilarni sinus</translation>
+    </message>
+    <message>
+        <source>Left eye</source>
+        <translation>Levo oko</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (cortex)</source>
+        <translation>Možganska cona (skorja)</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Hrbtenica – vratni del</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Hrbtenica – prsni del</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Hrbtenica – ledveni del</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Križnica, prostata</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Križnica</translation>
+    </message>
+    <message>
+        <source>Coccyx, Pelvis minor zone, Prostate</source>
+        <translation>Trtica, mala medenica, prostata</translation>
+    </message>
+    <message>
+        <source>Coccyx, Pelvis minor zone</source>
+        <translation>Trtica, mala medenica</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepo črevo</translation>
+    </message>
+    <message>
+        <source>Appendix</source>
+        <translation>Slepič</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Ascendentno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Prečno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Thorax zone, Respiratory system</source>
+        <translation>Prsna cona, dihala</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunski sistem</translation>
+    </message>
+    <message>
+        <source>Gallbladder</source>
+        <translation>Žolčnik</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desna ledvica</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Možganska cona (žile)</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Ščitnica</translation>
+    </message>
+    <message>
+        <source>Pancreas</source>
+        <translation>Trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>Adrenal</source>
+        <translation>Nadledvična žleza</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sečila in spolovila</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Vranica</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Živčni sistem</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanajstnik</translation>
+    </message>
+    <message>
+        <source>Ileum</source>
+        <translation>Vito črevo</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Dihala</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mlečne žleze, dihala</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Srce</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarne žile</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Descendentno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoidno črevo</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Danka, prostata</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Danka</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Leva ledvica</translation>
+    </message>
+    <message>
+        <source>Abdominal zone</source>
+        <translation>Trebušna cona</translation>
+    </message>
+    <message>
+        <source>Left part of heart</source>
+        <translation>Levi del srca</translation>
+    </message>
+    <message>
+        <source>Jejunum</source>
+        <translation>Tešče črevo</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Desni del srca</translation>
+    </message>
+</context>
+<context>
+    <name>FingerPanel</name>
+    <message>
+        <source>Edit image</source>
+        <translation>Uredi sliko</translation>
+    </message>
+    <message>
+        <source>Remove finger image</source>
+        <translation>Odstrani sliko prsta</translation>
+    </message>
+</context>
+<context>
+    <name>FingerParam</name>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation>Prst</translation>
+    </message>
+    <message>
+        <source>Area (C)</source>
+        <translation>Površina (K)</translation>
+    </message>
+    <message>
+        <source>Energy (C)</source>
+        <translation>Energija (K)</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Inner area</source>
+        <translation>Notranja površina</translation>
+    </message>
+    <message>
+        <source>Inner noise</source>
+        <translation>Notranji šum</translation>
+    </message>
+    <message>
+        <source>Inner noise (%)</source>
+        <translation>Notranji šum (%)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intenzivnost</translation>
+    </message>
+    <message>
+        <source>Norm area</source>
+        <translation>Normirana površina</translation>
+    </message>
+    <message>
+        <source>EC</source>
+        <translation>KE</translation>
+    </message>
+    <message>
+        <source>FC</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour area</source>
+        <translation>Površina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Noise level</source>
+        <translation>Raven šuma</translation>
+    </message>
+</context>
+<context>
+    <name>FingerSector</name>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Start angle</source>
+        <translation>Začetni kot</translation>
+    </message>
+    <message>
+        <source>End angle</source>
+        <translation>Končni kot</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Area (C)</source>
+        <translation>Površina (K)</translation>
+    </message>
+    <message>
+        <source>Inner area</source>
+        <translation>Notranja površina</translation>
+    </message>
+    <message>
+        <source>Inner noise</source>
+        <translation>Notranji šum</translation>
+    </message>
+    <message>
+        <source>Inner noise (%)</source>
+        <translation>Notranji šum (%)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intenzivnost</translation>
+    </message>
+    <message>
+        <source>Norm area</source>
+        <translation>Normirana površina</translation>
+    </message>
+    <message>
+        <source>EC</source>
+        <translation>KE</translation>
+    </message>
+    <message>
+        <source>FC</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour area</source>
+        <translation>Površina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Energy (C)</source>
+        <translation>Energija (K)</translation>
+    </message>
+    <message>
+        <source>Start contour index</source>
+        <translation>Začetni indeks obrisa</translation>
+    </message>
+    <message>
+        <source>End contour index</source>
+        <translation>Končni indeks obrisa</translation>
+    </message>
+</context>
+<context>
+    <name>FingerType</name>
+    <message>
+        <source>Right thumb</source>
+        <translation>Desni palec</translation>
+    </message>
+    <message>
+        <source>Right fore</source>
+        <translation>Desni kazalec</translation>
+    </message>
+    <message>
+        <source>Right middle</source>
+        <translation>Desni sredinec</translation>
+    </message>
+    <message>
+        <source>Right ring</source>
+        <translation>Desni prstanec</translation>
+    </message>
+    <message>
+        <source>Right little</source>
+        <translation>Desni mezinec</translation>
+    </message>
+    <message>
+        <source>Left thumb</source>
+        <translation>Levi palec</translation>
+    </message>
+    <message>
+        <source>Left fore</source>
+        <translation>Levi kazalec</translation>
+    </message>
+    <message>
+        <source>Left middle</source>
+        <translation>Levi sredinec</translation>
+    </message>
+    <message>
+        <source>Left ring</source>
+        <translation>Levi prstanec</translation>
+    </message>
+    <message>
+        <source>Left little</source>
+        <translation>Levi mezinec</translation>
+    </message>
+    <message>
+        <source>Right thumb finger</source>
+        <translation>Palec desne roke</translation>
+    </message>
+    <message>
+        <source>Right fore finger</source>
+        <translation>Kazalec desne roke</translation>
+    </message>
+    <message>
+        <source>Right middle finger</source>
+        <translation>Sredinec desne roke</translation>
+    </message>
+    <message>
+        <source>Right ring finger</source>
+        <translation>Prstanec desne roke</translation>
+    </message>
+    <message>
+        <source>Right little finger</source>
+        <translation>Mezinec desne roke</translation>
+    </message>
+    <message>
+        <source>Left thumb finger</source>
+        <translation>Palec leve roke</translation>
+    </message>
+    <message>
+        <source>Left fore finger</source>
+        <translation>Kazalec leve roke</translation>
+    </message>
+    <message>
+        <source>Left middle finger</source>
+        <translation>Sredinec leve roke</translation>
+    </message>
+    <message>
+        <source>Left ring finger</source>
+        <translation>Prstanec leve roke</translation>
+    </message>
+    <message>
+        <source>Left little finger</source>
+        <translation>Mezinec leve roke</translation>
+    </message>
+</context>
+<context>
+    <name>FingerWindows</name>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+</context>
+<context>
+    <name>FingersGridWidget</name>
+    <message>
+        <source>No image</source>
+        <translation>Ni slike</translation>
+    </message>
+</context>
+<context>
+    <name>FullReportOptionsDialog</name>
+    <message>
+        <source>Report options</source>
+        <translation>Možnosti poročila</translation>
+    </message>
+    <message>
+        <source>About Lumetra</source>
+        <translation>O programu Lumetra</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Energy Field</source>
+        <translation>Energijsko polje</translation>
+    </message>
+    <message>
+        <source>Area diagram</source>
+        <translation>Diagram površine</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Energijski diagram</translation>
+    </message>
+    <message>
+        <source>Energy balance</source>
+        <translation>Energijsko ravnovesje</translation>
+    </message>
+    <message>
+        <source>Nervous centers</source>
+        <translation>Živčni centri</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zobje</translation>
+    </message>
+    <message>
+        <source>Biorhythms</source>
+        <translation>Bioritmi</translation>
+    </message>
+    <message>
+        <source>Yin - Yang meridians</source>
+        <translation>Meridiani jin – jang</translation>
+    </message>
+    <message>
+        <source>Functional condition of organs and systems</source>
+        <translation>Funkcionalno stanje organov in sistemov</translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+</context>
+<context>
+    <name>GrabImagePreviewWidget</name>
+    <message>
+        <source>Image preview</source>
+        <translation>Predogled slike</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Ni slike</translation>
+    </message>
+</context>
+<context>
+    <name>GraphsForm</name>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+</context>
+<context>
+    <name>ImageHistogramWidgetPrivate</name>
+    <message>
+        <source>Pixel count</source>
+        <translation>Število slikovnih pik</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intenzivnost</translation>
+    </message>
+</context>
+<context>
+    <name>IsolinePlot</name>
+    <message>
+        <source>Angle (degree)</source>
+        <translation>Kot (stopinje)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Razdalja</translation>
+    </message>
+    <message>
+        <source>Inner contour</source>
+        <translation>Notranji obris</translation>
+    </message>
+    <message>
+        <source>Outer contour</source>
+        <translation>Zunanji obris</translation>
+    </message>
+    <message>
+        <source>Glow width</source>
+        <translation>Širina sija</translation>
+    </message>
+</context>
+<context>
+    <name>JSONModel</name>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid return value</source>
+        <translation>Neveljavna vrnjena vrednost</translation>
+    </message>
+</context>
+<context>
+    <name>JSONTableView</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Počakajte ...</translation>
+    </message>
+</context>
+<context>
+    <name>JSONTableWidget</name>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Osveži</translation>
+    </message>
+</context>
+<context>
+    <name>KVXDocumentModel</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Vrednost</translation>
+    </message>
+</context>
+<context>
+    <name>LabelJSONModel</name>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+</context>
+<context>
+    <name>LabelMenus</name>
+    <message>
+        <source>All</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>No label</source>
+        <translation>Brez oznake</translation>
+    </message>
+    <message>
+        <source>Empty label</source>
+        <translation>Prazna oznaka</translation>
+    </message>
+    <message>
+        <source>Edit labels...</source>
+        <translation>Uredi oznake ...</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDialog</name>
+    <message>
+        <source>Labels [*]</source>
+        <translation>Oznake [*]</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Add labels</source>
+        <translation>Dodaj oznake</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Dodaj oznako</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Pojdi na</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete label ?</source>
+        <translation>Želite izbrisati oznako?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Vnesite oznako</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsIntervalDialog</name>
+    <message>
+        <source>Labels interval</source>
+        <translation>Interval oznak</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Pripona</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>Slovenščina</translation>
+    </message>
+</context>
+<context>
+    <name>LegendWidget</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+</context>
+<context>
+    <name>LifestyleParams</name>
+    <message>
+        <source>Physical activity</source>
+        <translation>Telesna dejavnost</translation>
+    </message>
+    <message>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Psychology</source>
+        <translation>Psihologija</translation>
+    </message>
+    <message>
+        <source>Regime of the day</source>
+        <translation>Dnevni režim</translation>
+    </message>
+    <message>
+        <source>Hormonal activity</source>
+        <translation>Hormonska dejavnost</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <comment>Lifestyle</comment>
+        <translation>Nižje</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Lifestyle</comment>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <comment>Lifestyle</comment>
+        <translation>Idealno</translation>
+    </message>
+    <message>
+        <source>This sphere is directly associated with the state of the lower back, pelvis zone, and lower dan tien (center of gravity). Due to the excessive time that many of us sit during the day and lack of movement, our spine is can suffer the most.</source>
+        <translation>To področje je neposredno povezano s stanjem spodnjega dela hrbta, medenice in spodnjega dantiana (težišča). Ker mnogi podnevi preveč sedimo in se premalo gibamo, navadno najbolj trpi hrbtenica.</translation>
+    </message>
+    <message>
+        <source>Three main aspects of nutrition habits are: quality of the food, the amount consumed, and the timing of each meal. Considering all of these can lead to a better quality of life. Here, we take into consideration organs that are involved in digestion, and the filtering of consumed food and liquids.</source>
+        <translation>Prehranjevalne navade imajo tri glavne vidike: kakovost hrane, količino in čas vsakega obroka. Če upoštevate vse tri, lahko izboljšate kakovost življenja. Tu upoštevamo organe, ki sodelujejo pri prebavi ter pri filtriranju zaužite hrane in tekočin.</translation>
+    </message>
+    <message>
+        <source>As we spend a lot of time indoors, we are breathing “dead” air and are exposed to excessive doses of EMFs and sometimes radioactivity and other toxic exposures. Here we look into respiratory system and overall “noise” in the system.</source>
+        <translation>Ker veliko časa preživimo v zaprtih prostorih, dihamo »mrtev« zrak in smo izpostavljeni prevelikim odmerkom elektromagnetnih polj, včasih tudi radioaktivnosti in drugim strupenim vplivom. Tu pregledamo dihala in splošni »šum« v sistemu.</translation>
+    </message>
+    <message>
+        <source>Constant stress, the accelerated speed of life, and excessive consumption of information are affecting our Energy, Stress, and Balance levels, and also our nervous system functioning. Psychological balance is taken into consideration here too.</source>
+        <translation>Nenehen stres, pospešen tempo življenja in preveč informacij vplivajo na našo raven energije, stresa in ravnovesja ter na delovanje živčnega sistema. Tu upoštevamo tudi psihično ravnovesje.</translation>
+    </message>
+    <message>
+        <source>Sleeping in this century is highly disturbed by blue light/electric lights, and excessive use of computers and smartphones. The brain and eyes are being affected the most by an imbalanced sleeping regime.</source>
+        <translation>Spanje danes močno motijo modra in umetna svetloba ter prekomerna raba računalnikov in pametnih telefonov. Neuravnotežen spalni ritem najbolj prizadene možgane in oči.</translation>
+    </message>
+    <message>
+        <source>Hormones control many processes in our body and regulate energy levels. Excessive sexual activity, endocrine disruptions, and many other factors can deplete hormonal energy.</source>
+        <translation>Hormoni uravnavajo številne procese v telesu in raven energije. Prekomerna spolna dejavnost, endokrine motnje in mnogi drugi dejavniki lahko izčrpajo hormonsko energijo.</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Enhance Physical Vitality &amp;amp; Movement&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Let movement become your daily prayer.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily Movement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk every day:&lt;/b&gt; at least 30 minutes at an easy, steady pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Break long sitting:&lt;/b&gt; stand up and stretch once an hour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Use the stairs:&lt;/b&gt; small efforts add up over a week.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Therapeutic Exercises:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Gentle stretching:&lt;/b&gt; loosen the lower back and hips every morning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Core work:&lt;/b&gt; short, regular sessions protect the spine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Balance practice:&lt;/b&gt; stand on one leg while brushing your teeth.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Additional Tips:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm up first:&lt;/b&gt; prepare joints before any effort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rest well:&lt;/b&gt; muscles grow stronger between sessions, not during them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Listen to pain:&lt;/b&gt; discomfort is a signal to slow down, not to push through.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za telesno vitalnost &amp;amp; gibanje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Naj gibanje postane vaša vsakdanja molitev.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vsakodnevno gibanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hodite vsak dan:&lt;/b&gt; vsaj 30 minut v lahkem, enakomernem tempu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prekinjajte sedenje:&lt;/b&gt; enkrat na uro vstanite in se pretegnite.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uporabljajte stopnice:&lt;/b&gt; majhni napori se čez teden seštejejo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Terapevtske vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nežno raztezanje:&lt;/b&gt; vsako jutro sprostite spodnji del hrbta in boke.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vaje za trup:&lt;/b&gt; kratke, redne vadbe varujejo hrbtenico.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ravnotežje:&lt;/b&gt; med umivanjem zob stojte na eni nogi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatni nasveti:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Najprej ogrevanje:&lt;/b&gt; sklepe pripravite pred vsakim naporom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dobro počivajte:&lt;/b&gt; mišice se krepijo med vadbami, ne med njimi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prisluhnite bolečini:&lt;/b&gt; nelagodje je znak, da upočasnite, ne da vztrajate.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Ignite Digestive Fire &amp;amp; Nutritional Harmony&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;What, when, and how you eat can turn food into pure energy.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Meal Timing (Eat with the Sun!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Main meal at midday:&lt;/b&gt; digestion is strongest then.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light dinner:&lt;/b&gt; finish eating three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; keep meals at the same times each day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Golden Rules:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer whole, seasonal, home-cooked meals.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moderate portions:&lt;/b&gt; stop before you feel full.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eat calmly:&lt;/b&gt; chew slowly, without screens.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Digestive Boosters:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Warm water:&lt;/b&gt; a glass in the morning wakes digestion.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Spices:&lt;/b&gt; ginger, cumin and fennel support the digestive fire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;A short walk:&lt;/b&gt; ten minutes after meals eases digestion.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za močan prebavni ogenj &amp;amp; uravnoteženo prehrano&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Kaj, kdaj in kako jeste, lahko hrano spremeni v čisto energijo.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Čas obrokov (jejte s soncem!):&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Glavni obrok opoldne:&lt;/b&gt; takrat je prebava najmočnejša.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lahka večerja:&lt;/b&gt; s hrano končajte tri ure pred spanjem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Redni časi:&lt;/b&gt; jejte vsak dan ob istih urah.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Zlata pravila:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; izberite polnovredne, sezonske, doma pripravljene jedi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zmerne porcije:&lt;/b&gt; nehajte, preden ste siti.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jejte mirno:&lt;/b&gt; žvečite počasi, brez zaslonov.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora prebavi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Topla voda:&lt;/b&gt; kozarec zjutraj prebudi prebavo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Začimbe:&lt;/b&gt; ingver, kumina in komarček podpirajo prebavni ogenj.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratek sprehod:&lt;/b&gt; deset minut po obroku olajša prebavo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Harmonize with Your Living Environment&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Your surroundings shape your healing.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Grounding &amp;amp; Earthing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Barefoot time:&lt;/b&gt; walk on grass, sand or soil when you can.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Outdoor breaks:&lt;/b&gt; step outside several times a day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Natural Elements:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh air:&lt;/b&gt; air your rooms every morning and evening.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plants:&lt;/b&gt; green plants improve indoor air and mood.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Living Space:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fewer devices:&lt;/b&gt; keep electronics out of the bedroom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; open curtains and work near a window.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Order:&lt;/b&gt; a tidy space calms the mind.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Water Therapy:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Clean water:&lt;/b&gt; drink filtered water through the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contrast showers:&lt;/b&gt; finish with cool water to refresh the body.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog v sozvočju z bivalnim okoljem&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Vaša okolica oblikuje vaše zdravljenje.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ozemljitev &amp;amp; stik z zemljo:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Bosi:&lt;/b&gt; kadar lahko, hodite po travi, pesku ali zemlji.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odmori na prostem:&lt;/b&gt; večkrat na dan stopite ven.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naravni elementi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svež zrak:&lt;/b&gt; prostore prezračite zjutraj in zvečer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Rastline:&lt;/b&gt; zelene rastline izboljšajo zrak v prostoru in razpoloženje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bivalni prostor:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Manj naprav:&lt;/b&gt; elektronike ne imejte v spalnici.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetloba:&lt;/b&gt; odprite zavese in delajte ob oknu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Red:&lt;/b&gt; urejen prostor pomiri um.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Hidroterapija:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čista voda:&lt;/b&gt; čez dan pijte filtrirano vodo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Izmenične prhe:&lt;/b&gt; končajte s hladno vodo, da osvežite telo.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Strengthen Mental Clarity &amp;amp; Emotional Balance&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Peace of mind is the foundation of every other wellness pillar.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Breath &amp;amp; Mind Practices:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Slow breathing:&lt;/b&gt; five minutes of calm breathing twice a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditation:&lt;/b&gt; a short daily practice settles the nervous system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mindful Living:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Information diet:&lt;/b&gt; limit news and social media.&lt;/li&gt;&lt;li&gt;&lt;b&gt;One thing at a time:&lt;/b&gt; single tasks reduce stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nature:&lt;/b&gt; time outdoors restores attention.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Emotional Detox:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journaling:&lt;/b&gt; write down what weighs on you.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Connection:&lt;/b&gt; talk with people you trust.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gratitude:&lt;/b&gt; end the day with three good things.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za jasen um &amp;amp; čustveno ravnovesje&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Duševni mir je temelj vseh drugih stebrov dobrega počutja.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Dihalne &amp;amp; miselne vaje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Počasno dihanje:&lt;/b&gt; dvakrat na dan pet minut mirnega dihanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meditacija:&lt;/b&gt; kratka vsakodnevna vaja umiri živčni sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čuječe življenje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Informacijska dieta:&lt;/b&gt; omejite novice in družbena omrežja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eno za drugim:&lt;/b&gt; ena naloga naenkrat zmanjša stres.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Narava:&lt;/b&gt; čas na prostem obnovi pozornost.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Čustveno razstrupljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dnevnik:&lt;/b&gt; zapišite, kar vas teži.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Povezanost:&lt;/b&gt; pogovarjajte se z ljudmi, ki jim zaupate.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hvaležnost:&lt;/b&gt; dan končajte s tremi lepimi stvarmi.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Restore Deep, Restorative Sleep&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Sleep is your built-in healing system. Respect its rhythm.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimal Timing:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Early nights:&lt;/b&gt; go to bed before 11 pm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fixed rhythm:&lt;/b&gt; wake at the same time every day, weekends included.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sleep Prep Rituals:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens off:&lt;/b&gt; one hour before bed, dim the lights.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cool, dark room:&lt;/b&gt; darkness supports deep sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm evening:&lt;/b&gt; a warm drink, reading or stretching.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bonus:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Morning light:&lt;/b&gt; daylight soon after waking sets the inner clock.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Short naps:&lt;/b&gt; keep daytime naps under 20 minutes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za globok, okrepčilen spanec&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Spanec je vaš vgrajeni sistem zdravljenja. Spoštujte njegov ritem.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Optimalni čas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zgodaj v posteljo:&lt;/b&gt; pojdite spat pred 23. uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stalen ritem:&lt;/b&gt; vstajajte vsak dan ob isti uri, tudi ob koncih tedna.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Obredi pred spanjem:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zasloni ugasnjeni:&lt;/b&gt; uro pred spanjem zatemnite luči.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hladna, temna soba:&lt;/b&gt; tema spodbuja globok spanec.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Miren večer:&lt;/b&gt; topel napitek, branje ali raztezanje.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatno:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Jutranja svetloba:&lt;/b&gt; dnevna svetloba kmalu po prebujanju naravna notranjo uro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kratki dremeži:&lt;/b&gt; čez dan ne dlje kot 20 minut.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za hormonsko ravnovesje &amp;amp; notranje ritme&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonska harmonija je tihi arhitekt vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Življenje v ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Urejeni dnevi:&lt;/b&gt; redni obroki in spanje stabilizirajo hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manj stresa:&lt;/b&gt; kronični stres moti ves endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gibanje &amp;amp; spremljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmerna vadba:&lt;/b&gt; redna, ne izčrpavajoča.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; svoje vrednosti spremljajte z zdravnikom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatki &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežena hranila:&lt;/b&gt; zdrave maščobe, minerali in vitamini najprej iz polnovredne hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Najprej vprašajte:&lt;/b&gt; o prehranskih dopolnilih se posvetujte s strokovnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora spolnim &amp;amp; reproduktivnim hormonom:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmernost:&lt;/b&gt; spoštujte telesno potrebo po okrevanju.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplota:&lt;/b&gt; spodnji del hrbta in medenico imejte na toplem.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LinePlotWidgetPrivate</name>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Sred</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpener</name>
+    <message>
+        <source>No web browser could be started to open this page. Please open the address yourself:</source>
+        <translation>Spletnega brskalnika za odpiranje te strani ni bilo mogoče zagnati. Naslov odprite sami:</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Odpri stran</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Login</source>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Geslo</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation>Zapomni si me</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need to connect?</source>
+        <translation>Ne potrebujete povezave?</translation>
+    </message>
+    <message>
+        <source>Work offline</source>
+        <translation>Delo brez povezave</translation>
+    </message>
+    <message>
+        <source>Delete my account</source>
+        <translation>Izbriši moj račun</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Ste pozabili geslo?</translation>
+    </message>
+    <message>
+        <source>Offline scans are not available in this version.</source>
+        <translation>Skeniranja brez povezave v tej različici niso na voljo.</translation>
+    </message>
+    <message>
+        <source>Your password cannot be remembered on this computer: no keyring service is available to keep it safely. Only your login will be remembered.</source>
+        <translation>Gesla ni mogoče zapomniti na tem računalniku: ni na voljo nobene storitve za shranjevanje ključev, ki bi ga varno hranila. Zapomnjeno bo le vaše uporabniško ime.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Vnesite geslo</translation>
+    </message>
+    <message>
+        <source>The device configuration is not available in this version.</source>
+        <translation>Konfiguracija naprave v tej različici ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Prijava</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>Can&apos;t init data source.</source>
+        <translation>Vira podatkov ni mogoče inicializirati.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Napačno geslo, poskusite znova.</translation>
+    </message>
+    <message>
+        <source>You are using old version of %1 software. Please update your %1.</source>
+        <translation>Uporabljate staro različico programa %1. Posodobite svoj %1.</translation>
+    </message>
+    <message>
+        <source>The server refused the login (error code %1).</source>
+        <translation>Strežnik je zavrnil prijavo (koda napake %1).</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid answer from server.</source>
+        <translation>Neveljaven odgovor strežnika.</translation>
+    </message>
+</context>
+<context>
+    <name>LonePlotScaleDialog</name>
+    <message>
+        <source>Y Axis</source>
+        <translation>Os Y</translation>
+    </message>
+    <message>
+        <source>Manual scale</source>
+        <translation>Ročno merilo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Najmanj</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Največ</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Can&apos;t open the file %1.</source>
+        <translation>Datoteke %1 ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Odpri datoteko ...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Ustavite meritev.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Med nalaganjem ni mogoče zapreti.</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Shranjevanje diagnostičnih podatkov</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
+    </message>
+    <message>
+        <source>The comparison window is not available in this version.</source>
+        <translation>Okno primerjave v tej različici ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Uvozi</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Skeniranje stresa</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Moj račun</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Odjava</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Shrani diagnostične podatke ...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>En prst</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Zbirka podatkov</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Nedavno</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Prejeto</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Naloži meritve brez povezave</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Posneti videi</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Sledilnik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Račun</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Prikaži diagnostične podatke ...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Nastavi napravo</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavitve ...</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>Novice</translation>
+    </message>
+</context>
+<context>
+    <name>MonStatwindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
+        <translation>Postavite oznake na začetek in konec območij vpliva in območij ozadja. Izračun nato ovrednoti statistično razliko med temi območji. Oznako dodate z desnim gumbom miške.</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Izračunaj</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Uredi oznake</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povečaj merilo X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmanjšaj merilo X</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povečaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmanjšaj merilo Y</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začetek</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Število točk</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dolžina</translation>
+    </message>
+    <message>
+        <source>Deviation S</source>
+        <translation>Odklon S</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>Student&apos;s t-test</source>
+        <translation>Studentov t-test</translation>
+    </message>
+    <message>
+        <source>Mann-Whitney U-test</source>
+        <translation>Mann-Whitneyjev U-test</translation>
+    </message>
+    <message>
+        <source>Activity Level of Environment</source>
+        <translation>Raven aktivnosti okolja</translation>
+    </message>
+    <message>
+        <source>rel. units</source>
+        <translation>rel. enote</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Začetek</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Hypoactive / geopatogenic stress</source>
+        <translation>Hipoaktivno / geopatogeni stres</translation>
+    </message>
+    <message>
+        <source>No use</source>
+        <translation>Ne uporabljati</translation>
+    </message>
+    <message>
+        <source>Slows down drastically, sucks the energy</source>
+        <translation>Močno upočasni, izčrpava energijo</translation>
+    </message>
+    <message>
+        <source>&lt;25</source>
+        <translation>&lt;25</translation>
+    </message>
+    <message>
+        <source>Low activity</source>
+        <translation>Nizka aktivnost</translation>
+    </message>
+    <message>
+        <source>Meditation</source>
+        <translation>Meditacija</translation>
+    </message>
+    <message>
+        <source>Slowing down the metabolism, calming down</source>
+        <translation>Upočasni presnovo, pomirja</translation>
+    </message>
+    <message>
+        <source>26-40</source>
+        <translation>26-40</translation>
+    </message>
+    <message>
+        <source>Normal activity</source>
+        <translation>Normalna aktivnost</translation>
+    </message>
+    <message>
+        <source>Sleep, restoring the energy, leisure</source>
+        <translation>Spanje, obnova energije, prosti čas</translation>
+    </message>
+    <message>
+        <source>Maintaining normal functional activity</source>
+        <translation>Ohranja normalno delovanje</translation>
+    </message>
+    <message>
+        <source>41-55</source>
+        <translation>41-55</translation>
+    </message>
+    <message>
+        <source>High activity</source>
+        <translation>Visoka aktivnost</translation>
+    </message>
+    <message>
+        <source>Work, sport activities</source>
+        <translation>Delo, športne dejavnosti</translation>
+    </message>
+    <message>
+        <source>Activation of metabolism</source>
+        <translation>Spodbuja presnovo</translation>
+    </message>
+    <message>
+        <source>56-75</source>
+        <translation>56-75</translation>
+    </message>
+    <message>
+        <source>Hyperactive</source>
+        <translation>Hiperaktivno</translation>
+    </message>
+    <message>
+        <source>Hyperactivation, fast exhaustion</source>
+        <translation>Prekomerna aktivacija, hitra izčrpanost</translation>
+    </message>
+    <message>
+        <source>76-100</source>
+        <translation>76-100</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Nenormalno</translation>
+    </message>
+    <message>
+        <source>Chaotic changes of stress level</source>
+        <translation>Kaotične spremembe ravni stresa</translation>
+    </message>
+    <message>
+        <source>&gt;100</source>
+        <translation>&gt;100</translation>
+    </message>
+    <message>
+        <source>Type of the environment</source>
+        <translation>Vrsta okolja</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Uporaba</translation>
+    </message>
+    <message>
+        <source>Influence on a person</source>
+        <translation>Vpliv na človeka</translation>
+    </message>
+    <message>
+        <source>Activity Level of Environment, rel. units</source>
+        <translation>Raven aktivnosti okolja, r. e.</translation>
+    </message>
+</context>
+<context>
+    <name>MonWindow</name>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Uredi oznake</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Natisni vse</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povečaj merilo X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmanjšaj merilo X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začetek</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Shrani izbrano</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Shrani izbrano v novo datoteko</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povečaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmanjšaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Natisni izbrano</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Oblak</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Predvajaj video</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>avg</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+</context>
+<context>
+    <name>MultiPlotWidget</name>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intenzivnost</translation>
+    </message>
+    <message>
+        <source>r.u.</source>
+        <translation>r. e.</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>10E-2 J</source>
+        <translation>10E-2 J</translation>
+    </message>
+    <message>
+        <source>Area deviation</source>
+        <translation>Odstopanje površine</translation>
+    </message>
+    <message>
+        <source>Entropy</source>
+        <translation>Entropija</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Mid area</source>
+        <translation>Srednja površina</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+</context>
+<context>
+    <name>NeuroReport</name>
+    <message>
+        <source>The level of self-actualization of the individual.</source>
+        <translation>Raven samouresničitve posameznika.</translation>
+    </message>
+    <message>
+        <source>The person is confident and does not need to prove anything to anyone. He or she is concentrated on reaching a goal.</source>
+        <translation>Oseba je samozavestna in nikomur ne potrebuje ničesar dokazovati. Osredotočena je na doseganje cilja.</translation>
+    </message>
+    <message>
+        <source>The person needs to show or to prove himself or herself to society or to close people.</source>
+        <translation>Oseba se mora pokazati ali dokazati pred družbo ali bližnjimi.</translation>
+    </message>
+    <message>
+        <source>The person is very insecure about how others perceive him or her, or is in a panic because of changes in life.</source>
+        <translation>Oseba je zelo negotova glede tega, kako jo dojemajo drugi, ali je v paniki zaradi življenjskih sprememb.</translation>
+    </message>
+    <message>
+        <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
+        <translation>Oseba je potrta ali tako utrujena, da ji je vseeno, kaj si kdo misli.</translation>
+    </message>
+    <message>
+        <source>The need to show oneself as a specialist or a leader in the social sphere.</source>
+        <translation>Potreba, da se pokaže kot strokovnjak ali vodja na družbenem področju.</translation>
+    </message>
+    <message>
+        <source>The need to prove something to oneself or to close people.</source>
+        <translation>Potreba, da nekaj dokaže sebi ali bližnjim.</translation>
+    </message>
+    <message>
+        <source>Stability of social self-perception, the comfort of the social environment.</source>
+        <translation>Stabilnost družbenega samodojemanja, udobje družbenega okolja.</translation>
+    </message>
+    <message>
+        <source>The person is relaxed, trusts life and is content with the level of comfort around him or her.</source>
+        <translation>Oseba je sproščena, zaupa življenju in je zadovoljna z ravnjo udobja okoli sebe.</translation>
+    </message>
+    <message>
+        <source>The person has several equally important tasks and is not sure of success.</source>
+        <translation>Oseba ima več enako pomembnih nalog in ni prepričana v uspeh.</translation>
+    </message>
+    <message>
+        <source>The person is under stress from a loss of security or from global changes in life.</source>
+        <translation>Oseba je pod stresom zaradi izgube varnosti ali velikih življenjskih sprememb.</translation>
+    </message>
+    <message>
+        <source>The person is tired and exhausted and has no strength to improve his or her comfort or relations.</source>
+        <translation>Oseba je utrujena in izčrpana ter nima moči, da bi izboljšala svoje udobje ali odnose.</translation>
+    </message>
+    <message>
+        <source>The need for an active, friendly outer atmosphere for work or creativity.</source>
+        <translation>Potreba po dejavnem, prijaznem zunanjem ozračju za delo ali ustvarjanje.</translation>
+    </message>
+    <message>
+        <source>The need for comfort for oneself and one&apos;s loved ones, for solitude or for tactile contact.</source>
+        <translation>Potreba po udobju zase in za bližnje, po samoti ali telesnem stiku.</translation>
+    </message>
+    <message>
+        <source>Situational control.</source>
+        <translation>Situacijski nadzor.</translation>
+    </message>
+    <message>
+        <source>The person is at peace and needs no control, or controls a concrete situation.</source>
+        <translation>Oseba je mirna in ne potrebuje nadzora ali pa nadzoruje konkretno situacijo.</translation>
+    </message>
+    <message>
+        <source>Too many changes happen at once; the randomness of events is high.</source>
+        <translation>Naenkrat se dogaja preveč sprememb; naključnost dogodkov je velika.</translation>
+    </message>
+    <message>
+        <source>The person is in a panic from an irrational fear or from adverse events beyond control.</source>
+        <translation>Oseba je v paniki zaradi iracionalnega strahu ali neugodnih dogodkov, ki jih ne more nadzorovati.</translation>
+    </message>
+    <message>
+        <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
+        <translation>Oseba je utrujena, morda psihočustveno izčrpana. Situacijski nadzor ni mogoč.</translation>
+    </message>
+    <message>
+        <source>The need for management and control in society.</source>
+        <translation>Potreba po vodenju in nadzoru v družbi.</translation>
+    </message>
+    <message>
+        <source>The need for management and control in the family.</source>
+        <translation>Potreba po vodenju in nadzoru v družini.</translation>
+    </message>
+    <message>
+        <source>Emotional lability.</source>
+        <translation>Čustvena labilnost.</translation>
+    </message>
+    <message>
+        <source>The person is satisfied with emotional contact; the attention rests on a concrete object.</source>
+        <translation>Oseba je zadovoljna s čustvenim stikom; pozornost je usmerjena na konkreten predmet.</translation>
+    </message>
+    <message>
+        <source>The person has a mobile character, or several emotionally demanding objects at once.</source>
+        <translation>Oseba ima gibljiv značaj ali več čustveno zahtevnih predmetov hkrati.</translation>
+    </message>
+    <message>
+        <source>Severe stress, panic, an unstable psycho-emotional state.</source>
+        <translation>Hud stres, panika, nestabilno psihočustveno stanje.</translation>
+    </message>
+    <message>
+        <source>The person is tired and depressed, shows no emotion and seeks no support.</source>
+        <translation>Oseba je utrujena in potrta, ne kaže čustev in ne išče podpore.</translation>
+    </message>
+    <message>
+        <source>An occupation or an idea of care and love for people in general.</source>
+        <translation>Poklic ali zamisel o skrbi in ljubezni do ljudi nasploh.</translation>
+    </message>
+    <message>
+        <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
+        <translation>Obstajajo določeni bližnji ljudje, do katerih oseba goji vsa čustva in od katerih v zameno pričakuje topla čustva.</translation>
+    </message>
+    <message>
+        <source>Communication readiness.</source>
+        <translation>Pripravljenost na komunikacijo.</translation>
+    </message>
+    <message>
+        <source>The person is in harmony: there is no need for communication, but no refusal of it either.</source>
+        <translation>Oseba je v harmoniji: komunikacije ne potrebuje, a je tudi ne zavrača.</translation>
+    </message>
+    <message>
+        <source>A conflict between the need to communicate and an unreadiness for it, or a lack of communication.</source>
+        <translation>Spor med potrebo po komunikaciji in nepripravljenostjo nanjo ali pomanjkanje komunikacije.</translation>
+    </message>
+    <message>
+        <source>A strong conflict between the need to communicate and an unreadiness for it, causing panic.</source>
+        <translation>Močan spor med potrebo po komunikaciji in nepripravljenostjo nanjo, ki povzroča paniko.</translation>
+    </message>
+    <message>
+        <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
+        <translation>Oseba je zelo utrujena, morda psihočustveno izčrpana, in ni pripravljena na komunikacijo.</translation>
+    </message>
+    <message>
+        <source>The need to communicate with society.</source>
+        <translation>Potreba po komunikaciji z družbo.</translation>
+    </message>
+    <message>
+        <source>The need to communicate only with close people or on one topic.</source>
+        <translation>Potreba po komunikaciji le z bližnjimi ali o eni temi.</translation>
+    </message>
+    <message>
+        <source>Conscious-subconscious balance.</source>
+        <translation>Ravnovesje zavesti in podzavesti.</translation>
+    </message>
+    <message>
+        <source>The person is calm, has no anxieties and no life-changing decisions pending.</source>
+        <translation>Oseba je mirna, nima tesnobe in je ne čakajo odločitve, ki bi spremenile življenje.</translation>
+    </message>
+    <message>
+        <source>The person is anxious about an undetermined danger or about many disturbing objects.</source>
+        <translation>Oseba je tesnobna zaradi nedoločene nevarnosti ali zaradi številnih motečih dejavnikov.</translation>
+    </message>
+    <message>
+        <source>The person is prone to panic attacks; the state of anxiety is unstable.</source>
+        <translation>Oseba je nagnjena k napadom panike; stanje tesnobe je nestabilno.</translation>
+    </message>
+    <message>
+        <source>An irrational fear of one object, or a decision forced without the data it needs.</source>
+        <translation>Iracionalen strah pred enim predmetom ali odločitev, izsiljena brez potrebnih podatkov.</translation>
+    </message>
+    <message>
+        <source>Anticipating developments under uncertainty in society or at work.</source>
+        <translation>Predvidevanje razvoja v negotovosti v družbi ali pri delu.</translation>
+    </message>
+    <message>
+        <source>Anticipating developments under uncertainty in personal goals, or an intuitive sensing of a close person.</source>
+        <translation>Predvidevanje razvoja v negotovosti pri osebnih ciljih ali intuitivno zaznavanje bližnje osebe.</translation>
+    </message>
+    <message>
+        <source>The level of intellectual concentration.</source>
+        <translation>Raven intelektualne osredotočenosti.</translation>
+    </message>
+    <message>
+        <source>The person is focused on a task that needs intellectual concentration.</source>
+        <translation>Oseba je osredotočena na nalogo, ki zahteva intelektualno osredotočenost.</translation>
+    </message>
+    <message>
+        <source>The person is mobile by nature, or has several equal intellectual tasks at once.</source>
+        <translation>Oseba je po naravi gibljiva ali ima hkrati več enakovrednih intelektualnih nalog.</translation>
+    </message>
+    <message>
+        <source>The person is deconcentrated and absent-minded from stress, illness or substances.</source>
+        <translation>Oseba je nezbrana in raztresena zaradi stresa, bolezni ali substanc.</translation>
+    </message>
+    <message>
+        <source>The person is very tired and unable to engage in intellectual activities.</source>
+        <translation>Oseba je zelo utrujena in se ne more ukvarjati z intelektualnimi dejavnostmi.</translation>
+    </message>
+    <message>
+        <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
+        <translation>Potreba po intelektualni osredotočenosti na nalogo za poslovne ali družbeno pomembne namene.</translation>
+    </message>
+    <message>
+        <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
+        <translation>Potreba po intelektualni osredotočenosti na nalogo za osebne namene ali pa osebo navdušuje poslanstvo.</translation>
+    </message>
+    <message>
+        <source>Stable psychodynamics: a harmonious, stable state; the person is concentrated on one goal.&lt;br&gt;</source>
+        <translation>Stabilna psihodinamika: harmonično, stabilno stanje; oseba je osredotočena na en cilj.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mobile psychodynamics: the person is busy with many tasks or emotionally significant objects at once.&lt;br&gt;</source>
+        <translation>Gibljiva psihodinamika: oseba se hkrati ukvarja s številnimi nalogami ali čustveno pomembnimi predmeti.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Unstable psychodynamics: high lability, a weak nervous system, motives that jump from one to another.&lt;br&gt;</source>
+        <translation>Nestabilna psihodinamika: velika labilnost, šibek živčni sistem, motivi skačejo z enega na drugega.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Hyperactivity and strong emotional excitement. Intensive physical activity is needed.</source>
+        <translation>Hiperaktivnost in močno čustveno vzburjenje. Potrebna je intenzivna telesna dejavnost.</translation>
+    </message>
+    <message>
+        <source>The person finds it easy to rise and to act.</source>
+        <translation>Oseba se zlahka spravi pokonci in ukrepa.</translation>
+    </message>
+    <message>
+        <source>The person is highly inhibited: a meditative state, deep concentration or severe fatigue. Mild activity is needed.</source>
+        <translation>Oseba je močno zavrta: meditativno stanje, globoka osredotočenost ali huda utrujenost. Potrebna je blaga dejavnost.</translation>
+    </message>
+    <message>
+        <source>The person is inclined to sedentary, concentrated work.</source>
+        <translation>Oseba je nagnjena k sedečemu, osredotočenemu delu.</translation>
+    </message>
+    <message>
+        <source>The processes of arousal and inhibition are balanced.</source>
+        <translation>Procesa vzburjenja in zaviranja sta uravnotežena.</translation>
+    </message>
+    <message>
+        <source>The level of psychodynamics</source>
+        <translation>Raven psihodinamike</translation>
+    </message>
+    <message>
+        <source>Neurodynamic characteristics</source>
+        <translation>Nevrodinamične značilnosti</translation>
+    </message>
+    <message>
+        <source>Dominance of arousal processes</source>
+        <translation>Prevlada procesov vzburjenja</translation>
+    </message>
+    <message>
+        <source>Dominance of inhibition processes</source>
+        <translation>Prevlada procesov zaviranja</translation>
+    </message>
+</context>
+<context>
+    <name>NewExpWidget</name>
+    <message>
+        <source>Preparing your results</source>
+        <translation>Pripravljanje rezultatov</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
+    </message>
+    <message>
+        <source>Recalculating fingers</source>
+        <translation>Ponovni izračun prstov</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Meritev</translation>
+    </message>
+    <message>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
+        <translation>Kalibracijski podatki ne obstajajo ali so zastareli. Opravite kalibracijo.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibriraj</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
+        <translation>Prislonite &lt;b&gt;desni palec (1R)&lt;/b&gt; na elektrodo.&lt;br /&gt;&lt;br /&gt;Nato pritisnite gumb &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Skeniranje stresa</translation>
+    </message>
+    <message>
+        <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+        <translation>Položite &lt;b&gt;desni palec&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>En prst</translation>
+    </message>
+    <message>
+        <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+        <translation>Položite predmet na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Dodaj opombo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Uvozi</translation>
+    </message>
+    <message>
+        <source>Please select finger to scan</source>
+        <translation>Izberite prst za skeniranje</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skeniraj</translation>
+    </message>
+    <message>
+        <source>Scan serie</source>
+        <translation>Skeniraj serijo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Slike</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Počakajte ...</translation>
+    </message>
+    <message>
+        <source>Auto clean</source>
+        <translation>Samodejno čiščenje</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Očisti</translation>
+    </message>
+    <message>
+        <source>Ellipse up</source>
+        <translation>Elipsa gor</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analiziraj</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavitve ...</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Energy (C)</source>
+        <translation>Energija (K)</translation>
+    </message>
+    <message>
+        <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
+        <translation>Skeniranje je končano. Kliknite &lt;b&gt;Analiziraj&lt;/b&gt; za oddajo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) captured.</source>
+        <translation>
+            <numerusform>Zajeta je %n slika.</numerusform>
+            <numerusform>Zajeti sta %n sliki.</numerusform>
+            <numerusform>Zajete so %n slike.</numerusform>
+            <numerusform>Zajetih je %n slik.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
+        <translation>
+            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliko.</numerusform>
+            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliki.</numerusform>
+            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slike.</numerusform>
+            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slik.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyze needs at least %n image(s) of the item.</source>
+        <translation>
+            <numerusform>Analiza potrebuje vsaj %n sliko predmeta.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n sliki predmeta.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n slike predmeta.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n slik predmeta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds...</source>
+        <translation>Počakajte %1 s ...</translation>
+    </message>
+    <message>
+        <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
+        <translation>Položite &lt;b&gt;%1&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Error calculating data. Please try again.</source>
+        <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Remove finger image?</source>
+        <translation>Želite odstraniti sliko prsta?</translation>
+    </message>
+    <message>
+        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
+        <translation>Zajete slike bodo zavržene in skeniranje ne bo shranjeno. Želite preklicati skeniranje?</translation>
+    </message>
+    <message>
+        <source>Select directory containing finger images</source>
+        <translation>Izberite mapo s slikami prstov</translation>
+    </message>
+    <message>
+        <source>Change current finger and recalculate?</source>
+        <translation>Želite zamenjati trenutni prst in ponovno izračunati?</translation>
+    </message>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Image %1</source>
+        <translation>Slika %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewExperimentWindow</name>
+    <message>
+        <source>New experiment</source>
+        <translation>Nova meritev</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>Način brez povezave</translation>
+    </message>
+    <message>
+        <source>1. Enter person or environment name:</source>
+        <translation>1. Vnesite ime osebe ali okolja:</translation>
+    </message>
+    <message>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>Vnesite ime, datum rojstva in spol obstoječega uporabnika natanko tako, kot so navedeni v vašem računu. Če podatke novega uporabnika vnesete v polja &quot;Delo brez povezave&quot;, se ob naslednji prijavi samodejno ustvari nov profil.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Start typing text...</source>
+        <translation>Začnite tipkati ...</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Datum rojstva</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Spol</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Moški</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Ženski</translation>
+    </message>
+    <message>
+        <source>2. Choose scan type:</source>
+        <translation>2. Izberite vrsto skeniranja:</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Skeniranje stresa</translation>
+    </message>
+    <message>
+        <source>One Finger Scan</source>
+        <translation>Skeniranje enega prsta</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Import old</source>
+        <translation>Uvozi staro</translation>
+    </message>
+    <message>
+        <source>Additional info</source>
+        <translation>Dodatni podatki</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+    <message>
+        <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
+        <translation>Skeniranje je shranjeno. Za ogled rezultatov se prijavite v program in kliknite &lt;b&gt;Naloži&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Ustavite meritev.</translation>
+    </message>
+</context>
+<context>
+    <name>OfWindow</name>
+    <message>
+        <source>Images</source>
+        <translation>Slike</translation>
+    </message>
+    <message>
+        <source>Fingers</source>
+        <translation>Prsti</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Save all pictures</source>
+        <translation>Shrani vse slike</translation>
+    </message>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Image %1</source>
+        <translation>Slika %1</translation>
+    </message>
+    <message>
+        <source>(parameters)</source>
+        <translation>(parametri)</translation>
+    </message>
+    <message>
+        <source>(fingers)</source>
+        <translation>(prsti)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>(statistics)</source>
+        <translation>(statistika)</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the pictures</source>
+        <translation>Izberite mapo za shranjevanje slik</translation>
+    </message>
+    <message>
+        <source>(%1 finger %2)</source>
+        <translation>(prst %1, %2)</translation>
+    </message>
+</context>
+<context>
+    <name>OneFingerStatPlot</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Zelo visoko</translation>
+    </message>
+</context>
+<context>
+    <name>Organs and systems names</name>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Srce</translation>
+    </message>
+    <message>
+        <source>Colon - descending</source>
+        <translation>Debelo črevo – descendentno</translation>
+    </message>
+    <message>
+        <source>Colon - sigmoid</source>
+        <translation>Debelo črevo – sigmoidno</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Danka</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepo črevo</translation>
+    </message>
+    <message>
+        <source>Colon - ascending</source>
+        <translation>Debelo črevo – ascendentno</translation>
+    </message>
+    <message>
+        <source>Colon - transverse</source>
+        <translation>Debelo črevo – prečno</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanajstnik</translation>
+    </message>
+    <message>
+        <source>Ileum</source>
+        <translation>Vito črevo</translation>
+    </message>
+    <message>
+        <source>Jejunum</source>
+        <translation>Tešče črevo</translation>
+    </message>
+    <message>
+        <source>Pancreas</source>
+        <translation>Trebušna slinavka</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Gallbladder</source>
+        <translation>Žolčnik</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Ščitnica</translation>
+    </message>
+    <message>
+        <source>Adrenals</source>
+        <translation>Nadledvični žlezi</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Hrbtenica – vratni del</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Hrbtenica – prsni del</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Hrbtenica – ledveni del</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Križnica</translation>
+    </message>
+    <message>
+        <source>Coccyx, Pelvis minor zone</source>
+        <translation>Trtica, mala medenica</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sečila in spolovila</translation>
+    </message>
+    <message>
+        <source>Kidneys</source>
+        <translation>Ledvice</translation>
+    </message>
+    <message>
+        <source>Ears, nose, maxillary sinus</source>
+        <translation>Ušesa, nos, maksilarni sinus</translation>
+    </message>
+    <message>
+        <source>Throat, larynx, trachea</source>
+        <translation>Žrelo, grlo, sapnik</translation>
+    </message>
+    <message>
+        <source>Appendix</source>
+        <translation>Slepič</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Možganska cona (žile)</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Dihala</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarne žile</translation>
+    </message>
+    <message>
+        <source>Thorax zone</source>
+        <translation>Prsna cona</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Živčni sistem</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunski sistem</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Vranica</translation>
+    </message>
+    <message>
+        <source>Right eye</source>
+        <translation>Desno oko</translation>
+    </message>
+    <message>
+        <source>Left eye</source>
+        <translation>Levo oko</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth</source>
+        <translation>Čeljust, zobje</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (cortex)</source>
+        <translation>Možganska cona (skorja)</translation>
+    </message>
+    <message>
+        <source>Abdominal zone</source>
+        <translation>Trebušna cona</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Oči</translation>
+    </message>
+    <message>
+        <source>Prostate</source>
+        <translation>Prostata</translation>
+    </message>
+    <message>
+        <source>Urogenital system (left)</source>
+        <translation>Sečila in spolovila (levo)</translation>
+    </message>
+    <message>
+        <source>Urogenital system (right)</source>
+        <translation>Sečila in spolovila (desno)</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Leva ledvica</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desna ledvica</translation>
+    </message>
+    <message>
+        <source>Respiratory system (left)</source>
+        <translation>Dihala (levo)</translation>
+    </message>
+    <message>
+        <source>Respiratory system (right)</source>
+        <translation>Dihala (desno)</translation>
+    </message>
+    <message>
+        <source>Thorax zone (left)</source>
+        <translation>Prsna cona (levo)</translation>
+    </message>
+    <message>
+        <source>Thorax zone (right)</source>
+        <translation>Prsna cona (desno)</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Glava</translation>
+    </message>
+    <message>
+        <source>Endocrine system</source>
+        <translation>Endokrini sistem</translation>
+    </message>
+    <message>
+        <source>Musculoskeletal system</source>
+        <translation>Gibala</translation>
+    </message>
+    <message>
+        <source>Digestive system</source>
+        <translation>Prebavila</translation>
+    </message>
+    <message>
+        <source>Yin of Heart</source>
+        <translation>Jin srca</translation>
+    </message>
+    <message>
+        <source>Yin of Lungs</source>
+        <translation>Jin pljuč</translation>
+    </message>
+    <message>
+        <source>Yin of Liver</source>
+        <translation>Jin jeter</translation>
+    </message>
+    <message>
+        <source>Yin of Spleen</source>
+        <translation>Jin vranice</translation>
+    </message>
+    <message>
+        <source>Yin of Kidneys</source>
+        <translation>Jin ledvic</translation>
+    </message>
+    <message>
+        <source>Yin of Pericardium</source>
+        <translation>Jin osrčnika</translation>
+    </message>
+    <message>
+        <source>Yang of Small intestine</source>
+        <translation>Jang tankega črevesa</translation>
+    </message>
+    <message>
+        <source>Yang of Large intestine</source>
+        <translation>Jang debelega črevesa</translation>
+    </message>
+    <message>
+        <source>Yang of Gallbladder</source>
+        <translation>Jang žolčnika</translation>
+    </message>
+    <message>
+        <source>Yang of Stomach</source>
+        <translation>Jang želodca</translation>
+    </message>
+    <message>
+        <source>Yang of Triple warmer</source>
+        <translation>Jang trojnega grelca</translation>
+    </message>
+    <message>
+        <source>Yang of Bladder</source>
+        <translation>Jang mehurja</translation>
+    </message>
+    <message>
+        <source>Vata</source>
+        <translation>Vata</translation>
+    </message>
+    <message>
+        <source>Pitta</source>
+        <translation>Pitta</translation>
+    </message>
+    <message>
+        <source>Kapha</source>
+        <translation>Kapha</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>C2</translation>
+    </message>
+    <message>
+        <source>C3</source>
+        <translation>C3</translation>
+    </message>
+    <message>
+        <source>C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>C5</source>
+        <translation>C5</translation>
+    </message>
+    <message>
+        <source>C6</source>
+        <translation>C6</translation>
+    </message>
+    <message>
+        <source>C7</source>
+        <translation>C7</translation>
+    </message>
+    <message>
+        <source>T1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>T3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>T4</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>T5</source>
+        <translation>T5</translation>
+    </message>
+    <message>
+        <source>T6</source>
+        <translation>T6</translation>
+    </message>
+    <message>
+        <source>T7</source>
+        <translation>T7</translation>
+    </message>
+    <message>
+        <source>T8</source>
+        <translation>T8</translation>
+    </message>
+    <message>
+        <source>T9</source>
+        <translation>T9</translation>
+    </message>
+    <message>
+        <source>T10</source>
+        <translation>T10</translation>
+    </message>
+    <message>
+        <source>T11</source>
+        <translation>T11</translation>
+    </message>
+    <message>
+        <source>T12</source>
+        <translation>T12</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>L4</source>
+        <translation>L4</translation>
+    </message>
+    <message>
+        <source>L5</source>
+        <translation>L5</translation>
+    </message>
+    <message>
+        <source>Coccyx</source>
+        <translation>Trtica</translation>
+    </message>
+    <message>
+        <source>First Incisor (Right Upper Central)</source>
+        <translation>Prvi sekalec (desni zgornji, sredinski)</translation>
+    </message>
+    <message>
+        <source>Second Incisor (Right Upper Lateral)</source>
+        <translation>Drugi sekalec (desni zgornji, stranski)</translation>
+    </message>
+    <message>
+        <source>Canine (Right Upper Cuspid)</source>
+        <translation>Podočnik (desni zgornji)</translation>
+    </message>
+    <message>
+        <source>First Premolar (Right Upper 1st Bicuspid)</source>
+        <translation>Prvi ličnik (desni zgornji)</translation>
+    </message>
+    <message>
+        <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
+        <translation>Drugi ličnik (desni zgornji)</translation>
+    </message>
+    <message>
+        <source>First Molar (Right Upper)</source>
+        <translation>Prvi kočnik (desni zgornji)</translation>
+    </message>
+    <message>
+        <source>Second Molar (Right Upper)</source>
+        <translation>Drugi kočnik (desni zgornji)</translation>
+    </message>
+    <message>
+        <source>Third Molar (Wisdom Tooth)</source>
+        <translation>Tretji kočnik (modrostni zob)</translation>
+    </message>
+    <message>
+        <source>First Incisor (Left Upper Central)</source>
+        <translation>Prvi sekalec (levi zgornji, sredinski)</translation>
+    </message>
+    <message>
+        <source>First Incisor (Left Upper Lateral)</source>
+        <translation>Prvi sekalec (levi zgornji, stranski)</translation>
+    </message>
+    <message>
+        <source>Canine (Cuspid)</source>
+        <translation>Podočnik</translation>
+    </message>
+    <message>
+        <source>First Premolar (Left Upper 1st Bicuspid)</source>
+        <translation>Prvi ličnik (levi zgornji)</translation>
+    </message>
+    <message>
+        <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
+        <translation>Drugi ličnik (levi zgornji)</translation>
+    </message>
+    <message>
+        <source>First Molar (Left Upper)</source>
+        <translation>Prvi kočnik (levi zgornji)</translation>
+    </message>
+    <message>
+        <source>Second Molar (Left Upper)</source>
+        <translation>Drugi kočnik (levi zgornji)</translation>
+    </message>
+    <message>
+        <source>Incisor (Left Lower Central)</source>
+        <translation>Sekalec (levi spodnji, sredinski)</translation>
+    </message>
+    <message>
+        <source>Incisor (Left Lower Lateral)</source>
+        <translation>Sekalec (levi spodnji, stranski)</translation>
+    </message>
+    <message>
+        <source>Canine (Left Lower Cuspid)</source>
+        <translation>Podočnik (levi spodnji)</translation>
+    </message>
+    <message>
+        <source>First Premolar (Left Lower Biscupid)</source>
+        <translation>Prvi ličnik (levi spodnji)</translation>
+    </message>
+    <message>
+        <source>Second Premolar (Left Lower Biscupid)</source>
+        <translation>Drugi ličnik (levi spodnji)</translation>
+    </message>
+    <message>
+        <source>First Molar (Left Lower)</source>
+        <translation>Prvi kočnik (levi spodnji)</translation>
+    </message>
+    <message>
+        <source>Second Molar (Left Lower)</source>
+        <translation>Drugi kočnik (levi spodnji)</translation>
+    </message>
+    <message>
+        <source>Incisor (Righ Lower Central)</source>
+        <translation>Sekalec (desni spodnji, sredinski)</translation>
+    </message>
+    <message>
+        <source>Second Incisor (Righ Lower Lateral)</source>
+        <translation>Drugi sekalec (desni spodnji, stranski)</translation>
+    </message>
+    <message>
+        <source>Canine (Right Lower Cuspid)</source>
+        <translation>Podočnik (desni spodnji)</translation>
+    </message>
+    <message>
+        <source>First Premolar (Right Lower Biscupid)</source>
+        <translation>Prvi ličnik (desni spodnji)</translation>
+    </message>
+    <message>
+        <source>Second Premolar (Right Lower Biscupid)</source>
+        <translation>Drugi ličnik (desni spodnji)</translation>
+    </message>
+    <message>
+        <source>First Molar (Right Lower)</source>
+        <translation>Prvi kočnik (desni spodnji)</translation>
+    </message>
+    <message>
+        <source>Second Molar (Right Lower)</source>
+        <translation>Drugi kočnik (desni spodnji)</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mlečne žleze, dihala</translation>
+    </message>
+</context>
+<context>
+    <name>OrgansParams</name>
+    <message>
+        <source>Yin of Heart</source>
+        <translation>Jin srca</translation>
+    </message>
+    <message>
+        <source>Element: Fire</source>
+        <translation>Element: Ogenj</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral cortex</source>
+        <translation>Možganska skorja</translation>
+    </message>
+    <message>
+        <source>Hypothalamus and hypophysis</source>
+        <translation>Hipotalamus in hipofiza</translation>
+    </message>
+    <message>
+        <source>Vegetative organs</source>
+        <translation>Vegetativni organi</translation>
+    </message>
+    <message>
+        <source>Perspiration, smell perception</source>
+        <translation>Potenje, zaznavanje vonjev</translation>
+    </message>
+    <message>
+        <source>Maximum activity 11-13 h, minimum activity 23-1 h</source>
+        <translation>Največja aktivnost 11–13 h, najmanjša aktivnost 23–1 h</translation>
+    </message>
+    <message>
+        <source>The heart rules the blood and its vessels and houses the mind.</source>
+        <translation>Srce vlada krvi in žilam ter je sedež uma.</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: palpitations, chest pain, poor circulation, restless sleep, excessive sweating.</source>
+        <translation>Telesna neravnovesja: razbijanje srca, bolečina v prsih, slaba prekrvavitev, nemiren spanec, prekomerno potenje.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: anxiety, agitation, lack of joy, difficulty expressing feelings.</source>
+        <translation>Čustvena neravnovesja: tesnoba, vznemirjenost, pomanjkanje veselja, težave z izražanjem čustev.</translation>
+    </message>
+    <message>
+        <source>When Balanced: joy, warmth, clear thinking, openness to others.</source>
+        <translation>V ravnovesju: veselje, toplina, jasno mišljenje, odprtost do drugih.</translation>
+    </message>
+    <message>
+        <source>Yin of Lungs</source>
+        <translation>Jin pljuč</translation>
+    </message>
+    <message>
+        <source>Element: Metal</source>
+        <translation>Element: Kovina</translation>
+    </message>
+    <message>
+        <source>Circulation of liquids and energy</source>
+        <translation>Kroženje tekočin in energije</translation>
+    </message>
+    <message>
+        <source>Remove endogenous toxins and excess of mucus via lungs and skin</source>
+        <translation>Odstranjevanje endogenih toksinov in odvečne sluzi prek pljuč in kože</translation>
+    </message>
+    <message>
+        <source>Control of skin and hair state</source>
+        <translation>Nadzor stanja kože in las</translation>
+    </message>
+    <message>
+        <source>Partial control of parasympathetic nervous system</source>
+        <translation>Delni nadzor parasimpatičnega živčnega sistema</translation>
+    </message>
+    <message>
+        <source>Maximum activity 3-5 h, minimum activity 15-17 h</source>
+        <translation>Največja aktivnost 3–5 h, najmanjša aktivnost 15–17 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: cough, shortness of breath, frequent colds, dry skin, weak voice.</source>
+        <translation>Telesna neravnovesja: kašelj, težka sapa, pogosti prehladi, suha koža, šibek glas.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: grief, sadness, holding on to the past.</source>
+        <translation>Čustvena neravnovesja: žalovanje, žalost, oklepanje preteklosti.</translation>
+    </message>
+    <message>
+        <source>When Balanced: openness, acceptance, the ability to let go.</source>
+        <translation>V ravnovesju: odprtost, sprejemanje, sposobnost spustiti.</translation>
+    </message>
+    <message>
+        <source>Yin of Liver</source>
+        <translation>Jin jeter</translation>
+    </message>
+    <message>
+        <source>Element: Wood</source>
+        <translation>Element: Les</translation>
+    </message>
+    <message>
+        <source>Metabolism and regeneration</source>
+        <translation>Presnova in obnova</translation>
+    </message>
+    <message>
+        <source>Keep body energy in balance</source>
+        <translation>Ohranjanje telesne energije v ravnovesju</translation>
+    </message>
+    <message>
+        <source>Regulate blood flow in compliance with physiological activity</source>
+        <translation>Uravnavanje pretoka krvi glede na fiziološko dejavnost</translation>
+    </message>
+    <message>
+        <source>State of tendon and ligaments of joint</source>
+        <translation>Stanje kit in vezi sklepov</translation>
+    </message>
+    <message>
+        <source>Partial control of eyes and subcortical parts of brain</source>
+        <translation>Delni nadzor oči in podkorteksnih delov možganov</translation>
+    </message>
+    <message>
+        <source>Maximum activity 1-3 h, minimum activity 13-15 h</source>
+        <translation>Največja aktivnost 1–3 h, najmanjša aktivnost 13–15 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: headaches, tense muscles and tendons, tired eyes, digestive upset.</source>
+        <translation>Telesna neravnovesja: glavoboli, napete mišice in kite, utrujene oči, prebavne motnje.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: anger, irritability, frustration.</source>
+        <translation>Čustvena neravnovesja: jeza, razdražljivost, frustracija.</translation>
+    </message>
+    <message>
+        <source>When Balanced: patience, planning, kindness, flexibility.</source>
+        <translation>V ravnovesju: potrpežljivost, načrtovanje, prijaznost, prožnost.</translation>
+    </message>
+    <message>
+        <source>Yin of Spleen</source>
+        <translation>Jin vranice</translation>
+    </message>
+    <message>
+        <source>Element: Earth</source>
+        <translation>Element: Zemlja</translation>
+    </message>
+    <message>
+        <source>Digestion and intestinal uptake of nutrients</source>
+        <translation>Prebava in črevesna absorpcija hranil</translation>
+    </message>
+    <message>
+        <source>Distribution of energy (taken from food)</source>
+        <translation>Porazdelitev energije (pridobljene iz hrane)</translation>
+    </message>
+    <message>
+        <source>Transportation of liquids</source>
+        <translation>Prenos tekočin</translation>
+    </message>
+    <message>
+        <source>Blood and muscles state</source>
+        <translation>Stanje krvi in mišic</translation>
+    </message>
+    <message>
+        <source>Anabolic hormones</source>
+        <translation>Anabolni hormoni</translation>
+    </message>
+    <message>
+        <source>Maximum activity 9-11 h, minimum activity 21-23 h</source>
+        <translation>Največja aktivnost 9–11 h, najmanjša aktivnost 21–23 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: poor appetite, bloating, fatigue, weak muscles, easy bruising.</source>
+        <translation>Telesna neravnovesja: slab apetit, napihnjenost, utrujenost, šibke mišice, hitro nastajanje modric.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: worry, overthinking, self-doubt.</source>
+        <translation>Čustvena neravnovesja: skrb, premlevanje, dvom vase.</translation>
+    </message>
+    <message>
+        <source>When Balanced: groundedness, care for others, clear focus.</source>
+        <translation>V ravnovesju: prizemljenost, skrb za druge, jasna osredotočenost.</translation>
+    </message>
+    <message>
+        <source>Yin of Kidneys</source>
+        <translation>Jin ledvic</translation>
+    </message>
+    <message>
+        <source>Element: Water</source>
+        <translation>Element: Voda</translation>
+    </message>
+    <message>
+        <source>Urogenital functions</source>
+        <translation>Urogenitalne funkcije</translation>
+    </message>
+    <message>
+        <source>State of bones and nerve tissue</source>
+        <translation>Stanje kosti in živčnega tkiva</translation>
+    </message>
+    <message>
+        <source>Reproductive functions</source>
+        <translation>Reproduktivne funkcije</translation>
+    </message>
+    <message>
+        <source>The left meridian corresponds mainly to the urogenital system, the right one to the genital and hormone systems</source>
+        <translation>Levi meridian ustreza predvsem sečnemu sistemu, desni pa spolnemu in hormonskemu sistemu</translation>
+    </message>
+    <message>
+        <source>Maximum activity 17-19 h, minimum activity 5-7 h</source>
+        <translation>Največja aktivnost 17–19 h, najmanjša aktivnost 5–7 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: lower back pain, cold limbs, frequent urination, low stamina.</source>
+        <translation>Telesna neravnovesja: bolečine v križu, hladne okončine, pogosto uriniranje, slaba vzdržljivost.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: fear, insecurity, lack of willpower.</source>
+        <translation>Čustvena neravnovesja: strah, negotovost, pomanjkanje volje.</translation>
+    </message>
+    <message>
+        <source>When Balanced: courage, determination, calm strength.</source>
+        <translation>V ravnovesju: pogum, odločnost, mirna moč.</translation>
+    </message>
+    <message>
+        <source>Yin of Pericardium</source>
+        <translation>Jin osrčnika</translation>
+    </message>
+    <message>
+        <source>Regulatory influence to cardiovascular system</source>
+        <translation>Uravnalni vpliv na srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Anabolic processes</source>
+        <translation>Anabolni procesi</translation>
+    </message>
+    <message>
+        <source>State of vessels</source>
+        <translation>Stanje žil</translation>
+    </message>
+    <message>
+        <source>Maximum activity 19-21 h, minimum activity 7-9 h</source>
+        <translation>Največja aktivnost 19–21 h, najmanjša aktivnost 7–9 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: chest tightness, irregular pulse, circulation problems.</source>
+        <translation>Telesna neravnovesja: tiščanje v prsih, nereden utrip, težave s krvnim obtokom.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: vulnerability, difficulty trusting, guardedness in relationships.</source>
+        <translation>Čustvena neravnovesja: ranljivost, težko zaupanje, zadržanost v odnosih.</translation>
+    </message>
+    <message>
+        <source>When Balanced: warm relationships, healthy boundaries, emotional security.</source>
+        <translation>V ravnovesju: topli odnosi, zdrave meje, čustvena varnost.</translation>
+    </message>
+    <message>
+        <source>Yang of Small intestine</source>
+        <translation>Jang tankega črevesa</translation>
+    </message>
+    <message>
+        <source>Digestion in duodenum and thin bowel</source>
+        <translation>Prebava v dvanajstniku in tankem črevesu</translation>
+    </message>
+    <message>
+        <source>Intestinal absorption of water in bowel</source>
+        <translation>Črevesna absorpcija vode</translation>
+    </message>
+    <message>
+        <source>Functions of sympathetic system</source>
+        <translation>Funkcije simpatičnega sistema</translation>
+    </message>
+    <message>
+        <source>Maximum activity 13-15 h, minimum activity 1-3 h</source>
+        <translation>Največja aktivnost 13–15 h, najmanjša aktivnost 1–3 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: abdominal pain, poor absorption, shoulder and neck tension.</source>
+        <translation>Telesna neravnovesja: bolečine v trebuhu, slaba absorpcija, napetost v ramenih in vratu.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: confusion, difficulty telling what matters from what does not.</source>
+        <translation>Čustvena neravnovesja: zmedenost, težave pri ločevanju bistvenega od nebistvenega.</translation>
+    </message>
+    <message>
+        <source>When Balanced: clear judgement, good discernment.</source>
+        <translation>V ravnovesju: jasna presoja, dobra razsodnost.</translation>
+    </message>
+    <message>
+        <source>Yang of Large intestine</source>
+        <translation>Jang debelega črevesa</translation>
+    </message>
+    <message>
+        <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
+        <translation>Zagotavljanje izločanja ostankov hrane, endotoksinov in odvečne sluzi prek debelega črevesa</translation>
+    </message>
+    <message>
+        <source>Take part in urogenital system work</source>
+        <translation>Sodelovanje pri delovanju urogenitalnega sistema</translation>
+    </message>
+    <message>
+        <source>Maximum activity 5-7 h, minimum activity 17-19 h</source>
+        <translation>Največja aktivnost 5–7 h, najmanjša aktivnost 17–19 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: constipation or loose stools, skin problems, sinus congestion.</source>
+        <translation>Telesna neravnovesja: zaprtje ali redko blato, kožne težave, zamašeni sinusi.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: rigidity, holding on, difficulty letting go.</source>
+        <translation>Čustvena neravnovesja: togost, oklepanje, težave pri spuščanju.</translation>
+    </message>
+    <message>
+        <source>When Balanced: release, renewal, a sense of order.</source>
+        <translation>V ravnovesju: sprostitev, obnova, občutek za red.</translation>
+    </message>
+    <message>
+        <source>Yang of Gallbladder</source>
+        <translation>Jang žolčnika</translation>
+    </message>
+    <message>
+        <source>Functions of cholecyst</source>
+        <translation>Funkcije žolčnika</translation>
+    </message>
+    <message>
+        <source>Partial control of subcortical parts of brain</source>
+        <translation>Delni nadzor podkorteksnih delov možganov</translation>
+    </message>
+    <message>
+        <source>Maximum activity 23-1 h, minimum activity 11-13 h</source>
+        <translation>Največja aktivnost 23–1 h, najmanjša aktivnost 11–13 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: side headaches, poor digestion of fats, stiff hips and joints.</source>
+        <translation>Telesna neravnovesja: glavoboli ob straneh glave, slaba prebava maščob, toga kolka in sklepi.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: indecision, resentment, timidity.</source>
+        <translation>Čustvena neravnovesja: neodločnost, zamera, plašnost.</translation>
+    </message>
+    <message>
+        <source>When Balanced: decisiveness, initiative, good judgement.</source>
+        <translation>V ravnovesju: odločnost, pobuda, dobra presoja.</translation>
+    </message>
+    <message>
+        <source>Yang of Stomach</source>
+        <translation>Jang želodca</translation>
+    </message>
+    <message>
+        <source>Functions of stomach</source>
+        <translation>Funkcije želodca</translation>
+    </message>
+    <message>
+        <source>Metabolism of connective tissue</source>
+        <translation>Presnova vezivnega tkiva</translation>
+    </message>
+    <message>
+        <source>Maximum activity 7-9 h, minimum activity 19-21 h</source>
+        <translation>Največja aktivnost 7–9 h, najmanjša aktivnost 19–21 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: heartburn, nausea, irregular appetite, heaviness after meals.</source>
+        <translation>Telesna neravnovesja: zgaga, slabost, neredni tek, občutek teže po obroku.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: worry, feeling unsupported, restlessness.</source>
+        <translation>Čustvena neravnovesja: skrb, občutek pomanjkanja opore, nemir.</translation>
+    </message>
+    <message>
+        <source>When Balanced: contentment, reliability, a nourishing attitude.</source>
+        <translation>V ravnovesju: zadovoljstvo, zanesljivost, skrben odnos.</translation>
+    </message>
+    <message>
+        <source>Yang of Triple warmer</source>
+        <translation>Jang trojnega grelca</translation>
+    </message>
+    <message>
+        <source>Retrieve energy</source>
+        <translation>Obnavljanje energije</translation>
+    </message>
+    <message>
+        <source>Catabolism</source>
+        <translation>Katabolizem</translation>
+    </message>
+    <message>
+        <source>Related to hormonal system</source>
+        <translation>Povezano s hormonskim sistemom</translation>
+    </message>
+    <message>
+        <source>Maximum activity 21-23 h, minimum activity 9-11 h</source>
+        <translation>Največja aktivnost 21–23 h, najmanjša aktivnost 9–11 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: swings of body temperature, swelling, hormonal irregularities.</source>
+        <translation>Telesna neravnovesja: nihanje telesne temperature, otekline, hormonske nepravilnosti.</translation>
+    </message>
+    <message>
+        <source>When Balanced: even warmth, good adaptation, harmony between the parts of the body.</source>
+        <translation>V ravnovesju: enakomerna toplota, dobra prilagoditev, harmonija med deli telesa.</translation>
+    </message>
+    <message>
+        <source>Yang of Bladder</source>
+        <translation>Jang mehurja</translation>
+    </message>
+    <message>
+        <source>Kidneys</source>
+        <translation>Ledvice</translation>
+    </message>
+    <message>
+        <source>Maximum activity 3pm – 5pm</source>
+        <translation>Največja aktivnost 15–17 h</translation>
+    </message>
+    <message>
+        <source>Physical Imbalances: back and neck stiffness, urinary problems, headaches at the back of the head.</source>
+        <translation>Telesna neravnovesja: togost hrbta in vratu, težave z uriniranjem, glavoboli v zatilju.</translation>
+    </message>
+    <message>
+        <source>Emotional Imbalances: fear, impatience, jealousy.</source>
+        <translation>Čustvena neravnovesja: strah, nepotrpežljivost, ljubosumje.</translation>
+    </message>
+    <message>
+        <source>When Balanced: endurance, calm, steady energy.</source>
+        <translation>V ravnovesju: vzdržljivost, mir, enakomerna energija.</translation>
+    </message>
+    <message>
+        <source>Control:</source>
+        <translation>Nadzor:</translation>
+    </message>
+</context>
+<context>
+    <name>PageOptionsDialog</name>
+    <message>
+        <source>Page setup</source>
+        <translation>Nastavitev strani</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Splošno</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Oblika</translation>
+    </message>
+    <message>
+        <source>Page size</source>
+        <translation>Velikost strani</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Robovi</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Zgoraj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Spodaj</translation>
+    </message>
+    <message>
+        <source>Page numbers</source>
+        <translation>Številke strani</translation>
+    </message>
+    <message>
+        <source>Show page numbers</source>
+        <translation>Prikaži številke strani</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Navpični položaj</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Vodoravni položaj</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Sredina</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Velikost pisave</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Header and footer</source>
+        <translation>Glava in noga</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Glava</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Počisti</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Višina</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Položaj</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Noga</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Prazno</translation>
+    </message>
+    <message>
+        <source>%1x%2 mm (%3x%4 inches)</source>
+        <translation>%1×%2 mm (%3×%4 palcev)</translation>
+    </message>
+    <message>
+        <source>%1 inches</source>
+        <translation>%1 palcev</translation>
+    </message>
+    <message>
+        <source>Select an image</source>
+        <translation>Izberite sliko</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-            <translation>Slike JPEG (*.jpg *jpeg)
+        <translation>Slike JPEG (*.jpg *jpeg)
 Slike PNG (*.png)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ParametersWindow</name>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Fingers</source>
-            <translation>Prsti</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Show original image</source>
-            <translation>Prikaži izvirno sliko</translation>
-        </message>
-        <message>
-            <source>Energy palette</source>
-            <translation>Energijska paleta</translation>
-        </message>
-        <message>
-            <source>Contrast palette</source>
-            <translation>Kontrastna paleta</translation>
-        </message>
-        <message>
-            <source>Energy Scan Analysis</source>
-            <translation>Analiza energijskega skeniranja</translation>
-        </message>
-        <message>
-            <source>(parameters)</source>
-            <translation>(parametri)</translation>
-        </message>
-        <message>
-            <source>(energy scan analysis)</source>
-            <translation>(analiza energijskega skeniranja)</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>(fingers)</source>
-            <translation>(prsti)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ParamsExportDialog</name>
-        <message>
-            <source>Options</source>
-            <translation>Možnosti</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-        <message>
-            <source>Vertebrae</source>
-            <translation>Vretenca</translation>
-        </message>
-        <message>
-            <source>Teeth</source>
-            <translation>Zobje</translation>
-        </message>
-        <message>
-            <source>Enneagram</source>
-            <translation>Enneagram</translation>
-        </message>
-        <message>
-            <source>Yin Yang</source>
-            <translation>Jin jang</translation>
-        </message>
-        <message>
-            <source>Organs and systems</source>
-            <translation>Organi in sistemi</translation>
-        </message>
-        <message>
-            <source>Fingers and sectors</source>
-            <translation>Prsti in sektorji</translation>
-        </message>
-        <message>
-            <source>Please check at least one option</source>
-            <translation>Označite vsaj eno možnost</translation>
-        </message>
-    </context>
-    <context>
-        <name>ParamsReport</name>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Doshas</source>
-            <translation>Doše</translation>
-        </message>
-        <message>
-            <source>Yin Yang</source>
-            <translation>Jin jang</translation>
-        </message>
-        <message>
-            <source>Organs and systems</source>
-            <translation>Organi in sistemi</translation>
-        </message>
-        <message>
-            <source>Fingers and sectors</source>
-            <translation>Prsti in sektorji</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceholderLoginDialog</name>
-        <message>
-            <source>Welcome to %1</source>
-            <translation>Dobrodošli v programu %1</translation>
-        </message>
-        <message>
-            <source>Log in</source>
-            <translation>Prijava</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceholderMainWindow</name>
-        <message>
-            <source>Log out</source>
-            <translation>Odjava</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datoteka</translation>
-        </message>
-    </context>
-    <context>
-        <name>Products2Report</name>
-        <message>
-            <source>List empty</source>
-            <translation>Seznam je prazen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramWindowsModule</name>
-        <message>
-            <source>The program's windows cannot be loaded (%1). Please install the program again.</source>
-            <translation>Oken programa ni mogoče naložiti (%1). Znova namestite program.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PropertiesDialog</name>
-        <message>
-            <source>Properties</source>
-            <translation>Lastnosti</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-            <translation>&lt;b&gt;&lt;font size="+2"&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;File name&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Ime datoteke&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Created&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Ustvarjeno&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Spremenjeno&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-            <translation>&lt;b&gt;&lt;font size="+2"&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Uredi</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Name&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Ime&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Spol&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>Male</source>
-            <translation>Moški</translation>
-        </message>
-        <message>
-            <source>Female</source>
-            <translation>Ženski</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Datum rojstva&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Dodaj opombo&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-    </context>
-    <context>
-        <name>QApplication</name>
-        <message>
-            <source>Not enough free disk space</source>
-            <translation>Premalo prostora na disku</translation>
-        </message>
-        <message>
-            <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
+    </message>
+</context>
+<context>
+    <name>ParametersWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Fingers</source>
+        <translation>Prsti</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
+    <message>
+        <source>Energy Scan Analysis</source>
+        <translation>Analiza energijskega skeniranja</translation>
+    </message>
+    <message>
+        <source>(parameters)</source>
+        <translation>(parametri)</translation>
+    </message>
+    <message>
+        <source>(energy scan analysis)</source>
+        <translation>(analiza energijskega skeniranja)</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>(fingers)</source>
+        <translation>(prsti)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsExportDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zobje</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Organs and systems</source>
+        <translation>Organi in sistemi</translation>
+    </message>
+    <message>
+        <source>Fingers and sectors</source>
+        <translation>Prsti in sektorji</translation>
+    </message>
+    <message>
+        <source>Please check at least one option</source>
+        <translation>Označite vsaj eno možnost</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsReport</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Organs and systems</source>
+        <translation>Organi in sistemi</translation>
+    </message>
+    <message>
+        <source>Fingers and sectors</source>
+        <translation>Prsti in sektorji</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderLoginDialog</name>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Dobrodošli v programu %1</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Prijava</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderMainWindow</name>
+    <message>
+        <source>Log out</source>
+        <translation>Odjava</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datoteka</translation>
+    </message>
+</context>
+<context>
+    <name>Products2Report</name>
+    <message>
+        <source>List empty</source>
+        <translation>Seznam je prazen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindowsModule</name>
+    <message>
+        <source>The program&apos;s windows cannot be loaded (%1). Please install the program again.</source>
+        <translation>Oken programa ni mogoče naložiti (%1). Znova namestite program.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>Properties</source>
+        <translation>Lastnosti</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ime datoteke&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Created&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ustvarjeno&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Modified&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Spremenjeno&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ime&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sex&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Spol&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Moški</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Ženski</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Datum rojstva&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dodaj opombo&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Not enough free disk space</source>
+        <translation>Premalo prostora na disku</translation>
+    </message>
+    <message>
+        <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-            <translation>%1 potrebuje dodaten prostor. Sprostite prostor na disku tako, da izbrišete stare ali nepotrebne datoteke.
+        <translation>%1 potrebuje dodaten prostor. Sprostite prostor na disku tako, da izbrišete stare ali nepotrebne datoteke.
 
 Prosti prostor %2 (%3)</translation>
-        </message>
-        <message>
-            <source>QT_LAYOUT_DIRECTION</source>
-            <translation>LTR</translation>
-        </message>
-        <message>
-            <source>Save as PDF</source>
-            <translation>Shrani kot PDF</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Datoteke CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Excel files (*.xlsx)</source>
-            <translation>Datoteke Excel (*.xlsx)</translation>
-        </message>
-        <message>
-            <source>Export to CSV</source>
-            <translation>Izvozi v CSV</translation>
-        </message>
-    </context>
-    <context>
-        <name>QCoreApplication</name>
-        <message>
-            <source>Bytes</source>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>KB</source>
-            <translation>KB</translation>
-        </message>
-        <message>
-            <source>MB</source>
-            <translation>MB</translation>
-        </message>
-        <message>
-            <source>GB</source>
-            <translation>GB</translation>
-        </message>
-        <message>
-            <source>Could not open "%1"</source>
-            <translation>Ni mogoče odpreti "%1"</translation>
-        </message>
-        <message>
-            <source>Could not write to file "%1"</source>
-            <translation>V datoteko "%1" ni mogoče pisati</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>No updater program is installed.</source>
-            <translation>Program za posodabljanje ni nameščen.</translation>
-        </message>
-        <message>
-            <source>The updater program %1 was not found or cannot be run.</source>
-            <translation>Programa za posodabljanje %1 ni mogoče najti ali zagnati.</translation>
-        </message>
-        <message>
-            <source>The updater program %1 could not be started: %2</source>
-            <translation>Programa za posodabljanje %1 ni bilo mogoče zagnati: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QPrintPreviewDialog</name>
-        <message>
-            <source>Print</source>
-            <translation>Natisni</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInfoWidget</name>
-        <message>
-            <source>Description</source>
-            <translation>Opis</translation>
-        </message>
-    </context>
-    <context>
-        <name>RColorPicker</name>
-        <message>
-            <source>Select...</source>
-            <translation>Izberi ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>RColorPickerPopup</name>
-        <message>
-            <source>Standard</source>
-            <translation>Standardno</translation>
-        </message>
-        <message>
-            <source>More...</source>
-            <translation>Več ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordingWindow</name>
-        <message>
-            <source>Print</source>
-            <translation>Natisni</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Pogled</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Cut selected ?</source>
-            <translation>Želite izrezati izbrano?</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>Could not write the file %1.</source>
-            <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Shrani kot</translation>
-        </message>
-        <message>
-            <source>%1 files (*.kvx);;All Files (*)</source>
-            <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-        </message>
-        <message>
-            <source>Save selected</source>
-            <translation>Shrani izbrano</translation>
-        </message>
-        <message>
-            <source>The file %1 could not be written.</source>
-            <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-        </message>
-        <message>
-            <source>The file has been modified.
+    </message>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Shrani kot PDF</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Datoteke CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Datoteke Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Izvozi v CSV</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Bytes</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Ni mogoče odpreti &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>V datoteko &quot;%1&quot; ni mogoče pisati</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No updater program is installed.</source>
+        <translation>Program za posodabljanje ni nameščen.</translation>
+    </message>
+    <message>
+        <source>The updater program %1 was not found or cannot be run.</source>
+        <translation>Programa za posodabljanje %1 ni mogoče najti ali zagnati.</translation>
+    </message>
+    <message>
+        <source>The updater program %1 could not be started: %2</source>
+        <translation>Programa za posodabljanje %1 ni bilo mogoče zagnati: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInfoWidget</name>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+</context>
+<context>
+    <name>RColorPicker</name>
+    <message>
+        <source>Select...</source>
+        <translation>Izberi ...</translation>
+    </message>
+</context>
+<context>
+    <name>RColorPickerPopup</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standardno</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Več ...</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Želite izrezati izbrano?</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Shrani izbrano</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
 Do you want to save your changes?</source>
-            <translation>Datoteka je bila spremenjena.
+        <translation>Datoteka je bila spremenjena.
 Ali želite shraniti spremembe?</translation>
-        </message>
-        <message>
-            <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-            <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RemoteDeviceTuner</name>
-        <message>
-            <source>Device connected</source>
-            <translation>Naprava je priključena</translation>
-        </message>
-        <message>
-            <source>Device disconnected</source>
-            <translation>Naprava je izključena</translation>
-        </message>
-        <message>
-            <source>Connecting to host</source>
-            <translation>Povezovanje z gostiteljem</translation>
-        </message>
-        <message>
-            <source>Remote connection established</source>
-            <translation>Oddaljena povezava je vzpostavljena</translation>
-        </message>
-        <message>
-            <source>Remote connection closed</source>
-            <translation>Oddaljena povezava je zaprta</translation>
-        </message>
-        <message>
-            <source>Connection error: %1</source>
-            <translation>Napaka povezave: %1</translation>
-        </message>
-        <message>
-            <source>Read bytes... %1</source>
-            <translation>Branje bajtov ... %1</translation>
-        </message>
-        <message>
-            <source>Write bytes... %1</source>
-            <translation>Pisanje bajtov ... %1</translation>
-        </message>
-        <message>
-            <source>Set image process parameters...</source>
-            <translation>Nastavljanje parametrov obdelave slike ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>Report names</name>
-        <message>
-            <source>energy_full.html</source>
-            <translation>energy_full_sl.html</translation>
-        </message>
-        <message>
-            <source>energy_compare.html</source>
-            <translation>energy_compare_sl.html</translation>
-        </message>
-        <message>
-            <source>params.html</source>
-            <translation>params.html</translation>
-        </message>
-        <message>
-            <source>vantra_energy_full.html</source>
-            <translation>vantra_energy_full.html</translation>
-        </message>
-        <message>
-            <source>vantra_compare.html</source>
-            <translation>vantra_compare.html</translation>
-        </message>
-        <message>
-            <source>vantra_report.html</source>
-            <translation>vantra_report.html</translation>
-        </message>
-        <message>
-            <source>nutri_report.html</source>
-            <translation>nutri_report.html</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResizeImageDialog</name>
-        <message>
-            <source>Keep ratio</source>
-            <translation>Ohrani razmerje</translation>
-        </message>
-        <message>
-            <source>Resize image</source>
-            <translation>Spremeni velikost slike</translation>
-        </message>
-        <message>
-            <source>Image width</source>
-            <translation>Širina slike</translation>
-        </message>
-        <message>
-            <source>Image height</source>
-            <translation>Višina slike</translation>
-        </message>
-    </context>
-    <context>
-        <name>SEBContainerWidget</name>
-        <message>
-            <source>L</source>
-            <comment>Side</comment>
-            <translation>L</translation>
-        </message>
-        <message>
-            <source>R</source>
-            <comment>Side</comment>
-            <translation>D</translation>
-        </message>
-    </context>
-    <context>
-        <name>Scanner</name>
-        <message>
-            <source>Every 1 second</source>
-            <translation>Vsako sekundo</translation>
-        </message>
-        <message>
-            <source>Every %1 seconds</source>
-            <translation>Vsakih %1 s</translation>
-        </message>
-        <message>
-            <source>To scan without the server, log out and choose "Work offline"; the scans are uploaded after the next login.</source>
-            <translation>Za skeniranje brez strežnika se odjavite in izberite "Delo brez povezave"; skeniranja se naložijo po naslednji prijavi.</translation>
-        </message>
-        <message>
-            <source>Nothing was captured: the server does not answer.</source>
-            <translation>Nič ni bilo zajeto: strežnik se ne odziva.</translation>
-        </message>
-        <message>
-            <source>Please check internet connection.</source>
-            <translation>Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Can't create experiment on server, please contact administrator.</source>
-            <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
-        </message>
-        <message>
-            <source>Invalid login or password. Please try again.</source>
-            <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Incorrect password, please try again.</source>
-            <translation>Napačno geslo, poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Access denied.</source>
-            <translation>Dostop zavrnjen.</translation>
-        </message>
-        <message>
-            <source>The image was not sent to the server and is not part of the scan.</source>
-            <translation>Slika ni bila poslana na strežnik in ni del skeniranja.</translation>
-        </message>
-        <message>
-            <source>Error connect to server.
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDeviceTuner</name>
+    <message>
+        <source>Device connected</source>
+        <translation>Naprava je priključena</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Naprava je izključena</translation>
+    </message>
+    <message>
+        <source>Connecting to host</source>
+        <translation>Povezovanje z gostiteljem</translation>
+    </message>
+    <message>
+        <source>Remote connection established</source>
+        <translation>Oddaljena povezava je vzpostavljena</translation>
+    </message>
+    <message>
+        <source>Remote connection closed</source>
+        <translation>Oddaljena povezava je zaprta</translation>
+    </message>
+    <message>
+        <source>Connection error: %1</source>
+        <translation>Napaka povezave: %1</translation>
+    </message>
+    <message>
+        <source>Read bytes... %1</source>
+        <translation>Branje bajtov ... %1</translation>
+    </message>
+    <message>
+        <source>Write bytes... %1</source>
+        <translation>Pisanje bajtov ... %1</translation>
+    </message>
+    <message>
+        <source>Set image process parameters...</source>
+        <translation>Nastavljanje parametrov obdelave slike ...</translation>
+    </message>
+</context>
+<context>
+    <name>Report names</name>
+    <message>
+        <source>energy_full.html</source>
+        <translation>energy_full_sl.html</translation>
+    </message>
+    <message>
+        <source>energy_compare.html</source>
+        <translation>energy_compare_sl.html</translation>
+    </message>
+    <message>
+        <source>params.html</source>
+        <translation>params.html</translation>
+    </message>
+    <message>
+        <source>vantra_energy_full.html</source>
+        <translation>vantra_energy_full.html</translation>
+    </message>
+    <message>
+        <source>vantra_compare.html</source>
+        <translation>vantra_compare.html</translation>
+    </message>
+    <message>
+        <source>vantra_report.html</source>
+        <translation>vantra_report.html</translation>
+    </message>
+    <message>
+        <source>nutri_report.html</source>
+        <translation>nutri_report.html</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeImageDialog</name>
+    <message>
+        <source>Keep ratio</source>
+        <translation>Ohrani razmerje</translation>
+    </message>
+    <message>
+        <source>Resize image</source>
+        <translation>Spremeni velikost slike</translation>
+    </message>
+    <message>
+        <source>Image width</source>
+        <translation>Širina slike</translation>
+    </message>
+    <message>
+        <source>Image height</source>
+        <translation>Višina slike</translation>
+    </message>
+</context>
+<context>
+    <name>SEBContainerWidget</name>
+    <message>
+        <source>L</source>
+        <comment>Side</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>Side</comment>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Every 1 second</source>
+        <translation>Vsako sekundo</translation>
+    </message>
+    <message>
+        <source>Every %1 seconds</source>
+        <translation>Vsakih %1 s</translation>
+    </message>
+    <message>
+        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
+        <translation>Za skeniranje brez strežnika se odjavite in izberite &quot;Delo brez povezave&quot;; skeniranja se naložijo po naslednji prijavi.</translation>
+    </message>
+    <message>
+        <source>Nothing was captured: the server does not answer.</source>
+        <translation>Nič ni bilo zajeto: strežnik se ne odziva.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
+        <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Napačno geslo, poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Dostop zavrnjen.</translation>
+    </message>
+    <message>
+        <source>The image was not sent to the server and is not part of the scan.</source>
+        <translation>Slika ni bila poslana na strežnik in ni del skeniranja.</translation>
+    </message>
+    <message>
+        <source>Error connect to server.
 Please check internet connection.</source>
-            <translation>Napaka pri povezavi s strežnikom.
+        <translation>Napaka pri povezavi s strežnikom.
 Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinamika</translation>
-        </message>
-        <message>
-            <source>The video could not be started: this recording has no video.</source>
-            <translation>Videa ni mogoče zagnati: ta posnetek nima videa.</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>Začni</translation>
-        </message>
-        <message>
-            <source>The image size of the device changed: the video of this recording ends here.</source>
-            <translation>Velikost slike naprave se je spremenila: video tega posnetka se tu konča.</translation>
-        </message>
-        <message>
-            <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
-            <translation>Nič ni bilo posneto: snemanje se je končalo pred prvim vzorcem, ko se je ozadje še vrednotilo.</translation>
-        </message>
-        <message>
-            <source>End</source>
-            <translation>Konec</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectDeviceDialog</name>
-        <message>
-            <source>Select device</source>
-            <translation>Izberi napravo</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>Samodejno</translation>
-        </message>
-        <message>
-            <source>Select from list:</source>
-            <translation>Izberite s seznama:</translation>
-        </message>
-        <message>
-            <source>Device type</source>
-            <translation>Vrsta naprave</translation>
-        </message>
-        <message>
-            <source>Device name</source>
-            <translation>Ime naprave</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Selected device:
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamika</translation>
+    </message>
+    <message>
+        <source>The video could not be started: this recording has no video.</source>
+        <translation>Videa ni mogoče zagnati: ta posnetek nima videa.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>The image size of the device changed: the video of this recording ends here.</source>
+        <translation>Velikost slike naprave se je spremenila: video tega posnetka se tu konča.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first sample, while the background was still being evaluated.</source>
+        <translation>Nič ni bilo posneto: snemanje se je končalo pred prvim vzorcem, ko se je ozadje še vrednotilo.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Konec</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Select device</source>
+        <translation>Izberi napravo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>Select from list:</source>
+        <translation>Izberite s seznama:</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Vrsta naprave</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Ime naprave</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Selected device:
 %1 (%2)</source>
-            <translation>Izbrana naprava:
+        <translation>Izbrana naprava:
 %1 (%2)</translation>
-        </message>
-        <message>
-            <source>Please select suitable device</source>
-            <translation>Izberite ustrezno napravo</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectDirDialog</name>
-        <message>
-            <source>New folder</source>
-            <translation>Nova mapa</translation>
-        </message>
-        <message>
-            <source>Enter folder name</source>
-            <translation>Vnesite ime mape</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Please select valid directory</source>
-            <translation>Izberite veljavno mapo</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsDialog</name>
-        <message>
-            <source>Settings</source>
-            <translation>Nastavitve</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Tema</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>Samodejno</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Ročno</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Svetla</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Temna</translation>
-        </message>
-        <message>
-            <source>Large toolbar icons</source>
-            <translation>Velike ikone orodne vrstice</translation>
-        </message>
-        <message>
-            <source>Chakras</source>
-            <translation>Čakre</translation>
-        </message>
-        <message>
-            <source>Nervous centers</source>
-            <translation>Živčni centri</translation>
-        </message>
-        <message>
-            <source>Colored view</source>
-            <translation>Barvni prikaz</translation>
-        </message>
-        <message>
-            <source>Simple view</source>
-            <translation>Preprost prikaz</translation>
-        </message>
-        <message>
-            <source>Plots</source>
-            <translation>Grafi</translation>
-        </message>
-        <message>
-            <source>Colors</source>
-            <translation>Barve</translation>
-        </message>
-        <message>
-            <source>Plot parameters</source>
-            <translation>Parametri grafa</translation>
-        </message>
-        <message>
-            <source>Font size</source>
-            <translation>Velikost pisave</translation>
-        </message>
-        <message>
-            <source> pt</source>
-            <translation> pt</translation>
-        </message>
-        <message>
-            <source>Graduation</source>
-            <translation>Razdelitev skale</translation>
-        </message>
-        <message>
-            <source>Precission</source>
-            <translation>Natančnost</translation>
-        </message>
-        <message>
-            <source>Show seconds</source>
-            <translation>Prikaži sekunde</translation>
-        </message>
-        <message>
-            <source>Show points</source>
-            <translation>Prikaži točke</translation>
-        </message>
-        <message>
-            <source>Main tabs</source>
-            <translation>Glavni zavihki</translation>
-        </message>
-        <message>
-            <source>Compare tabs</source>
-            <translation>Zavihki primerjave</translation>
-        </message>
-        <message>
-            <source>Labels color</source>
-            <translation>Barva oznak</translation>
-        </message>
-        <message>
-            <source>Selected color</source>
-            <translation>Barva izbire</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsWidgets</name>
-        <message>
-            <source>Copy to clipboard</source>
-            <translation>Kopiraj v odložišče</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Image size</source>
-            <translation>Velikost slike</translation>
-        </message>
-        <message>
-            <source>Ellipse dimensions</source>
-            <translation>Mere elipse</translation>
-        </message>
-        <message>
-            <source>Inner circle radius</source>
-            <translation>Polmer notranjega kroga</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Normalized area</source>
-            <translation>Normirana površina</translation>
-        </message>
-        <message>
-            <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Average glow intensity</source>
-            <translation>Povprečna intenzivnost sija</translation>
-        </message>
-        <message>
-            <source>Inner contour length</source>
-            <translation>Dolžina notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Inner contour radius</source>
-            <translation>Polmer notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour length</source>
-            <translation>Dolžina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour radius</source>
-            <translation>Polmer zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Entropy coefficient</source>
-            <translation>Koeficient entropije</translation>
-        </message>
-        <message>
-            <source>Form coefficient</source>
-            <translation>Koeficient oblike</translation>
-        </message>
-        <message>
-            <source>Show original image</source>
-            <translation>Prikaži izvirno sliko</translation>
-        </message>
-        <message>
-            <source>Energy palette</source>
-            <translation>Energijska paleta</translation>
-        </message>
-        <message>
-            <source>Contrast palette</source>
-            <translation>Kontrastna paleta</translation>
-        </message>
-        <message>
-            <source>Spectrum parameters</source>
-            <translation>Parametri spektra</translation>
-        </message>
-        <message>
-            <source>Maximum intensity</source>
-            <translation>Največja intenzivnost</translation>
-        </message>
-        <message>
-            <source>Minimum intensity:</source>
-            <translation>Najmanjša intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Mean intensity:</source>
-            <translation>Srednja intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Peak intensity:</source>
-            <translation>Vršna intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Spectrum width:</source>
-            <translation>Širina spektra:</translation>
-        </message>
-        <message>
-            <source>Histogram position</source>
-            <translation>Položaj histograma</translation>
-        </message>
-        <message>
-            <source>Intensity:</source>
-            <translation>Intenzivnost:</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Ne</translation>
-        </message>
-        <message>
-            <source>Pixel count:</source>
-            <translation>Število slikovnih pik:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareButton</name>
-        <message>
-            <source>Share picture</source>
-            <translation>Deli sliko</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Povezava</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareHelper</name>
-        <message>
-            <source>Error sharing.</source>
-            <translation>Napaka pri deljenju.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareLinkDialog</name>
-        <message>
-            <source>Dialog</source>
-            <translation>Pogovorno okno</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleExperimentWindow</name>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Info</source>
-            <translation>Informacije</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Odpri</translation>
-        </message>
-        <message>
-            <source>The file %1 could not be saved.</source>
-            <translation>Datoteke %1 ni bilo mogoče shraniti.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SmallTextEditorWidget</name>
-        <message>
-            <source>Small Editor Form</source>
-            <translation>Obrazec malega urejevalnika</translation>
-        </message>
-        <message>
-            <source>Font</source>
-            <translation>Pisava</translation>
-        </message>
-        <message>
-            <source>Select font</source>
-            <translation>Izberi pisavo</translation>
-        </message>
-        <message>
-            <source>Bold</source>
-            <translation>Krepko</translation>
-        </message>
-        <message>
-            <source>Italic</source>
-            <translation>Ležeče</translation>
-        </message>
-        <message>
-            <source>Align left</source>
-            <translation>Poravnaj levo</translation>
-        </message>
-        <message>
-            <source>Align center</source>
-            <translation>Poravnaj na sredino</translation>
-        </message>
-        <message>
-            <source>Align right</source>
-            <translation>Poravnaj desno</translation>
-        </message>
-        <message>
-            <source>Font color</source>
-            <translation>Barva pisave</translation>
-        </message>
-        <message>
-            <source>Background</source>
-            <translation>Ozadje</translation>
-        </message>
-    </context>
-    <context>
-        <name>SphereDialog</name>
-        <message>
-            <source>Lifestyle</source>
-            <translation>Življenjski slog</translation>
-        </message>
-        <message>
-            <source>Icon</source>
-            <translation>Ikona</translation>
-        </message>
-    </context>
-    <context>
-        <name>TeethWidget</name>
-        <message>
-            <source>Upper</source>
-            <translation>Zgornji</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <translation>Spodnji</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToolBar</name>
-        <message>
-            <source>More</source>
-            <translation>Več</translation>
-        </message>
-        <message>
-            <source>More tabs and actions</source>
-            <translation>Več zavihkov in dejanj</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrackerWidget</name>
-        <message>
-            <source>Birthday</source>
-            <translation>Datum rojstva</translation>
-        </message>
-        <message>
-            <source>Date range:</source>
-            <translation>Časovno obdobje:</translation>
-        </message>
-        <message>
-            <source>Parameter</source>
-            <translation>Parameter</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Stress</source>
-            <translation>Stres</translation>
-        </message>
-        <message>
-            <source>Autoscale</source>
-            <translation>Samodejno merilo</translation>
-        </message>
-        <message>
-            <source>Biorhythms</source>
-            <translation>Bioritmi</translation>
-        </message>
-        <message>
-            <source>Physical cycle</source>
-            <translation>Telesni cikel</translation>
-        </message>
-        <message>
-            <source>Emotional cycle</source>
-            <translation>Čustveni cikel</translation>
-        </message>
-        <message>
-            <source>Intellectual cycle</source>
-            <translation>Intelektualni cikel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TuneDeviceDialog</name>
-        <message>
-            <source>Tune device</source>
-            <translation>Nastavi napravo</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdatePrompt</name>
-        <message>
-            <source>Software Update</source>
-            <translation>Posodobitev programa</translation>
-        </message>
-        <message>
-            <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-            <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite zdaj prenesti in namestiti?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Updater</name>
-        <message>
-            <source>the update list address must be https (plain http only on this computer)</source>
-            <translation>naslov seznama posodobitev mora uporabljati https (navaden http le na tem računalniku)</translation>
-        </message>
-        <message>
-            <source>The new version could not be installed automatically.</source>
-            <translation>Nove različice ni bilo mogoče namestiti samodejno.</translation>
-        </message>
-        <message>
-            <source>You can download it from %1</source>
-            <translation>Prenesete jo lahko z %1</translation>
-        </message>
-        <message>
-            <source>Software Update</source>
-            <translation>Posodobitev programa</translation>
-        </message>
-    </context>
-    <context>
-        <name>UploadModel</name>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stanje</translation>
-        </message>
-        <message>
-            <source>Not uploaded</source>
-            <translation>Ni naloženo</translation>
-        </message>
-        <message>
-            <source>Uploading...</source>
-            <translation>Nalaganje ...</translation>
-        </message>
-        <message>
-            <source>Uploaded</source>
-            <translation>Naloženo</translation>
-        </message>
-    </context>
-    <context>
-        <name>UploadTableWidget</name>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Uredi</translation>
-        </message>
-    </context>
-    <context>
-        <name>UploadWidget</name>
-        <message>
-            <source>Offline experiments</source>
-            <translation>Meritve brez povezave</translation>
-        </message>
-        <message>
-            <source>Upload</source>
-            <translation>Naloži</translation>
-        </message>
-        <message>
-            <source>Error loading file %1</source>
-            <translation>Napaka pri nalaganju datoteke %1</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Opozorilo</translation>
-        </message>
-        <message>
-            <source>Error connect to server. Please check internet connection.</source>
-            <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Invalid login or password. Please try again.</source>
-            <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Incorrect password, please try again.</source>
-            <translation>Napačno geslo, poskusite znova.</translation>
-        </message>
-        <message>
-            <source>Experiment data was wrong and can not be calculated.</source>
-            <translation>Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
-        </message>
-        <message>
-            <source>Access denied.</source>
-            <translation>Dostop zavrnjen.</translation>
-        </message>
-        <message>
-            <source>Please check internet connection.</source>
-            <translation>Preverite internetno povezavo.</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete experiment?</source>
-            <translation>Želite izbrisati meritev?</translation>
-        </message>
-        <message>
-            <source>Error saving file %1</source>
-            <translation>Napaka pri shranjevanju datoteke %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>User option names</name>
-        <message>
-            <source>Full Scan</source>
-            <translation>Celotno skeniranje</translation>
-        </message>
-        <message>
-            <source>Stress Scan</source>
-            <translation>Skeniranje stresa</translation>
-        </message>
-        <message>
-            <source>One Finger</source>
-            <translation>En prst</translation>
-        </message>
-        <message>
-            <source>Environment</source>
-            <translation>Okolje</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analiza</translation>
-        </message>
-        <message>
-            <source>Energy Scan Analysis</source>
-            <translation>Analiza energijskega skeniranja</translation>
-        </message>
-        <message>
-            <source>Vertebrae</source>
-            <translation>Vretenca</translation>
-        </message>
-    </context>
-    <context>
-        <name>VantraReport</name>
-        <message>
-            <source>List empty</source>
-            <translation>Seznam je prazen</translation>
-        </message>
-    </context>
-    <context>
-        <name>VertebrasWidget</name>
-        <message>
-            <source>Overall</source>
-            <translation>Skupno</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoListWindow</name>
-        <message>
-            <source>Videos</source>
-            <translation>Videi</translation>
-        </message>
-        <message>
-            <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-            <translation>Skupno število datotek 100 / Velikost 400 MB / Prosti prostor 10 GB</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Shrani</translation>
-        </message>
-        <message>
-            <source>Export frames</source>
-            <translation>Izvozi sličice</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Please wait while exporting frames</source>
-            <translation>Počakajte, da se izvozijo sličice</translation>
-        </message>
-        <message>
-            <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-            <translation>Skupno število datotek: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
-        </message>
-        <message>
-            <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-            <translation>Prosti prostor: &lt;b&gt;%1&lt;/b&gt;</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Napaka</translation>
-        </message>
-        <message>
-            <source>Select a directory to save the video</source>
-            <translation>Izberite mapo za shranjevanje videa</translation>
-        </message>
-        <message>
-            <source>These videos could not be saved to "%1":</source>
-            <translation>Teh videov ni bilo mogoče shraniti v "%1":</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete file?</source>
-            <translation>Želite izbrisati datoteko?</translation>
-        </message>
-        <message>
-            <source>These videos could not be deleted:</source>
-            <translation>Teh videov ni bilo mogoče izbrisati:</translation>
-        </message>
-        <message>
-            <source>Error exporting frames for file "%1"</source>
-            <translation>Napaka pri izvozu sličic iz datoteke "%1"</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewExpWidget</name>
-        <message>
-            <source>Full screen</source>
-            <translation>Celozaslonski način</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>The scan file %1 cannot be read.</source>
-            <translation>Datoteke skeniranja %1 ni mogoče prebrati.</translation>
-        </message>
-        <message>
-            <source>Scans of this kind cannot be shown yet.</source>
-            <translation>Skeniranj te vrste še ni mogoče prikazati.</translation>
-        </message>
-        <message>
-            <source>The scan in %1 cannot be shown.</source>
-            <translation>Skeniranja v %1 ni mogoče prikazati.</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Shrani kot</translation>
-        </message>
-        <message>
-            <source>%1 files (*.kvx);;All Files (*)</source>
-            <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-        </message>
-        <message>
-            <source>The file %1 could not be saved.</source>
-            <translation>Datoteke %1 ni bilo mogoče shraniti.</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Nazaj</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewFingerWindow</name>
-        <message>
-            <source>View finger</source>
-            <translation>Prikaz prsta</translation>
-        </message>
-        <message>
-            <source>Main</source>
-            <translation>Glavno</translation>
-        </message>
-        <message>
-            <source>Spectrum</source>
-            <translation>Spekter</translation>
-        </message>
-        <message>
-            <source>Isoline</source>
-            <translation>Izolinija</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informacije</translation>
-        </message>
-        <message>
-            <source>Device</source>
-            <translation>Naprava</translation>
-        </message>
-        <message>
-            <source>Device information</source>
-            <translation>Podatki o napravi</translation>
-        </message>
-        <message>
-            <source>Show original image</source>
-            <translation>Prikaži izvirno sliko</translation>
-        </message>
-        <message>
-            <source>Energy palette</source>
-            <translation>Energijska paleta</translation>
-        </message>
-        <message>
-            <source>Contrast palette</source>
-            <translation>Kontrastna paleta</translation>
-        </message>
-        <message>
-            <source>Copy to clipboard</source>
-            <translation>Kopiraj v odložišče</translation>
-        </message>
-        <message>
-            <source>Save as picture</source>
-            <translation>Shrani kot sliko</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Natisni</translation>
-        </message>
-        <message>
-            <source>Show sectors</source>
-            <translation>Prikaži sektorje</translation>
-        </message>
-        <message>
-            <source>Show contours</source>
-            <translation>Prikaži obrise</translation>
-        </message>
-        <message>
-            <source>Image size</source>
-            <translation>Velikost slike</translation>
-        </message>
-        <message>
-            <source>Ellipse dimensions</source>
-            <translation>Mere elipse</translation>
-        </message>
-        <message>
-            <source>Inner circle radius</source>
-            <translation>Polmer notranjega kroga</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Površina</translation>
-        </message>
-        <message>
-            <source>Area (C)</source>
-            <translation>Površina (K)</translation>
-        </message>
-        <message>
-            <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-            <translation>Energija (K), ×10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-        </message>
-        <message>
-            <source>Average glow intensity</source>
-            <translation>Povprečna intenzivnost sija</translation>
-        </message>
-        <message>
-            <source>Inner noise</source>
-            <translation>Notranji šum</translation>
-        </message>
-        <message>
-            <source>Inner noise, %</source>
-            <translation>Notranji šum, %</translation>
-        </message>
-        <message>
-            <source>Inner contour length</source>
-            <translation>Dolžina notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Inner contour radius</source>
-            <translation>Polmer notranjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour length</source>
-            <translation>Dolžina zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Outer contour radius</source>
-            <translation>Polmer zunanjega obrisa</translation>
-        </message>
-        <message>
-            <source>Entropy coefficient</source>
-            <translation>Koeficient entropije</translation>
-        </message>
-        <message>
-            <source>Form coefficient</source>
-            <translation>Koeficient oblike</translation>
-        </message>
-        <message>
-            <source>Parameters</source>
-            <translation>Parametri</translation>
-        </message>
-        <message>
-            <source>Maximum intensity</source>
-            <translation>Največja intenzivnost</translation>
-        </message>
-        <message>
-            <source>Minimum intensity:</source>
-            <translation>Najmanjša intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Mean intensity:</source>
-            <translation>Srednja intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Peak intensity:</source>
-            <translation>Vršna intenzivnost:</translation>
-        </message>
-        <message>
-            <source>Spectrum width:</source>
-            <translation>Širina spektra:</translation>
-        </message>
-        <message>
-            <source>Histogram position</source>
-            <translation>Položaj histograma</translation>
-        </message>
-        <message>
-            <source>Intensity:</source>
-            <translation>Intenzivnost:</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Ne</translation>
-        </message>
-        <message>
-            <source>Pixel count:</source>
-            <translation>Število slikovnih pik:</translation>
-        </message>
-        <message>
-            <source>Spectrum parameters</source>
-            <translation>Parametri spektra</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Izvozi</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Opis</translation>
-        </message>
-        <message>
-            <source>Chip ID</source>
-            <translation>ID čipa</translation>
-        </message>
-        <message>
-            <source>Black level</source>
-            <translation>Raven črnine</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Ojačanje</translation>
-        </message>
-        <message>
-            <source>Discharge energy</source>
-            <translation>Energija razelektritve</translation>
-        </message>
-        <message>
-            <source>Frequency</source>
-            <translation>Frekvenca</translation>
-        </message>
-        <message>
-            <source>Power level</source>
-            <translation>Raven moči</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>Zakasnitev</translation>
-        </message>
-        <message>
-            <source>Advance</source>
-            <translation>Prehitevanje</translation>
-        </message>
-        <message>
-            <source>finger</source>
-            <translation>prst</translation>
-        </message>
-        <message>
-            <source>All sectors</source>
-            <translation>Vsi sektorji</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Whole image</source>
-            <translation>Celotna slika</translation>
-        </message>
-        <message>
-            <source>Save finger picture</source>
-            <translation>Shrani sliko prsta</translation>
-        </message>
-        <message>
-            <source>PNG files (*.png)</source>
-            <translation>Datoteke PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-            <translation>&lt;b&gt;Površina&lt;/b&gt; – količina svetlobnih kvantov, ki jih ustvari subjekt, v računalniških enotah – slikovnih pikah.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-            <translation>&lt;b&gt;Površina (K)&lt;/b&gt; – razmerje med površino sija LUMI-grama in površino sija kalibracijskega valja (za sektor ali celotno sliko).</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
-            <translation>&lt;b&gt;Normirana površina &lt;/b&gt;– razmerje med površino LUMI-grama in površino notranjega ovala.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-            <translation>&lt;b&gt;Intenzivnost&lt;/b&gt; – povprečna energija svetlobnega sevanja v računalniških enotah.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
-            <translation>&lt;b&gt;Notranji šum&lt;/b&gt; – količina svetlobe znotraj notranjega obrisa LUMI-grama – značilnost aktivnosti organizma.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-            <translation>&lt;b&gt;Energija&lt;/b&gt; – energija svetlobe v 10&lt;sup&gt;-2&lt;/sup&gt; J.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-            <translation>&lt;b&gt;Energija (K)&lt;/b&gt; – energija, popravljena glede na kotno velikost sektorjev.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
-            <translation>&lt;b&gt;KE (koeficient entropije)&lt;/b&gt; – razmerje med zunanjim in notranjim obrisom LUMI-grama.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
-            <translation>&lt;b&gt;KO (koeficient oblike)&lt;/b&gt; – izračuna se po formuli: KO = aL&lt;sup&gt;2&lt;/sup&gt;/S, kjer je L dolžina zunanjega obrisa LUMI-grama in S površina LUMI-grama.</translation>
-        </message>
-        <message>
-            <source>Norms of the calculated parameters for sector or whole image.</source>
-            <translation>Norme izračunanih parametrov za sektor ali celotno sliko.</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Vrednost</translation>
-        </message>
-        <message>
-            <source>Energy (C)</source>
-            <translation>Energija (K)</translation>
-        </message>
-        <message>
-            <source>Very low</source>
-            <translation>Zelo nizko</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Nizko</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optimalno</translation>
-        </message>
-        <message>
-            <source>Hightened</source>
-            <translation>Povišano</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Visoko</translation>
-        </message>
-    </context>
-    <context>
-        <name>ViewLogsWindow</name>
-        <message>
-            <source>View logs</source>
-            <translation>Prikaz dnevnikov</translation>
-        </message>
-        <message>
-            <source>Type to search...</source>
-            <translation>Tipkajte za iskanje ...</translation>
-        </message>
-        <message>
-            <source>Search forward</source>
-            <translation>Išči naprej</translation>
-        </message>
-        <message>
-            <source>Search backwards</source>
-            <translation>Išči nazaj</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Case sensitive</source>
-            <translation>Razlikuj velike in male črke</translation>
-        </message>
-        <message>
-            <source>Whole words</source>
-            <translation>Cele besede</translation>
-        </message>
-        <message>
-            <source>Clear all</source>
-            <translation>Počisti vse</translation>
-        </message>
-    </context>
-    <context>
-        <name>VorxEmulator</name>
-        <message>
-            <source>Battery</source>
-            <translation>Baterija</translation>
-        </message>
-        <message>
-            <source>Fan on</source>
-            <translation>Ventilator vklopljen</translation>
-        </message>
-        <message>
-            <source>Fan timeout</source>
-            <translation>Časovna omejitev ventilatorja</translation>
-        </message>
-    </context>
-    <context>
-        <name>VorxLumetra</name>
-        <message>
-            <source>Black level [0..255]</source>
-            <translation>Raven črnine [0..255]</translation>
-        </message>
-        <message>
-            <source>Gain [0..255]</source>
-            <translation>Ojačanje [0..255]</translation>
-        </message>
-        <message>
-            <source>Discharge energy [0..255]</source>
-            <translation>Energija razelektritve [0..255]</translation>
-        </message>
-        <message>
-            <source>Frequency, x100 Hz</source>
-            <translation>Frekvenca, x100 Hz</translation>
-        </message>
-    </context>
-    <context>
-        <name>VorxLumetra2</name>
-        <message>
-            <source>Power level [0..100]</source>
-            <translation>Raven moči [0..100]</translation>
-        </message>
-    </context>
-    <context>
-        <name>VorxLumetra3</name>
-        <message>
-            <source>Chip ID</source>
-            <translation>ID čipa</translation>
-        </message>
-        <message>
-            <source>Width</source>
-            <translation>Širina</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Višina</translation>
-        </message>
-        <message>
-            <source>Device type</source>
-            <translation>Vrsta naprave</translation>
-        </message>
-        <message>
-            <source>Power level</source>
-            <translation>Raven moči</translation>
-        </message>
-        <message>
-            <source>Advance</source>
-            <translation>Prehitevanje</translation>
-        </message>
-        <message>
-            <source>Black level</source>
-            <translation>Raven črnine</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Sinhronizacija</translation>
-        </message>
-        <message>
-            <source>Frequency</source>
-            <translation>Frekvenca</translation>
-        </message>
-        <message>
-            <source>Battery</source>
-            <translation>Baterija</translation>
-        </message>
-        <message>
-            <source>Cable</source>
-            <translation>Kabel</translation>
-        </message>
-        <message>
-            <source>Version</source>
-            <translation>Različica</translation>
-        </message>
-        <message>
-            <source>Fan on</source>
-            <translation>Ventilator vklopljen</translation>
-        </message>
-        <message>
-            <source>Fan timeout</source>
-            <translation>Časovna omejitev ventilatorja</translation>
-        </message>
-        <message>
-            <source>Left cut</source>
-            <translation>Levi rez</translation>
-        </message>
-    </context>
-    <context>
-        <name>cardEditDialog</name>
-        <message>
-            <source>Add Person</source>
-            <translation>Dodaj osebo</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Ime</translation>
-        </message>
-        <message>
-            <source>Sex</source>
-            <translation>Spol</translation>
-        </message>
-        <message>
-            <source>Male</source>
-            <translation>Moški</translation>
-        </message>
-        <message>
-            <source>Female</source>
-            <translation>Ženski</translation>
-        </message>
-        <message>
-            <source>Birthday</source>
-            <translation>Datum rojstva</translation>
-        </message>
-        <message>
-            <source>Add a Note</source>
-            <translation>Dodaj opombo</translation>
-        </message>
-        <message>
-            <source>Edit Person</source>
-            <translation>Uredi osebo</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-    </context>
-    <context>
-        <name>cardLabelsDialog</name>
-        <message>
-            <source>Labels</source>
-            <translation>Oznake</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Dodaj</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Uredi</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Izbriši</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <translation>Vprašanje</translation>
-        </message>
-        <message>
-            <source>Delete label ?</source>
-            <translation>Želite izbrisati oznako?</translation>
-        </message>
-    </context>
-    <context>
-        <name>common</name>
-        <message>
-            <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-            <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
-        </message>
-        <message>
-            <source>×10ˉ²</source>
-            <translation>×10ˉ²</translation>
-        </message>
-        <message>
-            <source>Joules</source>
-            <translation>jouli</translation>
-        </message>
-        <message>
-            <source>Energy</source>
-            <translation>Energija</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translation>Ravnovesje</translation>
-        </message>
-    </context>
-    <context>
-        <name>editCardLabelDialog</name>
-        <message>
-            <source>Edit label</source>
-            <translation>Uredi oznako</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Naziv</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Barva</translation>
-        </message>
-        <message>
-            <source>Please enter name</source>
-            <translation>Vnesite ime</translation>
-        </message>
-    </context>
-    <context>
-        <name>fingercheck</name>
-        <message>
-            <source>left and right</source>
-            <translation>leve in desne</translation>
-        </message>
-        <message>
-            <source>left</source>
-            <translation>leve</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>desne</translation>
-        </message>
-        <message>
-            <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-            <translation>Preverite navpični položaj modre črte pri teh prstih: %1.</translation>
-        </message>
-        <message>
-            <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-            <translation>Del sija prsta je odrezan! Te prste premaknite bliže središču slike: %1.</translation>
-        </message>
-        <message>
-            <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-            <translation>Preverite, ali sta oba prsta pravilno nameščena – velikosti slik se preveč razlikujeta.</translation>
-        </message>
-        <message>
-            <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-            <translation>Preverite, ali sta prsta »%1« in »%2« pritisnjena z enako silo in v pravilnem položaju – velikosti slik se preveč razlikujeta.</translation>
-        </message>
-        <message>
-            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-            <translation>Preverite pritisk in pravilno namestitev prstov %1 roke na elektrodi. Včrtana elipsa palca ne sme biti manjša kot pri drugih prstih.</translation>
-        </message>
-        <message>
-            <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-            <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca %1 roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
-        </message>
-        <message>
-            <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-            <translation>Preverite pritisk in pravilno namestitev prstov %1 roke na elektrodi. Včrtana elipsa mezinca ne sme biti večja kot pri drugih prstih.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Please select suitable device</source>
+        <translation>Izberite ustrezno napravo</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirDialog</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Enter folder name</source>
+        <translation>Vnesite ime mape</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Please select valid directory</source>
+        <translation>Izberite veljavno mapo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ročno</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Svetla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Temna</translation>
+    </message>
+    <message>
+        <source>Large toolbar icons</source>
+        <translation>Velike ikone orodne vrstice</translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation>Čakre</translation>
+    </message>
+    <message>
+        <source>Nervous centers</source>
+        <translation>Živčni centri</translation>
+    </message>
+    <message>
+        <source>Colored view</source>
+        <translation>Barvni prikaz</translation>
+    </message>
+    <message>
+        <source>Simple view</source>
+        <translation>Preprost prikaz</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Grafi</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Barve</translation>
+    </message>
+    <message>
+        <source>Plot parameters</source>
+        <translation>Parametri grafa</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Velikost pisave</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Graduation</source>
+        <translation>Razdelitev skale</translation>
+    </message>
+    <message>
+        <source>Precission</source>
+        <translation>Natančnost</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Prikaži sekunde</translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation>Prikaži točke</translation>
+    </message>
+    <message>
+        <source>Main tabs</source>
+        <translation>Glavni zavihki</translation>
+    </message>
+    <message>
+        <source>Compare tabs</source>
+        <translation>Zavihki primerjave</translation>
+    </message>
+    <message>
+        <source>Labels color</source>
+        <translation>Barva oznak</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Barva izbire</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgets</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj v odložišče</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Mere elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Polmer notranjega kroga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normirana površina</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Povprečna intenzivnost sija</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient oblike</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Največja intenzivnost</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanjša intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednja intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršna intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzivnost:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Število slikovnih pik:</translation>
+    </message>
+</context>
+<context>
+    <name>ShareButton</name>
+    <message>
+        <source>Share picture</source>
+        <translation>Deli sliko</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Povezava</translation>
+    </message>
+</context>
+<context>
+    <name>ShareHelper</name>
+    <message>
+        <source>Error sharing.</source>
+        <translation>Napaka pri deljenju.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareLinkDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Pogovorno okno</translation>
+    </message>
+</context>
+<context>
+    <name>SingleExperimentWindow</name>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Datoteke %1 ni bilo mogoče shraniti.</translation>
+    </message>
+</context>
+<context>
+    <name>SmallTextEditorWidget</name>
+    <message>
+        <source>Small Editor Form</source>
+        <translation>Obrazec malega urejevalnika</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Pisava</translation>
+    </message>
+    <message>
+        <source>Select font</source>
+        <translation>Izberi pisavo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Krepko</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Ležeče</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Poravnaj levo</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Poravnaj na sredino</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Poravnaj desno</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Barva pisave</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Ozadje</translation>
+    </message>
+</context>
+<context>
+    <name>SphereDialog</name>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Ikona</translation>
+    </message>
+</context>
+<context>
+    <name>TeethWidget</name>
+    <message>
+        <source>Upper</source>
+        <translation>Zgornji</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Spodnji</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>More</source>
+        <translation>Več</translation>
+    </message>
+    <message>
+        <source>More tabs and actions</source>
+        <translation>Več zavihkov in dejanj</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerWidget</name>
+    <message>
+        <source>Birthday</source>
+        <translation>Datum rojstva</translation>
+    </message>
+    <message>
+        <source>Date range:</source>
+        <translation>Časovno obdobje:</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Autoscale</source>
+        <translation>Samodejno merilo</translation>
+    </message>
+    <message>
+        <source>Biorhythms</source>
+        <translation>Bioritmi</translation>
+    </message>
+    <message>
+        <source>Physical cycle</source>
+        <translation>Telesni cikel</translation>
+    </message>
+    <message>
+        <source>Emotional cycle</source>
+        <translation>Čustveni cikel</translation>
+    </message>
+    <message>
+        <source>Intellectual cycle</source>
+        <translation>Intelektualni cikel</translation>
+    </message>
+</context>
+<context>
+    <name>TuneDeviceDialog</name>
+    <message>
+        <source>Tune device</source>
+        <translation>Nastavi napravo</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite zdaj prenesti in namestiti?</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>the update list address must be https (plain http only on this computer)</source>
+        <translation>naslov seznama posodobitev mora uporabljati https (navaden http le na tem računalniku)</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed automatically.</source>
+        <translation>Nove različice ni bilo mogoče namestiti samodejno.</translation>
+    </message>
+    <message>
+        <source>You can download it from %1</source>
+        <translation>Prenesete jo lahko z %1</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+</context>
+<context>
+    <name>UploadModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <source>Not uploaded</source>
+        <translation>Ni naloženo</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Nalaganje ...</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Naloženo</translation>
+    </message>
+</context>
+<context>
+    <name>UploadTableWidget</name>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Offline experiments</source>
+        <translation>Meritve brez povezave</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Error loading file %1</source>
+        <translation>Napaka pri nalaganju datoteke %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Napačno geslo, poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation>Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Dostop zavrnjen.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete experiment?</source>
+        <translation>Želite izbrisati meritev?</translation>
+    </message>
+    <message>
+        <source>Error saving file %1</source>
+        <translation>Napaka pri shranjevanju datoteke %1</translation>
+    </message>
+</context>
+<context>
+    <name>User option names</name>
+    <message>
+        <source>Full Scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Skeniranje stresa</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>En prst</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Energy Scan Analysis</source>
+        <translation>Analiza energijskega skeniranja</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+</context>
+<context>
+    <name>VantraReport</name>
+    <message>
+        <source>List empty</source>
+        <translation>Seznam je prazen</translation>
+    </message>
+</context>
+<context>
+    <name>VertebrasWidget</name>
+    <message>
+        <source>Overall</source>
+        <translation>Skupno</translation>
+    </message>
+</context>
+<context>
+    <name>VideoListWindow</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videi</translation>
+    </message>
+    <message>
+        <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
+        <translation>Skupno število datotek 100 / Velikost 400 MB / Prosti prostor 10 GB</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Export frames</source>
+        <translation>Izvozi sličice</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Please wait while exporting frames</source>
+        <translation>Počakajte, da se izvozijo sličice</translation>
+    </message>
+    <message>
+        <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
+        <translation>Skupno število datotek: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+    </message>
+    <message>
+        <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Prosti prostor: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the video</source>
+        <translation>Izberite mapo za shranjevanje videa</translation>
+    </message>
+    <message>
+        <source>These videos could not be saved to &quot;%1&quot;:</source>
+        <translation>Teh videov ni bilo mogoče shraniti v &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete file?</source>
+        <translation>Želite izbrisati datoteko?</translation>
+    </message>
+    <message>
+        <source>These videos could not be deleted:</source>
+        <translation>Teh videov ni bilo mogoče izbrisati:</translation>
+    </message>
+    <message>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>Napaka pri izvozu sličic iz datoteke &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ViewExpWidget</name>
+    <message>
+        <source>Full screen</source>
+        <translation>Celozaslonski način</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>The scan file %1 cannot be read.</source>
+        <translation>Datoteke skeniranja %1 ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Scans of this kind cannot be shown yet.</source>
+        <translation>Skeniranj te vrste še ni mogoče prikazati.</translation>
+    </message>
+    <message>
+        <source>The scan in %1 cannot be shown.</source>
+        <translation>Skeniranja v %1 ni mogoče prikazati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Datoteke %1 ni bilo mogoče shraniti.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+</context>
+<context>
+    <name>ViewFingerWindow</name>
+    <message>
+        <source>View finger</source>
+        <translation>Prikaz prsta</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Glavno</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spekter</translation>
+    </message>
+    <message>
+        <source>Isoline</source>
+        <translation>Izolinija</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Naprava</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Podatki o napravi</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj v odložišče</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Show sectors</source>
+        <translation>Prikaži sektorje</translation>
+    </message>
+    <message>
+        <source>Show contours</source>
+        <translation>Prikaži obrise</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Mere elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Polmer notranjega kroga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Area (C)</source>
+        <translation>Površina (K)</translation>
+    </message>
+    <message>
+        <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija (K), ×10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Povprečna intenzivnost sija</translation>
+    </message>
+    <message>
+        <source>Inner noise</source>
+        <translation>Notranji šum</translation>
+    </message>
+    <message>
+        <source>Inner noise, %</source>
+        <translation>Notranji šum, %</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient oblike</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Največja intenzivnost</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanjša intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednja intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršna intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzivnost:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Število slikovnih pik:</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Raven črnine</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ojačanje</translation>
+    </message>
+    <message>
+        <source>Discharge energy</source>
+        <translation>Energija razelektritve</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvenca</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Raven moči</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Zakasnitev</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Prehitevanje</translation>
+    </message>
+    <message>
+        <source>All sectors</source>
+        <translation>Vsi sektorji</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Whole image</source>
+        <translation>Celotna slika</translation>
+    </message>
+    <message>
+        <source>Save finger picture</source>
+        <translation>Shrani sliko prsta</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
+        <translation>&lt;b&gt;Površina&lt;/b&gt; – količina svetlobnih kvantov, ki jih ustvari subjekt, v računalniških enotah – slikovnih pikah.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMI-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
+        <translation>&lt;b&gt;Površina (K)&lt;/b&gt; – razmerje med površino sija LUMI-grama in površino sija kalibracijskega valja (za sektor ali celotno sliko).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMI-gram area to the area of the inner oval.</source>
+        <translation>&lt;b&gt;Normirana površina &lt;/b&gt;– razmerje med površino LUMI-grama in površino notranjega ovala.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
+        <translation>&lt;b&gt;Intenzivnost&lt;/b&gt; – povprečna energija svetlobnega sevanja v računalniških enotah.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMI-gram – characteristic of the organism activity.</source>
+        <translation>&lt;b&gt;Notranji šum&lt;/b&gt; – količina svetlobe znotraj notranjega obrisa LUMI-grama – značilnost aktivnosti organizma.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; – energija svetlobe v 10&lt;sup&gt;-2&lt;/sup&gt; J.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
+        <translation>&lt;b&gt;Energija (K)&lt;/b&gt; – energija, popravljena glede na kotno velikost sektorjev.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMI-gram external contour to the internal contour.</source>
+        <translation>&lt;b&gt;KE (koeficient entropije)&lt;/b&gt; – razmerje med zunanjim in notranjim obrisom LUMI-grama.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMI-gram external contour and S is the LUMI-gram area.</source>
+        <translation>&lt;b&gt;KO (koeficient oblike)&lt;/b&gt; – izračuna se po formuli: KO = aL&lt;sup&gt;2&lt;/sup&gt;/S, kjer je L dolžina zunanjega obrisa LUMI-grama in S površina LUMI-grama.</translation>
+    </message>
+    <message>
+        <source>Norms of the calculated parameters for sector or whole image.</source>
+        <translation>Norme izračunanih parametrov za sektor ali celotno sliko.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>Energy (C)</source>
+        <translation>Energija (K)</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimalno</translation>
+    </message>
+    <message>
+        <source>Hightened</source>
+        <translation>Povišano</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>(%1 finger)</source>
+        <translation>(prst %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLogsWindow</name>
+    <message>
+        <source>View logs</source>
+        <translation>Prikaz dnevnikov</translation>
+    </message>
+    <message>
+        <source>Type to search...</source>
+        <translation>Tipkajte za iskanje ...</translation>
+    </message>
+    <message>
+        <source>Search forward</source>
+        <translation>Išči naprej</translation>
+    </message>
+    <message>
+        <source>Search backwards</source>
+        <translation>Išči nazaj</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Razlikuj velike in male črke</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Cele besede</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Počisti vse</translation>
+    </message>
+</context>
+<context>
+    <name>VorxEmulator</name>
+    <message>
+        <source>Battery</source>
+        <translation>Baterija</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilator vklopljen</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Časovna omejitev ventilatorja</translation>
+    </message>
+</context>
+<context>
+    <name>VorxLumetra</name>
+    <message>
+        <source>Black level [0..255]</source>
+        <translation>Raven črnine [0..255]</translation>
+    </message>
+    <message>
+        <source>Gain [0..255]</source>
+        <translation>Ojačanje [0..255]</translation>
+    </message>
+    <message>
+        <source>Discharge energy [0..255]</source>
+        <translation>Energija razelektritve [0..255]</translation>
+    </message>
+    <message>
+        <source>Frequency, x100 Hz</source>
+        <translation>Frekvenca, x100 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>VorxLumetra2</name>
+    <message>
+        <source>Power level [0..100]</source>
+        <translation>Raven moči [0..100]</translation>
+    </message>
+</context>
+<context>
+    <name>VorxLumetra3</name>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Višina</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Vrsta naprave</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Raven moči</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Prehitevanje</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Raven črnine</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvenca</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Baterija</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Različica</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilator vklopljen</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Časovna omejitev ventilatorja</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Levi rez</translation>
+    </message>
+</context>
+<context>
+    <name>cardEditDialog</name>
+    <message>
+        <source>Add Person</source>
+        <translation>Dodaj osebo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Spol</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Moški</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Ženski</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Datum rojstva</translation>
+    </message>
+    <message>
+        <source>Add a Note</source>
+        <translation>Dodaj opombo</translation>
+    </message>
+    <message>
+        <source>Edit Person</source>
+        <translation>Uredi osebo</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+</context>
+<context>
+    <name>cardLabelsDialog</name>
+    <message>
+        <source>Labels</source>
+        <translation>Oznake</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Delete label ?</source>
+        <translation>Želite izbrisati oznako?</translation>
+    </message>
+</context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>Joules (×10&lt;sup&gt;-2&lt;/sup&gt;)</source>
+        <translation>J (×10&lt;sup&gt;-2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Joules (×10ˉ²)</source>
+        <translation>J (×10ˉ²)</translation>
+    </message>
+    <message>
+        <source>Energy %1 Joules (×10&lt;sup&gt;-2&lt;/sup&gt;)</source>
+        <translation>Energija %1 J (×10&lt;sup&gt;-2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Energy %1 Joules (×10ˉ²)</source>
+        <translation>Energija %1 J (×10ˉ²)</translation>
+    </message>
+</context>
+<context>
+    <name>editCardLabelDialog</name>
+    <message>
+        <source>Edit label</source>
+        <translation>Uredi oznako</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Please enter name</source>
+        <translation>Vnesite ime</translation>
+    </message>
+</context>
+<context>
+    <name>fingercheck</name>
+    <message>
+        <source>left and right</source>
+        <translation>leve in desne</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>desne</translation>
+    </message>
+    <message>
+        <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <translation>Preverite navpični položaj modre črte pri teh prstih: %1.</translation>
+    </message>
+    <message>
+        <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <translation>Del sija prsta je odrezan! Te prste premaknite bliže središču slike: %1.</translation>
+    </message>
+    <message>
+        <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
+        <translation>Preverite, ali sta oba prsta pravilno nameščena – velikosti slik se preveč razlikujeta.</translation>
+    </message>
+    <message>
+        <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <translation>Preverite, ali sta prsta »%1« in »%2« pritisnjena z enako silo in v pravilnem položaju – velikosti slik se preveč razlikujeta.</translation>
+    </message>
+    <message>
+        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Preverite pritisk in pravilno namestitev prstov %1 roke na elektrodi. Včrtana elipsa palca ne sme biti manjša kot pri drugih prstih.</translation>
+    </message>
+    <message>
+        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca %1 roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+    </message>
+    <message>
+        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Preverite pritisk in pravilno namestitev prstov %1 roke na elektrodi. Včrtana elipsa mezinca ne sme biti večja kot pri drugih prstih.</translation>
+    </message>
+</context>
 </TS>
