@@ -99,11 +99,16 @@ function(lumetra_write_unity target)
     target_sources(${target} PRIVATE "${dir}/sources_list.h")
 endfunction()
 
-# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs...)
+# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs... [FAST_UNWIND])
 # One QtTest executable from tst_name.cpp in the current folder, run by CTest on the offscreen
 # platform with its own HOME and XDG folders so no test sees another's settings.
+# FAST_UNWIND: AddressSanitizer records the stack of each allocation by frame pointers instead of
+# the unwind tables. The checks are the same, but a report's allocation stack ends at the first
+# system library frame (Qt's own are built without frame pointers). The slow unwinder took two
+# thirds of the time of the programs that compute scans on the stand-in server and lay out
+# reports; to see a report of one of them in full, run it with ASAN_OPTIONS=fast_unwind_on_malloc=0.
 function(lumetra_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "FAST_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
@@ -118,6 +123,8 @@ function(lumetra_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # Read by lumetra_register_test from this scope.
+    set(LUMETRA_TEST_FAST_UNWIND ${ARG_FAST_UNWIND})
     lumetra_register_test(${name} ${ARG_TIMEOUT} "${ARG_LABELS}")
 endfunction()
 
@@ -130,17 +137,17 @@ function(lumetra_register_test name timeout labels)
     else()
         add_test(NAME ${name} COMMAND ${name} ${ARGN})
     endif()
+    if(LUMETRA_TEST_FAST_UNWIND)
+        set(unwind 1)
+    else()
+        set(unwind 0)
+    endif()
     set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
     file(MAKE_DIRECTORY "${home}")
-    # AddressSanitizer records allocation stacks by frame pointers, not the unwind tables: the checks
-    # are the same, but a report's allocation stack ends at the first system library frame (Qt's
-    # own are built without frame pointers). The slow unwinder took two thirds of the time of the
-    # programs that compute scans and lay out reports; to see a report in full, run the program
-    # with ASAN_OPTIONS=fast_unwind_on_malloc=0.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${timeout}
         LABELS "${labels}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=${unwind}:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # lumetra_add_bench(name SOURCES... LIBS libs...) - a Google Benchmark program under bench/.

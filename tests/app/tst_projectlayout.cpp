@@ -21,8 +21,8 @@ void TestProjectLayout::layoutTableMatchesTheTree()
     QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
     const QString text = QString::fromUtf8(readme.readAll());
 
-    // | `folder/` | what it holds |
-    const QRegularExpression row(QStringLiteral("^\\| `([^`<>]+)/` \\| (.*) \\|$"),
+    // | layer | `folder/` (`libraries`) | what it holds |   (the layer cell may be empty)
+    const QRegularExpression row(QStringLiteral("^\\| [^|`]*\\| `([^`<>]+)/`[^|]* \\| (.*) \\|$"),
                                  QRegularExpression::MultilineOption);
     const QRegularExpression executable(QStringLiteral("the `([a-z-]+)` executable"));
     int rows = 0;

@@ -35,6 +35,8 @@ public:
                 m_port = m_server.serverPort();
                 connect(&m_server, &QWebSocketServer::newConnection, this, [this]() {
                     QWebSocket *s = m_server.nextPendingConnection();
+                    // The server hands its connections over without a parent.
+                    s->setParent(this);
                     {
                         QMutexLocker lock(&m_mutex);
                         m_lastQuery = QUrlQuery(s->requestUrl());
