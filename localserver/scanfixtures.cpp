@@ -80,7 +80,9 @@ qint64 ScanFixtures::addMeditation(ServerCore &core, qint64 account, qint64 card
 {
     if (samples < 2 || !core.ownsCard(account, card))
         return 0;
-    // A calm recording: the glow widens and steadies while the entropy falls.
+    // A calm recording, one sample a second, that ended now: the glow widens and steadies while the
+    // entropy falls. Sample times are seconds since 1970, as the program records them.
+    const qint64 start = ServerCore::now() - (samples - 1);
     QString data;
     for (int i = 0; i < samples; ++i) {
         const double phase = double(i) / samples;
@@ -88,7 +90,7 @@ qint64 ScanFixtures::addMeditation(ServerCore &core, qint64 account, qint64 card
         const double intensity = 120 + 15 * phase + 4 * std::sin(i * 0.13);
         const double entropy = 6.5 - 1.5 * phase + 0.1 * std::cos(i * 0.17);
         data += QStringLiteral("!expdatasplitter!%1;%2;%3;%4")
-                    .arg(i)
+                    .arg(start + i)
                     .arg(area)
                     .arg(intensity, 0, 'g', 6)
                     .arg(entropy, 0, 'g', 6);
@@ -103,7 +105,7 @@ qint64 ScanFixtures::addMeditation(ServerCore &core, qint64 account, qint64 card
     ScanNode result(QStringLiteral("result"));
     result.addChild(section);
     std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
-    return insertScan(core, account, card, kMeditation, ServerCore::now(), last - first, data, result);
+    return insertScan(core, account, card, kMeditation, start, last - first, data, result);
 }
 
 qint64 ScanFixtures::addBeforeAfter(ServerCore &core, qint64 account, qint64 firstScan, qint64 secondScan)

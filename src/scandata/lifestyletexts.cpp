@@ -1,8 +1,8 @@
 // Translated texts of the lifestyle spheres, in sphere order.
 
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace {
 

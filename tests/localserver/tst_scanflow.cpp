@@ -5,8 +5,10 @@
 #include "servercore.h"
 #include "serverfixture.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtEndian>
 #include <QtTest>
 
 // Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
@@ -700,6 +702,10 @@ void TestScanFlow::fixtureKinds()
         const QByteArray bytes = QByteArray::fromBase64(meddata->value(QLatin1String(series)).toLatin1());
         // Count, then per sample a double, a label string and a time.
         QVERIFY2(bytes.size() > 60 * 12, series);
+        // The last four bytes are the last sample's time: seconds since 1970 (the clock row of the
+        // charts shows it), not seconds since the recording began.
+        const qint64 lastTime = qFromBigEndian<quint32>(bytes.constData() + bytes.size() - 4);
+        QVERIFY2(qAbs(lastTime - QDateTime::currentSecsSinceEpoch()) < 3600, series);
     }
     QCOMPARE(med.findChild(QStringLiteral("userinfo"))->value(QStringLiteral("name")), QStringLiteral("Mia"));
     // The other account does not see it.
