@@ -34,11 +34,11 @@ QByteArray glowPicture(int finger, double vigour, quint32 seed)
             const double r = std::sqrt(dx * dx + dy * dy);
             const double angle = std::atan2(dy, dx);
             const double reach
-                = (22 + 9 * std::sin(3 * angle + phase) + 5 * std::sin(7 * angle - phase)) * vigour;
+                = (28 + 4 * std::sin(3 * angle + phase) + 3 * std::sin(7 * angle - phase)) * vigour;
             double level = 6 + random.bounded(10);
             if (r >= inner && r < inner + reach) {
                 const double t = (r - inner) / reach;
-                level += (150 + 60 * std::sin(2 * angle + phase)) * vigour * (1 - t) * (1 - t);
+                level += (172 + 16 * std::sin(2 * angle + phase)) * vigour * (1 - t * t);
             }
             line[x] = uchar(std::min(255.0, level));
         }
@@ -62,7 +62,7 @@ void addDemoScans(ServerCore &core, qint64 account, qint64 card)
             FingerImage image;
             image.slot = finger;
             image.finger = finger;
-            image.png = glowPicture(finger, s == 0 ? 0.85 : 1.0, quint32(1000 * s + finger));
+            image.png = glowPicture(finger, s == 0 ? 0.92 : 0.97, quint32(1000 * s + finger));
             image.adddata
                 = QStringLiteral("device{type=LUMETRA3|chipid=%cid%%1|gain=3|hi_volt=80}").arg(kDemoChip);
             images.append(image);
