@@ -17,10 +17,33 @@ namespace {
 // The chip id the device emulator reports, so the demo scans look like the emulator's own.
 const QString kDemoChip = QStringLiteral("E0A1B2C3D4E5F60718293A4B");
 
-// A glow picture like the emulator's: a ring round the centre whose width and brightness vary
-// with the angle, over faint noise. `finger` shifts the pattern; `vigour` scales the glow, so
-// the later demo scan shows a change.
-QByteArray glowPicture(int finger, double vigour, quint32 seed)
+// Two full scans of the demo's own card a month apart, and the before/after pair of them.
+void addDemoScans(ServerCore &core, qint64 account, qint64 card)
+{
+    CaptureMethods capture(core);
+    const qint64 now = ServerCore::now();
+    qint64 scans[2] = { 0, 0 };
+    for (int s = 0; s < 2; ++s) {
+        QVector<FingerImage> images;
+        for (int finger = 0; finger < 10; ++finger) {
+            FingerImage image;
+            image.slot = finger;
+            image.finger = finger;
+            image.png = DemoAccount::glowPicture(finger, s == 0 ? 0.92 : 0.97, quint32(1000 * s + finger));
+            image.adddata
+                = QStringLiteral("device{type=LUMETRA3|chipid=%cid%%1|gain=3|hi_volt=80}").arg(kDemoChip);
+            images.append(image);
+        }
+        scans[s] = capture.addCalculatedScan(account, card, now - (s == 0 ? 30 * 86400 : 86400), kDemoChip,
+                                             images);
+    }
+    if (scans[0] && scans[1])
+        ScanFixtures::addBeforeAfter(core, account, scans[0], scans[1]);
+}
+
+} // namespace
+
+QByteArray DemoAccount::glowPicture(int finger, double vigour, quint32 seed)
 {
     constexpr int width = 370, height = 285;
     constexpr double cx = 185, cy = 142, inner = 52;
@@ -49,32 +72,6 @@ QByteArray glowPicture(int finger, double vigour, quint32 seed)
     image.save(&buffer, "PNG");
     return png;
 }
-
-// Two full scans of the demo's own card a month apart, and the before/after pair of them.
-void addDemoScans(ServerCore &core, qint64 account, qint64 card)
-{
-    CaptureMethods capture(core);
-    const qint64 now = ServerCore::now();
-    qint64 scans[2] = { 0, 0 };
-    for (int s = 0; s < 2; ++s) {
-        QVector<FingerImage> images;
-        for (int finger = 0; finger < 10; ++finger) {
-            FingerImage image;
-            image.slot = finger;
-            image.finger = finger;
-            image.png = glowPicture(finger, s == 0 ? 0.92 : 0.97, quint32(1000 * s + finger));
-            image.adddata
-                = QStringLiteral("device{type=LUMETRA3|chipid=%cid%%1|gain=3|hi_volt=80}").arg(kDemoChip);
-            images.append(image);
-        }
-        scans[s] = capture.addCalculatedScan(account, card, now - (s == 0 ? 30 * 86400 : 86400), kDemoChip,
-                                             images);
-    }
-    if (scans[0] && scans[1])
-        ScanFixtures::addBeforeAfter(core, account, scans[0], scans[1]);
-}
-
-} // namespace
 
 QString DemoAccount::passwordFile(const QString &dataDir)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class ServerCore;
@@ -15,4 +16,8 @@ public:
     // Where the demo login and password are kept for the owner of the data folder.
     static QString passwordFile(const QString &dataDir);
     static constexpr const char *Login = "demo";
+    // A finger picture (PNG) of the demo scans: a glow ring whose width and brightness vary with
+    // the angle, over faint noise. `finger` (0-9) turns the pattern; `vigour` scales the glow
+    // (about 0.9 to 1.0 gives energies, doshas and balance in their usual bands).
+    static QByteArray glowPicture(int finger, double vigour, quint32 seed);
 };

@@ -1,4 +1,5 @@
 #include "accountstore.h"
+#include "demoaccount.h"
 #include "fallbackscanengine.h"
 #include "scanfixtures.h"
 #include "scannode.h"
@@ -32,6 +33,8 @@ private slots:
     void fixtureKinds();
     void calculationReusesFingerAnalyses();
     void demoAccountScans();
+    void glowScanValuesInBands_data();
+    void glowScanValuesInBands();
 
 private:
     qint64 start(qint64 card, int exptype);
@@ -132,6 +135,67 @@ qint64 TestScanFlow::fullScanOf(qint64 card)
         ? scan
         : -1;
 }
+
+namespace {
+
+double number(const ScanNode *node, const QString &key)
+{
+    bool ok = false;
+    const double value = node ? node->value(key).toDouble(&ok) : 0;
+    return ok ? value : qQNaN();
+}
+
+// The scan-level figures of a computed full scan ("energy" node) lie in the bands a healthy
+// person's scan shows: total energy 40-60, each dosha's energy deviation (its mean side value
+// less 5) within -1..1, every finger's "Area (C)" (the mean relative area of its sectors)
+// within -1..1, and a left/right balance with organs disbalanced on both sides, each side's
+// domination above 0 and below the "High" band (2.3). Male and female variants alike.
+void checkValueBands(const ScanNode *energy)
+{
+    QVERIFY(energy);
+    const ScanNode *common = energy->findChild(QStringLiteral("params"))->findChild(QStringLiteral("common"));
+    const double total = number(common, QStringLiteral("Energy"));
+    QVERIFY2(total >= 40 && total <= 60, qPrintable(QString::number(total)));
+    for (const QString &w : { QString(), QStringLiteral("W") }) {
+        for (const char *side : { "Left", "Right" }) {
+            const double domination
+                = number(common, QStringLiteral("%1BalanceEnergyDomination%2").arg(QLatin1String(side), w));
+            QVERIFY2(domination > 0 && domination < 2.3, qPrintable(QString::number(domination)));
+            QVERIFY(number(common, QStringLiteral("%1DisbalanceOrgansCount%2").arg(QLatin1String(side), w))
+                    > 0);
+        }
+        const double resilience = number(common, QStringLiteral("Resilience") + w);
+        QVERIFY2(resilience > 10 && resilience < 100, qPrintable(QString::number(resilience)));
+        const ScanNode *doshas
+            = energy->findChild(QStringLiteral("organs"))->findChild(QStringLiteral("doshas") + w);
+        QVERIFY(doshas);
+        for (int i = 0; i < 3; ++i) {
+            const double mean = (number(doshas, QStringLiteral("Left_value%1").arg(i))
+                                 + number(doshas, QStringLiteral("Right_value%1").arg(i)))
+                / 2;
+            QVERIFY2(mean - 5 >= -1 && mean - 5 <= 1, qPrintable(QString::number(mean - 5)));
+        }
+    }
+    const double reserve = number(common, QStringLiteral("EnergyReserve"));
+    QVERIFY2(reserve > 20 && reserve < 100, qPrintable(QString::number(reserve)));
+    const double stress = number(common, QStringLiteral("Stress"));
+    QVERIFY2(stress > 1 && stress < 4, qPrintable(QString::number(stress)));
+
+    const ScanNode *fingers = energy->findChild(QStringLiteral("fingers"));
+    QCOMPARE(int(fingers->children().size()), 10);
+    for (const ScanNode &finger : fingers->children()) {
+        const ScanNode *sectors = finger.findChild(QStringLiteral("sectors"));
+        QVERIFY(sectors);
+        double sum = 0;
+        int count = 0;
+        while (sectors->hasValue(QStringLiteral("Energy%1").arg(count)))
+            sum += number(sectors, QStringLiteral("Energy%1").arg(count++));
+        QVERIFY(count > 0);
+        QVERIFY2(sum / count >= -1 && sum / count <= 1, qPrintable(finger.name()));
+    }
+}
+
+} // namespace
 
 QString TestScanFlow::offlineRecords(const QList<int> &fingers, int fieldsPerRecord)
 {
@@ -840,7 +904,36 @@ void TestScanFlow::demoAccountScans()
         const ScanNode *energy = file.findChild(QStringLiteral("energy"));
         QVERIFY(energy && energy->findChild(QStringLiteral("fingers")));
         QCOMPARE(int(energy->findChild(QStringLiteral("fingers"))->children().size()), 10);
+        checkValueBands(energy);
+        if (QTest::currentTestFailed())
+            return;
     }
+}
+
+void TestScanFlow::glowScanValuesInBands_data()
+{
+    QTest::addColumn<double>("vigour");
+    QTest::addColumn<int>("sex");
+    QTest::newRow("calm, male") << 0.92 << 0;
+    QTest::newRow("vigorous, female") << 0.97 << 1;
+}
+
+void TestScanFlow::glowScanValuesInBands()
+{
+    // The demo's finger pictures posted by a client and computed by the server.
+    QFETCH(double, vigour);
+    QFETCH(int, sex);
+    const qint64 scan = start(f->addCard(QStringLiteral("Glow"), sex, QStringLiteral("1970-01-01")), 2);
+    QVERIFY(scan > 0);
+    for (int finger = 0; finger < 10; ++finger)
+        QVERIFY(postFinger(scan, 2, finger, DemoAccount::glowPicture(finger, vigour, quint32(7 + finger)))
+                    .value(QStringLiteral("errorcode"))
+                    .toInt()
+                <= 3);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+    const ScanNode file = download(scan);
+    checkValueBands(file.findChild(QStringLiteral("energy")));
 }
 
 QTEST_GUILESS_MAIN(TestScanFlow)
