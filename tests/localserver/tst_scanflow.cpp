@@ -153,7 +153,12 @@ double number(const ScanNode *node, const QString &key)
 void checkValueBands(const ScanNode *energy)
 {
     QVERIFY(energy);
-    const ScanNode *common = energy->findChild(QStringLiteral("params"))->findChild(QStringLiteral("common"));
+    const ScanNode *params = energy->findChild(QStringLiteral("params"));
+    const ScanNode *organs = energy->findChild(QStringLiteral("organs"));
+    const ScanNode *fingers = energy->findChild(QStringLiteral("fingers"));
+    QVERIFY(params && organs && fingers);
+    const ScanNode *common = params->findChild(QStringLiteral("common"));
+    QVERIFY(common);
     const double total = number(common, QStringLiteral("Energy"));
     QVERIFY2(total >= 40 && total <= 60, qPrintable(QString::number(total)));
     for (const QString &w : { QString(), QStringLiteral("W") }) {
@@ -166,8 +171,7 @@ void checkValueBands(const ScanNode *energy)
         }
         const double resilience = number(common, QStringLiteral("Resilience") + w);
         QVERIFY2(resilience > 10 && resilience < 100, qPrintable(QString::number(resilience)));
-        const ScanNode *doshas
-            = energy->findChild(QStringLiteral("organs"))->findChild(QStringLiteral("doshas") + w);
+        const ScanNode *doshas = organs->findChild(QStringLiteral("doshas") + w);
         QVERIFY(doshas);
         for (int i = 0; i < 3; ++i) {
             const double mean = (number(doshas, QStringLiteral("Left_value%1").arg(i))
@@ -181,7 +185,6 @@ void checkValueBands(const ScanNode *energy)
     const double stress = number(common, QStringLiteral("Stress"));
     QVERIFY2(stress > 1 && stress < 4, qPrintable(QString::number(stress)));
 
-    const ScanNode *fingers = energy->findChild(QStringLiteral("fingers"));
     QCOMPARE(int(fingers->children().size()), 10);
     for (const ScanNode &finger : fingers->children()) {
         const ScanNode *sectors = finger.findChild(QStringLiteral("sectors"));
