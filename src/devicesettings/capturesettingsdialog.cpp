@@ -40,16 +40,13 @@ CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidg
     resize(839, 585);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    const PaletteActions palettes = makePaletteActions(this);
-    m_actionShowOriginalImage = palettes.original;
-    m_actionShowOldPalette = palettes.energy;
-    m_actionShowNewPalette = palettes.contrast;
-    m_actionShowNewPalette->setChecked(true);
-    connect(m_actionShowOriginalImage, &QAction::triggered, this,
+    m_palettes = makePaletteActions(this);
+    m_palettes.contrast->setChecked(true);
+    connect(m_palettes.original, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowOriginalImage_triggered);
-    connect(m_actionShowOldPalette, &QAction::triggered, this,
+    connect(m_palettes.energy, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowOldPalette_triggered);
-    connect(m_actionShowNewPalette, &QAction::triggered, this,
+    connect(m_palettes.contrast, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowNewPalette_triggered);
 
     auto *paramsLayout = new QHBoxLayout(this);
@@ -144,9 +141,9 @@ QWidget *CaptureSettingsDialog::buildImageTab()
 {
     const ImagePageStart page = buildImagePageStart();
     const std::pair<const char *, QAction *> paletteButtons[]
-        = { { "ShowOriginalImageButton", m_actionShowOriginalImage },
-            { "ShowOldPaletteButton", m_actionShowOldPalette },
-            { "ShowNewPaletteButton", m_actionShowNewPalette } };
+        = { { "ShowOriginalImageButton", m_palettes.original },
+            { "ShowOldPaletteButton", m_palettes.energy },
+            { "ShowNewPaletteButton", m_palettes.contrast } };
     for (const auto &entry : paletteButtons) {
         auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(entry.first));
