@@ -93,7 +93,5 @@ private:
     QLabel *m_serialNumberLabel = nullptr;
     QComboBox *m_fpsCombo = nullptr;
     QCheckBox *m_recordVideoCheck = nullptr;
-    FigureColumn m_params;
-    FigureColumn m_spectrumFigures;
-    PaletteActions m_palettes;
+    ImageFigureViews m_views;
 };

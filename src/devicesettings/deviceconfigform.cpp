@@ -70,13 +70,13 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_palettes = makePaletteActions(this);
-    m_palettes.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
-    m_palettes.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
-    m_palettes.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
-    connect(m_palettes.original, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
-    connect(m_palettes.energy, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
-    connect(m_palettes.contrast, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
+    m_views.palettes = makePaletteActions(this);
+    m_views.palettes.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
+    m_views.palettes.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
+    m_views.palettes.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
+    connect(m_views.palettes.original, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
+    connect(m_views.palettes.energy, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
+    connect(m_views.palettes.contrast, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
 
     auto *mainLayout = new QHBoxLayout(this);
     mainLayout->setSpacing(4);
@@ -159,7 +159,7 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_controller->startRemoteScan();
 
     m_connectingLabel->hide();
-    m_palettes.energy->setChecked(true);
+    m_views.palettes.energy->setChecked(true);
     processConnection();
 }
 
@@ -188,9 +188,9 @@ QWidget *DeviceConfigForm::buildImageTab()
     m_showNonFilteredButton->setChecked(true);
     page.bar->addWidget(m_showNonFilteredButton);
     const std::tuple<const char *, const char *, QAction *> paletteButtons[]
-        = { { "ShowOriginalImageButton", "noright_border", m_palettes.original },
-            { "ShowOldPaletteButton", "noradius_border", m_palettes.energy },
-            { "ShowNewPaletteButton", "noleft_border", m_palettes.contrast } };
+        = { { "ShowOriginalImageButton", "noright_border", m_views.palettes.original },
+            { "ShowOldPaletteButton", "noradius_border", m_views.palettes.energy },
+            { "ShowNewPaletteButton", "noleft_border", m_views.palettes.contrast } };
     for (const auto &entry : paletteButtons) {
         auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(std::get<0>(entry)));
@@ -224,7 +224,7 @@ QWidget *DeviceConfigForm::buildImageTab()
     m_fingerPanel = settingsFingerPanel(page.tab);
     panelLayout->addWidget(m_fingerPanel, 1);
 
-    m_params = buildFigureColumn(
+    m_views.params = buildFigureColumn(
         page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
         QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
             addImageFigureRows(form, formLine);
@@ -240,10 +240,10 @@ QWidget *DeviceConfigForm::buildImageTab()
             settingsValueRow(form, tr("Top/bottom difference, %"), QStringLiteral("TBDifferenceLabel"));
             settingsValueRow(form, tr("Left/right difference, %"), QStringLiteral("LRDifferenceLabel"));
         });
-    m_params.title->setProperty("class", QStringLiteral("panellabel"));
-    m_params.scroll->setProperty("class", QStringLiteral("panelwidget"));
-    m_params.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panelLayout->addWidget(m_params.container);
+    m_views.params.title->setProperty("class", QStringLiteral("panellabel"));
+    m_views.params.scroll->setProperty("class", QStringLiteral("panelwidget"));
+    m_views.params.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelLayout->addWidget(m_views.params.container);
     page.layout->addLayout(panelLayout, 1);
 
     connect(page.copy, &QToolButton::clicked, this, &DeviceConfigForm::on_CopyToClipBoardButton_clicked);
@@ -267,8 +267,8 @@ QWidget *DeviceConfigForm::buildSpectrumTab()
     m_histogram = page.histogram;
     connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
             &DeviceConfigForm::histogramSelected);
-    m_spectrumFigures = page.figures;
-    m_spectrumFigures.title->setProperty("class", QStringLiteral("panellabel"));
+    m_views.spectrum = page.figures;
+    m_views.spectrum.title->setProperty("class", QStringLiteral("panellabel"));
     connect(m_showFilteredSpectrumButton, &QToolButton::toggled, this,
             &DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled);
     return page.tab;
@@ -620,7 +620,7 @@ void DeviceConfigForm::imageReady(int currentScanId)
         setFigure(QStringLiteral("LRDifferenceLabel"),
                   twoDecimalText(getPercentDiff(own.left, own.right, true)));
     }
-    m_params.fitWidth(font(), QStringLiteral("000"));
+    m_views.params.fitWidth(font(), QStringLiteral("000"));
     m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
 
     Contour contour;
@@ -652,7 +652,7 @@ void DeviceConfigForm::histogramSelected(int index)
 {
     showHistogramPosition(index, *m_histogram,
                           [this](const QString &name, const QString &text) { setFigure(name, text); });
-    m_spectrumFigures.fitWidth(font(), QStringLiteral("00"));
+    m_views.spectrum.fitWidth(font(), QStringLiteral("00"));
 }
 
 void DeviceConfigForm::setQcFigures(const QcCheck::SectorMeans &means, double innerRadius)

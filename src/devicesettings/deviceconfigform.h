@@ -133,9 +133,7 @@ private:
     QToolButton *m_showFilteredSpectrumButton = nullptr;
     QSpinBox *m_centerX = nullptr;
     QSpinBox *m_centerY = nullptr;
-    FigureColumn m_params;
-    FigureColumn m_spectrumFigures;
-    PaletteActions m_palettes;
+    ImageFigureViews m_views;
 
     std::array<int, 256> m_spectrum {};
     std::array<int, 256> m_spectrumFiltered {};

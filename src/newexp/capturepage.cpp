@@ -1,5 +1,6 @@
 #include "capturepage.h"
 
+#include "calcparams.h"
 #include "dialogseam.h"
 #include "editimagewindow.h"
 #include "ellipse.h"
@@ -34,24 +35,24 @@ CapturePage::CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidge
     , m_scanner(scanner)
     , m_layout(new QVBoxLayout(this))
     , m_kind(setup.kind)
-    , m_prefix(setup.prefix)
-    , m_resetName(setup.resetName)
+    , m_prefix(QString::fromLatin1(setup.prefix))
+    , m_resetName(QString::fromLatin1(setup.resetName))
 {
-    setObjectName(setup.pageName);
-    m_layout->setObjectName(setup.layoutName);
+    setObjectName(QLatin1String(setup.pageName));
+    m_layout->setObjectName(QLatin1String(setup.layoutName));
 
     auto *top = new QHBoxLayout;
     m_title = new QLabel;
-    m_title->setObjectName(setup.titleName);
+    m_title->setObjectName(QLatin1String(setup.titleName));
     setCaptureClass(m_title, QStringLiteral("largetitle"));
     m_userName = new QLabel;
-    m_userName->setObjectName(setup.userNameName);
+    m_userName->setObjectName(QLatin1String(setup.userNameName));
     setCaptureClass(m_userName, QStringLiteral("title"));
     m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The scan kind's name is the account's option and the names are the cards': plain text.
     m_title->setTextFormat(Qt::PlainText);
     m_userName->setTextFormat(Qt::PlainText);
-    m_import = makeButton(setup.importName, NewExpWidget::tr("Import"), QString());
+    m_import = makeButton(QLatin1String(setup.importName), NewExpWidget::tr("Import"), QString());
     m_import->setToolTip(NewExpWidget::tr("Import"));
     m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
     top->addWidget(m_title);
@@ -294,4 +295,24 @@ void CapturePage::editFinger(FingerType::Type finger)
     edited.assign(editor->ellipseSettings->ellipse());
     m_scanner->editFinger(finger, index, editor->imageArea->getIndexedImage(), editor->ellipseChanged(),
                           &edited);
+}
+
+void CapturePage::startUpload(int index)
+{
+    if (FingerPanel *panel = grid()->findPanelByIndex(index))
+        panel->ShowUploadOverlay(true, false);
+}
+
+void CapturePage::endUpload(int index, bool)
+{
+    if (FingerPanel *panel = grid()->findPanelByIndex(index))
+        panel->ShowUploadOverlay(false, false);
+}
+
+void CapturePage::showCapture(FingerPanel *panel, const CalcParams &record)
+{
+    panel->setPicture(m_scanner->imageFiltered(), record.filtered, true, true);
+    panel->setNoiseLevel(record.noiseLevel);
+    panel->setShowEditButton(true);
+    panel->setEllipse(FingerPanelEllipse { record.CX, record.CY, record.AxisA, record.AxisB, record.Theta });
 }

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QWidget>
 
+struct CalcParams;
 class FingerPanel;
 class FingersGridWidget;
 class QCheckBox;
@@ -28,16 +29,16 @@ class Scanner;
 // device controls lend it.
 struct CapturePageSetup
 {
-    ExperimentTypes::Type kind = ExperimentTypes::FULL_SCAN;
-    QString prefix; // of the capture controls' names
-    QString pageName;
-    QString layoutName;
-    QString titleName;
-    QString userNameName;
-    QString importName;
-    QString resetName;
-    QToolButton *fan = nullptr; // kept in step with the fan by the device controls
-    QToolButton *scan = nullptr; // null: the page makes its own
+    ExperimentTypes::Type kind;
+    const char *prefix; // of the capture controls' names
+    const char *pageName;
+    const char *layoutName;
+    const char *titleName;
+    const char *userNameName;
+    const char *importName;
+    const char *resetName;
+    QToolButton *fan; // kept in step with the fan by the device controls
+    QToolButton *scan; // null: the page makes its own
 };
 
 class CapturePage : public QWidget
@@ -46,6 +47,8 @@ class CapturePage : public QWidget
 
 public:
     ExperimentTypes::Type kind() const { return m_kind; }
+    // The start of the capture controls' object names.
+    const QString &namePrefix() const { return m_prefix; }
     virtual FingersGridWidget *grid() const = 0;
 
     QToolButton *scanButton() const { return m_scan; }
@@ -78,8 +81,11 @@ protected:
     virtual void updateAnalyzeState();
     virtual void prepareScan() = 0;
     virtual void showImage(int index) = 0;
-    virtual void startUpload(int index) = 0;
-    virtual void endUpload(int index, bool failed) = 0;
+    // The panel of the image shows the upload; the kinds with panels per image add and remove them.
+    virtual void startUpload(int index);
+    virtual void endUpload(int index, bool failed);
+    // The analysed image on its panel: picture, noise level, ellipse and the edit button.
+    void showCapture(FingerPanel *panel, const CalcParams &record);
 
     Scanner *m_scanner;
     QVBoxLayout *m_layout;

@@ -14,7 +14,7 @@ FingerScanPage::FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, 
 {
     addPromptRow();
     m_errorFingers = new QLabel(QStringLiteral("TextLabel"));
-    m_errorFingers->setObjectName(setup.prefix + QStringLiteral("ErrorFingersLabel"));
+    m_errorFingers->setObjectName(namePrefix() + QStringLiteral("ErrorFingersLabel"));
     m_errorFingers->setProperty("class", QStringLiteral("text-danger"));
     m_errorFingers->setWordWrap(true);
     m_layout->addWidget(m_errorFingers);
@@ -86,21 +86,5 @@ void FingerScanPage::showImage(int index)
     FingerPanel *panel = m_grid->getPanel(index);
     if (!panel || !record)
         return;
-    panel->setPicture(m_scanner->imageFiltered(), record->filtered, true, true);
-    panel->setNoiseLevel(record->noiseLevel);
-    panel->setShowEditButton(true);
-    panel->setEllipse(
-        FingerPanelEllipse { record->CX, record->CY, record->AxisA, record->AxisB, record->Theta });
-}
-
-void FingerScanPage::startUpload(int index)
-{
-    if (FingerPanel *panel = m_grid->findPanelByIndex(index))
-        panel->ShowUploadOverlay(true, false);
-}
-
-void FingerScanPage::endUpload(int index, bool)
-{
-    if (FingerPanel *panel = m_grid->findPanelByIndex(index))
-        panel->ShowUploadOverlay(false, false);
+    showCapture(panel, *record);
 }

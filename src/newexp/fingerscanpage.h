@@ -22,8 +22,6 @@ private:
     void updateAnalyzeState() override;
     void prepareScan() override;
     void showImage(int index) override;
-    void startUpload(int index) override;
-    void endUpload(int index, bool failed) override;
     void followErrorFingers();
     void followCurrentFinger();
     void chooseFinger(FingerType::Type finger);

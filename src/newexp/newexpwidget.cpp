@@ -163,49 +163,30 @@ void NewExpWidget::buildForm()
     m_env->titleLabel()->setText(scanKindTitle(QStringLiteral("environment_name"), tr("Environment")));
     m_stack->addWidget(m_env);
 
-    CapturePageSetup full;
-    full.kind = ExperimentTypes::FULL_SCAN;
-    full.prefix = QStringLiteral("Energy");
-    full.pageName = QStringLiteral("EnergyPage");
-    full.layoutName = QStringLiteral("EnergyPageLayout");
-    full.titleName = QStringLiteral("EnergyLabel");
-    full.userNameName = QStringLiteral("FullScanUserNameLabel");
-    full.importName = QStringLiteral("EnergyImportButton");
-    full.resetName = QStringLiteral("EnergyResetButton");
-    full.fan = m_controls->energyFanButton();
-    full.scan = m_controls->energyGetDataButton();
-    m_full = new FingerScanPage(m_scanner, full, m_stack);
+    m_full = new FingerScanPage(m_scanner,
+                                { ExperimentTypes::FULL_SCAN, "Energy", "EnergyPage", "EnergyPageLayout",
+                                  "EnergyLabel", "FullScanUserNameLabel", "EnergyImportButton",
+                                  "EnergyResetButton", m_controls->energyFanButton(),
+                                  m_controls->energyGetDataButton() },
+                                m_stack);
     addCapturePage(m_full, QStringLiteral("full_scan_name"), tr("Full Scan"),
                    tr("Apply your <b>right thumb (1R)</b> finger to the electrode.<br /><br />After that "
                       "press <b>SCAN</b> button."));
-
-    CapturePageSetup stress;
-    stress.kind = ExperimentTypes::STRESSTEST_SCAN;
-    stress.prefix = QStringLiteral("Params");
-    stress.pageName = QStringLiteral("ParamsPage");
-    stress.layoutName = QStringLiteral("ParamsPageLayout");
-    stress.titleName = QStringLiteral("StressTestLabel");
-    stress.userNameName = QStringLiteral("StressTestScanUserNameLabel");
-    stress.importName = QStringLiteral("ParamsImportButton");
-    stress.resetName = QStringLiteral("Params_ResetButton");
-    stress.fan = m_controls->paramsFanButton();
-    stress.scan = m_controls->paramsGetDataButton();
-    m_stress = new FingerScanPage(m_scanner, stress, m_stack);
+    m_stress = new FingerScanPage(m_scanner,
+                                  { ExperimentTypes::STRESSTEST_SCAN, "Params", "ParamsPage",
+                                    "ParamsPageLayout", "StressTestLabel", "StressTestScanUserNameLabel",
+                                    "ParamsImportButton", "Params_ResetButton", m_controls->paramsFanButton(),
+                                    m_controls->paramsGetDataButton() },
+                                  m_stack);
     addCapturePage(m_stress, QStringLiteral("stress_test_name"), tr("Stress Scan"),
                    tr("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
                       "click on <b>Scan</b>."));
-
-    CapturePageSetup one;
-    one.kind = ExperimentTypes::ONEFINGER_SCAN;
-    one.prefix = QStringLiteral("OneFinger");
-    one.pageName = QStringLiteral("OneFingerPage");
-    one.layoutName = QStringLiteral("OneFingerLayout");
-    one.titleName = QStringLiteral("OneFingerLabel");
-    one.userNameName = QStringLiteral("OneFingerUserNameLabel");
-    one.importName = QStringLiteral("OneFingerImportButton");
-    one.resetName = QStringLiteral("OneFinger_ResetButton");
-    one.fan = m_controls->oneFingerFanButton();
-    m_one = new OneImagePage(m_scanner, one, m_stack);
+    m_one
+        = new OneImagePage(m_scanner,
+                           { ExperimentTypes::ONEFINGER_SCAN, "OneFinger", "OneFingerPage", "OneFingerLayout",
+                             "OneFingerLabel", "OneFingerUserNameLabel", "OneFingerImportButton",
+                             "OneFinger_ResetButton", m_controls->oneFingerFanButton(), nullptr },
+                           m_stack);
     addCapturePage(
         m_one, QStringLiteral("one_finger_name"), tr("One Finger"),
         tr("Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));

@@ -253,11 +253,7 @@ void OneImagePage::showImage(int index)
     if (!panel || !record)
         return;
     panel->loadAnalysis(*record);
-    panel->setPicture(m_scanner->imageFiltered(), record->filtered, true, true);
-    panel->setNoiseLevel(record->noiseLevel);
-    panel->setShowEditButton(true);
-    panel->setEllipse(
-        FingerPanelEllipse { record->CX, record->CY, record->AxisA, record->AxisB, record->Theta });
+    showCapture(panel, *record);
 
     panel->setUseStatSectors(true);
     panel->setSelectedSector(m_sectorCombo->currentIndex() - 1);
