@@ -40,16 +40,13 @@ CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidg
     resize(839, 585);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    const PaletteActions palettes = makePaletteActions(this);
-    m_actionShowOriginalImage = palettes.original;
-    m_actionShowOldPalette = palettes.energy;
-    m_actionShowNewPalette = palettes.contrast;
-    m_actionShowNewPalette->setChecked(true);
-    connect(m_actionShowOriginalImage, &QAction::triggered, this,
+    m_views.palettes = makePaletteActions(this);
+    m_views.palettes.contrast->setChecked(true);
+    connect(m_views.palettes.original, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowOriginalImage_triggered);
-    connect(m_actionShowOldPalette, &QAction::triggered, this,
+    connect(m_views.palettes.energy, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowOldPalette_triggered);
-    connect(m_actionShowNewPalette, &QAction::triggered, this,
+    connect(m_views.palettes.contrast, &QAction::triggered, this,
             &CaptureSettingsDialog::on_actionShowNewPalette_triggered);
 
     auto *paramsLayout = new QHBoxLayout(this);
@@ -144,9 +141,9 @@ QWidget *CaptureSettingsDialog::buildImageTab()
 {
     const ImagePageStart page = buildImagePageStart();
     const std::pair<const char *, QAction *> paletteButtons[]
-        = { { "ShowOriginalImageButton", m_actionShowOriginalImage },
-            { "ShowOldPaletteButton", m_actionShowOldPalette },
-            { "ShowNewPaletteButton", m_actionShowNewPalette } };
+        = { { "ShowOriginalImageButton", m_views.palettes.original },
+            { "ShowOldPaletteButton", m_views.palettes.energy },
+            { "ShowNewPaletteButton", m_views.palettes.contrast } };
     for (const auto &entry : paletteButtons) {
         auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(entry.first));
@@ -170,7 +167,7 @@ QWidget *CaptureSettingsDialog::buildImageTab()
     m_fingerPanel->setShowImagePalette(PALETTE_NEW);
     panelLayout->addWidget(m_fingerPanel, 1);
 
-    m_params = buildFigureColumn(
+    m_views.params = buildFigureColumn(
         page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
         QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
             addImageFigureRows(form, [](QFormLayout *middle) {
@@ -178,8 +175,8 @@ QWidget *CaptureSettingsDialog::buildImageTab()
                 settingsValueRow(middle, tr("Inner noise, %"), QStringLiteral("InnerNoisePercentLabel"));
             });
         });
-    m_params.scroll->setObjectName(QStringLiteral("FPanelParamsSrollArea"));
-    panelLayout->addWidget(m_params.container);
+    m_views.params.scroll->setObjectName(QStringLiteral("FPanelParamsSrollArea"));
+    panelLayout->addWidget(m_views.params.container);
     page.layout->addLayout(panelLayout, 1);
 
     connect(page.copy, &QToolButton::clicked, this, &CaptureSettingsDialog::on_CopyToClipBoardButton_clicked);
@@ -196,8 +193,8 @@ QWidget *CaptureSettingsDialog::buildSpectrumTab()
     m_histogram->setObjectName(QStringLiteral("ImageHistogramWidget"));
     connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
             &CaptureSettingsDialog::histogramSelected);
-    m_spectrumFigures = page.figures;
-    m_spectrumFigures.scroll->setObjectName(QStringLiteral("SpectrumParamsScrollArea"));
+    m_views.spectrum = page.figures;
+    m_views.spectrum.scroll->setObjectName(QStringLiteral("SpectrumParamsScrollArea"));
     return page.tab;
 }
 
@@ -322,7 +319,7 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     showImageFigures(*record, m_controller->imageSize(), figure);
     setFigure(QStringLiteral("InnerNoiseLabel"), QString::number(record->InnerNoiseArea));
     setFigure(QStringLiteral("InnerNoisePercentLabel"), twoDecimalText(record->InnerNoiseAreaPercent));
-    m_params.fitWidth(font(), QStringLiteral("000"));
+    m_views.params.fitWidth(font(), QStringLiteral("000"));
 
     m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), record->spectrum);
     showSpectrumFigures(m_fingerPanel->spectrum(), figure);
@@ -337,7 +334,7 @@ void CaptureSettingsDialog::histogramSelected(int index)
 {
     showHistogramPosition(index, *m_histogram,
                           [this](const QString &name, const QString &text) { setFigure(name, text); });
-    m_spectrumFigures.fitWidth(font(), QStringLiteral("00"));
+    m_views.spectrum.fitWidth(font(), QStringLiteral("00"));
 }
 
 void CaptureSettingsDialog::paletteChanged(int palette)

@@ -56,8 +56,14 @@ public slots:
     void processConnection();
     void processBusy();
     void imageReady(int currentScanId);
-    void on_GetImageButton_clicked();
     void histogramSelected(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The handlers of the form's buttons and palette actions.
+    void on_GetImageButton_clicked();
     void on_ShowContoursButton_clicked(bool on);
     void on_CopyToClipBoardButton_clicked();
     void on_SaveAsPictureButton_clicked();
@@ -66,11 +72,6 @@ public slots:
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();
     void on_actionShowNewPalette_triggered();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     QWidget *buildEllipseTab();
     QWidget *buildImageTab();
     QWidget *buildSpectrumTab();
@@ -92,9 +93,5 @@ private:
     QLabel *m_serialNumberLabel = nullptr;
     QComboBox *m_fpsCombo = nullptr;
     QCheckBox *m_recordVideoCheck = nullptr;
-    FigureColumn m_params;
-    FigureColumn m_spectrumFigures;
-    QAction *m_actionShowOriginalImage = nullptr;
-    QAction *m_actionShowOldPalette = nullptr;
-    QAction *m_actionShowNewPalette = nullptr;
+    ImageFigureViews m_views;
 };

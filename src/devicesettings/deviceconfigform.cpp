@@ -4,7 +4,6 @@
 
 #include "brightnesshistogram.h"
 #include "calcparams.h"
-#include "calibrator.h"
 #include "contour.h"
 #include "csvfile.h"
 #include "devicecontroller.h"
@@ -16,7 +15,7 @@
 #include "geometry.h"
 #include "imagehistogramwidget.h"
 #include "isolineplot.h"
-#include "programcolors.h"
+#include "qccheckpage.h"
 #include "utilsgui.h"
 #include "vorxhardware.h"
 
@@ -32,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -72,16 +70,13 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const PaletteActions palettes = makePaletteActions(this);
-    m_actionShowOriginalImage = palettes.original;
-    m_actionShowOriginalImage->setObjectName(QStringLiteral("actionShowOriginalImage"));
-    m_actionShowOldPalette = palettes.energy;
-    m_actionShowOldPalette->setObjectName(QStringLiteral("actionShowOldPalette"));
-    m_actionShowNewPalette = palettes.contrast;
-    m_actionShowNewPalette->setObjectName(QStringLiteral("actionShowNewPalette"));
-    connect(m_actionShowOriginalImage, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
-    connect(m_actionShowOldPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
-    connect(m_actionShowNewPalette, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
+    m_views.palettes = makePaletteActions(this);
+    m_views.palettes.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
+    m_views.palettes.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
+    m_views.palettes.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
+    connect(m_views.palettes.original, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
+    connect(m_views.palettes.energy, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
+    connect(m_views.palettes.contrast, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
 
     auto *mainLayout = new QHBoxLayout(this);
     mainLayout->setSpacing(4);
@@ -89,8 +84,6 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_tabWidget = new QTabWidget(this);
     m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
     mainLayout->addWidget(m_tabWidget, 1);
-    m_calibrator = new Calibrator(m_controller, this);
-    m_calibrator->setOffline(true);
     mainLayout->addWidget(buildDevicePanel());
 
     const QString icons = QStringLiteral(":/images/icons/");
@@ -107,7 +100,10 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
                         tr("Isoline"));
     m_tabWidget->addTab(buildResultsTab(), QIcon(icons + QStringLiteral("calculator.svg")), tr("Results"));
     // The tab title's second word begins with a Cyrillic capital Es; translations are keyed on it.
-    m_tabWidget->addTab(buildQcTab(), QIcon(icons + QStringLiteral("check-decagram-outline.svg")),
+    m_qc = new QcCheckPage(m_controller, DefaultWriteTimeoutMs);
+    connect(m_qc, &QcCheckPage::runningChanged, this,
+            [this](bool running) { m_devicePanel->setEnabled(!running); });
+    m_tabWidget->addTab(m_qc, QIcon(icons + QStringLiteral("check-decagram-outline.svg")),
                         tr("QC \u0421heck"));
     m_tabWidget->setCurrentIndex(0);
 
@@ -144,16 +140,6 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_fixedNoiseCheck->setChecked(m_controller->fixedNoiseLevel());
     m_noiseLevelSpin->setValue(m_controller->noiseLevel());
 
-    connect(m_calibrator, &Calibrator::wait, this, &DeviceConfigForm::waitCalibration);
-    connect(m_calibrator, &Calibrator::waitingChanged, this, &DeviceConfigForm::waitingCalibrationChanged);
-    connect(m_calibrator, &Calibrator::progressChanged, this, &DeviceConfigForm::calibrationProgressChanged);
-    connect(m_calibrator, &Calibrator::complete, this, &DeviceConfigForm::completeCalibration);
-    connect(m_calibrator, &Calibrator::error, this, &DeviceConfigForm::errorCalibration);
-
-    m_writeTimer.setSingleShot(true);
-    m_writeTimer.setInterval(DefaultWriteTimeoutMs);
-    connect(&m_writeTimer, &QTimer::timeout, this, &DeviceConfigForm::chargeWriteTimedOut);
-
     for (VorxHardware *hardware : m_controller->availableHardware())
         m_hardwareCombo->addItem(QIcon(icons + hardware->icon()), hardware->getName());
     connect(m_controller, &DeviceController::hardwareItemListChanged, this, [this](const QString &name) {
@@ -173,18 +159,12 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_controller->startRemoteScan();
 
     m_connectingLabel->hide();
-    m_actionShowOldPalette->setChecked(true);
-    m_qcProgress->hide();
-    m_qcResults->hide();
-    m_qcStopButton->setEnabled(false);
-    m_calibrationMessage->setVisible(m_calibrator->waiting());
+    m_views.palettes.energy->setChecked(true);
     processConnection();
 }
 
 DeviceConfigForm::~DeviceConfigForm()
 {
-    m_writeTimer.stop();
-    disconnect(m_paramsSentConnection);
     DeviceServices::setValue(QLatin1String(ImageCenterKey), m_fingerPanel->imageCenter());
 }
 
@@ -208,9 +188,9 @@ QWidget *DeviceConfigForm::buildImageTab()
     m_showNonFilteredButton->setChecked(true);
     page.bar->addWidget(m_showNonFilteredButton);
     const std::tuple<const char *, const char *, QAction *> paletteButtons[]
-        = { { "ShowOriginalImageButton", "noright_border", m_actionShowOriginalImage },
-            { "ShowOldPaletteButton", "noradius_border", m_actionShowOldPalette },
-            { "ShowNewPaletteButton", "noleft_border", m_actionShowNewPalette } };
+        = { { "ShowOriginalImageButton", "noright_border", m_views.palettes.original },
+            { "ShowOldPaletteButton", "noradius_border", m_views.palettes.energy },
+            { "ShowNewPaletteButton", "noleft_border", m_views.palettes.contrast } };
     for (const auto &entry : paletteButtons) {
         auto *button = new QToolButton(page.toolBar);
         button->setObjectName(QLatin1String(std::get<0>(entry)));
@@ -244,7 +224,7 @@ QWidget *DeviceConfigForm::buildImageTab()
     m_fingerPanel = settingsFingerPanel(page.tab);
     panelLayout->addWidget(m_fingerPanel, 1);
 
-    m_params = buildFigureColumn(
+    m_views.params = buildFigureColumn(
         page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
         QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
             addImageFigureRows(form, formLine);
@@ -260,10 +240,10 @@ QWidget *DeviceConfigForm::buildImageTab()
             settingsValueRow(form, tr("Top/bottom difference, %"), QStringLiteral("TBDifferenceLabel"));
             settingsValueRow(form, tr("Left/right difference, %"), QStringLiteral("LRDifferenceLabel"));
         });
-    m_params.title->setProperty("class", QStringLiteral("panellabel"));
-    m_params.scroll->setProperty("class", QStringLiteral("panelwidget"));
-    m_params.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panelLayout->addWidget(m_params.container);
+    m_views.params.title->setProperty("class", QStringLiteral("panellabel"));
+    m_views.params.scroll->setProperty("class", QStringLiteral("panelwidget"));
+    m_views.params.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelLayout->addWidget(m_views.params.container);
     page.layout->addLayout(panelLayout, 1);
 
     connect(page.copy, &QToolButton::clicked, this, &DeviceConfigForm::on_CopyToClipBoardButton_clicked);
@@ -287,8 +267,8 @@ QWidget *DeviceConfigForm::buildSpectrumTab()
     m_histogram = page.histogram;
     connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
             &DeviceConfigForm::histogramSelected);
-    m_spectrumFigures = page.figures;
-    m_spectrumFigures.title->setProperty("class", QStringLiteral("panellabel"));
+    m_views.spectrum = page.figures;
+    m_views.spectrum.title->setProperty("class", QStringLiteral("panellabel"));
     connect(m_showFilteredSpectrumButton, &QToolButton::toggled, this,
             &DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled);
     return page.tab;
@@ -323,65 +303,6 @@ QWidget *DeviceConfigForm::buildResultsTab()
     return tab;
 }
 
-QWidget *DeviceConfigForm::buildQcTab()
-{
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("QCTab"));
-    auto *layout = new QVBoxLayout(tab);
-    layout->setObjectName(QStringLiteral("QCLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
-    auto *row = new QWidget(tab);
-    row->setObjectName(QStringLiteral("widget_2"));
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_qcStartButton = formButton(row, QStringLiteral("QCStartButton"), tr("Start"));
-    m_qcStopButton = formButton(row, QStringLiteral("QCStopButton"), tr("Stop"));
-    rowLayout->addWidget(m_qcStartButton);
-    rowLayout->addStretch();
-    rowLayout->addWidget(m_qcStopButton);
-    layout->addWidget(row);
-    m_calibrationMessage = new QLabel(tab);
-    m_calibrationMessage->setObjectName(QStringLiteral("CalibrationMessageLabel"));
-    m_calibrationMessage->setWordWrap(true);
-    layout->addWidget(m_calibrationMessage);
-    m_qcPanel = new FingerPanel(this);
-    m_qcPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_qcPanel->setText(QString());
-    m_qcPanel->setShowSectors(false);
-    m_qcPanel->setShowContours(false);
-    m_qcPanel->setShowEllipse(false);
-    m_qcPanel->setShowFingerName(false);
-    layout->addWidget(m_qcPanel, 1);
-    m_qcProgress = new QProgressBar(tab);
-    m_qcProgress->setObjectName(QStringLiteral("QCProgressBar"));
-    m_qcProgress->setTextVisible(false);
-    m_qcProgress->setRange(0, 100);
-    layout->addWidget(m_qcProgress);
-    m_qcResults = new QWidget(tab);
-    m_qcResults->setObjectName(QStringLiteral("QCResultsWidget"));
-    auto *resultsLayout = new QHBoxLayout(m_qcResults);
-    resultsLayout->addStretch();
-    auto *group = new QGroupBox(tr("Results"), m_qcResults);
-    group->setObjectName(QStringLiteral("groupBox_5"));
-    auto *form = new QFormLayout(group);
-    form->setSpacing(8);
-    m_qcCalibrationLabel = settingsValueRow(form, tr("Calibration"), QStringLiteral("QCCalibrationLabel"));
-    m_qcInnerEllipseLabel
-        = settingsValueRow(form, tr("Inner ellipse"), QStringLiteral("QCInnerEllipseLabel"));
-    m_qcEnergyBalanceLabel
-        = settingsValueRow(form, tr("Energy balance"), QStringLiteral("QCEnergyBalanceLabel"));
-    m_qcChargeControlLabel
-        = settingsValueRow(form, tr("Charge control"), QStringLiteral("QCChargeControlLabel"));
-    resultsLayout->addWidget(group);
-    resultsLayout->addStretch();
-    layout->addWidget(m_qcResults);
-    layout->addStretch();
-    connect(m_qcStartButton, &QPushButton::clicked, this, &DeviceConfigForm::on_QCStartButton_clicked);
-    connect(m_qcStopButton, &QPushButton::clicked, this, &DeviceConfigForm::on_QCStopButton_clicked);
-    return tab;
-}
-
 QWidget *DeviceConfigForm::buildDevicePanel()
 {
     m_devicePanel = new QWidget(this);
@@ -397,10 +318,9 @@ QWidget *DeviceConfigForm::buildDevicePanel()
     m_hardwareItemCombo->addItem(autoIcon, tr("Auto"));
     layout->addWidget(m_hardwareCombo);
     layout->addWidget(m_hardwareItemCombo);
-    connect(m_hardwareCombo, qOverload<int>(&QComboBox::activated), this,
-            &DeviceConfigForm::on_HardwareCombo_activated);
+    connect(m_hardwareCombo, qOverload<int>(&QComboBox::activated), this, &DeviceConfigForm::hardwareChosen);
     connect(m_hardwareItemCombo, qOverload<int>(&QComboBox::activated), this,
-            &DeviceConfigForm::on_HardwareItemCombo_activated);
+            &DeviceConfigForm::hardwareItemChosen);
 
     m_connectingLabel = new QLabel(tr("Connecting... Please wait."), m_devicePanel);
     m_connectingLabel->setObjectName(QStringLiteral("ConnectingLabel"));
@@ -573,13 +493,13 @@ void DeviceConfigForm::updateImageCenter()
     m_fingerPanel->setImageCenter(QPoint(m_centerX->value(), m_centerY->value()));
 }
 
-void DeviceConfigForm::on_HardwareCombo_activated(int index)
+void DeviceConfigForm::hardwareChosen(int index)
 {
     if (index > 0) {
         m_controller->setPrefferedHardware(m_hardwareCombo->itemText(index));
         m_hardwareItemCombo->setEnabled(true);
         refreshHardwareItems();
-        on_HardwareItemCombo_activated(m_hardwareItemCombo->currentIndex());
+        hardwareItemChosen(m_hardwareItemCombo->currentIndex());
     } else {
         m_controller->setPrefferedHardwareAndName(QString(), QString());
         m_hardwareItemCombo->setEnabled(false);
@@ -611,7 +531,7 @@ void DeviceConfigForm::refreshHardwareItems()
     }
 }
 
-void DeviceConfigForm::on_HardwareItemCombo_activated(int index)
+void DeviceConfigForm::hardwareItemChosen(int index)
 {
     m_controller->setPrefferedHardwareName(index > 0 ? m_hardwareItemCombo->itemData(index).toString()
                                                      : QString());
@@ -632,14 +552,11 @@ void DeviceConfigForm::processConnection()
         m_centerX->setEnabled(false);
         m_centerY->setEnabled(false);
     }
-    m_qcStartButton->setEnabled(m_controller->connected());
     m_stopSerieButton->setEnabled(false);
     m_serieResultsButton->setEnabled(false);
     m_serieCounterLabel->hide();
     processBusy();
-    if (m_qcStopButton->isEnabled())
-        on_QCStopButton_clicked();
-    m_qcResults->hide();
+    m_qc->connectionChanged();
 }
 
 void DeviceConfigForm::processBusy()
@@ -678,11 +595,6 @@ void DeviceConfigForm::imageReady(int currentScanId)
     const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
     if (!record)
         return;
-    if (m_calibrator->working())
-        m_qcPanel->setPicture(m_controller->imageFiltered(), record->filtered, true, true);
-    // The quarters of the glow ring come from the 16 equal statistics sectors.
-    QcCheck::sectorMeans(record->statSectors, m_sectorMeans);
-    m_innerRadius = record->InnerContourRadius;
     if (currentScanId != ScanId)
         return;
 
@@ -708,7 +620,7 @@ void DeviceConfigForm::imageReady(int currentScanId)
         setFigure(QStringLiteral("LRDifferenceLabel"),
                   twoDecimalText(getPercentDiff(own.left, own.right, true)));
     }
-    m_params.fitWidth(font(), QStringLiteral("000"));
+    m_views.params.fitWidth(font(), QStringLiteral("000"));
     m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
 
     Contour contour;
@@ -740,178 +652,40 @@ void DeviceConfigForm::histogramSelected(int index)
 {
     showHistogramPosition(index, *m_histogram,
                           [this](const QString &name, const QString &text) { setFigure(name, text); });
-    m_spectrumFigures.fitWidth(font(), QStringLiteral("00"));
-}
-
-void DeviceConfigForm::setQcRow(QLabel *label, const QColor &color, const QString &text)
-{
-    setTextColor(label, color);
-    label->setText(text);
+    m_views.spectrum.fitWidth(font(), QStringLiteral("00"));
 }
 
 void DeviceConfigForm::setQcFigures(const QcCheck::SectorMeans &means, double innerRadius)
 {
-    m_sectorMeans = means;
-    m_innerRadius = innerRadius;
-}
-
-void DeviceConfigForm::on_QCStartButton_clicked()
-{
-    m_sectorMeans = QcCheck::SectorMeans();
-    m_innerRadius = 0.0;
-    m_devicePanel->setEnabled(false);
-    m_qcProgress->setValue(0);
-    m_qcProgress->show();
-    m_qcStartButton->setEnabled(false);
-    m_qcStopButton->setEnabled(true);
-    m_qcResults->show();
-    for (QLabel *label :
-         { m_qcCalibrationLabel, m_qcInnerEllipseLabel, m_qcEnergyBalanceLabel, m_qcChargeControlLabel })
-        setQcRow(label, ProgramColors::PDarkGray, tr("In progress..."));
-    m_qcPanel->setText(tr("No image"));
-    m_calibrator->start();
-}
-
-void DeviceConfigForm::on_QCStopButton_clicked()
-{
-    m_writeTimer.stop();
-    disconnect(m_paramsSentConnection);
-    m_devicePanel->setEnabled(true);
-    m_qcProgress->hide();
-    m_qcStartButton->setEnabled(true);
-    m_qcStopButton->setEnabled(false);
-    if (m_calibrator->working())
-        m_calibrator->stop();
-    m_calibrationMessage->hide();
-}
-
-void DeviceConfigForm::waitCalibration(int seconds)
-{
-    m_calibrationMessage->setText(
-        tr("Please take out the metal cylinder insert, ventilate the area around the "
-           "glass electrode and put the metal cylinder insert back.")
-        + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", "", seconds));
-}
-
-void DeviceConfigForm::waitingCalibrationChanged()
-{
-    m_calibrationMessage->setVisible(m_calibrator->waiting());
-}
-
-void DeviceConfigForm::calibrationProgressChanged()
-{
-    m_qcProgress->setValue(int(m_calibrator->progress()));
-}
-
-void DeviceConfigForm::errorCalibration(const QString &error)
-{
-    setQcRow(m_qcCalibrationLabel, ProgramColors::PRed, error);
+    m_qc->setQcFigures(means, innerRadius);
 }
 
 void DeviceConfigForm::completeCalibration(bool ok)
 {
-    if (!ok) {
-        on_QCStopButton_clicked();
-        return;
-    }
-    setQcRow(m_qcCalibrationLabel, ProgramColors::PDarkGreen, tr("Passed"));
-    const bool radiusOk = QcCheck::innerRadiusPasses(m_innerRadius);
-    if (radiusOk)
-        setQcRow(m_qcInnerEllipseLabel, ProgramColors::PDarkGreen, tr("Passed"));
-    else
-        setQcRow(m_qcInnerEllipseLabel, ProgramColors::PRed,
-                 tr("Wrong inner radius: %1").arg(static_cast<int>(m_innerRadius)));
-    double diff = 0.0;
-    switch (QcCheck::balance(m_sectorMeans, diff)) {
-    case QcCheck::Balance::TopBottom:
-        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
-                 tr("Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
-                     .arg(static_cast<int>(diff))
-                     .arg(twoDecimalText(m_sectorMeans.top), twoDecimalText(m_sectorMeans.bottom)));
-        break;
-    case QcCheck::Balance::LeftRight:
-        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PRed,
-                 tr("Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
-                     .arg(static_cast<int>(diff))
-                     .arg(twoDecimalText(m_sectorMeans.left), twoDecimalText(m_sectorMeans.right)));
-        break;
-    case QcCheck::Balance::Passed:
-        setQcRow(m_qcEnergyBalanceLabel, ProgramColors::PDarkGreen, tr("Passed"));
-        if (!radiusOk)
-            break;
-        if (m_controller->parameterExists(QStringLiteral("power12_volt"))
-            && m_controller->parameterExists(QStringLiteral("fb12_volt"))) {
-            // The check has passed only once the device confirms the new value; a write the
-            // worker drops (or a device gone meanwhile) ends in the time-out below.
-            m_chargeValue = QcCheck::chargeControlValue(
-                m_controller->parameter(QStringLiteral("power12_volt")).toDouble());
-            m_controller->setParameter(QStringLiteral("fb12_volt"), m_chargeValue);
-            setQcRow(m_qcChargeControlLabel, ProgramColors::PDarkGray, tr("In progress..."));
-            disconnect(m_paramsSentConnection);
-            m_paramsSentConnection = connect(m_controller, &DeviceController::paramsSent, this,
-                                             &DeviceConfigForm::chargeWritten, Qt::UniqueConnection);
-            m_writeTimer.start();
-            m_controller->writeParameters();
-        } else {
-            setQcRow(m_qcChargeControlLabel, ProgramColors::POrange, tr("Parameters do not exist"));
-            finishPassedCheck(
-                tr("The charge control value was not changed: the device has no such parameters."));
-        }
-        return;
-    }
-    m_qcChargeControlLabel->clear();
-    on_QCStopButton_clicked();
-}
-
-void DeviceConfigForm::chargeWritten()
-{
-    // A confirmation may belong to an earlier write (the calibrator's own), so the value counts
-    // as set only when the device reads it back.
-    disconnect(m_paramsSentConnection);
-    m_paramsSentConnection
-        = connect(m_controller, &DeviceController::paramsReceived, this, &DeviceConfigForm::chargeReadBack);
-    m_controller->readParams();
-}
-
-void DeviceConfigForm::chargeReadBack()
-{
-    if (m_controller->parameter(QStringLiteral("fb12_volt")).toInt() != m_chargeValue) {
-        chargeWriteTimedOut();
-        return;
-    }
-    m_writeTimer.stop();
-    disconnect(m_paramsSentConnection);
-    setQcRow(m_qcChargeControlLabel, ProgramColors::PDarkGreen, tr("New value set: %1").arg(m_chargeValue));
-    finishPassedCheck(QString());
-}
-
-void DeviceConfigForm::chargeWriteTimedOut()
-{
-    m_writeTimer.stop();
-    disconnect(m_paramsSentConnection);
-    setQcRow(m_qcChargeControlLabel, ProgramColors::PRed,
-             tr("The new value %1 was not written to the device").arg(m_chargeValue));
-    DialogSeam::warning(this, windowTitle(),
-                        tr("The device did not confirm the new charge control value. The QC Check is not "
-                           "complete; please run it again."));
-    on_QCStopButton_clicked();
-}
-
-void DeviceConfigForm::finishPassedCheck(const QString &extra)
-{
-    QString text = tr("QC Check passed.");
-    if (!extra.isEmpty())
-        text += QStringLiteral("\n\n") + extra;
-    DialogSeam::information(this, windowTitle(), text);
-    on_QCStopButton_clicked();
+    m_qc->completeCalibration(ok);
 }
 
 void DeviceConfigForm::closeEvent(QCloseEvent *event)
 {
-    if (m_qcStopButton->isEnabled()) {
+    if (m_qc->isRunning()) {
         DialogSeam::information(this, windowTitle(), tr("Please stop the QC Check."));
         event->ignore();
         return;
     }
     event->accept();
+}
+
+FingerPanel *DeviceConfigForm::qcPanel() const
+{
+    return m_qc->panel();
+}
+
+Calibrator *DeviceConfigForm::calibrator() const
+{
+    return m_qc->calibrator();
+}
+
+void DeviceConfigForm::setWriteTimeout(int ms)
+{
+    m_qc->setWriteTimeout(ms);
 }

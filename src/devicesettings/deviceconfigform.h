@@ -3,8 +3,8 @@
 // The factory service window for one capture device: transport and device choice, chip details,
 // noise filter, single and timed series captures with the analysed figures, spectrum and
 // isolines of its own images (scan id 2), the statistics of each series with their export, the
-// device parameters, and the factory quality check, which drives the calibrator and judges the
-// last image it saw. All device work goes through the device controller.
+// device parameters, and the factory quality check (QcCheckPage), which drives the calibrator and
+// judges the last image it saw. All device work goes through the device controller.
 
 #include "calcresultsmodel.h"
 #include "deviceworker.h"
@@ -13,7 +13,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QTimer>
 
 #include <array>
 
@@ -28,7 +27,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
-class QProgressBar;
+class QcCheckPage;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -53,20 +52,34 @@ public:
     static DeviceConfigForm *createWithOwnController(DeviceWorker::TransportFactory transports = nullptr);
 
     FingerPanel *fingerPanel() const { return m_fingerPanel; }
-    FingerPanel *qcPanel() const { return m_qcPanel; }
+    FingerPanel *qcPanel() const;
     ImageHistogramWidget *histogram() const { return m_histogram; }
     IsolinePlot *isolinePlot() const { return m_isolinePlot; }
     const CalcResultsModel &resultsModel() const { return m_results; }
-    Calibrator *calibrator() const { return m_calibrator; }
+    Calibrator *calibrator() const;
     DeviceParametersEditor *parametersEditor() const { return m_parametersEditor; }
     QLabel *valueLabel(const QString &objectName) const;
-    void setWriteTimeout(int ms) { m_writeTimer.setInterval(ms); }
+    void setWriteTimeout(int ms);
 
     // The judging of a finished calibration and the sector bookkeeping, reachable for tests.
     void completeCalibration(bool ok);
     void setQcFigures(const QcCheck::SectorMeans &means, double innerRadius);
 
 private slots:
+    void updateImageCenter();
+    void refreshHardwareItems();
+    void processConnection();
+    void processBusy();
+    void isSerieChanged();
+    void serieCounterChanged();
+    void imageReady(int currentScanId);
+    void histogramSelected(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The handlers of the form's buttons.
     void on_GetImageButton_clicked();
     void on_StartSerie_clicked();
     void on_ReadParamsButton_clicked();
@@ -78,50 +91,25 @@ private slots:
     void on_ShowFilteredSpectrumButton_toggled(bool on);
     void on_ShowContoursButton_clicked(bool on);
     void on_ShowImageCenterButton_clicked(bool on);
-    void updateImageCenter();
-    void on_HardwareCombo_activated(int index);
-    void on_HardwareItemCombo_activated(int index);
-    void refreshHardwareItems();
-    void processConnection();
-    void processBusy();
-    void isSerieChanged();
-    void serieCounterChanged();
-    void imageReady(int currentScanId);
-    void histogramSelected(int index);
-    void on_QCStartButton_clicked();
-    void on_QCStopButton_clicked();
-    void waitCalibration(int seconds);
-    void waitingCalibrationChanged();
-    void calibrationProgressChanged();
-    void errorCalibration(const QString &error);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
+    // The operator picked a transport or a device of the lists.
+    void hardwareChosen(int index);
+    void hardwareItemChosen(int index);
     QWidget *buildImageTab();
     QWidget *buildSpectrumTab();
     QWidget *buildResultsTab();
-    QWidget *buildQcTab();
     QWidget *buildDevicePanel();
     void loadPicture();
     void loadSpectrum();
     void paletteChanged(int palette);
     void setFigure(const QString &objectName, const QString &text);
-    void setQcRow(QLabel *label, const QColor &color, const QString &text);
-    void chargeWritten();
-    void chargeReadBack();
-    void chargeWriteTimedOut();
-    void finishPassedCheck(const QString &extra);
 
     DeviceController *m_controller;
     CalcResultsModel m_results;
     FingerPanel *m_fingerPanel = nullptr;
-    FingerPanel *m_qcPanel = nullptr;
     ImageHistogramWidget *m_histogram = nullptr;
     IsolinePlot *m_isolinePlot = nullptr;
     DeviceParametersEditor *m_parametersEditor = nullptr;
-    Calibrator *m_calibrator = nullptr;
+    QcCheckPage *m_qc = nullptr;
     QTabWidget *m_tabWidget = nullptr;
     QWidget *m_devicePanel = nullptr;
     QComboBox *m_hardwareCombo = nullptr;
@@ -145,29 +133,10 @@ private:
     QToolButton *m_showFilteredSpectrumButton = nullptr;
     QSpinBox *m_centerX = nullptr;
     QSpinBox *m_centerY = nullptr;
-    FigureColumn m_params;
-    FigureColumn m_spectrumFigures;
-    QAction *m_actionShowOriginalImage = nullptr;
-    QAction *m_actionShowOldPalette = nullptr;
-    QAction *m_actionShowNewPalette = nullptr;
-    QPushButton *m_qcStartButton = nullptr;
-    QPushButton *m_qcStopButton = nullptr;
-    QLabel *m_calibrationMessage = nullptr;
-    QProgressBar *m_qcProgress = nullptr;
-    QWidget *m_qcResults = nullptr;
-    QLabel *m_qcCalibrationLabel = nullptr;
-    QLabel *m_qcInnerEllipseLabel = nullptr;
-    QLabel *m_qcEnergyBalanceLabel = nullptr;
-    QLabel *m_qcChargeControlLabel = nullptr;
+    ImageFigureViews m_views;
 
     std::array<int, 256> m_spectrum {};
     std::array<int, 256> m_spectrumFiltered {};
     QImage m_image;
     QImage m_imageFiltered;
-    QcCheck::SectorMeans m_sectorMeans;
-    double m_innerRadius = 0.0;
-    // A passed check waits here for the device to confirm the charge control value.
-    QTimer m_writeTimer;
-    int m_chargeValue = 0;
-    QMetaObject::Connection m_paramsSentConnection;
 };

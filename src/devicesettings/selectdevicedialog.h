@@ -35,15 +35,14 @@ public:
     QPlainTextEdit *descriptionText() const { return m_descriptionText; }
     QDialogButtonBox *buttonBox() const { return m_buttonBox; }
 
-private slots:
+private:
+    // The handlers of the dialog's controls.
     void on_buttonBox_clicked(QAbstractButton *button);
     void on_TypeCombo_currentIndexChanged(const QString &text);
     void on_NameCombo_currentIndexChanged(int row);
     void on_AutoButton_clicked();
     void on_FromListButton_clicked();
     void userChangedList();
-
-private:
     void updateSelectedLabel();
     int selectedTypeIndex(const QString &name) const;
     void showSelected(const QString &hardware, const QString &name);

@@ -19,11 +19,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 QString settingsText(const char *text)
 {
     return QCoreApplication::translate("SettingsWidgets", text);
+}
+
+// A row of figures: its title (marked for translation) and the object name of its value label.
+struct SettingsRowText
+{
+    const char *title;
+    const char *name;
+};
+
+void addSettingsValueRows(QFormLayout *form, std::initializer_list<SettingsRowText> rows)
+{
+    for (const SettingsRowText &row : rows)
+        settingsValueRow(form, settingsText(row.title), QLatin1String(row.name));
 }
 
 } // namespace
@@ -108,35 +123,29 @@ FigureColumn buildFigureColumn(QWidget *parent, const QString &title, const QStr
 
 void addImageFigureRows(QFormLayout *form, const std::function<void(QFormLayout *)> &between)
 {
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Image size")),
-                     QStringLiteral("MainImageSizeLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Ellipse dimensions")),
-                     QStringLiteral("EllipseDimensionsLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner circle radius")),
-                     QStringLiteral("InnerCircleRadiusLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Area")),
-                     QStringLiteral("MainAreaLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Normalized area")),
-                     QStringLiteral("NormAreaLabel"));
-    settingsValueRow(form,
-                     settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Energy, 10<sup>-2</sup> Joules")),
-                     QStringLiteral("MainEnergyLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Average glow intensity")),
-                     QStringLiteral("MainMidIntensityLabel"));
+    addSettingsValueRows(
+        form,
+        {
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Image size"), "MainImageSizeLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Ellipse dimensions"), "EllipseDimensionsLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner circle radius"), "InnerCircleRadiusLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Area"), "MainAreaLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Normalized area"), "NormAreaLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Energy, 10<sup>-2</sup> Joules"), "MainEnergyLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Average glow intensity"), "MainMidIntensityLabel" },
+        });
     if (between)
         between(form);
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour length")),
-                     QStringLiteral("InnerContourLengthLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour radius")),
-                     QStringLiteral("InnerContourRadiusLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour length")),
-                     QStringLiteral("OuterContourLengthLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour radius")),
-                     QStringLiteral("OuterContourRadiusLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Entropy coefficient")),
-                     QStringLiteral("CoeffEntropyLabel"));
-    settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Form coefficient")),
-                     QStringLiteral("OuterFormCoeffLabel"));
+    addSettingsValueRows(
+        form,
+        {
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour length"), "InnerContourLengthLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour radius"), "InnerContourRadiusLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour length"), "OuterContourLengthLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour radius"), "OuterContourRadiusLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Entropy coefficient"), "CoeffEntropyLabel" },
+            { QT_TRANSLATE_NOOP("SettingsWidgets", "Form coefficient"), "OuterFormCoeffLabel" },
+        });
 }
 
 PaletteActions makePaletteActions(QObject *parent)
@@ -186,16 +195,16 @@ SpectrumPage buildSpectrumPage(const std::function<void(QFormLayout *)> &moreRow
         page.tab, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum parameters")),
         QStringLiteral("SpectrumParamsContainerWidget"), QStringLiteral("SpectrumParamsTitleLabel"),
         QStringLiteral("SpectrumParamsWidget"), [&moreRows](QFormLayout *form) {
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Maximum intensity")),
-                             QStringLiteral("SpectrumMaxIntesityLabel"));
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Minimum intensity:")),
-                             QStringLiteral("SpectrumMinIntesityLabel"));
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Mean intensity:")),
-                             QStringLiteral("SpectrumMeanIntesityLabel"));
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Peak intensity:")),
-                             QStringLiteral("SpectrumPeakIntesityLabel"));
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum width:")),
-                             QStringLiteral("SpectrumWidthLabel"));
+            addSettingsValueRows(
+                form,
+                {
+                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Maximum intensity"), "SpectrumMaxIntesityLabel" },
+                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Minimum intensity:"),
+                      "SpectrumMinIntesityLabel" },
+                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Mean intensity:"), "SpectrumMeanIntesityLabel" },
+                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Peak intensity:"), "SpectrumPeakIntesityLabel" },
+                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum width:"), "SpectrumWidthLabel" },
+                });
             auto *heading
                 = new QLabel(settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Histogram position")),
                              form->parentWidget());

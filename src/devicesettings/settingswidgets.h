@@ -79,6 +79,15 @@ struct PaletteActions
 };
 PaletteActions makePaletteActions(QObject *parent);
 
+// What the image and spectrum pages of a device dialog show beside the picture: the columns of
+// the image's and the spectrum's figures and the palette actions of the picture.
+struct ImageFigureViews
+{
+    FigureColumn params;
+    FigureColumn spectrum;
+    PaletteActions palettes;
+};
+
 // The finger panel of a settings page: no finger name, no sectors, the 16 statistics sectors,
 // growing with its page.
 FingerPanel *settingsFingerPanel(QWidget *parent);

@@ -61,18 +61,18 @@ public slots:
     // A new recording begins: the plots start empty.
     void prepare();
 
-    void on_StartEStateButton_clicked();
-    void on_StopEStateButton_clicked();
-    void on_AddLabelEStateButton_clicked();
-    void on_EnergyStateSettingsButton_clicked();
-    void on_EState_OnlyGraphsButton_clicked();
-
 signals:
     void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
     // A label was put on the last sample plotted.
     void environmentLabelAdded(const QString &text);
 
 private:
+    // The handlers of the page's buttons.
+    void on_StartEStateButton_clicked();
+    void on_StopEStateButton_clicked();
+    void on_AddLabelEStateButton_clicked();
+    void on_EnergyStateSettingsButton_clicked();
+    void on_EState_OnlyGraphsButton_clicked();
     QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
 
     QPointer<Scanner> m_scanner;

@@ -42,13 +42,6 @@ public:
 
     void checkAndBegin(ExperimentTypes::Type type);
 
-    void on_FullScanButton_clicked();
-    void on_QuickScanButton_clicked();
-    void on_SattrelButton_clicked();
-    void on_OneFingerScanButton_clicked();
-    void on_CalibrationButton_clicked();
-    void on_actionImportOldFiles_triggered();
-
 public slots:
     void expEnded(bool iscalc, bool cancel);
     // Escape rejects a dialog without a close event: it is refused during a scan like a close.
@@ -58,6 +51,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The handlers of the form's buttons and actions (connected in the constructor).
+    void on_FullScanButton_clicked();
+    void on_QuickScanButton_clicked();
+    void on_SattrelButton_clicked();
+    void on_OneFingerScanButton_clicked();
+    void on_CalibrationButton_clicked();
+    void on_actionImportOldFiles_triggered();
     void begin(ExperimentTypes::Type type);
     // True (after telling the operator) while a scan runs and the dialog must stay.
     bool refuseWhileScanning();

@@ -2,15 +2,17 @@
 
 // The page on which the operator runs one scan: a full scan of ten fingers, a stress scan of the
 // two ring fingers, a one-image scan, an environment recording or a calibration. It owns the scan
-// controller, turns clicks and keys into its operations and follows its properties and signals
-// to enable controls and show prompts, waiting indicators, captured images and finger verdicts.
-// It knows nothing of the server or the device protocol.
+// controller and hosts one page per kind of scan in a stack; it shows the scan controller's
+// errors, the calibration warning, the note of the scan, the live preview and the waiting panels
+// of the calculations, and turns keys into finger choices and captures. It knows nothing of the
+// server or the device protocol.
 //
-// The environment recording page (EnvironmentView), the calibration page (CalibrationPage, run
-// by the page's own Calibrator) and the device controls (DeviceControls: device search, fan,
-// device information and choice, finger menus) are classes of their own that the page builds
-// into its stack and layouts; the latter two reach the scan controller through a
-// ScannerSeamAdapter.
+// The pages are classes of their own, each following the scan controller for its controls: the
+// capture pages (FingerScanPage for the full and the stress scan, OneImagePage), the environment
+// recording page (EnvironmentView) and the calibration page (CalibrationPage, run by the page's
+// own Calibrator). The device controls (DeviceControls: device search, fan, device information
+// and choice, finger menus) lend their buttons to the capture pages; they and the calibration
+// page reach the scan controller through a ScannerSeamAdapter.
 //
 // Threads: GUI thread only.
 
@@ -25,26 +27,20 @@
 
 class CalibrationPage;
 class Calibrator;
+class CapturePage;
 class CustomMessageForm;
 class DeviceControls;
 class DeviceController;
 class EnvironmentView;
+class FingerScanPage;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
 class InformationLabel;
 class OneFingerStatPlot;
-class QAbstractButton;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QLabel;
+class OneImagePage;
 class QPlainTextEdit;
-class QSpinBox;
 class QStackedWidget;
 class QTimer;
-class QToolButton;
-class QVBoxLayout;
 class ScannerSeamAdapter;
 
 class NewExpWidget : public QWidget
@@ -65,11 +61,11 @@ public:
 
     Scanner *scanner() const { return m_scanner; }
     bool offline() const { return m_offline; }
-    FingersGridWidget *tenFingersGrid() const { return m_tenGrid; }
-    FingersGridWidget *twoFingersGrid() const { return m_twoGrid; }
-    FingersGridWidget *oneImageGrid() const { return m_oneGrid; }
-    OneFingerStatPlot *oneImageStatPlot() const { return m_statPlot; }
-    const QVector<QVector<double>> &sectorSeries() const { return m_sectorSeries; }
+    FingersGridWidget *tenFingersGrid() const;
+    FingersGridWidget *twoFingersGrid() const;
+    FingersGridWidget *oneImageGrid() const;
+    OneFingerStatPlot *oneImageStatPlot() const;
+    const QVector<QVector<double>> &sectorSeries() const;
     GrabImagePreviewWidget *capturePreview() const { return m_preview; }
     CustomMessageForm *resultsPanel() const { return m_resultsPanel; }
     CustomMessageForm *recalcPanel() const { return m_recalcPanel; }
@@ -91,74 +87,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private slots:
-    void isError();
-    void isErrorFingers();
-    void canScan();
-    void canStop();
-    void canReset();
-    void canAnalyze();
-    void needToCalibrate();
-    void prepare();
-    void scanning();
-    void serieChanged();
-    void serieCounterChanged();
-    void waiting();
-    void waitSeconds();
-    void onPreview();
-    void currentFingerChanged();
-    void startUploadFinger(int index);
-    void endUploadFinger(int index, bool iserror);
-    void panelStateChanged(int index, Scanner::FingerCheckState state);
+private:
+    void buildForm();
+    // Puts a capture page into the stack with its scan kind's name and its first prompt.
+    void addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
+                        const QString &prompt);
+    void connectScanner();
+    void followError();
+    void followCanScan();
+    void followCanStop();
+    void followCanReset();
+    void followNeedToCalibrate();
+    void followPrepare();
+    void followWaiting();
+    void followWaitSeconds();
+    void followPreview();
     void beginCalculate();
     void endCalculate(bool error);
     void beginRecalcFingers();
     void endRecalcFingers(bool error);
-    void imageReceived(int index);
-    void autoCleanChanged();
-    void autoCleanEnabledChanged();
-    void cleanImagesEnabledChanged();
-    void setCurrentFinger(FingerType::Type finger);
-    void onEditFingerClicked(FingerType::Type finger);
-    void onRemoveFingerClicked(FingerType::Type finger);
-    void onCancelButtonClicked();
-    void oneFingerComboChanged(int index);
-    void oneFingerStatComboSelected(int index);
-    void startOneImageSerie();
-
-private:
-    struct CapturePage
-    {
-        QWidget *page = nullptr;
-        QLabel *title = nullptr;
-        QLabel *userName = nullptr;
-        QToolButton *fan = nullptr;
-        QToolButton *import = nullptr;
-        QLabel *info = nullptr;
-        QLabel *errorFingers = nullptr;
-        QToolButton *scan = nullptr;
-        QWidget *waitPanel = nullptr;
-        QLabel *waitLabel = nullptr;
-        QCheckBox *autoClean = nullptr;
-        QToolButton *clean = nullptr;
-        QToolButton *ellipseUp = nullptr;
-        QToolButton *next = nullptr;
-        QToolButton *reset = nullptr;
-        QToolButton *cancel = nullptr;
-        QVBoxLayout *layout = nullptr;
-    };
-
-    void buildForm();
-    CapturePage buildCapturePage(const QString &prefix, const QString &names, bool oneImage);
-    void buildOneImageExtras();
-    void connectScanner();
-    CapturePage *pageOfKind();
-    FingersGridWidget *gridOfKind() const;
-    void rebuildSectorList();
-    // The one-image prompt says how many images Analyze still needs.
-    void updateOneImagePrompt();
-    QToolButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &cls);
-    template<class T> T *child(const QString &name) const { return findChild<T *>(name); }
+    void imageReceived();
+    void cancelScan();
 
     DeviceController *m_device;
     bool m_offline;
@@ -168,6 +117,9 @@ private:
     EnvironmentView *m_env = nullptr;
     CalibrationPage *m_calibration = nullptr;
     DeviceControls *m_controls = nullptr;
+    FingerScanPage *m_full = nullptr;
+    FingerScanPage *m_stress = nullptr;
+    OneImagePage *m_one = nullptr;
 
     InformationLabel *m_errorLabel = nullptr;
     InformationLabel *m_calibrationWarning = nullptr;
@@ -175,27 +127,7 @@ private:
     QWidget *m_commentWidget = nullptr;
     QPlainTextEdit *m_comments = nullptr;
 
-    CapturePage m_full;
-    CapturePage m_stress;
-    CapturePage m_one;
-    QComboBox *m_fingerCombo = nullptr;
-    QWidget *m_fingerChoice = nullptr;
-    QToolButton *m_scanSerie = nullptr;
-    QToolButton *m_stopSerie = nullptr;
-    QToolButton *m_oneSettings = nullptr;
-    QLabel *m_imageNum = nullptr;
-    QSpinBox *m_numImages = nullptr;
-    QDoubleSpinBox *m_interval = nullptr;
-    QComboBox *m_sectorCombo = nullptr;
-
-    FingersGridWidget *m_tenGrid = nullptr;
-    FingersGridWidget *m_twoGrid = nullptr;
-    FingersGridWidget *m_oneGrid = nullptr;
-    OneFingerStatPlot *m_statPlot = nullptr;
-    QVector<QVector<double>> m_sectorSeries;
-
     GrabImagePreviewWidget *m_preview = nullptr;
     CustomMessageForm *m_resultsPanel = nullptr;
     CustomMessageForm *m_recalcPanel = nullptr;
-    bool m_comboReverting = false;
 };

@@ -10,7 +10,6 @@
 #include "fingerpanel.h"
 #include "scannerseam.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -222,16 +221,19 @@ void CalibrationPage::calibrationProgressChanged()
         m_progressBar->setValue(int(m_calibrator->progress()));
 }
 
+// The exchange is one step of the calibrator: it announces the request, sends it and returns to
+// the event loop, which paints the waiting page; the answer (or the end of the run) closes it.
 void CalibrationPage::showServerExchange(bool download)
 {
+    m_serverExchange = true;
     setEnabled(false);
     m_waitPanel->show();
     m_panel->ShowUploadOverlay(true, download);
-    QApplication::processEvents();
 }
 
 void CalibrationPage::endServerExchange()
 {
+    m_serverExchange = false;
     m_waitPanel->hide();
     m_panel->ShowUploadOverlay(false, false);
     setEnabled(true);
@@ -259,6 +261,9 @@ void CalibrationPage::endDownloadParams()
 
 void CalibrationPage::completeCalibration(bool ok)
 {
+    // A run stopped while the server was asked gets no answer: the page is the operator's again.
+    if (m_serverExchange)
+        endServerExchange();
     m_progressWidget->hide();
     m_pausePanel->hide();
     const bool stopped = m_stopRequested;

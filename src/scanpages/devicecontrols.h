@@ -47,13 +47,14 @@ public slots:
     void deviceConnected();
     void updateFanButtons();
     void scanSpecificFinger();
+
+private:
+    // The handlers of the fan buttons, the device information button and the device choice.
     void on_EnergyFanButton_clicked();
     void on_ParamsFanButton_clicked();
     void on_OneFingerFanButton_clicked();
     void on_DeviceInfoButton_clicked();
     void on_actionSelectDevice_triggered();
-
-private:
     void scanButtonClicked(int tenFingerStart);
     void showDeviceNotFound();
 

@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void successfulCalibration();
     void failedCalibration();
+    void serverExchangeStaysInItsStep();
     void pauseText();
     void imagesOutsideACalibrationAreIgnored();
     void resetAndConnection();
@@ -238,6 +239,58 @@ void TestCalibrationPage::failedCalibration()
              qPrintable(texts.join('|')));
     QVERIFY(!m_page->progressWidget()->isVisible());
     m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-failed.png")));
+}
+
+void TestCalibrationPage::serverExchangeStaysInItsStep()
+{
+    startDevice();
+    makePage();
+    // The page's part of the step (disable, wait panel, overlay) runs before this receiver; a
+    // second click queued before the first runs only once the step has returned.
+    bool stepReturned = false;
+    connect(m_calibrator.get(), &Calibrator::downloadParams, this, [&]() { stepReturned = true; });
+    QToolButton *start = m_page->startButton();
+    int secondClicks = 0;
+    bool secondClickInsideStep = false;
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context,
+        [&]() {
+            ++secondClicks;
+            secondClickInsideStep = !stepReturned;
+            start->click();
+        },
+        Qt::QueuedConnection);
+    QSignalSpy downloads(m_calibrator.get(), &Calibrator::downloadParams);
+    QSignalSpy answered(m_calibrator.get(), &Calibrator::endDownloadParams);
+    start->click();
+    QVERIFY(stepReturned);
+    QCOMPARE(secondClicks, 0);
+    QVERIFY(!m_page->isEnabled());
+    QVERIFY(m_page->waitPanel()->isVisible());
+    QVERIFY(m_page->calibrationPanel()->uploadOverlay()
+            && m_page->calibrationPanel()->uploadOverlay()->isVisible());
+
+    QTRY_COMPARE(secondClicks, 1);
+    QVERIFY(!secondClickInsideStep);
+    QCOMPARE(downloads.count(), 1); // the second click started nothing
+    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 30000);
+    QVERIFY(m_page->isEnabled());
+    QVERIFY(!m_page->waitPanel()->isVisible());
+    QVERIFY(m_calibrator->working());
+
+    // A run stopped while the server is asked hands the page back to the operator.
+    QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
+    m_calibrator->stop();
+    QTRY_VERIFY(!ended.isEmpty());
+    start->click();
+    QVERIFY(!m_page->isEnabled());
+    m_calibrator->stop();
+    QVERIFY(m_page->isEnabled());
+    QVERIFY(!m_page->waitPanel()->isVisible());
+    QVERIFY(!m_page->calibrationPanel()->uploadOverlay()
+            || !m_page->calibrationPanel()->uploadOverlay()->isVisible());
+    QVERIFY(m_page->startButton()->isEnabled());
 }
 
 void TestCalibrationPage::pauseText()

@@ -1,0 +1,318 @@
+#include "capturepage.h"
+
+#include "calcparams.h"
+#include "dialogseam.h"
+#include "editimagewindow.h"
+#include "ellipse.h"
+#include "ellipsepossettings.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "imageareawidget.h"
+#include "newexpwidget.h"
+#include "progressindicator.h"
+#include "scanner.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+void setCaptureClass(QWidget *widget, const QString &cls)
+{
+    widget->setProperty("class", cls);
+}
+
+} // namespace
+
+CapturePage::CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
+    : QWidget(parent)
+    , m_scanner(scanner)
+    , m_layout(new QVBoxLayout(this))
+    , m_kind(setup.kind)
+    , m_prefix(QString::fromLatin1(setup.prefix))
+    , m_resetName(QString::fromLatin1(setup.resetName))
+{
+    setObjectName(QLatin1String(setup.pageName));
+    m_layout->setObjectName(QLatin1String(setup.layoutName));
+
+    auto *top = new QHBoxLayout;
+    m_title = new QLabel;
+    m_title->setObjectName(QLatin1String(setup.titleName));
+    setCaptureClass(m_title, QStringLiteral("largetitle"));
+    m_userName = new QLabel;
+    m_userName->setObjectName(QLatin1String(setup.userNameName));
+    setCaptureClass(m_userName, QStringLiteral("title"));
+    m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The scan kind's name is the account's option and the names are the cards': plain text.
+    m_title->setTextFormat(Qt::PlainText);
+    m_userName->setTextFormat(Qt::PlainText);
+    m_import = makeButton(QLatin1String(setup.importName), NewExpWidget::tr("Import"), QString());
+    m_import->setToolTip(NewExpWidget::tr("Import"));
+    m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
+    top->addWidget(m_title);
+    top->addWidget(m_userName, 1);
+    top->addWidget(setup.fan);
+    top->addWidget(m_import);
+    m_layout->addLayout(top);
+
+    m_info = new QLabel;
+    m_info->setObjectName(m_prefix + QStringLiteral("_InfoLabel"));
+    m_info->setWordWrap(true);
+
+    // The full-scan and stress scan buttons are the device controls' (they carry the finger menus
+    // of the ten-finger device and run the capture); the one-image button is the page's.
+    if (setup.scan) {
+        m_scan = setup.scan;
+        m_scan->setText(NewExpWidget::tr("Scan"));
+        m_scan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        setCaptureClass(m_scan, QStringLiteral("btn-success btn_big"));
+        m_scan->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+QToolButton *CapturePage::makeButton(const QString &name, const QString &text, const QString &cls)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!cls.isEmpty())
+        setCaptureClass(button, cls);
+    return button;
+}
+
+QHBoxLayout *CapturePage::addPromptRow(QWidget *leading)
+{
+    if (!leading) {
+        m_layout->addWidget(m_info);
+        return nullptr;
+    }
+    auto *row = new QHBoxLayout;
+    row->addWidget(leading);
+    row->addWidget(m_info, 1);
+    m_layout->addLayout(row);
+    return row;
+}
+
+void CapturePage::addControlRow(const QList<QWidget *> &afterScan, const QList<QWidget *> &afterAnalyze,
+                                bool ellipseUp, const QString &resetText)
+{
+    auto *controls = new QHBoxLayout;
+    if (!m_scan) {
+        m_scan = makeButton(m_prefix + QStringLiteral("_GetDataButton"), NewExpWidget::tr("Scan"),
+                            QStringLiteral("btn-success btn_big"));
+        m_scan->setFocusPolicy(Qt::StrongFocus);
+    }
+    controls->addWidget(m_scan);
+    for (QWidget *w : afterScan)
+        controls->addWidget(w);
+    m_waitPanel = new QWidget;
+    m_waitPanel->setObjectName(m_prefix + QStringLiteral("_WaitPanel"));
+    auto *wait = new QHBoxLayout(m_waitPanel);
+    auto *spinner = new ProgressIndicator;
+    spinner->setObjectName(m_prefix + QStringLiteral("_WaitProgress"));
+    spinner->setMinimumWidth(24);
+    m_waitLabel = new QLabel(NewExpWidget::tr("Please wait..."));
+    m_waitLabel->setObjectName(m_prefix + QStringLiteral("_WaitLabel"));
+    wait->addWidget(spinner);
+    wait->addWidget(m_waitLabel);
+    controls->addWidget(m_waitPanel);
+    controls->addStretch(1);
+    m_autoClean = new QCheckBox(NewExpWidget::tr("Auto clean"));
+    m_autoClean->setObjectName(m_prefix + QStringLiteral("_AutoCleanCheck"));
+    m_autoClean->setFocusPolicy(Qt::NoFocus);
+    controls->addWidget(m_autoClean);
+    m_clean = makeButton(m_prefix + QStringLiteral("_CleanButton"), NewExpWidget::tr("Clean"),
+                         QStringLiteral("btn_big"));
+    controls->addWidget(m_clean);
+    if (ellipseUp) {
+        m_ellipseUp = makeButton(m_prefix + QStringLiteral("_EllipseUpButton"),
+                                 NewExpWidget::tr("Ellipse up"), QStringLiteral("btn_big"));
+        m_ellipseUp->setToolTip(NewExpWidget::tr("Ellipse up"));
+        m_ellipseUp->setFixedSize(32, 32);
+        m_ellipseUp->setStyleSheet(QStringLiteral("padding: 0"));
+        m_ellipseUp->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        m_ellipseUp->setIcon(QIcon(QStringLiteral(":/images/icons/ellipseup.svg")));
+        controls->addWidget(m_ellipseUp);
+    }
+    m_next = makeButton(m_prefix + QStringLiteral("_NextButton"), NewExpWidget::tr("Analyze"),
+                        QStringLiteral("btn-info btn_big"));
+    controls->addWidget(m_next);
+    for (QWidget *w : afterAnalyze)
+        controls->addWidget(w);
+    m_reset = makeButton(m_resetName, resetText, QStringLiteral("btn-warning btn_big"));
+    controls->addWidget(m_reset);
+    m_cancel = makeButton(m_prefix + QStringLiteral("_CancelButton"), NewExpWidget::tr("Cancel"),
+                          QStringLiteral("btn-danger btn_big"));
+    controls->addWidget(m_cancel);
+    m_layout->addLayout(controls);
+}
+
+void CapturePage::finishSetup()
+{
+    Scanner *s = m_scanner;
+    connect(m_autoClean, &QCheckBox::clicked, s, &Scanner::setAutoClean);
+    connect(m_clean, &QToolButton::clicked, s, &Scanner::cleanImages);
+    connect(m_next, &QToolButton::clicked, s, &Scanner::calculate);
+    connect(m_reset, &QToolButton::clicked, s, &Scanner::reset);
+    if (m_ellipseUp)
+        connect(m_ellipseUp, &QToolButton::clicked, s, &Scanner::ellipseUp);
+
+    connect(s, &Scanner::canScanChanged, this, &CapturePage::followCanScan);
+    connect(s, &Scanner::canResetChanged, this, &CapturePage::followCanReset);
+    connect(s, &Scanner::canAnalyzeChanged, this, &CapturePage::updateAnalyzeState);
+    connect(s, &Scanner::prepare, this, [this]() {
+        if (isCurrent())
+            prepareScan();
+        followCanScan();
+    });
+    connect(s, &Scanner::scanningChanged, this, &CapturePage::followScanning);
+    connect(s, &Scanner::isWaitingChanged, this, &CapturePage::followWaiting);
+    connect(s, &Scanner::waitSecondsChanged, this, &CapturePage::followWaitSeconds);
+    connect(s, &Scanner::autoCleanChanged, this, &CapturePage::followAutoClean);
+    connect(s, &Scanner::autoCleanEnabledChanged, this, &CapturePage::followAutoClean);
+    connect(s, &Scanner::cleanImagesEnabledChanged, this, &CapturePage::followAutoClean);
+    connect(s, &Scanner::startUploadFinger, this, [this](int index) {
+        if (isCurrent())
+            startUpload(index);
+    });
+    connect(s, &Scanner::endUploadFinger, this, [this](int index, bool failed) {
+        if (isCurrent())
+            endUpload(index, failed);
+    });
+    connect(s, &Scanner::panelStateChanged, this, [this](int index, Scanner::FingerCheckState state) {
+        if (FingerPanel *panel = isCurrent() ? grid()->findPanelByIndex(index) : nullptr)
+            panel->setPanelState(FingerCheckState(int(state)));
+    });
+    connect(s, &Scanner::imageReceived, this, [this](int index) {
+        if (isCurrent() && m_scanner->fingerParameters())
+            showImage(index);
+    });
+
+    followCanScan();
+    followCanReset();
+    updateAnalyzeState();
+    followWaiting();
+    followAutoClean();
+}
+
+bool CapturePage::isCurrent() const
+{
+    return m_scanner->currentMode() == m_kind;
+}
+
+void CapturePage::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void CapturePage::setPrompt(const QString &text)
+{
+    m_info->setText(text);
+}
+
+void CapturePage::setUserNames(const QString &names)
+{
+    m_userName->setText(names);
+}
+
+void CapturePage::setOffline()
+{
+    m_import->hide();
+    m_cancel->hide();
+    for (FingersGridWidget *g : findChildren<FingersGridWidget *>())
+        g->setOffline(true);
+}
+
+void CapturePage::followCanScan()
+{
+    const bool on = m_scanner->canScan();
+    m_scan->setEnabled(on);
+    if (on && isCurrent())
+        m_scan->setFocus();
+}
+
+void CapturePage::followCanReset()
+{
+    m_reset->setEnabled(m_scanner->canReset());
+}
+
+void CapturePage::updateAnalyzeState()
+{
+    const bool on = m_scanner->canAnalyze();
+    m_next->setEnabled(on);
+    if (m_ellipseUp)
+        m_ellipseUp->setEnabled(on);
+}
+
+void CapturePage::followWaiting()
+{
+    m_waitPanel->setVisible(m_scanner->isWaiting());
+}
+
+void CapturePage::followScanning()
+{
+    if (!isCurrent())
+        return;
+    m_waitLabel->setText(NewExpWidget::tr("Please wait..."));
+    m_waitPanel->setVisible(m_scanner->scanning());
+}
+
+void CapturePage::followWaitSeconds()
+{
+    if (isCurrent())
+        m_waitLabel->setText(NewExpWidget::tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
+}
+
+void CapturePage::followAutoClean()
+{
+    m_autoClean->setChecked(m_scanner->autoClean());
+    m_autoClean->setEnabled(m_scanner->autoCleanEnabled());
+    m_clean->setEnabled(m_scanner->cleanImagesEnabled());
+}
+
+void CapturePage::editFinger(FingerType::Type finger)
+{
+    auto *panel = qobject_cast<FingerPanel *>(sender());
+    const int index = panel ? grid()->indexOf(panel) : -1;
+    if (index < 0)
+        return;
+    Ellipse ellipse;
+    const FingerPanelEllipse &e = panel->ellipse();
+    ellipse.set(e.cx, e.cy, e.axisA, e.axisB, e.theta);
+    auto editor = std::make_unique<EditImageWindow>(this);
+    editor->setImage(m_scanner->fingerImage(index), ellipse);
+    if (DialogSeam::exec(editor.get()) != QDialog::Accepted)
+        return;
+    Ellipse edited;
+    edited.assign(editor->ellipseSettings->ellipse());
+    m_scanner->editFinger(finger, index, editor->imageArea->getIndexedImage(), editor->ellipseChanged(),
+                          &edited);
+}
+
+void CapturePage::startUpload(int index)
+{
+    if (FingerPanel *panel = grid()->findPanelByIndex(index))
+        panel->ShowUploadOverlay(true, false);
+}
+
+void CapturePage::endUpload(int index, bool)
+{
+    if (FingerPanel *panel = grid()->findPanelByIndex(index))
+        panel->ShowUploadOverlay(false, false);
+}
+
+void CapturePage::showCapture(FingerPanel *panel, const CalcParams &record)
+{
+    panel->setPicture(m_scanner->imageFiltered(), record.filtered, true, true);
+    panel->setNoiseLevel(record.noiseLevel);
+    panel->setShowEditButton(true);
+    panel->setEllipse(FingerPanelEllipse { record.CX, record.CY, record.AxisA, record.AxisB, record.Theta });
+}

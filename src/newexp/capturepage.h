@@ -1,0 +1,117 @@
+#pragma once
+
+// One capture page of the new-scan page: the title row (scan name, person, fan and import
+// buttons), the prompt, the row of capture controls (scan, waiting indicator, auto clean, clean,
+// analyze, reset, cancel) and the grid of captured images. It follows the scan controller for
+// its own controls; what depends on the scan kind (prompts, waiting texts, captured images) it
+// shows only while its kind is the current one. FingerScanPage (full scan and stress scan) and
+// OneImagePage build the rows and add what their kinds need.
+//
+// Threads: GUI thread only.
+
+#include "experimenttypes.h"
+#include "fingertype.h"
+
+#include <QList>
+#include <QWidget>
+
+struct CalcParams;
+class FingerPanel;
+class FingersGridWidget;
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class Scanner;
+
+// Object names of a page's controls (the pages do not share one scheme) and the buttons the
+// device controls lend it.
+struct CapturePageSetup
+{
+    ExperimentTypes::Type kind;
+    const char *prefix; // of the capture controls' names
+    const char *pageName;
+    const char *layoutName;
+    const char *titleName;
+    const char *userNameName;
+    const char *importName;
+    const char *resetName;
+    QToolButton *fan; // kept in step with the fan by the device controls
+    QToolButton *scan; // null: the page makes its own
+};
+
+class CapturePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ExperimentTypes::Type kind() const { return m_kind; }
+    // The start of the capture controls' object names.
+    const QString &namePrefix() const { return m_prefix; }
+    virtual FingersGridWidget *grid() const = 0;
+
+    QToolButton *scanButton() const { return m_scan; }
+    QToolButton *importButton() const { return m_import; }
+    QToolButton *nextButton() const { return m_next; }
+    QToolButton *cancelButton() const { return m_cancel; }
+
+    void setTitle(const QString &title);
+    void setPrompt(const QString &text);
+    void setUserNames(const QString &names);
+    // Offline: no import, no cancel, the grids work without the server.
+    void setOffline();
+
+protected:
+    CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
+
+    // The builders, called by the kinds' constructors in the order of the rows. The prompt row
+    // with a widget before the prompt is a row of its own, given back for more widgets after it.
+    QHBoxLayout *addPromptRow(QWidget *leading = nullptr);
+    void addControlRow(const QList<QWidget *> &afterScan, const QList<QWidget *> &afterAnalyze,
+                       bool ellipseUp, const QString &resetText);
+    // Connects the controls and the scan controller and takes over its current state.
+    void finishSetup();
+
+    QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
+    bool isCurrent() const;
+    // Opens the image editor for the panel that sent the click and hands the edit to the
+    // scan controller.
+    void editFinger(FingerType::Type finger);
+    virtual void updateAnalyzeState();
+    virtual void prepareScan() = 0;
+    virtual void showImage(int index) = 0;
+    // The panel of the image shows the upload; the kinds with panels per image add and remove them.
+    virtual void startUpload(int index);
+    virtual void endUpload(int index, bool failed);
+    // The analysed image on its panel: picture, noise level, ellipse and the edit button.
+    void showCapture(FingerPanel *panel, const CalcParams &record);
+
+    Scanner *m_scanner;
+    QVBoxLayout *m_layout;
+    QLabel *m_info = nullptr;
+    QToolButton *m_next = nullptr;
+
+private:
+    void followCanScan();
+    void followCanReset();
+    void followWaiting();
+    void followScanning();
+    void followWaitSeconds();
+    void followAutoClean();
+
+    const ExperimentTypes::Type m_kind;
+    const QString m_prefix;
+    const QString m_resetName;
+    QLabel *m_title = nullptr;
+    QLabel *m_userName = nullptr;
+    QToolButton *m_import = nullptr;
+    QToolButton *m_scan = nullptr;
+    QWidget *m_waitPanel = nullptr;
+    QLabel *m_waitLabel = nullptr;
+    QCheckBox *m_autoClean = nullptr;
+    QToolButton *m_clean = nullptr;
+    QToolButton *m_ellipseUp = nullptr;
+    QToolButton *m_reset = nullptr;
+    QToolButton *m_cancel = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "fingerscanpage.h"
+
+#include "calcparams.h"
+#include "fingerpanel.h"
+#include "fingersgridwidget.h"
+#include "newexpwidget.h"
+#include "scanner.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+FingerScanPage::FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
+    : CapturePage(scanner, setup, parent)
+{
+    addPromptRow();
+    m_errorFingers = new QLabel(QStringLiteral("TextLabel"));
+    m_errorFingers->setObjectName(namePrefix() + QStringLiteral("ErrorFingersLabel"));
+    m_errorFingers->setProperty("class", QStringLiteral("text-danger"));
+    m_errorFingers->setWordWrap(true);
+    m_layout->addWidget(m_errorFingers);
+    addControlRow({}, {}, true, NewExpWidget::tr("Stop"));
+
+    m_grid = new FingersGridWidget(this);
+    const FingerPanelReceiver receiver(this, &FingerScanPage::chooseFinger, &FingerScanPage::editFinger);
+    if (kind() == ExperimentTypes::FULL_SCAN) {
+        m_grid->setupKestoGrid(receiver);
+        m_grid->setObjectName(QStringLiteral("TenFingersGrid"));
+    } else {
+        m_grid->setupTwoFingersGrid(receiver);
+        m_grid->setObjectName(QStringLiteral("TwoFingersGrid"));
+    }
+    m_layout->addWidget(m_grid, 1);
+    // Edit buttons appear with the first image of a panel.
+    m_grid->setEditing(false);
+    m_errorFingers->hide();
+
+    connect(scanner, &Scanner::isErrorFingersChanged, this, &FingerScanPage::followErrorFingers);
+    connect(scanner, &Scanner::errorFingersStringChanged, this, &FingerScanPage::followErrorFingers);
+    connect(scanner, &Scanner::currentFingerChanged, this, &FingerScanPage::followCurrentFinger);
+    finishSetup();
+    followErrorFingers();
+}
+
+void FingerScanPage::chooseFinger(FingerType::Type finger)
+{
+    m_scanner->setCurrentFinger(finger);
+}
+
+void FingerScanPage::followErrorFingers()
+{
+    if (!isCurrent())
+        return;
+    m_errorFingers->setText(m_scanner->errorFingersString());
+    m_errorFingers->setVisible(m_scanner->isErrorFingers());
+}
+
+void FingerScanPage::followCurrentFinger()
+{
+    if (!isCurrent())
+        return;
+    const FingerType::Type finger = m_scanner->currentFinger();
+    if (kind() == ExperimentTypes::FULL_SCAN)
+        m_grid->setCurrentFinger(int(finger));
+    else
+        m_grid->setCurrentFinger(finger == FingerType::FINGER_4L ? 0 : 1);
+    setPrompt(NewExpWidget::tr("Place your <b>%1</b> on the device lens and either press the spacebar or "
+                               "click on <b>Scan</b>.")
+                  .arg(FingerType::longName(finger)));
+}
+
+void FingerScanPage::updateAnalyzeState()
+{
+    CapturePage::updateAnalyzeState();
+    if (m_scanner->canAnalyze() && isCurrent())
+        setPrompt(NewExpWidget::tr("Scan complete. Please click <b>Analyze</b> to submit."));
+}
+
+void FingerScanPage::prepareScan()
+{
+    m_grid->setNoImage();
+}
+
+void FingerScanPage::showImage(int index)
+{
+    const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters();
+    FingerPanel *panel = m_grid->getPanel(index);
+    if (!panel || !record)
+        return;
+    showCapture(panel, *record);
+}

@@ -1,0 +1,352 @@
+#include "oneimagepage.h"
+
+#include "calcparams.h"
+#include "capturetimes.h"
+#include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingersgridwidget.h"
+#include "newexpwidget.h"
+#include "offlinefingercache.h"
+#include "onefingerstatplot.h"
+#include "scanner.h"
+#include "tsectorset.h"
+#include "utilsgui.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+double roundToHundredths(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
+    : CapturePage(scanner, setup, parent)
+{
+    m_fingerChoice = new QWidget;
+    m_fingerChoice->setObjectName(QStringLiteral("OneFingerSelectFingerWidget"));
+    auto *choice = new QHBoxLayout(m_fingerChoice);
+    auto *choiceLabel = new QLabel(NewExpWidget::tr("Please select finger to scan"));
+    choiceLabel->setObjectName(QStringLiteral("OneFingerInfo1Label"));
+    m_fingerCombo = new QComboBox;
+    m_fingerCombo->setObjectName(QStringLiteral("OneFingerSelectFingerCombo"));
+    for (int k = 0; k < 10; ++k)
+        m_fingerCombo->addItem(FingerType::name(FingerType::Type(k)), k);
+    choice->addWidget(choiceLabel);
+    choice->addWidget(m_fingerCombo);
+    QHBoxLayout *promptRow = addPromptRow(m_fingerChoice);
+
+    m_scanSerie = makeButton(QStringLiteral("OneFinger_ScanSerieButton"), NewExpWidget::tr("Scan serie"),
+                             QStringLiteral("btn-success btn_big"));
+    m_stopSerie = makeButton(QStringLiteral("OneFinger_StopSerieButton"), NewExpWidget::tr("Stop"),
+                             QStringLiteral("btn-warning btn_big"));
+    m_settings = makeButton(QStringLiteral("OneFingerSettingsButton"), NewExpWidget::tr("Settings..."),
+                            QStringLiteral("btn_big"));
+    m_settings->setToolTip(NewExpWidget::tr("Settings..."));
+    addControlRow({ m_scanSerie, m_stopSerie }, { m_settings }, false, NewExpWidget::tr("Reset"));
+
+    auto *serie = new QWidget;
+    serie->setObjectName(QStringLiteral("OneFinger_SeriePanel"));
+    auto *serieLayout = new QHBoxLayout(serie);
+    auto *imagesLabel = new QLabel(NewExpWidget::tr("Images"));
+    imagesLabel->setObjectName(QStringLiteral("label_2"));
+    m_imageNum = new QLabel(QStringLiteral("1/"));
+    m_imageNum->setObjectName(QStringLiteral("OneFinger_ImageNumLabel"));
+    m_numImages = new QSpinBox;
+    m_numImages->setObjectName(QStringLiteral("OneFinger_NumImagesEdit"));
+    m_numImages->setRange(1, 1000);
+    auto *intervalLabel = new QLabel(NewExpWidget::tr("Interval"));
+    intervalLabel->setObjectName(QStringLiteral("label_3"));
+    m_interval = new QDoubleSpinBox;
+    m_interval->setObjectName(QStringLiteral("OneFinger_IntervalEdit"));
+    m_interval->setRange(0.1, 100);
+    m_interval->setValue(5);
+    m_interval->setSuffix(NewExpWidget::tr(" seconds"));
+    for (QWidget *w : std::initializer_list<QWidget *> { imagesLabel, m_imageNum, m_numImages, intervalLabel,
+                                                         m_interval }) {
+        // Never squeezed below what the texts and values need.
+        w->setMinimumWidth(w->sizeHint().width());
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        serieLayout->addWidget(w);
+    }
+    serieLayout->setContentsMargins(0, 0, 0, 0);
+    serie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The series settings sit beside the information text, where the row has room; in the row of
+    // big buttons they would make the page wider than a small window.
+    promptRow->addWidget(serie);
+
+    m_fingerChoice->hide();
+    m_grid = new FingersGridWidget;
+    m_grid->setObjectName(QStringLiteral("OneImageGrid"));
+    QWidget *gridArea = m_grid->makeScrollable();
+    // A row of panels stays readable however much room the plot below takes.
+    gridArea->setMinimumHeight(130);
+    m_layout->addWidget(gridArea, 1);
+    m_sectorCombo = new QComboBox(this);
+    m_sectorCombo->setObjectName(QStringLiteral("OneFingerSelectSectorCombo"));
+    m_layout->addWidget(m_sectorCombo);
+    m_statPlot = new OneFingerStatPlot(this);
+    m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
+    m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
+    m_statPlot->setAutoScale(true);
+    m_statPlot->setMaxValues(50);
+    // Room for the value labels of the scale, which a shorter plot leaves out.
+    m_statPlot->setMinimumHeight(200);
+    m_layout->addWidget(m_statPlot, 1);
+
+    connect(m_fingerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OneImagePage::fingerChosen);
+    connect(m_sectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OneImagePage::sectorChosen);
+    connect(m_scanSerie, &QToolButton::clicked, this, &OneImagePage::startSerie);
+    connect(m_stopSerie, &QToolButton::clicked, scanner, &Scanner::stopSerie);
+    connect(m_settings, &QToolButton::clicked, this, [this]() { m_scanner->editCaptureSettings(this); });
+    connect(scanButton(), &QToolButton::clicked, this, [this]() { m_scanner->scan(0); });
+
+    connect(scanner, &Scanner::canScanChanged, this, &OneImagePage::followCanScan);
+    connect(scanner, &Scanner::canStopChanged, this, &OneImagePage::followCanStop);
+    connect(scanner, &Scanner::isSerieChanged, this,
+            [this]() { m_imageNum->setVisible(m_scanner->isSerie()); });
+    connect(scanner, &Scanner::serieCounterChanged, this, &OneImagePage::followSerieCounter);
+    connect(scanner, &Scanner::serieMaxCounterChanged, this, &OneImagePage::followSerieCounter);
+    connect(scanner, &Scanner::currentFingerChanged, this, &OneImagePage::followCurrentFinger);
+    finishSetup();
+    followCanScan();
+    followCanStop();
+}
+
+void OneImagePage::clearImages()
+{
+    m_grid->clear();
+    m_statPlot->clear();
+    OneFingerStatPlot::setZones(m_statPlot, true);
+}
+
+void OneImagePage::setFingerChoiceEnabled(bool enabled)
+{
+    m_fingerCombo->setEnabled(enabled);
+}
+
+void OneImagePage::showSelectedSector()
+{
+    sectorChosen(m_sectorCombo->currentIndex());
+}
+
+void OneImagePage::followCanScan()
+{
+    const bool on = m_scanner->canScan();
+    m_scanSerie->setEnabled(on);
+    m_settings->setEnabled(on);
+}
+
+void OneImagePage::followCanStop()
+{
+    const bool on = m_scanner->canStop();
+    m_stopSerie->setVisible(on);
+    m_imageNum->setVisible(on);
+}
+
+void OneImagePage::followSerieCounter()
+{
+    m_imageNum->setText(
+        QStringLiteral("%1/%2").arg(m_scanner->serieCounter()).arg(m_scanner->serieMaxCounter()));
+}
+
+void OneImagePage::followCurrentFinger()
+{
+    if (!isCurrent())
+        return;
+    const int at = findIndexForComboData(m_fingerCombo, int(m_scanner->currentFinger()));
+    if (at >= 0)
+        m_fingerCombo->setCurrentIndex(at);
+}
+
+void OneImagePage::updateAnalyzeState()
+{
+    CapturePage::updateAnalyzeState();
+    updatePrompt();
+}
+
+void OneImagePage::updatePrompt()
+{
+    if (!isCurrent())
+        return;
+    const int captured = m_scanner->capturedImageCount();
+    const int needed = m_scanner->captureTimes()->oneFingerMinImages();
+    QString text;
+    if (m_scanner->canAnalyze())
+        text = NewExpWidget::tr("Scan complete. Please click <b>Analyze</b> to submit.");
+    else if (captured == 0 || !m_scanner->expStarted())
+        text = NewExpWidget::tr(
+            "Place item on the device lens and either press the spacebar or click on <b>Scan</b>.");
+    else if (captured >= needed) // a series still running decides at its end
+        text = NewExpWidget::tr("%n image(s) captured.", nullptr, captured);
+    else
+        text = NewExpWidget::tr(
+                   "%1 of %2 images captured: <b>Analyze</b> needs at least %2 images. Please scan %n more.",
+                   nullptr, needed - captured)
+                   .arg(captured)
+                   .arg(needed);
+    setPrompt(text);
+    m_next->setToolTip(
+        m_scanner->canAnalyze()
+            ? QString()
+            : NewExpWidget::tr("Analyze needs at least %n image(s) of the item.", nullptr, needed));
+}
+
+void OneImagePage::prepareScan()
+{
+    clearImages();
+    m_sectorSeries.clear();
+    fingerChosen(m_fingerCombo->currentIndex());
+    m_sectorCombo->setCurrentIndex(0);
+    updatePrompt();
+}
+
+void OneImagePage::startUpload(int index)
+{
+    FingerPanel *panel = m_grid->findPanelByIndex(index);
+    if (!panel) {
+        m_grid->addToRow(
+            0, m_scanner->currentFinger(),
+            FingerPanelReceiver(this, nullptr, &OneImagePage::editFinger, &OneImagePage::removeFinger));
+        panel = m_grid->getPanel(m_grid->count() - 1);
+        // The panel carries the controller's number of its image: removing and showing go by it.
+        m_grid->setIndexOf(panel, index);
+        panel->setShowRemoveButton(true);
+        panel->setOverrideFingerName(NewExpWidget::tr("Image %1").arg(index + 1));
+    }
+    if (panel)
+        panel->ShowUploadOverlay(true, false);
+}
+
+void OneImagePage::endUpload(int index, bool failed)
+{
+    FingerPanel *panel = m_grid->findPanelByIndex(index);
+    if (!panel)
+        return;
+    FingerType::Type held = FingerType::FINGER_1R;
+    // A new image the server did not get is gone; an edited one keeps the image it was to replace.
+    if (failed && !m_scanner->fingerCache()->getFingerType(index, held))
+        m_grid->removePanel(panel);
+    else
+        panel->ShowUploadOverlay(false, false);
+    updatePrompt();
+}
+
+void OneImagePage::showImage(int index)
+{
+    const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters();
+    FingerPanel *panel = m_grid->findPanelByIndex(index);
+    if (!panel || !record)
+        return;
+    panel->loadAnalysis(*record);
+    showCapture(panel, *record);
+
+    panel->setUseStatSectors(true);
+    panel->setSelectedSector(m_sectorCombo->currentIndex() - 1);
+    if (m_sectorSeries.isEmpty())
+        m_sectorSeries.resize(1);
+    m_sectorSeries[0].append(roundToHundredths(record->Energy));
+    const int sectors = int(record->statSectors.size());
+    for (int j = 0; j < sectors; ++j) {
+        if (m_sectorSeries.size() <= j + 1)
+            m_sectorSeries.resize(j + 2);
+        m_sectorSeries[j + 1].append(roundToHundredths(record->statSectors[size_t(j)].EnergyAbs));
+    }
+    const int selected = qMax(0, m_sectorCombo->currentIndex());
+    if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty())
+        m_statPlot->addValue(m_sectorSeries.at(selected).last());
+}
+
+void OneImagePage::removeFinger(FingerType::Type)
+{
+    auto *panel = qobject_cast<FingerPanel *>(sender());
+    if (!panel || m_grid->indexOf(panel) < 0)
+        return;
+    if (!askQuestion(this, NewExpWidget::tr("Question"), NewExpWidget::tr("Remove finger image?")))
+        return;
+    if (m_scanner->removeFinger(m_grid->indexOf(panel)))
+        m_grid->removePanel(panel);
+    updatePrompt();
+}
+
+void OneImagePage::fingerChosen(int index)
+{
+    if (!isCurrent() || index < 0 || m_comboReverting)
+        return;
+    const auto finger = FingerType::Type(m_fingerCombo->itemData(index).toInt());
+    if (!m_scanner->expStarted()) {
+        m_scanner->setCurrentFinger(finger);
+    } else {
+        QVector<FingerPanel *> others;
+        for (FingerPanel *panel : m_grid->getPanels())
+            if (panel->finger() != finger)
+                others.append(panel);
+        if (others.isEmpty()) {
+            m_scanner->setCurrentFinger(finger);
+        } else if (!askQuestion(this, NewExpWidget::tr("Question"),
+                                NewExpWidget::tr("Change current finger and recalculate?"))) {
+            m_comboReverting = true;
+            m_fingerCombo->setCurrentIndex(
+                findIndexForComboData(m_fingerCombo, int(m_scanner->currentFinger())));
+            m_comboReverting = false;
+            return;
+        } else {
+            TSectorSet set(finger);
+            set.divideEqual(16);
+            for (FingerPanel *panel : others) {
+                panel->setFinger(finger);
+                panel->setOverrideFingerName(
+                    NewExpWidget::tr("Image %1").arg(panel->property("pindex").toInt() + 1));
+                panel->setSectors(set, true);
+            }
+            m_scanner->setCurrentFinger(finger);
+            m_scanner->recalcFingers();
+        }
+    }
+    rebuildSectorList();
+}
+
+void OneImagePage::rebuildSectorList()
+{
+    const QStringList names = FingerParam::statSectorNamesStatic();
+    while (m_sectorSeries.size() <= names.size())
+        m_sectorSeries.append(QVector<double>());
+    const QSignalBlocker block(m_sectorCombo);
+    m_sectorCombo->clear();
+    m_sectorCombo->addItem(NewExpWidget::tr("Whole image"));
+    for (const QString &name : names)
+        m_sectorCombo->addItem(name);
+    m_sectorCombo->setCurrentIndex(0);
+    sectorChosen(0);
+}
+
+void OneImagePage::sectorChosen(int index)
+{
+    for (FingerPanel *panel : m_grid->getPanels()) {
+        panel->setSelectedSector(-1);
+        if (index > 0)
+            panel->setSelectedSector(index - 1);
+    }
+    if (index >= 0 && index < m_sectorSeries.size() && !m_sectorSeries.at(index).isEmpty())
+        m_statPlot->setValues(m_sectorSeries.at(index), QStringLiteral("energyI"));
+}
+
+void OneImagePage::startSerie()
+{
+    // The box holds whole hundredths of a second; rounding keeps 2.01 s from becoming 2009 ms.
+    m_scanner->startSerie(int(std::lround(m_interval->value() * 1000)), m_numImages->value(), 5);
+}

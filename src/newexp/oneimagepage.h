@@ -1,0 +1,67 @@
+#pragma once
+
+// The capture page of a one-image scan: any number of images of one item (or finger), taken one
+// at a time or as a timed series, in a scrollable row of panels that can be edited and removed,
+// and the energy of the whole image or of one sector plotted image by image below them.
+//
+// Threads: GUI thread only.
+
+#include "capturepage.h"
+
+#include <QVector>
+
+class OneFingerStatPlot;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+
+class OneImagePage : public CapturePage
+{
+    Q_OBJECT
+
+public:
+    OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
+
+    FingersGridWidget *grid() const override { return m_grid; }
+    OneFingerStatPlot *statPlot() const { return m_statPlot; }
+    const QVector<QVector<double>> &sectorSeries() const { return m_sectorSeries; }
+
+    // The images are gone once the scan is analysed.
+    void clearImages();
+    // While the images are recalculated for another finger, the finger stays as it is.
+    void setFingerChoiceEnabled(bool enabled);
+    // Shows the values of the chosen sector again (after a recalculation).
+    void showSelectedSector();
+
+private:
+    void updateAnalyzeState() override;
+    void prepareScan() override;
+    void showImage(int index) override;
+    void startUpload(int index) override;
+    void endUpload(int index, bool failed) override;
+    void removeFinger(FingerType::Type finger);
+    // The prompt says how many images Analyze still needs.
+    void updatePrompt();
+    void followCanScan();
+    void followCanStop();
+    void followSerieCounter();
+    void followCurrentFinger();
+    void fingerChosen(int index);
+    void sectorChosen(int index);
+    void rebuildSectorList();
+    void startSerie();
+
+    QWidget *m_fingerChoice = nullptr;
+    QComboBox *m_fingerCombo = nullptr;
+    QToolButton *m_scanSerie = nullptr;
+    QToolButton *m_stopSerie = nullptr;
+    QToolButton *m_settings = nullptr;
+    QLabel *m_imageNum = nullptr;
+    QSpinBox *m_numImages = nullptr;
+    QDoubleSpinBox *m_interval = nullptr;
+    QComboBox *m_sectorCombo = nullptr;
+    FingersGridWidget *m_grid = nullptr;
+    OneFingerStatPlot *m_statPlot = nullptr;
+    QVector<QVector<double>> m_sectorSeries;
+    bool m_comboReverting = false;
+};
