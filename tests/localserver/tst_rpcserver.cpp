@@ -178,16 +178,10 @@ void TestRpcServer::foreignIdsAreRefused()
                        QStringLiteral("bob"), QStringLiteral("bob-pass"))
                  .toInt(-1),
              0);
-    const qint64 bobLabel
-        = qint64(f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
-                           QStringLiteral("bob"), QStringLiteral("bob-pass"))
-                     .toObject()
-                     .value(QStringLiteral("labellist"))
-                     .toArray()
-                     .first()
-                     .toObject()
-                     .value(QStringLiteral("id"))
-                     .toDouble());
+    const qint64 bobLabel = ServerFixture::firstId(
+        f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
+                  QStringLiteral("bob"), QStringLiteral("bob-pass")),
+        QStringLiteral("labellist"));
     const QJsonObject started = f->result(QStringLiteral("exp_startExperiment"),
                                           { { QStringLiteral("cardid"), bobCard },
                                             { QStringLiteral("exptype"), 8 },
@@ -297,10 +291,7 @@ void TestRpcServer::foreignIdsAreRefused()
                     QStringLiteral("bob"), QStringLiteral("bob-pass"))
               .toObject();
     QCOMPARE(bobCards.value(QStringLiteral("total")).toInt(), 1);
-    QCOMPARE(bobCards.value(QStringLiteral("cardslist"))
-                 .toArray()
-                 .first()
-                 .toObject()
+    QCOMPARE(ServerFixture::firstEntry(bobCards, QStringLiteral("cardslist"))
                  .value(QStringLiteral("name"))
                  .toString(),
              QStringLiteral("Bob Self"));
@@ -430,7 +421,7 @@ void TestRpcServer::labels()
     const QJsonObject cardLabels
         = f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } }).toObject();
     QCOMPARE(cardLabels.value(QStringLiteral("total")).toInt(), 1);
-    const QJsonObject label = cardLabels.value(QStringLiteral("labellist")).toArray().first().toObject();
+    const QJsonObject label = ServerFixture::firstEntry(cardLabels, QStringLiteral("labellist"));
     QCOMPARE(label.value(QStringLiteral("name")).toString(), QStringLiteral(" Red "));
     QCOMPARE(label.value(QStringLiteral("color")).toInt(), -65536);
     const qint64 labelId = qint64(label.value(QStringLiteral("id")).toDouble());
