@@ -93,7 +93,7 @@ void TestRpcServer::framing()
     int status = 0;
     const QJsonObject reply = QJsonDocument::fromJson(f->post(body, &status)).object();
     QCOMPARE(status, 200);
-    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), code);
+    QCOMPARE(ServerFixture::rpcErrorCode(reply), code);
     QCOMPARE(reply.value(QStringLiteral("id")), id);
     QVERIFY(!reply.contains(QStringLiteral("result")));
 }
@@ -276,7 +276,7 @@ void TestRpcServer::foreignIdsAreRefused()
                    { QStringLiteral("expfinger"), 1 },
                    { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()) },
                    { QStringLiteral("adddata"), QStringLiteral("0") } });
-    QCOMPARE(finger.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(finger), -32602);
     const QJsonObject values
         = f->result(QStringLiteral("exp_getParams"),
                     { { QStringLiteral("idlist"), QString::number(bobScan) },
@@ -396,7 +396,7 @@ void TestRpcServer::cardEdits()
     // Wrong types are protocol errors.
     const QJsonObject bad
         = f->rpc(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), QStringLiteral("1") } });
-    QCOMPARE(bad.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(bad), -32602);
     QCOMPARE(f->result(QStringLiteral("cards_deleteCard"), { { QStringLiteral("id"), id } }), QJsonValue(0));
     QCOMPARE(f->result(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), id } })
                  .toObject()
@@ -539,13 +539,9 @@ void TestRpcServer::feedsAndShares()
                  .value(QStringLiteral("errorcode"))
                  .toInt(),
              5);
-    QCOMPARE(f->rpc(QStringLiteral("share_put"),
-                    { { QStringLiteral("image"), QStringLiteral("@@@") },
-                      { QStringLiteral("type"), QStringLiteral("pdf") } })
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("share_put"),
+                                                { { QStringLiteral("image"), QStringLiteral("@@@") },
+                                                  { QStringLiteral("type"), QStringLiteral("pdf") } })),
              -32602);
     f->get(QStringLiteral("/share/unknown"), &status);
     QCOMPARE(status, 404);
@@ -556,11 +552,8 @@ void TestRpcServer::faults()
     Fault error;
     error.rpcError = -32000;
     f->server().core().faults().setFault(QStringLiteral("labels_getLabels"), error);
-    QCOMPARE(f->rpc(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } })
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
+    QCOMPARE(ServerFixture::rpcErrorCode(
+                 f->rpc(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } })),
              -32000);
 
     Fault refusal;
@@ -661,7 +654,7 @@ void TestRpcServer::bodyBound()
     atBound.insert(atBound.indexOf("\"pad\":\"") + 7, 'x');
     reply = QJsonDocument::fromJson(f->post(atBound, &status)).object();
     QCOMPARE(status, 413);
-    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32600);
+    QCOMPARE(ServerFixture::rpcErrorCode(reply), -32600);
 }
 
 // Large bodies are handled a budget at a time: several uploads at once that together pass the

@@ -321,28 +321,13 @@ void TestScanFlow::unreadableFinger()
                                { QStringLiteral("expfinger"), 1 },
                                { QStringLiteral("exppic"), QStringLiteral("***") },
                                { QStringLiteral("adddata"), QString() } });
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()));
     params.insert(QStringLiteral("expfinger"), 10);
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("expfinger"), 4);
     params.insert(QStringLiteral("exptype"), 4);
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("exptype"), 2);
     QCOMPARE(f->result(QStringLiteral("exp_postNewFinger"), params)
                  .toObject()
@@ -622,14 +607,11 @@ void TestScanFlow::listFilters()
     const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy|MM|dd"));
     QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), today + QStringLiteral("|+00:00") } })).size(), 4);
     QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), QStringLiteral("1999|00|00|+00:00") } })).size(), 0);
-    QCOMPARE(f->rpc(QStringLiteral("exp_getExpList"),
-                    obj({ { QStringLiteral("cardid"), card },
-                          { QStringLiteral("ymdfilter"), QStringLiteral("1999") } }))
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(
+        ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_getExpList"),
+                                           obj({ { QStringLiteral("cardid"), card },
+                                                 { QStringLiteral("ymdfilter"), QStringLiteral("1999") } }))),
+        -32602);
     // Labels from the other family are refused.
     QCOMPARE(f->result(QStringLiteral("exp_editExpFields"),
                        obj({ { QStringLiteral("fields"),

@@ -160,6 +160,11 @@ qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birth
                    QStringLiteral("cardslist"));
 }
 
+int ServerFixture::rpcErrorCode(const QJsonObject &response)
+{
+    return response.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt();
+}
+
 QJsonObject ServerFixture::firstEntry(const QJsonValue &result, const QString &list)
 {
     return result.toObject().value(list).toArray().first().toObject();

@@ -52,6 +52,8 @@ public:
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
 
+    // The JSON-RPC error code of a response; 0 when it carries none.
+    static int rpcErrorCode(const QJsonObject &response);
     // The first entry of a list ("cardslist", "explist", "labellist") in a call's result; empty
     // when the list is missing or empty.
     static QJsonObject firstEntry(const QJsonValue &result, const QString &list);
