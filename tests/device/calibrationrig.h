@@ -3,6 +3,7 @@
 // Shared pieces of the calibration tests: a simulated third-generation device showing the test
 // cylinder behind the fake USB layer, and what a calibrator reports.
 
+#include "calibrationdata.h"
 #include "calibrator.h"
 #include "cylindermodel.h"
 #include "devicecontroller.h"
@@ -65,6 +66,19 @@ inline void startCylinderDevice(std::shared_ptr<DeviceSimulator> &sim,
     controller = makeController(sim);
     QVERIFY(waitUntilReady(*controller));
     QCOMPARE(controller->chipId(), chip);
+}
+
+// Stores the chip's calibration parameter set on this computer, the one an offline run follows
+// (by default short delays and series).
+inline void storeOfflineParams(const DeviceController &controller, const QString &chip,
+                               const QVariantMap &params
+                               = { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } })
+{
+    CalibrationData stored;
+    stored.setType(static_cast<DeviceType::Type>(controller.deviceType()), chip,
+                   Calibrator::m_calibrationSection);
+    stored.setParams(params);
+    stored.save();
 }
 
 // Collects what a calibrator reports.

@@ -273,14 +273,8 @@ void TestCalibrator::offlineCalibration()
     QFETCH(bool, saveOk);
 
     startDevice(330, 140);
-    {
-        // Offline, the chip's stored set steers the run.
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
-        stored.save();
-    }
+    // Offline, the chip's stored set steers the run.
+    CalibrationRig::storeOfflineParams(*m_controller, kChip);
     m_backend->params = { { "numImages", 9 } }; // never asked for
     m_backend->saveOk = saveOk;
     Calibrator calibrator(m_controller.get());
@@ -440,13 +434,8 @@ void TestCalibrator::restartRightAfterFailure()
         = [broken, bad, good](const DeviceSimulator &sim) { return *broken ? bad(sim) : good(sim); };
     m_controller = CalibrationRig::makeController(m_sim);
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
-    if (offline) {
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams(set);
-        stored.save();
-    }
+    if (offline)
+        CalibrationRig::storeOfflineParams(*m_controller, kChip, set);
 
     LogCapture log;
     Calibrator calibrator(m_controller.get());

@@ -159,14 +159,8 @@ void TestDeviceLink::refusedLoginStopsCalibration()
 void TestDeviceLink::offlineCalibrationFiles()
 {
     startDevice(330, 140);
-    {
-        // Offline, the chip's stored set steers the run.
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
-        stored.save();
-    }
+    // Offline, the chip's stored set steers the run.
+    CalibrationRig::storeOfflineParams(*m_controller, kChip);
     const QString folder = ContentSourceManager::instance()
                                ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
                                ->getCacheDir();
