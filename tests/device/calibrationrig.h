@@ -151,4 +151,16 @@ inline void checkSilentAfterEnd(DeviceController &controller, const Outcome &out
     QCOMPARE(outcome.complete.count(), 1);
 }
 
+// Runs the calibration offline to its end and checks that it reported no error, never asked for
+// the server's parameters and ended with `ok`. Fails the calling test function through QVERIFY.
+inline void runOfflineToEnd(Calibrator &calibrator, Outcome &outcome, bool ok)
+{
+    calibrator.setOffline(true);
+    QSignalSpy download(&calibrator, &Calibrator::downloadParams);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), ok);
+    QCOMPARE(download.count(), 0);
+}
+
 } // namespace CalibrationRig

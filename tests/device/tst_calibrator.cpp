@@ -278,13 +278,10 @@ void TestCalibrator::offlineCalibration()
     m_backend->params = { { "numImages", 9 } }; // never asked for
     m_backend->saveOk = saveOk;
     Calibrator calibrator(m_controller.get());
-    calibrator.setOffline(true);
     Outcome outcome(calibrator);
-    QSignalSpy download(&calibrator, &Calibrator::downloadParams);
-    QVERIFY(runToEnd(calibrator, outcome));
-    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
-    QCOMPARE(outcome.complete.first().first().toBool(), saveOk);
-    QCOMPARE(download.count(), 0);
+    CalibrationRig::runOfflineToEnd(calibrator, outcome, saveOk);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_backend->paramCalls, 0);
     QVERIFY(m_backend->uploads.isEmpty());
     QCOMPARE(calibrator.calibrationData().iParam("numImages"), 2);

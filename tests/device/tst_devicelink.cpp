@@ -167,13 +167,10 @@ void TestDeviceLink::offlineCalibrationFiles()
     QDir(folder).removeRecursively();
     for (const QString &expected : { QStringLiteral("off_0.kvx"), QStringLiteral("off_1.kvx") }) {
         Calibrator calibrator(m_controller.get());
-        calibrator.setOffline(true);
         Outcome outcome(calibrator);
-        QSignalSpy download(&calibrator, &Calibrator::downloadParams);
-        QVERIFY(runToEnd(calibrator, outcome));
-        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
-        QCOMPARE(outcome.complete.first().first().toBool(), true);
-        QCOMPARE(download.count(), 0);
+        CalibrationRig::runOfflineToEnd(calibrator, outcome, true);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString path = QDir(folder).filePath(expected);
         QVERIFY2(QFile::exists(path), qPrintable(path));
