@@ -4,6 +4,7 @@
 
 #include "appconfig.h"
 #include "debuglogger.h"
+#include "fuzzharness.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,16 +18,12 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_appconfig";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = makeFuzzApplication<QApplication>("fuzz_appconfig");
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
     }
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QApplication *app = nullptr;
 };
 

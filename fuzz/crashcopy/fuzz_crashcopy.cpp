@@ -5,6 +5,7 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "experimenttempfile.h"
+#include "fuzzharness.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,18 +24,14 @@ struct Harness
         // Every folder of the program inside the harness's own.
         for (const char *name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" })
             qputenv(name, QFile::encodeName(dir.path() + QLatin1Char('/') + QString::fromLatin1(name)));
-        static int argc = 1;
-        static char name[] = "fuzz_crashcopy";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = makeFuzzApplication<QApplication>("fuzz_crashcopy");
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
         file = ExperimentTempFile::fileName();
         if (!QDir::cleanPath(file).startsWith(QDir::cleanPath(dir.path())))
             std::abort();
     }
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QApplication *app = nullptr;
     QString file;
 };
@@ -44,12 +41,8 @@ struct Harness
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Harness harness;
-    {
-        QFile out(harness.file);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        out.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!writeFuzzInput(harness.file, data, size))
+        std::abort();
     DataFile scan;
     QString login;
     int cardId = 0;

@@ -2,11 +2,11 @@
 // picture names. Every event points at a line of the document and every picture path stays in
 // the log folder.
 
+#include "fuzzharness.h"
 #include "logviewer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,15 +20,11 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_logviewer";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = makeFuzzApplication<QApplication>("fuzz_logviewer");
         file = dir.filePath(QStringLiteral("debug.txt"));
     }
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QApplication *app = nullptr;
     QString file;
 };
@@ -38,11 +34,8 @@ struct Harness
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Harness harness;
-    QFile out(harness.file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writeFuzzInput(harness.file, data, size))
         return 0;
-    out.write(reinterpret_cast<const char *>(data), qint64(size));
-    out.close();
 
     LogViewer viewer;
     if (!viewer.load(harness.file, harness.dir.path()))

@@ -4,6 +4,7 @@
 #include "appconfig.h"
 #include "debuglogger.h"
 #include "feedmodel.h"
+#include "fuzzharness.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,16 +19,12 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_newsfeed";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = makeFuzzApplication<QApplication>("fuzz_newsfeed");
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
     }
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QApplication *app = nullptr;
 };
 

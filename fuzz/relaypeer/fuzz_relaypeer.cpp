@@ -4,6 +4,7 @@
 // Nothing may crash, hang or leak, and every list frame reaches the transport's list handler.
 
 #include "deviceservices.h"
+#include "fuzzharness.h"
 #include "relayframe.h"
 #include "relaylink.h"
 #include "remotedevicetuner.h"
@@ -29,10 +30,7 @@ Peers &peers()
     static Peers *p = nullptr;
     if (p)
         return *p;
-    static int argc = 1;
-    static char name[] = "fuzz_relaypeer";
-    static char *argv[] = { name, nullptr };
-    new QCoreApplication(argc, argv);
+    makeFuzzApplication<QCoreApplication>("fuzz_relaypeer");
     DeviceServices::setLogSink([](const QString &) {});
     p = new Peers;
     if (!p->linkSocket)

@@ -3,6 +3,7 @@
 // frame the client asks for the device list, and the relay must still answer it.
 
 #include "accountstore.h"
+#include "fuzzharness.h"
 #include "relayserver.h"
 #include "servercore.h"
 #include "serveroptions.h"
@@ -63,10 +64,7 @@ Rig &rig()
     static Rig *r = nullptr;
     if (r)
         return *r;
-    static int argc = 1;
-    static char name[] = "fuzz_relayserver";
-    static char *argv[] = { name, nullptr };
-    new QCoreApplication(argc, argv);
+    makeFuzzApplication<QCoreApplication>("fuzz_relayserver");
     r = new Rig;
     ServerOptions options;
     options.dataDir = r->dir.path();

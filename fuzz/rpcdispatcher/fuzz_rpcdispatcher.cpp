@@ -4,6 +4,7 @@
 // the rest is the body (raw) or the params object.
 
 #include "accountstore.h"
+#include "fuzzharness.h"
 #include "jsonguard.h"
 #include "logincipher.h"
 #include "lumetraserver.h"
@@ -25,10 +26,7 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_rpcdispatcher";
-        static char *argv[] = { name, nullptr };
-        app = new QCoreApplication(argc, argv);
+        app = makeFuzzApplication<QCoreApplication>("fuzz_rpcdispatcher");
         ServerOptions options;
         options.dataDir = dir.path();
         options.httpPort = 0;
@@ -53,8 +51,7 @@ struct Harness
     }
 
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QCoreApplication *app = nullptr;
     std::unique_ptr<LumetraServer> server;
     QString loginData;

@@ -7,6 +7,7 @@
 #include "contentsource.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "fuzzharness.h"
 #include "loginmanager.h"
 #include "qjsonrpcmessage.h"
 
@@ -24,10 +25,7 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_rpcreply";
-        static char *argv[] = { name, nullptr };
-        app = new QApplication(argc, argv);
+        app = makeFuzzApplication<QApplication>("fuzz_rpcreply");
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
         // No server listens there: the set-up's own login is refused at once.
         AppConfig::instance()->setValue(QStringLiteral("server/address"),
@@ -51,8 +49,7 @@ struct Harness
     }
 
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QApplication *app = nullptr;
     std::unique_ptr<LoginManager> login;
     ContentSource *source = nullptr;

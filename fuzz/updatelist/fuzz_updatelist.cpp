@@ -3,6 +3,7 @@
 
 #include "appversion.h"
 #include "debuglogger.h"
+#include "fuzzharness.h"
 #include "updater.h"
 
 #include <QCoreApplication>
@@ -18,15 +19,11 @@ struct Harness
 {
     Harness()
     {
-        static int argc = 1;
-        static char name[] = "fuzz_updatelist";
-        static char *argv[] = { name, nullptr };
-        app = new QCoreApplication(argc, argv);
+        app = makeFuzzApplication<QCoreApplication>("fuzz_updatelist");
         DebugLogger::instance()->setLogPath(dir.filePath(QStringLiteral("logs")));
     }
     QTemporaryDir dir;
-    // Never destroyed: the fuzzer ends the process, and what the application holds (fonts,
-    // caches) stays reachable instead of turning up as leaks at exit.
+    // Never destroyed (see makeFuzzApplication).
     QCoreApplication *app = nullptr;
     Updater updater;
 };

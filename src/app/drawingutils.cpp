@@ -187,30 +187,31 @@ QColor getBalanceColor(double x)
     return ZoneColors::ZGreen;
 }
 
-QColor getHSColor(double x)
+namespace {
+// The colour of a deviation on the five-zone scale, given where the red, light red, green and
+// yellow zones end (each bound belongs to the zone above it).
+QColor deviationZoneColor(double x, double redEnd, double lightRedEnd, double greenEnd, double yellowEnd)
 {
-    if (x < -2)
+    if (x < redEnd)
         return ZoneColors::ZRed;
-    if (x < -0.6)
+    if (x < lightRedEnd)
         return ZoneColors::ZLightRed;
-    if (x < 1)
+    if (x < greenEnd)
         return ZoneColors::ZGreen;
-    if (x < 2)
+    if (x < yellowEnd)
         return ZoneColors::ZYellow;
     return ZoneColors::ZDarkYellow;
+}
+} // namespace
+
+QColor getHSColor(double x)
+{
+    return deviationZoneColor(x, -2, -0.6, 1, 2);
 }
 
 QColor getAreaCColor(double x)
 {
-    if (x < -2)
-        return ZoneColors::ZRed;
-    if (x < -1)
-        return ZoneColors::ZLightRed;
-    if (x < 1)
-        return ZoneColors::ZGreen;
-    if (x < 2)
-        return ZoneColors::ZYellow;
-    return ZoneColors::ZDarkYellow;
+    return deviationZoneColor(x, -2, -1, 1, 2);
 }
 
 QPixmap pixmapFromColor(const QColor &color, int size, bool circle)

@@ -67,13 +67,27 @@ QString toothLabel(const Tooth *tooth)
     return QStringLiteral("#%1 %2").arg(tooth->index()).arg(tooth->name());
 }
 
+// Writes the table's title into its first row when asked for; the row after it.
+int titledTable(DataTable &table, bool title, const QString &text)
+{
+    if (!title)
+        return 0;
+    table.set(0, 0, text);
+    return 1;
+}
+
+// A heading row: "Name" over the labels, the values' heading over the first scan's column.
+void nameHeading(DataTable &table, int row, const QString &valueHeading)
+{
+    table.set(row, 0, tablesTr("Name"));
+    table.set(row, 1, valueHeading);
+}
+
 } // namespace
 
 void DataFile::createParamsTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Parameters"));
+    const int o = titledTable(table, title, tablesTr("Parameters"));
     bool analysisLabels = false;
     bool fingerLabels = false;
     for (int j = 0; j < list.size(); ++j) {
@@ -146,11 +160,8 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
 
 void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Lifestyle"));
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, QStringLiteral("%"));
+    const int o = titledTable(table, title, tablesTr("Lifestyle"));
+    nameHeading(table, o, QStringLiteral("%"));
     static const char *const labels[LifestyleParams::Count] = {
         QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
         QT_TRANSLATE_NOOP("LifestyleParams", "Nutrition"),
@@ -172,9 +183,7 @@ void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, 
 void DataFile::createChakraTable(const DataFileList &list, DataTable &table, bool title,
                                  const QString &titleText, bool centers)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, titleText);
+    const int o = titledTable(table, title, titleText);
     bool labels = false;
     for (int j = 0; j < list.size(); ++j) {
         const ChakraParams *chakras = list.at(j)->chakraParams(false);
@@ -189,12 +198,9 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
                 table.set(o + 10 + g, 0, name);
                 table.set(o + 19 + g, 0, name);
             }
-            table.set(o, 0, tablesTr("Name"));
-            table.set(o, 1, tablesTr("Energy", "ChakraParam"));
-            table.set(o + 9, 0, tablesTr("Name"));
-            table.set(o + 9, 1, tablesTr("Alignment", "ChakraParam"));
-            table.set(o + 18, 0, tablesTr("Name"));
-            table.set(o + 18, 1, tablesTr("Asymmetry", "ChakraParam"));
+            nameHeading(table, o, tablesTr("Energy", "ChakraParam"));
+            nameHeading(table, o + 9, tablesTr("Alignment", "ChakraParam"));
+            nameHeading(table, o + 18, tablesTr("Asymmetry", "ChakraParam"));
             table.set(o + 27, 0, tablesTr("Alignment", "ChakraParams"));
         }
         const int c = j + 1;
@@ -211,13 +217,9 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
 
 void DataFile::createDoshasTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Doshas"));
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, tablesTr("Energy deviation"));
-    table.set(o + 5, 0, tablesTr("Name"));
-    table.set(o + 5, 1, tablesTr("Deviation"));
+    const int o = titledTable(table, title, tablesTr("Doshas"));
+    nameHeading(table, o, tablesTr("Energy deviation"));
+    nameHeading(table, o + 5, tablesTr("Deviation"));
     for (int j = 0; j < list.size(); ++j) {
         const QVector<Dosha *> &doshas = list.at(j)->organsParams()->doshas();
         for (int k = 0; k < doshas.size() && k < 4; ++k) {
@@ -233,12 +235,9 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
 {
     if (list.isEmpty())
         return;
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Vertebrae"));
+    const int o = titledTable(table, title, tablesTr("Vertebrae"));
     if (list.size() == 1) {
-        table.set(o, 0, tablesTr("Name"));
-        table.set(o, 1, tablesTr("Energy"));
+        nameHeading(table, o, tablesTr("Energy"));
         table.set(o, 2, tablesTr("Balance"));
         const QVector<System *> &vertebras = list.first()->organsParams()->vertebras();
         for (int k = 0; k < vertebras.size(); ++k) {
@@ -254,10 +253,8 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
             rows.rowOf(vertebra->name());
     }
     const int v = rows.size();
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, tablesTr("Energy"));
-    table.set(o + v + 2, 0, tablesTr("Name"));
-    table.set(o + v + 2, 1, tablesTr("Balance"));
+    nameHeading(table, o, tablesTr("Energy"));
+    nameHeading(table, o + v + 2, tablesTr("Balance"));
     for (int k = 0; k < v; ++k) {
         table.set(o + 1 + k, 0, rows.labels().at(k));
         table.set(o + v + 3 + k, 0, rows.labels().at(k));
@@ -273,11 +270,8 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
 
 void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Teeth"));
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, tablesTr("Energy"));
+    const int o = titledTable(table, title, tablesTr("Teeth"));
+    nameHeading(table, o, tablesTr("Energy"));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         for (const Tooth *tooth : list.at(j)->organsParams()->teeths()) {
@@ -290,11 +284,8 @@ void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool
 
 void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Enneagram"));
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, QStringLiteral("%"));
+    const int o = titledTable(table, title, tablesTr("Enneagram"));
+    nameHeading(table, o, QStringLiteral("%"));
     // The loyalist and challenger values are not part of this table.
     static const struct
     {
@@ -321,11 +312,8 @@ void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, 
 
 void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = title ? 1 : 0;
-    if (title)
-        table.set(0, 0, tablesTr("Yin Yang"));
-    table.set(o, 0, tablesTr("Name"));
-    table.set(o, 1, tablesTr("Energy"));
+    const int o = titledTable(table, title, tablesTr("Yin Yang"));
+    nameHeading(table, o, tablesTr("Energy"));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         if (j == 0) {
@@ -346,8 +334,7 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
         table.set(o + 2, j + 1, getPercent(yang, yin));
     }
     const int r = table.rowCount();
-    table.set(r + 1, 0, tablesTr("Name"));
-    table.set(r + 1, 1, tablesTr("Balance"));
+    nameHeading(table, r + 1, tablesTr("Balance"));
     for (int j = 0; j < list.size(); ++j) {
         for (const System *meridian : list.at(j)->organsParams()->meridians()) {
             const int k = rows.rowOf(meridian->name());

@@ -1,4 +1,4 @@
-#include "appconfig.h"
+#include "chartscans.h"
 #include "colortable.h"
 #include "datafile.h"
 #include "diagramwidget.h"
@@ -53,26 +53,9 @@ private:
 
 void TestDiagramWidget::initTestCase()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QGuiApplication::setFont(font);
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
     // A man of about seventy and a woman in her forties.
-    const QStringList birthdays { QStringLiteral("1956-03-01"), QStringLiteral("1981-04-12") };
-    for (int sex = 0; sex < 2; ++sex) {
-        const QByteArray body = m_server->computeFullScan(
-            sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex, birthdays.at(sex));
-        QVERIFY(!body.isEmpty());
-        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(body);
-        m_scans << path;
-    }
+    chartscans::startWithTwoScans(m_server, m_dir, m_scans,
+                                  { QStringLiteral("1956-03-01"), QStringLiteral("1981-04-12") });
 }
 
 void TestDiagramWidget::circle_data()

@@ -1,5 +1,5 @@
 #include "analysiszones.h"
-#include "appconfig.h"
+#include "chartscans.h"
 #include "datafile.h"
 #include "hzonesbarwidget.h"
 #include "legendwidget.h"
@@ -33,24 +33,7 @@ private:
 
 void TestLifestyleCompare::initTestCase()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QGuiApplication::setFont(font);
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
-    for (int sex = 0; sex < 2; ++sex) {
-        const QByteArray body
-            = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
-        QVERIFY(!body.isEmpty());
-        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(body);
-        m_scans << path;
-    }
+    chartscans::startWithTwoScans(m_server, m_dir, m_scans);
 }
 
 void TestLifestyleCompare::normZones_data()

@@ -2,7 +2,7 @@
 // layout rules (square and wide body, sphere squares), the status rings, the value texts, the
 // cached artwork sizes, hover, bubble and click handling, and the pictures.
 
-#include "appconfig.h"
+#include "chartscans.h"
 #include "datafile.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
@@ -44,24 +44,7 @@ private:
 
 void TestLifeStyleWidget::initTestCase()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
-    for (int sex = 0; sex < 2; ++sex) {
-        const QByteArray body
-            = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
-        QVERIFY(!body.isEmpty());
-        const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(body);
-        m_scans << path;
-    }
+    chartscans::startWithTwoScans(m_server, m_dir, m_scans);
 }
 
 QImage TestLifeStyleWidget::paint(LifeStyleWidget &widget, const QSize &size, bool dark)

@@ -1,4 +1,4 @@
-#include "appconfig.h"
+#include "chartscans.h"
 #include "colortable.h"
 #include "datafile.h"
 #include "enneagramparams.h"
@@ -54,21 +54,13 @@ QString TestRadarDiagramWidget::writeScan(const QByteArray &body, const QString 
 
 void TestRadarDiagramWidget::initTestCase()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QGuiApplication::setFont(font);
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    QList<QByteArray> bodies;
+    chartscans::startWithTwoScans(m_server, m_dir, m_scans, {}, &bodies);
+    if (QTest::currentTestFailed())
+        return;
     for (int sex = 0; sex < 2; ++sex) {
-        const QByteArray body
-            = m_server->computeFullScan(sex ? QStringLiteral("Anna") : QStringLiteral("Boris"), sex);
-        QVERIFY(!body.isEmpty());
-        m_scans << writeScan(body, QStringLiteral("scan_%1.kvx").arg(sex));
         // The same scans with one type at 0: the second type in the man's, the sixth in the woman's.
-        QString text = QString::fromUtf8(body);
+        QString text = QString::fromUtf8(bodies.at(sex));
         const QString type = sex ? QStringLiteral("loyalist") : QStringLiteral("helper");
         text.replace(QRegularExpression(QStringLiteral("<%1 value=\"[^\"]*\"/>").arg(type)),
                      QStringLiteral("<%1 value=\"0\"/>").arg(type));

@@ -141,10 +141,7 @@ void TestCalibrator::cleanup()
 
 void TestCalibrator::startDevice(int power, int gain)
 {
-    m_sim = CalibrationRig::makeCylinderDevice(power, gain);
-    m_controller = CalibrationRig::makeController(m_sim);
-    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
-    QCOMPARE(m_controller->chipId(), kChip);
+    CalibrationRig::startCylinderDevice(m_sim, m_controller, power, gain, kChip);
 }
 
 void TestCalibrator::onlineCalibration_data()
@@ -260,15 +257,8 @@ void TestCalibrator::failures()
     // A failed calibration leaves the chip's records alone.
     QCOMPARE(Calibrator::calibrationMultiplier(kChip), 1.5);
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(5));
-    // Nothing is signalled any more once the run has ended. Sentinel: anything the first picture
-    // set off is delivered before the second picture arrives.
-    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
-    m_controller->getImage(0, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 30000);
-    const int seen = pictures.count();
-    m_controller->getImage(0, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > seen, 30000);
-    QCOMPARE(outcome.complete.count(), 1);
+    // Nothing is signalled any more once the run has ended.
+    CalibrationRig::checkSilentAfterEnd(*m_controller, outcome);
 }
 
 void TestCalibrator::offlineCalibration_data()
@@ -283,24 +273,15 @@ void TestCalibrator::offlineCalibration()
     QFETCH(bool, saveOk);
 
     startDevice(330, 140);
-    {
-        // Offline, the chip's stored set steers the run.
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
-        stored.save();
-    }
+    // Offline, the chip's stored set steers the run.
+    CalibrationRig::storeOfflineParams(*m_controller, kChip);
     m_backend->params = { { "numImages", 9 } }; // never asked for
     m_backend->saveOk = saveOk;
     Calibrator calibrator(m_controller.get());
-    calibrator.setOffline(true);
     Outcome outcome(calibrator);
-    QSignalSpy download(&calibrator, &Calibrator::downloadParams);
-    QVERIFY(runToEnd(calibrator, outcome));
-    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
-    QCOMPARE(outcome.complete.first().first().toBool(), saveOk);
-    QCOMPARE(download.count(), 0);
+    CalibrationRig::runOfflineToEnd(calibrator, outcome, saveOk);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_backend->paramCalls, 0);
     QVERIFY(m_backend->uploads.isEmpty());
     QCOMPARE(calibrator.calibrationData().iParam("numImages"), 2);
@@ -360,42 +341,24 @@ void TestCalibrator::guiThreadNeverWaits()
     startDevice(330, 150); // the black level is tuned on single pictures, each after a pause
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
-    QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
-    QSignalSpy uploading(&calibrator, &Calibrator::uploadCalibration);
-    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
     QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
-    int ticksAwaitingParams = 0;
-    int ticksAwaitingUpload = 0;
-    int ticksMeasuring = 0;
-    int deepestLoop = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    connect(&ticker, &QTimer::timeout, this, [&]() {
-        deepestLoop = qMax(deepestLoop, QThread::currentThread()->loopLevel());
-        if (downloaded.isEmpty())
-            ++ticksAwaitingParams;
-        else if (uploading.isEmpty())
-            ++ticksMeasuring;
-        else if (uploaded.isEmpty())
-            ++ticksAwaitingUpload;
-    });
-    ticker.start();
+    CalibrationRig::PhaseTicker ticks(calibrator, 5);
     QCOMPARE(QThread::currentThread()->loopLevel(), 0);
 
     calibrator.start();
     // start() is back before the server has answered.
-    QCOMPARE(downloaded.count(), 0);
+    QCOMPARE(ticks.downloaded.count(), 0);
     QCOMPARE(m_backend->outstanding, true);
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.complete.isEmpty(), 60000);
-    ticker.stop();
+    ticks.timer.stop();
     QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
     QCOMPARE(outcome.complete.first().first().toBool(), true);
     QCOMPARE(m_sim->paramValue(QStringLiteral("gain")).toInt(), 140);
     QVERIFY(pictures.count() >= 3);
-    QVERIFY(ticksAwaitingParams > 0);
-    QVERIFY(ticksMeasuring > 0);
-    QVERIFY(ticksAwaitingUpload > 0);
-    QCOMPARE(deepestLoop, 0);
+    QVERIFY(ticks.awaitingParams > 0);
+    QVERIFY(ticks.measuring > 0);
+    QVERIFY(ticks.awaitingUpload > 0);
+    QCOMPARE(ticks.deepestLoop, 0);
 }
 
 void TestCalibrator::stopCancelsServerCall()
@@ -468,13 +431,8 @@ void TestCalibrator::restartRightAfterFailure()
         = [broken, bad, good](const DeviceSimulator &sim) { return *broken ? bad(sim) : good(sim); };
     m_controller = CalibrationRig::makeController(m_sim);
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
-    if (offline) {
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams(set);
-        stored.save();
-    }
+    if (offline)
+        CalibrationRig::storeOfflineParams(*m_controller, kChip, set);
 
     LogCapture log;
     Calibrator calibrator(m_controller.get());

@@ -1,6 +1,8 @@
+#include "accountstore.h"
 #include "appconfig.h"
 #include "calibrationrig.h"
 #include "calibrator.h"
+#include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "cylindermodel.h"
 #include "datafile.h"
@@ -11,12 +13,10 @@
 #include "devicesimulator.h"
 #include "downloadsource.h"
 #include "fakeftdiapi.h"
-#include "networkmanager.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "vorxhardwareftdi.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -65,14 +65,7 @@ void TestDeviceLink::initTestCase()
     options.createDemo = false;
     options.fastPasswordHash = true;
     QVERIFY(m_server->start(options));
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
-    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayLiteral("alice-pass"), QCryptographicHash::Md5).toHex());
-    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), digest);
+    connectClientToStandIn(*m_server, m_dir);
     DeviceLink::install();
 }
 
@@ -101,10 +94,7 @@ void TestDeviceLink::setServerParams(const QJsonObject &params)
 
 void TestDeviceLink::startDevice(int power, int gain)
 {
-    m_sim = CalibrationRig::makeCylinderDevice(power, gain);
-    m_controller = CalibrationRig::makeController(m_sim);
-    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
-    QCOMPARE(m_controller->chipId(), kChip);
+    CalibrationRig::startCylinderDevice(m_sim, m_controller, power, gain, kChip);
 }
 
 void TestDeviceLink::deviceLinkWiring()
@@ -155,49 +145,32 @@ void TestDeviceLink::refusedLoginStopsCalibration()
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
     const bool ended = runToEnd(calibrator, outcome);
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayLiteral("alice-pass"), QCryptographicHash::Md5).toHex());
-    ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), digest);
+    ContentSourceManager::instance()->setLoginPass(
+        QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
     QVERIFY(ended);
     QCOMPARE(outcome.complete.count(), 1);
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QCOMPARE(outcome.errorText(), QStringLiteral("Error calculating data. Please try again."));
     QVERIFY(!calibrator.working());
-    // Nothing is signalled any more once the run has ended. Sentinel: anything the first picture
-    // set off is delivered before the second picture arrives.
-    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
-    m_controller->getImage(0, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 30000);
-    const int seen = pictures.count();
-    m_controller->getImage(0, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() > seen, 30000);
-    QCOMPARE(outcome.complete.count(), 1);
+    // Nothing is signalled any more once the run has ended.
+    CalibrationRig::checkSilentAfterEnd(*m_controller, outcome);
 }
 
 void TestDeviceLink::offlineCalibrationFiles()
 {
     startDevice(330, 140);
-    {
-        // Offline, the chip's stored set steers the run.
-        CalibrationData stored;
-        stored.setType(static_cast<DeviceType::Type>(m_controller->deviceType()), kChip,
-                       Calibrator::m_calibrationSection);
-        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
-        stored.save();
-    }
+    // Offline, the chip's stored set steers the run.
+    CalibrationRig::storeOfflineParams(*m_controller, kChip);
     const QString folder = ContentSourceManager::instance()
                                ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
                                ->getCacheDir();
     QDir(folder).removeRecursively();
     for (const QString &expected : { QStringLiteral("off_0.kvx"), QStringLiteral("off_1.kvx") }) {
         Calibrator calibrator(m_controller.get());
-        calibrator.setOffline(true);
         Outcome outcome(calibrator);
-        QSignalSpy download(&calibrator, &Calibrator::downloadParams);
-        QVERIFY(runToEnd(calibrator, outcome));
-        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
-        QCOMPARE(outcome.complete.first().first().toBool(), true);
-        QCOMPARE(download.count(), 0);
+        CalibrationRig::runOfflineToEnd(calibrator, outcome, true);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString path = QDir(folder).filePath(expected);
         QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -232,35 +205,20 @@ void TestDeviceLink::slowServerNeverStallsTheGuiThread()
     startDevice(330, 140);
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
-    QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
-    QSignalSpy uploading(&calibrator, &Calibrator::uploadCalibration);
-    QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
-    int ticksAwaitingParams = 0;
-    int ticksAwaitingUpload = 0;
-    int deepestLoop = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    connect(&ticker, &QTimer::timeout, this, [&]() {
-        deepestLoop = qMax(deepestLoop, QThread::currentThread()->loopLevel());
-        if (downloaded.isEmpty())
-            ++ticksAwaitingParams;
-        else if (!uploading.isEmpty() && uploaded.isEmpty())
-            ++ticksAwaitingUpload;
-    });
-    ticker.start();
+    CalibrationRig::PhaseTicker ticks(calibrator, 10);
     QCOMPARE(QThread::currentThread()->loopLevel(), 0);
 
     calibrator.start();
-    QCOMPARE(downloaded.count(), 0); // start() did not wait for the answer
+    QCOMPARE(ticks.downloaded.count(), 0); // start() did not wait for the answer
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.complete.isEmpty(), 60000);
-    ticker.stop();
+    ticks.timer.stop();
     QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
     QCOMPARE(outcome.complete.first().first().toBool(), true);
-    QCOMPARE(uploaded.count(), 1);
+    QCOMPARE(ticks.uploaded.count(), 1);
     QVERIFY(Calibrator::calibrationDate(kChip) > 0);
-    QVERIFY2(ticksAwaitingParams >= 10, qPrintable(QString::number(ticksAwaitingParams)));
-    QVERIFY2(ticksAwaitingUpload >= 10, qPrintable(QString::number(ticksAwaitingUpload)));
-    QCOMPARE(deepestLoop, 0);
+    QVERIFY2(ticks.awaitingParams >= 10, qPrintable(QString::number(ticks.awaitingParams)));
+    QVERIFY2(ticks.awaitingUpload >= 10, qPrintable(QString::number(ticks.awaitingUpload)));
+    QCOMPARE(ticks.deepestLoop, 0);
 }
 
 QTEST_MAIN(TestDeviceLink)

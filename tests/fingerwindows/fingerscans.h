@@ -1,19 +1,38 @@
 #pragma once
 
-// Scans of the finger windows computed by the stand-in server: a stress test (left and right ring
-// finger) and a one-finger series, posted as a device would, calculated and downloaded to a file;
-// plus the offline data strings of scans that were never computed, and small checks of written
-// files with the outside tools.
+// The finger window tests' start (font, settings, stand-in server) and their scans computed by
+// the stand-in: a stress test (left and right ring finger) and a one-finger series, posted as a
+// device would, calculated and downloaded to a file; plus scans that were never computed with
+// their offline data strings, and small checks of written files with the outside tools.
 
-#include "accountstore.h"
+#include "appconfig.h"
+#include "datafile.h"
 #include "serverfixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
 
 namespace fingerscans {
+
+// The windows' font, the settings in the test's folder and the stand-in started without demo
+// data. Fails the calling test function through QVERIFY when the server does not start.
+inline void startServer(std::unique_ptr<ServerFixture> &server, const QTemporaryDir &dir)
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+    server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(server->start(options));
+}
 
 inline QString device()
 {
@@ -56,14 +75,7 @@ inline bool computeScan(ServerFixture &server, int exptype, const QString &cardN
     }
     if (server.result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } }).toInt(-1) != 0)
         return false;
-    int status = 0;
-    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                           .arg(id),
-                                       &status);
-    QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(body) == body.size();
+    return server.saveScanFile(id, path);
 }
 
 inline bool computeStressTest(ServerFixture &server, const QString &cardName, const QString &path)
@@ -92,6 +104,18 @@ inline QString offlineRecords(const QList<int> &fingers)
         data += QStringLiteral("!expdatasplitter!") + fields.join(QStringLiteral("!expdatasplitter_int!"));
     }
     return data;
+}
+
+// A scan that was never computed, of that kind and person, with one record per finger.
+inline std::unique_ptr<DataFile> offlineScan(ExperimentTypes::Type type, const QString &userName,
+                                             const QList<int> &fingers)
+{
+    auto scan = std::make_unique<DataFile>();
+    scan->setExpType(type);
+    scan->setUserName(userName);
+    scan->setIsOffline(true);
+    scan->setOfflineDataString(offlineRecords(fingers));
+    return scan;
 }
 
 // "PNG <width> <height>" as ImageMagick's identify reads the file; empty when it cannot.

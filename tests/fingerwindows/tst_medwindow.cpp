@@ -3,10 +3,10 @@
 // its way back to the server, the statistics window with the same seven plots, and printing the
 // selected block.
 
-#include "accountstore.h"
 #include "appconfig.h"
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
+#include "fingerscans.h"
 #include "lineplotwidget.h"
 #include "meditationdatatext.h"
 #include "medwindow.h"
@@ -57,12 +57,9 @@ private:
 void TestMedWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    fingerscans::startServer(m_server, m_dir);
+    if (QTest::currentTestFailed())
+        return;
     m_card = m_server->addCard(QStringLiteral("Mia Calm"), 1, QStringLiteral("1984-02-03"));
     QVERIFY(m_card > 0);
 }
@@ -76,18 +73,9 @@ qint64 TestMedWindow::seedMeditation(int samples)
 
 std::unique_ptr<DataFile> TestMedWindow::download(qint64 id, const QString &name)
 {
-    int status = 0;
-    const QByteArray body = m_server->get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                              .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                              .arg(id),
-                                          &status);
-    if (status != 200 || body.isEmpty())
-        return nullptr;
     const QString path = m_dir.filePath(name + QStringLiteral(".kvx"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+    if (!m_server->saveScanFile(id, path))
         return nullptr;
-    file.close();
     auto document = std::make_unique<DataFile>();
     return document->load(path) ? std::move(document) : nullptr;
 }

@@ -85,24 +85,18 @@ private:
 void TestOfWindow::initTestCase()
 {
     qRegisterMetaType<FingerType::Type>();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    fingerscans::startServer(m_server, m_dir);
+    if (QTest::currentTestFailed())
+        return;
     FingerPropertyList::instance()->loadItems();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
     const QString path = m_dir.filePath(QStringLiteral("onefinger.kvx"));
     QVERIFY(fingerscans::computeOneFinger(*m_server, QStringLiteral("Olivia"), 5, path));
     m_scan = std::make_unique<DataFile>();
     QVERIFY(m_scan->load(path));
     QCOMPARE(m_scan->expType(), ExperimentTypes::ONEFINGER_SCAN);
     QCOMPARE(m_scan->fingerParams(false)->fingers().size(), 5);
-    m_offline = std::make_unique<DataFile>();
-    m_offline->setExpType(ExperimentTypes::ONEFINGER_SCAN);
-    m_offline->setUserName(QStringLiteral("Olga"));
-    m_offline->setIsOffline(true);
-    m_offline->setOfflineDataString(fingerscans::offlineRecords({ 3, 3, 3 }));
+    m_offline
+        = fingerscans::offlineScan(ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Olga"), { 3, 3, 3 });
 }
 
 void TestOfWindow::init()

@@ -60,13 +60,10 @@ private:
 void TestParametersWindow::initTestCase()
 {
     qRegisterMetaType<FingerType::Type>();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    fingerscans::startServer(m_server, m_dir);
+    if (QTest::currentTestFailed())
+        return;
     FingerPropertyList::instance()->loadItems();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
     const QString first = m_dir.filePath(QStringLiteral("stress1.kvx"));
     const QString second = m_dir.filePath(QStringLiteral("stress2.kvx"));
     QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Stella"), first));
@@ -76,12 +73,8 @@ void TestParametersWindow::initTestCase()
     QCOMPARE(m_scan->expType(), ExperimentTypes::STRESSTEST_SCAN);
     m_second = std::make_unique<DataFile>();
     QVERIFY(m_second->load(second));
-    m_offline = std::make_unique<DataFile>();
-    m_offline->setExpType(ExperimentTypes::STRESSTEST_SCAN);
-    m_offline->setUserName(QStringLiteral("Olga"));
+    m_offline = fingerscans::offlineScan(ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Olga"), { 8, 3 });
     m_offline->setCreated(QDateTime(QDate(2024, 3, 4), QTime(5, 6), Qt::UTC));
-    m_offline->setIsOffline(true);
-    m_offline->setOfflineDataString(fingerscans::offlineRecords({ 8, 3 }));
 }
 
 void TestParametersWindow::init()

@@ -67,13 +67,10 @@ private:
 
 void TestViewFingerWindow::initTestCase()
 {
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    fingerscans::startServer(m_server, m_dir);
+    if (QTest::currentTestFailed())
+        return;
     FingerPropertyList::instance()->loadItems();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
     const QString path = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
     QVERIFY(!path.isEmpty());
     m_scan = std::make_unique<DataFile>();

@@ -93,7 +93,7 @@ void TestRpcServer::framing()
     int status = 0;
     const QJsonObject reply = QJsonDocument::fromJson(f->post(body, &status)).object();
     QCOMPARE(status, 200);
-    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), code);
+    QCOMPARE(ServerFixture::rpcErrorCode(reply), code);
     QCOMPARE(reply.value(QStringLiteral("id")), id);
     QVERIFY(!reply.contains(QStringLiteral("result")));
 }
@@ -178,16 +178,10 @@ void TestRpcServer::foreignIdsAreRefused()
                        QStringLiteral("bob"), QStringLiteral("bob-pass"))
                  .toInt(-1),
              0);
-    const qint64 bobLabel
-        = qint64(f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
-                           QStringLiteral("bob"), QStringLiteral("bob-pass"))
-                     .toObject()
-                     .value(QStringLiteral("labellist"))
-                     .toArray()
-                     .first()
-                     .toObject()
-                     .value(QStringLiteral("id"))
-                     .toDouble());
+    const qint64 bobLabel = ServerFixture::firstId(
+        f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
+                  QStringLiteral("bob"), QStringLiteral("bob-pass")),
+        QStringLiteral("labellist"));
     const QJsonObject started = f->result(QStringLiteral("exp_startExperiment"),
                                           { { QStringLiteral("cardid"), bobCard },
                                             { QStringLiteral("exptype"), 8 },
@@ -282,7 +276,7 @@ void TestRpcServer::foreignIdsAreRefused()
                    { QStringLiteral("expfinger"), 1 },
                    { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()) },
                    { QStringLiteral("adddata"), QStringLiteral("0") } });
-    QCOMPARE(finger.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(finger), -32602);
     const QJsonObject values
         = f->result(QStringLiteral("exp_getParams"),
                     { { QStringLiteral("idlist"), QString::number(bobScan) },
@@ -297,10 +291,7 @@ void TestRpcServer::foreignIdsAreRefused()
                     QStringLiteral("bob"), QStringLiteral("bob-pass"))
               .toObject();
     QCOMPARE(bobCards.value(QStringLiteral("total")).toInt(), 1);
-    QCOMPARE(bobCards.value(QStringLiteral("cardslist"))
-                 .toArray()
-                 .first()
-                 .toObject()
+    QCOMPARE(ServerFixture::firstEntry(bobCards, QStringLiteral("cardslist"))
                  .value(QStringLiteral("name"))
                  .toString(),
              QStringLiteral("Bob Self"));
@@ -405,7 +396,7 @@ void TestRpcServer::cardEdits()
     // Wrong types are protocol errors.
     const QJsonObject bad
         = f->rpc(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), QStringLiteral("1") } });
-    QCOMPARE(bad.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(bad), -32602);
     QCOMPARE(f->result(QStringLiteral("cards_deleteCard"), { { QStringLiteral("id"), id } }), QJsonValue(0));
     QCOMPARE(f->result(QStringLiteral("cards_getCard"), { { QStringLiteral("id"), id } })
                  .toObject()
@@ -430,7 +421,7 @@ void TestRpcServer::labels()
     const QJsonObject cardLabels
         = f->result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } }).toObject();
     QCOMPARE(cardLabels.value(QStringLiteral("total")).toInt(), 1);
-    const QJsonObject label = cardLabels.value(QStringLiteral("labellist")).toArray().first().toObject();
+    const QJsonObject label = ServerFixture::firstEntry(cardLabels, QStringLiteral("labellist"));
     QCOMPARE(label.value(QStringLiteral("name")).toString(), QStringLiteral(" Red "));
     QCOMPARE(label.value(QStringLiteral("color")).toInt(), -65536);
     const qint64 labelId = qint64(label.value(QStringLiteral("id")).toDouble());
@@ -548,13 +539,9 @@ void TestRpcServer::feedsAndShares()
                  .value(QStringLiteral("errorcode"))
                  .toInt(),
              5);
-    QCOMPARE(f->rpc(QStringLiteral("share_put"),
-                    { { QStringLiteral("image"), QStringLiteral("@@@") },
-                      { QStringLiteral("type"), QStringLiteral("pdf") } })
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("share_put"),
+                                                { { QStringLiteral("image"), QStringLiteral("@@@") },
+                                                  { QStringLiteral("type"), QStringLiteral("pdf") } })),
              -32602);
     f->get(QStringLiteral("/share/unknown"), &status);
     QCOMPARE(status, 404);
@@ -565,11 +552,8 @@ void TestRpcServer::faults()
     Fault error;
     error.rpcError = -32000;
     f->server().core().faults().setFault(QStringLiteral("labels_getLabels"), error);
-    QCOMPARE(f->rpc(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } })
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
+    QCOMPARE(ServerFixture::rpcErrorCode(
+                 f->rpc(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } })),
              -32000);
 
     Fault refusal;
@@ -670,7 +654,7 @@ void TestRpcServer::bodyBound()
     atBound.insert(atBound.indexOf("\"pad\":\"") + 7, 'x');
     reply = QJsonDocument::fromJson(f->post(atBound, &status)).object();
     QCOMPARE(status, 413);
-    QCOMPARE(reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32600);
+    QCOMPARE(ServerFixture::rpcErrorCode(reply), -32600);
 }
 
 // Large bodies are handled a budget at a time: several uploads at once that together pass the

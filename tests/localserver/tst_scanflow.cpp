@@ -297,10 +297,7 @@ void TestScanFlow::fullScan()
                                              { QStringLiteral("labelfilter"), QStringLiteral("-1") } }))
                                  .toObject();
     QCOMPARE(list.value(QStringLiteral("total")).toInt(), 1);
-    QCOMPARE(list.value(QStringLiteral("explist"))
-                 .toArray()
-                 .first()
-                 .toObject()
+    QCOMPARE(ServerFixture::firstEntry(list, QStringLiteral("explist"))
                  .value(QStringLiteral("expdata"))
                  .toString(),
              QString());
@@ -350,7 +347,7 @@ void TestScanFlow::fullScan()
                                            QStringLiteral("bob"), QStringLiteral("bob-pass"))
                                      .toObject();
     QCOMPARE(received.value(QStringLiteral("total")).toInt(), 1);
-    const QJsonObject copy = received.value(QStringLiteral("explist")).toArray().first().toObject();
+    const QJsonObject copy = ServerFixture::firstEntry(received, QStringLiteral("explist"));
     QCOMPARE(copy.value(QStringLiteral("fromlogin")).toString(), QStringLiteral("alice"));
     QCOMPARE(copy.value(QStringLiteral("name")).toString(), QStringLiteral("Eva"));
     QCOMPARE(
@@ -391,28 +388,13 @@ void TestScanFlow::unreadableFinger()
                                { QStringLiteral("expfinger"), 1 },
                                { QStringLiteral("exppic"), QStringLiteral("***") },
                                { QStringLiteral("adddata"), QString() } });
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng().toBase64()));
     params.insert(QStringLiteral("expfinger"), 10);
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("expfinger"), 4);
     params.insert(QStringLiteral("exptype"), 4);
-    QCOMPARE(f->rpc(QStringLiteral("exp_postNewFinger"), params)
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_postNewFinger"), params)), -32602);
     params.insert(QStringLiteral("exptype"), 2);
     QCOMPARE(f->result(QStringLiteral("exp_postNewFinger"), params)
                  .toObject()
@@ -554,7 +536,7 @@ void TestScanFlow::uploads()
     QCOMPARE(recent.value(QStringLiteral("total")).toInt(), listed);
     if (!listed)
         return;
-    const QJsonObject item = recent.value(QStringLiteral("explist")).toArray().first().toObject();
+    const QJsonObject item = ServerFixture::firstEntry(recent, QStringLiteral("explist"));
     QCOMPARE(item.value(QStringLiteral("name")).toString(), QStringLiteral("Offline Person"));
     QCOMPARE(item.value(QStringLiteral("dt")).toInt(), 1700000000);
     const ScanNode file = download(qint64(item.value(QStringLiteral("id")).toDouble()));
@@ -589,15 +571,9 @@ void TestScanFlow::environmentAndEdits()
                 { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3!expdatasplitter!2;3;4") },
                 { QStringLiteral("cardid"), card } });
     QCOMPARE(f->result(QStringLiteral("exp_uploadExperiment"), params), QJsonValue(0));
-    const qint64 scan
-        = qint64(f->result(QStringLiteral("exp_getExpList"), obj({ { QStringLiteral("cardid"), card } }))
-                     .toObject()
-                     .value(QStringLiteral("explist"))
-                     .toArray()
-                     .first()
-                     .toObject()
-                     .value(QStringLiteral("id"))
-                     .toDouble());
+    const qint64 scan = ServerFixture::firstId(
+        f->result(QStringLiteral("exp_getExpList"), obj({ { QStringLiteral("cardid"), card } })),
+        QStringLiteral("explist"));
     const QString before
         = download(scan).findChild(QStringLiteral("plotdata"))->value(QStringLiteral("plots"));
     // Comments with an empty data text keep the series.
@@ -659,15 +635,9 @@ void TestScanFlow::listFilters()
                                      { QStringLiteral("name"), QStringLiteral("L") },
                                      { QStringLiteral("color"), 0 } }) } })),
              QJsonValue(0));
-    const qint64 label
-        = qint64(f->result(QStringLiteral("labels_getLabels"), obj({ { QStringLiteral("isexp"), true } }))
-                     .toObject()
-                     .value(QStringLiteral("labellist"))
-                     .toArray()
-                     .first()
-                     .toObject()
-                     .value(QStringLiteral("id"))
-                     .toDouble());
+    const qint64 label = ServerFixture::firstId(
+        f->result(QStringLiteral("labels_getLabels"), obj({ { QStringLiteral("isexp"), true } })),
+        QStringLiteral("labellist"));
     QCOMPARE(
         f->result(
             QStringLiteral("exp_editExpFields"),
@@ -704,14 +674,11 @@ void TestScanFlow::listFilters()
     const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy|MM|dd"));
     QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), today + QStringLiteral("|+00:00") } })).size(), 4);
     QCOMPARE(ids(obj({ { QStringLiteral("ymdfilter"), QStringLiteral("1999|00|00|+00:00") } })).size(), 0);
-    QCOMPARE(f->rpc(QStringLiteral("exp_getExpList"),
-                    obj({ { QStringLiteral("cardid"), card },
-                          { QStringLiteral("ymdfilter"), QStringLiteral("1999") } }))
-                 .value(QStringLiteral("error"))
-                 .toObject()
-                 .value(QStringLiteral("code"))
-                 .toInt(),
-             -32602);
+    QCOMPARE(
+        ServerFixture::rpcErrorCode(f->rpc(QStringLiteral("exp_getExpList"),
+                                           obj({ { QStringLiteral("cardid"), card },
+                                                 { QStringLiteral("ymdfilter"), QStringLiteral("1999") } }))),
+        -32602);
     // Labels from the other family are refused.
     QCOMPARE(f->result(QStringLiteral("exp_editExpFields"),
                        obj({ { QStringLiteral("fields"),
@@ -897,10 +864,8 @@ void TestScanFlow::demoAccountScans()
     QCOMPARE(fullScans.size(), 2);
     for (const qint64 scan : fullScans) {
         int code = 0;
-        const QByteArray body = demo.get(QStringLiteral("/nuvo/expget.php?login=demo&pass=%1&expid=%2")
-                                             .arg(AccountStore::passwordDigest(demo.server().demoPassword()))
-                                             .arg(scan),
-                                         &code);
+        const QByteArray body
+            = demo.scanFile(scan, &code, QStringLiteral("demo"), demo.server().demoPassword());
         QCOMPARE(code, 200);
         ScanNode file;
         QVERIFY(ScanNode::parse(QString::fromUtf8(body), &file));

@@ -4,9 +4,6 @@
 // captures, an environment recording stopped before its first sample, and captures while the
 // server does not answer.
 
-#include "appconfig.h"
-#include "appengine.h"
-#include "appenginewidgets.h"
 #include "appfolders.h"
 #include "calibrationpage.h"
 #include "calibrator.h"
@@ -14,20 +11,18 @@
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
-#include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "devicecontroller.h"
 #include "devicelink.h"
 #include "deviceservices.h"
+#include "devicewindowstart.h"
 #include "environmentview.h"
 #include "faultinjector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "jsontableview.h"
-#include "loginmanager.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
-#include "networkmanager.h"
 #include "newexpwidget.h"
 #include "offlinefingercache.h"
 #include "overlaywidget.h"
@@ -82,29 +77,16 @@ private:
 
 void TestMainWindowCapture::initTestCase()
 {
-    AppEngine::init();
-    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    QVERIFY(m_server.start());
-    {
-        AppConfig config;
-        config.load(getSettingsFileName());
-        config.setValue(QStringLiteral("server/address"), m_server.base());
-    }
-    AppEngineWidgets::instance();
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    // The account's side of the calibration, as the program installs it.
-    DeviceLink::install();
+    devicewindowstart::startProgram(m_server);
+    if (QTest::currentTestFailed())
+        return;
     // The device chosen on this computer (in the program's settings, which the link made the
     // device layer's): the emulator.
     DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
     DeviceServices::setValue(QStringLiteral("device/hardwarename"), QStringLiteral("Emulator"));
-    LoginManager manager;
-    QSignalSpy ended(&manager, &LoginManager::endlogin);
-    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
-    QVERIFY(ended.wait(30000));
-    QCOMPARE(ended.first().first().toString(), QString());
+    devicewindowstart::logInAsAlice();
+    if (QTest::currentTestFailed())
+        return;
     m_cardId = m_server.addCard(QStringLiteral("Capture Person"), 1, QStringLiteral("1979-03-04"));
     QVERIFY(m_cardId > 0);
 }

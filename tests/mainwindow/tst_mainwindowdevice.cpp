@@ -5,24 +5,19 @@
 // offers the page's own device (one controller for both, as a USB device opens only once), never
 // while a scan uses it.
 
-#include "appconfig.h"
-#include "appengine.h"
-#include "appenginewidgets.h"
 #include "appfolders.h"
 #include "calibrationpage.h"
 #include "calibrationrig.h"
 #include "calibrator.h"
-#include "contentsourcemanager.h"
 #include "devicecontroller.h"
 #include "devicelink.h"
 #include "deviceservices.h"
 #include "devicesimulator.h"
+#include "devicewindowstart.h"
 #include "fakeftdiapi.h"
 #include "fingerpanel.h"
-#include "loginmanager.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
-#include "networkmanager.h"
 #include "newexpwidget.h"
 #include "remotedevicetuner.h"
 #include "scripteddialoghandler.h"
@@ -81,24 +76,12 @@ private:
 
 void TestMainWindowDevice::initTestCase()
 {
-    AppEngine::init();
-    QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    QVERIFY(m_server.start());
-    {
-        AppConfig config;
-        config.load(getSettingsFileName());
-        config.setValue(QStringLiteral("server/address"), m_server.base());
-    }
-    AppEngineWidgets::instance();
-    NetworkManager::instance()->setCountry(QStringLiteral("en"));
-    ContentSourceManager::init();
-    DeviceLink::install();
-    LoginManager manager;
-    QSignalSpy ended(&manager, &LoginManager::endlogin);
-    manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
-    QVERIFY(ended.wait(30000));
-    QCOMPARE(ended.first().first().toString(), QString());
+    devicewindowstart::startProgram(m_server);
+    if (QTest::currentTestFailed())
+        return;
+    devicewindowstart::logInAsAlice();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_server.addCard(QStringLiteral("Device Person"), 1, QStringLiteral("1979-03-04")) > 0);
 }
 

@@ -1,3 +1,4 @@
+#include "audiotools.h"
 #include "chakramusic.h"
 #include "chakraparams.h"
 #include "chakrasample.h"
@@ -6,12 +7,7 @@
 #include "serverfixture.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,23 +27,10 @@ private slots:
     void musicFromScan();
 
 private:
-    static QString run(const QString &program, const QStringList &arguments);
     std::unique_ptr<ServerFixture> m_server;
     std::unique_ptr<DataFile> m_scan;
     QTemporaryDir m_dir;
 };
-
-QString TestChakraMusicScan::run(const QString &program, const QStringList &arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return QStringLiteral("missing program ") + program;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(120000))
-        return QStringLiteral("timeout");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 void TestChakraMusicScan::initTestCase()
 {
@@ -114,33 +97,18 @@ void TestChakraMusicScan::musicFromScan()
     // About 508 s, ended by the seventh chakra.
     QVERIFY2(seconds > 490 && seconds < 520, qPrintable(QString::number(seconds)));
 
-    const QString probe
-        = run(QStringLiteral("ffprobe"),
-              { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"), output });
-    const QJsonObject json = QJsonDocument::fromJson(probe.toUtf8()).object();
-    const QJsonObject stream = json.value(QStringLiteral("streams")).toArray().first().toObject();
-    QVERIFY2(!stream.isEmpty(), qPrintable(probe));
-    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
-    QCOMPARE(stream.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("44100"));
-    QCOMPARE(stream.value(QStringLiteral("channels")).toInt(), 2);
-    QCOMPARE(stream.value(QStringLiteral("bit_rate")).toString(), QStringLiteral("256000"));
-    const double duration = json.value(QStringLiteral("format"))
-                                .toObject()
-                                .value(QStringLiteral("duration"))
-                                .toString()
-                                .toDouble();
+    double duration = 0;
+    audiotools::checkWriterMp3(output, duration);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(std::fabs(duration - seconds) < 0.2,
              qPrintable(QStringLiteral("%1 s, expected %2 s").arg(duration).arg(seconds)));
 
-    const QString volume = run(QStringLiteral("ffmpeg"),
-                               { QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), output,
-                                 QStringLiteral("-af"), QStringLiteral("volumedetect"), QStringLiteral("-f"),
-                                 QStringLiteral("null"), QStringLiteral("-") });
-    const QRegularExpressionMatch mean
-        = QRegularExpression(QStringLiteral("mean_volume: (-?[0-9.]+) dB")).match(volume);
-    QVERIFY2(mean.hasMatch(), qPrintable(volume));
-    QVERIFY2(mean.captured(1).toDouble() > -35.0, qPrintable(mean.captured(0)));
+    double mean = 0;
+    audiotools::detectVolume(output, QStringLiteral("mean_volume"), mean, 120000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(mean > -35.0, qPrintable(QString::number(mean)));
 }
 
 QTEST_MAIN(TestChakraMusicScan)

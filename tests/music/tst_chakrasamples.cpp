@@ -1,10 +1,9 @@
+#include "audiotools.h"
 #include "chakramusic.h"
 #include "chakramusicparams.h"
 #include "wavinfile.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,21 +22,8 @@ private slots:
     void records();
 
 private:
-    static QString run(const QString &program, const QStringList &arguments);
     QTemporaryDir m_dir;
 };
-
-QString TestChakraSamples::run(const QString &program, const QStringList &arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return QStringLiteral("missing program ") + program;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("timeout");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 void TestChakraSamples::initTestCase()
 {
@@ -94,17 +80,19 @@ void TestChakraSamples::builtIn()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(bytes);
     out.close();
-    const QString python = run(QStringLiteral("python3"),
-                               { QStringLiteral("-c"),
-                                 QStringLiteral("import sys, wave\n"
-                                                "w = wave.open(sys.argv[1])\n"
-                                                "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
-                                                "w.getnframes())\n"),
-                                 copy });
+    const QString python
+        = audiotools::run(QStringLiteral("python3"),
+                          { QStringLiteral("-c"),
+                            QStringLiteral("import sys, wave\n"
+                                           "w = wave.open(sys.argv[1])\n"
+                                           "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
+                                           "w.getnframes())\n"),
+                            copy });
     QCOMPARE(python.trimmed(), QStringLiteral("2 2 44100 %1").arg(dataBytes / 4));
 
     // Sounding, and quiet enough that seven of them mixed stay mostly below full scale.
-    const QString stat = run(QStringLiteral("sox"), { copy, QStringLiteral("-n"), QStringLiteral("stat") });
+    const QString stat
+        = audiotools::run(QStringLiteral("sox"), { copy, QStringLiteral("-n"), QStringLiteral("stat") });
     const QRegularExpressionMatch rms
         = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)")).match(stat);
     const QRegularExpressionMatch max

@@ -1,12 +1,8 @@
+#include "audiotools.h"
 #include "chakramusicwritermp3.h"
 #include "chakramusicwriterwav.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,7 +37,6 @@ private slots:
 private:
     static std::vector<short> tone(int frames);
     static void writeBlocks(ChakraMusicWriter &writer, std::vector<short> values, int block);
-    static QString run(const QString &program, const QStringList &arguments);
     QTemporaryDir m_dir;
 };
 
@@ -61,18 +56,6 @@ void TestMusicWriters::writeBlocks(ChakraMusicWriter &writer, std::vector<short>
         writer.write16(values.data() + done, int(std::min(size_t(block), values.size() - done)));
 }
 
-QString TestMusicWriters::run(const QString &program, const QStringList &arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return QStringLiteral("missing program ") + program;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("timeout");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
 void TestMusicWriters::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -86,34 +69,19 @@ void TestMusicWriters::mp3FileAsFfprobeSeesIt()
         writeBlocks(writer, tone(2 * 44100), 1024);
         writer.finish();
     }
-    const QString probe
-        = run(QStringLiteral("ffprobe"),
-              { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"), path });
-    const QJsonObject json = QJsonDocument::fromJson(probe.toUtf8()).object();
-    const QJsonObject stream = json.value(QStringLiteral("streams")).toArray().first().toObject();
-    QVERIFY2(!stream.isEmpty(), qPrintable(probe));
-    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
-    QCOMPARE(stream.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("44100"));
-    QCOMPARE(stream.value(QStringLiteral("channels")).toInt(), 2);
-    QCOMPARE(stream.value(QStringLiteral("bit_rate")).toString(), QStringLiteral("256000"));
-    const double duration = json.value(QStringLiteral("format"))
-                                .toObject()
-                                .value(QStringLiteral("duration"))
-                                .toString()
-                                .toDouble();
+    double duration = 0;
+    audiotools::checkWriterMp3(path, duration);
+    if (QTest::currentTestFailed())
+        return;
     // The encoder adds its delay and pads the last frame: at most a few frames of 26 ms more.
     QVERIFY2(duration >= 2.0 && duration < 2.15, qPrintable(QString::number(duration)));
 
     // Decoded, the tone is there at its level: 12,000 of 32,768 is about -8.7 dB.
-    const QString volume = run(QStringLiteral("ffmpeg"),
-                               { QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), path,
-                                 QStringLiteral("-af"), QStringLiteral("volumedetect"), QStringLiteral("-f"),
-                                 QStringLiteral("null"), QStringLiteral("-") });
-    const QRegularExpressionMatch max
-        = QRegularExpression(QStringLiteral("max_volume: (-?[0-9.]+) dB")).match(volume);
-    QVERIFY2(max.hasMatch(), qPrintable(volume));
-    QVERIFY2(std::fabs(max.captured(1).toDouble() + 8.7) < 1.0, qPrintable(max.captured(0)));
+    double max = 0;
+    audiotools::detectVolume(path, QStringLiteral("max_volume"), max);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(std::fabs(max + 8.7) < 1.0, qPrintable(QString::number(max)));
 }
 
 void TestMusicWriters::mp3ChunkingDoesNotChangeOutput()

@@ -1,9 +1,8 @@
+#include "audiotools.h"
 #include "wavinfile.h"
 #include "wavoutfile.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,7 +43,6 @@ private slots:
 
 private:
     QString writeTemp(const QString &name, const QByteArray &bytes);
-    static QString run(const QString &program, const QStringList &arguments);
     QTemporaryDir m_dir;
 };
 
@@ -104,18 +102,6 @@ QString TestWavFile::writeTemp(const QString &name, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
-}
-
-QString TestWavFile::run(const QString &program, const QStringList &arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return QStringLiteral("missing program ") + program;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(30000))
-        return QStringLiteral("timeout");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 void TestWavFile::headers_data()
@@ -488,25 +474,25 @@ void TestWavFile::outsideReadersReadOurFile()
         }
         writer.write(values.data(), int(values.size()));
     }
-    const QString python
-        = run(QStringLiteral("python3"),
-              { QStringLiteral("-c"),
-                QStringLiteral("import sys, wave\n"
-                               "w = wave.open(sys.argv[1])\n"
-                               "f = w.readframes(2)\n"
-                               "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
-                               "w.getnframes(), int.from_bytes(f[4:6], 'little', signed=True))\n"),
-                path });
+    const QString python = audiotools::run(
+        QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+          QStringLiteral("import sys, wave\n"
+                         "w = wave.open(sys.argv[1])\n"
+                         "f = w.readframes(2)\n"
+                         "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
+                         "w.getnframes(), int.from_bytes(f[4:6], 'little', signed=True))\n"),
+          path });
     // Frame 1, left: 0.5 sin(2 pi 440 / 44100) in 16 bits.
     const int frame1 = int(float(0.5 * std::sin(2 * M_PI * 440.0 / 44100.0)) * 32768.0f);
     QCOMPARE(python.trimmed(), QStringLiteral("2 2 44100 44100 %1").arg(frame1));
 
-    const QString info = run(QStringLiteral("sox"), { QStringLiteral("--i"), path });
+    const QString info = audiotools::run(QStringLiteral("sox"), { QStringLiteral("--i"), path });
     QVERIFY2(info.contains(QStringLiteral("Channels       : 2")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Sample Rate    : 44100")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("16-bit Signed Integer PCM")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("00:00:01.00 = 44100 samples")), qPrintable(info));
-    const QString stat = run(
+    const QString stat = audiotools::run(
         QStringLiteral("sox"),
         { path, QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("stat") });
     QVERIFY2(stat.contains(QRegularExpression(QStringLiteral("Maximum amplitude:\\s+0\\.49"))),
@@ -561,7 +547,7 @@ void TestWavFile::outsideWritersFilesRead()
     const QString path
         = m_dir.filePath(QStringLiteral("outside_%1.wav").arg(QTest::currentDataTag()).replace(' ', '_'));
     arguments.replaceInStrings(QStringLiteral("%1"), path);
-    run(program, arguments);
+    audiotools::run(program, arguments);
     QVERIFY(QFile::exists(path));
     WavInFile reader(path);
     QCOMPARE(reader.getNumChannels(), channels);

@@ -11,11 +11,11 @@
 #include "diagramparams.h"
 #include "energycomparereport.h"
 #include "enneagramparams.h"
+#include "reportscans.h"
 #include "serverfixture.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtTest>
@@ -40,7 +40,6 @@ private slots:
     void pdf();
 
 private:
-    static QString run(const QString &program, const QStringList &args);
     static QStringList tableRows(const QString &html, const QString &marker);
 
     std::unique_ptr<ServerFixture> m_server;
@@ -73,19 +72,12 @@ QStringList allModules(const EnergyCompareReport &report)
 void TestComparisonReport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
-    const char *names[] = { "Boris", "Anna", "Carl" };
-    for (int j = 0; j < 3; ++j) {
-        const QString path
-            = m_server->saveFullScan(m_dir.path(), QString::fromLatin1(names[j]), j == 1 ? 1 : 0);
-        QVERIFY(!path.isEmpty());
-        m_scans[j] = std::make_unique<DataFile>();
-        QVERIFY(m_scans[j]->load(path));
-    }
+    reportscans::startWithScans(
+        m_server, m_dir,
+        { { QStringLiteral("Boris"), 0 }, { QStringLiteral("Anna"), 1 }, { QStringLiteral("Carl"), 0 } },
+        m_scans);
+    if (QTest::currentTestFailed())
+        return;
     // A name from the account with markup in it.
     m_scans[0]->setUserName(QStringLiteral("Boris <b>Ivanov</b> & Co"));
 }
@@ -96,15 +88,6 @@ void TestComparisonReport::cleanupTestCase()
         scan.reset();
     m_server.reset();
     QThreadPool::globalInstance()->waitForDone();
-}
-
-QString TestComparisonReport::run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The data rows of the table that follows `marker` (a head text) in the document.
@@ -339,7 +322,7 @@ void TestComparisonReport::pdf()
 
     const QString path = m_dir.filePath(QStringLiteral("compare.pdf"));
     QVERIFY(report.saveToPDF(path, 150));
-    const QString info = run(QStringLiteral("pdfinfo"), { path });
+    const QString info = reportscans::run(QStringLiteral("pdfinfo"), { path });
     const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
     // Cover and at least one page per module (lifestyle and chakras two, energy field and
     // balance with three scans two each).
@@ -348,13 +331,14 @@ void TestComparisonReport::pdf()
     // The title is the plain name, not the report's HTML for it.
     QVERIFY2(info.contains(QStringLiteral("Title:           Boris <b>Ivanov</b> & Co - ")), qPrintable(info));
     // The first pages as pictures, to be looked at.
-    run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
-          QStringLiteral("16"), path, m_dir.filePath(QStringLiteral("cmpreports-report")) });
+    reportscans::run(QStringLiteral("pdftoppm"),
+                     { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                       QStringLiteral("-l"), QStringLiteral("16"), path,
+                       m_dir.filePath(QStringLiteral("cmpreports-report")) });
     // Words only: the large cover title wraps.
-    const QString text
-        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
-              .simplified();
+    const QString text = reportscans::run(QStringLiteral("pdftotext"),
+                                          { QStringLiteral("-layout"), path, QStringLiteral("-") })
+                             .simplified();
     for (const QString &expected :
          { QStringLiteral("Comparison of Energy Field Scans"), QStringLiteral("About Lumetra"),
            QStringLiteral("Energy Field"), QStringLiteral("Area diagram"), QStringLiteral("Energy diagram"),

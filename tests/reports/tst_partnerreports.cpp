@@ -1,6 +1,7 @@
 #include "accountstore.h"
 #include "analysisparams.h"
 #include "datafile.h"
+#include "reportscans.h"
 #include "serverfixture.h"
 #include "utils.h"
 #include "vantracomparereport.h"
@@ -8,8 +9,6 @@
 #include "vantrareport.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtTest>
@@ -38,8 +37,6 @@ private slots:
 
 private:
     QString productHtml(const QByteArray &json);
-    static QString run(const QString &program, const QStringList &args);
-    static QImage picture(const QSize &size, const QColor &color);
     static QStringList unfilledMarkers(const QString &html);
 
     std::unique_ptr<ServerFixture> m_server;
@@ -51,19 +48,14 @@ private:
 void TestPartnerReports::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
-    const char *names[] = { "Boris", "Anna", "Carl" };
-    for (int j = 0; j < 3; ++j) {
-        const QString path = m_server->saveFullScan(m_dir.path(), QString::fromLatin1(names[j]), j % 2);
-        QVERIFY(!path.isEmpty());
-        m_scans[j] = std::make_unique<DataFile>();
-        QVERIFY(m_scans[j]->load(path));
-        QVERIFY(m_scans[j]->analysisParams(false)->loaded());
-    }
+    reportscans::startWithScans(
+        m_server, m_dir,
+        { { QStringLiteral("Boris"), 0 }, { QStringLiteral("Anna"), 1 }, { QStringLiteral("Carl"), 0 } },
+        m_scans);
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto &scan : m_scans)
+        QVERIFY(scan->analysisParams(false)->loaded());
     // A name from the account with markup and a marker in it.
     m_scans[0]->setUserName(QStringLiteral("Boris <b>Ivanov</b> & [%SITEURL%]"));
 
@@ -95,25 +87,6 @@ QString TestPartnerReports::productHtml(const QByteArray &json)
     products.setDataFile(m_scans[1].get());
     products.setJsonContent(QString::fromUtf8(json));
     return products.content();
-}
-
-QString TestPartnerReports::run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage TestPartnerReports::picture(const QSize &size, const QColor &color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setBrush(color);
-    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
-    return image;
 }
 
 // The markers left in the document, apart from the one the first scan's person has in its name.
@@ -350,21 +323,23 @@ void TestPartnerReports::pdf()
     full.setDataFile(m_scans[1].get());
     full.setProducts(productHtml(m_productJson));
     full.setReportValue(QStringLiteral("PARAMSHEIGHT"), 200);
-    full.addImage(QStringLiteral("aura.png"), picture(QSize(1080, 720), Qt::green));
-    full.addImage(QStringLiteral("params.png"), picture(QSize(1080, 400), Qt::yellow));
-    full.addImage(QStringLiteral("chakras.png"), picture(QSize(1080, 720), Qt::magenta));
-    full.addImage(QStringLiteral("biorhythms.png"), picture(QSize(1080, 720), Qt::cyan));
+    full.addImage(QStringLiteral("aura.png"), reportscans::picture(QSize(1080, 720), Qt::green));
+    full.addImage(QStringLiteral("params.png"), reportscans::picture(QSize(1080, 400), Qt::yellow));
+    full.addImage(QStringLiteral("chakras.png"), reportscans::picture(QSize(1080, 720), Qt::magenta));
+    full.addImage(QStringLiteral("biorhythms.png"), reportscans::picture(QSize(1080, 720), Qt::cyan));
     full.content();
 
     VantraCompareReport compare;
     compare.setDataFileList({ m_scans[1].get(), m_scans[2].get(), m_scans[0].get() });
     compare.setReportValue(QStringLiteral("PARAMSHEIGHT"), 200);
     for (int i = 0; i < 3; ++i) {
-        compare.addImage(QStringLiteral("aura%1.png").arg(i), picture(QSize(360, 720), Qt::green));
-        compare.addImage(QStringLiteral("chakras%1.png").arg(i), picture(QSize(480, 320), Qt::magenta));
+        compare.addImage(QStringLiteral("aura%1.png").arg(i),
+                         reportscans::picture(QSize(360, 720), Qt::green));
+        compare.addImage(QStringLiteral("chakras%1.png").arg(i),
+                         reportscans::picture(QSize(480, 320), Qt::magenta));
     }
-    compare.addImage(QStringLiteral("params.png"), picture(QSize(1080, 400), Qt::yellow));
-    compare.addImage(QStringLiteral("biorhythms.png"), picture(QSize(1080, 720), Qt::cyan));
+    compare.addImage(QStringLiteral("params.png"), reportscans::picture(QSize(1080, 400), Qt::yellow));
+    compare.addImage(QStringLiteral("biorhythms.png"), reportscans::picture(QSize(1080, 720), Qt::cyan));
     compare.content();
 
     struct Case
@@ -388,17 +363,18 @@ void TestPartnerReports::pdf()
     for (const Case &c : cases) {
         const QString path = m_dir.filePath(c.name + QStringLiteral(".pdf"));
         QVERIFY(c.report->saveToPDF(path, 150));
-        const QString text = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+        const QString text = reportscans::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
         for (const QString &expected : c.texts)
             QVERIFY2(text.contains(expected), qPrintable(c.name + QStringLiteral(": ") + expected));
-        const QString images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+        const QString images
+            = reportscans::run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
         QVERIFY2(images.count(QLatin1Char('\n')) > 4, qPrintable(images));
         // The first pages as pictures, to be looked at.
         const QString out = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(c.name);
         QDir().mkpath(QStringLiteral(LUMETRA_TEST_OUT));
-        run(QStringLiteral("pdftoppm"),
-            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
-              QStringLiteral("6"), path, out });
+        reportscans::run(QStringLiteral("pdftoppm"),
+                         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                           QStringLiteral("-l"), QStringLiteral("6"), path, out });
         QVERIFY(QFile::exists(out + QStringLiteral("-1.png")));
     }
 }

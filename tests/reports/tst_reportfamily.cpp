@@ -140,16 +140,9 @@ bool TestReportFamily::computeScan(const QString &name, int sex, std::unique_ptr
             .toInt(-1)
         != 0)
         return false;
-    int status = 0;
-    const QByteArray body = m_server->get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                              .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                              .arg(*id),
-                                          &status);
     const QString path = m_dir.filePath(QStringLiteral("scan_%1.kvx").arg(sex));
-    QFile out(path);
-    if (status != 200 || !out.open(QIODevice::WriteOnly) || out.write(body) != body.size())
+    if (!m_server->saveScanFile(*id, path))
         return false;
-    out.close();
     file = std::make_unique<DataFile>();
     return file->load(path);
 }

@@ -1,14 +1,13 @@
 #include "datafile.h"
 #include "energycomparereport.h"
 #include "energyfullreport.h"
+#include "reportscans.h"
 #include "serverfixture.h"
 #include "translatedtables.h"
 #include "utilsgui.h"
 #include "vantrafullreport.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,8 +35,6 @@ private slots:
     void reports();
 
 private:
-    static QString run(const QString &program, const QStringList &args);
-    static QImage picture(const QSize &size, const QColor &color);
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     void fill(EnergyFullReport &report);
@@ -52,18 +49,11 @@ private:
 void TestReportLanguages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
-    const char *names[] = { "Boris Ivanov", "Anna Berg" };
-    for (int j = 0; j < 2; ++j) {
-        const QString path = m_server->saveFullScan(m_dir.path(), QString::fromLatin1(names[j]), j);
-        QVERIFY(!path.isEmpty());
-        m_scans[j] = std::make_unique<DataFile>();
-        QVERIFY(m_scans[j]->load(path));
-    }
+    reportscans::startWithScans(m_server, m_dir,
+                                { { QStringLiteral("Boris Ivanov"), 0 }, { QStringLiteral("Anna Berg"), 1 } },
+                                m_scans);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QDir().mkpath(QStringLiteral(LUMETRA_TEST_OUT)));
 }
 
@@ -87,25 +77,6 @@ void TestReportLanguages::cleanup()
     m_translator.reset();
     TranslatedTables::rebuild();
     setRTL(nullptr);
-}
-
-QString TestReportLanguages::run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(120000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage TestReportLanguages::picture(const QSize &size, const QColor &color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setBrush(color);
-    painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
-    return image;
 }
 
 // The text of the template's first "subhead" paragraph that is fixed text (no marker, no tag).
@@ -158,9 +129,10 @@ void TestReportLanguages::fill(EnergyFullReport &report)
                      { "enneagram.png", { 500, 500 } }, { "orgbalance.png", { 540, 460 } },
                      { "biorhythms.png", { 540, 360 } } };
     for (const auto &p : pictures)
-        report.addImage(QLatin1String(p.name), picture(p.size, Qt::cyan));
+        report.addImage(QLatin1String(p.name), reportscans::picture(p.size, Qt::cyan));
     for (int i = 1; i <= 6; ++i)
-        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i),
+                        reportscans::picture({ 160, 160 }, Qt::magenta));
 }
 
 void TestReportLanguages::fill(EnergyCompareReport &report)
@@ -175,8 +147,8 @@ void TestReportLanguages::fill(EnergyCompareReport &report)
     report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
     report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
     for (int i = 0; i < 2; ++i) {
-        report.addImage(QStringLiteral("aura%1.png").arg(i), picture({ 540, 220 }, Qt::cyan));
-        report.addImage(QStringLiteral("balance%1.png").arg(i), picture({ 540, 260 }, Qt::gray));
+        report.addImage(QStringLiteral("aura%1.png").arg(i), reportscans::picture({ 540, 220 }, Qt::cyan));
+        report.addImage(QStringLiteral("balance%1.png").arg(i), reportscans::picture({ 540, 260 }, Qt::gray));
     }
     const struct
     {
@@ -187,9 +159,10 @@ void TestReportLanguages::fill(EnergyCompareReport &report)
                      { "doshas.png", { 1080, 300 } },  { "lifestyle.png", { 1080, 300 } },
                      { "enneagram.png", { 500, 500 } } };
     for (const auto &p : pictures)
-        report.addImage(QLatin1String(p.name), picture(p.size, Qt::green));
+        report.addImage(QLatin1String(p.name), reportscans::picture(p.size, Qt::green));
     for (int i = 1; i <= 6; ++i)
-        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i),
+                        reportscans::picture({ 160, 160 }, Qt::magenta));
 }
 
 void TestReportLanguages::reports_data()
@@ -235,10 +208,13 @@ void TestReportLanguages::reports()
         const QString path = m_dir.filePath(name + QStringLiteral(".pdf"));
         QVERIFY(c.report->saveToPDF(path, 150));
         // The first two pages as pictures, to be looked at.
-        run(QStringLiteral("pdftoppm"),
-            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-l"),
-              QStringLiteral("2"), path, QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(name) });
-        const QString text = comparable(run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+        reportscans::run(QStringLiteral("pdftoppm"),
+                         { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-l"), QStringLiteral("2"), path,
+                           QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(name) },
+                         120000);
+        const QString text = comparable(
+            reportscans::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }, 120000));
 
         // The scans' values: the person names and the scan times.
         const DataFileList files = c.report == &full ? DataFileList { m_scans[0].get() }
@@ -251,7 +227,7 @@ void TestReportLanguages::reports()
                     file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-ddhh:mm:ss")))));
         }
         if (!fontPattern.isEmpty()) {
-            const QString fonts = run(QStringLiteral("pdffonts"), { path });
+            const QString fonts = reportscans::run(QStringLiteral("pdffonts"), { path }, 120000);
             QVERIFY2(fonts.contains(fontPattern), qPrintable(name + QStringLiteral(": ") + fonts));
         }
 

@@ -152,18 +152,27 @@ qint64 ServerFixture::addCard(const QString &name, int sex, const QString &birth
             .toInt(-1)
         != 0)
         return 0;
-    const QJsonObject cards = result(QStringLiteral("cards_getCards"),
-                                     { { QStringLiteral("frompos"), 0 },
-                                       { QStringLiteral("limit"), 0 },
-                                       { QStringLiteral("orderfield"), QStringLiteral("id|1") } },
-                                     login, password)
-                                  .toObject();
-    return qint64(cards.value(QStringLiteral("cardslist"))
-                      .toArray()
-                      .first()
-                      .toObject()
-                      .value(QStringLiteral("id"))
-                      .toDouble());
+    return firstId(result(QStringLiteral("cards_getCards"),
+                          { { QStringLiteral("frompos"), 0 },
+                            { QStringLiteral("limit"), 0 },
+                            { QStringLiteral("orderfield"), QStringLiteral("id|1") } },
+                          login, password),
+                   QStringLiteral("cardslist"));
+}
+
+int ServerFixture::rpcErrorCode(const QJsonObject &response)
+{
+    return response.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt();
+}
+
+QJsonObject ServerFixture::firstEntry(const QJsonValue &result, const QString &list)
+{
+    return result.toObject().value(list).toArray().first().toObject();
+}
+
+qint64 ServerFixture::firstId(const QJsonValue &result, const QString &list)
+{
+    return qint64(firstEntry(result, list).value(QStringLiteral("id")).toDouble());
 }
 
 QByteArray ServerFixture::computeFullScan(const QString &cardName, int sex, const QString &birthday)
@@ -198,12 +207,26 @@ QByteArray ServerFixture::computeFullScan(const QString &cardName, int sex, cons
     }
     if (result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } }).toInt(-1) != 0)
         return {};
-    int status = 0;
-    const QByteArray body = get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                    .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                    .arg(id),
-                                &status);
-    return status == 200 ? body : QByteArray();
+    return scanFile(id);
+}
+
+QByteArray ServerFixture::scanFile(qint64 scanId, int *status, const QString &login, const QString &password)
+{
+    int code = 0;
+    const QByteArray body = get(QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3")
+                                    .arg(login, AccountStore::passwordDigest(password))
+                                    .arg(scanId),
+                                &code);
+    if (status)
+        *status = code;
+    return code == 200 ? body : QByteArray();
+}
+
+bool ServerFixture::saveScanFile(qint64 scanId, const QString &path)
+{
+    const QByteArray body = scanFile(scanId);
+    QFile file(path);
+    return !body.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
 }
 
 QString ServerFixture::saveFullScan(const QString &folder, const QString &cardName, int sex)

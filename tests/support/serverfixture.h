@@ -52,6 +52,14 @@ public:
                    const QString &login = QStringLiteral("alice"),
                    const QString &password = QStringLiteral("alice-pass"));
 
+    // The JSON-RPC error code of a response; 0 when it carries none.
+    static int rpcErrorCode(const QJsonObject &response);
+    // The first entry of a list ("cardslist", "explist", "labellist") in a call's result; empty
+    // when the list is missing or empty.
+    static QJsonObject firstEntry(const QJsonValue &result, const QString &list);
+    // The "id" of that entry; 0 when there is none.
+    static qint64 firstId(const QJsonValue &result, const QString &list);
+
     // Stores a scan row of an account; its id, 0 on failure.
     qint64 insertScan(const StoredScan &scan);
 
@@ -59,6 +67,14 @@ public:
     // server calculate it and downloads the scan file; empty on any failure.
     QByteArray computeFullScan(const QString &cardName, int sex,
                                const QString &birthday = QStringLiteral("1981-04-12"));
+
+    // A scan's file as the program downloads it ("/nuvo/expget.php"); empty unless the server
+    // answers 200. `status` receives the HTTP status.
+    QByteArray scanFile(qint64 scanId, int *status = nullptr, const QString &login = QStringLiteral("alice"),
+                        const QString &password = QStringLiteral("alice-pass"));
+    // scanFile of alice's scan written to `path`; false when the download is empty or failed or the
+    // file cannot be written whole.
+    bool saveScanFile(qint64 scanId, const QString &path);
 
     // computeFullScan written to a file "<folder>/<name>.kvx"; the file's path, empty on failure.
     QString saveFullScan(const QString &folder, const QString &cardName, int sex);

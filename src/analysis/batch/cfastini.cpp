@@ -58,44 +58,60 @@ void CFastINI::write(const char *key, const char *value, bool quoted) const
     writeLine(key, value, quoted);
 }
 
+namespace {
+
+// Room for any number's text: a double in fixed notation with fifteen decimals takes up to 326.
+constexpr std::size_t IniNumberRoom = 400;
+
+int formatIniNumber(char *buf, std::size_t size, int value)
+{
+    return CNumberFormat::formatInt(buf, size, value);
+}
+
+int formatIniNumber(char *buf, std::size_t size, double value)
+{
+    return CNumberFormat::formatDouble(buf, size, value);
+}
+
+// The values as "a|b|c"; `typicalLength` only sizes the reservation.
+template<typename T>
+std::string joinIniNumbers(const T *values, unsigned long count, std::size_t typicalLength)
+{
+    std::string text;
+    text.reserve(count * typicalLength);
+    char buf[IniNumberRoom];
+    for (unsigned long i = 0; i < count; ++i) {
+        if (i)
+            text += '|';
+        text.append(buf, std::size_t(formatIniNumber(buf, sizeof buf, values[i])));
+    }
+    return text;
+}
+
+} // namespace
+
 void CFastINI::write(const char *key, int value) const
 {
-    char buf[32];
-    CNumberFormat::formatInt(buf, sizeof buf, value);
+    char buf[IniNumberRoom];
+    formatIniNumber(buf, sizeof buf, value);
     writeLine(key, buf, false);
 }
 
 void CFastINI::write(const char *key, double value) const
 {
-    char buf[400];
-    CNumberFormat::formatDouble(buf, sizeof buf, value);
+    char buf[IniNumberRoom];
+    formatIniNumber(buf, sizeof buf, value);
     writeLine(key, buf, false);
 }
 
 void CFastINI::writeArray(const char *key, const int *values, unsigned long count) const
 {
-    std::string text;
-    text.reserve(count * 8);
-    char buf[32];
-    for (unsigned long i = 0; i < count; ++i) {
-        if (i)
-            text += '|';
-        text.append(buf, std::size_t(CNumberFormat::formatInt(buf, sizeof buf, values[i])));
-    }
-    writeLine(key, text.c_str(), true);
+    writeLine(key, joinIniNumbers(values, count, 8).c_str(), true);
 }
 
 void CFastINI::writeArray(const char *key, const double *values, unsigned long count) const
 {
-    std::string text;
-    text.reserve(count * 20);
-    char buf[400];
-    for (unsigned long i = 0; i < count; ++i) {
-        if (i)
-            text += '|';
-        text.append(buf, std::size_t(CNumberFormat::formatDouble(buf, sizeof buf, values[i])));
-    }
-    writeLine(key, text.c_str(), true);
+    writeLine(key, joinIniNumbers(values, count, 20).c_str(), true);
 }
 
 namespace {
