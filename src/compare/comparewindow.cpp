@@ -42,7 +42,7 @@
 #include "onefingerstatplot.h"
 #include "outsidetext.h"
 #include "overlaywidget.h"
-#include "programcolors.h"
+#include "progressindicator.h"
 #include "qplotboxwhiskers.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
@@ -55,8 +55,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -203,6 +205,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(exportAction, &QAction::triggered, this,
             &CompareWindow::on_actionParametersExport_to_CSV_triggered);
+    connect(returnButton, &QToolButton::clicked, this, &CompareWindow::cancelLoading);
     connect(returnButton, &QToolButton::clicked, this, &CompareWindow::backClicked);
     connect(pictureButton, &QToolButton::clicked, this, &CompareWindow::on_SaveAsPictureButton_clicked);
     connect(statisticsButton, &QToolButton::clicked, this, &CompareWindow::on_StatisticsButton_clicked);
@@ -258,13 +261,30 @@ CompareWindow::CompareWindow(QWidget *parent)
             &CompareWindow::ofStatComboSelected);
     connect(ofAnalysisButton, &QToolButton::toggled, this, [this] { ofStatComboSelected(0); });
 
-    loadingOverlay = new OverlayWidget(this);
+    // Over the pages only: the top bar's Back stays within reach.
+    loadingOverlay = new OverlayWidget(pages);
+    loadingOverlay->setObjectName(QStringLiteral("loadingOverlay"));
     loadingOverlay->setAlpha(255);
-    loadingOverlay->setBgColor(ProgramColors::POffWhite);
-    loadingOverlay->setTextColor(ProgramColors::PDarkGray);
     loadingOverlay->setIcon(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
     loadingOverlay->setIconSize(QSize(128, 128));
+    // The overlay takes the clicks meant for the views being filled.
+    loadingOverlay->setMouseEvents(true);
+    auto *overlayLayout = new QVBoxLayout(loadingOverlay);
+    overlayLayout->addStretch(3);
+    loadingSpinner = new ProgressIndicator(loadingOverlay);
+    loadingSpinner->setObjectName(QStringLiteral("loadingSpinner"));
+    loadingSpinner->setFixedSize(40, 40);
+    overlayLayout->addWidget(loadingSpinner, 0, Qt::AlignHCenter);
+    overlayLayout->addStretch(1);
+    loadingSpinner->hide();
     loadingOverlay->hide();
+    // A short loading goes by without a spinner.
+    m_spinnerDelay.setSingleShot(true);
+    m_spinnerDelay.setInterval(1000);
+    connect(&m_spinnerDelay, &QTimer::timeout, this, [this] {
+        if (m_loading)
+            loadingSpinner->show();
+    });
 
     pages->setCurrentIndex(EnFieldPage);
     updateChakrasView();
@@ -668,93 +688,225 @@ void CompareWindow::clickedOnEnneagram(int index)
 
 // ---- filling ----
 
-bool CompareWindow::loadRows(bool countRows)
+void CompareWindow::compare(int kind)
 {
+    cancelLoading();
+    ++m_loadGeneration;
+    qDeleteAll(files);
+    files.clear();
+    labels.clear();
+    m_pending.clear();
+    scanKind = kind;
+    // The list as it stands now: changes to it while the scans are read do not reach this loading.
+    // Any other kind only clears the scans.
+    const bool comparable = kind == ExperimentTypes::ENVIRONMENT_SCAN || kind == ExperimentTypes::FULL_SCAN
+        || kind == ExperimentTypes::STRESSTEST_SCAN || kind == ExperimentTypes::ONEFINGER_SCAN;
     Compare *list = Compare::instance();
     QSortFilterProxyModel *proxy = list->proxyModel();
-    const int n = proxy->rowCount();
-    for (int row = 0; row < n; ++row) {
-        if (countRows) {
-            // Painted at once, without running other events: nothing may change the list or
-            // close the window while the scans are read.
-            loadingOverlay->setText(tr("Loading... (%1/%2)").arg(row + 1).arg(n));
-            loadingOverlay->repaint();
-        }
+    for (int row = 0; comparable && row < proxy->rowCount(); ++row) {
         const int sourceRow = proxy->mapToSource(proxy->index(row, 0)).row();
         const auto item = list->model()->getItemByRow(sourceRow).objectCast<CompareItem>();
         if (!item)
             continue;
-        const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
-        if (path.isEmpty() || !QFile::exists(path))
-            continue;
-        auto document = std::make_unique<DataFile>(this);
-        document->setUserName(item->name());
-        document->setUserSex(item->sex());
-        document->setUserBirthday(item->birthday());
-        if (!document->load(path))
-            continue;
-        document->setComments(item->comments());
-        files.append(document.release());
-        labels.append(files.last()->defaultSaveFileName(QString(), QString()));
+        PendingScan scan;
+        scan.path = ContentSourceManager::instance()->getExpFileName(item->id());
+        scan.name = item->name();
+        scan.sex = item->sex();
+        scan.birthday = item->birthday();
+        scan.comments = item->comments();
+        m_pending.append(scan);
     }
-    return !files.isEmpty();
+    m_loadTotal = m_pending.size();
+    resetViews();
+    setLoading(true);
+    scheduleNextStep();
 }
 
-void CompareWindow::compare(int kind)
+void CompareWindow::cancelLoading()
 {
-    loadingOverlay->resize(size());
-    loadingOverlay->show();
-    loadingOverlay->raise();
-    loadingOverlay->repaint();
-    qDeleteAll(files);
-    files.clear();
-    labels.clear();
-    scanKind = kind;
-    switch (kind) {
+    if (!m_loading)
+        return;
+    ++m_loadGeneration;
+    m_pending.clear();
+    finishLoading();
+}
+
+void CompareWindow::waitUntilLoaded()
+{
+    if (!m_loading)
+        return;
+    QEventLoop loop;
+    connect(this, &CompareWindow::loaded, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void CompareWindow::closeEvent(QCloseEvent *event)
+{
+    cancelLoading();
+    QWidget::closeEvent(event);
+}
+
+void CompareWindow::setLoading(bool loading)
+{
+    m_loading = loading;
+    // Back stays usable: it drops the loading.
+    for (QWidget *control : { static_cast<QWidget *>(pages), static_cast<QWidget *>(pictureButton),
+                              static_cast<QWidget *>(reportButton), static_cast<QWidget *>(exportButton),
+                              static_cast<QWidget *>(statisticsButton) })
+        control->setEnabled(!loading);
+    exportAction->setEnabled(!loading);
+    // Half-filled views are not painted.
+    for (int page = 0; page < pages->count(); ++page)
+        pages->widget(page)->setUpdatesEnabled(!loading);
+    if (loading) {
+        loadingOverlay->setText(m_loadTotal > 0 ? tr("Loading... (%1/%2)").arg(0).arg(m_loadTotal)
+                                                : QString());
+        // The theme's colours: an off-white sheet would glare in the dark theme.
+        loadingOverlay->setBgColor(palette().color(QPalette::Window));
+        loadingOverlay->setTextColor(palette().color(QPalette::WindowText));
+        loadingOverlay->show();
+        loadingOverlay->raise();
+        loadingSpinner->hide();
+        m_spinnerDelay.start();
+    } else {
+        m_spinnerDelay.stop();
+        loadingSpinner->hide();
+        loadingOverlay->hide();
+    }
+}
+
+void CompareWindow::scheduleNextStep()
+{
+    const int generation = m_loadGeneration;
+    // Queued: the events that arrived meanwhile (paints, timers, clicks) run between two scans.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_loadGeneration && m_loading)
+                loadNextScan();
+        },
+        Qt::QueuedConnection);
+}
+
+void CompareWindow::loadNextScan()
+{
+    if (m_pending.isEmpty()) {
+        finishLoading();
+        return;
+    }
+    const PendingScan scan = m_pending.takeFirst();
+    loadingOverlay->setText(tr("Loading... (%1/%2)").arg(m_loadTotal - m_pending.size()).arg(m_loadTotal));
+    if (!scan.path.isEmpty() && QFile::exists(scan.path)) {
+        auto document = std::make_unique<DataFile>(this);
+        document->setUserName(scan.name);
+        document->setUserSex(scan.sex);
+        document->setUserBirthday(scan.birthday);
+        if (document->load(scan.path)) {
+            document->setComments(scan.comments);
+            files.append(document.release());
+            labels.append(files.last()->defaultSaveFileName(QString(), QString()));
+            addScan(files.size() - 1);
+        }
+    }
+    scheduleNextStep();
+}
+
+void CompareWindow::finishLoading()
+{
+    finishViews();
+    setLoading(false);
+    emit loaded();
+}
+
+void CompareWindow::resetViews()
+{
+    switch (scanKind) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        compareEnvironment();
+        resetEnvironment();
         break;
     case ExperimentTypes::FULL_SCAN:
-        compareFull();
+        resetFull();
         break;
     case ExperimentTypes::STRESSTEST_SCAN:
-        compareStress();
+        resetStress();
         break;
     case ExperimentTypes::ONEFINGER_SCAN:
-        compareOneFinger();
+        resetOneFinger();
         break;
     default:
         break;
     }
-    loadingOverlay->hide();
 }
 
-void CompareWindow::compareEnvironment()
+void CompareWindow::addScan(int k)
 {
-    MultiPlotWidget *plots = monWindow->plots;
-    plots->reset();
+    switch (scanKind) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        addEnvironment(k);
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        addFull(k);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        stressColumn->load(files[k], labels[k], false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CompareWindow::finishViews()
+{
+    switch (scanKind) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        finishEnvironment();
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        finishFull();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        finishStress();
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        finishOneFinger();
+        break;
+    default:
+        break;
+    }
+}
+
+void CompareWindow::resetEnvironment()
+{
+    monWindow->plots->reset();
     cloudView->reset();
     for (const MonCharts &charts : qAsConst(envCharts)) {
         charts.max->reset();
         charts.min->reset();
         charts.mid->reset();
     }
-    loadRows(false);
-    for (int k = 0; k < files.size(); ++k) {
-        const QString &label = labels[k];
-        const QString comments = files[k]->comments();
-        if (!plots->load(files[k], QStringLiteral("plotdata"), label))
+}
+
+void CompareWindow::addEnvironment(int k)
+{
+    MultiPlotWidget *plots = monWindow->plots;
+    const QString &label = labels[k];
+    const QString comments = files[k]->comments();
+    if (!plots->load(files[k], QStringLiteral("plotdata"), label))
+        return;
+    for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
+        const LineDataSet *set = plots->plotInfo(j).plot->getLastLineDataSet();
+        if (!set)
             continue;
-        for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
-            const LineDataSet *set = plots->plotInfo(j).plot->getLastLineDataSet();
-            if (!set)
-                continue;
-            const bool valid = set->hasValidValue();
-            envCharts[j].max->addValue(label, valid ? set->maxValue() : 0, comments);
-            envCharts[j].min->addValue(label, valid ? set->minValue() : 0, comments);
-            envCharts[j].mid->addValue(label, valid ? set->getMiddle() : 0, comments);
-        }
+        const bool valid = set->hasValidValue();
+        envCharts[j].max->addValue(label, valid ? set->maxValue() : 0, comments);
+        envCharts[j].min->addValue(label, valid ? set->minValue() : 0, comments);
+        envCharts[j].mid->addValue(label, valid ? set->getMiddle() : 0, comments);
     }
+}
+
+void CompareWindow::finishEnvironment()
+{
+    MultiPlotWidget *plots = monWindow->plots;
     plots->prepareAll();
     for (const MonCharts &charts : qAsConst(envCharts)) {
         charts.max->prepareAll();
@@ -775,7 +927,7 @@ void CompareWindow::compareEnvironment()
     pages->setCurrentIndex(EnvPage);
 }
 
-void CompareWindow::compareFull()
+void CompareWindow::resetFull()
 {
     auraView->reset();
     chakraView->reset();
@@ -791,42 +943,46 @@ void CompareWindow::compareFull()
     energyBalancePlot->removeAllPlots();
     fingersLegend->clear();
     clearFingerViews();
+}
 
-    loadRows(true);
-    for (int k = 0; k < files.size(); ++k) {
-        const DataFile *doc = files[k];
-        const QString &label = labels[k];
-        const QString comments = doc->comments();
-        fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
-        const bool aura = auraView->load(doc, label, false);
-        if (chakraView->load(doc, label, false)) {
-            QVector<double> values;
-            for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
-                values.append(chakra->value());
-            energyBalancePlot->addNewPlot(values, chakraView->chakraData().last().color);
-        }
-        areaDiagram->load(doc, label, false, false);
-        energyDiagram->load(doc, label, true, false);
-        if (aura) {
-            const int i = auraView->getSelectedAuraData();
-            leftEnergyChart->addValue(label, auraView->imageInfo(i, 0).energy, comments);
-            frontEnergyChart->addValue(label, auraView->imageInfo(i, 1).energy, comments);
-            rightEnergyChart->addValue(label, auraView->imageInfo(i, 2).energy, comments);
-        }
-        alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments);
-        if (aura)
-            compareFields->add(doc, auraView);
-        doshasView->load(doc, label);
-        lifestyleView->load(doc, label);
-        radarView->load(doc, label);
-        radarView->removeEmptyItems();
-        if (analysisColumn->load(doc, label, false) && aura) {
-            auraView->correctLastAuraData(doc->fingerParams(false), doc->analysisParams(false)->energy());
-            compareFields->correctAuraData(auraView);
-        }
-        if (aura)
-            frontEnergyChart->changeValue(auraView->imageInfo(auraView->getSelectedAuraData(), 1).energy, -1);
+void CompareWindow::addFull(int k)
+{
+    const DataFile *doc = files[k];
+    const QString &label = labels[k];
+    const QString comments = doc->comments();
+    fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
+    const bool aura = auraView->load(doc, label, false);
+    if (chakraView->load(doc, label, false)) {
+        QVector<double> values;
+        for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
+            values.append(chakra->value());
+        energyBalancePlot->addNewPlot(values, chakraView->chakraData().last().color);
     }
+    areaDiagram->load(doc, label, false, false);
+    energyDiagram->load(doc, label, true, false);
+    if (aura) {
+        const int i = auraView->getSelectedAuraData();
+        leftEnergyChart->addValue(label, auraView->imageInfo(i, 0).energy, comments);
+        frontEnergyChart->addValue(label, auraView->imageInfo(i, 1).energy, comments);
+        rightEnergyChart->addValue(label, auraView->imageInfo(i, 2).energy, comments);
+    }
+    alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments);
+    if (aura)
+        compareFields->add(doc, auraView);
+    doshasView->load(doc, label);
+    lifestyleView->load(doc, label);
+    radarView->load(doc, label);
+    radarView->removeEmptyItems();
+    if (analysisColumn->load(doc, label, false) && aura) {
+        auraView->correctLastAuraData(doc->fingerParams(false), doc->analysisParams(false)->energy());
+        compareFields->correctAuraData(auraView);
+    }
+    if (aura)
+        frontEnergyChart->changeValue(auraView->imageInfo(auraView->getSelectedAuraData(), 1).energy, -1);
+}
+
+void CompareWindow::finishFull()
+{
     auraView->prepareAll();
     chakraView->prepareAll();
     energyBalancePlot->fullUpdate();
@@ -865,12 +1021,13 @@ void CompareWindow::compareFull()
     calcNeurodynamic();
 }
 
-void CompareWindow::compareStress()
+void CompareWindow::resetStress()
 {
     stressColumn->reset();
-    loadRows(true);
-    for (int k = 0; k < files.size(); ++k)
-        stressColumn->load(files[k], labels[k], false);
+}
+
+void CompareWindow::finishStress()
+{
     stressColumn->prepareAll();
     if (LegendWidget *legend = stressColumn->getLegendWidget())
         legend->setFocus(Qt::OtherFocusReason);
@@ -879,13 +1036,16 @@ void CompareWindow::compareStress()
     pages->setCurrentIndex(AnalysisPage);
 }
 
-void CompareWindow::compareOneFinger()
+void CompareWindow::resetOneFinger()
 {
     statLegend->clear();
+}
+
+void CompareWindow::finishOneFinger()
+{
     const bool notFinger = compareNotFinger();
     int smallest = 1000;
     int base = -1;
-    loadRows(true);
     auto namesOf = [notFinger](const DataFile *doc) {
         const FingerParam *image = doc->fingerParams(false)->fingers().value(0);
         if (!image)

@@ -7,7 +7,10 @@
 // and enneagram, the ten fingers of one scan at a time, and the neurodynamic characteristics of
 // three or more scans), stress tests (the stress and energy zone bars) and one-finger scans (a
 // legend and the sector list of their statistics). compare() loads the listed scan files from the
-// local cache; every scan keeps one colour and one label in every view. The top bar saves the
+// local cache one at a time from the event loop, so the program stays responsive: meanwhile the
+// window's controls are disabled (Back cancels the loading) and, when it takes longer than a second,
+// a busy spinner turns. loaded() is emitted when the views are filled; every scan keeps one colour
+// and one label in every view. The top bar saves the
 // current view as a picture and exports the compared values as CSV or XLSX.
 //
 // The finger views come from the finger window library, which is built on this one: the program
@@ -18,6 +21,8 @@
 #include "datafile.h"
 #include "fingertype.h"
 
+#include <QDate>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -42,6 +47,7 @@ class MenuButtonAction;
 class MonWindow;
 class NeuroReport;
 class OverlayWidget;
+class ProgressIndicator;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -104,7 +110,15 @@ public:
     explicit CompareWindow(QWidget *parent = nullptr);
     ~CompareWindow() override;
 
+    // Starts loading the scans of the comparison list, all of kind `scanKind`; an earlier loading
+    // still running is dropped. Returns before the scans are read: loaded() follows.
     void compare(int scanKind);
+    bool isLoading() const { return m_loading; }
+    // Stops a loading that is running; the views keep the scans read so far.
+    void cancelLoading();
+    // Runs the event loop until the running loading has finished (at once when none runs), for
+    // callers that need the filled views next, such as tests and report printing.
+    void waitUntilLoaded();
     // (text, icon, key) of every keyed action of the tab tool bar, in tool-bar order.
     QList<std::tuple<QString, QIcon, QString>> tabActions() const;
     void reloadTabs();
@@ -179,6 +193,7 @@ public:
     QToolButton *ofAnalysisButton = nullptr;
     QPlotWidget *statPlot = nullptr;
     OverlayWidget *loadingOverlay = nullptr;
+    ProgressIndicator *loadingSpinner = nullptr;
     QTabWidget *fingersTab = nullptr;
     // One embedded finger view per finger, by finger number; empty without finger views.
     QVector<QWidget *> fingerWindows;
@@ -199,6 +214,11 @@ public:
 
 signals:
     void backClicked();
+    // The scans of the last compare() are in the views (also after cancelLoading()).
+    void loaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 public slots:
     void on_SaveAsPictureButton_clicked();
@@ -225,9 +245,38 @@ private:
     void clearFingerViews();
     void buildParametersMenu();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
-    bool loadRows(bool countRows);
-    void compareEnvironment();
-    void compareFull();
-    void compareStress();
-    void compareOneFinger();
+    // One scan of the comparison list, as it stood when compare() was called.
+    struct PendingScan
+    {
+        QString path;
+        QString name;
+        int sex = 0;
+        QDate birthday;
+        QString comments;
+    };
+    void setLoading(bool loading);
+    void scheduleNextStep();
+    void loadNextScan();
+    void finishLoading();
+    // Per kind: clear the views, add the scan files[k], settle the views after the last scan.
+    void resetViews();
+    void addScan(int k);
+    void finishViews();
+    void resetEnvironment();
+    void addEnvironment(int k);
+    void finishEnvironment();
+    void resetFull();
+    void addFull(int k);
+    void finishFull();
+    void resetStress();
+    void finishStress();
+    void resetOneFinger();
+    void finishOneFinger();
+
+    QVector<PendingScan> m_pending;
+    int m_loadTotal = 0;
+    // Bumped by every compare() and cancelLoading(): steps of an older loading do nothing.
+    int m_loadGeneration = 0;
+    bool m_loading = false;
+    QTimer m_spinnerDelay;
 };

@@ -73,7 +73,6 @@ private:
         return w.findChildren<EditDocumentWindow *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[3];
     QString m_stress[2];
@@ -87,13 +86,10 @@ void TestCompareReports::initTestCase()
     ContentSourceManager::init();
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
     for (int j = 0; j < 3; ++j) {
-        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        m_full[j] = scans.full(names[j], j == 1 ? 1 : 0);
         QVERIFY(!m_full[j].isEmpty());
     }
     // Carl's scan without its energy field section.
@@ -112,8 +108,8 @@ void TestCompareReports::initTestCase()
     QVERIFY(!check.auraParams(false)->loaded());
     QVERIFY(check.chakraParams(false)->loaded());
     for (int j = 0; j < 2; ++j) {
-        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
-        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+        m_stress[j] = scans.stressTest(names[j], j);
+        QVERIFY(!m_stress[j].isEmpty());
     }
 }
 
@@ -136,6 +132,7 @@ void TestCompareReports::compareFull(CompareWindow &w)
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 3);
 }
 
@@ -192,6 +189,7 @@ void TestCompareReports::nothingToReport()
     for (int j = 0; j < 2; ++j)
         put(611 + j, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Stress %1").arg(j), j, m_stress[j]);
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     QVERIFY(!w.reportButton->isVisibleTo(&w));
     w.printParametersAction->trigger();
@@ -250,6 +248,7 @@ void TestCompareReports::secondPrintOpensSecondWindow()
     CompareWindow w;
     put(631, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"), 1, m_full[1]);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 1);
     w.printParametersAction->trigger();
     QCOMPARE(editors(w).size(), 1);
@@ -405,6 +404,7 @@ void TestCompareReports::scanWithoutEnergyField()
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 3);
     QCOMPARE(w.auraView->count(), 2);
     QCOMPARE(w.balanceLegend->count(), 3);

@@ -54,88 +54,6 @@
 
 namespace {
 
-// A ring picture whose size, width and brightness follow the scan variant, the hand and the
-// finger, so that the chakras of the scans differ in energy, asymmetry and alignment: variant 1
-// has a small, thin, dark left hand, variant 2 such a right hand, variant 3 is dark on both,
-// variants 0 and 4 are bright with their own sizes.
-QByteArray variedFingerPng(int variant, int finger)
-{
-    const int right = finger < 5 ? 1 : 0;
-    const double size[5][2] = { { 1.0, 1.0 }, { 0.6, 1.2 }, { 1.2, 0.6 }, { 0.9, 0.85 }, { 1.1, 0.8 } };
-    const double light[5][2] = { { 0.95, 1.0 }, { 0.3, 1.0 }, { 1.0, 0.3 }, { 0.3, 0.3 }, { 0.7, 0.9 } };
-    const double width[5][2] = { { 1.0, 1.0 }, { 0.75, 1.0 }, { 1.0, 0.75 }, { 0.9, 0.9 }, { 1.0, 0.85 } };
-    const double outer
-        = 0.6 + 0.6 * width[variant % 5][right] * (0.8 + 0.1 * ((finger * 5 + variant * 2) % 3));
-    const double scale = size[variant % 5][right] * (0.95 + 0.05 * (finger % 3));
-    const double gain = light[variant % 5][right] * (0.8 + 0.1 * ((variant * 3 + finger * 7) % 4));
-    const int seed = variant * 3 + finger;
-    QImage image(320, 240, QImage::Format_Grayscale8);
-    image.fill(0);
-    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = (x - cx) / (70.0 * scale), dy = (y - cy) / (55.0 * scale);
-            const double r = std::sqrt(dx * dx + dy * dy);
-            if (r > 0.6 && r < outer)
-                line[x] = uchar(std::min(255.0, (90 + (x * 7 + y * 3 + seed * 11) % 120) * gain));
-        }
-    }
-    return testpictures::png(image);
-}
-
-// A full scan of a new card from the varied pictures.
-bool computeVariedFullScan(ServerFixture &server, int variant, const QString &name, int sex,
-                           const QString &path)
-{
-    const qint64 card = server.addCard(name, sex, QStringLiteral("1979-02-03"));
-    const QJsonObject started
-        = server
-              .result(QStringLiteral("exp_startExperiment"),
-                      { { QStringLiteral("cardid"), card },
-                        { QStringLiteral("exptype"), 2 },
-                        { QStringLiteral("comments"), QStringLiteral("round %1").arg(variant) },
-                        { QStringLiteral("chipid"), QStringLiteral("CHIP1") } })
-              .toObject();
-    if (started.value(QStringLiteral("errorcode")).toInt(-1) != 0)
-        return false;
-    const qint64 id = qint64(started.value(QStringLiteral("retid")).toDouble());
-    for (int finger = 0; finger < 10; ++finger) {
-        const QJsonObject posted
-            = server
-                  .result(QStringLiteral("exp_postNewFinger"),
-                          { { QStringLiteral("exptype"), 2 },
-                            { QStringLiteral("expid"), id },
-                            { QStringLiteral("expfinger"), finger },
-                            { QStringLiteral("exppic"),
-                              QString::fromLatin1(variedFingerPng(variant, finger).toBase64()) },
-                            { QStringLiteral("expcx"), 160 },
-                            { QStringLiteral("expcy"), 120 },
-                            { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
-                            { QStringLiteral("adddata"),
-                              QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } })
-                  .toObject();
-        if (posted.value(QStringLiteral("errorcode")).toInt(-1) != 0) {
-            qWarning() << "posting finger" << finger << "of variant" << variant << "failed:" << posted;
-            return false;
-        }
-    }
-    const QJsonValue calculated
-        = server.result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } });
-    if (calculated.toInt(-1) != 0) {
-        qWarning() << "calculating variant" << variant << "failed:" << calculated;
-        return false;
-    }
-    int status = 0;
-    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                           .arg(id),
-                                       &status);
-    QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(body) == body.size();
-}
-
 void installFingerViews()
 {
     CompareWindow::FingerViews views;
@@ -195,7 +113,6 @@ private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     void putFull(int count);
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[5];
     QString m_lacking;
@@ -211,13 +128,10 @@ void TestCompareTabs::initTestCase()
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
     installFingerViews();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     for (int v = 0; v < 5; ++v) {
-        m_full[v] = m_dir.filePath(QStringLiteral("full%1.kvx").arg(v));
-        QVERIFY(computeVariedFullScan(*m_server, v, QStringLiteral("Dana"), 1, m_full[v]));
+        m_full[v] = scans.variedFull(v);
+        QVERIFY(!m_full[v].isEmpty());
     }
     // The same scan without its left middle finger ("L3" under the fingers of the energy results).
     QFile full(m_full[1]);
@@ -233,8 +147,8 @@ void TestCompareTabs::initTestCase()
     QVERIFY(lacking.open(QIODevice::WriteOnly));
     QVERIFY(lacking.write(text.toUtf8()) > 0);
     lacking.close();
-    m_stress = m_dir.filePath(QStringLiteral("stress.kvx"));
-    QVERIFY(comparescans::computeStressTest(*m_server, QStringLiteral("Dana"), 1, m_stress));
+    m_stress = scans.stressTest(QStringLiteral("Dana"), 1);
+    QVERIFY(!m_stress.isEmpty());
 }
 
 void TestCompareTabs::cleanup()
@@ -316,6 +230,7 @@ void TestCompareTabs::fingersFollowTheLegend()
     CompareWindow w;
     w.resize(1200, 800);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 3);
     QCOMPARE(w.fingersLegend->count(), 3);
     QCOMPARE(w.fingersLegend->currentRow(), 0);
@@ -358,6 +273,7 @@ void TestCompareTabs::fingersFollowTheLegend()
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[4]);
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[3]);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.fingersTab->currentIndex(), 0);
     QCOMPARE(w.fingersLegend->count(), 2);
     QCOMPARE(w.fingersLegend->currentRow(), 0);
@@ -367,6 +283,7 @@ void TestCompareTabs::fingersFollowTheLegend()
     // A comparison without a loadable scan shows no finger of the earlier one.
     Compare::instance()->clear();
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.fingersLegend->count(), 0);
     for (int j = 0; j < 10; ++j) {
         QVERIFY(!w.fingersTab->isTabEnabled(j));
@@ -397,6 +314,7 @@ void TestCompareTabs::outsideTextShownAsText()
     CompareWindow w;
     w.resize(1200, 800);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     int rows = 0;
     for (LegendWidget *legend : w.findChildren<LegendWidget *>()) {
         for (int k = 0; k < legend->count(); ++k) {
@@ -427,6 +345,7 @@ void TestCompareTabs::missingFingerIsNotShown()
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     QVERIFY(!w.files[1]->fingerParams(false)->get(FingerType::FINGER_3L));
     w.tabAction(QStringLiteral("fingers"))->trigger();
@@ -467,6 +386,7 @@ void TestCompareTabs::neurodynamics()
     putFull(count);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), count);
     QAction *neuro = w.tabAction(QStringLiteral("neurodynamic"));
     QCOMPARE(neuro->isVisible(), count >= 3);
@@ -551,6 +471,7 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
     // The text is computed all the same.
     QVERIFY(w.neuroContent->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
@@ -565,6 +486,7 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     Compare::instance()->clear();
     putFull(2);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
     QVERIFY(w.fieldPages->isHidden());
     QVERIFY(w.tabBar->isHidden());
@@ -577,6 +499,7 @@ void TestCompareTabs::neuroReportPdf()
     putFull(4);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     const QString path = m_dir.filePath(QStringLiteral("neuro.pdf"));
     QVERIFY(w.neuroReport->saveToPDF(path, 150));
     QProcess tool;
@@ -613,6 +536,7 @@ void TestCompareTabs::auraSectorOpensFinger()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fullscan"))->trigger();
     // The second scan is the current one of the energy field.
     w.auraView->getLegendWidget()->setCurrentRow(1);
@@ -658,6 +582,7 @@ void TestCompareTabs::diagramAndIndexes()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     // The diagram's current scan decides which scan's finger opens.
     w.areaDiagram->getLegendWidget()->setCurrentRow(2);
     QCOMPARE(w.areaDiagram->getSelectedDiagram(), 2);
@@ -690,12 +615,14 @@ void TestCompareTabs::otherKindsKeepTheTabs()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     const QString neuroText = w.neuroContent->toPlainText();
     QVERIFY(!neuroText.isEmpty());
     // A stress-test comparison leaves the full-scan page as it was.
     Compare::instance()->clear();
     put(m_nextId++, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Dana"), 1, m_stress);
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
     QCOMPARE(w.files.size(), 1);
     QCOMPARE(w.neuroContent->toPlainText(), neuroText);
@@ -714,6 +641,7 @@ void TestCompareTabs::pictures()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fingers"))->trigger();
     w.fingersTab->setCurrentIndex(2);
     w.fingersLegend->setCurrentRow(1);

@@ -1,5 +1,6 @@
 // The comparison window with scans of every comparable kind: environment recordings written here,
-// full, stress-test and one-finger scans computed by the stand-in server, all put into the
+// full, stress-test and one-finger scans computed by the stand-in server (shared with the other
+// comparison tests), all put into the
 // comparison list and read from the local scan cache. Pages, tabs, bar charts, the sector list of
 // one-finger scans of a woman and a man, pictures and the table exports read back with Python.
 
@@ -43,6 +44,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -70,12 +72,14 @@ private slots:
     void oneFingerSectors();
     void oneFingerExportHasSectors();
     void missingFilesAreSkipped();
+    void loadingKeepsTheProgramResponsive();
+    void closingWhileLoading_data();
+    void closingWhileLoading();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     QJsonArray readTable(const QString &path);
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[3];
     QString m_stress[2];
@@ -89,21 +93,18 @@ void TestCompareWindow::initTestCase()
     ContentSourceManager::init();
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
     for (int j = 0; j < 3; ++j) {
-        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        m_full[j] = scans.full(names[j], j == 1 ? 1 : 0);
         QVERIFY(!m_full[j].isEmpty());
     }
     for (int j = 0; j < 2; ++j) {
-        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
-        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+        m_stress[j] = scans.stressTest(names[j], j);
+        QVERIFY(!m_stress[j].isEmpty());
         // A woman's and a man's series: their organ sector names differ.
-        m_oneFinger[j] = m_dir.filePath(QStringLiteral("of%1.kvx").arg(j));
-        QVERIFY(comparescans::computeOneFinger(*m_server, names[1 - j], 1 - j, 3, m_oneFinger[j]));
+        m_oneFinger[j] = scans.oneFinger(names[1 - j], 1 - j, 3);
+        QVERIFY(!m_oneFinger[j].isEmpty());
     }
 }
 
@@ -191,14 +192,8 @@ void TestCompareWindow::fullScans()
     CompareWindow w;
     w.resize(1200, 800);
     w.show();
-    // Loading runs no other events: a pending timer (a click, a close) waits until it is done.
-    bool comparing = true;
-    bool ranInside = false;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] { ranInside = comparing; });
     w.compare(ExperimentTypes::FULL_SCAN);
-    comparing = false;
-    QVERIFY(!ranInside);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 3);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
     QCOMPARE(w.compareFields->count(), 3);
@@ -280,6 +275,7 @@ void TestCompareWindow::fullScanExport()
         put(511 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna" })[j], j, m_full[j]);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     auto guard = ScriptedDialogHandler::install();
     const QString path = m_dir.filePath(QStringLiteral("full.") + suffix);
@@ -318,6 +314,7 @@ void TestCompareWindow::environment()
     w.resize(1200, 700);
     w.show();
     w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnvPage));
     QVERIFY(w.statisticsButton->isVisibleTo(&w));
@@ -397,6 +394,7 @@ void TestCompareWindow::stressTests()
     w.resize(1000, 600);
     w.show();
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
     QVERIFY(!w.reportButton->isVisibleTo(&w));
@@ -425,6 +423,7 @@ void TestCompareWindow::oneFingerSectors()
     put(542, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Boris"), 0, m_oneFinger[1]);
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 2);
     QCOMPARE(w.pages->currentIndex(), int(CompareWindow::OfPage));
     QCOMPARE(w.statLegend->count(), 2);
@@ -493,6 +492,7 @@ void TestCompareWindow::oneFingerExportHasSectors()
     put(551, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 1);
     // Finger mode (the account option is not set): the finger's sector names, not an empty list.
     const QStringList names = CompareWindow::oneFingerExportSectorNames(w.files, false);
@@ -541,11 +541,125 @@ void TestCompareWindow::missingFilesAreSkipped()
     }
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QCOMPARE(w.files.size(), 1);
     QCOMPARE(w.compareFields->count(), 1);
     // Any other kind only clears the scans.
     w.compare(ExperimentTypes::MEDITATION_SCAN);
+    w.waitUntilLoaded();
     QVERIFY(w.files.isEmpty());
+}
+
+void TestCompareWindow::loadingKeepsTheProgramResponsive()
+{
+    for (int j = 0; j < 5; ++j)
+        put(571 + j, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan%1").arg(j), j % 2, m_full[j % 3]);
+    CompareWindow w;
+    w.resize(1000, 700);
+    w.show();
+    auto *overlay = w.findChild<QWidget *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(overlay);
+    // A timer of the program keeps firing while the scans are read, and every time it finds the
+    // window busy: controls off, the overlay on top counting the scans.
+    int ticksWhileLoading = 0;
+    bool controlsOff = true;
+    QStringList texts;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, &w, [&] {
+        if (!w.isLoading())
+            return;
+        ++ticksWhileLoading;
+        controlsOff = controlsOff && !w.pages->isEnabled() && !w.exportButton->isEnabled()
+            && !w.pictureButton->isEnabled() && !w.exportAction->isEnabled() && overlay->isVisible()
+            && w.returnButton->isEnabled();
+        const QString text = overlay->property("text").toString();
+        if (texts.isEmpty() || texts.last() != text)
+            texts.append(text);
+    });
+    ticker.start();
+    QSignalSpy loaded(&w, &CompareWindow::loaded);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QVERIFY(w.isLoading());
+    QCOMPARE(loaded.count(), 0);
+    // Asking again while loading starts over with the list; the first loading is dropped.
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    ticker.stop();
+    QVERIFY(!w.isLoading());
+    QVERIFY(ticksWhileLoading >= 5);
+    QVERIFY(controlsOff);
+    QVERIFY2(texts.contains(QStringLiteral("Loading... (1/5)"))
+                 && texts.contains(QStringLiteral("Loading... (5/5)")),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(w.files.size(), 5);
+    QCOMPARE(w.compareFields->count(), 5);
+    QVERIFY(w.pages->isEnabled() && w.exportButton->isEnabled() && w.exportAction->isEnabled());
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(loaded.count() >= 1);
+    // An empty list loads at once, all the same through the event loop.
+    Compare::instance()->clear();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QVERIFY(w.files.isEmpty());
+    QVERIFY(w.pages->isEnabled());
+}
+
+void TestCompareWindow::closingWhileLoading_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << QStringLiteral("close");
+    QTest::newRow("back") << QStringLiteral("back");
+    QTest::newRow("destroyed") << QStringLiteral("delete");
+}
+
+void TestCompareWindow::closingWhileLoading()
+{
+    QFETCH(QString, how);
+    for (int j = 0; j < 5; ++j)
+        put(581 + j, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan%1").arg(j), j % 2, m_full[j % 3]);
+    auto *w = new CompareWindow;
+    QPointer<CompareWindow> guard(w);
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QSignalSpy loaded(w, &CompareWindow::loaded);
+    QSignalSpy back(w, &CompareWindow::backClicked);
+    int loadedWhenStopped = -1;
+    bool stopped = false;
+    QTimer ticker;
+    ticker.setInterval(0);
+    // Stops the loading as soon as the first scan is in.
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (stopped || !guard || guard->files.isEmpty())
+            return;
+        stopped = true;
+        loadedWhenStopped = guard->files.size();
+        if (how == QLatin1String("close"))
+            guard->close();
+        else if (how == QLatin1String("back"))
+            QTest::mouseClick(guard->returnButton, Qt::LeftButton);
+        else
+            delete guard.data();
+    });
+    ticker.start();
+    w->compare(ExperimentTypes::FULL_SCAN);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 600000);
+    ticker.stop();
+    // The steps still queued do nothing after the stop.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (how == QLatin1String("delete")) {
+        QVERIFY(guard.isNull());
+        return;
+    }
+    QVERIFY(!w->isLoading());
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(w->files.size(), loadedWhenStopped);
+    QVERIFY(w->files.size() < 5);
+    QVERIFY(w->pages->isEnabled());
+    QCOMPARE(back.count(), how == QLatin1String("back") ? 1 : 0);
+    delete w;
 }
 
 QTEST_MAIN(TestCompareWindow)

@@ -171,6 +171,7 @@ void TestResultWindows::comparisonExportAsksTheDialog()
                                           m_oneFinger, 1700000771));
     CompareWindow window;
     window.compare(ExperimentTypes::ONEFINGER_SCAN);
+    window.waitUntilLoaded();
     QCOMPARE(window.files.size(), 1);
     const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
     QVERIFY(properties.size() > 2);
