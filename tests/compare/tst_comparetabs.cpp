@@ -182,7 +182,7 @@ void TestCompareTabs::construction()
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "doshas", "enneagram", "analysis",
                            "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
     QStringList group;
-    for (QAction *action : w.tabGroup->actions())
+    for (QAction *action : w.tabGroup()->actions())
         group.append(action->property("key").toString());
     QCOMPARE(group,
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams", "diagramj",
@@ -196,14 +196,14 @@ void TestCompareTabs::construction()
     QCOMPARE(neuro->text(), QStringLiteral("Neurodynamic"));
     QVERIFY(!neuro->icon().isNull());
 
-    QCOMPARE(w.fingersTab->count(), 10);
-    QCOMPARE(w.fingerWindows.size(), 10);
+    QCOMPARE(w.fingersTab()->count(), 10);
+    QCOMPARE(w.fingerWindows().size(), 10);
     for (int j = 0; j < 10; ++j) {
-        QCOMPARE(w.fingersTab->tabText(j), FingerType::name(FingerType::Type(j)));
-        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]));
-        QCOMPARE(w.fingerWindows[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
+        QCOMPARE(w.fingersTab()->tabText(j), FingerType::name(FingerType::Type(j)));
+        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]));
+        QCOMPARE(w.fingerWindows()[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
     }
-    QVERIFY(!w.fingersTab->usesScrollButtons());
+    QVERIFY(!w.fingersTab()->usesScrollButtons());
 
     // The tabs show their pages; Fingers gives the focus to its legend.
     w.show();
@@ -212,7 +212,7 @@ void TestCompareTabs::construction()
     auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
     fingers->trigger();
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersPage"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.fingersLegend));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.fingersLegend()));
     neuro->trigger();
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("NeurodynamicPage"));
     auto *header = w.findChild<QLabel *>(QStringLiteral("NeurodynamicsHeaderLabel"));
@@ -220,7 +220,7 @@ void TestCompareTabs::construction()
     QCOMPARE(header->text(), QStringLiteral("Neurodynamic characteristics"));
     QCOMPARE(header->property("class").toString(), QStringLiteral("largetitle"));
     auto *content = w.findChild<QTextEdit *>(QStringLiteral("NeurodynamicsContent"));
-    QCOMPARE(content, w.neuroContent);
+    QCOMPARE(content, w.neuroContent());
     QVERIFY(content->isReadOnly());
 }
 
@@ -231,65 +231,66 @@ void TestCompareTabs::fingersFollowTheLegend()
     w.resize(1200, 800);
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 3);
-    QCOMPARE(w.fingersLegend->count(), 3);
-    QCOMPARE(w.fingersLegend->currentRow(), 0);
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.fingersLegend()->count(), 3);
+    QCOMPARE(w.fingersLegend()->currentRow(), 0);
     // The balance legend is a copy of the fingers legend.
-    QCOMPARE(w.balanceLegend->count(), 3);
+    QCOMPARE(w.balanceLegend()->count(), 3);
     for (int k = 0; k < 3; ++k) {
-        const QModelIndex row = w.fingersLegend->model()->index(k, 0);
-        QCOMPARE(row.data().toString(), w.labels[k]);
+        const QModelIndex row = w.fingersLegend()->model()->index(k, 0);
+        QCOMPARE(row.data().toString(), w.scanLabels()[k]);
         QCOMPARE(row.data(LegendWidget::ColorRole).value<QColor>(), findSuitableColor(k));
-        QCOMPARE(row.data(LegendWidget::CommentsRole).toString(), w.files[k]->comments());
-        QVERIFY(w.files[k]->comments().startsWith(QStringLiteral("visit ")));
-        QCOMPARE(w.balanceLegend->model()->index(k, 0).data().toString(), w.labels[k]);
+        QCOMPARE(row.data(LegendWidget::CommentsRole).toString(), w.scans()[k]->comments());
+        QVERIFY(w.scans()[k]->comments().startsWith(QStringLiteral("visit ")));
+        QCOMPARE(w.balanceLegend()->model()->index(k, 0).data().toString(), w.scanLabels()[k]);
     }
     for (int row : { 0, 2, 1 }) {
-        w.fingersLegend->setCurrentRow(row);
+        w.fingersLegend()->setCurrentRow(row);
         for (int j = 0; j < 10; ++j) {
-            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]);
-            const FingerParam *record = w.files[row]->fingerParams(false)->get(FingerType::Type(j));
+            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]);
+            const FingerParam *record = w.scans()[row]->fingerParams(false)->get(FingerType::Type(j));
             QVERIFY(record);
             QCOMPARE(view->fingerPanel()->finger(), FingerType::Type(j));
             QCOMPARE(view->fingerPanel()->getOriginalImage(), record->picture());
             QCOMPARE(view->sectorsComboBox()->count(), record->sectors().size() + 1);
-            QVERIFY(w.fingersTab->isTabEnabled(j));
+            QVERIFY(w.fingersTab()->isTabEnabled(j));
         }
     }
     // The scans' pictures differ, so the views did change with the row.
-    QVERIFY(w.files[0]->fingerParams(false)->get(FingerType::FINGER_1R)->picture()
-            != w.files[1]->fingerParams(false)->get(FingerType::FINGER_1R)->picture());
+    QVERIFY(w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_1R)->picture()
+            != w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_1R)->picture());
     // Rows outside the scans change nothing.
     const QImage before
-        = qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage();
+        = qobject_cast<ViewFingerWindow *>(w.fingerWindows()[0])->fingerPanel()->getOriginalImage();
     w.currentFingersLegendRowChanged(3);
     w.currentFingersLegendRowChanged(-1);
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage(), before);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[0])->fingerPanel()->getOriginalImage(),
+             before);
 
     // A new comparison starts on the first finger tab with its first scan.
-    w.fingersTab->setCurrentIndex(4);
-    w.fingersLegend->setCurrentRow(2);
+    w.fingersTab()->setCurrentIndex(4);
+    w.fingersLegend()->setCurrentRow(2);
     Compare::instance()->clear();
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[4]);
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[3]);
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.fingersTab->currentIndex(), 0);
-    QCOMPARE(w.fingersLegend->count(), 2);
-    QCOMPARE(w.fingersLegend->currentRow(), 0);
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[4])->fingerPanel()->getOriginalImage(),
-             w.files[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
+    QCOMPARE(w.fingersTab()->currentIndex(), 0);
+    QCOMPARE(w.fingersLegend()->count(), 2);
+    QCOMPARE(w.fingersLegend()->currentRow(), 0);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[4])->fingerPanel()->getOriginalImage(),
+             w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
 
     // A comparison without a loadable scan shows no finger of the earlier one.
     Compare::instance()->clear();
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.fingersLegend->count(), 0);
+    QCOMPARE(w.fingersLegend()->count(), 0);
     for (int j = 0; j < 10; ++j) {
-        QVERIFY(!w.fingersTab->isTabEnabled(j));
-        QVERIFY(w.fingerWindows[j]->isHidden());
+        QVERIFY(!w.fingersTab()->isTabEnabled(j));
+        QVERIFY(w.fingerWindows()[j]->isHidden());
     }
-    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+    QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
 }
 
 void TestCompareTabs::outsideTextShownAsText_data()
@@ -346,28 +347,28 @@ void TestCompareTabs::missingFingerIsNotShown()
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 2);
-    QVERIFY(!w.files[1]->fingerParams(false)->get(FingerType::FINGER_3L));
+    QCOMPARE(w.scans().size(), 2);
+    QVERIFY(!w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_3L));
     w.tabAction(QStringLiteral("fingers"))->trigger();
-    w.fingersTab->setCurrentIndex(FingerType::FINGER_3L);
-    QVERIFY(w.fingerWindows[FingerType::FINGER_3L]->isVisible());
+    w.fingersTab()->setCurrentIndex(FingerType::FINGER_3L);
+    QVERIFY(w.fingerWindows()[FingerType::FINGER_3L]->isVisible());
     // The second scan has no left middle finger: its tab is disabled and the first scan's picture
     // is not shown under the second scan's name.
-    w.fingersLegend->setCurrentRow(1);
-    QVERIFY(!w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
-    QVERIFY(!w.fingerWindows[FingerType::FINGER_3L]->isVisible());
-    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_4L));
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_4L])
+    w.fingersLegend()->setCurrentRow(1);
+    QVERIFY(!w.fingersTab()->isTabEnabled(FingerType::FINGER_3L));
+    QVERIFY(!w.fingerWindows()[FingerType::FINGER_3L]->isVisible());
+    QVERIFY(w.fingersTab()->isTabEnabled(FingerType::FINGER_4L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[FingerType::FINGER_4L])
                  ->fingerPanel()
                  ->getOriginalImage(),
-             w.files[1]->fingerParams(false)->get(FingerType::FINGER_4L)->picture());
+             w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_4L)->picture());
     // Back to the first scan: the finger is there again.
-    w.fingersLegend->setCurrentRow(0);
-    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_3L])
+    w.fingersLegend()->setCurrentRow(0);
+    QVERIFY(w.fingersTab()->isTabEnabled(FingerType::FINGER_3L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[FingerType::FINGER_3L])
                  ->fingerPanel()
                  ->getOriginalImage(),
-             w.files[0]->fingerParams(false)->get(FingerType::FINGER_3L)->picture());
+             w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_3L)->picture());
     // A click on a finger the scan lacks opens nothing.
     w.viewFinger(1, FingerType::FINGER_3L, 2);
     QVERIFY(openFingerWindows().isEmpty());
@@ -387,12 +388,12 @@ void TestCompareTabs::neurodynamics()
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), count);
+    QCOMPARE(w.scans().size(), count);
     QAction *neuro = w.tabAction(QStringLiteral("neurodynamic"));
     QCOMPARE(neuro->isVisible(), count >= 3);
     if (count < 3) {
-        QVERIFY(w.neuroReport->content().isEmpty());
-        QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+        QVERIFY(w.neuroReport()->content().isEmpty());
+        QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
         return;
     }
 
@@ -405,7 +406,7 @@ void TestCompareTabs::neurodynamics()
     for (int k = 0; k < 7; ++k) {
         QVector<double> d;
         for (int s = 0; s < n; ++s) {
-            const ChakraParam *chakra = w.files[s]->chakraParams(false)->chakras().at(k);
+            const ChakraParam *chakra = w.scans()[s]->chakraParams(false)->chakras().at(k);
             d.append(chakra->asymmetry() < 0 ? chakra->align() - 100 : 100 - chakra->align());
             means[k] += chakra->value() / n;
             signs[k] += chakra->asymmetry() > 0 ? 1 : (chakra->asymmetry() < 0 ? -1 : 0);
@@ -421,7 +422,7 @@ void TestCompareTabs::neurodynamics()
     double a = 0;
     double b = 0;
     for (int s = 0; s < n; ++s) {
-        const AnalysisParams *analysis = w.files[s]->analysisParams(false);
+        const AnalysisParams *analysis = w.scans()[s]->analysisParams(false);
         a += analysis->leftBalanceEnergyDomination() * analysis->leftDisbalanceOrgansCount() / double(n);
         b += analysis->rightBalanceEnergyDomination() * analysis->rightDisbalanceOrgansCount() / double(n);
     }
@@ -456,12 +457,12 @@ void TestCompareTabs::neurodynamics()
                                                                : NeuroReport::Balanced));
     }
     const QString expected = paragraphs.join(QStringLiteral("<br>"));
-    QCOMPARE(w.neuroReport->content(), expected);
+    QCOMPARE(w.neuroReport()->content(), expected);
 
     // The page shows the same text.
     QTextDocument shown;
     shown.setHtml(expected);
-    QCOMPARE(w.neuroContent->toPlainText(), shown.toPlainText());
+    QCOMPARE(w.neuroContent()->toPlainText(), shown.toPlainText());
 }
 
 void TestCompareTabs::storedListKeepsNeurodynamicHidden()
@@ -474,7 +475,7 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
     // The text is computed all the same.
-    QVERIFY(w.neuroContent->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
+    QVERIFY(w.neuroContent()->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
 
     // Only Neurodynamic left visible, with two scans: no tab at all is active, and the tab bar,
     // its pages and "Report" are hidden.
@@ -488,10 +489,10 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
-    QVERIFY(w.fieldPages->isHidden());
-    QVERIFY(w.tabBar->isHidden());
-    QVERIFY(w.reportButton->isHidden());
-    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+    QVERIFY(w.fieldPages()->isHidden());
+    QVERIFY(w.tabBar()->isHidden());
+    QVERIFY(w.reportButton()->isHidden());
+    QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
 }
 
 void TestCompareTabs::neuroReportPdf()
@@ -501,7 +502,7 @@ void TestCompareTabs::neuroReportPdf()
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
     const QString path = m_dir.filePath(QStringLiteral("neuro.pdf"));
-    QVERIFY(w.neuroReport->saveToPDF(path, 150));
+    QVERIFY(w.neuroReport()->saveToPDF(path, 150));
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
     QVERIFY(tool.waitForFinished(60000));
@@ -521,7 +522,7 @@ void TestCompareTabs::neuroReportPdf()
     }
     QVERIFY(text.indexOf(QStringLiteral("Dominance of"), at) > at);
     QTextDocument shown;
-    shown.setHtml(w.neuroReport->content());
+    shown.setHtml(w.neuroReport()->content());
     // The page shown and the PDF come from the same text; the PDF adds the page numbers.
     QString words = text;
     words.remove(QRegularExpression(QStringLiteral("\\b\\d+\\b")));
@@ -539,20 +540,20 @@ void TestCompareTabs::auraSectorOpensFinger()
     w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fullscan"))->trigger();
     // The second scan is the current one of the energy field.
-    w.auraView->getLegendWidget()->setCurrentRow(1);
-    QCOMPARE(w.auraView->getSelectedAuraData(), 1);
+    w.auraView()->getLegendWidget()->setCurrentRow(1);
+    QCOMPARE(w.auraView()->getSelectedAuraData(), 1);
     QApplication::processEvents();
 
     // Move the pointer over the energy field until it rests on a finger sector, then click.
-    QSignalSpy selected(w.auraView, &AuraWidget::currentSelectionChanged);
+    QSignalSpy selected(w.auraView(), &AuraWidget::currentSelectionChanged);
     FingerType::Type finger = FingerType::FINGER_1R;
     int sector = -1;
     QPoint point;
-    const QRect area = w.auraView->rect();
+    const QRect area = w.auraView()->rect();
     for (int y = area.top() + 2; y < area.bottom() && sector < 0; y += 3) {
         for (int x = area.left() + 2; x < area.right() && sector < 0; x += 3) {
             QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w.auraView, &move);
+            QApplication::sendEvent(w.auraView(), &move);
             if (!selected.isEmpty() && selected.last().at(1).toInt() >= 0) {
                 finger = selected.last().at(0).value<FingerType::Type>();
                 sector = selected.last().at(1).toInt();
@@ -562,18 +563,19 @@ void TestCompareTabs::auraSectorOpensFinger()
     }
     QVERIFY2(sector >= 0, "no finger sector under the pointer");
     QVERIFY(openFingerWindows().isEmpty());
-    QTest::mouseClick(w.auraView, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(w.auraView(), Qt::LeftButton, Qt::NoModifier, point);
     const QList<ViewFingerWindow *> opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     ViewFingerWindow *window = opened.first();
-    const FingerParam *record = w.files[1]->fingerParams(false)->get(finger);
+    const FingerParam *record = w.scans()[1]->fingerParams(false)->get(finger);
     QVERIFY(window->isVisible());
     QCOMPARE(window->fingerPanel()->finger(), finger);
     QCOMPARE(window->fingerPanel()->getOriginalImage(), record->picture());
     QCOMPARE(window->sectorsComboBox()->currentIndex(), sector + 1);
     // The contrast palette, and the scan's name once with the finger's name once.
     QVERIFY(window->actionShowNewPalette()->isChecked());
-    QCOMPARE(window->caption(), w.labels[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
+    QCOMPARE(window->caption(),
+             w.scanLabels()[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
     window->grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingerwindow.png")));
 }
 
@@ -584,13 +586,13 @@ void TestCompareTabs::diagramAndIndexes()
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
     // The diagram's current scan decides which scan's finger opens.
-    w.areaDiagram->getLegendWidget()->setCurrentRow(2);
-    QCOMPARE(w.areaDiagram->getSelectedDiagram(), 2);
-    emit w.areaDiagram->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
+    w.areaDiagram()->getLegendWidget()->setCurrentRow(2);
+    QCOMPARE(w.areaDiagram()->getSelectedDiagram(), 2);
+    emit w.areaDiagram()->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
     QList<ViewFingerWindow *> opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
-             w.files[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
+             w.scans()[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
     QCOMPARE(opened.first()->sectorsComboBox()->currentIndex(), 4);
     closeFingerWindows();
 
@@ -604,7 +606,7 @@ void TestCompareTabs::diagramAndIndexes()
     opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
-             w.files[w.auraView->getSelectedAuraData()]
+             w.scans()[w.auraView()->getSelectedAuraData()]
                  ->fingerParams(false)
                  ->get(FingerType::FINGER_1L)
                  ->picture());
@@ -616,19 +618,19 @@ void TestCompareTabs::otherKindsKeepTheTabs()
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    const QString neuroText = w.neuroContent->toPlainText();
+    const QString neuroText = w.neuroContent()->toPlainText();
     QVERIFY(!neuroText.isEmpty());
     // A stress-test comparison leaves the full-scan page as it was.
     Compare::instance()->clear();
     put(m_nextId++, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Dana"), 1, m_stress);
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
-    QCOMPARE(w.files.size(), 1);
-    QCOMPARE(w.neuroContent->toPlainText(), neuroText);
-    QCOMPARE(w.fingersLegend->count(), 3);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::AnalysisPage));
+    QCOMPARE(w.scans().size(), 1);
+    QCOMPARE(w.neuroContent()->toPlainText(), neuroText);
+    QCOMPARE(w.fingersLegend()->count(), 3);
     // Neither a legend row nor a sector click reads the stress test's missing fingers.
-    w.fingersLegend->setCurrentRow(1);
+    w.fingersLegend()->setCurrentRow(1);
     w.viewFinger(0, FingerType::FINGER_5L, 1);
     QVERIFY(openFingerWindows().isEmpty());
 }
@@ -643,8 +645,8 @@ void TestCompareTabs::pictures()
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fingers"))->trigger();
-    w.fingersTab->setCurrentIndex(2);
-    w.fingersLegend->setCurrentRow(1);
+    w.fingersTab()->setCurrentIndex(2);
+    w.fingersLegend()->setCurrentRow(1);
     QApplication::processEvents();
     w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingers.png")));
     w.tabAction(QStringLiteral("neurodynamic"))->trigger();

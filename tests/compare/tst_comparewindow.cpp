@@ -37,6 +37,7 @@
 #include "qplotwidget.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "thememanager.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -75,6 +76,8 @@ private slots:
     void loadingKeepsTheProgramResponsive();
     void closingWhileLoading_data();
     void closingWhileLoading();
+    void themedViews_data();
+    void themedViews();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
@@ -132,7 +135,7 @@ QJsonArray TestCompareWindow::readTable(const QString &path)
 void TestCompareWindow::construction()
 {
     CompareWindow w;
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnFieldPage));
     QStringList keys;
     for (const auto &tab : w.tabActions())
         keys.append(std::get<2>(tab));
@@ -141,29 +144,32 @@ void TestCompareWindow::construction()
                            "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
     QCOMPARE(std::get<0>(w.tabActions().at(2)), QStringLiteral("Energy field"));
     // Without stored tabs everything is visible and the first in group order is active.
-    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));
+    QCOMPARE(w.tabGroup()->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));
     QCOMPARE(
         w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"))->currentWidget()->objectName(),
         QStringLiteral("LifestylePage"));
-    QCOMPARE(w.envCharts.size(), w.monWindow->plots->plotCount());
+    QCOMPARE(w.envCharts().size(), w.monWindow()->plots->plotCount());
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"))->text(), QStringLiteral("Export"));
 
     // Nervous centres rename the tab and the alignment chart; switching back restores them.
-    w.nervousCentersButton->click();
+    w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Nervous centers"));
-    w.nervousCentersButton->click();
+    w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Chakras"));
 
     QSignalSpy back(&w, &CompareWindow::backClicked);
-    w.returnButton->click();
+    w.returnButton()->click();
     QCOMPARE(back.count(), 1);
 
     // Nothing loaded: no picture on the Compare tab, no export dialog.
     auto guard = ScriptedDialogHandler::install();
     w.tabAction(QStringLiteral("compare"))->trigger();
-    w.on_SaveAsPictureButton_clicked();
-    w.scanKind = ExperimentTypes::STRESSTEST_SCAN;
-    w.on_actionParametersExport_to_CSV_triggered();
+    w.pictureButton()->click();
+    // A stress-test comparison of an empty list.
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scanKind(), int(ExperimentTypes::STRESSTEST_SCAN));
+    w.exportAction()->trigger();
     QVERIFY(guard->handler->fileRequests.isEmpty());
     w.clickedOnEnneagram(0);
     QVERIFY(guard->handler->messageRequests.isEmpty());
@@ -181,7 +187,7 @@ void TestCompareWindow::storedTabs()
     QCOMPARE(std::get<2>(w.tabActions().at(0)), QStringLiteral("graphs"));
     QVERIFY(!w.tabAction(QStringLiteral("lifestyle"))->isVisible());
     QCOMPARE(w.tabAction(QStringLiteral("compare"))->property("hidden").toBool(), true);
-    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("fullscan")));
+    QCOMPARE(w.tabGroup()->checkedAction(), w.tabAction(QStringLiteral("fullscan")));
 }
 
 void TestCompareWindow::fullScans()
@@ -194,20 +200,21 @@ void TestCompareWindow::fullScans()
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 3);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
-    QCOMPARE(w.compareFields->count(), 3);
-    QCOMPARE(w.auraView->count(), 3);
-    QVERIFY(w.labels[0].endsWith(QStringLiteral(" - Boris")));
-    QCOMPARE(w.leftEnergyChart->chart()->getChardDataCount(), 3);
-    QCOMPARE(w.alignmentChart->chart()->getChardDataCount(), 3);
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnFieldPage));
+    QCOMPARE(w.compareFields()->count(), 3);
+    QCOMPARE(w.auraView()->count(), 3);
+    QVERIFY(w.scanLabels()[0].endsWith(QStringLiteral(" - Boris")));
+    QCOMPARE(w.leftEnergyChart()->chart()->getChardDataCount(), 3);
+    QCOMPARE(w.alignmentChart()->chart()->getChardDataCount(), 3);
     // The front bar carries the corrected front energy of each scan.
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(w.frontEnergyChart->chart()->getBarChartInfo(k)->value, w.auraView->imageInfo(k, 1).energy);
-    QVERIFY(w.tabGroup->checkedAction()->isVisible());
-    QVERIFY(w.reportButton->isVisibleTo(&w));
-    QVERIFY(!w.statisticsButton->isVisibleTo(&w));
-    QCOMPARE(w.balanceLegend->count(), 3);
+        QCOMPARE(w.frontEnergyChart()->chart()->getBarChartInfo(k)->value,
+                 w.auraView()->imageInfo(k, 1).energy);
+    QVERIFY(w.tabGroup()->checkedAction()->isVisible());
+    QVERIFY(w.reportButton()->isVisibleTo(&w));
+    QVERIFY(!w.statisticsButton()->isVisibleTo(&w));
+    QCOMPARE(w.balanceLegend()->count(), 3);
 
     auto guard = ScriptedDialogHandler::install();
     struct Case
@@ -223,7 +230,7 @@ void TestCompareWindow::fullScans()
         w.tabAction(QString::fromLatin1(c.key))->trigger();
         const QString png = m_dir.filePath(QStringLiteral("full-%1.png").arg(QString::fromLatin1(c.key)));
         guard->handler->answerFile(png);
-        w.on_SaveAsPictureButton_clicked();
+        w.pictureButton()->click();
         const QString suggested = QFileInfo(guard->handler->fileRequests.last().startPath).fileName();
         QVERIFY2(suggested.startsWith(QString::fromLatin1(c.name)), qPrintable(suggested));
         if (QByteArray(c.key) == "diagrams")
@@ -238,24 +245,24 @@ void TestCompareWindow::fullScans()
                 m_dir.filePath(QStringLiteral("compare2-full-%1.png").arg(QString::fromLatin1(c.key))));
     }
     // The energy reserve under the energy diagram follows its legend; rows outside hide it.
-    const long reserve = std::lround(w.files[1]->diagramParams(false)->hs());
+    const long reserve = std::lround(w.scans()[1]->diagramParams(false)->hs());
     w.currentDiagramILegendRowChanged(1);
-    QCOMPARE(!w.energyReserveLabel->isHidden(), reserve >= 0);
+    QCOMPARE(!w.energyReserveLabel()->isHidden(), reserve >= 0);
     if (reserve >= 0)
-        QCOMPARE(w.energyReserveLabel->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
+        QCOMPARE(w.energyReserveLabel()->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
     w.currentDiagramILegendRowChanged(7);
-    QVERIFY(!!w.energyReserveLabel->isHidden());
+    QVERIFY(!!w.energyReserveLabel()->isHidden());
     // An enneagram point names its type in a message.
     w.clickedOnEnneagram(2);
     QCOMPARE(guard->handler->messageRequests.size(), 1);
-    QCOMPARE(guard->handler->messageRequests.last().title, w.files[0]->enneagramParams()->title(2));
+    QCOMPARE(guard->handler->messageRequests.last().title, w.scans()[0]->enneagramParams()->title(2));
 
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.tabAction(QStringLiteral("graphs"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend()));
     w.tabAction(QStringLiteral("chakras"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView->getLegendWidget()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView()->getLegendWidget()));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
@@ -276,11 +283,11 @@ void TestCompareWindow::fullScanExport()
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 2);
+    QCOMPARE(w.scans().size(), 2);
     auto guard = ScriptedDialogHandler::install();
     const QString path = m_dir.filePath(QStringLiteral("full.") + suffix);
     guard->handler->answerFile(path);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
                 .fileName()
                 .startsWith(QStringLiteral("Compare parameters ")));
@@ -315,12 +322,12 @@ void TestCompareWindow::environment()
     w.show();
     w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnvPage));
-    QVERIFY(w.statisticsButton->isVisibleTo(&w));
-    QVERIFY(!w.reportButton->isVisibleTo(&w));
-    QVERIFY(w.plotsButton->isChecked());
-    QCOMPARE(w.plotsLegend->count(), 2);
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnvPage));
+    QVERIFY(w.statisticsButton()->isVisibleTo(&w));
+    QVERIFY(!w.reportButton()->isVisibleTo(&w));
+    QVERIFY(w.plotsButton()->isChecked());
+    QCOMPARE(w.plotsLegend()->count(), 2);
     // Area is plot 0: its Min/Max/Mid bars are the extremes and mean of each recording.
     const QVector<LinePlotValue> area = first.series(true);
     double lo = 1e300, hi = -1e300, sum = 0;
@@ -329,22 +336,22 @@ void TestCompareWindow::environment()
         hi = std::max(hi, v.value);
         sum += v.value;
     }
-    QCOMPARE(w.envCharts[0].min->chart()->getBarChartInfo(0)->value, lo);
-    QCOMPARE(w.envCharts[0].max->chart()->getBarChartInfo(0)->value, hi);
-    QVERIFY(qAbs(w.envCharts[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
-    QCOMPARE(w.envCharts[0].max->chart()->getChardDataCount(), 2);
+    QCOMPARE(w.envCharts()[0].min->chart()->getBarChartInfo(0)->value, lo);
+    QCOMPARE(w.envCharts()[0].max->chart()->getBarChartInfo(0)->value, hi);
+    QVERIFY(qAbs(w.envCharts()[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
+    QCOMPARE(w.envCharts()[0].max->chart()->getChardDataCount(), 2);
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-env-plots.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const char *const names[] = { "plots", "charts", "cloud" };
     for (int page = 0; page < 3; ++page) {
-        (page == 0 ? w.plotsButton : page == 1 ? w.chartsButton : w.cloudButton)->click();
-        QCOMPARE(w.envPages->currentIndex(), page);
-        QCOMPARE(w.chartsButton->isChecked(), page == 1);
+        (page == 0 ? w.plotsButton() : page == 1 ? w.chartsButton() : w.cloudButton())->click();
+        QCOMPARE(w.envPages()->currentIndex(), page);
+        QCOMPARE(w.chartsButton()->isChecked(), page == 1);
         const QString png
             = m_dir.filePath(QStringLiteral("env-%1.png").arg(QString::fromLatin1(names[page])));
         guard->handler->answerFile(png);
-        w.on_SaveAsPictureButton_clicked();
+        w.pictureButton()->click();
         QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath)
                          .fileName()
                          .endsWith(QStringLiteral(" - %1 ").arg(QString::fromLatin1(names[page])),
@@ -367,13 +374,13 @@ void TestCompareWindow::environment()
         statisticsPlots
             = statistics->plots->plotCount() > 0 ? statistics->plots->plotInfo(0).plot->getDataSetCount() : 0;
     });
-    w.statisticsButton->click();
+    w.statisticsButton()->click();
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(statisticsPlots, 2);
 
     const QString csv = m_dir.filePath(QStringLiteral("env.csv"));
     guard->handler->answerFile(csv);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     const QJsonArray rows = readTable(csv);
     // The scan names, a blank row, the column titles, then the longer recording's 60 samples;
     // the recordings side by side, seven columns each.
@@ -395,24 +402,24 @@ void TestCompareWindow::stressTests()
     w.show();
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
-    QVERIFY(!w.reportButton->isVisibleTo(&w));
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::AnalysisPage));
+    QVERIFY(!w.reportButton()->isVisibleTo(&w));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-stress.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("stress.png"));
     guard->handler->answerFile(png);
-    w.on_SaveAsPictureButton_clicked();
+    w.pictureButton()->click();
     QVERIFY(!QImage(png).isNull());
 
     const QString xlsx = m_dir.filePath(QStringLiteral("stress.xlsx"));
     guard->handler->answerFile(xlsx);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     const QJsonArray rows = readTable(xlsx);
     QVERIFY(rows.size() >= 4);
     QCOMPARE(rows[2].toArray()[0].toString(), QStringLiteral("Stress"));
-    QCOMPARE(rows[3].toArray()[1].toDouble(), w.files[0]->analysisParams(false)->energy());
+    QCOMPARE(rows[3].toArray()[1].toDouble(), w.scans()[0]->analysisParams(false)->energy());
     QVERIFY(rows[0].toArray()[2].toString().endsWith(QStringLiteral(" - Anna")));
 }
 
@@ -424,47 +431,47 @@ void TestCompareWindow::oneFingerSectors()
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::OfPage));
-    QCOMPARE(w.statLegend->count(), 2);
-    QCOMPARE(w.ofSectorCombo->itemText(0), QStringLiteral("Whole image"));
-    const QStringList woman = w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames();
-    const QStringList man = w.files[1]->fingerParams(false)->fingers().value(0)->sectorNames();
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::OfPage));
+    QCOMPARE(w.statLegend()->count(), 2);
+    QCOMPARE(w.ofSectorCombo()->itemText(0), QStringLiteral("Whole image"));
+    const QStringList woman = w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames();
+    const QStringList man = w.scans()[1]->fingerParams(false)->fingers().value(0)->sectorNames();
     QVERIFY(!woman.isEmpty());
     const int n = std::min(woman.size(), man.size());
-    QCOMPARE(w.ofSectorCombo->count(), n + 1);
+    QCOMPARE(w.ofSectorCombo()->count(), n + 1);
     bool anyJoined = false;
     for (int j = 0; j < n; ++j) {
         const QString expected
             = (man[j].isEmpty() || man[j] == woman[j]) ? woman[j] : woman[j] + QStringLiteral(" / ") + man[j];
         anyJoined = anyJoined || expected != woman[j];
-        QCOMPARE(w.ofSectorCombo->itemText(j + 1), expected);
+        QCOMPARE(w.ofSectorCombo()->itemText(j + 1), expected);
     }
     Q_UNUSED(anyJoined);
 
     // Points mode: one series per scan, x labels numbered up to the longest series.
-    QCOMPARE(w.ofParamCombo->currentIndex(), 0);
+    QCOMPARE(w.ofParamCombo()->currentIndex(), 0);
     const QString key = FingerPropertyList::instance()->items().at(0)->propertyName();
-    QCOMPARE(w.statPlot->getPlotsNumber(), 2);
-    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot->getXAxis());
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 2);
+    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot()->getXAxis());
     QCOMPARE(xAxis->getMarksNumber(), 3);
     QCOMPARE(xAxis->getMarkLabel(2), QStringLiteral("3"));
     // Box mode: one box per scan at the median of its values, labelled with the scan.
-    w.ofAnalysisButton->click();
-    QCOMPARE(w.statPlot->getPlotsNumber(), 1);
+    w.ofAnalysisButton()->click();
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 1);
     QCOMPARE(xAxis->getMarksNumber(), 2);
-    QCOMPARE(xAxis->getMarkLabel(1), w.labels[1]);
+    QCOMPARE(xAxis->getMarkLabel(1), w.scanLabels()[1]);
     for (int k = 0; k < 2; ++k) {
         std::vector<double> v;
-        for (const QVariant &value : w.files[k]->getFingerStatValues(0, key))
+        for (const QVariant &value : w.scans()[k]->getFingerStatValues(0, key))
             v.push_back(value.toDouble());
         std::sort(v.begin(), v.end());
         QCOMPARE(v.size(), size_t(3));
-        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot->getPlot(0));
+        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot()->getPlot(0));
         QVERIFY(boxes);
         QCOMPARE(boxes->points().at(k).value, v[1]);
     }
-    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot->getYAxis());
+    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot()->getYAxis());
     QVERIFY(std::isfinite(yAxis->getStart()) && std::isfinite(yAxis->getEnd()));
     QVERIFY(yAxis->getStart() < yAxis->getEnd());
     w.resize(1000, 600);
@@ -474,16 +481,16 @@ void TestCompareWindow::oneFingerSectors()
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("onefinger.png"));
     guard->handler->answerFile(png);
-    w.on_SaveAsPictureButton_clicked();
+    w.pictureButton()->click();
     QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
                 .fileName()
                 .startsWith(QStringLiteral("Compare ")));
     QVERIFY(guard->handler->fileRequests.last().startPath.contains(QStringLiteral(" Statistics ")));
     const QImage picture(png);
     QVERIFY(!picture.isNull());
-    QVERIFY(picture.height() > w.statPlot->getAsPicture(QSize(-1, -1), 1.0).height());
+    QVERIFY(picture.height() > w.statPlot()->getAsPicture(QSize(-1, -1), 1.0).height());
     picture.save(m_dir.filePath(QStringLiteral("compare2-onefinger-picture.png")));
-    w.ofAnalysisButton->click();
+    w.ofAnalysisButton()->click();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-points.png")));
 }
 
@@ -493,10 +500,10 @@ void TestCompareWindow::oneFingerExportHasSectors()
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 1);
+    QCOMPARE(w.scans().size(), 1);
     // Finger mode (the account option is not set): the finger's sector names, not an empty list.
-    const QStringList names = CompareWindow::oneFingerExportSectorNames(w.files, false);
-    QCOMPARE(names, w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames());
+    const QStringList names = CompareWindow::oneFingerExportSectorNames(w.scans(), false);
+    QCOMPARE(names, w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames());
     QVERIFY(!names.isEmpty());
     QVERIFY(CompareWindow::oneFingerExportSectorNames({}, false).isEmpty());
 
@@ -516,11 +523,11 @@ void TestCompareWindow::oneFingerExportHasSectors()
           };
     CompareWindow::setFingerViews(views);
     auto guard = ScriptedDialogHandler::install();
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     CompareWindow::setFingerViews(saved);
     QCOMPARE(proposed.size(), 1);
     QVERIFY2(proposed.first().contains(QStringLiteral("Compare parameters")), qPrintable(proposed.first()));
-    QCOMPARE(documents.first(), w.files);
+    QCOMPARE(documents.first(), w.scans());
     QCOMPARE(sectorNames.first(), names);
     // The comparison itself asks nothing.
     QVERIFY(guard->handler->fileRequests.isEmpty());
@@ -542,12 +549,12 @@ void TestCompareWindow::missingFilesAreSkipped()
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QCOMPARE(w.files.size(), 1);
-    QCOMPARE(w.compareFields->count(), 1);
+    QCOMPARE(w.scans().size(), 1);
+    QCOMPARE(w.compareFields()->count(), 1);
     // Any other kind only clears the scans.
     w.compare(ExperimentTypes::MEDITATION_SCAN);
     w.waitUntilLoaded();
-    QVERIFY(w.files.isEmpty());
+    QVERIFY(w.scans().isEmpty());
 }
 
 void TestCompareWindow::loadingKeepsTheProgramResponsive()
@@ -570,9 +577,9 @@ void TestCompareWindow::loadingKeepsTheProgramResponsive()
         if (!w.isLoading())
             return;
         ++ticksWhileLoading;
-        controlsOff = controlsOff && !w.pages->isEnabled() && !w.exportButton->isEnabled()
-            && !w.pictureButton->isEnabled() && !w.exportAction->isEnabled() && overlay->isVisible()
-            && w.returnButton->isEnabled();
+        controlsOff = controlsOff && !w.pages()->isEnabled() && !w.exportButton()->isEnabled()
+            && !w.pictureButton()->isEnabled() && !w.exportAction()->isEnabled() && overlay->isVisible()
+            && w.returnButton()->isEnabled();
         const QString text = overlay->property("text").toString();
         if (texts.isEmpty() || texts.last() != text)
             texts.append(text);
@@ -592,17 +599,17 @@ void TestCompareWindow::loadingKeepsTheProgramResponsive()
     QVERIFY2(texts.contains(QStringLiteral("Loading... (1/5)"))
                  && texts.contains(QStringLiteral("Loading... (5/5)")),
              qPrintable(texts.join(QLatin1Char('|'))));
-    QCOMPARE(w.files.size(), 5);
-    QCOMPARE(w.compareFields->count(), 5);
-    QVERIFY(w.pages->isEnabled() && w.exportButton->isEnabled() && w.exportAction->isEnabled());
+    QCOMPARE(w.scans().size(), 5);
+    QCOMPARE(w.compareFields()->count(), 5);
+    QVERIFY(w.pages()->isEnabled() && w.exportButton()->isEnabled() && w.exportAction()->isEnabled());
     QVERIFY(!overlay->isVisible());
     QVERIFY(loaded.count() >= 1);
     // An empty list loads at once, all the same through the event loop.
     Compare::instance()->clear();
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
-    QVERIFY(w.files.isEmpty());
-    QVERIFY(w.pages->isEnabled());
+    QVERIFY(w.scans().isEmpty());
+    QVERIFY(w.pages()->isEnabled());
 }
 
 void TestCompareWindow::closingWhileLoading_data()
@@ -631,14 +638,14 @@ void TestCompareWindow::closingWhileLoading()
     ticker.setInterval(0);
     // Stops the loading as soon as the first scan is in.
     connect(&ticker, &QTimer::timeout, [&] {
-        if (stopped || !guard || guard->files.isEmpty())
+        if (stopped || !guard || guard->scans().isEmpty())
             return;
         stopped = true;
-        loadedWhenStopped = guard->files.size();
+        loadedWhenStopped = guard->scans().size();
         if (how == QLatin1String("close"))
             guard->close();
         else if (how == QLatin1String("back"))
-            QTest::mouseClick(guard->returnButton, Qt::LeftButton);
+            QTest::mouseClick(guard->returnButton(), Qt::LeftButton);
         else
             delete guard.data();
     });
@@ -655,11 +662,97 @@ void TestCompareWindow::closingWhileLoading()
     }
     QVERIFY(!w->isLoading());
     QCOMPARE(loaded.count(), 1);
-    QCOMPARE(w->files.size(), loadedWhenStopped);
-    QVERIFY(w->files.size() < 5);
-    QVERIFY(w->pages->isEnabled());
+    QCOMPARE(w->scans().size(), loadedWhenStopped);
+    QVERIFY(w->scans().size() < 5);
+    QVERIFY(w->pages()->isEnabled());
     QCOMPARE(back.count(), how == QLatin1String("back") ? 1 : 0);
     delete w;
+}
+
+void TestCompareWindow::themedViews_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Every page and tab of every kind in the light and the dark theme. The background behind the
+// views follows the theme, the loading overlay too. LUMETRA_COMPARE_PICTURES names a folder that
+// gets a picture of each view, to look at.
+void TestCompareWindow::themedViews()
+{
+    QFETCH(bool, dark);
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(dark);
+    const QString pictures = qEnvironmentVariable("LUMETRA_COMPARE_PICTURES");
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    auto keep = [&](QWidget &w, const QString &name) {
+        const QImage image = w.grab().toImage();
+        QVERIFY(!image.isNull());
+        // The window's own background, at the right end of the top bar.
+        const QColor background = image.pixelColor(image.width() - 3, 3);
+        QVERIFY2(dark ? background.lightness() < 128 : background.lightness() >= 128,
+                 qPrintable(name + QLatin1Char(' ') + background.name()));
+        if (!pictures.isEmpty())
+            image.save(QDir(pictures).filePath(QStringLiteral("%1-%2.png").arg(theme, name)));
+    };
+
+    EnvironmentRecording first;
+    first.count = 60;
+    auto a = first.write(m_dir.filePath(QStringLiteral("themed-env0.kvx")));
+    EnvironmentRecording second;
+    second.count = 40;
+    second.person = QStringLiteral("Finn");
+    auto b = second.write(m_dir.filePath(QStringLiteral("themed-env1.kvx")));
+    QVERIFY(a && b);
+    CompareWindow w;
+    w.resize(1280, 800);
+    w.show();
+    put(591, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Eve"), 1, a->fileName());
+    put(592, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Finn"), 0, b->fileName());
+    w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
+    auto *overlay = w.findChild<QWidget *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(overlay && overlay->isVisible());
+    const QColor sheet = overlay->property("bgColor").value<QColor>();
+    QVERIFY2(dark ? sheet.lightness() < 128 : sheet.lightness() >= 128, qPrintable(sheet.name()));
+    w.waitUntilLoaded();
+    const char *const envNames[] = { "env-plots", "env-charts", "env-cloud" };
+    for (int page = 0; page < 3; ++page) {
+        (page == 0 ? w.plotsButton() : page == 1 ? w.chartsButton() : w.cloudButton())->click();
+        keep(w, QString::fromLatin1(envNames[page]));
+    }
+    Compare::instance()->clear();
+
+    for (int j = 0; j < 3; ++j)
+        put(593 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna", "Carl" })[j], j == 1,
+            m_full[j]);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    for (const auto &tab : w.tabActions()) {
+        const QString key = std::get<2>(tab);
+        QAction *action = w.tabAction(key);
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        keep(w, QStringLiteral("full-") + key);
+    }
+    Compare::instance()->clear();
+
+    put(596, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Boris"), 0, m_stress[0]);
+    put(597, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"), 1, m_stress[1]);
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
+    keep(w, QStringLiteral("stress"));
+    Compare::instance()->clear();
+
+    put(598, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
+    put(599, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Boris"), 0, m_oneFinger[1]);
+    w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    w.waitUntilLoaded();
+    keep(w, QStringLiteral("onefinger-points"));
+    w.ofAnalysisButton()->click();
+    keep(w, QStringLiteral("onefinger-boxes"));
+    ThemeManager::instance()->setTheme(false);
 }
 
 QTEST_MAIN(TestCompareWindow)
