@@ -143,6 +143,9 @@ OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
     auto *ofBarLayout = new QHBoxLayout(ofBar);
     ofBarLayout->setContentsMargins(0, 0, 0, 0);
     m_ofSectorCombo = new QComboBox(ofBar);
+    // Room for "Whole image" and the usual sector names; longer ones show in the open list.
+    m_ofSectorCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ofSectorCombo->setMinimumContentsLength(22);
     m_ofSectorCombo->setObjectName(QStringLiteral("OfStatSectorCombo"));
     m_ofParamCombo = new QComboBox(ofBar);
     m_ofParamCombo->setObjectName(QStringLiteral("OfStatParamCombo"));
@@ -248,10 +251,13 @@ void OneFingerComparison::ofStatComboSelected()
     double high = -low;
     int precision = 0;
     int longest = 0;
+    // Lines and whiskers in a middle grey: readable on the dark theme's plot and on the white
+    // background of the saved picture alike.
+    const QColor ink(Qt::gray);
     QPlotBoxWhiskers *boxItem = nullptr;
     if (boxes) {
-        boxItem = new QPlotBoxWhiskers(QString(), QPen(Qt::black));
-        boxItem->whiskersColor = Qt::black;
+        boxItem = new QPlotBoxWhiskers(QString(), QPen(ink));
+        boxItem->whiskersColor = ink;
     }
     for (int k = 0; k < files().size(); ++k) {
         std::vector<double> v;
@@ -280,7 +286,7 @@ void OneFingerComparison::ofStatComboSelected()
         } else {
             auto *points
                 = new QPlotPointsArray(labels()[k], QPen(findSuitableColor(k)),
-                                       QPen(QBrush(Qt::black), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+                                       QPen(QBrush(ink), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
             points->setPointsVisibility(true);
             points->showValues(true);
             for (double x : v) {

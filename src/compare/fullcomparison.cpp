@@ -214,8 +214,9 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_energyBalancePlot->setObjectName(QStringLiteral("energyBalancePlot"));
     m_energyBalancePlot->showLegend(false);
     m_energyBalancePlot->setShowValues(true);
+    // The unit text brings its own leading blank: one blank after the comma.
     m_energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
-                                  + createEnergySuffix(false));
+                                  + createEnergySuffix(false).trimmed());
     m_energyBalancePlot->showTitle(true);
     m_energyBalancePlot->setXAxisTitle(QString());
     m_energyBalancePlot->setYAxisTitle(QString());
@@ -273,6 +274,8 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         chart->setPrecission(2);
         chart->setNormalized(false);
         chart->setFromZero(true);
+        // Close values (9.22 and 9.13) must not look alike: the scale starts below the smallest.
+        chart->setScaleToValues(true);
         chart->setFrameShape(QFrame::StyledPanel);
         chart->setFrameShadow(QFrame::Plain);
         chart->setLegendWidget(m_graphsLegend);

@@ -76,6 +76,7 @@ private slots:
     void loadingKeepsTheProgramResponsive();
     void closingWhileLoading_data();
     void closingWhileLoading();
+    void graphsTellCloseValuesApart();
     void themedViews_data();
     void themedViews();
 
@@ -151,6 +152,11 @@ void TestCompareWindow::construction()
     QCOMPARE(w.envCharts().size(), w.monWindow()->plots->plotCount());
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"))->text(), QStringLiteral("Export"));
 
+    // The chakra balance plot's title: one blank after the comma.
+    auto *balancePlot = w.findChild<QPlotWidget *>(QStringLiteral("energyBalancePlot"));
+    QVERIFY(balancePlot);
+    QVERIFY2(balancePlot->getTitle().startsWith(QStringLiteral("Energy, J")),
+             qPrintable(balancePlot->getTitle()));
     // Nervous centres rename the tab and the alignment chart; switching back restores them.
     w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Nervous centers"));
@@ -667,6 +673,27 @@ void TestCompareWindow::closingWhileLoading()
     QVERIFY(w->pages()->isEnabled());
     QCOMPARE(back.count(), how == QLatin1String("back") ? 1 : 0);
     delete w;
+}
+
+void TestCompareWindow::graphsTellCloseValuesApart()
+{
+    CompareWindow w;
+    for (BarChartWidget *chart : { w.leftEnergyChart(), w.frontEnergyChart(), w.alignmentChart() }) {
+        chart->reset();
+        chart->addValue(QStringLiteral("first"), 9.22);
+        chart->addValue(QStringLiteral("second"), 9.13);
+        QVERIFY(!chart->getAsPicture(QSize(300, 400)).isNull());
+        const QVector<QRect> &bars = chart->chart()->barRects();
+        QCOMPARE(bars.size(), 2);
+        QVERIFY(!bars[0].isNull() && !bars[1].isNull());
+        // Both bars drawn, the smaller one visibly smaller.
+        QVERIFY2(bars[1].height() * 4 < bars[0].height() * 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(bars[0].height()).arg(bars[1].height())));
+        // The value axis says where the scale starts.
+        const QVector<QPair<double, int>> &ticks = chart->chart()->valueTicks();
+        QVERIFY(ticks.size() >= 2);
+        QVERIFY(ticks.first().first > 9 && ticks.last().first <= 9.22);
+    }
 }
 
 void TestCompareWindow::themedViews_data()
