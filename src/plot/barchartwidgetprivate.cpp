@@ -139,7 +139,7 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     }
     painter.setPen(textPen);
     // A scale that starts above zero ends at the bottom of the bar area.
-    const int baseline = std::min(zero, barBottom);
+    const int baseline = scale.lo > 0 ? std::min(zero, barBottom) : zero;
     painter.drawLine(r.left(), baseline, r.right(), baseline);
     painter.restore();
 }
