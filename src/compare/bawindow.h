@@ -52,15 +52,15 @@ public:
     QToolButton *chakraSaveButton = nullptr;
     QToolButton *compareSaveButton = nullptr;
 
-public slots:
-    void on_EnergyFieldSaveAsPictureButton_clicked();
-    void on_ChakraSaveAsPictureButton_clicked();
-    void on_CompareSaveAsPictureButton_clicked();
     void currentAuraSelectionChanged(FingerType::Type finger, int sector);
     void currentAuraLegendRowChanged(int currentrow);
     void showChakraDescription(ChakraWidget *sender, int index);
 
 private:
+    // The pages' "Save as picture" buttons.
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_CompareSaveAsPictureButton_clicked();
     QWidget *addPage(const char *name, const QString &title, const char *headerName, QToolButton **saveButton,
                      const char *saveName);
 };

@@ -11,6 +11,8 @@
 #include "compare.h"
 #include "comparefieldswidget.h"
 #include "comparewindow.h"
+
+#include "comparisonkinds.h"
 #include "diagramwidget.h"
 #include "diagramwidget_p.h"
 #include "dialogseam.h"
@@ -60,49 +62,48 @@ QString compareReportTitle()
 
 } // namespace
 
-void CompareWindow::buildParametersMenu()
+void FullComparison::buildParametersMenu()
 {
-    printParametersAction
-        = new QAction(QIcon(QStringLiteral(":/images/icons/printer.svg")), tr("Print"), this);
-    printParametersAction->setObjectName(QStringLiteral("actionPrintParameters"));
-    connect(printParametersAction, &QAction::triggered, this,
-            &CompareWindow::on_actionPrintParameters_triggered);
-    auto *menu = new QMenu(this);
+    m_printParametersAction = new QAction(QIcon(QStringLiteral(":/images/icons/printer.svg")),
+                                          CompareWindow::tr("Print"), m_window);
+    m_printParametersAction->setObjectName(QStringLiteral("actionPrintParameters"));
+    connect(m_printParametersAction, &QAction::triggered, this, &FullComparison::printParameters);
+    auto *menu = new QMenu(m_window);
     menu->setObjectName(QStringLiteral("parametersMenu"));
-    menu->addAction(printParametersAction);
+    menu->addAction(m_printParametersAction);
     menu->addSeparator();
-    menu->addAction(exportAction);
-    parametersAction = new MenuButtonAction(this, menu, QIcon(QStringLiteral(":/images/icons/printer.svg")),
-                                            tr("Parameters"));
-    parametersAction->setObjectName(QStringLiteral("parametersAction"));
-    tabBar->addAction(parametersAction);
+    menu->addAction(m_window->m_exportAction);
+    m_parametersAction = new MenuButtonAction(
+        m_window, menu, QIcon(QStringLiteral(":/images/icons/printer.svg")), CompareWindow::tr("Parameters"));
+    m_parametersAction->setObjectName(QStringLiteral("parametersAction"));
+    m_tabBar->addAction(m_parametersAction);
     if (AppEngineWidgets::exists())
-        tabBar->setIconSize(AppEngineWidgets::instance()->iconSize());
-    correctToolBar(tabBar, true);
-    connect(reportButton, &QToolButton::clicked, this, &CompareWindow::on_ReportButton_clicked);
+        m_tabBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+    correctToolBar(m_tabBar, true);
 }
 
-void CompareWindow::on_actionPrintParameters_triggered()
+void FullComparison::printParameters()
 {
-    if (files.isEmpty() || scanKind != ExperimentTypes::FULL_SCAN)
+    if (files().isEmpty() || m_window->m_scanKind != ExperimentTypes::FULL_SCAN)
         return;
-    auto report = std::make_unique<ParamsReport>(chakraView->onlyCenters(), this);
-    report->setDataFileList(files);
+    auto report = std::make_unique<ParamsReport>(m_chakraView->onlyCenters(), m_window);
+    report->setDataFileList(files());
     report->setReportValue(QStringLiteral("CHAKRASHEADER"), tabAction(QStringLiteral("chakras"))->text());
     // The editor lives on by itself and deletes itself when closed.
-    auto *editor = new EditDocumentWindow(QStringLiteral("paramsreport"), this);
+    auto *editor = new EditDocumentWindow(QStringLiteral("paramsreport"), m_window);
     editor->addImageResources(report->resources());
     editor->loadHtml(report->content(), compareReportTitle());
     editor->show();
 }
 
-void CompareWindow::on_ReportButton_clicked()
+void FullComparison::report()
 {
-    if (files.isEmpty() || scanKind != ExperimentTypes::FULL_SCAN)
+    if (files().isEmpty() || m_window->m_scanKind != ExperimentTypes::FULL_SCAN)
         return;
-    auto report = std::make_unique<EnergyCompareReport>(chakraView->onlyCenters(), !lifestyleView->empty(),
-                                                        !doshasView->empty(), false, false, this);
-    report->setDataFileList(files);
+    auto report
+        = std::make_unique<EnergyCompareReport>(m_chakraView->onlyCenters(), !m_lifestyleView->empty(),
+                                                !m_doshasView->empty(), false, false, m_window);
+    report->setDataFileList(files());
     {
         FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
         if (DialogSeam::exec(&dialog) != QDialog::Accepted)
@@ -110,13 +111,13 @@ void CompareWindow::on_ReportButton_clicked()
         report->setActiveModules(dialog.modules());
     }
     addReportPictures(report.get());
-    auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), this);
+    auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), m_window);
     editor->addImageResources(report->resources());
     editor->loadHtml(report->content(), compareReportTitle());
     editor->show();
 }
 
-void CompareWindow::addReportPictures(EnergyCompareReport *report)
+void FullComparison::addReportPictures(EnergyCompareReport *report)
 {
     report->setReportValue(QStringLiteral("CHAKRASHEADER"), tabAction(QStringLiteral("chakras"))->text());
     report->setReportValue(QStringLiteral("ANALYSISHEADER"), tabAction(QStringLiteral("analysis"))->text());
@@ -126,81 +127,81 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
     if (report->contain(QStringLiteral("efield"))) {
         // A scan without an energy field has no data set in the view: the view's sets are the
         // scans that have one, in list order, and each picture keeps its scan's number.
-        LegendWidget *legend = auraView->getLegendWidget();
+        LegendWidget *legend = m_auraView->getLegendWidget();
         const int row = legend ? legend->currentRow() : -1;
-        const bool drawAura = auraView->getDrawAura();
-        auraView->setDrawAura(true);
-        auraView->hideAllAuras();
+        const bool drawAura = m_auraView->getDrawAura();
+        m_auraView->setDrawAura(true);
+        m_auraView->hideAllAuras();
         int set = 0;
-        for (int i = 0; i < files.size() && set < auraView->count(); ++i) {
-            const AuraParams *aura = files[i]->auraParams(false);
+        for (int i = 0; i < files().size() && set < m_auraView->count(); ++i) {
+            const AuraParams *aura = files()[i]->auraParams(false);
             if (!aura || !aura->loaded())
                 continue;
             if (set > 0)
-                auraView->setVisibleAura(set - 1, false);
-            auraView->setVisibleAura(set, true);
+                m_auraView->setVisibleAura(set - 1, false);
+            m_auraView->setVisibleAura(set, true);
             if (legend)
                 legend->setCurrentRow(set);
-            report->addPixmap(
-                QStringLiteral("aura%1.png").arg(i),
-                reportPixmap(auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW)));
+            report->addPixmap(QStringLiteral("aura%1.png").arg(i),
+                              reportPixmap(m_auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false,
+                                                                    PALETTE_NEW)));
             ++set;
         }
-        auraView->setDrawAura(drawAura);
-        auraView->showAllAuras();
+        m_auraView->setDrawAura(drawAura);
+        m_auraView->showAllAuras();
         if (legend)
             legend->setCurrentRow(row);
     }
     if (report->contain(QStringLiteral("chakras"))) {
-        const int selected = chakraView->selectedChakraData();
-        chakraView->currentLegendRowChanged(0);
+        const int selected = m_chakraView->selectedChakraData();
+        m_chakraView->currentLegendRowChanged(0);
         report->addPixmap(QStringLiteral("chakras.png"),
-                          reportPixmap(chakraView->getAsPicture(QSize(540, 360), 3.0, false, false)));
-        chakraView->currentLegendRowChanged(selected);
+                          reportPixmap(m_chakraView->getAsPicture(QSize(540, 360), 3.0, false, false)));
+        m_chakraView->currentLegendRowChanged(selected);
     }
     if (report->contain(QStringLiteral("areadiagram"))) {
-        const bool params = areaDiagram->getShowParams();
-        areaDiagram->setCurrentDiagramBold(false);
-        areaDiagram->setShowParams(false);
+        const bool params = m_areaDiagram->getShowParams();
+        m_areaDiagram->setCurrentDiagramBold(false);
+        m_areaDiagram->setShowParams(false);
         report->addPixmap(QStringLiteral("diagram.png"),
-                          reportPixmap(areaDiagram->getAsPicture(QSize(540, 360), 3.0, false, false)));
-        areaDiagram->setCurrentDiagramBold(true);
-        areaDiagram->setShowParams(params);
+                          reportPixmap(m_areaDiagram->getAsPicture(QSize(540, 360), 3.0, false, false)));
+        m_areaDiagram->setCurrentDiagramBold(true);
+        m_areaDiagram->setShowParams(params);
     }
     if (report->contain(QStringLiteral("energydiagram"))) {
-        const bool title = energyDiagram->privatePart()->getShowTitle();
-        energyDiagram->setShowTitle(false);
-        energyDiagram->setCurrentDiagramBold(false);
+        const bool title = m_energyDiagram->privatePart()->getShowTitle();
+        m_energyDiagram->setShowTitle(false);
+        m_energyDiagram->setCurrentDiagramBold(false);
         report->addPixmap(QStringLiteral("diagrami.png"),
-                          reportPixmap(energyDiagram->getAsPicture(QSize(540, 360), 3.0, false, false)));
-        energyDiagram->setShowTitle(title);
-        energyDiagram->setCurrentDiagramBold(true);
+                          reportPixmap(m_energyDiagram->getAsPicture(QSize(540, 360), 3.0, false, false)));
+        m_energyDiagram->setShowTitle(title);
+        m_energyDiagram->setCurrentDiagramBold(true);
     }
     if (report->contain(QStringLiteral("analysis"))) {
-        const int h = analysisColumn->getSuitableVertSize();
+        const int h = m_analysisColumn->getSuitableVertSize();
         report->addPixmap(QStringLiteral("params.png"),
-                          reportPixmap(analysisColumn->getAsPicture(QSize(1080, h), 2.0, false)));
+                          reportPixmap(m_analysisColumn->getAsPicture(QSize(1080, h), 2.0, false)));
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), reportHeight(h));
         report->setReportValue(QStringLiteral("PARAMSWIDTH"), 486);
     }
     if (report->contain(QStringLiteral("doshas"))) {
-        const int h = doshasView->getSuitableVertSize();
+        const int h = m_doshasView->getSuitableVertSize();
         report->addPixmap(QStringLiteral("doshas.png"),
-                          reportPixmap(doshasView->getAsPicture(QSize(1080, h), 2.0, false)));
+                          reportPixmap(m_doshasView->getAsPicture(QSize(1080, h), 2.0, false)));
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), reportHeight(h));
         report->setReportValue(QStringLiteral("DOSHASWIDTH"), 486);
     }
     if (report->contain(QStringLiteral("enneagram"))) {
-        const int selected = radarView->selectedData();
-        radarView->setSelectedData(-1);
+        const int selected = m_radarView->selectedData();
+        m_radarView->setSelectedData(-1);
         report->addPixmap(QStringLiteral("enneagram.png"),
-                          reportPixmap(radarView->getAsPicture(QSize(500, 500), 3.0, false, false)));
-        radarView->setSelectedData(selected);
+                          reportPixmap(m_radarView->getAsPicture(QSize(500, 500), 3.0, false, false)));
+        m_radarView->setSelectedData(selected);
     }
     if (report->contain(QStringLiteral("lifestyle"))) {
-        const int h = lifestyleView->getSuitableVertSize();
+        const int h = m_lifestyleView->getSuitableVertSize();
         report->addPixmap(QStringLiteral("lifestyle.png"),
-                          reportPixmap(lifestyleView->getAsPicture(QSize(1080, h), 2.0, false)));
+                          reportPixmap(m_lifestyleView->getAsPicture(QSize(1080, h), 2.0, false)));
         report->setReportValue(QStringLiteral("LIFESTYLEHEIGHT"), reportHeight(h));
         report->setReportValue(QStringLiteral("LIFESTYLEWIDTH"), 486);
         for (int j = 1; j <= 6; ++j)
@@ -210,15 +211,15 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
     }
     if (report->contain(QStringLiteral("energybalance"))) {
         // One picture per scan: the legend has a row for every scan, energy field or not.
-        const int row = balanceLegend->currentRow();
-        for (int j = 0; j < files.size(); ++j) {
-            balanceLegend->setCurrentRow(j);
+        const int row = m_balanceLegend->currentRow();
+        for (int j = 0; j < files().size(); ++j) {
+            m_balanceLegend->setCurrentRow(j);
             currentBalanceLegendRowChanged(j);
             report->addPixmap(QStringLiteral("balance%1.png").arg(j),
-                              reportPixmap(balanceView->getAsPixmap(QSize(540, 260), 3.0, true, false)));
+                              reportPixmap(m_balanceView->getAsPixmap(QSize(540, 260), 3.0, true, false)));
         }
-        report->setReportValue(QStringLiteral("BALANCELEGEND"), balanceView->getAllOrgansLegend());
-        balanceLegend->setCurrentRow(row);
+        report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balanceView->getAllOrgansLegend());
+        m_balanceLegend->setCurrentRow(row);
         currentBalanceLegendRowChanged(row);
     }
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 // The comparison page of the main window: the scans of the comparison list, all of one kind, side
-// by side. Four pages, one per comparable kind: environment recordings (the embedded environment
-// window's plots, Min/Max/Mid bar charts per plot and the deviation cloud), full scans (a tab tool
-// bar over the energy fields, chakras, zone bars, diagrams, graphs, balance, doshas, lifestyle
-// and enneagram, the ten fingers of one scan at a time, and the neurodynamic characteristics of
-// three or more scans), stress tests (the stress and energy zone bars) and one-finger scans (a
-// legend and the sector list of their statistics). compare() loads the listed scan files from the
-// local cache; every scan keeps one colour and one label in every view. The top bar saves the
-// current view as a picture and exports the compared values as CSV or XLSX.
+// by side. Four pages, one per comparable kind, each filled by an object of its own
+// (comparisonkinds.h): environment recordings (the embedded environment window's plots,
+// Min/Max/Mid bar charts per plot and the deviation cloud), full scans (a tab tool bar over the
+// energy fields, chakras, zone bars, diagrams, graphs, balance, doshas, lifestyle and enneagram,
+// the ten fingers of one scan at a time, and the neurodynamic characteristics of three or more
+// scans), stress tests (the stress and energy zone bars) and one-finger scans (a legend and the
+// sector list of their statistics). compare() loads the listed scan files from the local cache one
+// at a time from the event loop, so the program stays responsive: meanwhile the pages and the top
+// bar are disabled (Back cancels the loading) and, when it takes longer than a second, a busy
+// spinner turns. loaded() is emitted when the views are filled; every scan keeps one colour and one
+// label in every view. The top bar saves the current view as a picture and exports the compared
+// values as CSV or XLSX.
 //
 // The finger views come from the finger window library, which is built on this one: the program
 // hands them in with setFingerViews before the first window is made. Without them the Fingers tab
@@ -18,10 +22,13 @@
 #include "datafile.h"
 #include "fingertype.h"
 
+#include <QDate>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 class AuraDetailsWidget;
@@ -30,22 +37,26 @@ class BalanceWidget;
 class BarChartWidget;
 class ChakraWidget;
 class CompareFieldsWidget;
+class ComparisonKind;
 class DiagramWidget;
 class DoshasWidget;
 class EnergyCompareReport;
 class EnergyBalancePlot;
 class EnvironmentCloudWidget;
+class EnvironmentComparison;
 class FingerParam;
+class FullComparison;
 class LegendWidget;
 class LifestyleCompareWidget;
 class MenuButtonAction;
 class MonWindow;
 class NeuroReport;
+class OneFingerComparison;
 class OverlayWidget;
+class ProgressIndicator;
 class QAction;
 class QActionGroup;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -55,6 +66,7 @@ class QPlotWidget;
 class QToolButton;
 class RadarDiagramWidget;
 class SEBContainerWidget;
+class StressComparison;
 
 struct MonCharts
 {
@@ -104,7 +116,16 @@ public:
     explicit CompareWindow(QWidget *parent = nullptr);
     ~CompareWindow() override;
 
+    // Starts loading the scans of the comparison list, all of kind `scanKind`; an earlier loading
+    // still running is dropped. Returns before the scans are read: loaded() follows.
     void compare(int scanKind);
+    bool isLoading() const { return m_loading; }
+    // Stops a loading that is running; the views keep the scans read so far.
+    void cancelLoading();
+    // Runs the event loop until the running loading has finished (at once when none runs), for
+    // callers that need the filled views next, such as tests.
+    void waitUntilLoaded();
+
     // (text, icon, key) of every keyed action of the tab tool bar, in tool-bar order.
     QList<std::tuple<QString, QIcon, QString>> tabActions() const;
     void reloadTabs();
@@ -112,7 +133,7 @@ public:
     void reloadChakrasNames();
 
     // "<name> <yyyy-MM-dd hh_mm><suffix>.<extension>"
-    QString getFileName(const QString &name, const QString &extension, const QString &suffix) const;
+    static QString getFileName(const QString &name, const QString &extension, const QString &suffix);
     // The sector names the one-finger export offers: the statistics sectors of the first scan's
     // first image for object scans, its finger sectors otherwise; empty without a scan.
     static QStringList oneFingerExportSectorNames(const DataFileList &files, bool notFinger);
@@ -124,90 +145,9 @@ public:
     void viewFinger(int fileIndex, FingerType::Type finger, int sector) const;
     // Refills the neurodynamic page from the loaded scans.
     void calcNeurodynamic();
-
-    int scanKind = 0;
-    DataFileList files;
-    QStringList labels;
-
-    QStackedWidget *pages = nullptr;
-    QStackedWidget *envPages = nullptr;
-    QStackedWidget *fieldPages = nullptr;
-    QToolBar *tabBar = nullptr;
-    QActionGroup *tabGroup = nullptr;
-    QToolButton *returnButton = nullptr;
-    QToolButton *pictureButton = nullptr;
-    QToolButton *reportButton = nullptr;
-    QToolButton *exportButton = nullptr;
-    QToolButton *statisticsButton = nullptr;
-    QToolButton *plotsButton = nullptr;
-    QToolButton *chartsButton = nullptr;
-    QToolButton *cloudButton = nullptr;
-
-    MonWindow *monWindow = nullptr;
-    LegendWidget *plotsLegend = nullptr;
-    LegendWidget *chartsLegend = nullptr;
-    LegendWidget *cloudLegend = nullptr;
-    QWidget *chartsPanel = nullptr;
-    QVector<MonCharts> envCharts;
-    EnvironmentCloudWidget *cloudView = nullptr;
-
-    CompareFieldsWidget *compareFields = nullptr;
-    AuraWidget *auraView = nullptr;
-    AuraDetailsWidget *auraDetails = nullptr;
-    ChakraWidget *chakraView = nullptr;
-    QToolButton *coloredViewButton = nullptr;
-    QToolButton *nervousCentersButton = nullptr;
-    EnergyBalancePlot *energyBalancePlot = nullptr;
-    SEBContainerWidget *stressColumn = nullptr;
-    SEBContainerWidget *analysisColumn = nullptr;
-    DiagramWidget *areaDiagram = nullptr;
-    DiagramWidget *energyDiagram = nullptr;
-    QLabel *energyReserveLabel = nullptr;
-    BalanceWidget *balanceView = nullptr;
-    LegendWidget *balanceLegend = nullptr;
-    BarChartWidget *leftEnergyChart = nullptr;
-    BarChartWidget *frontEnergyChart = nullptr;
-    BarChartWidget *rightEnergyChart = nullptr;
-    BarChartWidget *alignmentChart = nullptr;
-    LegendWidget *graphsLegend = nullptr;
-    DoshasWidget *doshasView = nullptr;
-    LifestyleCompareWidget *lifestyleView = nullptr;
-    RadarDiagramWidget *radarView = nullptr;
-    LegendWidget *statLegend = nullptr;
-    QComboBox *ofSectorCombo = nullptr;
-    QComboBox *ofParamCombo = nullptr;
-    QToolButton *ofAnalysisButton = nullptr;
-    QPlotWidget *statPlot = nullptr;
-    OverlayWidget *loadingOverlay = nullptr;
-    QTabWidget *fingersTab = nullptr;
-    // One embedded finger view per finger, by finger number; empty without finger views.
-    QVector<QWidget *> fingerWindows;
-    LegendWidget *fingersLegend = nullptr;
-    NeuroReport *neuroReport = nullptr;
-    QTextEdit *neuroContent = nullptr;
-
-    QAction *tabAction(const QString &key) const;
-    // The legend a tab gives the focus to when it opens; null for Compare.
-    LegendWidget *tabLegend(const QString &key) const;
-    QAction *exportAction = nullptr;
-    // The "Parameters" menu of the tab tool bar: Print (the parameter tables) and Export.
-    QAction *printParametersAction = nullptr;
-    MenuButtonAction *parametersAction = nullptr;
     // Renders the views into the pictures of the report's active modules and sets their values;
     // every view shows afterwards what it showed before (comparereports.cpp).
     void addReportPictures(EnergyCompareReport *report);
-
-signals:
-    void backClicked();
-
-public slots:
-    void on_SaveAsPictureButton_clicked();
-    void on_actionParametersExport_to_CSV_triggered();
-    void on_StatisticsButton_clicked();
-    void on_actionPrintParameters_triggered();
-    void on_ReportButton_clicked();
-    // Rebuilds the one-finger plot from the two combo boxes: box plots in analysis mode, else points.
-    void ofStatComboSelected(int index);
     void showEnvSubPage(int page);
     void currentAuraSelectionChanged(int finger, int sector);
     void currentDiagramILegendRowChanged(int row);
@@ -217,17 +157,132 @@ public slots:
     void clickedOnAuraSector(int finger, int sector);
     void clickedOnEnneagram(int index);
 
+    // What the window shows, for the program's other parts and for tests.
+    int scanKind() const { return m_scanKind; }
+    // The loaded scans, in list order, and the label of each in every view.
+    const DataFileList &scans() const { return m_files; }
+    const QStringList &scanLabels() const { return m_labels; }
+    QStackedWidget *pages() const { return m_pages; }
+    QToolButton *returnButton() const { return m_returnButton; }
+    QToolButton *pictureButton() const { return m_pictureButton; }
+    QToolButton *reportButton() const { return m_reportButton; }
+    QToolButton *exportButton() const { return m_exportButton; }
+    QToolButton *statisticsButton() const { return m_statisticsButton; }
+    QAction *exportAction() const { return m_exportAction; }
+    // Environment recordings.
+    QStackedWidget *envPages() const;
+    QToolButton *plotsButton() const;
+    QToolButton *chartsButton() const;
+    QToolButton *cloudButton() const;
+    MonWindow *monWindow() const;
+    LegendWidget *plotsLegend() const;
+    LegendWidget *chartsLegend() const;
+    LegendWidget *cloudLegend() const;
+    const QVector<MonCharts> &envCharts() const;
+    EnvironmentCloudWidget *cloudView() const;
+    // Full scans.
+    QStackedWidget *fieldPages() const;
+    QToolBar *tabBar() const;
+    QActionGroup *tabGroup() const;
+    QAction *tabAction(const QString &key) const;
+    // The legend a tab gives the focus to when it opens; null for Compare.
+    LegendWidget *tabLegend(const QString &key) const;
+    // The "Parameters" menu of the tab tool bar: Print (the parameter tables) and Export.
+    QAction *printParametersAction() const;
+    MenuButtonAction *parametersAction() const;
+    CompareFieldsWidget *compareFields() const;
+    AuraWidget *auraView() const;
+    ChakraWidget *chakraView() const;
+    QToolButton *nervousCentersButton() const;
+    SEBContainerWidget *analysisColumn() const;
+    DiagramWidget *areaDiagram() const;
+    DiagramWidget *energyDiagram() const;
+    QLabel *energyReserveLabel() const;
+    BalanceWidget *balanceView() const;
+    LegendWidget *balanceLegend() const;
+    BarChartWidget *leftEnergyChart() const;
+    BarChartWidget *frontEnergyChart() const;
+    BarChartWidget *alignmentChart() const;
+    LegendWidget *graphsLegend() const;
+    DoshasWidget *doshasView() const;
+    LifestyleCompareWidget *lifestyleView() const;
+    RadarDiagramWidget *radarView() const;
+    QTabWidget *fingersTab() const;
+    // One embedded finger view per finger, by finger number; empty without finger views.
+    const QVector<QWidget *> &fingerWindows() const;
+    LegendWidget *fingersLegend() const;
+    NeuroReport *neuroReport() const;
+    QTextEdit *neuroContent() const;
+    // Stress tests.
+    SEBContainerWidget *stressColumn() const;
+    // One-finger scans.
+    LegendWidget *statLegend() const;
+    QComboBox *ofSectorCombo() const;
+    QComboBox *ofParamCombo() const;
+    QToolButton *ofAnalysisButton() const;
+    QPlotWidget *statPlot() const;
+
+signals:
+    void backClicked();
+    // The scans of the last compare() are in the views (also after cancelLoading()).
+    void loaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    void buildEnvPage(QWidget *page);
-    void buildFieldPage(QWidget *page);
-    void buildFingersPage(QWidget *page);
-    void buildNeurodynamicPage(QWidget *page);
-    void clearFingerViews();
-    void buildParametersMenu();
-    void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
-    bool loadRows(bool countRows);
-    void compareEnvironment();
-    void compareFull();
-    void compareStress();
-    void compareOneFinger();
+    // The comparisons fill the window's pages and set its top bar.
+    friend class ComparisonKind;
+    friend class EnvironmentComparison;
+    friend class FullComparison;
+    friend class StressComparison;
+    friend class OneFingerComparison;
+
+    // One scan of the comparison list, as it stood when compare() was called.
+    struct PendingScan
+    {
+        QString path;
+        QString name;
+        int sex = 0;
+        QDate birthday;
+        QString comments;
+    };
+    // The comparison of the current scan kind; null for the kinds that cannot be compared.
+    ComparisonKind *currentKind() const;
+    void on_SaveAsPictureButton_clicked();
+    void on_actionParametersExport_to_CSV_triggered();
+    void on_StatisticsButton_clicked();
+    void on_actionPrintParameters_triggered();
+    void on_ReportButton_clicked();
+    void setLoading(bool loading);
+    void scheduleNextStep();
+    void loadNextScan();
+    void finishLoading();
+
+    int m_scanKind = 0;
+    DataFileList m_files;
+    QStringList m_labels;
+
+    QStackedWidget *m_pages = nullptr;
+    QToolButton *m_returnButton = nullptr;
+    QToolButton *m_pictureButton = nullptr;
+    QToolButton *m_reportButton = nullptr;
+    QToolButton *m_exportButton = nullptr;
+    QToolButton *m_statisticsButton = nullptr;
+    QAction *m_exportAction = nullptr;
+    OverlayWidget *m_loadingOverlay = nullptr;
+    ProgressIndicator *m_loadingSpinner = nullptr;
+
+    // Children of the window, made after its pages: deleted after the views they fill.
+    EnvironmentComparison *m_environment = nullptr;
+    FullComparison *m_full = nullptr;
+    StressComparison *m_stress = nullptr;
+    OneFingerComparison *m_oneFinger = nullptr;
+
+    QVector<PendingScan> m_pending;
+    int m_loadTotal = 0;
+    // Bumped by every compare() and cancelLoading(): steps of an older loading do nothing.
+    int m_loadGeneration = 0;
+    bool m_loading = false;
+    QTimer m_spinnerDelay;
 };

@@ -2,6 +2,8 @@
 
 #include "comparewindow.h"
 
+#include "comparisonkinds.h"
+
 #include "aurawidget.h"
 #include "drawingutils.h"
 #include "fingerparam.h"
@@ -24,11 +26,6 @@ CompareWindow::FingerViews &compareFingerViews()
     return views;
 }
 
-bool compareTabsNotFinger()
-{
-    return DataFile::functionOption(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"), false);
-}
-
 } // namespace
 
 void CompareWindow::setFingerViews(const FingerViews &views)
@@ -41,12 +38,12 @@ const CompareWindow::FingerViews &CompareWindow::fingerViews()
     return compareFingerViews();
 }
 
-void CompareWindow::buildFingersPage(QWidget *page)
+void FullComparison::buildFingersPage(QWidget *page)
 {
-    fingersTab = new QTabWidget;
-    fingersTab->setObjectName(QStringLiteral("FingersTab"));
-    fingersTab->setUsesScrollButtons(false);
-    const FingerViews &views = compareFingerViews();
+    m_fingersTab = new QTabWidget;
+    m_fingersTab->setObjectName(QStringLiteral("FingersTab"));
+    m_fingersTab->setUsesScrollButtons(false);
+    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
     for (int j = FingerType::FINGER_1R; j <= FingerType::FINGER_5L; ++j) {
         const QString name = FingerType::name(FingerType::Type(j));
         auto *holder = new QWidget;
@@ -56,82 +53,82 @@ void CompareWindow::buildFingersPage(QWidget *page)
             QWidget *view = views.create(holder);
             view->setWindowTitle(name);
             layout->addWidget(view);
-            fingerWindows.append(view);
+            m_fingerWindows.append(view);
         }
-        fingersTab->addTab(holder, name);
+        m_fingersTab->addTab(holder, name);
     }
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("FingersPageSplitter"));
-    splitter->addWidget(fingersTab);
-    splitter->addWidget(LegendWidget::createLegendWidget(&fingersLegend));
+    splitter->addWidget(m_fingersTab);
+    splitter->addWidget(LegendWidget::createLegendWidget(&m_fingersLegend));
     decorateSplitter(splitter);
     splitter->setSizes({ 1000, 200 });
     page->layout()->addWidget(splitter);
-    connect(fingersLegend, &LegendWidget::currentRowChanged, this,
-            &CompareWindow::currentFingersLegendRowChanged);
+    connect(m_fingersLegend, &LegendWidget::currentRowChanged, this,
+            &FullComparison::currentFingersLegendRowChanged);
 }
 
-void CompareWindow::buildNeurodynamicPage(QWidget *page)
+void FullComparison::buildNeurodynamicPage(QWidget *page)
 {
-    auto *header = new QLabel(tr("Neurodynamic characteristics"), page);
+    auto *header = new QLabel(CompareWindow::tr("Neurodynamic characteristics"), page);
     header->setObjectName(QStringLiteral("NeurodynamicsHeaderLabel"));
     header->setProperty("class", QStringLiteral("largetitle"));
-    neuroContent = new QTextEdit(page);
-    neuroContent->setObjectName(QStringLiteral("NeurodynamicsContent"));
-    neuroContent->setReadOnly(true);
+    m_neuroContent = new QTextEdit(page);
+    m_neuroContent->setObjectName(QStringLiteral("NeurodynamicsContent"));
+    m_neuroContent->setReadOnly(true);
     page->layout()->addWidget(header);
-    page->layout()->addWidget(neuroContent);
-    neuroReport = new NeuroReport(this);
+    page->layout()->addWidget(m_neuroContent);
+    m_neuroReport = new NeuroReport(m_window);
 }
 
-void CompareWindow::currentFingersLegendRowChanged(int row)
+void FullComparison::currentFingersLegendRowChanged(int row)
 {
-    if (row < 0 || row >= files.size())
+    if (row < 0 || row >= files().size())
         return;
-    const FingerViews &views = compareFingerViews();
-    const bool notFinger = compareTabsNotFinger();
-    for (int j = 0; j < fingerWindows.size(); ++j) {
-        const FingerParam *record = files[row]->fingerParams(false)->get(FingerType::Type(j));
+    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
+    const bool notFinger = compareNotFinger();
+    for (int j = 0; j < m_fingerWindows.size(); ++j) {
+        const FingerParam *record = files()[row]->fingerParams(false)->get(FingerType::Type(j));
         // A finger the scan lacks is never shown with another scan's picture.
-        fingerWindows[j]->setVisible(record != nullptr);
-        fingersTab->setTabEnabled(j, record != nullptr);
+        m_fingerWindows[j]->setVisible(record != nullptr);
+        m_fingersTab->setTabEnabled(j, record != nullptr);
         if (record && views.load)
-            views.load(fingerWindows[j], record, notFinger);
+            views.load(m_fingerWindows[j], record, notFinger);
     }
 }
 
-void CompareWindow::clearFingerViews()
+void FullComparison::clearFingerViews()
 {
     // Until a scan is chosen no finger of an earlier comparison stays on show.
-    for (int j = 0; j < fingerWindows.size(); ++j) {
-        fingerWindows[j]->setVisible(false);
-        fingersTab->setTabEnabled(j, false);
+    for (int j = 0; j < m_fingerWindows.size(); ++j) {
+        m_fingerWindows[j]->setVisible(false);
+        m_fingersTab->setTabEnabled(j, false);
     }
-    fingersTab->setCurrentIndex(0);
+    m_fingersTab->setCurrentIndex(0);
 }
 
-void CompareWindow::clickedOnAuraSector(int finger, int sector)
+void FullComparison::clickedOnAuraSector(int finger, int sector)
 {
     if (sector != -1)
-        viewFinger(auraView->getSelectedAuraData(), FingerType::Type(finger), sector);
+        viewFinger(m_auraView->getSelectedAuraData(), FingerType::Type(finger), sector);
 }
 
-void CompareWindow::viewFinger(int fileIndex, FingerType::Type finger, int sector) const
+void FullComparison::viewFinger(int fileIndex, FingerType::Type finger, int sector) const
 {
-    if (fileIndex < 0 || fileIndex >= files.size())
+    if (fileIndex < 0 || fileIndex >= files().size())
         return;
-    const FingerViews &views = compareFingerViews();
-    const FingerParam *record = files[fileIndex]->fingerParams(false)->get(finger);
+    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
+    const FingerParam *record = files()[fileIndex]->fingerParams(false)->get(finger);
     if (!record || !views.open)
         return;
     // The finger window adds the finger's name to the scan's name itself.
-    views.open(record, sector, files[fileIndex]->defaultSaveFileName(QString(), QString()),
-               compareTabsNotFinger(), PALETTE_NEW);
+    views.open(record, sector, files()[fileIndex]->defaultSaveFileName(QString(), QString()),
+               compareNotFinger(), PALETTE_NEW);
 }
 
-void CompareWindow::calcNeurodynamic()
+void FullComparison::calcNeurodynamic()
 {
-    neuroReport->reset();
-    neuroReport->setDataFileList(files);
-    neuroContent->setHtml(neuroReport->content());
+    m_neuroReport->reset();
+    m_neuroReport->setDataFileList(files());
+    m_neuroContent->setHtml(m_neuroReport->content());
 }

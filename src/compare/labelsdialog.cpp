@@ -189,5 +189,7 @@ bool LabelsDialog::editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVect
     if (!dialog.isWindowModified())
         return false;
     edited = dialog.values;
+    for (LinePlotValue &value : edited)
+        value.label = LabelText::clean(value.label);
     return true;
 }

@@ -36,7 +36,7 @@ public:
 
     // Opens the dialog on the labels of the first visible plot of `plots` (intervals allowed) and
     // scrolls the plots to a picked label. Returns whether the labels were changed; they are then
-    // in `edited`.
+    // in `edited`, cleaned for the data text (LabelText::clean).
     static bool editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVector<LinePlotValue> &edited);
 
     // Button handlers, connected by hand.

@@ -120,20 +120,31 @@ void MonStatwindow::on_actionEdit_labels_triggered()
     QVector<LinePlotValue> edited;
     if (LabelsDialog::editPlotLabels(this, plots, edited)) {
         for (int i = 0; i < edited.size(); ++i)
-            plots->addLabel(LabelText::clean(edited[i].label), i);
+            plots->addLabel(edited[i].label, i);
         setWindowModified(true);
         updateCalculate();
     }
 }
 
-void MonStatwindow::on_actionCalculate_triggered()
+void MonStatwindow::execLandscapePreview(QWidget *parent, const std::function<void(QPrinter *)> &paint,
+                                         const std::function<void(CustomPrintPreviewDialog &)> &setup)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    CustomPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(windowTitle().remove(QStringLiteral(" [*]")));
-    preview.setCSVExport(true);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
-    connect(&preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExport);
+    CustomPrintPreviewDialog preview(&printer, parent);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, parent, paint);
+    if (setup)
+        setup(preview);
     DialogSeam::exec(&preview);
+}
+
+void MonStatwindow::on_actionCalculate_triggered()
+{
+    execLandscapePreview(
+        this, [this](QPrinter *printer) { paintRequested(printer); },
+        [this](CustomPrintPreviewDialog &preview) {
+            preview.setWindowTitle(windowTitle().remove(QStringLiteral(" [*]")));
+            preview.setCSVExport(true);
+            connect(&preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExport);
+        });
 }

@@ -14,11 +14,13 @@
 #include <QDialog>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 class MultiPlotWidget;
 class PlotNavigation;
 class QPlotWidget;
+class CustomPrintPreviewDialog;
 class QPrinter;
 class QPainter;
 class Ui_MonStatwindow;
@@ -53,6 +55,10 @@ public:
 
     // Printout and export.
     void paintRequested(QPrinter *printer);
+    // The print preview of landscape pages at screen resolution, drawn by `paint`; `setup` adjusts
+    // the dialog before it opens. Shared with the recording windows.
+    static void execLandscapePreview(QWidget *parent, const std::function<void(QPrinter *)> &paint,
+                                     const std::function<void(CustomPrintPreviewDialog &)> &setup = nullptr);
     // True when a table file was written.
     bool onExport();
     void paintOneDataset(QPrinter *printer, QPainter &painter, int dataSet, DataTable &table,

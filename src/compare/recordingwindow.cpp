@@ -236,11 +236,7 @@ void RecordingWindow::on_actionEdit_labels_triggered()
 
 void RecordingWindow::on_actionPrint_triggered()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    CustomPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &RecordingWindow::paintRequested);
-    DialogSeam::exec(&preview);
+    MonStatwindow::execLandscapePreview(this, [this](QPrinter *printer) { paintRequested(printer); });
     selectedOnly = false;
 }
 

@@ -58,6 +58,12 @@ void BarChartWidget::setFromZero(bool on)
     update();
 }
 
+void BarChartWidget::setScaleToValues(bool on)
+{
+    d->setScaleToValues(on);
+    update();
+}
+
 void BarChartWidget::setLegendWidget(LegendWidget *legend)
 {
     m_legend = legend;

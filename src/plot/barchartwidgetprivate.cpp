@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 void BarChartWidgetPrivate::reset()
@@ -65,7 +66,14 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     QVector<double> values;
     for (const BarChartInfo &bar : m_bars)
         values.append(bar.value);
-    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
+    PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
+    const auto [smallest, largest] = std::minmax_element(values.cbegin(), values.cend());
+    if (m_scaleToValues && *smallest > 0) {
+        // Half the spread below the smallest bar (a tenth of the value when all are equal), never
+        // below zero: the smallest bar keeps a height, and the others stand out against it.
+        const double pad = *largest > *smallest ? (*largest - *smallest) / 2 : *largest / 10;
+        scale.lo = std::max(0.0, *smallest - pad);
+    }
     const double span = scale.hi - scale.lo;
     const int zero = barTop + PlotGeometry::truncToInt(h * scale.hi / span);
     m_zeroRow = zero;
@@ -130,7 +138,9 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
         painter.drawText(textBox, Qt::AlignCenter, QString::number(bar.value, 'f', m_precission));
     }
     painter.setPen(textPen);
-    painter.drawLine(r.left(), zero, r.right(), zero);
+    // A scale that starts above zero ends at the bottom of the bar area.
+    const int baseline = scale.lo > 0 ? std::min(zero, barBottom) : zero;
+    painter.drawLine(r.left(), baseline, r.right(), baseline);
     painter.restore();
 }
 

@@ -34,6 +34,10 @@ public:
     // Kept for callers; the scale holds zero in any case.
     void setFromZero(bool on) { m_fromZero = on; }
     bool getFromZero() const { return m_fromZero; }
+    // Bars of positive values only: the scale starts below the smallest value instead of at zero,
+    // so that close values differ visibly (the value axis shows where it starts). Off by default.
+    void setScaleToValues(bool on) { m_scaleToValues = on; }
+    bool scaleToValues() const { return m_scaleToValues; }
     void setSelectedChartData(int index) { m_selected = index; }
     int getSelectedChartData() const { return m_selected; }
     int getChardDataCount() const { return int(m_bars.size()); }
@@ -58,6 +62,7 @@ private:
     int m_precission = 0;
     bool m_normalized = true;
     bool m_fromZero = false;
+    bool m_scaleToValues = false;
     mutable QVector<QRect> m_barRects;
     mutable int m_zeroRow = 0;
     mutable QVector<QPair<double, int>> m_valueTicks;

@@ -224,7 +224,7 @@ void TestBAWindow::pictures()
 {
     auto guard = ScriptedDialogHandler::install();
     BAWindow empty(nullptr, nullptr);
-    empty.on_CompareSaveAsPictureButton_clicked();
+    empty.compareSaveButton->click();
     QVERIFY(guard->handler->fileRequests.isEmpty());
 
     auto file = load(m_complete);

@@ -73,7 +73,6 @@ private:
         return w.findChildren<EditDocumentWindow *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[3];
     QString m_stress[2];
@@ -87,13 +86,10 @@ void TestCompareReports::initTestCase()
     ContentSourceManager::init();
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
     for (int j = 0; j < 3; ++j) {
-        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        m_full[j] = scans.full(names[j], j == 1 ? 1 : 0);
         QVERIFY(!m_full[j].isEmpty());
     }
     // Carl's scan without its energy field section.
@@ -112,8 +108,8 @@ void TestCompareReports::initTestCase()
     QVERIFY(!check.auraParams(false)->loaded());
     QVERIFY(check.chakraParams(false)->loaded());
     for (int j = 0; j < 2; ++j) {
-        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
-        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+        m_stress[j] = scans.stressTest(names[j], j);
+        QVERIFY(!m_stress[j].isEmpty());
     }
 }
 
@@ -136,7 +132,8 @@ void TestCompareReports::compareFull(CompareWindow &w)
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 3);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
 }
 
 QString TestCompareReports::run(const QString &program, const QStringList &args)
@@ -151,29 +148,29 @@ QString TestCompareReports::run(const QString &program, const QStringList &args)
 void TestCompareReports::parametersMenu()
 {
     CompareWindow w;
-    QVERIFY(w.parametersAction);
+    QVERIFY(w.parametersAction());
     // The menu button closes the tab tool bar and is not one of the keyed tabs.
-    QCOMPARE(w.tabBar->actions().last(), static_cast<QAction *>(w.parametersAction));
+    QCOMPARE(w.tabBar()->actions().last(), static_cast<QAction *>(w.parametersAction()));
     for (const auto &tab : w.tabActions())
         QVERIFY(!std::get<2>(tab).isEmpty());
-    QToolButton *button = w.parametersAction->button();
+    QToolButton *button = w.parametersAction()->button();
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Parameters"));
     auto *menu = w.findChild<QMenu *>(QStringLiteral("parametersMenu"));
     QVERIFY(menu);
     const QList<QAction *> entries = menu->actions();
     QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries[0], w.printParametersAction);
+    QCOMPARE(entries[0], w.printParametersAction());
     QCOMPARE(entries[0]->objectName(), QStringLiteral("actionPrintParameters"));
     QCOMPARE(entries[0]->text(), QStringLiteral("Print"));
     QVERIFY(entries[1]->isSeparator());
-    QCOMPARE(entries[2], w.exportAction);
+    QCOMPARE(entries[2], w.exportAction());
     QCOMPARE(entries[2]->objectName(), QStringLiteral("actionParametersExport_to_CSV"));
     // A stored tab order leaves the menu button in place.
     AppConfig::instance()->setKeyValue<bool>(QStringLiteral("viewCompare/tabs"),
                                              { { QStringLiteral("graphs"), true } });
     w.reloadTabs();
-    QCOMPARE(w.tabBar->actions().last(), static_cast<QAction *>(w.parametersAction));
+    QCOMPARE(w.tabBar()->actions().last(), static_cast<QAction *>(w.parametersAction()));
     AppConfig::instance()->remove(QStringLiteral("viewCompare/tabs"));
 }
 
@@ -181,10 +178,12 @@ void TestCompareReports::nothingToReport()
 {
     auto guard = ScriptedDialogHandler::install();
     CompareWindow w;
-    // No scans loaded.
-    w.scanKind = ExperimentTypes::FULL_SCAN;
-    w.printParametersAction->trigger();
-    w.on_ReportButton_clicked();
+    // A full-scan comparison of an empty list.
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scanKind(), int(ExperimentTypes::FULL_SCAN));
+    w.printParametersAction()->trigger();
+    w.reportButton()->click();
     QVERIFY(editors(w).isEmpty());
     QVERIFY(guard->handler->dialogs.isEmpty());
 
@@ -192,10 +191,11 @@ void TestCompareReports::nothingToReport()
     for (int j = 0; j < 2; ++j)
         put(611 + j, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Stress %1").arg(j), j, m_stress[j]);
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
-    QCOMPARE(w.files.size(), 2);
-    QVERIFY(!w.reportButton->isVisibleTo(&w));
-    w.printParametersAction->trigger();
-    w.on_ReportButton_clicked();
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+    QVERIFY(!w.reportButton()->isVisibleTo(&w));
+    w.printParametersAction()->trigger();
+    w.reportButton()->click();
     QVERIFY(editors(w).isEmpty());
     QVERIFY(guard->handler->dialogs.isEmpty());
     QVERIFY(guard->handler->fileRequests.isEmpty());
@@ -206,7 +206,7 @@ void TestCompareReports::parameterTables()
     auto guard = ScriptedDialogHandler::install();
     CompareWindow w;
     compareFull(w);
-    w.printParametersAction->trigger();
+    w.printParametersAction()->trigger();
     const QList<EditDocumentWindow *> opened = editors(w);
     QCOMPARE(opened.size(), 1);
     EditDocumentWindow *editor = opened.first();
@@ -220,7 +220,7 @@ void TestCompareReports::parameterTables()
     const QString text = editor->editor()->document()->toPlainText();
     for (const QString &expected :
          { QStringLiteral("Parameters"), QStringLiteral("Chakras"), QStringLiteral("Organs and systems"),
-           w.labels[0], QStringLiteral("Carl") })
+           w.scanLabels()[0], QStringLiteral("Carl") })
         QVERIFY2(text.contains(expected), qPrintable(expected));
 
     const QString pdf = m_dir.filePath(QStringLiteral("params.pdf"));
@@ -239,7 +239,7 @@ void TestCompareReports::parameterTables()
     const QString printed
         = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
     for (const QString &expected :
-         { QStringLiteral("Fingers and sectors"), QStringLiteral("Anna"), w.files[0]->userName() })
+         { QStringLiteral("Fingers and sectors"), QStringLiteral("Anna"), w.scans()[0]->userName() })
         QVERIFY2(printed.contains(expected), qPrintable(expected));
 }
 
@@ -250,12 +250,13 @@ void TestCompareReports::secondPrintOpensSecondWindow()
     CompareWindow w;
     put(631, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"), 1, m_full[1]);
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 1);
-    w.printParametersAction->trigger();
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 1);
+    w.printParametersAction()->trigger();
     QCOMPARE(editors(w).size(), 1);
     EditDocumentWindow *first = editors(w).first();
     // A second Print opens a second window; the first stays.
-    w.printParametersAction->trigger();
+    w.printParametersAction()->trigger();
     QCOMPARE(editors(w).size(), 2);
     QVERIFY(editors(w).contains(first));
     QVERIFY(first->isVisible());
@@ -266,9 +267,9 @@ void TestCompareReports::reportCancelled()
     auto guard = ScriptedDialogHandler::install();
     CompareWindow w;
     compareFull(w);
-    QVERIFY(w.reportButton->isVisibleTo(&w));
+    QVERIFY(w.reportButton()->isVisibleTo(&w));
     guard->handler->answerDialog(QDialog::Rejected);
-    w.reportButton->click();
+    w.reportButton()->click();
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(editors(w).isEmpty());
     QVERIFY(guard->handler->messageRequests.isEmpty());
@@ -280,15 +281,15 @@ void TestCompareReports::report()
     CompareWindow w;
     compareFull(w);
     // What the user looks at before the report.
-    w.auraView->getLegendWidget()->setCurrentRow(1);
-    w.balanceLegend->setCurrentRow(2);
-    w.chakraView->getLegendWidget()->setCurrentRow(2);
-    w.radarView->setSelectedData(1);
-    const bool drawAura = w.auraView->getDrawAura();
-    const bool areaParams = w.areaDiagram->getShowParams();
-    const bool energyTitle = w.energyDiagram->privatePart()->getShowTitle();
-    const int chakraSelected = w.chakraView->selectedChakraData();
-    const QString balanceSystem = w.balanceView->getCurrentSystem();
+    w.auraView()->getLegendWidget()->setCurrentRow(1);
+    w.balanceLegend()->setCurrentRow(2);
+    w.chakraView()->getLegendWidget()->setCurrentRow(2);
+    w.radarView()->setSelectedData(1);
+    const bool drawAura = w.auraView()->getDrawAura();
+    const bool areaParams = w.areaDiagram()->getShowParams();
+    const bool energyTitle = w.energyDiagram()->privatePart()->getShowTitle();
+    const int chakraSelected = w.chakraView()->selectedChakraData();
+    const QString balanceSystem = w.balanceView()->getCurrentSystem();
 
     QStringList offered;
     guard->handler->answerDialog(QDialog::Accepted, [&offered](QDialog *dialog) {
@@ -296,12 +297,12 @@ void TestCompareReports::report()
         QVERIFY(options);
         offered = options->modules();
     });
-    w.reportButton->click();
+    w.reportButton()->click();
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(offered.contains(QStringLiteral("efield")));
     QVERIFY(offered.contains(QStringLiteral("energybalance")));
-    QCOMPARE(offered.contains(QStringLiteral("doshas")), !w.doshasView->empty());
-    QCOMPARE(offered.contains(QStringLiteral("lifestyle")), !w.lifestyleView->empty());
+    QCOMPARE(offered.contains(QStringLiteral("doshas")), !w.doshasView()->empty());
+    QCOMPARE(offered.contains(QStringLiteral("lifestyle")), !w.lifestyleView()->empty());
 
     const QList<EditDocumentWindow *> opened = editors(w);
     QCOMPARE(opened.size(), 1);
@@ -339,10 +340,10 @@ void TestCompareReports::report()
     // height, 486 wide.
     {
         EnergyCompareReport direct(false, true, true, false, false);
-        direct.setDataFileList(w.files);
+        direct.setDataFileList(w.scans());
         direct.setActiveModules({ QStringLiteral("analysis"), QStringLiteral("enneagram") });
         w.addReportPictures(&direct);
-        const int h = w.analysisColumn->getSuitableVertSize();
+        const int h = w.analysisColumn()->getSuitableVertSize();
         QVERIFY(h > 0);
         QCOMPARE(direct.reportValue(QStringLiteral("PARAMSHEIGHT")).toInt(), int(std::floor(h * 0.45 + 0.5)));
         QCOMPARE(direct.reportValue(QStringLiteral("PARAMSWIDTH")).toInt(), 486);
@@ -357,14 +358,14 @@ void TestCompareReports::report()
     }
 
     // The views show what they showed before.
-    QCOMPARE(w.auraView->getLegendWidget()->currentRow(), 1);
-    QCOMPARE(w.auraView->getDrawAura(), drawAura);
-    QCOMPARE(w.balanceLegend->currentRow(), 2);
-    QCOMPARE(w.balanceView->getCurrentSystem(), balanceSystem);
-    QCOMPARE(w.radarView->selectedData(), 1);
-    QCOMPARE(w.chakraView->selectedChakraData(), chakraSelected);
-    QCOMPARE(w.areaDiagram->getShowParams(), areaParams);
-    QCOMPARE(w.energyDiagram->privatePart()->getShowTitle(), energyTitle);
+    QCOMPARE(w.auraView()->getLegendWidget()->currentRow(), 1);
+    QCOMPARE(w.auraView()->getDrawAura(), drawAura);
+    QCOMPARE(w.balanceLegend()->currentRow(), 2);
+    QCOMPARE(w.balanceView()->getCurrentSystem(), balanceSystem);
+    QCOMPARE(w.radarView()->selectedData(), 1);
+    QCOMPARE(w.chakraView()->selectedChakraData(), chakraSelected);
+    QCOMPARE(w.areaDiagram()->getShowParams(), areaParams);
+    QCOMPARE(w.energyDiagram()->privatePart()->getShowTitle(), energyTitle);
 
     // Printed through the print dialog onto a PDF printer.
     const QString pdf = m_dir.filePath(QStringLiteral("compare-report.pdf"));
@@ -387,7 +388,7 @@ void TestCompareReports::report()
         = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
               .simplified();
     for (const QString &expected :
-         { QStringLiteral("Comparison of Energy Field Scans"), w.files[0]->userName(),
+         { QStringLiteral("Comparison of Energy Field Scans"), w.scans()[0]->userName(),
            QStringLiteral("Energy Field"), QStringLiteral("Energy balance"), QStringLiteral("HS left"),
            QStringLiteral("Chakras"), QStringLiteral("Enneagram") })
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(600)));
@@ -405,12 +406,13 @@ void TestCompareReports::scanWithoutEnergyField()
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 3);
-    QCOMPARE(w.auraView->count(), 2);
-    QCOMPARE(w.balanceLegend->count(), 3);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.auraView()->count(), 2);
+    QCOMPARE(w.balanceLegend()->count(), 3);
 
     EnergyCompareReport report(false, false, false, false, false);
-    report.setDataFileList(w.files);
+    report.setDataFileList(w.scans());
     report.setActiveModules({ QStringLiteral("efield"), QStringLiteral("energybalance") });
     w.addReportPictures(&report);
     // Each energy field picture carries its own scan's number; the scan without a field has none,
@@ -424,11 +426,11 @@ void TestCompareReports::scanWithoutEnergyField()
     QVERIFY(pictures.value(QUrl(QStringLiteral("balance1.png"))).value<QPixmap>().toImage()
             != pictures.value(QUrl(QStringLiteral("balance2.png"))).value<QPixmap>().toImage());
     // Anna's field is the second data set of the view: drawn alone it is what aura2 shows.
-    w.auraView->setDrawAura(true);
-    w.auraView->hideAllAuras();
-    w.auraView->setVisibleAura(1, true);
-    w.auraView->getLegendWidget()->setCurrentRow(1);
-    QPixmap anna = w.auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
+    w.auraView()->setDrawAura(true);
+    w.auraView()->hideAllAuras();
+    w.auraView()->setVisibleAura(1, true);
+    w.auraView()->getLegendWidget()->setCurrentRow(1);
+    QPixmap anna = w.auraView()->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
     anna.setDevicePixelRatio(1.0);
     QCOMPARE(pictures.value(QUrl(QStringLiteral("aura2.png"))).value<QPixmap>().toImage(), anna.toImage());
     QVERIFY(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage() != anna.toImage());

@@ -54,88 +54,6 @@
 
 namespace {
 
-// A ring picture whose size, width and brightness follow the scan variant, the hand and the
-// finger, so that the chakras of the scans differ in energy, asymmetry and alignment: variant 1
-// has a small, thin, dark left hand, variant 2 such a right hand, variant 3 is dark on both,
-// variants 0 and 4 are bright with their own sizes.
-QByteArray variedFingerPng(int variant, int finger)
-{
-    const int right = finger < 5 ? 1 : 0;
-    const double size[5][2] = { { 1.0, 1.0 }, { 0.6, 1.2 }, { 1.2, 0.6 }, { 0.9, 0.85 }, { 1.1, 0.8 } };
-    const double light[5][2] = { { 0.95, 1.0 }, { 0.3, 1.0 }, { 1.0, 0.3 }, { 0.3, 0.3 }, { 0.7, 0.9 } };
-    const double width[5][2] = { { 1.0, 1.0 }, { 0.75, 1.0 }, { 1.0, 0.75 }, { 0.9, 0.9 }, { 1.0, 0.85 } };
-    const double outer
-        = 0.6 + 0.6 * width[variant % 5][right] * (0.8 + 0.1 * ((finger * 5 + variant * 2) % 3));
-    const double scale = size[variant % 5][right] * (0.95 + 0.05 * (finger % 3));
-    const double gain = light[variant % 5][right] * (0.8 + 0.1 * ((variant * 3 + finger * 7) % 4));
-    const int seed = variant * 3 + finger;
-    QImage image(320, 240, QImage::Format_Grayscale8);
-    image.fill(0);
-    const double cx = 160 + seed % 7, cy = 120 + seed % 5;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = (x - cx) / (70.0 * scale), dy = (y - cy) / (55.0 * scale);
-            const double r = std::sqrt(dx * dx + dy * dy);
-            if (r > 0.6 && r < outer)
-                line[x] = uchar(std::min(255.0, (90 + (x * 7 + y * 3 + seed * 11) % 120) * gain));
-        }
-    }
-    return testpictures::png(image);
-}
-
-// A full scan of a new card from the varied pictures.
-bool computeVariedFullScan(ServerFixture &server, int variant, const QString &name, int sex,
-                           const QString &path)
-{
-    const qint64 card = server.addCard(name, sex, QStringLiteral("1979-02-03"));
-    const QJsonObject started
-        = server
-              .result(QStringLiteral("exp_startExperiment"),
-                      { { QStringLiteral("cardid"), card },
-                        { QStringLiteral("exptype"), 2 },
-                        { QStringLiteral("comments"), QStringLiteral("round %1").arg(variant) },
-                        { QStringLiteral("chipid"), QStringLiteral("CHIP1") } })
-              .toObject();
-    if (started.value(QStringLiteral("errorcode")).toInt(-1) != 0)
-        return false;
-    const qint64 id = qint64(started.value(QStringLiteral("retid")).toDouble());
-    for (int finger = 0; finger < 10; ++finger) {
-        const QJsonObject posted
-            = server
-                  .result(QStringLiteral("exp_postNewFinger"),
-                          { { QStringLiteral("exptype"), 2 },
-                            { QStringLiteral("expid"), id },
-                            { QStringLiteral("expfinger"), finger },
-                            { QStringLiteral("exppic"),
-                              QString::fromLatin1(variedFingerPng(variant, finger).toBase64()) },
-                            { QStringLiteral("expcx"), 160 },
-                            { QStringLiteral("expcy"), 120 },
-                            { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
-                            { QStringLiteral("adddata"),
-                              QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } })
-                  .toObject();
-        if (posted.value(QStringLiteral("errorcode")).toInt(-1) != 0) {
-            qWarning() << "posting finger" << finger << "of variant" << variant << "failed:" << posted;
-            return false;
-        }
-    }
-    const QJsonValue calculated
-        = server.result(QStringLiteral("exp_calcExp"), { { QStringLiteral("expid"), id } });
-    if (calculated.toInt(-1) != 0) {
-        qWarning() << "calculating variant" << variant << "failed:" << calculated;
-        return false;
-    }
-    int status = 0;
-    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                           .arg(id),
-                                       &status);
-    QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(body) == body.size();
-}
-
 void installFingerViews()
 {
     CompareWindow::FingerViews views;
@@ -195,7 +113,6 @@ private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     void putFull(int count);
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[5];
     QString m_lacking;
@@ -211,13 +128,10 @@ void TestCompareTabs::initTestCase()
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
     installFingerViews();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     for (int v = 0; v < 5; ++v) {
-        m_full[v] = m_dir.filePath(QStringLiteral("full%1.kvx").arg(v));
-        QVERIFY(computeVariedFullScan(*m_server, v, QStringLiteral("Dana"), 1, m_full[v]));
+        m_full[v] = scans.variedFull(v);
+        QVERIFY(!m_full[v].isEmpty());
     }
     // The same scan without its left middle finger ("L3" under the fingers of the energy results).
     QFile full(m_full[1]);
@@ -233,8 +147,8 @@ void TestCompareTabs::initTestCase()
     QVERIFY(lacking.open(QIODevice::WriteOnly));
     QVERIFY(lacking.write(text.toUtf8()) > 0);
     lacking.close();
-    m_stress = m_dir.filePath(QStringLiteral("stress.kvx"));
-    QVERIFY(comparescans::computeStressTest(*m_server, QStringLiteral("Dana"), 1, m_stress));
+    m_stress = scans.stressTest(QStringLiteral("Dana"), 1);
+    QVERIFY(!m_stress.isEmpty());
 }
 
 void TestCompareTabs::cleanup()
@@ -268,7 +182,7 @@ void TestCompareTabs::construction()
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "doshas", "enneagram", "analysis",
                            "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
     QStringList group;
-    for (QAction *action : w.tabGroup->actions())
+    for (QAction *action : w.tabGroup()->actions())
         group.append(action->property("key").toString());
     QCOMPARE(group,
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams", "diagramj",
@@ -282,14 +196,14 @@ void TestCompareTabs::construction()
     QCOMPARE(neuro->text(), QStringLiteral("Neurodynamic"));
     QVERIFY(!neuro->icon().isNull());
 
-    QCOMPARE(w.fingersTab->count(), 10);
-    QCOMPARE(w.fingerWindows.size(), 10);
+    QCOMPARE(w.fingersTab()->count(), 10);
+    QCOMPARE(w.fingerWindows().size(), 10);
     for (int j = 0; j < 10; ++j) {
-        QCOMPARE(w.fingersTab->tabText(j), FingerType::name(FingerType::Type(j)));
-        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]));
-        QCOMPARE(w.fingerWindows[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
+        QCOMPARE(w.fingersTab()->tabText(j), FingerType::name(FingerType::Type(j)));
+        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]));
+        QCOMPARE(w.fingerWindows()[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
     }
-    QVERIFY(!w.fingersTab->usesScrollButtons());
+    QVERIFY(!w.fingersTab()->usesScrollButtons());
 
     // The tabs show their pages; Fingers gives the focus to its legend.
     w.show();
@@ -298,7 +212,7 @@ void TestCompareTabs::construction()
     auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
     fingers->trigger();
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersPage"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.fingersLegend));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.fingersLegend()));
     neuro->trigger();
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("NeurodynamicPage"));
     auto *header = w.findChild<QLabel *>(QStringLiteral("NeurodynamicsHeaderLabel"));
@@ -306,7 +220,7 @@ void TestCompareTabs::construction()
     QCOMPARE(header->text(), QStringLiteral("Neurodynamic characteristics"));
     QCOMPARE(header->property("class").toString(), QStringLiteral("largetitle"));
     auto *content = w.findChild<QTextEdit *>(QStringLiteral("NeurodynamicsContent"));
-    QCOMPARE(content, w.neuroContent);
+    QCOMPARE(content, w.neuroContent());
     QVERIFY(content->isReadOnly());
 }
 
@@ -316,63 +230,67 @@ void TestCompareTabs::fingersFollowTheLegend()
     CompareWindow w;
     w.resize(1200, 800);
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 3);
-    QCOMPARE(w.fingersLegend->count(), 3);
-    QCOMPARE(w.fingersLegend->currentRow(), 0);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.fingersLegend()->count(), 3);
+    QCOMPARE(w.fingersLegend()->currentRow(), 0);
     // The balance legend is a copy of the fingers legend.
-    QCOMPARE(w.balanceLegend->count(), 3);
+    QCOMPARE(w.balanceLegend()->count(), 3);
     for (int k = 0; k < 3; ++k) {
-        const QModelIndex row = w.fingersLegend->model()->index(k, 0);
-        QCOMPARE(row.data().toString(), w.labels[k]);
+        const QModelIndex row = w.fingersLegend()->model()->index(k, 0);
+        QCOMPARE(row.data().toString(), w.scanLabels()[k]);
         QCOMPARE(row.data(LegendWidget::ColorRole).value<QColor>(), findSuitableColor(k));
-        QCOMPARE(row.data(LegendWidget::CommentsRole).toString(), w.files[k]->comments());
-        QVERIFY(w.files[k]->comments().startsWith(QStringLiteral("visit ")));
-        QCOMPARE(w.balanceLegend->model()->index(k, 0).data().toString(), w.labels[k]);
+        QCOMPARE(row.data(LegendWidget::CommentsRole).toString(), w.scans()[k]->comments());
+        QVERIFY(w.scans()[k]->comments().startsWith(QStringLiteral("visit ")));
+        QCOMPARE(w.balanceLegend()->model()->index(k, 0).data().toString(), w.scanLabels()[k]);
     }
     for (int row : { 0, 2, 1 }) {
-        w.fingersLegend->setCurrentRow(row);
+        w.fingersLegend()->setCurrentRow(row);
         for (int j = 0; j < 10; ++j) {
-            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows[j]);
-            const FingerParam *record = w.files[row]->fingerParams(false)->get(FingerType::Type(j));
+            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]);
+            const FingerParam *record = w.scans()[row]->fingerParams(false)->get(FingerType::Type(j));
             QVERIFY(record);
             QCOMPARE(view->fingerPanel()->finger(), FingerType::Type(j));
             QCOMPARE(view->fingerPanel()->getOriginalImage(), record->picture());
             QCOMPARE(view->sectorsComboBox()->count(), record->sectors().size() + 1);
-            QVERIFY(w.fingersTab->isTabEnabled(j));
+            QVERIFY(w.fingersTab()->isTabEnabled(j));
         }
     }
     // The scans' pictures differ, so the views did change with the row.
-    QVERIFY(w.files[0]->fingerParams(false)->get(FingerType::FINGER_1R)->picture()
-            != w.files[1]->fingerParams(false)->get(FingerType::FINGER_1R)->picture());
+    QVERIFY(w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_1R)->picture()
+            != w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_1R)->picture());
     // Rows outside the scans change nothing.
     const QImage before
-        = qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage();
+        = qobject_cast<ViewFingerWindow *>(w.fingerWindows()[0])->fingerPanel()->getOriginalImage();
     w.currentFingersLegendRowChanged(3);
     w.currentFingersLegendRowChanged(-1);
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[0])->fingerPanel()->getOriginalImage(), before);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[0])->fingerPanel()->getOriginalImage(),
+             before);
 
     // A new comparison starts on the first finger tab with its first scan.
-    w.fingersTab->setCurrentIndex(4);
-    w.fingersLegend->setCurrentRow(2);
+    w.fingersTab()->setCurrentIndex(4);
+    w.fingersLegend()->setCurrentRow(2);
     Compare::instance()->clear();
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[4]);
     put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[3]);
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.fingersTab->currentIndex(), 0);
-    QCOMPARE(w.fingersLegend->count(), 2);
-    QCOMPARE(w.fingersLegend->currentRow(), 0);
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[4])->fingerPanel()->getOriginalImage(),
-             w.files[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
+    w.waitUntilLoaded();
+    QCOMPARE(w.fingersTab()->currentIndex(), 0);
+    QCOMPARE(w.fingersLegend()->count(), 2);
+    QCOMPARE(w.fingersLegend()->currentRow(), 0);
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[4])->fingerPanel()->getOriginalImage(),
+             w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_5R)->picture());
 
     // A comparison without a loadable scan shows no finger of the earlier one.
     Compare::instance()->clear();
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.fingersLegend->count(), 0);
+    w.waitUntilLoaded();
+    QCOMPARE(w.fingersLegend()->count(), 0);
     for (int j = 0; j < 10; ++j) {
-        QVERIFY(!w.fingersTab->isTabEnabled(j));
-        QVERIFY(w.fingerWindows[j]->isHidden());
+        QVERIFY(!w.fingersTab()->isTabEnabled(j));
+        QVERIFY(w.fingerWindows()[j]->isHidden());
     }
-    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+    QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
 }
 
 void TestCompareTabs::outsideTextShownAsText_data()
@@ -397,6 +315,7 @@ void TestCompareTabs::outsideTextShownAsText()
     CompareWindow w;
     w.resize(1200, 800);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     int rows = 0;
     for (LegendWidget *legend : w.findChildren<LegendWidget *>()) {
         for (int k = 0; k < legend->count(); ++k) {
@@ -427,28 +346,29 @@ void TestCompareTabs::missingFingerIsNotShown()
     w.resize(1200, 800);
     w.show();
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 2);
-    QVERIFY(!w.files[1]->fingerParams(false)->get(FingerType::FINGER_3L));
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+    QVERIFY(!w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_3L));
     w.tabAction(QStringLiteral("fingers"))->trigger();
-    w.fingersTab->setCurrentIndex(FingerType::FINGER_3L);
-    QVERIFY(w.fingerWindows[FingerType::FINGER_3L]->isVisible());
+    w.fingersTab()->setCurrentIndex(FingerType::FINGER_3L);
+    QVERIFY(w.fingerWindows()[FingerType::FINGER_3L]->isVisible());
     // The second scan has no left middle finger: its tab is disabled and the first scan's picture
     // is not shown under the second scan's name.
-    w.fingersLegend->setCurrentRow(1);
-    QVERIFY(!w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
-    QVERIFY(!w.fingerWindows[FingerType::FINGER_3L]->isVisible());
-    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_4L));
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_4L])
+    w.fingersLegend()->setCurrentRow(1);
+    QVERIFY(!w.fingersTab()->isTabEnabled(FingerType::FINGER_3L));
+    QVERIFY(!w.fingerWindows()[FingerType::FINGER_3L]->isVisible());
+    QVERIFY(w.fingersTab()->isTabEnabled(FingerType::FINGER_4L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[FingerType::FINGER_4L])
                  ->fingerPanel()
                  ->getOriginalImage(),
-             w.files[1]->fingerParams(false)->get(FingerType::FINGER_4L)->picture());
+             w.scans()[1]->fingerParams(false)->get(FingerType::FINGER_4L)->picture());
     // Back to the first scan: the finger is there again.
-    w.fingersLegend->setCurrentRow(0);
-    QVERIFY(w.fingersTab->isTabEnabled(FingerType::FINGER_3L));
-    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows[FingerType::FINGER_3L])
+    w.fingersLegend()->setCurrentRow(0);
+    QVERIFY(w.fingersTab()->isTabEnabled(FingerType::FINGER_3L));
+    QCOMPARE(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[FingerType::FINGER_3L])
                  ->fingerPanel()
                  ->getOriginalImage(),
-             w.files[0]->fingerParams(false)->get(FingerType::FINGER_3L)->picture());
+             w.scans()[0]->fingerParams(false)->get(FingerType::FINGER_3L)->picture());
     // A click on a finger the scan lacks opens nothing.
     w.viewFinger(1, FingerType::FINGER_3L, 2);
     QVERIFY(openFingerWindows().isEmpty());
@@ -467,12 +387,13 @@ void TestCompareTabs::neurodynamics()
     putFull(count);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), count);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), count);
     QAction *neuro = w.tabAction(QStringLiteral("neurodynamic"));
     QCOMPARE(neuro->isVisible(), count >= 3);
     if (count < 3) {
-        QVERIFY(w.neuroReport->content().isEmpty());
-        QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+        QVERIFY(w.neuroReport()->content().isEmpty());
+        QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
         return;
     }
 
@@ -485,7 +406,7 @@ void TestCompareTabs::neurodynamics()
     for (int k = 0; k < 7; ++k) {
         QVector<double> d;
         for (int s = 0; s < n; ++s) {
-            const ChakraParam *chakra = w.files[s]->chakraParams(false)->chakras().at(k);
+            const ChakraParam *chakra = w.scans()[s]->chakraParams(false)->chakras().at(k);
             d.append(chakra->asymmetry() < 0 ? chakra->align() - 100 : 100 - chakra->align());
             means[k] += chakra->value() / n;
             signs[k] += chakra->asymmetry() > 0 ? 1 : (chakra->asymmetry() < 0 ? -1 : 0);
@@ -501,7 +422,7 @@ void TestCompareTabs::neurodynamics()
     double a = 0;
     double b = 0;
     for (int s = 0; s < n; ++s) {
-        const AnalysisParams *analysis = w.files[s]->analysisParams(false);
+        const AnalysisParams *analysis = w.scans()[s]->analysisParams(false);
         a += analysis->leftBalanceEnergyDomination() * analysis->leftDisbalanceOrgansCount() / double(n);
         b += analysis->rightBalanceEnergyDomination() * analysis->rightDisbalanceOrgansCount() / double(n);
     }
@@ -536,12 +457,12 @@ void TestCompareTabs::neurodynamics()
                                                                : NeuroReport::Balanced));
     }
     const QString expected = paragraphs.join(QStringLiteral("<br>"));
-    QCOMPARE(w.neuroReport->content(), expected);
+    QCOMPARE(w.neuroReport()->content(), expected);
 
     // The page shows the same text.
     QTextDocument shown;
     shown.setHtml(expected);
-    QCOMPARE(w.neuroContent->toPlainText(), shown.toPlainText());
+    QCOMPARE(w.neuroContent()->toPlainText(), shown.toPlainText());
 }
 
 void TestCompareTabs::storedListKeepsNeurodynamicHidden()
@@ -551,9 +472,10 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
     // The text is computed all the same.
-    QVERIFY(w.neuroContent->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
+    QVERIFY(w.neuroContent()->toPlainText().contains(QStringLiteral("The level of psychodynamics")));
 
     // Only Neurodynamic left visible, with two scans: no tab at all is active, and the tab bar,
     // its pages and "Report" are hidden.
@@ -565,11 +487,12 @@ void TestCompareTabs::storedListKeepsNeurodynamicHidden()
     Compare::instance()->clear();
     putFull(2);
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     QVERIFY(!w.tabAction(QStringLiteral("neurodynamic"))->isVisible());
-    QVERIFY(w.fieldPages->isHidden());
-    QVERIFY(w.tabBar->isHidden());
-    QVERIFY(w.reportButton->isHidden());
-    QVERIFY(w.neuroContent->toPlainText().trimmed().isEmpty());
+    QVERIFY(w.fieldPages()->isHidden());
+    QVERIFY(w.tabBar()->isHidden());
+    QVERIFY(w.reportButton()->isHidden());
+    QVERIFY(w.neuroContent()->toPlainText().trimmed().isEmpty());
 }
 
 void TestCompareTabs::neuroReportPdf()
@@ -577,8 +500,9 @@ void TestCompareTabs::neuroReportPdf()
     putFull(4);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     const QString path = m_dir.filePath(QStringLiteral("neuro.pdf"));
-    QVERIFY(w.neuroReport->saveToPDF(path, 150));
+    QVERIFY(w.neuroReport()->saveToPDF(path, 150));
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
     QVERIFY(tool.waitForFinished(60000));
@@ -598,7 +522,7 @@ void TestCompareTabs::neuroReportPdf()
     }
     QVERIFY(text.indexOf(QStringLiteral("Dominance of"), at) > at);
     QTextDocument shown;
-    shown.setHtml(w.neuroReport->content());
+    shown.setHtml(w.neuroReport()->content());
     // The page shown and the PDF come from the same text; the PDF adds the page numbers.
     QString words = text;
     words.remove(QRegularExpression(QStringLiteral("\\b\\d+\\b")));
@@ -613,22 +537,23 @@ void TestCompareTabs::auraSectorOpensFinger()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fullscan"))->trigger();
     // The second scan is the current one of the energy field.
-    w.auraView->getLegendWidget()->setCurrentRow(1);
-    QCOMPARE(w.auraView->getSelectedAuraData(), 1);
+    w.auraView()->getLegendWidget()->setCurrentRow(1);
+    QCOMPARE(w.auraView()->getSelectedAuraData(), 1);
     QApplication::processEvents();
 
     // Move the pointer over the energy field until it rests on a finger sector, then click.
-    QSignalSpy selected(w.auraView, &AuraWidget::currentSelectionChanged);
+    QSignalSpy selected(w.auraView(), &AuraWidget::currentSelectionChanged);
     FingerType::Type finger = FingerType::FINGER_1R;
     int sector = -1;
     QPoint point;
-    const QRect area = w.auraView->rect();
+    const QRect area = w.auraView()->rect();
     for (int y = area.top() + 2; y < area.bottom() && sector < 0; y += 3) {
         for (int x = area.left() + 2; x < area.right() && sector < 0; x += 3) {
             QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w.auraView, &move);
+            QApplication::sendEvent(w.auraView(), &move);
             if (!selected.isEmpty() && selected.last().at(1).toInt() >= 0) {
                 finger = selected.last().at(0).value<FingerType::Type>();
                 sector = selected.last().at(1).toInt();
@@ -638,18 +563,19 @@ void TestCompareTabs::auraSectorOpensFinger()
     }
     QVERIFY2(sector >= 0, "no finger sector under the pointer");
     QVERIFY(openFingerWindows().isEmpty());
-    QTest::mouseClick(w.auraView, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(w.auraView(), Qt::LeftButton, Qt::NoModifier, point);
     const QList<ViewFingerWindow *> opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     ViewFingerWindow *window = opened.first();
-    const FingerParam *record = w.files[1]->fingerParams(false)->get(finger);
+    const FingerParam *record = w.scans()[1]->fingerParams(false)->get(finger);
     QVERIFY(window->isVisible());
     QCOMPARE(window->fingerPanel()->finger(), finger);
     QCOMPARE(window->fingerPanel()->getOriginalImage(), record->picture());
     QCOMPARE(window->sectorsComboBox()->currentIndex(), sector + 1);
     // The contrast palette, and the scan's name once with the finger's name once.
     QVERIFY(window->actionShowNewPalette()->isChecked());
-    QCOMPARE(window->caption(), w.labels[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
+    QCOMPARE(window->caption(),
+             w.scanLabels()[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
     window->grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingerwindow.png")));
 }
 
@@ -658,14 +584,15 @@ void TestCompareTabs::diagramAndIndexes()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     // The diagram's current scan decides which scan's finger opens.
-    w.areaDiagram->getLegendWidget()->setCurrentRow(2);
-    QCOMPARE(w.areaDiagram->getSelectedDiagram(), 2);
-    emit w.areaDiagram->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
+    w.areaDiagram()->getLegendWidget()->setCurrentRow(2);
+    QCOMPARE(w.areaDiagram()->getSelectedDiagram(), 2);
+    emit w.areaDiagram()->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
     QList<ViewFingerWindow *> opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
-             w.files[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
+             w.scans()[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
     QCOMPARE(opened.first()->sectorsComboBox()->currentIndex(), 4);
     closeFingerWindows();
 
@@ -679,7 +606,7 @@ void TestCompareTabs::diagramAndIndexes()
     opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
-             w.files[w.auraView->getSelectedAuraData()]
+             w.scans()[w.auraView()->getSelectedAuraData()]
                  ->fingerParams(false)
                  ->get(FingerType::FINGER_1L)
                  ->picture());
@@ -690,18 +617,20 @@ void TestCompareTabs::otherKindsKeepTheTabs()
     putFull(3);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
-    const QString neuroText = w.neuroContent->toPlainText();
+    w.waitUntilLoaded();
+    const QString neuroText = w.neuroContent()->toPlainText();
     QVERIFY(!neuroText.isEmpty());
     // A stress-test comparison leaves the full-scan page as it was.
     Compare::instance()->clear();
     put(m_nextId++, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Dana"), 1, m_stress);
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
-    QCOMPARE(w.files.size(), 1);
-    QCOMPARE(w.neuroContent->toPlainText(), neuroText);
-    QCOMPARE(w.fingersLegend->count(), 3);
+    w.waitUntilLoaded();
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::AnalysisPage));
+    QCOMPARE(w.scans().size(), 1);
+    QCOMPARE(w.neuroContent()->toPlainText(), neuroText);
+    QCOMPARE(w.fingersLegend()->count(), 3);
     // Neither a legend row nor a sector click reads the stress test's missing fingers.
-    w.fingersLegend->setCurrentRow(1);
+    w.fingersLegend()->setCurrentRow(1);
     w.viewFinger(0, FingerType::FINGER_5L, 1);
     QVERIFY(openFingerWindows().isEmpty());
 }
@@ -714,9 +643,10 @@ void TestCompareTabs::pictures()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
     w.tabAction(QStringLiteral("fingers"))->trigger();
-    w.fingersTab->setCurrentIndex(2);
-    w.fingersLegend->setCurrentRow(1);
+    w.fingersTab()->setCurrentIndex(2);
+    w.fingersLegend()->setCurrentRow(1);
     QApplication::processEvents();
     w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingers.png")));
     w.tabAction(QStringLiteral("neurodynamic"))->trigger();

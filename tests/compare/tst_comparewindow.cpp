@@ -1,5 +1,6 @@
 // The comparison window with scans of every comparable kind: environment recordings written here,
-// full, stress-test and one-finger scans computed by the stand-in server, all put into the
+// full, stress-test and one-finger scans computed by the stand-in server (shared with the other
+// comparison tests), all put into the
 // comparison list and read from the local scan cache. Pages, tabs, bar charts, the sector list of
 // one-finger scans of a woman and a man, pictures and the table exports read back with Python.
 
@@ -36,6 +37,7 @@
 #include "qplotwidget.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "thememanager.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,6 +45,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -70,12 +73,17 @@ private slots:
     void oneFingerSectors();
     void oneFingerExportHasSectors();
     void missingFilesAreSkipped();
+    void loadingKeepsTheProgramResponsive();
+    void closingWhileLoading_data();
+    void closingWhileLoading();
+    void graphsTellCloseValuesApart();
+    void themedViews_data();
+    void themedViews();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     QJsonArray readTable(const QString &path);
 
-    std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_full[3];
     QString m_stress[2];
@@ -89,21 +97,18 @@ void TestCompareWindow::initTestCase()
     ContentSourceManager::init();
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
-    m_server = std::make_unique<ServerFixture>();
-    ServerOptions options;
-    options.createDemo = false;
-    QVERIFY(m_server->start(options));
+    comparescans::SharedScans scans;
     const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
     for (int j = 0; j < 3; ++j) {
-        m_full[j] = m_server->saveFullScan(m_dir.path(), names[j], j == 1 ? 1 : 0);
+        m_full[j] = scans.full(names[j], j == 1 ? 1 : 0);
         QVERIFY(!m_full[j].isEmpty());
     }
     for (int j = 0; j < 2; ++j) {
-        m_stress[j] = m_dir.filePath(QStringLiteral("stress%1.kvx").arg(j));
-        QVERIFY(comparescans::computeStressTest(*m_server, names[j], j, m_stress[j]));
+        m_stress[j] = scans.stressTest(names[j], j);
+        QVERIFY(!m_stress[j].isEmpty());
         // A woman's and a man's series: their organ sector names differ.
-        m_oneFinger[j] = m_dir.filePath(QStringLiteral("of%1.kvx").arg(j));
-        QVERIFY(comparescans::computeOneFinger(*m_server, names[1 - j], 1 - j, 3, m_oneFinger[j]));
+        m_oneFinger[j] = scans.oneFinger(names[1 - j], 1 - j, 3);
+        QVERIFY(!m_oneFinger[j].isEmpty());
     }
 }
 
@@ -131,7 +136,7 @@ QJsonArray TestCompareWindow::readTable(const QString &path)
 void TestCompareWindow::construction()
 {
     CompareWindow w;
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnFieldPage));
     QStringList keys;
     for (const auto &tab : w.tabActions())
         keys.append(std::get<2>(tab));
@@ -140,29 +145,37 @@ void TestCompareWindow::construction()
                            "balance", "diagramj", "diagrams", "fingers", "graphs", "neurodynamic" }));
     QCOMPARE(std::get<0>(w.tabActions().at(2)), QStringLiteral("Energy field"));
     // Without stored tabs everything is visible and the first in group order is active.
-    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));
+    QCOMPARE(w.tabGroup()->checkedAction(), w.tabAction(QStringLiteral("lifestyle")));
     QCOMPARE(
         w.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"))->currentWidget()->objectName(),
         QStringLiteral("LifestylePage"));
-    QCOMPARE(w.envCharts.size(), w.monWindow->plots->plotCount());
+    QCOMPARE(w.envCharts().size(), w.monWindow()->plots->plotCount());
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"))->text(), QStringLiteral("Export"));
 
+    // The chakra balance plot's title: one blank after the comma.
+    auto *balancePlot = w.findChild<QPlotWidget *>(QStringLiteral("energyBalancePlot"));
+    QVERIFY(balancePlot);
+    QVERIFY2(balancePlot->getTitle().startsWith(QStringLiteral("Energy, J")),
+             qPrintable(balancePlot->getTitle()));
     // Nervous centres rename the tab and the alignment chart; switching back restores them.
-    w.nervousCentersButton->click();
+    w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Nervous centers"));
-    w.nervousCentersButton->click();
+    w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Chakras"));
 
     QSignalSpy back(&w, &CompareWindow::backClicked);
-    w.returnButton->click();
+    w.returnButton()->click();
     QCOMPARE(back.count(), 1);
 
     // Nothing loaded: no picture on the Compare tab, no export dialog.
     auto guard = ScriptedDialogHandler::install();
     w.tabAction(QStringLiteral("compare"))->trigger();
-    w.on_SaveAsPictureButton_clicked();
-    w.scanKind = ExperimentTypes::STRESSTEST_SCAN;
-    w.on_actionParametersExport_to_CSV_triggered();
+    w.pictureButton()->click();
+    // A stress-test comparison of an empty list.
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scanKind(), int(ExperimentTypes::STRESSTEST_SCAN));
+    w.exportAction()->trigger();
     QVERIFY(guard->handler->fileRequests.isEmpty());
     w.clickedOnEnneagram(0);
     QVERIFY(guard->handler->messageRequests.isEmpty());
@@ -180,7 +193,7 @@ void TestCompareWindow::storedTabs()
     QCOMPARE(std::get<2>(w.tabActions().at(0)), QStringLiteral("graphs"));
     QVERIFY(!w.tabAction(QStringLiteral("lifestyle"))->isVisible());
     QCOMPARE(w.tabAction(QStringLiteral("compare"))->property("hidden").toBool(), true);
-    QCOMPARE(w.tabGroup->checkedAction(), w.tabAction(QStringLiteral("fullscan")));
+    QCOMPARE(w.tabGroup()->checkedAction(), w.tabAction(QStringLiteral("fullscan")));
 }
 
 void TestCompareWindow::fullScans()
@@ -191,28 +204,23 @@ void TestCompareWindow::fullScans()
     CompareWindow w;
     w.resize(1200, 800);
     w.show();
-    // Loading runs no other events: a pending timer (a click, a close) waits until it is done.
-    bool comparing = true;
-    bool ranInside = false;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] { ranInside = comparing; });
     w.compare(ExperimentTypes::FULL_SCAN);
-    comparing = false;
-    QVERIFY(!ranInside);
-    QCOMPARE(w.files.size(), 3);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnFieldPage));
-    QCOMPARE(w.compareFields->count(), 3);
-    QCOMPARE(w.auraView->count(), 3);
-    QVERIFY(w.labels[0].endsWith(QStringLiteral(" - Boris")));
-    QCOMPARE(w.leftEnergyChart->chart()->getChardDataCount(), 3);
-    QCOMPARE(w.alignmentChart->chart()->getChardDataCount(), 3);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnFieldPage));
+    QCOMPARE(w.compareFields()->count(), 3);
+    QCOMPARE(w.auraView()->count(), 3);
+    QVERIFY(w.scanLabels()[0].endsWith(QStringLiteral(" - Boris")));
+    QCOMPARE(w.leftEnergyChart()->chart()->getChardDataCount(), 3);
+    QCOMPARE(w.alignmentChart()->chart()->getChardDataCount(), 3);
     // The front bar carries the corrected front energy of each scan.
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(w.frontEnergyChart->chart()->getBarChartInfo(k)->value, w.auraView->imageInfo(k, 1).energy);
-    QVERIFY(w.tabGroup->checkedAction()->isVisible());
-    QVERIFY(w.reportButton->isVisibleTo(&w));
-    QVERIFY(!w.statisticsButton->isVisibleTo(&w));
-    QCOMPARE(w.balanceLegend->count(), 3);
+        QCOMPARE(w.frontEnergyChart()->chart()->getBarChartInfo(k)->value,
+                 w.auraView()->imageInfo(k, 1).energy);
+    QVERIFY(w.tabGroup()->checkedAction()->isVisible());
+    QVERIFY(w.reportButton()->isVisibleTo(&w));
+    QVERIFY(!w.statisticsButton()->isVisibleTo(&w));
+    QCOMPARE(w.balanceLegend()->count(), 3);
 
     auto guard = ScriptedDialogHandler::install();
     struct Case
@@ -228,7 +236,7 @@ void TestCompareWindow::fullScans()
         w.tabAction(QString::fromLatin1(c.key))->trigger();
         const QString png = m_dir.filePath(QStringLiteral("full-%1.png").arg(QString::fromLatin1(c.key)));
         guard->handler->answerFile(png);
-        w.on_SaveAsPictureButton_clicked();
+        w.pictureButton()->click();
         const QString suggested = QFileInfo(guard->handler->fileRequests.last().startPath).fileName();
         QVERIFY2(suggested.startsWith(QString::fromLatin1(c.name)), qPrintable(suggested));
         if (QByteArray(c.key) == "diagrams")
@@ -243,24 +251,24 @@ void TestCompareWindow::fullScans()
                 m_dir.filePath(QStringLiteral("compare2-full-%1.png").arg(QString::fromLatin1(c.key))));
     }
     // The energy reserve under the energy diagram follows its legend; rows outside hide it.
-    const long reserve = std::lround(w.files[1]->diagramParams(false)->hs());
+    const long reserve = std::lround(w.scans()[1]->diagramParams(false)->hs());
     w.currentDiagramILegendRowChanged(1);
-    QCOMPARE(!w.energyReserveLabel->isHidden(), reserve >= 0);
+    QCOMPARE(!w.energyReserveLabel()->isHidden(), reserve >= 0);
     if (reserve >= 0)
-        QCOMPARE(w.energyReserveLabel->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
+        QCOMPARE(w.energyReserveLabel()->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
     w.currentDiagramILegendRowChanged(7);
-    QVERIFY(!!w.energyReserveLabel->isHidden());
+    QVERIFY(!!w.energyReserveLabel()->isHidden());
     // An enneagram point names its type in a message.
     w.clickedOnEnneagram(2);
     QCOMPARE(guard->handler->messageRequests.size(), 1);
-    QCOMPARE(guard->handler->messageRequests.last().title, w.files[0]->enneagramParams()->title(2));
+    QCOMPARE(guard->handler->messageRequests.last().title, w.scans()[0]->enneagramParams()->title(2));
 
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.tabAction(QStringLiteral("graphs"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.graphsLegend()));
     w.tabAction(QStringLiteral("chakras"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView->getLegendWidget()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView()->getLegendWidget()));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
@@ -280,11 +288,12 @@ void TestCompareWindow::fullScanExport()
         put(511 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna" })[j], j, m_full[j]);
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 2);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
     auto guard = ScriptedDialogHandler::install();
     const QString path = m_dir.filePath(QStringLiteral("full.") + suffix);
     guard->handler->answerFile(path);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
                 .fileName()
                 .startsWith(QStringLiteral("Compare parameters ")));
@@ -318,12 +327,13 @@ void TestCompareWindow::environment()
     w.resize(1200, 700);
     w.show();
     w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::EnvPage));
-    QVERIFY(w.statisticsButton->isVisibleTo(&w));
-    QVERIFY(!w.reportButton->isVisibleTo(&w));
-    QVERIFY(w.plotsButton->isChecked());
-    QCOMPARE(w.plotsLegend->count(), 2);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::EnvPage));
+    QVERIFY(w.statisticsButton()->isVisibleTo(&w));
+    QVERIFY(!w.reportButton()->isVisibleTo(&w));
+    QVERIFY(w.plotsButton()->isChecked());
+    QCOMPARE(w.plotsLegend()->count(), 2);
     // Area is plot 0: its Min/Max/Mid bars are the extremes and mean of each recording.
     const QVector<LinePlotValue> area = first.series(true);
     double lo = 1e300, hi = -1e300, sum = 0;
@@ -332,22 +342,22 @@ void TestCompareWindow::environment()
         hi = std::max(hi, v.value);
         sum += v.value;
     }
-    QCOMPARE(w.envCharts[0].min->chart()->getBarChartInfo(0)->value, lo);
-    QCOMPARE(w.envCharts[0].max->chart()->getBarChartInfo(0)->value, hi);
-    QVERIFY(qAbs(w.envCharts[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
-    QCOMPARE(w.envCharts[0].max->chart()->getChardDataCount(), 2);
+    QCOMPARE(w.envCharts()[0].min->chart()->getBarChartInfo(0)->value, lo);
+    QCOMPARE(w.envCharts()[0].max->chart()->getBarChartInfo(0)->value, hi);
+    QVERIFY(qAbs(w.envCharts()[0].mid->chart()->getBarChartInfo(0)->value - sum / area.size()) < 1e-6);
+    QCOMPARE(w.envCharts()[0].max->chart()->getChardDataCount(), 2);
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-env-plots.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const char *const names[] = { "plots", "charts", "cloud" };
     for (int page = 0; page < 3; ++page) {
-        (page == 0 ? w.plotsButton : page == 1 ? w.chartsButton : w.cloudButton)->click();
-        QCOMPARE(w.envPages->currentIndex(), page);
-        QCOMPARE(w.chartsButton->isChecked(), page == 1);
+        (page == 0 ? w.plotsButton() : page == 1 ? w.chartsButton() : w.cloudButton())->click();
+        QCOMPARE(w.envPages()->currentIndex(), page);
+        QCOMPARE(w.chartsButton()->isChecked(), page == 1);
         const QString png
             = m_dir.filePath(QStringLiteral("env-%1.png").arg(QString::fromLatin1(names[page])));
         guard->handler->answerFile(png);
-        w.on_SaveAsPictureButton_clicked();
+        w.pictureButton()->click();
         QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath)
                          .fileName()
                          .endsWith(QStringLiteral(" - %1 ").arg(QString::fromLatin1(names[page])),
@@ -370,13 +380,13 @@ void TestCompareWindow::environment()
         statisticsPlots
             = statistics->plots->plotCount() > 0 ? statistics->plots->plotInfo(0).plot->getDataSetCount() : 0;
     });
-    w.statisticsButton->click();
+    w.statisticsButton()->click();
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(statisticsPlots, 2);
 
     const QString csv = m_dir.filePath(QStringLiteral("env.csv"));
     guard->handler->answerFile(csv);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     const QJsonArray rows = readTable(csv);
     // The scan names, a blank row, the column titles, then the longer recording's 60 samples;
     // the recordings side by side, seven columns each.
@@ -397,24 +407,25 @@ void TestCompareWindow::stressTests()
     w.resize(1000, 600);
     w.show();
     w.compare(ExperimentTypes::STRESSTEST_SCAN);
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::AnalysisPage));
-    QVERIFY(!w.reportButton->isVisibleTo(&w));
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::AnalysisPage));
+    QVERIFY(!w.reportButton()->isVisibleTo(&w));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-stress.png")));
 
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("stress.png"));
     guard->handler->answerFile(png);
-    w.on_SaveAsPictureButton_clicked();
+    w.pictureButton()->click();
     QVERIFY(!QImage(png).isNull());
 
     const QString xlsx = m_dir.filePath(QStringLiteral("stress.xlsx"));
     guard->handler->answerFile(xlsx);
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     const QJsonArray rows = readTable(xlsx);
     QVERIFY(rows.size() >= 4);
     QCOMPARE(rows[2].toArray()[0].toString(), QStringLiteral("Stress"));
-    QCOMPARE(rows[3].toArray()[1].toDouble(), w.files[0]->analysisParams(false)->energy());
+    QCOMPARE(rows[3].toArray()[1].toDouble(), w.scans()[0]->analysisParams(false)->energy());
     QVERIFY(rows[0].toArray()[2].toString().endsWith(QStringLiteral(" - Anna")));
 }
 
@@ -425,47 +436,48 @@ void TestCompareWindow::oneFingerSectors()
     put(542, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Boris"), 0, m_oneFinger[1]);
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
-    QCOMPARE(w.files.size(), 2);
-    QCOMPARE(w.pages->currentIndex(), int(CompareWindow::OfPage));
-    QCOMPARE(w.statLegend->count(), 2);
-    QCOMPARE(w.ofSectorCombo->itemText(0), QStringLiteral("Whole image"));
-    const QStringList woman = w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames();
-    const QStringList man = w.files[1]->fingerParams(false)->fingers().value(0)->sectorNames();
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+    QCOMPARE(w.pages()->currentIndex(), int(CompareWindow::OfPage));
+    QCOMPARE(w.statLegend()->count(), 2);
+    QCOMPARE(w.ofSectorCombo()->itemText(0), QStringLiteral("Whole image"));
+    const QStringList woman = w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames();
+    const QStringList man = w.scans()[1]->fingerParams(false)->fingers().value(0)->sectorNames();
     QVERIFY(!woman.isEmpty());
     const int n = std::min(woman.size(), man.size());
-    QCOMPARE(w.ofSectorCombo->count(), n + 1);
+    QCOMPARE(w.ofSectorCombo()->count(), n + 1);
     bool anyJoined = false;
     for (int j = 0; j < n; ++j) {
         const QString expected
             = (man[j].isEmpty() || man[j] == woman[j]) ? woman[j] : woman[j] + QStringLiteral(" / ") + man[j];
         anyJoined = anyJoined || expected != woman[j];
-        QCOMPARE(w.ofSectorCombo->itemText(j + 1), expected);
+        QCOMPARE(w.ofSectorCombo()->itemText(j + 1), expected);
     }
     Q_UNUSED(anyJoined);
 
     // Points mode: one series per scan, x labels numbered up to the longest series.
-    QCOMPARE(w.ofParamCombo->currentIndex(), 0);
+    QCOMPARE(w.ofParamCombo()->currentIndex(), 0);
     const QString key = FingerPropertyList::instance()->items().at(0)->propertyName();
-    QCOMPARE(w.statPlot->getPlotsNumber(), 2);
-    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot->getXAxis());
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 2);
+    auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(w.statPlot()->getXAxis());
     QCOMPARE(xAxis->getMarksNumber(), 3);
     QCOMPARE(xAxis->getMarkLabel(2), QStringLiteral("3"));
     // Box mode: one box per scan at the median of its values, labelled with the scan.
-    w.ofAnalysisButton->click();
-    QCOMPARE(w.statPlot->getPlotsNumber(), 1);
+    w.ofAnalysisButton()->click();
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 1);
     QCOMPARE(xAxis->getMarksNumber(), 2);
-    QCOMPARE(xAxis->getMarkLabel(1), w.labels[1]);
+    QCOMPARE(xAxis->getMarkLabel(1), w.scanLabels()[1]);
     for (int k = 0; k < 2; ++k) {
         std::vector<double> v;
-        for (const QVariant &value : w.files[k]->getFingerStatValues(0, key))
+        for (const QVariant &value : w.scans()[k]->getFingerStatValues(0, key))
             v.push_back(value.toDouble());
         std::sort(v.begin(), v.end());
         QCOMPARE(v.size(), size_t(3));
-        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot->getPlot(0));
+        auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot()->getPlot(0));
         QVERIFY(boxes);
         QCOMPARE(boxes->points().at(k).value, v[1]);
     }
-    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot->getYAxis());
+    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot()->getYAxis());
     QVERIFY(std::isfinite(yAxis->getStart()) && std::isfinite(yAxis->getEnd()));
     QVERIFY(yAxis->getStart() < yAxis->getEnd());
     w.resize(1000, 600);
@@ -475,16 +487,16 @@ void TestCompareWindow::oneFingerSectors()
     auto guard = ScriptedDialogHandler::install();
     const QString png = m_dir.filePath(QStringLiteral("onefinger.png"));
     guard->handler->answerFile(png);
-    w.on_SaveAsPictureButton_clicked();
+    w.pictureButton()->click();
     QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
                 .fileName()
                 .startsWith(QStringLiteral("Compare ")));
     QVERIFY(guard->handler->fileRequests.last().startPath.contains(QStringLiteral(" Statistics ")));
     const QImage picture(png);
     QVERIFY(!picture.isNull());
-    QVERIFY(picture.height() > w.statPlot->getAsPicture(QSize(-1, -1), 1.0).height());
+    QVERIFY(picture.height() > w.statPlot()->getAsPicture(QSize(-1, -1), 1.0).height());
     picture.save(m_dir.filePath(QStringLiteral("compare2-onefinger-picture.png")));
-    w.ofAnalysisButton->click();
+    w.ofAnalysisButton()->click();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-points.png")));
 }
 
@@ -493,10 +505,11 @@ void TestCompareWindow::oneFingerExportHasSectors()
     put(551, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
-    QCOMPARE(w.files.size(), 1);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 1);
     // Finger mode (the account option is not set): the finger's sector names, not an empty list.
-    const QStringList names = CompareWindow::oneFingerExportSectorNames(w.files, false);
-    QCOMPARE(names, w.files[0]->fingerParams(false)->fingers().value(0)->sectorNames());
+    const QStringList names = CompareWindow::oneFingerExportSectorNames(w.scans(), false);
+    QCOMPARE(names, w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames());
     QVERIFY(!names.isEmpty());
     QVERIFY(CompareWindow::oneFingerExportSectorNames({}, false).isEmpty());
 
@@ -516,11 +529,11 @@ void TestCompareWindow::oneFingerExportHasSectors()
           };
     CompareWindow::setFingerViews(views);
     auto guard = ScriptedDialogHandler::install();
-    w.exportAction->trigger();
+    w.exportAction()->trigger();
     CompareWindow::setFingerViews(saved);
     QCOMPARE(proposed.size(), 1);
     QVERIFY2(proposed.first().contains(QStringLiteral("Compare parameters")), qPrintable(proposed.first()));
-    QCOMPARE(documents.first(), w.files);
+    QCOMPARE(documents.first(), w.scans());
     QCOMPARE(sectorNames.first(), names);
     // The comparison itself asks nothing.
     QVERIFY(guard->handler->fileRequests.isEmpty());
@@ -541,11 +554,232 @@ void TestCompareWindow::missingFilesAreSkipped()
     }
     CompareWindow w;
     w.compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(w.files.size(), 1);
-    QCOMPARE(w.compareFields->count(), 1);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 1);
+    QCOMPARE(w.compareFields()->count(), 1);
     // Any other kind only clears the scans.
     w.compare(ExperimentTypes::MEDITATION_SCAN);
-    QVERIFY(w.files.isEmpty());
+    w.waitUntilLoaded();
+    QVERIFY(w.scans().isEmpty());
+}
+
+void TestCompareWindow::loadingKeepsTheProgramResponsive()
+{
+    for (int j = 0; j < 5; ++j)
+        put(571 + j, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan%1").arg(j), j % 2, m_full[j % 3]);
+    CompareWindow w;
+    w.resize(1000, 700);
+    w.show();
+    auto *overlay = w.findChild<QWidget *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(overlay);
+    // A timer of the program keeps firing while the scans are read, and every time it finds the
+    // window busy: controls off, the overlay on top counting the scans.
+    int ticksWhileLoading = 0;
+    bool controlsOff = true;
+    QStringList texts;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, &w, [&] {
+        if (!w.isLoading())
+            return;
+        ++ticksWhileLoading;
+        controlsOff = controlsOff && !w.pages()->isEnabled() && !w.exportButton()->isEnabled()
+            && !w.pictureButton()->isEnabled() && !w.exportAction()->isEnabled() && overlay->isVisible()
+            && w.returnButton()->isEnabled();
+        const QString text = overlay->property("text").toString();
+        if (texts.isEmpty() || texts.last() != text)
+            texts.append(text);
+    });
+    ticker.start();
+    QSignalSpy loaded(&w, &CompareWindow::loaded);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    QVERIFY(w.isLoading());
+    QCOMPARE(loaded.count(), 0);
+    // Asking again while loading starts over with the list; the first loading is dropped.
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    ticker.stop();
+    QVERIFY(!w.isLoading());
+    QVERIFY(ticksWhileLoading >= 5);
+    QVERIFY(controlsOff);
+    QVERIFY2(texts.contains(QStringLiteral("Loading... (1/5)"))
+                 && texts.contains(QStringLiteral("Loading... (5/5)")),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(w.scans().size(), 5);
+    QCOMPARE(w.compareFields()->count(), 5);
+    QVERIFY(w.pages()->isEnabled() && w.exportButton()->isEnabled() && w.exportAction()->isEnabled());
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(loaded.count() >= 1);
+    // An empty list loads at once, all the same through the event loop.
+    Compare::instance()->clear();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QVERIFY(w.scans().isEmpty());
+    QVERIFY(w.pages()->isEnabled());
+}
+
+void TestCompareWindow::closingWhileLoading_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << QStringLiteral("close");
+    QTest::newRow("back") << QStringLiteral("back");
+    QTest::newRow("destroyed") << QStringLiteral("delete");
+}
+
+void TestCompareWindow::closingWhileLoading()
+{
+    QFETCH(QString, how);
+    for (int j = 0; j < 5; ++j)
+        put(581 + j, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan%1").arg(j), j % 2, m_full[j % 3]);
+    auto *w = new CompareWindow;
+    QPointer<CompareWindow> guard(w);
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QSignalSpy loaded(w, &CompareWindow::loaded);
+    QSignalSpy back(w, &CompareWindow::backClicked);
+    int loadedWhenStopped = -1;
+    bool stopped = false;
+    QTimer ticker;
+    ticker.setInterval(0);
+    // Stops the loading as soon as the first scan is in.
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (stopped || !guard || guard->scans().isEmpty())
+            return;
+        stopped = true;
+        loadedWhenStopped = guard->scans().size();
+        if (how == QLatin1String("close"))
+            guard->close();
+        else if (how == QLatin1String("back"))
+            QTest::mouseClick(guard->returnButton(), Qt::LeftButton);
+        else
+            delete guard.data();
+    });
+    ticker.start();
+    w->compare(ExperimentTypes::FULL_SCAN);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 600000);
+    ticker.stop();
+    // The steps still queued do nothing after the stop.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (how == QLatin1String("delete")) {
+        QVERIFY(guard.isNull());
+        return;
+    }
+    QVERIFY(!w->isLoading());
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(w->scans().size(), loadedWhenStopped);
+    QVERIFY(w->scans().size() < 5);
+    QVERIFY(w->pages()->isEnabled());
+    QCOMPARE(back.count(), how == QLatin1String("back") ? 1 : 0);
+    delete w;
+}
+
+void TestCompareWindow::graphsTellCloseValuesApart()
+{
+    CompareWindow w;
+    for (BarChartWidget *chart : { w.leftEnergyChart(), w.frontEnergyChart(), w.alignmentChart() }) {
+        chart->reset();
+        chart->addValue(QStringLiteral("first"), 9.22);
+        chart->addValue(QStringLiteral("second"), 9.13);
+        QVERIFY(!chart->getAsPicture(QSize(300, 400)).isNull());
+        const QVector<QRect> &bars = chart->chart()->barRects();
+        QCOMPARE(bars.size(), 2);
+        QVERIFY(!bars[0].isNull() && !bars[1].isNull());
+        // Both bars drawn, the smaller one visibly smaller.
+        QVERIFY2(bars[1].height() * 4 < bars[0].height() * 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(bars[0].height()).arg(bars[1].height())));
+        // The value axis says where the scale starts.
+        const QVector<QPair<double, int>> &ticks = chart->chart()->valueTicks();
+        QVERIFY(ticks.size() >= 2);
+        QVERIFY(ticks.first().first > 9 && ticks.last().first <= 9.22);
+    }
+}
+
+void TestCompareWindow::themedViews_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Every page and tab of every kind in the light and the dark theme. The background behind the
+// views follows the theme, the loading overlay too. LUMETRA_COMPARE_PICTURES names a folder that
+// gets a picture of each view, to look at.
+void TestCompareWindow::themedViews()
+{
+    QFETCH(bool, dark);
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(dark);
+    const QString pictures = qEnvironmentVariable("LUMETRA_COMPARE_PICTURES");
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    auto keep = [&](QWidget &w, const QString &name) {
+        const QImage image = w.grab().toImage();
+        QVERIFY(!image.isNull());
+        // The window's own background, at the right end of the top bar.
+        const QColor background = image.pixelColor(image.width() - 3, 3);
+        QVERIFY2(dark ? background.lightness() < 128 : background.lightness() >= 128,
+                 qPrintable(name + QLatin1Char(' ') + background.name()));
+        if (!pictures.isEmpty())
+            image.save(QDir(pictures).filePath(QStringLiteral("%1-%2.png").arg(theme, name)));
+    };
+
+    EnvironmentRecording first;
+    first.count = 60;
+    auto a = first.write(m_dir.filePath(QStringLiteral("themed-env0.kvx")));
+    EnvironmentRecording second;
+    second.count = 40;
+    second.person = QStringLiteral("Finn");
+    auto b = second.write(m_dir.filePath(QStringLiteral("themed-env1.kvx")));
+    QVERIFY(a && b);
+    CompareWindow w;
+    w.resize(1280, 800);
+    w.show();
+    put(591, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Eve"), 1, a->fileName());
+    put(592, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Finn"), 0, b->fileName());
+    w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
+    auto *overlay = w.findChild<QWidget *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(overlay && overlay->isVisible());
+    const QColor sheet = overlay->property("bgColor").value<QColor>();
+    QVERIFY2(dark ? sheet.lightness() < 128 : sheet.lightness() >= 128, qPrintable(sheet.name()));
+    w.waitUntilLoaded();
+    const char *const envNames[] = { "env-plots", "env-charts", "env-cloud" };
+    for (int page = 0; page < 3; ++page) {
+        (page == 0 ? w.plotsButton() : page == 1 ? w.chartsButton() : w.cloudButton())->click();
+        keep(w, QString::fromLatin1(envNames[page]));
+    }
+    Compare::instance()->clear();
+
+    for (int j = 0; j < 3; ++j)
+        put(593 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna", "Carl" })[j], j == 1,
+            m_full[j]);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    for (const auto &tab : w.tabActions()) {
+        const QString key = std::get<2>(tab);
+        QAction *action = w.tabAction(key);
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        keep(w, QStringLiteral("full-") + key);
+    }
+    Compare::instance()->clear();
+
+    put(596, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Boris"), 0, m_stress[0]);
+    put(597, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"), 1, m_stress[1]);
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
+    keep(w, QStringLiteral("stress"));
+    Compare::instance()->clear();
+
+    put(598, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
+    put(599, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Boris"), 0, m_oneFinger[1]);
+    w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    w.waitUntilLoaded();
+    keep(w, QStringLiteral("onefinger-points"));
+    w.ofAnalysisButton()->click();
+    keep(w, QStringLiteral("onefinger-boxes"));
+    ThemeManager::instance()->setTheme(false);
 }
 
 QTEST_MAIN(TestCompareWindow)

@@ -171,7 +171,8 @@ void TestResultWindows::comparisonExportAsksTheDialog()
                                           m_oneFinger, 1700000771));
     CompareWindow window;
     window.compare(ExperimentTypes::ONEFINGER_SCAN);
-    QCOMPARE(window.files.size(), 1);
+    window.waitUntilLoaded();
+    QCOMPARE(window.scans().size(), 1);
     const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
     QVERIFY(properties.size() > 2);
 
@@ -201,7 +202,7 @@ void TestResultWindows::comparisonExportAsksTheDialog()
     });
     const QString csv = m_dir.filePath(QStringLiteral("comparison.csv"));
     (*m_dialogs)->answerFile(csv);
-    window.exportAction->trigger();
+    window.exportAction()->trigger();
     QCOMPARE((*m_dialogs)->dialogs.size(), 1);
     QCOMPARE(ended, int(QDialog::Accepted));
     QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
@@ -217,7 +218,7 @@ void TestResultWindows::comparisonExportAsksTheDialog()
     const int header = lines.indexOf(
         QStringLiteral("\"Finger\";\"Sector\";\"%1\"").arg(properties.at(1)->propertyDescription()));
     QVERIFY2(header >= 0, qPrintable(text));
-    const QStringList sectorNames = CompareWindow::oneFingerExportSectorNames(window.files, false);
+    const QStringList sectorNames = CompareWindow::oneFingerExportSectorNames(window.scans(), false);
     QVERIFY(sectorNames.size() > 2);
     const QStringList rows = lines.mid(header + 1);
     QCOMPARE(rows.size(), 6);
@@ -229,7 +230,7 @@ void TestResultWindows::comparisonExportAsksTheDialog()
 
     // Cancelled: no file is asked for.
     (*m_dialogs)->useDialog([](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    window.exportAction->trigger();
+    window.exportAction()->trigger();
     QCOMPARE((*m_dialogs)->dialogs.size(), 2);
     QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
 }
@@ -265,8 +266,8 @@ void TestResultWindows::mainWindowGetsTheRealPages()
     QVERIFY(!comparison->tabActions().isEmpty());
     // The comparison's Fingers tab holds the finger views installed at start-up.
     const CompareWindow *compareWindow = comparison->findChild<CompareWindow *>();
-    QCOMPARE(compareWindow->fingerWindows.size(), 10);
-    QVERIFY(qobject_cast<ViewFingerWindow *>(compareWindow->fingerWindows.last()));
+    QCOMPARE(compareWindow->fingerWindows().size(), 10);
+    QVERIFY(qobject_cast<ViewFingerWindow *>(compareWindow->fingerWindows().last()));
     const std::unique_ptr<TabbedResultWindow> fullScan = pages.hiddenFullScanWindow();
     QVERIFY(fullScan);
     const QList<TabActionInfo> tabs = fullScan->tabActions();

@@ -1,0 +1,284 @@
+// The environment comparison: the recordings' plots, their Min/Max/Mid bar charts and the cloud.
+
+#include "comparewindow.h"
+
+#include "comparisonkinds.h"
+
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "auradetailswidget.h"
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "barchartwidget.h"
+#include "chakrainformation.h"
+#include "chakraparam.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "colortable.h"
+#include "compare.h"
+#include "comparefieldswidget.h"
+#include "compareitem.h"
+#include "compareresources.h"
+#include "contentsourcemanager.h"
+#include "csvfile.h"
+#include "diagramparams.h"
+#include "diagramwidget.h"
+#include "dialogseam.h"
+#include "doshaswidget.h"
+#include "drawingutils.h"
+#include "energybalanceplot.h"
+#include "enneagramparams.h"
+#include "environmentcloudwidget.h"
+#include "excelfile.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
+#include "geometry.h"
+#include "legendwidget.h"
+#include "lifestylecomparewidget.h"
+#include "linedataset.h"
+#include "lineplotwidget.h"
+#include "monstatwindow.h"
+#include "monwindow.h"
+#include "multiplotwidget.h"
+#include "neuroreport.h"
+#include "onefingerstatplot.h"
+#include "outsidetext.h"
+#include "overlaywidget.h"
+#include "progressindicator.h"
+#include "qplotboxwhiskers.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
+#include "radardiagramwidget.h"
+#include "sebcontainerwidget.h"
+#include "userdata.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *page)
+    : ComparisonKind(window)
+{
+    auto *bar = new QWidget(page);
+    bar->setObjectName(QStringLiteral("EnTopWidget"));
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 4);
+    barLayout->setSpacing(4);
+    m_plotsButton = compareTopButton(bar, "EnPlotsButton", QT_TRANSLATE_NOOP("CompareWindow", "Plots"),
+                                     "chart-multiple.svg");
+    m_chartsButton = compareTopButton(bar, "EnChartsButton", QT_TRANSLATE_NOOP("CompareWindow", "Charts"),
+                                      "chart-bar.svg");
+    m_cloudButton = compareTopButton(bar, "EnCloudButton", QT_TRANSLATE_NOOP("CompareWindow", "Cloud"),
+                                     "dots-hexagon.svg");
+    int index = 0;
+    for (QToolButton *button : { m_plotsButton, m_chartsButton, m_cloudButton }) {
+        button->setCheckable(true);
+        barLayout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, index] { showEnvSubPage(index); });
+        ++index;
+    }
+    barLayout->addStretch(1);
+    page->layout()->addWidget(bar);
+
+    m_envPages = new QStackedWidget(page);
+    m_envPages->setObjectName(QStringLiteral("EnStackedWidget"));
+    page->layout()->addWidget(m_envPages);
+
+    m_monWindow = new MonWindow(nullptr, m_window, { 0, 1 });
+    QSplitter *plotsSplitter = compareSplitter(m_monWindow, LegendWidget::createLegendWidget(&m_plotsLegend));
+    plotsSplitter->setObjectName(QStringLiteral("EnPlotsPage"));
+    m_monWindow->plots->setLegendWidget(m_plotsLegend);
+    m_envPages->addWidget(plotsSplitter);
+
+    m_chartsPanel = new QWidget;
+    m_chartsPanel->setObjectName(QStringLiteral("chartsPanel"));
+    auto *grid = new QGridLayout(m_chartsPanel);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
+    QWidget *chartsLegendHolder = LegendWidget::createLegendWidget(&m_chartsLegend);
+    for (int j = 0; j < m_monWindow->plots->plotCount(); ++j)
+        addBarChartForEnvPlots(m_monWindow->plots->plotInfo(j).title, m_chartsLegend, grid, j);
+    QSplitter *chartsSplitter = compareSplitter(m_chartsPanel, chartsLegendHolder);
+    chartsSplitter->setObjectName(QStringLiteral("EnChartsPage"));
+    m_envPages->addWidget(chartsSplitter);
+
+    m_cloudView = new EnvironmentCloudWidget(m_window);
+    QSplitter *cloudSplitter = compareSplitter(m_cloudView, LegendWidget::createLegendWidget(&m_cloudLegend));
+    cloudSplitter->setObjectName(QStringLiteral("EnCloudPage"));
+    m_cloudView->setLegendWidget(m_cloudLegend);
+    m_envPages->addWidget(cloudSplitter);
+    m_plotsButton->setChecked(true);
+}
+
+void EnvironmentComparison::addBarChartForEnvPlots(const QString &title, LegendWidget *legend,
+                                                   QGridLayout *grid, int index)
+{
+    MonCharts charts;
+    auto *cell = new QVBoxLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->setSpacing(4);
+    auto *label = new QLabel(title);
+    QFont font = label->font();
+    font.setPointSize(10);
+    label->setFont(font);
+    label->setMinimumHeight(QFontMetrics(font).height());
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    for (auto entry : { std::make_pair(&charts.min, QT_TRANSLATE_NOOP("CompareWindow", "Min")),
+                        std::make_pair(&charts.max, QT_TRANSLATE_NOOP("CompareWindow", "Max")),
+                        std::make_pair(&charts.mid, QT_TRANSLATE_NOOP("CompareWindow", "Mid")) }) {
+        auto *chart = new BarChartWidget;
+        chart->setPlotName(CompareWindow::tr(entry.second));
+        chart->setLegendWidget(legend);
+        chart->setPrecission(1);
+        chart->setFrameShape(QFrame::StyledPanel);
+        chart->setFrameShadow(QFrame::Plain);
+        *entry.first = chart;
+    }
+    row->addWidget(charts.min);
+    row->addWidget(charts.max);
+    row->addWidget(charts.mid);
+    cell->addWidget(label, 1);
+    cell->addLayout(row, 100);
+    grid->addLayout(cell, index / 3, index % 3);
+    m_envCharts.append(charts);
+}
+
+void EnvironmentComparison::showEnvSubPage(int page)
+{
+    m_envPages->setCurrentIndex(page);
+    m_plotsButton->setChecked(page == CompareWindow::EnPlotsPage);
+    m_chartsButton->setChecked(page == CompareWindow::EnChartsPage);
+    m_cloudButton->setChecked(page == CompareWindow::EnCloudPage);
+    LegendWidget *legend = page == CompareWindow::EnPlotsPage ? m_plotsLegend
+        : page == CompareWindow::EnChartsPage                 ? m_chartsLegend
+                                                              : m_cloudLegend;
+    legend->setFocus(Qt::OtherFocusReason);
+}
+
+void EnvironmentComparison::reset()
+{
+    m_monWindow->plots->reset();
+    m_cloudView->reset();
+    for (const MonCharts &charts : qAsConst(m_envCharts)) {
+        charts.max->reset();
+        charts.min->reset();
+        charts.mid->reset();
+    }
+}
+
+void EnvironmentComparison::add(int k)
+{
+    MultiPlotWidget *plots = m_monWindow->plots;
+    const QString &label = labels()[k];
+    const QString comments = files()[k]->comments();
+    if (!plots->load(files()[k], QStringLiteral("plotdata"), label))
+        return;
+    for (int j = 0; j < m_envCharts.size() && j < plots->plotCount(); ++j) {
+        const LineDataSet *set = plots->plotInfo(j).plot->getLastLineDataSet();
+        if (!set)
+            continue;
+        const bool valid = set->hasValidValue();
+        m_envCharts[j].max->addValue(label, valid ? set->maxValue() : 0, comments);
+        m_envCharts[j].min->addValue(label, valid ? set->minValue() : 0, comments);
+        m_envCharts[j].mid->addValue(label, valid ? set->getMiddle() : 0, comments);
+    }
+}
+
+void EnvironmentComparison::finish()
+{
+    MultiPlotWidget *plots = m_monWindow->plots;
+    plots->prepareAll();
+    for (const MonCharts &charts : qAsConst(m_envCharts)) {
+        charts.max->prepareAll();
+        charts.min->prepareAll();
+        charts.mid->prepareAll();
+    }
+    PlotInfo *area = plots->searchBySaveName(QStringLiteral("plots"));
+    PlotInfo *intensity = plots->searchBySaveName(QStringLiteral("plote"));
+    if (area && intensity) {
+        m_cloudView->load(area->plot, intensity->plot, true);
+        m_cloudView->prepareAll();
+    }
+    for (LegendWidget *legend : { m_plotsLegend, m_chartsLegend, m_cloudLegend })
+        legend->setCurrentRow(0);
+    showEnvSubPage(CompareWindow::EnPlotsPage);
+    m_window->m_statisticsButton->show();
+    m_window->m_reportButton->hide();
+    m_window->m_pages->setCurrentIndex(CompareWindow::EnvPage);
+}
+
+QString EnvironmentComparison::pictureName(QString *suffix) const
+{
+    suffix->clear();
+    const QString name = compareUserName("scan", "environment_name").toLower();
+    switch (m_envPages->currentIndex()) {
+    case CompareWindow::EnPlotsPage:
+        return CompareWindow::tr("Compare %1 - plots").arg(name);
+    case CompareWindow::EnChartsPage:
+        return CompareWindow::tr("Compare %1 - charts").arg(name);
+    default:
+        return CompareWindow::tr("Compare %1 - cloud").arg(name);
+    }
+}
+
+bool EnvironmentComparison::savePicture(const QString &path)
+{
+    switch (m_envPages->currentIndex()) {
+    case CompareWindow::EnPlotsPage:
+        return m_monWindow->plots->saveAsPicture(path, true);
+    case CompareWindow::EnChartsPage: {
+        const QPixmap charts = m_chartsPanel->grab();
+        const QPixmap legend = m_chartsLegend->getAsPicture(m_chartsLegend->devicePixelRatioF(), true);
+        return joinPixmaps({ charts, legend }, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+            .save(path, "PNG");
+    }
+    default:
+        return m_cloudView->saveAsPicture(path);
+    }
+}
+
+void EnvironmentComparison::exportData()
+{
+    m_monWindow->plots->exportData(
+        m_window,
+        CompareWindow::getFileName(
+            CompareWindow::tr("Compare %1").arg(compareUserName("scan", "environment_name").toLower()),
+            QStringLiteral("csv"), QString()));
+}
+
+void EnvironmentComparison::showStatistics()
+{
+    MonStatwindow statistics(m_window);
+    statistics.setWindowTitle(
+        QStringLiteral("%1 - %2 [*]")
+            .arg(statistics.windowTitle(),
+                 CompareWindow::tr("Compare %1").arg(compareUserName("scan", "environment_name").toLower())));
+    statistics.loadFrom(m_monWindow->plots);
+    statistics.clearLabels();
+    DialogSeam::exec(&statistics);
+}

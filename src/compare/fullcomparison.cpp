@@ -1,0 +1,600 @@
+// The full-scan comparison: the tab tool bar and the views of its tabs (the Fingers and
+// Neurodynamic tabs are in comparewindowtabs.cpp, the reports in comparereports.cpp).
+
+#include "comparewindow.h"
+
+#include "comparisonkinds.h"
+
+#include "analysisparams.h"
+#include "appconfig.h"
+#include "auradetailswidget.h"
+#include "aurawidget.h"
+#include "balancewidget.h"
+#include "barchartwidget.h"
+#include "chakrainformation.h"
+#include "chakraparam.h"
+#include "chakraparams.h"
+#include "chakrawidget.h"
+#include "colortable.h"
+#include "compare.h"
+#include "comparefieldswidget.h"
+#include "compareitem.h"
+#include "compareresources.h"
+#include "contentsourcemanager.h"
+#include "csvfile.h"
+#include "diagramparams.h"
+#include "diagramwidget.h"
+#include "dialogseam.h"
+#include "doshaswidget.h"
+#include "drawingutils.h"
+#include "energybalanceplot.h"
+#include "enneagramparams.h"
+#include "environmentcloudwidget.h"
+#include "excelfile.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
+#include "geometry.h"
+#include "legendwidget.h"
+#include "lifestylecomparewidget.h"
+#include "linedataset.h"
+#include "lineplotwidget.h"
+#include "monstatwindow.h"
+#include "monwindow.h"
+#include "multiplotwidget.h"
+#include "neuroreport.h"
+#include "onefingerstatplot.h"
+#include "outsidetext.h"
+#include "overlaywidget.h"
+#include "progressindicator.h"
+#include "qplotboxwhiskers.h"
+#include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
+#include "qplotsymbolicaxis.h"
+#include "radardiagramwidget.h"
+#include "sebcontainerwidget.h"
+#include "userdata.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+struct CompareTab
+{
+    const char *object;
+    const char *text;
+    const char *icon;
+    const char *key;
+    const char *page;
+};
+
+// Tool-bar order.
+const CompareTab kCompareTabs[] = {
+    { "actionLifestyle", QT_TRANSLATE_NOOP("CompareWindow", "Lifestyle"), "lifestyle.svg", "lifestyle",
+      "LifestylePage" },
+    { "actionCompare", QT_TRANSLATE_NOOP("CompareWindow", "Compare"), "aura_double.svg", "compare",
+      "ComparePage" },
+    { "actionEnergy_field", QT_TRANSLATE_NOOP("CompareWindow", "Energy field"), "aura.svg", "fullscan",
+      "AuraPage" },
+    { "actionChakras", QT_TRANSLATE_NOOP("CompareWindow", "Chakras"), "chakras.svg", "chakras",
+      "ChakraPage" },
+    { "actionDoshas", QT_TRANSLATE_NOOP("CompareWindow", "Doshas"), "ayurveda.svg", "doshas", "DoshasPage" },
+    { "actionEnneagram", QT_TRANSLATE_NOOP("CompareWindow", "Enneagram"), "enneagram.svg", "enneagram",
+      "EnneagramPage" },
+    { "actionAnalysis", QT_TRANSLATE_NOOP("CompareWindow", "Analysis"), "analysis.svg", "analysis",
+      "EnAnalysisPage" },
+    { "actionBalance", QT_TRANSLATE_NOOP("CompareWindow", "Balance"), "balance.svg", "balance",
+      "BalancePage" },
+    { "actionDiagram_J", QT_TRANSLATE_NOOP("CompareWindow", "Energy diagram"), "diagram.svg", "diagramj",
+      "DiagramIPage" },
+    { "actionDiagram_S", QT_TRANSLATE_NOOP("CompareWindow", "Area diagram"), "diagram.svg", "diagrams",
+      "DiagramPage" },
+    { "actionFingers", QT_TRANSLATE_NOOP("CompareWindow", "Fingers"), "one_finger.svg", "fingers",
+      "FingersPage" },
+    { "actionGraphs", QT_TRANSLATE_NOOP("CompareWindow", "Graphs"), "graphs.svg", "graphs", "GraphsPage" },
+    { "actionNeurodynamic", QT_TRANSLATE_NOOP("CompareWindow", "Neurodynamic"), "brain.svg", "neurodynamic",
+      "NeurodynamicPage" },
+};
+
+// Order in the tab group: the first visible one is activated.
+const char *const kCompareGroupOrder[]
+    = { "lifestyle", "compare", "fullscan", "chakras",      "analysis", "diagrams", "diagramj",
+        "balance",   "fingers", "graphs",   "neurodynamic", "doshas",   "enneagram" };
+
+} // namespace
+
+FullComparison::FullComparison(CompareWindow *window, QWidget *page)
+    : ComparisonKind(window)
+{
+    m_tabBar = new QToolBar(page);
+    m_tabBar->setObjectName(QStringLiteral("EnFieldToolBar"));
+    m_tabBar->setProperty("class", QStringLiteral("tabtoolbar"));
+    m_tabBar->setMaximumHeight(31);
+    m_tabBar->setMovable(false);
+    m_tabBar->setFloatable(false);
+    m_tabBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    page->layout()->addWidget(m_tabBar);
+    m_fieldPages = new QStackedWidget(page);
+    m_fieldPages->setObjectName(QStringLiteral("EnFieldStackedWidget"));
+    m_fieldPages->setProperty("class", QStringLiteral("tabarea"));
+    page->layout()->addWidget(m_fieldPages);
+
+    QHash<QString, QAction *> byKey;
+    for (const CompareTab &tab : kCompareTabs) {
+        auto *pageWidget = new QWidget;
+        pageWidget->setObjectName(QString::fromLatin1(tab.page));
+        auto *layout = new QVBoxLayout(pageWidget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_fieldPages->addWidget(pageWidget);
+        auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
+                                   compareText(tab.text), m_window);
+        action->setObjectName(QString::fromLatin1(tab.object));
+        if (qstrcmp(tab.key, "neurodynamic") != 0)
+            action->setToolTip(action->text());
+        action->setCheckable(true);
+        action->setProperty("key", QString::fromLatin1(tab.key));
+        m_tabBar->addAction(action);
+        const QString key = QString::fromLatin1(tab.key);
+        connect(action, &QAction::triggered, this, [this, pageWidget, key] {
+            m_fieldPages->setCurrentWidget(pageWidget);
+            if (LegendWidget *legend = tabLegend(key))
+                legend->setFocus(Qt::OtherFocusReason);
+        });
+        byKey.insert(QString::fromLatin1(tab.key), action);
+    }
+    m_tabGroup = new QActionGroup(m_window);
+    m_tabGroup->setExclusive(true);
+    for (const char *key : kCompareGroupOrder)
+        m_tabGroup->addAction(byKey.value(QString::fromLatin1(key)));
+    const QString analysisName = compareUserName("view", "analysis_name");
+    if (!analysisName.isEmpty()) {
+        tabAction(QStringLiteral("analysis"))->setText(analysisName);
+        tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
+    }
+    auto pageOf
+        = [this](const char *name) { return m_fieldPages->findChild<QWidget *>(QString::fromLatin1(name)); };
+
+    m_compareFields = new CompareFieldsWidget(m_window);
+    pageOf("ComparePage")->layout()->addWidget(m_compareFields);
+
+    m_auraView = AuraWidget::createAuraWidget(pageOf("AuraPage"), true, true, &m_auraDetails);
+    m_auraView->setDrawAura(false);
+    m_auraView->setCanSelect(true);
+    m_auraView->setImagePalette(PALETTE_NEW);
+    connect(
+        m_auraView, &AuraWidget::currentSelectionChanged, this,
+        [this](FingerType::Type finger, int sector) { currentAuraSelectionChanged(int(finger), sector); });
+    connect(m_auraView, &AuraWidget::clickedOnSector, this,
+            [this](FingerType::Type finger, int sector) { clickedOnAuraSector(int(finger), sector); });
+    if (m_auraDetails)
+        m_auraDetails->clearAll();
+
+    QWidget *chakraPage = pageOf("ChakraPage");
+    m_chakraView = ChakraWidget::createChakraWidget(chakraPage, true, true);
+    m_coloredViewButton = new QToolButton(m_chakraView);
+    m_coloredViewButton->setObjectName(QStringLiteral("coloredViewButton"));
+    m_coloredViewButton->setText(CompareWindow::tr("Colored view"));
+    m_coloredViewButton->setCheckable(true);
+    m_coloredViewButton->move(2, 17);
+    m_nervousCentersButton = new QToolButton(m_chakraView);
+    m_nervousCentersButton->setObjectName(QStringLiteral("nervousCentersButton"));
+    m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
+    m_nervousCentersButton->setCheckable(true);
+    m_nervousCentersButton->move(m_coloredViewButton->sizeHint().width() - 1, 17);
+    connect(m_coloredViewButton, &QToolButton::clicked, this,
+            [this](bool checked) { m_chakraView->setSimpleView(!checked); });
+    connect(m_nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {
+        m_chakraView->setOnlyCenters(checked);
+        reloadChakrasNames();
+    });
+    m_energyBalancePlot = new EnergyBalancePlot(m_window);
+    m_energyBalancePlot->setObjectName(QStringLiteral("energyBalancePlot"));
+    m_energyBalancePlot->showLegend(false);
+    m_energyBalancePlot->setShowValues(true);
+    // The unit text brings its own leading blank: one blank after the comma.
+    m_energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
+                                  + createEnergySuffix(false).trimmed());
+    m_energyBalancePlot->showTitle(true);
+    m_energyBalancePlot->setXAxisTitle(QString());
+    m_energyBalancePlot->setYAxisTitle(QString());
+    m_energyBalancePlot->setAlwaysShowXLabels(true);
+    m_energyBalancePlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *chakraLayout = static_cast<QVBoxLayout *>(chakraPage->layout());
+    chakraLayout->addWidget(m_energyBalancePlot);
+    chakraLayout->setStretch(0, 5);
+    chakraLayout->setStretch(1, 3);
+
+    m_analysisColumn = SEBContainerWidget::createSEBContainerWidget(pageOf("EnAnalysisPage"), true, -1);
+
+    m_areaDiagram = DiagramWidget::createDiagramWidget(false, pageOf("DiagramPage"), true, 0);
+    m_energyDiagram = DiagramWidget::createDiagramWidget(true, pageOf("DiagramIPage"), true, 0);
+    m_energyReserveLabel = new QLabel(pageOf("DiagramIPage"));
+    m_energyReserveLabel->setObjectName(QStringLiteral("energyReserveLabel"));
+    m_energyReserveLabel->setAlignment(Qt::AlignCenter);
+    m_energyReserveLabel->setProperty("class", QStringLiteral("subtitle"));
+    m_energyReserveLabel->hide();
+    pageOf("DiagramIPage")->layout()->addWidget(m_energyReserveLabel);
+    if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
+        connect(legend, &LegendWidget::currentRowChanged, this,
+                &FullComparison::currentDiagramILegendRowChanged);
+    // A click on a finger sector of a diagram opens that finger of the diagram's scan.
+    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
+        connect(diagram, &DiagramWidget::clickOnDiagram, this,
+                [this, diagram](const QString &, double, FingerType::Type finger, int sector) {
+                    viewFinger(diagram->getSelectedDiagram(), finger, sector);
+                });
+    }
+
+    m_balanceView = new BalanceWidget(m_window);
+    QSplitter *balanceSplitter
+        = compareSplitter(m_balanceView, LegendWidget::createLegendWidget(&m_balanceLegend));
+    balanceSplitter->setObjectName(QStringLiteral("BalanceSplitter"));
+    pageOf("BalancePage")->layout()->addWidget(balanceSplitter);
+    connect(m_balanceLegend, &LegendWidget::currentRowChanged, this,
+            &FullComparison::currentBalanceLegendRowChanged);
+
+    auto *graphs = new QWidget;
+    graphs->setObjectName(QStringLiteral("widget"));
+    auto *graphsGrid = new QGridLayout(graphs);
+    graphsGrid->setObjectName(QStringLiteral("GraphsGridLayout"));
+    graphsGrid->setContentsMargins(0, 0, 0, 0);
+    graphsGrid->setSpacing(4);
+    QWidget *graphsLegendHolder = LegendWidget::createLegendWidget(&m_graphsLegend);
+    int column = 0;
+    for (auto entry :
+         { std::make_pair(&m_leftEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Left energy")),
+           std::make_pair(&m_frontEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Front energy")),
+           std::make_pair(&m_rightEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Right energy")),
+           std::make_pair(&m_alignmentChart, QT_TRANSLATE_NOOP("CompareWindow", "Chakras alignment")) }) {
+        auto *chart = new BarChartWidget(m_window);
+        chart->setPlotName(CompareWindow::tr(entry.second));
+        chart->setPrecission(2);
+        chart->setNormalized(false);
+        chart->setFromZero(true);
+        // Close values (9.22 and 9.13) must not look alike: the scale starts below the smallest.
+        chart->setScaleToValues(true);
+        chart->setFrameShape(QFrame::StyledPanel);
+        chart->setFrameShadow(QFrame::Plain);
+        chart->setLegendWidget(m_graphsLegend);
+        graphsGrid->addWidget(chart, 0, column++);
+        *entry.first = chart;
+    }
+    QSplitter *graphsSplitter = compareSplitter(graphs, graphsLegendHolder);
+    graphsSplitter->setObjectName(QStringLiteral("GraphsPageSplitter"));
+    pageOf("GraphsPage")->layout()->addWidget(graphsSplitter);
+
+    m_doshasView = DoshasWidget::createDoshasContainerWidget(pageOf("DoshasPage"), true);
+    m_lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
+    m_radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
+    connect(m_radarView, &RadarDiagramWidget::clicked, this, &FullComparison::clickedOnEnneagram);
+
+    buildFingersPage(pageOf("FingersPage"));
+    buildNeurodynamicPage(pageOf("NeurodynamicPage"));
+    buildParametersMenu();
+}
+
+LegendWidget *FullComparison::tabLegend(const QString &key) const
+{
+    if (key == QLatin1String("lifestyle"))
+        return m_lifestyleView->getLegendWidget();
+    if (key == QLatin1String("enneagram"))
+        return m_radarView->getLegendWidget();
+    if (key == QLatin1String("fullscan"))
+        return m_auraView->getLegendWidget();
+    if (key == QLatin1String("chakras"))
+        return m_chakraView->getLegendWidget();
+    if (key == QLatin1String("analysis"))
+        return m_analysisColumn->getLegendWidget();
+    if (key == QLatin1String("diagrams"))
+        return m_areaDiagram->getLegendWidget();
+    if (key == QLatin1String("diagramj"))
+        return m_energyDiagram->getLegendWidget();
+    if (key == QLatin1String("balance"))
+        return m_balanceLegend;
+    if (key == QLatin1String("graphs"))
+        return m_graphsLegend;
+    if (key == QLatin1String("fingers"))
+        return m_fingersLegend;
+    if (key == QLatin1String("doshas"))
+        return m_doshasView->getLegendWidget();
+    return nullptr;
+}
+
+QAction *FullComparison::tabAction(const QString &key) const
+{
+    for (QAction *action : m_tabBar->actions()) {
+        if (action->property("key").toString() == key)
+            return action;
+    }
+    return nullptr;
+}
+
+QList<std::tuple<QString, QIcon, QString>> FullComparison::tabActions() const
+{
+    QList<std::tuple<QString, QIcon, QString>> list;
+    for (QAction *action : m_tabBar->actions()) {
+        const QString key = action->property("key").toString();
+        if (!key.isEmpty())
+            list.append(std::make_tuple(action->text(), action->icon(), key));
+    }
+    return list;
+}
+
+void FullComparison::reloadTabs()
+{
+    const QList<QPair<QString, bool>> pairs
+        = AppConfig::instance()->keyValue<bool>(QStringLiteral("viewCompare/tabs"));
+    reorderToolBarActions(m_tabBar, pairs);
+    activateFirstvisibleAction(m_tabGroup->actions(), true);
+    correctToolBar(m_tabBar, true);
+}
+
+void FullComparison::updateChakrasView()
+{
+    m_chakraView->loadFromConfig(QStringLiteral("chakrawidget"));
+    m_chakraView->update();
+    m_coloredViewButton->setChecked(!m_chakraView->simpleView());
+    m_nervousCentersButton->setChecked(m_chakraView->onlyCenters());
+    reloadChakrasNames();
+}
+
+void FullComparison::reloadChakrasNames()
+{
+    const bool centers = m_chakraView->onlyCenters();
+    QAction *action = tabAction(QStringLiteral("chakras"));
+    action->setText(centers ? CompareWindow::tr("Nervous centers") : CompareWindow::tr("Chakras"));
+    action->setToolTip(action->text());
+    m_alignmentChart->setPlotName(centers ? CompareWindow::tr("Nervous centers alignment")
+                                          : CompareWindow::tr("Chakras alignment"));
+    QStringList marks;
+    if (ChakraInformation *info = ChakraInformation::instance()) {
+        for (const ChakraInfo &entry : info->items())
+            marks.append(centers ? entry.nameCenter : entry.name);
+    }
+    m_energyBalancePlot->setMarkLabels(marks);
+    m_energyBalancePlot->fullUpdate();
+}
+
+void FullComparison::currentAuraSelectionChanged(int finger, int sector)
+{
+    if (!m_auraDetails)
+        return;
+    m_auraDetails->clearAll();
+    if (sector == -1)
+        return;
+    const int i = m_auraView->getSelectedAuraData();
+    if (i >= 0 && i < files().size())
+        m_auraDetails->showFingerSector(files()[i]->fingerParams(false)->get(FingerType::Type(finger)),
+                                        sector);
+}
+
+void FullComparison::currentDiagramILegendRowChanged(int row)
+{
+    if (row < 0 || row >= files().size()) {
+        m_energyReserveLabel->hide();
+        return;
+    }
+    const long r = std::lround(files()[row]->diagramParams(false)->hs());
+    if (r < 0) {
+        m_energyReserveLabel->hide();
+        return;
+    }
+    m_energyReserveLabel->setText(CompareWindow::tr("Energy reserve* %1%").arg(r));
+    m_energyReserveLabel->show();
+}
+
+void FullComparison::currentBalanceLegendRowChanged(int row)
+{
+    if (row >= 0 && row < files().size())
+        m_balanceView->load(files()[row], false);
+}
+
+void FullComparison::clickedOnEnneagram(int index)
+{
+    if (files().isEmpty())
+        return;
+    const EnneagramParams *params = files().first()->enneagramParams();
+    DialogSeam::information(m_window, params->title(index), params->fullDescription(index), QMessageBox::Ok);
+}
+
+void FullComparison::reset()
+{
+    m_auraView->reset();
+    m_chakraView->reset();
+    m_analysisColumn->reset();
+    m_doshasView->reset();
+    m_lifestyleView->reset();
+    m_radarView->reset();
+    m_areaDiagram->reset();
+    m_energyDiagram->reset();
+    for (BarChartWidget *chart :
+         { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_alignmentChart })
+        chart->reset();
+    m_compareFields->reset();
+    m_energyBalancePlot->removeAllPlots();
+    m_fingersLegend->clear();
+    clearFingerViews();
+}
+
+void FullComparison::add(int k)
+{
+    const DataFile *doc = files()[k];
+    const QString &label = labels()[k];
+    const QString comments = doc->comments();
+    m_fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
+    const bool aura = m_auraView->load(doc, label, false);
+    if (m_chakraView->load(doc, label, false)) {
+        QVector<double> values;
+        for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
+            values.append(chakra->value());
+        m_energyBalancePlot->addNewPlot(values, m_chakraView->chakraData().last().color);
+    }
+    m_areaDiagram->load(doc, label, false, false);
+    m_energyDiagram->load(doc, label, true, false);
+    if (aura) {
+        const int i = m_auraView->getSelectedAuraData();
+        m_leftEnergyChart->addValue(label, m_auraView->imageInfo(i, 0).energy, comments);
+        m_frontEnergyChart->addValue(label, m_auraView->imageInfo(i, 1).energy, comments);
+        m_rightEnergyChart->addValue(label, m_auraView->imageInfo(i, 2).energy, comments);
+    }
+    m_alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments);
+    if (aura)
+        m_compareFields->add(doc, m_auraView);
+    m_doshasView->load(doc, label);
+    m_lifestyleView->load(doc, label);
+    m_radarView->load(doc, label);
+    m_radarView->removeEmptyItems();
+    if (m_analysisColumn->load(doc, label, false) && aura) {
+        m_auraView->correctLastAuraData(doc->fingerParams(false), doc->analysisParams(false)->energy());
+        m_compareFields->correctAuraData(m_auraView);
+    }
+    if (aura)
+        m_frontEnergyChart->changeValue(m_auraView->imageInfo(m_auraView->getSelectedAuraData(), 1).energy,
+                                        -1);
+}
+
+void FullComparison::finish()
+{
+    m_auraView->prepareAll();
+    m_chakraView->prepareAll();
+    m_energyBalancePlot->fullUpdate();
+    m_analysisColumn->prepareAll();
+    m_areaDiagram->prepareAll();
+    m_energyDiagram->prepareAll();
+    m_doshasView->prepareAll();
+    m_lifestyleView->prepareAll();
+    m_radarView->prepareAll();
+    for (BarChartWidget *chart :
+         { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_alignmentChart })
+        chart->prepareAll();
+    m_compareFields->prepareAll();
+    m_graphsLegend->setCurrentRow(0);
+    m_balanceLegend->assign(m_fingersLegend);
+    m_balanceLegend->setCurrentRow(0);
+    m_fingersLegend->setCurrentRow(0);
+
+    m_window->m_statisticsButton->hide();
+    const std::pair<const char *, bool> optional[] = { { "doshas", !m_doshasView->empty() },
+                                                       { "lifestyle", !m_lifestyleView->empty() },
+                                                       { "enneagram", !m_radarView->empty() } };
+    for (const auto &entry : optional) {
+        QAction *action = tabAction(QString::fromLatin1(entry.first));
+        action->setVisible(entry.second && !action->property("hidden").toBool());
+    }
+    // Set before a tab is chosen, so that a hidden Neurodynamic tab is never the one activated.
+    QAction *neurodynamic = tabAction(QStringLiteral("neurodynamic"));
+    neurodynamic->setVisible(files().size() >= NeuroReport::MinimumScans
+                             && !neurodynamic->property("hidden").toBool());
+    m_window->m_pages->setCurrentIndex(CompareWindow::EnFieldPage);
+    const bool visible = activateFirstvisibleAction(m_tabGroup->actions(), false);
+    m_fieldPages->setVisible(visible);
+    m_tabBar->setVisible(visible);
+    m_window->m_reportButton->setVisible(visible);
+    correctToolBar(m_tabBar, true);
+    calcNeurodynamic();
+}
+
+QString FullComparison::pictureName(QString *suffix) const
+{
+    suffix->clear();
+    const QString key
+        = m_tabGroup->checkedAction() ? m_tabGroup->checkedAction()->property("key").toString() : QString();
+    const QString actionText
+        = m_tabGroup->checkedAction() ? m_tabGroup->checkedAction()->text().toLower() : QString();
+    if (key == QLatin1String("fullscan"))
+        return CompareWindow::tr("Compare energy field");
+    if (key == QLatin1String("chakras") || key == QLatin1String("doshas") || key == QLatin1String("lifestyle")
+        || key == QLatin1String("enneagram"))
+        return CompareWindow::tr("Compare %1").arg(actionText);
+    if (key == QLatin1String("analysis"))
+        return CompareWindow::tr("Compare %1").arg(compareUserName("view", "analysis_header").toLower());
+    if (key == QLatin1String("diagrams") || key == QLatin1String("diagramj")) {
+        *suffix = key == QLatin1String("diagrams") ? QStringLiteral(" S") : QStringLiteral(" J");
+        return CompareWindow::tr("Compare diagram");
+    }
+    if (key == QLatin1String("balance"))
+        return CompareWindow::tr("Balance %1").arg(m_balanceView->getCurrentSystem().toLower());
+    if (key == QLatin1String("graphs"))
+        return CompareWindow::tr("Graphs");
+    if (key == QLatin1String("compare") && !m_compareFields->isEmpty())
+        return CompareWindow::tr("Compare fields");
+    return QString();
+}
+
+bool FullComparison::savePicture(const QString &path)
+{
+    const QSize size(-1, -1);
+    const QString key
+        = m_tabGroup->checkedAction() ? m_tabGroup->checkedAction()->property("key").toString() : QString();
+    if (key == QLatin1String("fullscan"))
+        return m_auraView->saveAsPicture(path, size, true, true, m_auraView->imagePalette());
+    if (key == QLatin1String("chakras"))
+        return m_chakraView->saveAsPicture(path, size, true, true);
+    if (key == QLatin1String("analysis"))
+        return m_analysisColumn->saveAsPicture(path, size, true);
+    if (key == QLatin1String("diagrams"))
+        return m_areaDiagram->saveAsPicture(path, size, true);
+    if (key == QLatin1String("diagramj"))
+        return m_energyDiagram->saveAsPicture(path, size, true);
+    if (key == QLatin1String("balance")) {
+        m_balanceView->saveAsPicture(path, false);
+        return QFile::exists(path);
+    }
+    if (key == QLatin1String("graphs")) {
+        QVector<QPixmap> parts;
+        for (BarChartWidget *chart :
+             { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_alignmentChart })
+            parts.append(chart->getAsPicture(size));
+        parts.append(m_graphsLegend->getAsPicture(1.0, true));
+        return joinPixmaps(parts, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop).save(path, "PNG");
+    }
+    if (key == QLatin1String("compare"))
+        return m_compareFields->saveAsPicture(path);
+    if (key == QLatin1String("doshas"))
+        return m_doshasView->saveAsPicture(path, size, true);
+    if (key == QLatin1String("lifestyle"))
+        return m_lifestyleView->saveAsPicture(path, size, true);
+    if (key == QLatin1String("enneagram"))
+        return m_radarView->saveAsPicture(path, size, true, true);
+    return false;
+}
+
+void FullComparison::exportData()
+{
+    std::shared_ptr<BaseOutFile> out;
+    if (!openOutFile<CSVFile, ExcelFile>(out, m_window,
+                                         CompareWindow::getFileName(CompareWindow::tr("Compare parameters"),
+                                                                    QStringLiteral("csv"), QString())))
+        return;
+    QSharedPointer<BaseOutFile> writer(out.get(), [](BaseOutFile *) {});
+    files()[0]->exportFullScan(writer, files(), true, !m_lifestyleView->empty(), true,
+                               tabAction(QStringLiteral("chakras"))->text(), m_chakraView->onlyCenters(),
+                               !m_doshasView->empty(), false, false, false, false, false,
+                               !m_radarView->empty());
+    if (!out->finish())
+        DialogSeam::warning(m_window, CompareWindow::tr("Export"),
+                            CompareWindow::tr("The table could not be written."));
+}
