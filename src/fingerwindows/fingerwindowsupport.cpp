@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -149,6 +150,26 @@ QAction *newTabAction(QObject *owner, const char *name, const QString &text, con
     action->setToolTip(text);
     action->setCheckable(checkable);
     return action;
+}
+
+QLabel *newHeading(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("class", QStringLiteral("largetitle"));
+    return label;
+}
+
+QToolButton *newPictureButton(QWidget *parent, const char *name, const char *icon, const QString &toolTip,
+                              int iconSize)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setToolTip(toolTip);
+    return button;
 }
 
 QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName,

@@ -15,9 +15,11 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QObject;
 class QStackedWidget;
 class QToolBar;
+class QToolButton;
 
 class BaseOutFile;
 class FingerProperty;
@@ -76,6 +78,13 @@ QAction *newTabAction(QObject *owner, const char *name, const QString &text, con
 // The buttons' layout is named layoutName when given; iconSize applies when valid.
 QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName = nullptr,
                           const QSize &iconSize = QSize());
+
+// A page's heading under parent: a label named name in the large title style.
+QLabel *newHeading(QWidget *parent, const char *name, const QString &text);
+
+// A small "..." tool button beside a page's heading, with its icon at iconSize square pixels.
+QToolButton *newPictureButton(QWidget *parent, const char *name, const char *icon, const QString &toolTip,
+                              int iconSize);
 
 // A page of a window: a widget named pageName under parent with a box layout of the given class
 // (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.

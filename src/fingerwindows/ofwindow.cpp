@@ -32,25 +32,6 @@ namespace {
 
 const QString kOfWindowGroup = QStringLiteral("ofwindowfinger");
 
-QToolButton *ofPictureButton(const char *name, const char *icon, const QString &toolTip, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(toolTip);
-    return button;
-}
-
-QLabel *ofHeading(const char *name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setProperty("class", QStringLiteral("largetitle"));
-    return label;
-}
-
 } // namespace
 
 OfWindow::OfWindow(QWidget *parent, QWidget *viewer)
@@ -102,13 +83,14 @@ void OfWindow::buildForm()
     auto *heading = new QHBoxLayout();
     heading->setObjectName(QStringLiteral("horizontalLayout"));
     heading->setSpacing(4);
-    m_headerLabel = ofHeading("FingerHeaderLabel", tr("Fingers"), fingersPage);
+    m_headerLabel = FingerWindows::newHeading(fingersPage, "FingerHeaderLabel", tr("Fingers"));
     heading->addWidget(m_headerLabel, 1);
-    auto *savePicture = ofPictureButton("FingersSaveAsPictureButton", ":/images/icons/image-outline.svg",
-                                        tr("Save as picture"), fingersPage);
-    auto *saveAll
-        = ofPictureButton("FingersSaveAllPicturesButton", ":/images/icons/image-multiple-outline.svg",
-                          tr("Save all pictures"), fingersPage);
+    auto *savePicture
+        = FingerWindows::newPictureButton(fingersPage, "FingersSaveAsPictureButton",
+                                          ":/images/icons/image-outline.svg", tr("Save as picture"), 24);
+    auto *saveAll = FingerWindows::newPictureButton(fingersPage, "FingersSaveAllPicturesButton",
+                                                    ":/images/icons/image-multiple-outline.svg",
+                                                    tr("Save all pictures"), 24);
     heading->addWidget(savePicture);
     heading->addWidget(saveAll);
     fingersLayout->addLayout(heading);
@@ -145,9 +127,9 @@ void OfWindow::buildForm()
     auto *statHeading = new QHBoxLayout();
     statHeading->setObjectName(QStringLiteral("horizontalLayout_2"));
     statHeading->setSpacing(4);
-    statHeading->addWidget(ofHeading("StatisticsHeaderLabel", tr("Statistics"), statPage), 1);
-    auto *statPicture = ofPictureButton("StatSaveAsPictureButton", ":/images/icons/image-outline.svg",
-                                        tr("Save as picture"), statPage);
+    statHeading->addWidget(FingerWindows::newHeading(statPage, "StatisticsHeaderLabel", tr("Statistics")), 1);
+    auto *statPicture = FingerWindows::newPictureButton(
+        statPage, "StatSaveAsPictureButton", ":/images/icons/image-outline.svg", tr("Save as picture"), 24);
     statHeading->addWidget(statPicture);
     statLayout->addLayout(statHeading);
     auto *options = new QWidget(statPage);

@@ -53,12 +53,6 @@ protected:
 
 private slots:
     void fingerPanelClicked(FingerType::Type finger);
-    void on_actionFingers_triggered();
-    void on_actionStatistics_triggered();
-    void on_actionExport_to_CSV_triggered();
-    void on_FingersSaveAsPictureButton_clicked();
-    void on_StatSaveAsPictureButton_clicked();
-    void on_FingersSaveAllPicturesButton_clicked();
     void viewFingerSectorSelected(int index);
     void actionShowOriginalImageTriggered();
     void actionShowOldPaletteTriggered();
@@ -68,6 +62,13 @@ private slots:
     void statComboSelected(int);
 
 private:
+    void on_actionFingers_triggered();
+    void on_actionStatistics_triggered();
+    void on_actionExport_to_CSV_triggered();
+    void on_FingersSaveAsPictureButton_clicked();
+    void on_StatSaveAsPictureButton_clicked();
+    void on_FingersSaveAllPicturesButton_clicked();
+
     void buildForm();
     void applyPalette(int palette);
     QStringList firstRecordSectorNames() const;

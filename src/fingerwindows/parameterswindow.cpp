@@ -27,17 +27,6 @@ namespace {
 
 const QString kParamsPaletteKey = QStringLiteral("viewParams/palette");
 
-QToolButton *parametersPictureButton(const char *name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(QStringLiteral(":/images/icons/image-outline.svg")));
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(ParametersWindow::tr("Save as picture"));
-    return button;
-}
-
 } // namespace
 
 ParametersWindow::ParametersWindow(QWidget *parent, QWidget *viewer)
@@ -106,14 +95,13 @@ void ParametersWindow::buildForm()
     fingersTop->setObjectName(QStringLiteral("FingersTopLayout"));
     fingersTop->setSpacing(4);
     fingersTop->setColumnStretch(0, 20);
-    auto *fingersTitle = new QLabel(tr("Fingers"), fingersPage);
-    fingersTitle->setObjectName(QStringLiteral("label_4"));
-    fingersTitle->setProperty("class", QStringLiteral("largetitle"));
-    fingersTop->addWidget(fingersTitle, 0, 0);
+    fingersTop->addWidget(FingerWindows::newHeading(fingersPage, "label_4", tr("Fingers")), 0, 0);
     QWidget *paletteSwitch
         = FingerWindows::newPaletteSwitch(fingersPage, m_paletteAction, "horizontalLayout", QSize(16, 16));
     fingersTop->addWidget(paletteSwitch, 0, 1);
-    auto *fingersPicture = parametersPictureButton("FingersSaveAsPictureButton", fingersPage);
+    auto *fingersPicture
+        = FingerWindows::newPictureButton(fingersPage, "FingersSaveAsPictureButton",
+                                          ":/images/icons/image-outline.svg", tr("Save as picture"), 16);
     fingersTop->addWidget(fingersPicture, 0, 2);
     fingersLayout->addLayout(fingersTop);
     m_fingersGrid = new FingersGridWidget(fingersPage);
@@ -130,11 +118,11 @@ void ParametersWindow::buildForm()
     analysisTop->setObjectName(QStringLiteral("AnalysisTopLayout"));
     analysisTop->setSpacing(4);
     analysisTop->setColumnStretch(0, 20);
-    auto *analysisTitle = new QLabel(tr("Energy Scan Analysis"), analysisPage);
-    analysisTitle->setObjectName(QStringLiteral("ParamsHeaderLabel"));
-    analysisTitle->setProperty("class", QStringLiteral("largetitle"));
-    analysisTop->addWidget(analysisTitle, 0, 0);
-    auto *analysisPicture = parametersPictureButton("AnalysisSaveAsPictureButton", analysisPage);
+    analysisTop->addWidget(
+        FingerWindows::newHeading(analysisPage, "ParamsHeaderLabel", tr("Energy Scan Analysis")), 0, 0);
+    auto *analysisPicture
+        = FingerWindows::newPictureButton(analysisPage, "AnalysisSaveAsPictureButton",
+                                          ":/images/icons/image-outline.svg", tr("Save as picture"), 16);
     analysisTop->addWidget(analysisPicture, 0, 1);
     analysisLayout->addLayout(analysisTop);
     m_analysisBars = new SEBContainerWidget(true, analysisPage);

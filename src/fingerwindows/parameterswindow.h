@@ -30,14 +30,15 @@ public:
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
 
 private slots:
+    void fingerPanelClicked(FingerType::Type finger);
+
+private:
     void on_actionParameters_triggered();
     void on_actionFingers_triggered();
     void on_actionExport_to_CSV_triggered();
     void on_AnalysisSaveAsPictureButton_clicked();
     void on_FingersSaveAsPictureButton_clicked();
-    void fingerPanelClicked(FingerType::Type finger);
 
-private:
     void buildForm();
     void setPalette(int palette);
     QString defaultName(const QString &extension, const QString &suffix) const;

@@ -83,15 +83,16 @@ public slots:
     void paintRequested(QPrinter *printer);
 
 private slots:
+    void histogramSelected(int index);
+
+private:
     void on_ViewSectorsComboBox_currentIndexChanged(int index);
     void on_CopyToClipBoardButton_clicked();
     void on_SaveAsPictureButton_clicked();
     void on_PrintButton_clicked();
     void on_InfoExportToCSVButton_clicked();
     void on_ShowFingerParamsInfopushButton_clicked();
-    void histogramSelected(int index);
 
-private:
     void buildForm();
     QWidget *buildMainPage();
     QWidget *buildSpectrumPage();

@@ -28,11 +28,12 @@ public:
     OverlayWidget *overlayWidget() const { return overlay; }
 
 private slots:
-    void on_buttonBox_clicked(QAbstractButton *button);
     void beginCardsLoading();
     void endCardsLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
 
 private:
+    void on_buttonBox_clicked(QAbstractButton *button);
+
     Ui::cardEditDialog *ui;
     DateComboWidget *birthdayEdit;
     CardsJSONModel *model;

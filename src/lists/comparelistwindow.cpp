@@ -17,6 +17,10 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     , ui(new Ui::CompareListWindow)
 {
     ui->setupUi(this);
+    connect(ui->ExpTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CompareListWindow::on_ExpTypeComboBox_currentIndexChanged);
+    connect(ui->CompareButton, &QToolButton::clicked, this, &CompareListWindow::on_CompareButton_clicked);
+    connect(ui->tableView, &QTableView::clicked, this, &CompareListWindow::on_tableView_clicked);
     setAutoFillBackground(true);
     ui->CompareButton->setEnabled(false);
     ui->ClearAllButton->setEnabled(false);

@@ -29,12 +29,13 @@ signals:
     void addClicked();
 
 private slots:
-    void on_ExpTypeComboBox_currentIndexChanged(int index);
-    void on_CompareButton_clicked();
     void compareNumRowsChanged();
-    void on_tableView_clicked(const QModelIndex &index);
     void added(int exptype);
 
 private:
+    void on_ExpTypeComboBox_currentIndexChanged(int index);
+    void on_CompareButton_clicked();
+    void on_tableView_clicked(const QModelIndex &index);
+
     Ui::CompareListWindow *ui;
 };

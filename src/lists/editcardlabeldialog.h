@@ -25,10 +25,9 @@ public:
     void setLabelItem(const QSharedPointer<LabelItem> &item);
     QSharedPointer<LabelItem> getLabelItem() const;
 
-private slots:
+private:
     void on_buttonBox_clicked(QAbstractButton *button);
 
-private:
     Ui::editCardLabelDialog *ui;
     RColorPicker *colorPicker;
 };

@@ -87,26 +87,25 @@ signals:
     // The last answer of a send arrived (or the first failure stopped it); messages follow.
     void sendingFinished();
 
-public slots:
-    void on_actionSend_triggered();
-    void on_actionDelete_triggered();
-
 private slots:
     void currentExpRowChanged(const QModelIndex &current, const QModelIndex &previous);
     void updateList();
     void onactionSetExpFilterTriggered();
     void onexpSaveChangesButtonClicked();
-    void on_actionFilterByDate_triggered();
     void applyDateFilter(int Y, int M, int D);
     void onHideDateFilter();
     void showContextMenu(const QPoint &pos);
-    void on_actionCut_triggered();
-    void on_actionPaste_triggered();
     void endExpLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
     void actionEditExpLabelsTriggered();
     void actionCalcScript_triggered();
 
 private:
+    void on_actionSend_triggered();
+    void on_actionDelete_triggered();
+    void on_actionFilterByDate_triggered();
+    void on_actionCut_triggered();
+    void on_actionPaste_triggered();
+
     QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
                         bool checkable);
     QSharedPointer<ExpItem> currentItem() const;

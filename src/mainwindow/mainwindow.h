@@ -79,29 +79,6 @@ public slots:
     void handleMessage(const QString &message) override;
     void beginNewExperiment(ExperimentTypes::Type mode);
 
-    void on_actionNewEnergyField_triggered();
-    void on_actionNewParameters_triggered();
-    void on_actionNewEnv_triggered();
-    void on_actionNewOneFingerScan_triggered();
-    void on_actionCalibration_triggered();
-    void on_actionImportOldFiles_triggered();
-    void on_actionExpOpen_triggered();
-    void on_actionLog_out_triggered();
-    void on_actionDatabase_triggered();
-    void on_actionRecent_triggered();
-    void on_actionReceived_triggered();
-    void on_actionUpload_triggered();
-    void on_actionVideo_triggered();
-    void on_actionTracker_triggered();
-    void on_actionCompare_triggered();
-    void on_actionSettings_triggered();
-    void on_actionNews_triggered();
-    void on_actionHelp_triggered();
-    void on_actionMy_Account_triggered();
-    void on_actionSaveDebugInfo_triggered();
-    void on_actionViewDebugInfo_triggered();
-    void on_actionTuneDevice_triggered();
-
     void updateCounterIcons();
     void feedNewItemsChanged();
     void updateAvailable(const QString &newVersion);
@@ -138,6 +115,29 @@ private slots:
     void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:
+    void on_actionNewEnergyField_triggered();
+    void on_actionNewParameters_triggered();
+    void on_actionNewEnv_triggered();
+    void on_actionNewOneFingerScan_triggered();
+    void on_actionCalibration_triggered();
+    void on_actionImportOldFiles_triggered();
+    void on_actionExpOpen_triggered();
+    void on_actionLog_out_triggered();
+    void on_actionDatabase_triggered();
+    void on_actionRecent_triggered();
+    void on_actionReceived_triggered();
+    void on_actionUpload_triggered();
+    void on_actionVideo_triggered();
+    void on_actionTracker_triggered();
+    void on_actionCompare_triggered();
+    void on_actionSettings_triggered();
+    void on_actionNews_triggered();
+    void on_actionHelp_triggered();
+    void on_actionMy_Account_triggered();
+    void on_actionSaveDebugInfo_triggered();
+    void on_actionViewDebugInfo_triggered();
+    void on_actionTuneDevice_triggered();
+
     // The scan actions' names the account gives, over the built-in ones.
     void applyAccountScanNames();
     void buildDatabasePage();

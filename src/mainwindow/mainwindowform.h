@@ -2,7 +2,7 @@
 
 // The static form of the main window: its actions (texts in the translation context
 // "MainWindow"), the tool bar and the stacked widget with its eight pages. Built in code; the
-// window connects the actions to its on_<name>_triggered slots by name.
+// window connects each action to its handler.
 
 #include <QCoreApplication>
 

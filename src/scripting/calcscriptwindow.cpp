@@ -80,6 +80,20 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
 {
     initScriptingResources();
     ui->setupUi(this);
+    connect(ui->actionNew, &QAction::triggered, this, &CalcScriptWindow::on_actionNew_triggered);
+    connect(ui->actionOpen, &QAction::triggered, this, &CalcScriptWindow::on_actionOpen_triggered);
+    connect(ui->actionSave, &QAction::triggered, this, &CalcScriptWindow::on_actionSave_triggered);
+    connect(ui->actionSaveAs, &QAction::triggered, this, &CalcScriptWindow::on_actionSaveAs_triggered);
+    connect(ui->actionRun, &QAction::triggered, this, &CalcScriptWindow::on_actionRun_triggered);
+    connect(ui->actionRunAll, &QAction::triggered, this, &CalcScriptWindow::on_actionRunAll_triggered);
+    connect(ui->ParamsTree, &QTreeView::doubleClicked, this, &CalcScriptWindow::on_ParamsTree_doubleClicked);
+    connect(ui->ParamSearchEdit, &QLineEdit::textChanged, this,
+            &CalcScriptWindow::on_ParamSearchEdit_textChanged);
+    connect(ui->DataCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CalcScriptWindow::on_DataCombo_currentIndexChanged);
+    connect(ui->actionHelp, &QAction::triggered, this, &CalcScriptWindow::on_actionHelp_triggered);
+    connect(ui->actionExportFingerImages, &QAction::triggered, this,
+            &CalcScriptWindow::on_actionExportFingerImages_triggered);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);

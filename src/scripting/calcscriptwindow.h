@@ -55,6 +55,13 @@ public slots:
     void showImage(const JSImage *image);
 
 private slots:
+    void clipboardDataChanged();
+    void functionSelected();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     void on_actionNew_triggered();
     void on_actionOpen_triggered();
     bool on_actionSave_triggered();
@@ -66,13 +73,7 @@ private slots:
     void on_DataCombo_currentIndexChanged(int index);
     void on_actionHelp_triggered();
     void on_actionExportFingerImages_triggered();
-    void clipboardDataChanged();
-    void functionSelected();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     // The window's own lines (headers, errors), already rich text with outside parts escaped.
     void logHtml(const QString &html);
     bool load(const QString &fileName);

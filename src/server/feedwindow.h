@@ -31,11 +31,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 
-private slots:
-    // Connected by name from the form.
+private:
     void on_FeedList_clicked(QModelIndex index);
 
-private:
     std::unique_ptr<Ui::FeedWindow> m_ui;
     FeedReader *m_reader = nullptr;
     NewsFeedDelegate *m_delegate = nullptr;

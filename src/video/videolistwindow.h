@@ -46,16 +46,15 @@ public slots:
     void updateInfo();
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
-private slots:
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
     void on_FileListTableView_doubleClicked(const QModelIndex &index);
     void on_ExportButton_clicked();
     void on_DeleteButton_clicked();
     void on_ExportFramesButton_clicked();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     void setupModel();
     void updateButtons();
     void reportFailures(const QString &heading, const QStringList &files);

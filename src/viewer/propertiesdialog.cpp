@@ -12,6 +12,8 @@ PropertiesDialog::PropertiesDialog(QWidget *parent)
     , m_ui(std::make_unique<Ui::PropertiesDialog>())
 {
     m_ui->setupUi(this);
+    connect(m_ui->EditButton, &QToolButton::clicked, this, &PropertiesDialog::on_EditButton_clicked);
+    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &PropertiesDialog::on_buttonBox_clicked);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     centerWindowOnDesktop(this);

@@ -28,10 +28,9 @@ public:
 
     Ui::PropertiesDialog *form() const { return m_ui.get(); }
 
-private slots:
+private:
     void on_EditButton_clicked();
     void on_buttonBox_clicked(QAbstractButton *button);
 
-private:
     std::unique_ptr<Ui::PropertiesDialog> m_ui;
 };

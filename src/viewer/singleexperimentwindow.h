@@ -33,11 +33,10 @@ public:
     ViewExpWidget *viewer() const { return m_viewer; }
     Ui::SingleExperimentWindow *form() const { return m_ui.get(); }
 
-private slots:
+private:
     void on_actionSave_triggered();
     void on_actionInfo_triggered();
 
-private:
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;
 };

@@ -90,11 +90,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_FullViewButton_clicked();
     void onexpDataChanged(ExpWindow *sender);
-    void on_actionExport_triggered();
 
 private:
+    void on_FullViewButton_clicked();
+    void on_actionExport_triggered();
+
     bool openDocument(const QString &fileName, const std::function<void(DataFile *)> &fill);
     void restoreShownWindow();
     void releaseUnusedDocuments();

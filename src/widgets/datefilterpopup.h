@@ -30,11 +30,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
+private:
     void on_ApplyButton_clicked();
     void on_ResetButton_clicked();
 
-private:
     Ui_DatefilterPopup *m_ui = nullptr;
     DateComboWidget *m_date = nullptr;
 };

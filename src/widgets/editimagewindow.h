@@ -40,12 +40,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
-    void on_SaveAndCloseButton_clicked();
-    void on_EditEllipseButton_toggled(bool checked);
-    void on_ResetEllipseButton_clicked();
     void updateButtons();
 
 private:
+    void on_SaveAndCloseButton_clicked();
+    void on_EditEllipseButton_toggled(bool checked);
+    void on_ResetEllipseButton_clicked();
+
     Ui_EditImageWindow *m_ui = nullptr;
     QUndoGroup *m_undoGroup = nullptr;
     QAction *m_undoAction = nullptr;

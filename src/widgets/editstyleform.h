@@ -15,9 +15,8 @@ public:
     explicit EditStyleForm(QWidget *parent = nullptr);
     ~EditStyleForm() override;
 
-private slots:
+private:
     void on_ApplyButton_clicked();
 
-private:
     Ui_EditStyleForm *m_ui = nullptr;
 };

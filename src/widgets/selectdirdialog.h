@@ -42,10 +42,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void on_buttonBox_clicked(QAbstractButton *button);
     void createDirClicked();
 
 private:
+    void on_buttonBox_clicked(QAbstractButton *button);
+
     void onLayoutChanged();
 
     QString m_chosenPath;

@@ -19,6 +19,19 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     , m_ui(new Ui_SmallTextEditorWidget)
 {
     m_ui->setupUi(this);
+    connect(m_ui->actionFont, &QAction::triggered, this, &SmallTextEditorWidget::on_actionFont_triggered);
+    connect(m_ui->actionBold, &QAction::triggered, this, &SmallTextEditorWidget::on_actionBold_triggered);
+    connect(m_ui->actionItalic, &QAction::triggered, this, &SmallTextEditorWidget::on_actionItalic_triggered);
+    connect(m_ui->actionAlign_left, &QAction::triggered, this,
+            &SmallTextEditorWidget::on_actionAlign_left_triggered);
+    connect(m_ui->actionAlign_center, &QAction::triggered, this,
+            &SmallTextEditorWidget::on_actionAlign_center_triggered);
+    connect(m_ui->actionAlign_right, &QAction::triggered, this,
+            &SmallTextEditorWidget::on_actionAlign_right_triggered);
+    connect(m_ui->actionFont_color, &QAction::triggered, this,
+            &SmallTextEditorWidget::on_actionFont_color_triggered);
+    connect(m_ui->actionBackground, &QAction::triggered, this,
+            &SmallTextEditorWidget::on_actionBackground_triggered);
     m_ui->textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     m_ui->textEdit->setProperty("class", QStringLiteral("notop_border"));
     auto *alignments = new QActionGroup(this);

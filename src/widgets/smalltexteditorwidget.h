@@ -30,7 +30,7 @@ public:
     // The style sheet that shows a colour under a tool button; empty for transparent.
     static QString colorMarkStyle(const QColor &color);
 
-private slots:
+private:
     void on_actionFont_triggered();
     void on_actionBold_triggered(bool checked);
     void on_actionItalic_triggered(bool checked);
@@ -40,7 +40,6 @@ private slots:
     void on_actionFont_color_triggered();
     void on_actionBackground_triggered();
 
-private:
     void mergeFormat(const QTextCharFormat &format);
     void followCursor();
     void followFormat(const QTextCharFormat &format);

@@ -158,7 +158,7 @@ void TestViewFingerWindow::fillsFromARecordWithSectors()
     QCOMPARE(window.infoTable()->rowCount(), 1);
     QCOMPARE(label(&window, "MainEnergyLabel")->text(), QStringLiteral("3.14"));
     // An index outside the rows empties the labels instead of failing.
-    QMetaObject::invokeMethod(&window, "on_ViewSectorsComboBox_currentIndexChanged", Q_ARG(int, 7));
+    QVERIFY(QMetaObject::invokeMethod(window.sectorsComboBox(), "currentIndexChanged", Q_ARG(int, 7)));
     QCOMPARE(label(&window, "MainAreaLabel")->text(), QString());
 }
 

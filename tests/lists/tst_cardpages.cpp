@@ -267,6 +267,7 @@ void TestCardPages::labelDialogs()
         name->setText(QStringLiteral("  "));
         pressOk(&edit);
         QCOMPARE(edit.result(), 0);
+        QCOMPARE(dialogs->messageRequests.size(), 1);
         QCOMPARE(dialogs->messageRequests.last().title, QStringLiteral("Edit label"));
         name->setText(QStringLiteral(" VIP "));
         child<RColorPicker>(&edit, "colorPicker")->setColor(Qt::red);
@@ -295,6 +296,8 @@ void TestCardPages::labelDialogs()
     });
     add->click();
     SETTLE(labels);
+    // One click, one dialog: a handler wired twice would ask again.
+    QCOMPARE(dialogs->dialogs.size(), 1);
     QCOMPARE(labels.rowCount(), before + 1);
     const QJsonObject added = calls("labels_addLabel").last().value(QStringLiteral("fieldsarray")).toObject();
     QCOMPARE(added.value(QStringLiteral("name")).toString(), QStringLiteral("Follow-up"));
@@ -310,12 +313,15 @@ void TestCardPages::labelDialogs()
     });
     editButton->click();
     SETTLE(labels);
+    QCOMPARE(dialogs->dialogs.size(), 2);
     QCOMPARE(calls("labels_editLabel").size(), 1);
     QCOMPARE(labels.getItem(id)->property("name").toString(), QStringLiteral("Control"));
 
     dialog.tableView()->selectRow(labels.getRowById(id));
     dialogs->answerMessage(QMessageBox::No);
+    const qsizetype asked = dialogs->messageRequests.size();
     remove->click();
+    QCOMPARE(dialogs->messageRequests.size(), asked + 1);
     QCOMPARE(calls("labels_deleteLabel").size(), 0);
     dialogs->answerMessage(QMessageBox::Yes);
     remove->click();

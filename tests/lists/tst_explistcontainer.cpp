@@ -198,7 +198,7 @@ void TestExpListContainer::sendToAnotherAccount()
 
     auto dialogs = ScriptedDialogHandler::install();
     // A cancelled prompt sends nothing.
-    page.container->on_actionSend_triggered();
+    page.container->sendAction()->trigger();
     QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 0);
 
     dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
@@ -211,7 +211,7 @@ void TestExpListContainer::sendToAnotherAccount()
         input->setTextValue(QStringLiteral("bob"));
     });
     QSignalSpy finished(page.container.get(), &ExpListContainer::sendingFinished);
-    page.container->on_actionSend_triggered();
+    page.container->sendAction()->trigger();
     // The trigger returns at once: the answers arrive through the event loop while Send and
     // the commands that change scans wait, and the tool bar counts the scans sent.
     QVERIFY(page.container->isSending());
@@ -224,7 +224,8 @@ void TestExpListContainer::sendToAnotherAccount()
     QCOMPARE(page.container->sendProgress()->maximum(), 2);
     QVERIFY(sendProgressShown(*page.container));
     // A trigger that was already queued (a second click) starts no second send.
-    QMetaObject::invokeMethod(page.container.get(), "on_actionSend_triggered", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(page.container->sendAction(), "triggered", Qt::QueuedConnection,
+                              Q_ARG(bool, false));
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -256,7 +257,7 @@ void TestExpListContainer::sendToAnotherAccount()
         QCOMPARE(input->textValue(), QStringLiteral("bob"));
         QVERIFY(input->comboBoxItems().contains(QStringLiteral("bob")));
     });
-    page.container->on_actionSend_triggered();
+    page.container->sendAction()->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
     // Both were already sent: the first answer 20 stops the run.
     QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 3);
@@ -290,7 +291,7 @@ void TestExpListContainer::sendMessages()
     dialogs->handler->answerDialog(QDialog::Accepted, [login](QDialog *dialog) {
         qobject_cast<QInputDialog *>(dialog)->setTextValue(login);
     });
-    page.container->on_actionSend_triggered();
+    page.container->sendAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!page.container->isSending(), 30000);
     QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
@@ -311,7 +312,7 @@ void TestExpListContainer::closingWhileSending()
         qobject_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("bob"));
     });
     const int before = requests().calls(QStringLiteral("exp_sendExp")).size();
-    page.container->on_actionSend_triggered();
+    page.container->sendAction()->trigger();
     QVERIFY(page.container->isSending());
     // The page goes away with its request under way: the answer reaches nobody, nothing is shown.
     page.container.reset();
@@ -343,11 +344,11 @@ void TestExpListContainer::deleteAsksAndDeletesCurrentOnly()
     selectRows(page.view, { 0, 1 });
     const int current = page.view->currentId();
     auto dialogs = ScriptedDialogHandler::install();
-    page.container->on_actionDelete_triggered(); // answered No
+    page.container->deleteAction()->trigger(); // answered No
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Delete experiment?"));
     QCOMPARE(requests().calls(QStringLiteral("exp_deleteExp")).size(), 0);
     dialogs->handler->answerMessage(QMessageBox::Yes);
-    page.container->on_actionDelete_triggered();
+    page.container->deleteAction()->trigger();
     SETTLE(page.model);
     const auto deletes = requests().calls(QStringLiteral("exp_deleteExp"));
     QCOMPARE(deletes.size(), 1);

@@ -162,6 +162,8 @@ void TestMainWindow::scanStartAndReturn()
     QVERIFY(card);
     ui.actionNewParameters->trigger();
     QVERIFY(m_stub);
+    // One trigger, one new scan.
+    QCOMPARE(m_stub->beginCount(), 1);
     QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
     QVERIFY(ui.toolBar->isHidden());
     QCOMPARE(m_stub->mode(), ExperimentTypes::STRESSTEST_SCAN);

@@ -51,6 +51,8 @@ private slots:
     void widensOnceAfterLoading();
     void clipboardAndUndo();
     void formatting();
+    void actionsRunOnce_data();
+    void actionsRunOnce();
     void alignmentFromCursor();
     void fontBoxesFromCursor();
     void colours();
@@ -273,6 +275,50 @@ void TestEditDocumentWindow::formatting()
     // A size text that is no number changes nothing.
     emit window->sizeCombo()->textActivated(QStringLiteral("big"));
     QCOMPARE(editor->textCursor().charFormat().fontPointSize(), 18.0);
+}
+
+void TestEditDocumentWindow::actionsRunOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    // A format change is one undo step; a dialog is one request to the seam (answered Cancel).
+    QTest::addColumn<int>("undoSteps");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("bold") << "actionBold" << 1 << 0;
+    QTest::newRow("italic") << "actionItalic" << 1 << 0;
+    QTest::newRow("underline") << "actionUnderline" << 1 << 0;
+    QTest::newRow("align left") << "actionAlign_left" << 1 << 0;
+    QTest::newRow("align center") << "actionAlign_center" << 1 << 0;
+    QTest::newRow("align right") << "actionAlign_right" << 1 << 0;
+    QTest::newRow("align justify") << "actionAlign_justify" << 1 << 0;
+    QTest::newRow("font colour") << "actionFont_color" << 0 << 1;
+    QTest::newRow("background") << "actionBackground" << 0 << 1;
+    QTest::newRow("save") << "actionSave" << 0 << 1;
+    QTest::newRow("print") << "actionPrint" << 0 << 1;
+    QTest::newRow("page options") << "actionPageOptions" << 0 << 1;
+}
+
+void TestEditDocumentWindow::actionsRunOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(int, undoSteps);
+    QFETCH(int, requests);
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    QTextCursor cursor = editor->document()->find(QStringLiteral("Paragraph 3"));
+    QVERIFY(!cursor.isNull());
+    cursor.setPosition(cursor.selectionStart() + 2);
+    editor->setTextCursor(cursor);
+    // Justified alignment is never the one set by the other alignment actions; justify itself
+    // starts from the left.
+    editor->setAlignment(action == QLatin1String("actionAlign_justify") ? Qt::AlignLeft : Qt::AlignJustify);
+    editor->document()->clearUndoRedoStacks();
+    auto seam = ScriptedDialogHandler::install();
+
+    window->findChild<QAction *>(action)->trigger();
+    QCOMPARE(editor->document()->availableUndoSteps(), undoSteps);
+    QCOMPARE((*seam)->dialogs.size() + (*seam)->fileRequests.size() + (*seam)->messageRequests.size(),
+             requests);
 }
 
 void TestEditDocumentWindow::alignmentFromCursor()

@@ -194,8 +194,13 @@ void TestPageOptionsDialog::loadPicture()
     // A cancelled file dialog changes nothing.
     dialog.setFooterPixmap(dialog.footerPixmap());
     dialog.findChild<QPushButton *>(QStringLiteral("FooterLoadPictureButton"))->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 2);
     QVERIFY(!dialog.footerPixmapChanged());
     QCOMPARE(dialog.footerPixmap().size(), panelSize);
+    // The header's button asks once too.
+    dialog.findChild<QPushButton *>(QStringLiteral("HeaderLoadPictureButton"))->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 3);
+    QVERIFY(!dialog.headerPixmapChanged());
 }
 
 void TestPageOptionsDialog::clearPicture()

@@ -402,7 +402,7 @@ void TestCalcScriptWindow::scriptFiles()
         QCOMPARE(w->windowTitle(), QStringLiteral("untitled.js[*] - ") + QCoreApplication::applicationName());
         w->editor()->setPlainText(QString::fromUtf8("console.log('Grüße');"));
         (*m_dialogs)->answerFile(path);
-        QVERIFY(QMetaObject::invokeMethod(w.get(), "on_actionSave_triggered"));
+        w->findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
         QCOMPARE(w->fileName(), path);
         QVERIFY(!w->editor()->document()->isModified());
     }
@@ -462,9 +462,10 @@ void TestCalcScriptWindow::unsavedChangesAreOffered()
     // Save on an untitled script asks for a name; cancelling saves nothing.
     auto fresh = window({ m_probe });
     fresh->editor()->setPlainText(QStringLiteral("y"));
-    bool saved = true;
-    QVERIFY(QMetaObject::invokeMethod(fresh.get(), "on_actionSave_triggered", Q_RETURN_ARG(bool, saved)));
-    QVERIFY(!saved);
+    const qsizetype asked = (*m_dialogs)->fileRequests.size();
+    fresh->findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE((*m_dialogs)->fileRequests.size(), asked + 1);
+    QCOMPARE(fresh->fileName(), QString());
     QCOMPARE((*m_dialogs)->fileRequests.last().caption, QStringLiteral("Save script"));
 }
 
@@ -478,9 +479,7 @@ void TestCalcScriptWindow::failedSaveAsKeepsTheOldName()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     (*m_dialogs)->answerFile(blocker + QStringLiteral("/s.js"));
-    bool saved = true;
-    QVERIFY(QMetaObject::invokeMethod(w.get(), "on_actionSaveAs_triggered", Q_RETURN_ARG(bool, saved)));
-    QVERIFY(!saved);
+    w->findChild<QAction *>(QStringLiteral("actionSaveAs"))->trigger();
     QCOMPARE(w->fileName(), QString());
     QVERIFY(w->editor()->document()->isModified());
     QCOMPARE((*m_dialogs)->messageRequests.last().kind, MessageRequest::Critical);

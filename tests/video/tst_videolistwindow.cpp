@@ -204,9 +204,13 @@ void TestVideoListWindow::listsVideosNewestFirst()
     // A double click hands the video to the system's opener.
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    QMetaObject::invokeMethod(&page, "on_FileListTableView_doubleClicked",
-                              Q_ARG(QModelIndex, page.model()->index(0, 1, view->rootIndex())));
-    QMetaObject::invokeMethod(&page, "on_FileListTableView_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QModelIndex first = page.model()->index(0, 1, view->rootIndex());
+    // Through the window, as the platform delivers a double click.
+    const QPoint centre = view->viewport()->mapTo(&page, view->visualRect(first).center());
+    QTest::mouseDClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(QMetaObject::invokeMethod(view, "doubleClicked", Q_ARG(QModelIndex, QModelIndex())));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(m_videos + QStringLiteral("newest.mov")) });
 
@@ -334,7 +338,8 @@ void TestVideoListWindow::exportFrames()
     QVERIFY(!button(page, "ExportFramesButton")->isEnabled());
     QVERIFY(!button(page, "DeleteButton")->isEnabled());
     button(page, "ExportFramesButton")->click();
-    QMetaObject::invokeMethod(&page, "on_ExportFramesButton_clicked", Qt::QueuedConnection);
+    QVERIFY(QMetaObject::invokeMethod(button(page, "ExportFramesButton"), "clicked", Qt::QueuedConnection,
+                                      Q_ARG(bool, false)));
     auto *bottom = page.waitPanel()->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
     QStringList steps;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -211,6 +211,7 @@ void TestDateComboWidget::filterPopup()
     QCOMPARE(hidden.count(), 1);
     popup.show();
     popup.findChild<QPushButton *>(QStringLiteral("ResetButton"))->click();
+    QCOMPARE(apply.count(), 2);
     QCOMPARE(apply.last(), (QList<QVariant> { 0, 0, 0 }));
     QCOMPARE(popup.dateEntry()->yearPicker()->selectedIndex(), -1);
     QCOMPARE(popup.dateEntry()->monthPicker()->selectedIndex(), -1);

@@ -127,6 +127,9 @@ void TestEditImageWindow::saveFollowsEdits()
     undo->click();
     QVERIFY(!undo->isEnabled());
     QVERIFY(save->isEnabled()); // undoing every stroke keeps "Save"
+    QSignalSpy accepted(&window, &QDialog::accepted);
+    save->click();
+    QCOMPARE(accepted.count(), 1);
 }
 
 void TestEditImageWindow::ellipseLimitedAgainstTheRealImage()

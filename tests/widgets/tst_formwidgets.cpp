@@ -51,6 +51,8 @@ private slots:
     void editorBoldWord();
     void editorAlignmentFollowsCursor();
     void editorCancelledDialogs();
+    void editorActionsRunOnce_data();
+    void editorActionsRunOnce();
     void styleKey();
 
 private:
@@ -409,6 +411,42 @@ void TestFormWidgets::editorCancelledDialogs()
     editor.findChild<QAction *>(QStringLiteral("actionFont_color"))->trigger();
     QCOMPARE(editor.fontColorButton()->styleSheet(),
              QStringLiteral("padding-bottom: -1px; border-bottom: 2px solid #008000;"));
+}
+
+void TestFormWidgets::editorActionsRunOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    // A format change is one undo step; a dialog is one request to the seam (answered Cancel).
+    QTest::addColumn<int>("undoSteps");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("bold") << "actionBold" << 1 << 0;
+    QTest::newRow("italic") << "actionItalic" << 1 << 0;
+    QTest::newRow("align left") << "actionAlign_left" << 1 << 0;
+    QTest::newRow("align center") << "actionAlign_center" << 1 << 0;
+    QTest::newRow("align right") << "actionAlign_right" << 1 << 0;
+    QTest::newRow("font") << "actionFont" << 0 << 1;
+    QTest::newRow("font colour") << "actionFont_color" << 0 << 1;
+    QTest::newRow("background") << "actionBackground" << 0 << 1;
+}
+
+void TestFormWidgets::editorActionsRunOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(int, undoSteps);
+    QFETCH(int, dialogs);
+    SmallTextEditorWidget editor;
+    // Justified, so that every alignment is a change.
+    editor.setText(QStringLiteral("<p align=\"justify\">one two three</p>"));
+    auto *edit = editor.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(5); // inside "two"
+    edit->setTextCursor(cursor);
+    edit->document()->clearUndoRedoStacks();
+    auto seam = ScriptedDialogHandler::install();
+
+    editor.findChild<QAction *>(action)->trigger();
+    QCOMPARE(edit->document()->availableUndoSteps(), undoSteps);
+    QCOMPARE((*seam)->dialogs.size(), dialogs);
 }
 
 void TestFormWidgets::styleKey()

@@ -54,6 +54,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void cursorPositionChanged();
+    void currentCharFormatChanged(const QTextCharFormat &format);
+    void clipboardDataChanged();
+    void textFamily(const QString &family);
+    void textSize(const QString &pointSize);
+    void onSingleTimer();
+
+private:
     void on_actionSave_triggered();
     void on_actionPrint_triggered();
     void on_actionPageOptions_triggered();
@@ -67,14 +75,6 @@ private slots:
     void on_actionFont_color_triggered();
     void on_actionBackground_triggered();
 
-    void cursorPositionChanged();
-    void currentCharFormatChanged(const QTextCharFormat &format);
-    void clipboardDataChanged();
-    void textFamily(const QString &family);
-    void textSize(const QString &pointSize);
-    void onSingleTimer();
-
-private:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     void fontColorChanged(const QColor &color);
     void fontBgColorChanged(const QColor &color);

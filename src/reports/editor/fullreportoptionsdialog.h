@@ -27,10 +27,9 @@ public:
     // The ids of the checked rows, in the order shown.
     QStringList modules() const;
 
-private slots:
+private:
     void on_buttonBox_clicked(QAbstractButton *button);
 
-private:
     std::unique_ptr<Ui_FullReportOptionsDialog> m_ui;
     QString m_prefix;
 };

@@ -16,6 +16,15 @@ PageOptionsDialog::PageOptionsDialog(QWidget *parent)
     , m_ui(std::make_unique<Ui_PageOptionsDialog>())
 {
     m_ui->setupUi(this);
+    connect(m_ui->HeaderLoadPictureButton, &QPushButton::clicked, this,
+            &PageOptionsDialog::on_HeaderLoadPictureButton_clicked);
+    connect(m_ui->HeaderClearPictureButton, &QPushButton::clicked, this,
+            &PageOptionsDialog::on_HeaderClearPictureButton_clicked);
+    connect(m_ui->FooterLoadPictureButton, &QPushButton::clicked, this,
+            &PageOptionsDialog::on_FooterLoadPictureButton_clicked);
+    connect(m_ui->FooterClearPictureButton, &QPushButton::clicked, this,
+            &PageOptionsDialog::on_FooterClearPictureButton_clicked);
+    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &PageOptionsDialog::on_buttonBox_clicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const QList<QSpinBox *> mmBoxes

@@ -58,13 +58,14 @@ public:
 
 private slots:
     void valueChanged(int value);
+
+private:
     void on_HeaderLoadPictureButton_clicked();
     void on_HeaderClearPictureButton_clicked();
     void on_FooterLoadPictureButton_clicked();
     void on_FooterClearPictureButton_clicked();
     void on_buttonBox_clicked(QAbstractButton *button);
 
-private:
     struct PictureGroup
     {
         MultiImagePanel *panel;
