@@ -54,8 +54,8 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
         name = m_ui->actionVertebras->text();
         energy = organs->midEnergyVertebras();
         balance = organs->midBalanceVertebras();
-        for (int i = 0; i < organs->vertebras().size(); ++i)
-            names << organs->organNamesForVertebras(i);
+        for (const Organ *organ : organs->getOrgansForSystems(organs->vertebras()))
+            names << organ->name();
     }
     for (QString &organ : names)
         organ = organ.toHtmlEscaped();

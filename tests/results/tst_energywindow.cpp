@@ -397,6 +397,19 @@ void TestEnergyWindow::headersTreeAndList()
 
     // Spine and teeth start on the whole spine and the first tooth.
     QVERIFY(ui->VertebrasOrgansLabel->text().contains(ui->actionVertebras->text()));
+    // The whole spine lists every organ of every vertebra, each once.
+    const QString spine = ui->VertebrasOrgansLabel->text();
+    const QString caption = QStringLiteral("<b>Organs:</b> ");
+    QVERIFY2(spine.contains(caption), qPrintable(spine));
+    QStringList expected;
+    for (int i = 0; i < organs->vertebras().size(); ++i) {
+        for (const QString &name : organs->organNamesForVertebras(i)) {
+            if (!expected.contains(name.toHtmlEscaped()))
+                expected << name.toHtmlEscaped();
+        }
+    }
+    QVERIFY(expected.size() > 10);
+    QCOMPARE(spine.mid(spine.indexOf(caption) + caption.size()), expected.join(QStringLiteral(", ")));
     QVERIFY(ui->TeethLabel->text().contains(QStringLiteral("Tooth #")));
 }
 
