@@ -127,6 +127,7 @@ private slots:
     void pagePictures();
     void singlePictures_data();
     void singlePictures();
+    void picturesKeepTheirOwnSize();
     void saveAllPictures_data();
     void saveAllPictures();
     void saveAllNamesStayInTheFolder();
@@ -1155,6 +1156,10 @@ void TestEnergyWindow::singlePictures_data()
                               << "(energy scan analysis)" << QSize();
     QTest::newRow("organs energy") << "ScreenSaveAsPictureButton"
                                    << "(organs energy)" << QSize();
+    QTest::newRow("lifestyle") << "LifestyleSaveAsPictureButton"
+                               << "(lifestyle)" << QSize(650, 400);
+    QTest::newRow("fingers") << "FingersSaveAsPictureButton"
+                             << "(fingers)" << QSize();
     QTest::newRow("cancelled") << "DoshasSaveAsPictureButton"
                                << "(doshas)" << QSize();
 }
@@ -1186,6 +1191,55 @@ void TestEnergyWindow::singlePictures()
     QVERIFY(checked.contains(path));
     if (size.isValid())
         QCOMPARE(checked.value(path), size);
+}
+
+void TestEnergyWindow::picturesKeepTheirOwnSize()
+{
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
+    window->form()->actionLifestyle->trigger();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString base = window->document()->defaultSaveFileName();
+    QSize fingers;
+    for (const QSize &size : { QSize(1600, 1000), QSize(1100, 760) }) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QTemporaryDir folder;
+        const QString lifestyle = folder.filePath(QStringLiteral("lifestyle.png"));
+        const QString grid = folder.filePath(QStringLiteral("fingers.png"));
+        {
+            auto seam = ScriptedDialogHandler::install();
+            seam->handler->answerFile(lifestyle);
+            seam->handler->answerFile(grid);
+            window->form()->LifestyleSaveAsPictureButton->click();
+            window->form()->FingersSaveAsPictureButton->click();
+            QCOMPARE(seam->handler->fileRequests.size(), 2);
+            QVERIFY(seam->handler->messageRequests.isEmpty());
+        }
+        QCOMPARE(window->saveAllPictures(folder.path()), QStringList());
+        const QString allLifestyle = folder.filePath(base + QStringLiteral(" (lifestyle).png"));
+        const QString allFingers = folder.filePath(base + QStringLiteral(" (fingers).png"));
+        const QHash<QString, QSize> checked = checkedPngs({ lifestyle, grid, allLifestyle, allFingers });
+        // The lifestyle chart draws at its own size, the finger grid at its panels' picture size,
+        // in the single saves and in the save-all alike.
+        QCOMPARE(checked.value(lifestyle), QSize(650, 400));
+        QCOMPARE(checked.value(allLifestyle), QSize(650, 400));
+        const QSize written = checked.value(grid);
+        QVERIFY2(written.height() > 300, qPrintable(tag));
+        QCOMPARE(checked.value(allFingers), written);
+        // Five panels a row, 10 pixels apart, each at its picture's own width.
+        int rowWidth = 4 * 10;
+        for (int i = 0; i < 5; ++i)
+            rowWidth += window->fingersGrid()->getPanels().at(i)->getOriginalImage().width();
+        QCOMPARE(written.width(), rowWidth);
+        if (fingers.isValid())
+            QCOMPARE(written, fingers);
+        fingers = written;
+    }
+    window->hide();
 }
 
 void TestEnergyWindow::saveAllPictures_data()
@@ -1236,6 +1290,7 @@ void TestEnergyWindow::saveAllPictures()
     if (suffixes.contains(QStringLiteral("(energy field)")))
         QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (energy field).png"))),
                  QSize(1800, 900));
+    QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (lifestyle).png"))), QSize(650, 400));
 
     // Saving again where a picture's name is taken by a folder: every other picture is written,
     // and the one box lists the failure.
