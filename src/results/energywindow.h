@@ -186,6 +186,9 @@ private slots:
     void onYinYangFingerPanelClicked(FingerType::Type finger);
     void onVertebrasFingerPanelClicked(FingerType::Type finger);
 
+private:
+    // Handlers of the form's actions, buttons and lists, connected in connectForm() (plain
+    // functions, so that the form's set-up does not connect them a second time by name).
     void on_actionSummary_triggered();
     void on_actionFingers_triggered();
     void on_actionEnergy_field_triggered();
@@ -257,7 +260,7 @@ private slots:
     void on_ShowHealthStatusButton_clicked();
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
-private:
+    void connectForm();
     void musicFinished(bool written, const QString &error);
     void buildPages();
     void setupFingersGrid();

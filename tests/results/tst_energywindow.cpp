@@ -10,6 +10,7 @@
 #include "chakrasdynamicwindow.h"
 #include "chakrawidget.h"
 #include "contentsourcemanager.h"
+#include "custommessageform.h"
 #include "datafile.h"
 #include "diagramwidget.h"
 #include "downloadsource.h"
@@ -127,6 +128,8 @@ private slots:
     void pagePictures();
     void singlePictures_data();
     void singlePictures();
+    void saveButtonsAskOnce_data();
+    void saveButtonsAskOnce();
     void picturesKeepTheirOwnSize();
     void saveAllPictures_data();
     void saveAllPictures();
@@ -1191,6 +1194,43 @@ void TestEnergyWindow::singlePictures()
     QVERIFY(checked.contains(path));
     if (size.isValid())
         QCOMPARE(checked.value(path), size);
+}
+
+void TestEnergyWindow::saveButtonsAskOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name :
+         { "EnergyFieldSaveAsPictureButton", "ChakraSaveAsPictureButton", "DiagramSaveAsPictureButton",
+           "BalanceSaveAsPictureButton", "ScreenSaveAsPictureButton", "YinYangSaveAsPictureButton",
+           "VertebrasSaveAsPictureButton", "DoshasSaveAsPictureButton", "TeethSaveAsPictureButton",
+           "LifestyleSaveAsPictureButton", "EnneagramSaveAsPictureButton", "AnalysisSaveAsPictureButton",
+           "BiorhytmsSaveAsPictureButton", "FingersSaveAsPictureButton", "ProductsSaveAsPDFButton",
+           "Products2SaveAsPDFButton", "CreateMusicButton" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestEnergyWindow::saveButtonsAskOnce()
+{
+    QFETCH(QString, button);
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
+    auto seam = ScriptedDialogHandler::install();
+    auto *saveButton = window->findChild<QToolButton *>(button);
+    QVERIFY(saveButton);
+    saveButton->click();
+    // Cancelled: one question, nothing else.
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QVERIFY(seam->handler->dialogs.isEmpty());
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    if (button == QLatin1String("CreateMusicButton"))
+        QVERIFY(window->waitingOverlay()->isHidden());
+
+    // The save-all button asks for its folder once.
+    if (button == QLatin1String("EnergyFieldSaveAsPictureButton")) {
+        window->form()->EnergyFieldSaveAllPicturesButton->click();
+        QCOMPARE(seam->handler->dialogs.size(), 1);
+        QCOMPARE(seam->handler->fileRequests.size(), 1);
+    }
 }
 
 void TestEnergyWindow::picturesKeepTheirOwnSize()
