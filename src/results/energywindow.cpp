@@ -28,6 +28,7 @@
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
+#include "spineteethpage.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
 #include "thememanager.h"
@@ -55,17 +56,6 @@ const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 const QString kChakraGroup = QStringLiteral("chakrawidget");
 constexpr int kTrackerMinimumHeight = 170;
-
-void setupEnergyPlot(EnergyBalancePlot *plot)
-{
-    plot->showLegend(false);
-    plot->setAlwaysShowXLabels(true);
-    plot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
-                   + createEnergySuffix(false));
-    plot->setXAxisTitle(QString());
-    plot->setYAxisTitle(QString());
-    plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
 
 // A stored palette outside the three known ones (a damaged settings file) counts as the default.
 int storedPalette(const QString &key)
@@ -221,6 +211,31 @@ void EnergyWindow::connectForm()
             &EnergyWindow::on_YinYangListWidget_itemSelectionChanged);
 }
 
+VertebrasWidget *EnergyWindow::vertebrasWidget() const
+{
+    return m_spineTeeth->spine();
+}
+
+SEBContainerWidget *EnergyWindow::vertebrasBars() const
+{
+    return m_spineTeeth->spineBars();
+}
+
+EnergyBalancePlot *EnergyWindow::vertebrasPlot() const
+{
+    return m_spineTeeth->spinePlot();
+}
+
+TeethWidget *EnergyWindow::teethWidget() const
+{
+    return m_spineTeeth->teeth();
+}
+
+EnergyBalancePlot *EnergyWindow::teethPlot() const
+{
+    return m_spineTeeth->teethPlot();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -274,19 +289,11 @@ void EnergyWindow::buildPages()
     m_ui->ScreenTreeLabel->setText(m_ui->ScreenTreeLabel->text() + captions);
     m_ui->YinYangTreeLabel->setText(m_ui->YinYangTreeLabel->text() + captions);
 
-    // Vertebrae
-    m_vertebras = new VertebrasWidget(this);
-    connect(m_vertebras, &ImageNotesWidget::clickedOnNote, this, &EnergyWindow::clickedOnVertebrasNote);
-    m_ui->VertebrasContainerLayout->addWidget(m_vertebras);
-    m_vertebrasBars = new SEBContainerWidget(false, m_ui->VertebrasInfoWidget);
-    m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_vertebrasBars->setVisibleAll(false);
-    m_vertebrasBars->setVisibleWidget(1, true);
-    m_vertebrasBars->setFixedHeight(m_vertebrasBars->getSuitableVertSize());
-    m_ui->VertebrasInfoLayout->insertWidget(1, m_vertebrasBars);
-    m_vertebrasPlot = new EnergyBalancePlot(this);
-    setupEnergyPlot(m_vertebrasPlot);
-    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+    // Vertebrae and teeth
+    m_spineTeeth = new SpineTeethPage(this, m_ui.get());
+    connect(m_spineTeeth->spine(), &ImageNotesWidget::clickedOnNote, this,
+            &EnergyWindow::clickedOnVertebrasNote);
+    connect(m_spineTeeth->teeth(), &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
 
     // Diagrams
     m_areaDiagram = DiagramWidget::createDiagramWidget(false, m_ui->AreaDiagramPage, false, -1);
@@ -369,18 +376,10 @@ void EnergyWindow::buildPages()
     connect(m_expandButton, &QToolButton::toggled, this, &EnergyWindow::expandAnalysisTextButtonClicked);
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
 
-    // Biorhythms, doshas, teeth, lifestyle, enneagram
+    // Biorhythms, doshas, lifestyle, enneagram
     m_biorhythms = new BiorhythmsForm(false, this);
     m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
     m_doshas = DoshasWidget::createDoshasContainerWidget(m_ui->DoshasTab, false);
-    m_teeth = new TeethWidget(this);
-    connect(m_teeth, &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
-    m_ui->TeethContainerLayout->insertWidget(0, m_teeth);
-    m_ui->TeethContainerLayout->setStretch(0, 2);
-    m_ui->TeethContainerLayout->setStretch(1, 3);
-    m_teethPlot = new EnergyBalancePlot(this);
-    setupEnergyPlot(m_teethPlot);
-    m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);
     m_lifestyle = new LifeStyleWidget(this);
     m_lifestyle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_lifestyle, &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);

@@ -49,6 +49,7 @@ class QTreeWidgetItem;
 class QWidget;
 class RadarDiagramWidget;
 class SEBContainerWidget;
+class SpineTeethPage;
 class TeethWidget;
 class TrackerWidget;
 class Ui_EnergyWindow;
@@ -128,17 +129,17 @@ public:
     DiagramWidget *areaDiagram() const { return m_areaDiagram; }
     DiagramWidget *energyDiagram() const { return m_energyDiagram; }
     MultiImagePanel *meridianPictures() const { return m_meridianPictures; }
-    VertebrasWidget *vertebrasWidget() const { return m_vertebras; }
-    SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
-    EnergyBalancePlot *vertebrasPlot() const { return m_vertebrasPlot; }
+    VertebrasWidget *vertebrasWidget() const;
+    SEBContainerWidget *vertebrasBars() const;
+    EnergyBalancePlot *vertebrasPlot() const;
     BalanceWidget *balanceWidget() const { return m_balance; }
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
     QToolButton *expandButton() const { return m_expandButton; }
     QToolButton *interpretationButton() const { return m_interpretationButton; }
     BiorhythmsForm *biorhythms() const { return m_biorhythms; }
     DoshasWidget *doshasWidget() const { return m_doshas; }
-    TeethWidget *teethWidget() const { return m_teeth; }
-    EnergyBalancePlot *teethPlot() const { return m_teethPlot; }
+    TeethWidget *teethWidget() const;
+    EnergyBalancePlot *teethPlot() const;
     LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
     RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
     FingersGridWidget *fingersGrid() const { return m_fingers; }
@@ -280,8 +281,6 @@ private:
     void loadDiagrams(DataFile *document, const QString &title);
     void loadProducts(DataFile *document);
     void loadReportContent(int expId);
-    void loadVertebrasPlot();
-    void loadTeethPlot();
     void updateSummary();
     QPixmap cardPicture(const QPixmap &picture) const;
     QString derivedSuffix(const QString &text) const;
@@ -301,16 +300,12 @@ private:
     DiagramWidget *m_areaDiagram = nullptr;
     DiagramWidget *m_energyDiagram = nullptr;
     MultiImagePanel *m_meridianPictures = nullptr;
-    VertebrasWidget *m_vertebras = nullptr;
-    SEBContainerWidget *m_vertebrasBars = nullptr;
-    EnergyBalancePlot *m_vertebrasPlot = nullptr;
+    SpineTeethPage *m_spineTeeth = nullptr;
     BalanceWidget *m_balance = nullptr;
     SEBContainerWidget *m_analysisBars = nullptr;
     QToolButton *m_expandButton = nullptr;
     BiorhythmsForm *m_biorhythms = nullptr;
     DoshasWidget *m_doshas = nullptr;
-    TeethWidget *m_teeth = nullptr;
-    EnergyBalancePlot *m_teethPlot = nullptr;
     LifeStyleWidget *m_lifestyle = nullptr;
     RadarDiagramWidget *m_enneagram = nullptr;
     FingersGridWidget *m_fingers = nullptr;

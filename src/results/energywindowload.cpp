@@ -29,14 +29,13 @@
 #include "programcolors.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "spineteethpage.h"
 #include "system.h"
-#include "teethwidget.h"
 #include "tooth.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 #include "vantrareport.h"
-#include "vertebraswidget.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -160,20 +159,8 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_balance->load(document, true);
         fillMeridianList();
         showWhenLoaded(m_ui->actionYinYang, organsLoaded && m_ui->YinYangListWidget->count() > 0);
-        const bool spine = organsLoaded
-            && m_vertebras->load(organs->vertebras(), organs->midEnergyVertebras(), document->userSex() != 0);
-        if (spine) {
-            loadVertebrasPlot();
-            m_vertebras->select(0);
-            clickedOnVertebrasNote(0);
-        }
-        showWhenLoaded(m_ui->actionVertebras, spine);
-        const bool teeth = organsLoaded && m_teeth->load(organs->teeths());
-        if (teeth) {
-            loadTeethPlot();
-            m_teeth->selectItem(0);
-        }
-        showWhenLoaded(m_ui->actionTeeth, teeth);
+        showWhenLoaded(m_ui->actionVertebras, m_spineTeeth->loadSpine(document->userSex() != 0));
+        showWhenLoaded(m_ui->actionTeeth, m_spineTeeth->loadTeeth());
 
         // Doshas, lifestyle, enneagram, biorhythms
         m_doshas->reset();
@@ -328,28 +315,6 @@ void EnergyWindow::loadReportContent(int expId)
     report.setJsonContent(QString::fromUtf8(bytes));
     m_products->setHtml(report.content());
     m_reportLoaded = true;
-}
-
-void EnergyWindow::loadVertebrasPlot()
-{
-    QStringList labels;
-    QVector<double> values;
-    for (const System *vertebra : document()->organsParams()->vertebras()) {
-        labels << vertebra->name();
-        values << vertebra->value();
-    }
-    m_vertebrasPlot->addValues(labels, values);
-}
-
-void EnergyWindow::loadTeethPlot()
-{
-    QStringList labels;
-    QVector<double> values;
-    for (const Tooth *tooth : document()->organsParams()->teeths()) {
-        labels << QString::number(tooth->index());
-        values << tooth->value();
-    }
-    m_teethPlot->addValues(labels, values);
 }
 
 void EnergyWindow::showPage(QWidget *page)

@@ -17,6 +17,7 @@
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
 #include "selectdirdialog.h"
+#include "spineteethpage.h"
 #include "teethwidget.h"
 #include "ui_energywindow.h"
 #include "utils.h"
@@ -115,8 +116,9 @@ void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionTeeth->text()),
-                      [this](const QString &name) { return m_teeth->saveAsPicture(name, QSize()); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionTeeth->text()),
+        [this](const QString &name) { return m_spineTeeth->teeth()->saveAsPicture(name, QSize()); });
 }
 
 void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
@@ -199,7 +201,7 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
           [this](const QString &n) { return m_doshas->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),
-          [this](const QString &n) { return m_teeth->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_spineTeeth->teeth()->saveAsPicture(n, QSize()); } },
         { m_ui->actionLifestyle, derivedSuffix(m_ui->actionLifestyle->text()),
           [this](const QString &n) { return m_lifestyle->saveAsPicture(n, QSize()); } },
         { m_ui->actionEnneagram, derivedSuffix(m_ui->actionEnneagram->text()),
