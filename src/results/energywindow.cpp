@@ -23,6 +23,7 @@
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
+#include "organspage.h"
 #include "outsidetext.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
@@ -211,6 +212,11 @@ void EnergyWindow::connectForm()
             &EnergyWindow::on_YinYangListWidget_itemSelectionChanged);
 }
 
+MultiImagePanel *EnergyWindow::meridianPictures() const
+{
+    return m_organsPage->meridianPictures();
+}
+
 VertebrasWidget *EnergyWindow::vertebrasWidget() const
 {
     return m_spineTeeth->spine();
@@ -267,27 +273,9 @@ void EnergyWindow::buildPages()
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
         this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
 
-    // Yin-yang
-    m_meridianPictures = new MultiImagePanel(this);
-    m_meridianPictures->setBgColor(Qt::transparent);
-    m_meridianPictures->setCanZoom(true);
-    m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
-    m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (const char *name :
-         { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder", "kidney",
-           "pericardium", "triple-burner", "gallblader", "liver" })
-        m_meridianPictures->addPicture(loadPixmapFromResource(
-            QStringLiteral(":/images/meridians/%1-meridian.png").arg(QLatin1String(name))));
-    m_ui->YinYangLayout->insertWidget(0, m_meridianPictures);
-    m_ui->YinYangLayout->setStretch(0, 30);
-    m_ui->YinYangLayout->setStretch(1, 40);
-    m_ui->YinYangLayout->setStretch(2, 30);
-
-    const QString captions = QStringLiteral(" (%1/%2)")
-                                 .arg(QCoreApplication::translate("common", "Energy"),
-                                      QCoreApplication::translate("common", "Balance"));
-    m_ui->ScreenTreeLabel->setText(m_ui->ScreenTreeLabel->text() + captions);
-    m_ui->YinYangTreeLabel->setText(m_ui->YinYangTreeLabel->text() + captions);
+    // Organs energy and yin-yang
+    m_organsPage = new OrgansPage(this, m_ui.get(), &EnergyWindow::onOrgansAndSystemsFingerPanelClicked,
+                                  &EnergyWindow::onYinYangFingerPanelClicked);
 
     // Vertebrae and teeth
     m_spineTeeth = new SpineTeethPage(this, m_ui.get());

@@ -39,6 +39,7 @@ class FingerPanel;
 class FingersGridWidget;
 class LifeStyleWidget;
 class MultiImagePanel;
+class OrgansPage;
 class QAction;
 class QActionGroup;
 class QLayout;
@@ -128,7 +129,7 @@ public:
     ChakraWidget *chakraWidget() const { return m_chakra; }
     DiagramWidget *areaDiagram() const { return m_areaDiagram; }
     DiagramWidget *energyDiagram() const { return m_energyDiagram; }
-    MultiImagePanel *meridianPictures() const { return m_meridianPictures; }
+    MultiImagePanel *meridianPictures() const;
     VertebrasWidget *vertebrasWidget() const;
     SEBContainerWidget *vertebrasBars() const;
     EnergyBalancePlot *vertebrasPlot() const;
@@ -272,10 +273,6 @@ private:
     void setAuraPalette(ImagePaletteOptions palette);
     void showPage(QWidget *page);
     void showWhenLoaded(QAction *action, bool loaded);
-    void fillScreenTree();
-    void fillMeridianList();
-    void fillPanels(const QVector<const class Organ *> &organs, QLayout *right, QLayout *left,
-                    const QString &namePattern, void (EnergyWindow::*slot)(FingerType::Type));
     bool panelClicked(const QString &pattern, FingerType::Type finger) const;
     void loadFingers(DataFile *document);
     void loadDiagrams(DataFile *document, const QString &title);
@@ -299,7 +296,7 @@ private:
     ChakraWidget *m_chakra = nullptr;
     DiagramWidget *m_areaDiagram = nullptr;
     DiagramWidget *m_energyDiagram = nullptr;
-    MultiImagePanel *m_meridianPictures = nullptr;
+    OrgansPage *m_organsPage = nullptr;
     SpineTeethPage *m_spineTeeth = nullptr;
     BalanceWidget *m_balance = nullptr;
     SEBContainerWidget *m_analysisBars = nullptr;
@@ -312,7 +309,6 @@ private:
     QTextBrowser *m_products = nullptr;
     QTextBrowser *m_products2 = nullptr;
     QToolButton *m_interpretationButton = nullptr;
-    QVector<int> m_numberList;
     bool m_reportLoaded = false;
     // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
     bool m_offlineFingers = false;

@@ -24,6 +24,7 @@
 #include "hzonesbarwidget.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
+#include "organspage.h"
 #include "organsparams.h"
 #include "products2report.h"
 #include "programcolors.h"
@@ -153,11 +154,11 @@ bool EnergyWindow::loadFile(DataFile *document)
         // Organs, balance, meridians, vertebrae, teeth
         const OrgansParams *organs = document->organsParams();
         const bool organsLoaded = organs->loaded();
-        fillScreenTree();
+        m_organsPage->fillTree();
         showWhenLoaded(m_ui->actionBalance, organsLoaded);
         showWhenLoaded(m_ui->actionScreening, m_ui->actionBalance->isVisible());
         m_balance->load(document, true);
-        fillMeridianList();
+        m_organsPage->fillMeridians();
         showWhenLoaded(m_ui->actionYinYang, organsLoaded && m_ui->YinYangListWidget->count() > 0);
         showWhenLoaded(m_ui->actionVertebras, m_spineTeeth->loadSpine(document->userSex() != 0));
         showWhenLoaded(m_ui->actionTeeth, m_spineTeeth->loadTeeth());

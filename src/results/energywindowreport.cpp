@@ -18,6 +18,7 @@
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
+#include "organspage.h"
 #include "organsparams.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
@@ -138,9 +139,9 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
     }
     report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
     if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
-        for (int i = 0; i < m_meridianPictures->count(); ++i)
+        for (int i = 0; i < m_organsPage->meridianPictures()->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
-                              printPixmap(m_meridianPictures->getImage(i)));
+                              printPixmap(m_organsPage->meridianPictures()->getImage(i)));
     // The product pictures that have arrived, once the product report has been shown.
     if (m_reportLoaded)
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
