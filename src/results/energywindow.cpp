@@ -23,11 +23,13 @@
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
+#include "organspage.h"
 #include "outsidetext.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
+#include "spineteethpage.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
 #include "thememanager.h"
@@ -40,10 +42,12 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -53,17 +57,6 @@ const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 const QString kChakraGroup = QStringLiteral("chakrawidget");
 constexpr int kTrackerMinimumHeight = 170;
-
-void setupEnergyPlot(EnergyBalancePlot *plot)
-{
-    plot->showLegend(false);
-    plot->setAlwaysShowXLabels(true);
-    plot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
-                   + createEnergySuffix(false));
-    plot->setXAxisTitle(QString());
-    plot->setYAxisTitle(QString());
-    plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
 
 // A stored palette outside the three known ones (a damaged settings file) counts as the default.
 int storedPalette(const QString &key)
@@ -80,6 +73,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 {
     ResultsResources::init();
     m_ui->setupUi(this);
+    connectForm();
     correctToolBar(m_ui->mainToolBar, true);
 
     UserData *user = UserData::instance();
@@ -133,6 +127,121 @@ EnergyWindow::~EnergyWindow()
     config->setValue(kAreaDiagramKey, m_ui->DiagramStack->currentWidget() == m_ui->AreaDiagramPage);
 }
 
+void EnergyWindow::connectForm()
+{
+    using Handler = void (EnergyWindow::*)();
+    const QList<QPair<QAction *, Handler>> actions {
+        { m_ui->actionSummary, &EnergyWindow::on_actionSummary_triggered },
+        { m_ui->actionFingers, &EnergyWindow::on_actionFingers_triggered },
+        { m_ui->actionEnergy_field, &EnergyWindow::on_actionEnergy_field_triggered },
+        { m_ui->actionChakras, &EnergyWindow::on_actionChakras_triggered },
+        { m_ui->actionYinYang, &EnergyWindow::on_actionYinYang_triggered },
+        { m_ui->actionDoshas, &EnergyWindow::on_actionDoshas_triggered },
+        { m_ui->actionTeeth, &EnergyWindow::on_actionTeeth_triggered },
+        { m_ui->actionDiagram, &EnergyWindow::on_actionDiagram_triggered },
+        { m_ui->actionBalance, &EnergyWindow::on_actionBalance_triggered },
+        { m_ui->actionAnalysis, &EnergyWindow::on_actionAnalysis_triggered },
+        { m_ui->actionVertebras, &EnergyWindow::on_actionVertebras_triggered },
+        { m_ui->actionLifestyle, &EnergyWindow::on_actionLifestyle_triggered },
+        { m_ui->actionEnneagram, &EnergyWindow::on_actionEnneagram_triggered },
+        { m_ui->actionScreening, &EnergyWindow::on_actionScreening_triggered },
+        { m_ui->actionBiorhythms, &EnergyWindow::on_actionBiorhythms_triggered },
+        { m_ui->actionProducts, &EnergyWindow::on_actionProducts_triggered },
+        { m_ui->actionProducts2, &EnergyWindow::on_actionProducts2_triggered },
+        { m_ui->actionExportParameters, &EnergyWindow::on_actionExportParameters_triggered },
+        { m_ui->actionConclusions, &EnergyWindow::on_actionConclusions_triggered },
+        { m_ui->actionShowOriginalImage, &EnergyWindow::on_actionShowOriginalImage_triggered },
+        { m_ui->actionShowOldPalette, &EnergyWindow::on_actionShowOldPalette_triggered },
+        { m_ui->actionShowNewPalette, &EnergyWindow::on_actionShowNewPalette_triggered },
+        { m_ui->actionShowOriginalImageAura, &EnergyWindow::on_actionShowOriginalImageAura_triggered },
+        { m_ui->actionShowOldPaletteAura, &EnergyWindow::on_actionShowOldPaletteAura_triggered },
+        { m_ui->actionShowNewPaletteAura, &EnergyWindow::on_actionShowNewPaletteAura_triggered },
+    };
+    for (const auto &entry : actions)
+        connect(entry.first, &QAction::triggered, this, entry.second);
+
+    const QList<QPair<QAbstractButton *, Handler>> buttons {
+        { m_ui->EnergyFieldSaveAsPictureButton, &EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked },
+        { m_ui->ChakraSaveAsPictureButton, &EnergyWindow::on_ChakraSaveAsPictureButton_clicked },
+        { m_ui->DiagramSaveAsPictureButton, &EnergyWindow::on_DiagramSaveAsPictureButton_clicked },
+        { m_ui->BalanceSaveAsPictureButton, &EnergyWindow::on_BalanceSaveAsPictureButton_clicked },
+        { m_ui->ScreenSaveAsPictureButton, &EnergyWindow::on_ScreenSaveAsPictureButton_clicked },
+        { m_ui->YinYangSaveAsPictureButton, &EnergyWindow::on_YinYangSaveAsPictureButton_clicked },
+        { m_ui->VertebrasSaveAsPictureButton, &EnergyWindow::on_VertebrasSaveAsPictureButton_clicked },
+        { m_ui->DoshasSaveAsPictureButton, &EnergyWindow::on_DoshasSaveAsPictureButton_clicked },
+        { m_ui->TeethSaveAsPictureButton, &EnergyWindow::on_TeethSaveAsPictureButton_clicked },
+        { m_ui->LifestyleSaveAsPictureButton, &EnergyWindow::on_LifestyleSaveAsPictureButton_clicked },
+        { m_ui->EnneagramSaveAsPictureButton, &EnergyWindow::on_EnneagramSaveAsPictureButton_clicked },
+        { m_ui->AnalysisSaveAsPictureButton, &EnergyWindow::on_AnalysisSaveAsPictureButton_clicked },
+        { m_ui->BiorhytmsSaveAsPictureButton, &EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked },
+        { m_ui->FingersSaveAsPictureButton, &EnergyWindow::on_FingersSaveAsPictureButton_clicked },
+        { m_ui->EnergyFieldSaveAllPicturesButton,
+          &EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked },
+        { m_ui->CreateMusicButton, &EnergyWindow::on_CreateMusicButton_clicked },
+        { m_ui->FingersInfoButton, &EnergyWindow::on_FingersInfoButton_clicked },
+        { m_ui->EnergyFieldInfoButton, &EnergyWindow::on_EnergyFieldInfoButton_clicked },
+        { m_ui->ChakraInfoButton, &EnergyWindow::on_ChakraInfoButton_clicked },
+        { m_ui->YinYangInfoButton, &EnergyWindow::on_YinYangInfoButton_clicked },
+        { m_ui->DoshasInfoButton, &EnergyWindow::on_DoshasInfoButton_clicked },
+        { m_ui->LifestyleInfoButton, &EnergyWindow::on_LifestyleInfoButton_clicked },
+        { m_ui->EnneagramInfoButton, &EnergyWindow::on_EnneagramInfoButton_clicked },
+        { m_ui->TeethInfoButton, &EnergyWindow::on_TeethInfoButton_clicked },
+        { m_ui->VertebrasInfoButton, &EnergyWindow::on_VertebrasInfoButton_clicked },
+        { m_ui->DiagramInfoButton, &EnergyWindow::on_DiagramInfoButton_clicked },
+        { m_ui->BalanceInfoButton, &EnergyWindow::on_BalanceInfoButton_clicked },
+        { m_ui->OrgansEnergyInfoButton, &EnergyWindow::on_OrgansEnergyInfoButton_clicked },
+        { m_ui->AnalysisInfoButton, &EnergyWindow::on_AnalysisInfoButton_clicked },
+        { m_ui->BiorhytmsInfoButton, &EnergyWindow::on_BiorhytmsInfoButton_clicked },
+        { m_ui->ProductsSaveAsPDFButton, &EnergyWindow::on_ProductsSaveAsPDFButton_clicked },
+        { m_ui->Products2SaveAsPDFButton, &EnergyWindow::on_Products2SaveAsPDFButton_clicked },
+        { m_ui->BalancedChakrasButton, &EnergyWindow::on_BalancedChakrasButton_clicked },
+        { m_ui->ChakrasDynamicButton, &EnergyWindow::on_ChakrasDynamicButton_clicked },
+        { m_ui->OptimalHealthStatusButton, &EnergyWindow::on_OptimalHealthStatusButton_clicked },
+        { m_ui->OptimalEnergyStatusButton, &EnergyWindow::on_OptimalEnergyStatusButton_clicked },
+        { m_ui->ShowHealthStatusButton, &EnergyWindow::on_ShowHealthStatusButton_clicked },
+    };
+    for (const auto &entry : buttons)
+        connect(entry.first, &QAbstractButton::clicked, this, entry.second);
+    connect(m_ui->ChakraSimpleViewButton, &QAbstractButton::clicked, this,
+            &EnergyWindow::on_ChakraSimpleViewButton_clicked);
+    connect(m_ui->ChakraOnlyCentersButton, &QAbstractButton::clicked, this,
+            &EnergyWindow::on_ChakraOnlyCentersButton_clicked);
+    connect(m_ui->ScreenTreeWidget, &QTreeWidget::itemSelectionChanged, this,
+            &EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged);
+    connect(m_ui->YinYangListWidget, &QListWidget::itemSelectionChanged, this,
+            &EnergyWindow::on_YinYangListWidget_itemSelectionChanged);
+}
+
+MultiImagePanel *EnergyWindow::meridianPictures() const
+{
+    return m_organsPage->meridianPictures();
+}
+
+VertebrasWidget *EnergyWindow::vertebrasWidget() const
+{
+    return m_spineTeeth->spine();
+}
+
+SEBContainerWidget *EnergyWindow::vertebrasBars() const
+{
+    return m_spineTeeth->spineBars();
+}
+
+EnergyBalancePlot *EnergyWindow::vertebrasPlot() const
+{
+    return m_spineTeeth->spinePlot();
+}
+
+TeethWidget *EnergyWindow::teethWidget() const
+{
+    return m_spineTeeth->teeth();
+}
+
+EnergyBalancePlot *EnergyWindow::teethPlot() const
+{
+    return m_spineTeeth->teethPlot();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -164,41 +273,15 @@ void EnergyWindow::buildPages()
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
         this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
 
-    // Yin-yang
-    m_meridianPictures = new MultiImagePanel(this);
-    m_meridianPictures->setBgColor(Qt::transparent);
-    m_meridianPictures->setCanZoom(true);
-    m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
-    m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (const char *name :
-         { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder", "kidney",
-           "pericardium", "triple-burner", "gallblader", "liver" })
-        m_meridianPictures->addPicture(loadPixmapFromResource(
-            QStringLiteral(":/images/meridians/%1-meridian.png").arg(QLatin1String(name))));
-    m_ui->YinYangLayout->insertWidget(0, m_meridianPictures);
-    m_ui->YinYangLayout->setStretch(0, 30);
-    m_ui->YinYangLayout->setStretch(1, 40);
-    m_ui->YinYangLayout->setStretch(2, 30);
+    // Organs energy and yin-yang
+    m_organsPage = new OrgansPage(this, m_ui.get(), &EnergyWindow::onOrgansAndSystemsFingerPanelClicked,
+                                  &EnergyWindow::onYinYangFingerPanelClicked);
 
-    const QString captions = QStringLiteral(" (%1/%2)")
-                                 .arg(QCoreApplication::translate("common", "Energy"),
-                                      QCoreApplication::translate("common", "Balance"));
-    m_ui->ScreenTreeLabel->setText(m_ui->ScreenTreeLabel->text() + captions);
-    m_ui->YinYangTreeLabel->setText(m_ui->YinYangTreeLabel->text() + captions);
-
-    // Vertebrae
-    m_vertebras = new VertebrasWidget(this);
-    connect(m_vertebras, &ImageNotesWidget::clickedOnNote, this, &EnergyWindow::clickedOnVertebrasNote);
-    m_ui->VertebrasContainerLayout->addWidget(m_vertebras);
-    m_vertebrasBars = new SEBContainerWidget(false, m_ui->VertebrasInfoWidget);
-    m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_vertebrasBars->setVisibleAll(false);
-    m_vertebrasBars->setVisibleWidget(1, true);
-    m_vertebrasBars->setFixedHeight(m_vertebrasBars->getSuitableVertSize());
-    m_ui->VertebrasInfoLayout->insertWidget(1, m_vertebrasBars);
-    m_vertebrasPlot = new EnergyBalancePlot(this);
-    setupEnergyPlot(m_vertebrasPlot);
-    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+    // Vertebrae and teeth
+    m_spineTeeth = new SpineTeethPage(this, m_ui.get());
+    connect(m_spineTeeth->spine(), &ImageNotesWidget::clickedOnNote, this,
+            &EnergyWindow::clickedOnVertebrasNote);
+    connect(m_spineTeeth->teeth(), &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
 
     // Diagrams
     m_areaDiagram = DiagramWidget::createDiagramWidget(false, m_ui->AreaDiagramPage, false, -1);
@@ -281,18 +364,10 @@ void EnergyWindow::buildPages()
     connect(m_expandButton, &QToolButton::toggled, this, &EnergyWindow::expandAnalysisTextButtonClicked);
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
 
-    // Biorhythms, doshas, teeth, lifestyle, enneagram
+    // Biorhythms, doshas, lifestyle, enneagram
     m_biorhythms = new BiorhythmsForm(false, this);
     m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
     m_doshas = DoshasWidget::createDoshasContainerWidget(m_ui->DoshasTab, false);
-    m_teeth = new TeethWidget(this);
-    connect(m_teeth, &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
-    m_ui->TeethContainerLayout->insertWidget(0, m_teeth);
-    m_ui->TeethContainerLayout->setStretch(0, 2);
-    m_ui->TeethContainerLayout->setStretch(1, 3);
-    m_teethPlot = new EnergyBalancePlot(this);
-    setupEnergyPlot(m_teethPlot);
-    m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);
     m_lifestyle = new LifeStyleWidget(this);
     m_lifestyle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_lifestyle, &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);

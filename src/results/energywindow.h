@@ -39,6 +39,7 @@ class FingerPanel;
 class FingersGridWidget;
 class LifeStyleWidget;
 class MultiImagePanel;
+class OrgansPage;
 class QAction;
 class QActionGroup;
 class QLayout;
@@ -49,6 +50,7 @@ class QTreeWidgetItem;
 class QWidget;
 class RadarDiagramWidget;
 class SEBContainerWidget;
+class SpineTeethPage;
 class TeethWidget;
 class TrackerWidget;
 class Ui_EnergyWindow;
@@ -127,18 +129,18 @@ public:
     ChakraWidget *chakraWidget() const { return m_chakra; }
     DiagramWidget *areaDiagram() const { return m_areaDiagram; }
     DiagramWidget *energyDiagram() const { return m_energyDiagram; }
-    MultiImagePanel *meridianPictures() const { return m_meridianPictures; }
-    VertebrasWidget *vertebrasWidget() const { return m_vertebras; }
-    SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
-    EnergyBalancePlot *vertebrasPlot() const { return m_vertebrasPlot; }
+    MultiImagePanel *meridianPictures() const;
+    VertebrasWidget *vertebrasWidget() const;
+    SEBContainerWidget *vertebrasBars() const;
+    EnergyBalancePlot *vertebrasPlot() const;
     BalanceWidget *balanceWidget() const { return m_balance; }
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
     QToolButton *expandButton() const { return m_expandButton; }
     QToolButton *interpretationButton() const { return m_interpretationButton; }
     BiorhythmsForm *biorhythms() const { return m_biorhythms; }
     DoshasWidget *doshasWidget() const { return m_doshas; }
-    TeethWidget *teethWidget() const { return m_teeth; }
-    EnergyBalancePlot *teethPlot() const { return m_teethPlot; }
+    TeethWidget *teethWidget() const;
+    EnergyBalancePlot *teethPlot() const;
     LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
     RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
     FingersGridWidget *fingersGrid() const { return m_fingers; }
@@ -186,6 +188,9 @@ private slots:
     void onYinYangFingerPanelClicked(FingerType::Type finger);
     void onVertebrasFingerPanelClicked(FingerType::Type finger);
 
+private:
+    // Handlers of the form's actions, buttons and lists, connected in connectForm() (plain
+    // functions, so that the form's set-up does not connect them a second time by name).
     void on_actionSummary_triggered();
     void on_actionFingers_triggered();
     void on_actionEnergy_field_triggered();
@@ -257,7 +262,7 @@ private slots:
     void on_ShowHealthStatusButton_clicked();
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
-private:
+    void connectForm();
     void musicFinished(bool written, const QString &error);
     void buildPages();
     void setupFingersGrid();
@@ -268,17 +273,11 @@ private:
     void setAuraPalette(ImagePaletteOptions palette);
     void showPage(QWidget *page);
     void showWhenLoaded(QAction *action, bool loaded);
-    void fillScreenTree();
-    void fillMeridianList();
-    void fillPanels(const QVector<const class Organ *> &organs, QLayout *right, QLayout *left,
-                    const QString &namePattern, void (EnergyWindow::*slot)(FingerType::Type));
     bool panelClicked(const QString &pattern, FingerType::Type finger) const;
     void loadFingers(DataFile *document);
     void loadDiagrams(DataFile *document, const QString &title);
     void loadProducts(DataFile *document);
     void loadReportContent(int expId);
-    void loadVertebrasPlot();
-    void loadTeethPlot();
     void updateSummary();
     QPixmap cardPicture(const QPixmap &picture) const;
     QString derivedSuffix(const QString &text) const;
@@ -297,24 +296,19 @@ private:
     ChakraWidget *m_chakra = nullptr;
     DiagramWidget *m_areaDiagram = nullptr;
     DiagramWidget *m_energyDiagram = nullptr;
-    MultiImagePanel *m_meridianPictures = nullptr;
-    VertebrasWidget *m_vertebras = nullptr;
-    SEBContainerWidget *m_vertebrasBars = nullptr;
-    EnergyBalancePlot *m_vertebrasPlot = nullptr;
+    OrgansPage *m_organsPage = nullptr;
+    SpineTeethPage *m_spineTeeth = nullptr;
     BalanceWidget *m_balance = nullptr;
     SEBContainerWidget *m_analysisBars = nullptr;
     QToolButton *m_expandButton = nullptr;
     BiorhythmsForm *m_biorhythms = nullptr;
     DoshasWidget *m_doshas = nullptr;
-    TeethWidget *m_teeth = nullptr;
-    EnergyBalancePlot *m_teethPlot = nullptr;
     LifeStyleWidget *m_lifestyle = nullptr;
     RadarDiagramWidget *m_enneagram = nullptr;
     FingersGridWidget *m_fingers = nullptr;
     QTextBrowser *m_products = nullptr;
     QTextBrowser *m_products2 = nullptr;
     QToolButton *m_interpretationButton = nullptr;
-    QVector<int> m_numberList;
     bool m_reportLoaded = false;
     // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
     bool m_offlineFingers = false;

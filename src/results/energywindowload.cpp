@@ -24,19 +24,19 @@
 #include "hzonesbarwidget.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
+#include "organspage.h"
 #include "organsparams.h"
 #include "products2report.h"
 #include "programcolors.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "spineteethpage.h"
 #include "system.h"
-#include "teethwidget.h"
 #include "tooth.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 #include "vantrareport.h"
-#include "vertebraswidget.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -154,26 +154,14 @@ bool EnergyWindow::loadFile(DataFile *document)
         // Organs, balance, meridians, vertebrae, teeth
         const OrgansParams *organs = document->organsParams();
         const bool organsLoaded = organs->loaded();
-        fillScreenTree();
+        m_organsPage->fillTree();
         showWhenLoaded(m_ui->actionBalance, organsLoaded);
         showWhenLoaded(m_ui->actionScreening, m_ui->actionBalance->isVisible());
         m_balance->load(document, true);
-        fillMeridianList();
+        m_organsPage->fillMeridians();
         showWhenLoaded(m_ui->actionYinYang, organsLoaded && m_ui->YinYangListWidget->count() > 0);
-        const bool spine = organsLoaded
-            && m_vertebras->load(organs->vertebras(), organs->midEnergyVertebras(), document->userSex() != 0);
-        if (spine) {
-            loadVertebrasPlot();
-            m_vertebras->select(0);
-            clickedOnVertebrasNote(0);
-        }
-        showWhenLoaded(m_ui->actionVertebras, spine);
-        const bool teeth = organsLoaded && m_teeth->load(organs->teeths());
-        if (teeth) {
-            loadTeethPlot();
-            m_teeth->selectItem(0);
-        }
-        showWhenLoaded(m_ui->actionTeeth, teeth);
+        showWhenLoaded(m_ui->actionVertebras, m_spineTeeth->loadSpine(document->userSex() != 0));
+        showWhenLoaded(m_ui->actionTeeth, m_spineTeeth->loadTeeth());
 
         // Doshas, lifestyle, enneagram, biorhythms
         m_doshas->reset();
@@ -328,28 +316,6 @@ void EnergyWindow::loadReportContent(int expId)
     report.setJsonContent(QString::fromUtf8(bytes));
     m_products->setHtml(report.content());
     m_reportLoaded = true;
-}
-
-void EnergyWindow::loadVertebrasPlot()
-{
-    QStringList labels;
-    QVector<double> values;
-    for (const System *vertebra : document()->organsParams()->vertebras()) {
-        labels << vertebra->name();
-        values << vertebra->value();
-    }
-    m_vertebrasPlot->addValues(labels, values);
-}
-
-void EnergyWindow::loadTeethPlot()
-{
-    QStringList labels;
-    QVector<double> values;
-    for (const Tooth *tooth : document()->organsParams()->teeths()) {
-        labels << QString::number(tooth->index());
-        values << tooth->value();
-    }
-    m_teethPlot->addValues(labels, values);
 }
 
 void EnergyWindow::showPage(QWidget *page)

@@ -19,11 +19,11 @@
 #include "quickinfowidget.h"
 #include "sebcontainerwidget.h"
 #include "spheredialog.h"
+#include "spineteethpage.h"
 #include "system.h"
 #include "tooth.h"
 #include "ui_energywindow.h"
 #include "utils.h"
-#include "vertebraswidget.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -36,63 +36,12 @@
 
 void EnergyWindow::clickedOnVertebrasNote(int index)
 {
-    const OrgansParams *organs = document() ? document()->organsParams() : nullptr;
-    if (!organs || index < 0 || index > organs->vertebras().size())
-        return;
-    m_vertebras->select(index);
-    QString name;
-    double energy = 0;
-    double balance = 0;
-    QStringList names;
-    if (index >= 1) {
-        const System *vertebra = organs->vertebras().at(index - 1);
-        name = vertebra->name();
-        energy = vertebra->value();
-        balance = vertebra->balance();
-        names = organs->organNamesForVertebras(index - 1);
-    } else {
-        name = m_ui->actionVertebras->text();
-        energy = organs->midEnergyVertebras();
-        balance = organs->midBalanceVertebras();
-        for (int i = 0; i < organs->vertebras().size(); ++i)
-            names << organs->organNamesForVertebras(i);
-    }
-    for (QString &organ : names)
-        organ = organ.toHtmlEscaped();
-    m_ui->VertebrasOrgansLabel->setText(
-        QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span>").arg(name.toHtmlEscaped())
-        + QStringLiteral("<br><br><b>%1:</b> %2").arg(tr("Organs"), names.join(QStringLiteral(", "))));
-    m_vertebrasBars->reset();
-    m_vertebrasBars->addValue(1, QString(), energy, QString(), QColor());
-    m_vertebrasBars->addValue(2, QString(), balance, QString(), QColor());
-    m_vertebrasBars->calcAll();
+    m_spineTeeth->showVertebra(index);
 }
 
 void EnergyWindow::toothSelected(int index)
 {
-    const OrgansParams *organs = document() ? document()->organsParams() : nullptr;
-    if (!organs || index < 0 || index >= organs->teeths().size())
-        return;
-    const Tooth *tooth = organs->teeths().at(index);
-    const auto escaped = [](QStringList list) {
-        for (QString &entry : list)
-            entry = entry.toHtmlEscaped();
-        return list.join(QStringLiteral(", "));
-    };
-    QString text = QStringLiteral("<p style=\"font-size: 12px;\">");
-    text += QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1 #%2 %3</span><br><br>")
-                .arg(tr("Tooth"))
-                .arg(tooth->index())
-                .arg(tooth->name().toHtmlEscaped());
-    text += QStringLiteral("<b>%1:</b> %2%3<br><br>")
-                .arg(QCoreApplication::translate("common", "Energy"))
-                .arg(tooth->value(), 0, 'f', 2)
-                .arg(createEnergySuffix(true));
-    text += escaped(organs->organNamesForTooth(index)) + QStringLiteral("<br><br>");
-    text += escaped(organs->toothMeridianNames(index)) + QStringLiteral("<br><br>");
-    text += escaped(organs->toothVertebraeNames(index));
-    text += QStringLiteral("</p>");
-    m_ui->TeethLabel->setText(text);
+    m_spineTeeth->showTooth(index);
 }
 
 void EnergyWindow::clickedOnLifeStyle(int index)

@@ -17,6 +17,7 @@
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
 #include "selectdirdialog.h"
+#include "spineteethpage.h"
 #include "teethwidget.h"
 #include "ui_energywindow.h"
 #include "utils.h"
@@ -115,14 +116,15 @@ void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionTeeth->text()),
-                      [this](const QString &name) { return m_teeth->saveAsPicture(name, QSize()); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionTeeth->text()),
+        [this](const QString &name) { return m_spineTeeth->teeth()->saveAsPicture(name, QSize()); });
 }
 
 void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
-                      [this](const QString &name) { return saveGrab(m_lifestyle, name); });
+                      [this](const QString &name) { return m_lifestyle->saveAsPicture(name, QSize()); });
 }
 
 void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
@@ -149,7 +151,7 @@ void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save as picture"), tr("(fingers)"),
-                      [this](const QString &name) { return saveGrab(m_fingers, name); });
+                      [this](const QString &name) { return m_fingers->saveAsPicture(name, false); });
 }
 
 QStringList EnergyWindow::saveAllPictures(const QString &folder)
@@ -188,7 +190,8 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
               m_energyDiagram->setShowSelectedSectors(overlay);
               return written;
           } },
-        { m_ui->actionFingers, tr("(fingers)"), [this](const QString &n) { return saveGrab(m_fingers, n); } },
+        { m_ui->actionFingers, tr("(fingers)"),
+          [this](const QString &n) { return m_fingers->saveAsPicture(n, false); } },
         { m_ui->actionBalance, tr("(organs balance)"),
           [this](const QString &n) {
               return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
@@ -198,9 +201,9 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
           [this](const QString &n) { return m_doshas->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),
-          [this](const QString &n) { return m_teeth->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_spineTeeth->teeth()->saveAsPicture(n, QSize()); } },
         { m_ui->actionLifestyle, derivedSuffix(m_ui->actionLifestyle->text()),
-          [this](const QString &n) { return saveGrab(m_lifestyle, n); } },
+          [this](const QString &n) { return m_lifestyle->saveAsPicture(n, QSize()); } },
         { m_ui->actionEnneagram, derivedSuffix(m_ui->actionEnneagram->text()),
           [this](const QString &n) { return m_enneagram->saveAsPicture(n, QSize(), false, false); } },
     };

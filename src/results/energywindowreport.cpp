@@ -18,15 +18,15 @@
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
+#include "organspage.h"
 #include "organsparams.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
-#include "teethwidget.h"
+#include "spineteethpage.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
-#include "vertebraswidget.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -119,18 +119,12 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
     }
     if (report->contain(QStringLiteral("vertebra"))) {
-        const int selected = m_vertebras->selectedValue();
-        m_vertebras->select(-1);
         report->addPixmap(QStringLiteral("vertebrae.png"),
-                          printPixmap(m_vertebras->getAsPicture(QSize(220, 480), 3)));
-        m_vertebras->select(selected);
+                          printPixmap(m_spineTeeth->spinePicture(QSize(220, 480), 3)));
     }
     if (report->contain(QStringLiteral("teeth"))) {
-        const int selected = m_teeth->selectedItem();
-        m_teeth->selectItem(-1);
         report->addPixmap(QStringLiteral("teeth.png"),
-                          printPixmap(m_teeth->getAsPicture(QSize(220, 480), 3)));
-        m_teeth->selectItem(selected);
+                          printPixmap(m_spineTeeth->teethPicture(QSize(220, 480), 3)));
     }
     if (report->contain(QStringLiteral("enneagram")))
         report->addPixmap(QStringLiteral("enneagram.png"),
@@ -145,9 +139,9 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
     }
     report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
     if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
-        for (int i = 0; i < m_meridianPictures->count(); ++i)
+        for (int i = 0; i < m_organsPage->meridianPictures()->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
-                              printPixmap(m_meridianPictures->getImage(i)));
+                              printPixmap(m_organsPage->meridianPictures()->getImage(i)));
     // The product pictures that have arrived, once the product report has been shown.
     if (m_reportLoaded)
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))

@@ -18,13 +18,12 @@
 #include "organsparams.h"
 #include "programcolors.h"
 #include "sebcontainerwidget.h"
+#include "spineteethpage.h"
 #include "summarycolors.h"
-#include "teethwidget.h"
 #include "thememanager.h"
 #include "trackerwidget.h"
 #include "ui_energywindow.h"
 #include "utils.h"
-#include "vertebraswidget.h"
 
 #include <QPainter>
 
@@ -259,10 +258,7 @@ void EnergyWindow::updateSummary()
     card = m_cards.at(6);
     card->setVisible(m_ui->actionVertebras->isVisible());
     if (m_ui->actionVertebras->isVisible()) {
-        const int selected = m_vertebras->selectedValue();
-        m_vertebras->select(-1);
-        card->setPixmap(cardPicture(m_vertebras->getAsPicture(m_largePictureSize, ratio)));
-        m_vertebras->select(selected);
+        card->setPixmap(cardPicture(m_spineTeeth->spinePicture(m_largePictureSize, ratio)));
         card->setText(createEnergyText(organs->midEnergyVertebras(), false, true));
         card->setColor(SummaryColors::cardColor(getEnergyColor(organs->midEnergyVertebras())));
     }
@@ -271,11 +267,8 @@ void EnergyWindow::updateSummary()
     card = m_cards.at(8);
     card->setVisible(m_ui->actionTeeth->isVisible());
     if (m_ui->actionTeeth->isVisible()) {
-        const int selected = m_teeth->selectedItem();
-        m_teeth->selectItem(-1);
-        card->setPixmap(cardPicture(m_teeth->getAsPicture(
+        card->setPixmap(cardPicture(m_spineTeeth->teethPicture(
             QSize(m_largePictureSize.width() * 2 / 3, m_largePictureSize.height()), ratio)));
-        m_teeth->selectItem(selected);
         card->setText(createEnergyText(organs->midEnergyTeeth(), false, true));
         card->setColor(SummaryColors::cardColor(getEnergyColor(organs->midEnergyTeeth())));
     }

@@ -86,6 +86,9 @@ public:
     QStringList organNamesForTooth(int index) const;
     QStringList toothMeridianNames(int index) const;
     QStringList toothVertebraeNames(int index) const;
+    // The organs of all given group items, each organ once, in the order first met (items in list
+    // order, organs in each item's order).
+    template<typename T> QVector<const Organ *> getOrgansForSystems(const QVector<T *> &systems) const;
 
     // Lists filled in code; they take ownership of their items (which become children).
     void setOrgans(const QVector<Organ *> &items);
@@ -174,4 +177,17 @@ bool OrgansParams::loadSystem(const KVXNode *node, const QString &key, QVector<T
     if (!list.isEmpty())
         midEnergy /= list.size();
     return true;
+}
+
+template<typename T>
+QVector<const Organ *> OrgansParams::getOrgansForSystems(const QVector<T *> &systems) const
+{
+    QVector<const Organ *> result;
+    for (const T *system : systems) {
+        for (const Organ *organ : systemOrgans(system)) {
+            if (!result.contains(organ))
+                result.append(organ);
+        }
+    }
+    return result;
 }

@@ -10,6 +10,7 @@
 #include "chakrasdynamicwindow.h"
 #include "chakrawidget.h"
 #include "contentsourcemanager.h"
+#include "custommessageform.h"
 #include "datafile.h"
 #include "diagramwidget.h"
 #include "downloadsource.h"
@@ -52,6 +53,7 @@
 #include "viewexpwidget.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
@@ -62,6 +64,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -125,15 +128,25 @@ private slots:
     void pagePictures();
     void singlePictures_data();
     void singlePictures();
+    void saveButtonsAskOnce_data();
+    void saveButtonsAskOnce();
+    void picturesKeepTheirOwnSize();
     void saveAllPictures_data();
     void saveAllPictures();
     void saveAllNamesStayInTheFolder();
+    void cleanupTestCase();
 
 private:
+    // One window shared by the checks that only save pictures, showing the given scan (the
+    // woman's unless told).
+    EnergyWindow *picturesWindow(int scan = 1);
+
     // Man, woman, child, no birthday, no grey energy-field pictures, offline, no energy-field pictures.
     Scan m_scans[7];
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
+    std::unique_ptr<EnergyWindow> m_picturesWindow;
+    int m_picturesScan = -1;
 };
 
 void TestEnergyWindow::initTestCase()
@@ -219,6 +232,24 @@ void TestEnergyWindow::initTestCase()
     offline.setOfflineDataString(records);
     QVERIFY(offline.saveFile());
     m_scans[5].path = offline.fileName();
+}
+
+void TestEnergyWindow::cleanupTestCase()
+{
+    m_picturesWindow.reset();
+}
+
+EnergyWindow *TestEnergyWindow::picturesWindow(int scan)
+{
+    if (!m_picturesWindow)
+        m_picturesWindow = std::make_unique<EnergyWindow>();
+    if (m_picturesScan != scan) {
+        m_picturesScan = -1;
+        if (!m_picturesWindow->openFile(m_scans[scan].path, m_scans[scan].id, 1))
+            return nullptr;
+        m_picturesScan = scan;
+    }
+    return m_picturesWindow.get();
 }
 
 void TestEnergyWindow::init()
@@ -397,6 +428,19 @@ void TestEnergyWindow::headersTreeAndList()
 
     // Spine and teeth start on the whole spine and the first tooth.
     QVERIFY(ui->VertebrasOrgansLabel->text().contains(ui->actionVertebras->text()));
+    // The whole spine lists every organ of every vertebra, each once.
+    const QString spine = ui->VertebrasOrgansLabel->text();
+    const QString caption = QStringLiteral("<b>Organs:</b> ");
+    QVERIFY2(spine.contains(caption), qPrintable(spine));
+    QStringList expected;
+    for (int i = 0; i < organs->vertebras().size(); ++i) {
+        for (const QString &name : organs->organNamesForVertebras(i)) {
+            if (!expected.contains(name.toHtmlEscaped()))
+                expected << name.toHtmlEscaped();
+        }
+    }
+    QVERIFY(expected.size() > 10);
+    QCOMPARE(spine.mid(spine.indexOf(caption) + caption.size()), expected.join(QStringLiteral(", ")));
     QVERIFY(ui->TeethLabel->text().contains(QStringLiteral("Tooth #")));
 }
 
@@ -1068,22 +1112,29 @@ void TestEnergyWindow::pagePictures()
 
 namespace {
 
-QSize pngSize(const QString &path)
+// Runs pngcheck once over the files (a process per file costs more than the check under the
+// sanitizers): the size of every file it found sound; a file with a fault is left out.
+QHash<QString, QSize> checkedPngs(const QStringList &paths)
 {
-    QProcess identify;
-    identify.start(QStringLiteral("identify"), { QStringLiteral("-format"), QStringLiteral("%w %h"), path });
-    if (!identify.waitForFinished(30000) || identify.exitCode() != 0)
-        return {};
-    const QStringList parts = QString::fromLatin1(identify.readAllStandardOutput()).split(QLatin1Char(' '));
-    return parts.size() == 2 ? QSize(parts.at(0).toInt(), parts.at(1).toInt()) : QSize();
-}
-
-bool pngChecked(const QString &path)
-{
+    QHash<QString, QSize> sizes;
     QProcess check;
-    check.start(QStringLiteral("pngcheck"), { QStringLiteral("-q"), path });
-    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit
-        && check.exitCode() == 0;
+    check.start(QStringLiteral("pngcheck"), paths);
+    if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
+        return sizes;
+    // "OK: <path> (<width>x<height>, <kind>...)." for each sound file.
+    const QStringList lines = QString::fromLocal8Bit(check.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &path : paths) {
+        const QString head = QStringLiteral("OK: ") + path + QStringLiteral(" (");
+        for (const QString &line : lines) {
+            if (!line.startsWith(head))
+                continue;
+            const QStringList size
+                = line.mid(head.size()).section(QLatin1Char(','), 0, 0).split(QLatin1Char('x'));
+            if (size.size() == 2)
+                sizes.insert(path, QSize(size.at(0).toInt(), size.at(1).toInt()));
+        }
+    }
+    return sizes;
 }
 
 } // namespace
@@ -1108,6 +1159,10 @@ void TestEnergyWindow::singlePictures_data()
                               << "(energy scan analysis)" << QSize();
     QTest::newRow("organs energy") << "ScreenSaveAsPictureButton"
                                    << "(organs energy)" << QSize();
+    QTest::newRow("lifestyle") << "LifestyleSaveAsPictureButton"
+                               << "(lifestyle)" << QSize(650, 400);
+    QTest::newRow("fingers") << "FingersSaveAsPictureButton"
+                             << "(fingers)" << QSize();
     QTest::newRow("cancelled") << "DoshasSaveAsPictureButton"
                                << "(doshas)" << QSize();
 }
@@ -1118,14 +1173,14 @@ void TestEnergyWindow::singlePictures()
     QFETCH(QString, suffix);
     QFETCH(QSize, size);
 
-    EnergyWindow window;
-    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
     auto seam = ScriptedDialogHandler::install();
     const bool cancel = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("cancelled");
     const QString path = m_dir.filePath(QStringLiteral("single.png"));
     QFile::remove(path);
     seam->handler->answerFile(cancel ? QString() : path);
-    window.findChild<QToolButton *>(button)->click();
+    window->findChild<QToolButton *>(button)->click();
     QCOMPARE(seam->handler->fileRequests.size(), 1);
     const QString proposed = seam->handler->fileRequests.first().startPath;
     QVERIFY2(proposed.endsWith(QStringLiteral(" - Anna ") + suffix + QStringLiteral(".png")),
@@ -1135,9 +1190,96 @@ void TestEnergyWindow::singlePictures()
         QVERIFY(!QFile::exists(path));
         return;
     }
-    QVERIFY(pngChecked(path));
+    const QHash<QString, QSize> checked = checkedPngs({ path });
+    QVERIFY(checked.contains(path));
     if (size.isValid())
-        QCOMPARE(pngSize(path), size);
+        QCOMPARE(checked.value(path), size);
+}
+
+void TestEnergyWindow::saveButtonsAskOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name :
+         { "EnergyFieldSaveAsPictureButton", "ChakraSaveAsPictureButton", "DiagramSaveAsPictureButton",
+           "BalanceSaveAsPictureButton", "ScreenSaveAsPictureButton", "YinYangSaveAsPictureButton",
+           "VertebrasSaveAsPictureButton", "DoshasSaveAsPictureButton", "TeethSaveAsPictureButton",
+           "LifestyleSaveAsPictureButton", "EnneagramSaveAsPictureButton", "AnalysisSaveAsPictureButton",
+           "BiorhytmsSaveAsPictureButton", "FingersSaveAsPictureButton", "ProductsSaveAsPDFButton",
+           "Products2SaveAsPDFButton", "CreateMusicButton" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestEnergyWindow::saveButtonsAskOnce()
+{
+    QFETCH(QString, button);
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
+    auto seam = ScriptedDialogHandler::install();
+    auto *saveButton = window->findChild<QToolButton *>(button);
+    QVERIFY(saveButton);
+    saveButton->click();
+    // Cancelled: one question, nothing else.
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QVERIFY(seam->handler->dialogs.isEmpty());
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    if (button == QLatin1String("CreateMusicButton"))
+        QVERIFY(window->waitingOverlay()->isHidden());
+
+    // The save-all button asks for its folder once.
+    if (button == QLatin1String("EnergyFieldSaveAsPictureButton")) {
+        window->form()->EnergyFieldSaveAllPicturesButton->click();
+        QCOMPARE(seam->handler->dialogs.size(), 1);
+        QCOMPARE(seam->handler->fileRequests.size(), 1);
+    }
+}
+
+void TestEnergyWindow::picturesKeepTheirOwnSize()
+{
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
+    window->form()->actionLifestyle->trigger();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString base = window->document()->defaultSaveFileName();
+    QSize fingers;
+    for (const QSize &size : { QSize(1600, 1000), QSize(1100, 760) }) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QTemporaryDir folder;
+        const QString lifestyle = folder.filePath(QStringLiteral("lifestyle.png"));
+        const QString grid = folder.filePath(QStringLiteral("fingers.png"));
+        {
+            auto seam = ScriptedDialogHandler::install();
+            seam->handler->answerFile(lifestyle);
+            seam->handler->answerFile(grid);
+            window->form()->LifestyleSaveAsPictureButton->click();
+            window->form()->FingersSaveAsPictureButton->click();
+            QCOMPARE(seam->handler->fileRequests.size(), 2);
+            QVERIFY(seam->handler->messageRequests.isEmpty());
+        }
+        QCOMPARE(window->saveAllPictures(folder.path()), QStringList());
+        const QString allLifestyle = folder.filePath(base + QStringLiteral(" (lifestyle).png"));
+        const QString allFingers = folder.filePath(base + QStringLiteral(" (fingers).png"));
+        const QHash<QString, QSize> checked = checkedPngs({ lifestyle, grid, allLifestyle, allFingers });
+        // The lifestyle chart draws at its own size, the finger grid at its panels' picture size,
+        // in the single saves and in the save-all alike.
+        QCOMPARE(checked.value(lifestyle), QSize(650, 400));
+        QCOMPARE(checked.value(allLifestyle), QSize(650, 400));
+        const QSize written = checked.value(grid);
+        QVERIFY2(written.height() > 300, qPrintable(tag));
+        QCOMPARE(checked.value(allFingers), written);
+        // Five panels a row, 10 pixels apart, each at its picture's own width.
+        int rowWidth = 4 * 10;
+        for (int i = 0; i < 5; ++i)
+            rowWidth += window->fingersGrid()->getPanels().at(i)->getOriginalImage().width();
+        QCOMPARE(written.width(), rowWidth);
+        if (fingers.isValid())
+            QCOMPARE(written, fingers);
+        fingers = written;
+    }
+    window->hide();
 }
 
 void TestEnergyWindow::saveAllPictures_data()
@@ -1166,22 +1308,29 @@ void TestEnergyWindow::saveAllPictures()
     QFETCH(int, scan);
     QFETCH(QStringList, suffixes);
 
-    EnergyWindow window;
-    QVERIFY(window.openFile(m_scans[scan].path, m_scans[scan].id, 1));
-    window.form()->ShowHealthStatusButton->setChecked(true);
+    // One window for the rows: it shows each row's scan in turn.
+    EnergyWindow *window = picturesWindow(scan);
+    QVERIFY(window);
+    window->form()->ShowHealthStatusButton->setChecked(true);
     QTemporaryDir folder;
-    QCOMPARE(window.saveAllPictures(folder.path()), QStringList());
+    QCOMPARE(window->saveAllPictures(folder.path()), QStringList());
     QStringList names = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(names.size(), suffixes.size());
-    const QString base = window.document()->defaultSaveFileName();
+    const QString base = window->document()->defaultSaveFileName();
+    QStringList paths;
     for (const QString &suffix : suffixes) {
         const QString name = base + QLatin1Char(' ') + suffix + QStringLiteral(".png");
         QVERIFY2(names.contains(name),
                  qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
-        QVERIFY2(pngChecked(folder.filePath(name)), qPrintable(name));
+        paths << folder.filePath(name);
     }
+    const QHash<QString, QSize> checked = checkedPngs(paths);
+    for (const QString &path : qAsConst(paths))
+        QVERIFY2(checked.contains(path), qPrintable(path));
     if (suffixes.contains(QStringLiteral("(energy field)")))
-        QCOMPARE(pngSize(folder.filePath(base + QStringLiteral(" (energy field).png"))), QSize(1800, 900));
+        QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (energy field).png"))),
+                 QSize(1800, 900));
+    QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (lifestyle).png"))), QSize(650, 400));
 
     // Saving again where a picture's name is taken by a folder: every other picture is written,
     // and the one box lists the failure.
@@ -1189,7 +1338,7 @@ void TestEnergyWindow::saveAllPictures()
         = folder.filePath(base + QLatin1Char(' ') + suffixes.first() + QStringLiteral(".png"));
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir().mkdir(blocked));
-    const QStringList failed = window.saveAllPictures(folder.path());
+    const QStringList failed = window->saveAllPictures(folder.path());
     QCOMPARE(failed, QStringList { blocked });
 }
 

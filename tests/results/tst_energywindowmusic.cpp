@@ -77,7 +77,7 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
     QCOMPARE(bottom->text(), QStringLiteral("0%"));
     // A second click, and a click that was already queued, start nothing.
     button->click();
-    QMetaObject::invokeMethod(&window, "on_CreateMusicButton_clicked", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection);
     // The event loop stays live: a timer fires and the progress reaches the overlay meanwhile.
     int ticks = 0;
     QTimer timer;
@@ -140,7 +140,8 @@ void TestEnergyWindowMusic::nothingWithoutChakras()
     DataFile empty;
     QVERIFY(window.loadFile(&empty));
     auto seam = ScriptedDialogHandler::install();
-    QMetaObject::invokeMethod(&window, "on_CreateMusicButton_clicked");
+    // The button's signal, whether or not the button is enabled.
+    QMetaObject::invokeMethod(window.form()->CreateMusicButton, "clicked");
     QVERIFY(seam->handler->fileRequests.isEmpty());
 }
 

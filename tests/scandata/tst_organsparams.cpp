@@ -20,6 +20,8 @@ private slots:
     void femaleLists();
     void meridianOrder();
     void queries();
+    void organsOfSeveralItems_data();
+    void organsOfSeveralItems();
     void missingSections();
     void reloadReplacesItems();
 
@@ -312,6 +314,55 @@ void TestOrgansParams::queries()
     QVERIFY(organs->toothMeridianNames(1).isEmpty());
     QVERIFY(organs->toothVertebraeNames(-1).isEmpty());
     QCOMPARE(organs->organsForMeridian(0).size(), 1);
+    // The organs of several items of any group type.
+    QCOMPARE(names(organs->getOrgansForSystems(organs->teeths())), QStringList({ "Kidney", "Kidney" }));
+    QCOMPARE(names(organs->getOrgansForSystems(organs->vertebras())),
+             QStringList({ "Kidney", "Kidney", "Bladder" }));
+}
+
+void TestOrgansParams::organsOfSeveralItems_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QVector<int>>("expected");
+
+    // Organ positions per item; the organ list is Heart, Lungs, Liver, Kidney, Kidney.
+    QTest::newRow("no items") << QStringList() << QVector<int>();
+    QTest::newRow("one item in its own order") << QStringList { "3|0|1" } << QVector<int> { 3, 0, 1 };
+    QTest::newRow("shared organs once, where first met")
+        << QStringList { "0|1", "1|2", "2|0|3" } << QVector<int> { 0, 1, 2, 3 };
+    QTest::newRow("later items add only new organs")
+        << QStringList { "2", "0|2|1", "1|0" } << QVector<int> { 2, 0, 1 };
+    QTest::newRow("an organ repeated in one item") << QStringList { "1|1|0" } << QVector<int> { 1, 0 };
+    QTest::newRow("positions outside the list skipped")
+        << QStringList { "7|-1|2", "5" } << QVector<int> { 2 };
+    QTest::newRow("items without organs") << QStringList { "", "4", "" } << QVector<int> { 4 };
+    QTest::newRow("two organs of one name are two organs")
+        << QStringList { "4", "3|4" } << QVector<int> { 4, 3 };
+}
+
+void TestOrgansParams::organsOfSeveralItems()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QVector<int>, expected);
+
+    OrgansParams params;
+    QVector<Organ *> organs;
+    for (const char *name : { "Heart", "Lungs", "Liver", "Kidney", "Kidney" })
+        organs << new Organ(QString::fromLatin1(name), 50, 90);
+    params.setOrgans(organs);
+    QVector<System *> systems;
+    for (const QString &item : items) {
+        QVector<int> positions;
+        for (const QString &position : item.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            positions << position.toInt();
+        systems << new System(QStringLiteral("Item %1").arg(systems.size()), 50, 90, positions);
+    }
+    params.setVertebras(systems);
+
+    QVector<const Organ *> wanted;
+    for (int position : expected)
+        wanted << params.organs().at(position);
+    QCOMPARE(params.getOrgansForSystems(params.vertebras()), wanted);
 }
 
 void TestOrgansParams::missingSections()

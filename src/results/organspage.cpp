@@ -1,0 +1,278 @@
+// The organs-energy and yin-yang pages of the full-scan window.
+
+#include "organspage.h"
+
+#include "datafile.h"
+#include "drawingutils.h"
+#include "energywindow.h"
+#include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
+#include "fingersectorpair.h"
+#include "fingersgridwidget.h"
+#include "multiimagepanel.h"
+#include "organ.h"
+#include "organsparams.h"
+#include "system.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "utilsgui.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString organRowText(const QString &name, double value, bool pair, double balance)
+{
+    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
+    if (pair)
+        text += QStringLiteral("/%1%").arg(std::lround(balance));
+    return text + QLatin1Char(')');
+}
+
+QIcon organRowIcon(double value, bool pair, double balance)
+{
+    QPixmap energy(16, 16);
+    energy.fill(getEnergyColor(value));
+    QPixmap second(16, 16);
+    second.fill(pair ? getBalanceColor(balance) : QColor(Qt::transparent));
+    return QIcon(
+        joinPixmaps({ energy, second }, false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void clearOrganPanelColumn(QLayout *layout)
+{
+    clearLayout(layout, true);
+}
+
+} // namespace
+
+OrgansPage::OrgansPage(EnergyWindow *host, Ui_EnergyWindow *form, PanelSlot systemPanelClicked,
+                       PanelSlot meridianPanelClicked)
+    : QObject(host)
+    , m_host(host)
+    , m_ui(form)
+    , m_systemPanelClicked(systemPanelClicked)
+    , m_meridianPanelClicked(meridianPanelClicked)
+{
+    m_meridianPictures = new MultiImagePanel(host);
+    m_meridianPictures->setBgColor(Qt::transparent);
+    m_meridianPictures->setCanZoom(true);
+    m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
+    m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (const char *name :
+         { "lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder", "kidney",
+           "pericardium", "triple-burner", "gallblader", "liver" })
+        m_meridianPictures->addPicture(loadPixmapFromResource(
+            QStringLiteral(":/images/meridians/%1-meridian.png").arg(QLatin1String(name))));
+    m_ui->YinYangLayout->insertWidget(0, m_meridianPictures);
+    m_ui->YinYangLayout->setStretch(0, 30);
+    m_ui->YinYangLayout->setStretch(1, 40);
+    m_ui->YinYangLayout->setStretch(2, 30);
+
+    const QString captions = QStringLiteral(" (%1/%2)")
+                                 .arg(QCoreApplication::translate("common", "Energy"),
+                                      QCoreApplication::translate("common", "Balance"));
+    m_ui->ScreenTreeLabel->setText(m_ui->ScreenTreeLabel->text() + captions);
+    m_ui->YinYangTreeLabel->setText(m_ui->YinYangTreeLabel->text() + captions);
+}
+
+QTreeWidgetItem *OrgansPage::addTreeItem(const QString &name, double value, int index, bool pair,
+                                         double balance, QTreeWidgetItem *parent)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_ui->ScreenTreeWidget);
+    item->setText(0, organRowText(name, value, pair, balance));
+    item->setIcon(0, organRowIcon(value, pair, balance));
+    item->setData(0, Qt::UserRole, index);
+    return item;
+}
+
+void OrgansPage::fillTree()
+{
+    QTreeWidget *tree = m_ui->ScreenTreeWidget;
+    m_numberList.clear();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->isExpanded())
+            m_numberList.append(i);
+    {
+        const QSignalBlocker blocker(tree);
+        tree->clear();
+    }
+    clearOrganPanelColumn(m_ui->LeftScreenLayout);
+    clearOrganPanelColumn(m_ui->RightScreenLayout);
+    m_ui->LeftScreenValueLabel->hide();
+    m_ui->RightScreenValueLabel->hide();
+    m_ui->ScreenOrgNameLabel->clear();
+
+    QString longest;
+    const OrgansParams *organs = m_host->document()->organsParams();
+    if (organs->loaded()) {
+        const QVector<System *> &systems = organs->systems();
+        for (int i = 0; i < systems.size(); ++i) {
+            const System *system = systems.at(i);
+            QTreeWidgetItem *top = addTreeItem(system->name(), system->value(), i, system->isPair(),
+                                               system->balance(), nullptr);
+            if (top->text(0).size() > longest.size())
+                longest = top->text(0);
+            const QVector<const Organ *> list = organs->organsForSystem(i);
+            for (int j = 0; j < list.size(); ++j) {
+                const Organ *organ = list.at(j);
+                QTreeWidgetItem *child
+                    = addTreeItem(organ->name(), organ->value(), j, organ->isPair(), organ->balance(), top);
+                if (child->text(0).size() > longest.size())
+                    longest = child->text(0);
+            }
+        }
+    }
+    if (tree->selectedItems().isEmpty() && tree->topLevelItemCount() > 0)
+        tree->topLevelItem(0)->setSelected(true);
+    for (int index : qAsConst(m_numberList))
+        if (index < tree->topLevelItemCount())
+            tree->topLevelItem(index)->setExpanded(true);
+    tree->setFixedWidth(qMax(m_ui->ScreenLegendLabel->sizeHint().width(),
+                             QFontMetrics(tree->font()).horizontalAdvance(longest) + 100));
+}
+
+void OrgansPage::fillMeridians()
+{
+    QListWidget *list = m_ui->YinYangListWidget;
+    m_ui->YinYangOrgNameLabel->clear();
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+    clearOrganPanelColumn(m_ui->LeftYinYangLayout);
+    clearOrganPanelColumn(m_ui->RightYinYangLayout);
+    m_ui->YinYangLeftValueLabel->hide();
+    m_ui->YinYangRightValueLabel->hide();
+    const OrgansParams *organs = m_host->document()->organsParams();
+    if (!organs->loaded())
+        return;
+    for (const System *meridian : organs->meridians()) {
+        auto *item = new QListWidgetItem(
+            organRowIcon(meridian->value(), meridian->isPair(), meridian->balance()),
+            organRowText(meridian->name(), meridian->value(), meridian->isPair(), meridian->balance()), list);
+        item->setData(Qt::UserRole, meridian->value());
+    }
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        // The row may have been current before the reload: fill the panels anyway.
+        showSelectedMeridian();
+    }
+}
+
+void OrgansPage::fillPanels(const QVector<const Organ *> &organs, QLayout *right, QLayout *left,
+                            const QString &namePattern, PanelSlot slot)
+{
+    QHash<int, FingerPanel *> made;
+    const FingerParams *fingers = m_host->document()->fingerParams(false);
+    for (const Organ *organ : organs) {
+        for (const FingerSectorPair *pair : organ->fingersSectors()) {
+            const int finger = pair->finger();
+            FingerPanel *panel = made.value(finger);
+            if (!panel) {
+                panel = FingerPanel::create(m_host, pair->finger());
+                if (FingerPanel *source = m_host->fingersGrid()->panelForFinger(pair->finger())) {
+                    panel->load(fingers->get(pair->finger()));
+                    panel->setShowImagePalette(source->showImagePalette());
+                }
+                connect(panel, &FingerPanel::clicked, m_host, slot);
+                panel->setObjectName(namePattern.arg(finger));
+                (finger <= 4 ? right : left)->addWidget(panel);
+                made.insert(finger, panel);
+            }
+            if (!panel->getSelectedSectors().contains(pair->sector()))
+                panel->setSelectedSector(pair->sector());
+        }
+    }
+}
+
+void OrgansPage::showSelectedTreeItem()
+{
+    const QList<QTreeWidgetItem *> selected = m_ui->ScreenTreeWidget->selectedItems();
+    if (selected.isEmpty() || !m_host->document())
+        return;
+    clearOrganPanelColumn(m_ui->LeftScreenLayout);
+    clearOrganPanelColumn(m_ui->RightScreenLayout);
+    m_ui->LeftScreenValueLabel->hide();
+    m_ui->RightScreenValueLabel->hide();
+    QTreeWidgetItem *item = selected.first();
+    m_ui->ScreenOrgNameLabel->setText(item->text(0) + createEnergySuffix(true));
+    const OrgansParams *organs = m_host->document()->organsParams();
+    const int index = item->data(0, Qt::UserRole).toInt();
+    QVector<const Organ *> list;
+    if (!item->parent()) {
+        list = organs->organsForSystem(index);
+        if (index >= 0 && index < organs->systems().size()) {
+            const System *system = organs->systems().at(index);
+            m_ui->LeftScreenValueLabel->setText(createEnergyText(system->leftValue(), false, false));
+            m_ui->RightScreenValueLabel->setText(createEnergyText(system->rightValue(), false, false));
+        }
+    } else {
+        const QVector<const Organ *> all
+            = organs->organsForSystem(item->parent()->data(0, Qt::UserRole).toInt());
+        if (index >= 0 && index < all.size()) {
+            list.append(all.at(index));
+            m_ui->LeftScreenValueLabel->setText(createEnergyText(all.at(index)->leftValue(), false, false));
+            m_ui->RightScreenValueLabel->setText(createEnergyText(all.at(index)->rightValue(), false, false));
+        }
+    }
+    fillPanels(list, m_ui->RightScreenLayout, m_ui->LeftScreenLayout, QStringLiteral("OSFingerPanel%1"),
+               m_systemPanelClicked);
+    const bool left = m_ui->LeftScreenLayout->count() > 0;
+    const bool right = m_ui->RightScreenLayout->count() > 0;
+    m_ui->LeftScreenValueLabel->setVisible(left);
+    m_ui->ScreenLeftNameLabel->setVisible(left);
+    m_ui->RightScreenValueLabel->setVisible(right);
+    m_ui->ScreenRightNameLabel->setVisible(right);
+}
+
+void OrgansPage::showSelectedMeridian()
+{
+    const QList<QListWidgetItem *> selected = m_ui->YinYangListWidget->selectedItems();
+    if (selected.isEmpty() || !m_host->document())
+        return;
+    const int row = m_ui->YinYangListWidget->row(selected.first());
+    clearOrganPanelColumn(m_ui->LeftYinYangLayout);
+    clearOrganPanelColumn(m_ui->RightYinYangLayout);
+    m_ui->YinYangLeftValueLabel->hide();
+    m_ui->YinYangRightValueLabel->hide();
+    m_meridianPictures->changeImage(row);
+    m_ui->YinYangOrgNameLabel->setText(selected.first()->text() + createEnergySuffix(true));
+    const OrgansParams *organs = m_host->document()->organsParams();
+    const bool valid = row >= 0 && row < organs->meridians().size();
+    if (valid) {
+        const System *meridian = organs->meridians().at(row);
+        m_ui->YinYangLeftValueLabel->setText(createEnergyText(meridian->leftValue(), false, false));
+        m_ui->YinYangRightValueLabel->setText(createEnergyText(meridian->rightValue(), false, false));
+    }
+    fillPanels(organs->organsForMeridian(row), m_ui->RightYinYangLayout, m_ui->LeftYinYangLayout,
+               QStringLiteral("YinYangFingerPanel%1"), m_meridianPanelClicked);
+    const bool left = m_ui->LeftYinYangLayout->count() > 0;
+    const bool right = m_ui->RightYinYangLayout->count() > 0;
+    m_ui->YinYangLeftValueLabel->setVisible(left);
+    m_ui->YinYangLeftNameLabel->setVisible(left);
+    m_ui->YinYangRightNameLabel->setVisible(right);
+    m_ui->YinYangRightValueLabel->setVisible(right);
+    m_ui->YinYangFingersWidget->setVisible(true);
+
+    QString text;
+    if (valid) {
+        const QString description = organs->meridians().at(row)->description();
+        const QStringList parts = description.split(QStringLiteral("<!-- sep -->"), Qt::SkipEmptyParts);
+        if (parts.size() >= 2)
+            text = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"5\" border=\"0\"><tr>"
+                                  "<td width=\"30%\">%1</td><td width=\"70%\">%2</td></tr></table>")
+                       .arg(parts.at(0), parts.at(1));
+        else
+            text = description;
+    }
+    m_ui->YinYangDescriptionText->setHtml(text);
+}

@@ -1,0 +1,178 @@
+// The vertebrae and teeth pages of the full-scan window.
+
+#include "spineteethpage.h"
+
+#include "datafile.h"
+#include "energybalanceplot.h"
+#include "energywindow.h"
+#include "organ.h"
+#include "organsparams.h"
+#include "sebcontainerwidget.h"
+#include "system.h"
+#include "teethwidget.h"
+#include "tooth.h"
+#include "ui_energywindow.h"
+#include "utils.h"
+#include "vertebraswidget.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+
+void setupSpineTeethPlot(EnergyBalancePlot *plot)
+{
+    plot->showLegend(false);
+    plot->setAlwaysShowXLabels(true);
+    plot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
+                   + createEnergySuffix(false));
+    plot->setXAxisTitle(QString());
+    plot->setYAxisTitle(QString());
+    plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QString escapedList(QStringList list)
+{
+    for (QString &entry : list)
+        entry = entry.toHtmlEscaped();
+    return list.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
+    : QObject(host)
+    , m_host(host)
+    , m_ui(form)
+{
+    m_vertebras = new VertebrasWidget(host);
+    m_ui->VertebrasContainerLayout->addWidget(m_vertebras);
+    m_vertebrasBars = new SEBContainerWidget(false, m_ui->VertebrasInfoWidget);
+    m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_vertebrasBars->setVisibleAll(false);
+    m_vertebrasBars->setVisibleWidget(1, true);
+    m_vertebrasBars->setFixedHeight(m_vertebrasBars->getSuitableVertSize());
+    m_ui->VertebrasInfoLayout->insertWidget(1, m_vertebrasBars);
+    m_vertebrasPlot = new EnergyBalancePlot(host);
+    setupSpineTeethPlot(m_vertebrasPlot);
+    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+
+    m_teeth = new TeethWidget(host);
+    m_ui->TeethContainerLayout->insertWidget(0, m_teeth);
+    m_ui->TeethContainerLayout->setStretch(0, 2);
+    m_ui->TeethContainerLayout->setStretch(1, 3);
+    m_teethPlot = new EnergyBalancePlot(host);
+    setupSpineTeethPlot(m_teethPlot);
+    m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);
+}
+
+const OrgansParams *SpineTeethPage::organs() const
+{
+    return m_host->document() ? m_host->document()->organsParams() : nullptr;
+}
+
+bool SpineTeethPage::loadSpine(bool female)
+{
+    const OrgansParams *params = organs();
+    if (!params || !params->loaded()
+        || !m_vertebras->load(params->vertebras(), params->midEnergyVertebras(), female))
+        return false;
+    QStringList labels;
+    QVector<double> values;
+    for (const System *vertebra : params->vertebras()) {
+        labels << vertebra->name();
+        values << vertebra->value();
+    }
+    m_vertebrasPlot->addValues(labels, values);
+    m_vertebras->select(0);
+    showVertebra(0);
+    return true;
+}
+
+bool SpineTeethPage::loadTeeth()
+{
+    const OrgansParams *params = organs();
+    if (!params || !params->loaded() || !m_teeth->load(params->teeths()))
+        return false;
+    QStringList labels;
+    QVector<double> values;
+    for (const Tooth *tooth : params->teeths()) {
+        labels << QString::number(tooth->index());
+        values << tooth->value();
+    }
+    m_teethPlot->addValues(labels, values);
+    m_teeth->selectItem(0);
+    return true;
+}
+
+QPixmap SpineTeethPage::spinePicture(const QSize &size, double scale) const
+{
+    const int selected = m_vertebras->selectedValue();
+    m_vertebras->select(-1);
+    const QPixmap picture = m_vertebras->getAsPicture(size, scale);
+    m_vertebras->select(selected);
+    return picture;
+}
+
+QPixmap SpineTeethPage::teethPicture(const QSize &size, double scale) const
+{
+    const int selected = m_teeth->selectedItem();
+    m_teeth->selectItem(-1);
+    const QPixmap picture = m_teeth->getAsPicture(size, scale);
+    m_teeth->selectItem(selected);
+    return picture;
+}
+
+void SpineTeethPage::showVertebra(int index)
+{
+    const OrgansParams *params = organs();
+    if (!params || index < 0 || index > params->vertebras().size())
+        return;
+    m_vertebras->select(index);
+    QString name;
+    double energy = 0;
+    double balance = 0;
+    QStringList names;
+    if (index >= 1) {
+        const System *vertebra = params->vertebras().at(index - 1);
+        name = vertebra->name();
+        energy = vertebra->value();
+        balance = vertebra->balance();
+        names = params->organNamesForVertebras(index - 1);
+    } else {
+        name = m_ui->actionVertebras->text();
+        energy = params->midEnergyVertebras();
+        balance = params->midBalanceVertebras();
+        for (const Organ *organ : params->getOrgansForSystems(params->vertebras()))
+            names << organ->name();
+    }
+    m_ui->VertebrasOrgansLabel->setText(
+        QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span>").arg(name.toHtmlEscaped())
+        + QStringLiteral("<br><br><b>%1:</b> %2").arg(EnergyWindow::tr("Organs"), escapedList(names)));
+    m_vertebrasBars->reset();
+    m_vertebrasBars->addValue(1, QString(), energy, QString(), QColor());
+    m_vertebrasBars->addValue(2, QString(), balance, QString(), QColor());
+    m_vertebrasBars->calcAll();
+}
+
+void SpineTeethPage::showTooth(int index)
+{
+    const OrgansParams *params = organs();
+    if (!params || index < 0 || index >= params->teeths().size())
+        return;
+    const Tooth *tooth = params->teeths().at(index);
+    QString text = QStringLiteral("<p style=\"font-size: 12px;\">");
+    text += QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1 #%2 %3</span><br><br>")
+                .arg(EnergyWindow::tr("Tooth"))
+                .arg(tooth->index())
+                .arg(tooth->name().toHtmlEscaped());
+    text += QStringLiteral("<b>%1:</b> %2%3<br><br>")
+                .arg(QCoreApplication::translate("common", "Energy"))
+                .arg(tooth->value(), 0, 'f', 2)
+                .arg(createEnergySuffix(true));
+    text += escapedList(params->organNamesForTooth(index)) + QStringLiteral("<br><br>");
+    text += escapedList(params->toothMeridianNames(index)) + QStringLiteral("<br><br>");
+    text += escapedList(params->toothVertebraeNames(index));
+    text += QStringLiteral("</p>");
+    m_ui->TeethLabel->setText(text);
+}
