@@ -107,10 +107,10 @@ CardWidget::CardWidget(QWidget *parent)
     row->setSpacing(4);
     m_viewButton = new QToolButton(m_buttons);
     m_viewButton->setText(tr("View"));
-    m_viewButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    m_viewButton->setProperty("class", QStringLiteral("btn-info btn_big cardbutton"));
     m_infoButton = new QToolButton(m_buttons);
     m_infoButton->setText(tr("Conclusions"));
-    m_infoButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    m_infoButton->setProperty("class", QStringLiteral("btn-info btn_big cardbutton"));
     row->addWidget(m_viewButton);
     row->addWidget(m_infoButton);
     m_column->addWidget(m_buttons, 0, Qt::AlignHCenter);
