@@ -77,7 +77,7 @@ CardWidget::CardWidget(QWidget *parent)
     m_pen.setWidth(2);
 
     m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(8, 8, 8, 8);
+    m_column->setContentsMargins(6, 8, 6, 8);
     m_column->setSpacing(4);
 
     m_title = new QLabel(this);
