@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QIconEngine>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -109,7 +110,8 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
 void ThemeProxyStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
-    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTabBar *>(widget))
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTabBar *>(widget)
+        || qobject_cast<QMenu *>(widget))
         widget->installEventFilter(this);
 }
 
@@ -134,6 +136,18 @@ void ThemeProxyStyle::themeIcons(QWidget *widget)
             return;
         button->setIcon(themedIcon(icon));
         button->setProperty(kThemedIconKeys, button->icon().cacheKey());
+        return;
+    }
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
+        // The menu's actions (the tabs out of a tool bar's sight among them) carry the key.
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            const QIcon icon = action->icon();
+            if (icon.isNull() || action->property(kThemedIconKeys).toLongLong() == icon.cacheKey())
+                continue;
+            action->setIcon(themedIcon(icon));
+            action->setProperty(kThemedIconKeys, action->icon().cacheKey());
+        }
         return;
     }
     auto *bar = qobject_cast<QTabBar *>(widget);

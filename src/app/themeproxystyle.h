@@ -6,7 +6,7 @@
 //
 // Icon engines ask the style for a generated picture in the active, selected and disabled modes
 // only, never in the normal one, and the style sheet draws buttons and tabs past the base style. So
-// the style also wraps the icons of the buttons and tab bars it polishes (themedIcon()) just before
+// the style also wraps the icons of the buttons, tab bars and menus it polishes (themedIcon()) just before
 // they are painted: the wrapped icon lifts a dark grey-only picture to light grey in the normal mode
 // while the dark theme is on, whenever it is drawn, and an icon set later is wrapped at its first
 // paint. A light grey-only icon (white on a coloured button) is already readable and left as it is.

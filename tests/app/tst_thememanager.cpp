@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -460,6 +461,8 @@ void TestThemeManager::widgetIconColours_data()
                                        << "balance.svg" << slate;
         QTest::addRow("%s tool button", theme) << dark << "button"
                                                << "chakras.svg" << grey;
+        QTest::addRow("%s menu", theme) << dark << "menu"
+                                        << "enneagram.svg" << slate;
     }
 }
 
@@ -491,6 +494,8 @@ void TestThemeManager::widgetIconColours()
     button->setIconSize(QSize(24, 24));
     button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
     column->addWidget(button);
+    auto *menu = new QMenu(&window);
+    menu->addAction(formIcon(icon), QString());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (later)
@@ -498,6 +503,7 @@ void TestThemeManager::widgetIconColours()
 
     QWidget *shown = where == QLatin1String("tab") ? static_cast<QWidget *>(tabs->tabBar())
         : where == QLatin1String("button")         ? static_cast<QWidget *>(button)
+        : where == QLatin1String("menu")           ? static_cast<QWidget *>(menu)
                                                    : static_cast<QWidget *>(getActionButton(action));
     QVERIFY(shown);
     const QColor light("#A6A6A6");
