@@ -2,13 +2,171 @@
 
 #include "thememanager.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QIconEngine>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QVariant>
 
-ThemeProxyStyle::ThemeProxyStyle()
-    : QProxyStyle()
+namespace {
+
+// The cache key of the icon the style gave a button (a list of them for a tab bar's tabs): a
+// different key means the icon was set again since.
+const char kThemedIconKeys[] = "themedIconKeys";
+// The most a grey icon's colour channels may differ (#4a5560 differs by 22; a half-transparent
+// edge pixel a few more, rounded from premultiplied values).
+const int kGreyTint = 28;
+const int kTintedEdgeAlpha = 0x80;
+
+// The lightest grey level of the picture's pixels that are not nearly transparent (-1 without any).
+int themeLightestGrey(const QImage &image)
 {
+    int lightest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= kTintedEdgeAlpha)
+                lightest = qMax(lightest, qGray(line[x]));
+    }
+    return lightest;
+}
+
+// Draws the wrapped icon; its normal-mode pictures pass through ThemeProxyStyle::normalModePixmap
+// each time, so a switch of the theme shows at the next paint. The other modes already pass through
+// the style's generatedIconPixmap in the wrapped icon's own engine.
+class ThemedIconEngine : public QIconEngine
+{
+public:
+    explicit ThemedIconEngine(const QIcon &icon)
+        : m_icon(icon)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap picture = m_icon.pixmap(size, mode, state);
+        return mode == QIcon::Normal ? ThemeProxyStyle::normalModePixmap(picture) : picture;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return m_icon.availableSizes(mode, state);
+    }
+    QString iconName() const override { return m_icon.name(); }
+    QString key() const override { return QStringLiteral("ThemedIconEngine"); }
+    QIconEngine *clone() const override { return new ThemedIconEngine(m_icon); }
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool *>(data) = m_icon.isNull();
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    QIcon m_icon;
+};
+
+} // namespace
+
+ThemeProxyStyle::ThemeProxyStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
+
+QIcon ThemeProxyStyle::themedIcon(const QIcon &icon)
+{
+    if (icon.isNull())
+        return icon;
+    return QIcon(new ThemedIconEngine(icon));
+}
+
+QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
+{
+    if (pixmap.isNull() || !ThemeManager::exists() || !ThemeManager::instance()->dark())
+        return pixmap;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    // Dark grey on the dark window is what is hard to see; white pictures stay white.
+    if (!isMonoIcon(image) || themeLightestGrey(image) >= 0x80)
+        return pixmap;
+    QPixmap lifted = replaceColor(image, 0xFFA6A6A6u);
+    lifted.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return lifted;
+}
+
+void ThemeProxyStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTabBar *>(widget)
+        || qobject_cast<QMenu *>(widget))
+        widget->installEventFilter(this);
+}
+
+void ThemeProxyStyle::unpolish(QWidget *widget)
+{
+    widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool ThemeProxyStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+        themeIcons(static_cast<QWidget *>(watched));
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void ThemeProxyStyle::themeIcons(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const QIcon icon = button->icon();
+        if (icon.isNull() || button->property(kThemedIconKeys).toLongLong() == icon.cacheKey())
+            return;
+        button->setIcon(themedIcon(icon));
+        button->setProperty(kThemedIconKeys, button->icon().cacheKey());
+        return;
+    }
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
+        // The menu's actions (the tabs out of a tool bar's sight among them) carry the key.
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            const QIcon icon = action->icon();
+            if (icon.isNull() || action->property(kThemedIconKeys).toLongLong() == icon.cacheKey())
+                continue;
+            action->setIcon(themedIcon(icon));
+            action->setProperty(kThemedIconKeys, action->icon().cacheKey());
+        }
+        return;
+    }
+    auto *bar = qobject_cast<QTabBar *>(widget);
+    if (!bar)
+        return;
+    QVariantList keys = bar->property(kThemedIconKeys).toList();
+    bool changed = false;
+    for (int i = 0; i < bar->count(); ++i) {
+        while (keys.size() <= i)
+            keys.append(QVariant());
+        const QIcon icon = bar->tabIcon(i);
+        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
+            continue;
+        bar->setTabIcon(i, themedIcon(icon));
+        keys[i] = bar->tabIcon(i).cacheKey();
+        changed = true;
+    }
+    if (changed)
+        bar->setProperty(kThemedIconKeys, keys);
 }
 
 QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap,
@@ -84,7 +242,14 @@ bool ThemeProxyStyle::isMonoIcon(const QImage &source)
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+            // Grey with at most a slight tint (the slate grey of some icons). Nearly transparent
+            // pixels of a smoothed edge carry too little colour to tell: their channels are
+            // rounded far apart.
+            if (qAlpha(p) < kTintedEdgeAlpha)
+                continue;
+            const int high = qMax(qRed(p), qMax(qGreen(p), qBlue(p)));
+            const int low = qMin(qRed(p), qMin(qGreen(p), qBlue(p)));
+            if (high - low > kGreyTint)
                 return false;
         }
     }

@@ -2,7 +2,15 @@
 
 // The application style: the platform style, except that grey-only (monochrome) icons are
 // recoloured so they stay visible: in the dark theme light grey normally and white when active or
-// selected, in the light theme white when selected. Coloured icons are never touched. Check box and
+// selected, in the light theme white when selected. Coloured icons are never touched.
+//
+// Icon engines ask the style for a generated picture in the active, selected and disabled modes
+// only, never in the normal one, and the style sheet draws buttons and tabs past the base style. So
+// the style also wraps the icons of the buttons, tab bars and menus it polishes (themedIcon()) just before
+// they are painted: the wrapped icon lifts a dark grey-only picture to light grey in the normal mode
+// while the dark theme is on, whenever it is drawn, and an icon set later is wrapped at its first
+// paint. A light grey-only icon (white on a coloured button) is already readable and left as it is.
+// Check box and
 // radio button indicators are the theme's own pictures ("checkbox.svg", "checkbox-checked.svg",
 // "radio.svg", "radio-checked.svg" in its controls folder), drawn when first needed: as style
 // sheet images they would be read, and the image plugins searched, when the first dialog is sized.
@@ -16,10 +24,16 @@ class ThemeProxyStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    ThemeProxyStyle();
+    // Without a base style the platform's style is used; the style takes ownership of the base.
+    explicit ThemeProxyStyle(QStyle *base = nullptr);
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap,
                                 const QStyleOption *option) const override;
+
+    void polish(QWidget *widget) override;
+    void unpolish(QWidget *widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
@@ -28,10 +42,21 @@ public:
     void setControlsFolder(const QString &folder);
     QString controlsFolder() const { return m_controls; }
 
+    // Grey-only: every visible pixel grey, or nearly (a slight tint).
     static bool isMonoIcon(const QImage &image);
     static QPixmap replaceColor(QImage &image, uint rgb);
+    // The icon drawn in the theme's colours (see above).
+    static QIcon themedIcon(const QIcon &icon);
+    // The picture an icon shows in the normal mode: a dark grey-only one turns light grey while the
+    // dark theme is on; every other picture is returned as it is.
+    static QPixmap normalModePixmap(const QPixmap &pixmap);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void themeIcons(QWidget *widget);
+
     QPixmap indicator(const QString &name, const QSize &size, qreal ratio) const;
 
     QString m_controls;

@@ -3,6 +3,7 @@
 
 #include "drawingutils.h"
 #include "thememanager.h"
+#include "themeproxystyle.h"
 #include "toolbarlook.h"
 
 #include <QAction>
@@ -64,12 +65,13 @@ public:
 };
 
 // Makes room for the overflow button's icon and text: without it the style keeps the button a
-// dozen pixels wide, too narrow to be noticed.
-class OverflowToolBarStyle : public QProxyStyle
+// dozen pixels wide, too narrow to be noticed. The tool bar's buttons take their style from the
+// tool bar, so it keeps the theme's icon colours too.
+class OverflowToolBarStyle : public ThemeProxyStyle
 {
 public:
     OverflowToolBarStyle(QStyle *base, QToolBar *toolBar)
-        : QProxyStyle(base)
+        : ThemeProxyStyle(base)
         , m_toolBar(toolBar)
     {
     }
@@ -77,7 +79,7 @@ public:
     {
         if (metric == PM_ToolBarExtensionExtent && m_toolBar)
             return toolBarOverflowExtent(m_toolBar);
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return ThemeProxyStyle::pixelMetric(metric, option, widget);
     }
 
 private:

@@ -10,6 +10,66 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace {
+
+// The card's picture at its own size where there is room, smaller (down to a third) in a narrow
+// card, always with its proportions: a row of cards then fits the width of a small window.
+class CardPicturePanel : public SimpleImagePanel
+{
+public:
+    explicit CardPicturePanel(QWidget *parent)
+        : SimpleImagePanel(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void setLogicalSize(const QSize &size)
+    {
+        m_logical = size;
+        setMinimumSize(CardWidget::smallestPictureSize(size));
+        setMaximumSize(size);
+        resize(size);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_logical.isValid() ? m_logical : SimpleImagePanel::sizeHint(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+    bool hasHeightForWidth() const override { return !m_logical.isEmpty(); }
+    int heightForWidth(int width) const override
+    {
+        if (m_logical.isEmpty())
+            return -1;
+        return qRound(double(m_logical.height()) * qMin(width, m_logical.width()) / m_logical.width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap shown = picture();
+        if (shown.isNull())
+            return;
+        const QRect area = contentsRect();
+        QSize fitted = m_logical.isEmpty() ? area.size() : m_logical.scaled(area.size(), Qt::KeepAspectRatio);
+        const QRect target(area.left() + (area.width() - fitted.width()) / 2,
+                           area.top() + (area.height() - fitted.height()) / 2, fitted.width(),
+                           fitted.height());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, shown);
+    }
+
+private:
+    QSize m_logical;
+};
+
+} // namespace
+
+QSize CardWidget::smallestPictureSize(const QSize &size)
+{
+    return QSize((size.width() + 2) / 3, (size.height() + 2) / 3);
+}
+
 CardWidget::CardWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -17,20 +77,23 @@ CardWidget::CardWidget(QWidget *parent)
     m_pen.setWidth(2);
 
     m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(8, 8, 8, 8);
+    m_column->setContentsMargins(6, 8, 6, 8);
     m_column->setSpacing(4);
 
     m_title = new QLabel(this);
     m_title->setProperty("class", QStringLiteral("largetitle"));
     m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
     m_column->addWidget(m_title, 0, Qt::AlignHCenter);
 
-    m_picture = new SimpleImagePanel(this);
+    m_picture = new CardPicturePanel(this);
     m_picture->hide();
     m_column->addWidget(m_picture, 0, Qt::AlignHCenter);
 
     m_text = new QLabel(this);
     m_text->setAlignment(Qt::AlignCenter);
+    // Long entries wrap in a narrow card instead of widening it.
+    m_text->setWordWrap(true);
     m_text->hide();
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     QFont textFont = m_text->font();
@@ -44,10 +107,10 @@ CardWidget::CardWidget(QWidget *parent)
     row->setSpacing(4);
     m_viewButton = new QToolButton(m_buttons);
     m_viewButton->setText(tr("View"));
-    m_viewButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    m_viewButton->setProperty("class", QStringLiteral("btn-info btn_big cardbutton"));
     m_infoButton = new QToolButton(m_buttons);
     m_infoButton->setText(tr("Conclusions"));
-    m_infoButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    m_infoButton->setProperty("class", QStringLiteral("btn-info btn_big cardbutton"));
     row->addWidget(m_viewButton);
     row->addWidget(m_infoButton);
     m_column->addWidget(m_buttons, 0, Qt::AlignHCenter);
@@ -82,7 +145,8 @@ void CardWidget::setPixmap(const QPixmap &pixmap)
     m_picture->setPicture(pixmap);
     m_picture->show();
     const qreal ratio = devicePixelRatioF();
-    m_picture->setFixedSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+    static_cast<CardPicturePanel *>(m_picture)->setLogicalSize(
+        QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio)));
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The stretches around the picture are placed once; a later picture keeps the arrangement.
     if (!m_stretchesPlaced) {

@@ -3,6 +3,8 @@
 // A titled card of the full-scan summary: a rounded outline in a state colour around a column of
 // title, optional picture, optional text and a row of the "View" and "Conclusions" buttons. Only
 // the outline is painted; the rest are child widgets styled by the application style sheet.
+// Title and text wrap and the picture shrinks (see smallestPictureSize()), so a card asks for
+// little width and a row of cards fits a small window.
 
 #include <QPen>
 #include <QWidget>
@@ -45,6 +47,8 @@ public:
     // The outline's rectangle inside a card of the given contents rectangle.
     QRectF outlineRect(const QRect &contents) const;
     void paintTo(QPainter &painter, const QRect &rect);
+    // The least a picture of the given size is shrunk to in a narrow card (its proportions kept).
+    static QSize smallestPictureSize(const QSize &size);
 
 signals:
     void borderRadiusChanged();

@@ -341,6 +341,50 @@ double TrackerWidget::biorhythmPoint(qint64 days, int period, double amplitude)
     return (BiorhythmsForm::biorhythmValue(days, period) / 100 + 1) * amplitude;
 }
 
+QString TrackerWidget::listLabel(qint64 time, int room, const QFontMetrics &metrics)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(time).toLocalTime();
+    const QString formats[]
+        = { QStringLiteral("yyyy-MM-dd hh:mm"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM-dd") };
+    for (const QString &format : formats) {
+        const QString text = local.toString(format);
+        if (metrics.horizontalAdvance(text) < room)
+            return text;
+    }
+    return local.toString(formats[2]);
+}
+
+void TrackerWidget::fitListLabels()
+{
+    // Hidden, the plot has no size of its own yet; it is fitted when it is shown (resized).
+    if (!isVisible() || m_listTimes.isEmpty() || m_listTimes.size() != m_timeAxis->getMarksNumber())
+        return;
+    // The frame of the last drawing gives the room the value scale takes; before the first one it
+    // is estimated.
+    const QRect area = m_plot->plotArea();
+    const int scale
+        = area.width() > 0 ? m_plot->width() - area.width() : 8 * fontMetrics().averageCharWidth();
+    const int width = m_plot->width() - scale;
+    if (width <= 0)
+        return;
+    // A label a little narrower than its cell keeps a gap to the next one.
+    const int room = width / m_listTimes.size() - fontMetrics().averageCharWidth();
+    QStringList labels;
+    for (qint64 time : qAsConst(m_listTimes))
+        labels << listLabel(time, room, m_plot->fontMetrics());
+    m_timeAxis->setMarkLabels(labels);
+}
+
+void TrackerWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_listMode)
+        return;
+    fitListLabels();
+    m_plot->fullUpdate();
+    m_plot->update();
+}
+
 void TrackerWidget::refreshPlot()
 {
     const int index = qMax(0, m_parameter->currentIndex());
@@ -363,6 +407,7 @@ void TrackerWidget::refreshPlot()
         m_intellectual->clear();
     }
     m_series->clear();
+    m_listTimes.clear();
     QStringList labels;
     double smallest = std::numeric_limits<double>::max();
     double largest = -std::numeric_limits<double>::max();
@@ -383,6 +428,7 @@ void TrackerWidget::refreshPlot()
             const QVector<double> values { found->toDouble() };
             m_series->addPoint(values, { item->getValues() });
             labels << formatExpTimes(item->dt(), 0, false);
+            m_listTimes.append(item->dt());
             widen(values);
         }
         m_timeAxis->showGridLines(true);
@@ -422,6 +468,8 @@ void TrackerWidget::refreshPlot()
         m_timeAxis->showGridLines(gridLines);
     }
     m_timeAxis->setMarkLabels(labels);
+    if (m_listMode)
+        fitListLabels();
 
     const QPair<double, double> limits
         = valueLimits(m_autoscale->isChecked(), stress, smallest, largest, zoneMin, zoneMax);

@@ -11,6 +11,7 @@
 #include "qplottypifiedzone.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVariantMap>
@@ -94,6 +95,13 @@ public:
                                              double zoneMin, double zoneMax);
     // A biorhythm curve over [0, 2 * amplitude] on a day `days` after the birthday.
     static double biorhythmPoint(qint64 days, int period, double amplitude);
+    // The label of a scan at `time` (seconds since 1970) in the list of scans: date and time, the
+    // date alone, or month and day, the longest that is narrower than `room` pixels; month and day
+    // when none is.
+    static QString listLabel(qint64 time, int room, const QFontMetrics &metrics);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void refreshPlot();
@@ -104,6 +112,8 @@ private slots:
 
 private:
     void createBiorhythms();
+    // Gives the list of scans labels that fit the room each scan has on the time axis.
+    void fitListLabels();
 
     bool m_showBiorhythms = true;
     bool m_listMode = false;
@@ -125,4 +135,6 @@ private:
     ExperimentPropertyModel *m_model = nullptr;
     InformationLabel *m_errorLabel = nullptr;
     OverlayWidget *m_overlay = nullptr;
+    // The times of the listed scans, oldest first (list mode).
+    QVector<qint64> m_listTimes;
 };

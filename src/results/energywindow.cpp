@@ -447,15 +447,16 @@ void EnergyWindow::buildSummary()
     }
     connect(m_ui->SummaryReportButton, &QToolButton::clicked, m_ui->actionConclusions, &QAction::trigger);
 
-    // Main cards: lifestyle, energy field, chakras, analysis; the others below.
-    m_ui->SummaryMainCardsLayout->addStretch(1);
+    // Main cards: lifestyle, energy field, chakras, analysis; the others below. The cards take
+    // the row's width (the stretches around them none), so their texts wrap only where it is small.
+    m_ui->SummaryMainCardsLayout->addStretch(0);
     for (int i : { 0, 1, 2, 3 })
         m_ui->SummaryMainCardsLayout->addWidget(m_cards.at(i), 1);
-    m_ui->SummaryMainCardsLayout->addStretch(1);
-    m_ui->SummaryAddCardsLayout->addStretch(1);
+    m_ui->SummaryMainCardsLayout->addStretch(0);
+    m_ui->SummaryAddCardsLayout->addStretch(0);
     for (int i : { 4, 7, 5, 6, 8 })
         m_ui->SummaryAddCardsLayout->addWidget(m_cards.at(i), 1);
-    m_ui->SummaryAddCardsLayout->addStretch(1);
+    m_ui->SummaryAddCardsLayout->addStretch(0);
 
     // Below the title the cards and the trackers scroll when the window is too low for all of
     // them: the trackers keep room for their scale and dates instead of being squashed.

@@ -12,11 +12,17 @@
 #include <QCheckBox>
 #include <QDBusVariant>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "utilsgui.h"
 
 // Theme switching against the real built-in theme resources, rendered offscreen.
 class TestThemeManager : public QObject
@@ -40,6 +46,10 @@ private slots:
     void themeIndicators();
     void monoIconRecolouring_data();
     void monoIconRecolouring();
+    void widgetIconColours_data();
+    void widgetIconColours();
+    void searchFieldIconSide_data();
+    void searchFieldIconSide();
     void flagsStoredAtRelease();
     void portalValues_data();
     void portalValues();
@@ -408,6 +418,168 @@ void TestThemeManager::monoIconRecolouring()
         QVERIFY(line.rgb() != QColor("#A6A6A6").rgb() || mode == QIcon::Disabled);
         QVERIFY(line.rgb() != QColor("#FFFFFF").rgb());
     }
+}
+
+namespace {
+int countColour(const QImage &picture, const QColor &colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgba())
+                ++count;
+    return count;
+}
+
+// An icon as the form compiler writes it.
+QIcon formIcon(const QString &name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/icons/") + name, QSize(), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+} // namespace
+
+void TestThemeManager::widgetIconColours_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("own"); // the icon's colour on the light theme
+    const QColor grey("#555555");
+    const QColor slate("#4a5560");
+    for (bool dark : { false, true }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s tool bar", theme) << dark << "toolbar"
+                                            << "aura.svg" << grey;
+        QTest::addRow("%s tool bar, slate icon", theme) << dark << "toolbar"
+                                                        << "yin-yang.svg" << slate;
+        QTest::addRow("%s tool bar, icon set after show", theme) << dark << "later"
+                                                                 << "lifestyle.svg" << slate;
+        QTest::addRow("%s tab", theme) << dark << "tab"
+                                       << "balance.svg" << slate;
+        QTest::addRow("%s tool button", theme) << dark << "button"
+                                               << "chakras.svg" << grey;
+        QTest::addRow("%s menu", theme) << dark << "menu"
+                                        << "enneagram.svg" << slate;
+    }
+}
+
+// The program's grey and slate icons as a window shows them: light grey on the dark theme, their
+// own colour on the light one, also after a switch and for an icon set while the window is open.
+void TestThemeManager::widgetIconColours()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, where);
+    QFETCH(QString, icon);
+    QFETCH(QColor, own);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *bar = new QToolBar(&window);
+    bar->setIconSize(QSize(24, 24));
+    column->addWidget(bar);
+    const bool later = where == QLatin1String("later");
+    auto *action = new QAction(formIcon(later ? QStringLiteral("aura.svg") : icon), QString(), bar);
+    addActionToToolBar(bar, action, QString(), Qt::ToolButtonIconOnly);
+    correctToolBar(bar, false);
+    auto *tabs = new QTabWidget(&window);
+    tabs->setIconSize(QSize(24, 24));
+    tabs->addTab(new QWidget, formIcon(icon), QString());
+    column->addWidget(tabs);
+    auto *button = new QToolButton(&window);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
+    column->addWidget(button);
+    auto *menu = new QMenu(&window);
+    menu->addAction(formIcon(icon), QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (later)
+        action->setIcon(formIcon(icon));
+
+    QWidget *shown = where == QLatin1String("tab") ? static_cast<QWidget *>(tabs->tabBar())
+        : where == QLatin1String("button")         ? static_cast<QWidget *>(button)
+        : where == QLatin1String("menu")           ? static_cast<QWidget *>(menu)
+                                                   : static_cast<QWidget *>(getActionButton(action));
+    QVERIFY(shown);
+    const QColor light("#A6A6A6");
+    for (bool theme : { dark, !dark }) {
+        ThemeManager::instance()->setDarkTheme(theme);
+        const QImage picture = shown->grab().toImage();
+        const QColor expected = theme ? light : own;
+        const QColor other = theme ? own : light;
+        QVERIFY2(
+            countColour(picture, expected) > 20,
+            qPrintable(QStringLiteral("%1 theme: too few %2 pixels")
+                           .arg(theme ? QStringLiteral("dark") : QStringLiteral("light"), expected.name())));
+        QCOMPARE(countColour(picture, other), 0);
+    }
+}
+
+void TestThemeManager::searchFieldIconSide_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("light, left to right") << false << false;
+    QTest::newRow("light, right to left") << false << true;
+    QTest::newRow("dark, left to right") << true << false;
+    QTest::newRow("dark, right to left") << true << true;
+}
+
+// The search field's magnifier stands at the end the text does not start from, and the
+// placeholder keeps clear of it in either direction.
+void TestThemeManager::searchFieldIconSide()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, rightToLeft);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QLineEdit edit;
+    edit.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    edit.setProperty("class", QStringLiteral("searchedit"));
+    // No cursor blinking between the two pictures.
+    edit.setFocusPolicy(Qt::NoFocus);
+    edit.resize(240, 28);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    const QImage bare = edit.grab().toImage();
+    // A placeholder as long as the field is wide.
+    edit.setPlaceholderText(QString(40, QLatin1Char('W')));
+    const QImage withText = edit.grab().toImage();
+    QCOMPARE(bare.size(), withText.size());
+
+    // Columns of the magnifier: what the bare field shows inside its frame besides the base.
+    const QRgb base = bare.pixel(bare.width() / 2, bare.height() / 2);
+    int iconLeft = bare.width();
+    int iconRight = -1;
+    for (int y = 4; y < bare.height() - 4; ++y)
+        for (int x = 4; x < bare.width() - 4; ++x)
+            if (bare.pixel(x, y) != base) {
+                iconLeft = qMin(iconLeft, x);
+                iconRight = qMax(iconRight, x);
+            }
+    QVERIFY(iconRight >= 0);
+    QVERIFY(iconRight - iconLeft < 24);
+    if (rightToLeft)
+        QVERIFY2(iconRight < bare.width() / 2, qPrintable(QString::number(iconLeft)));
+    else
+        QVERIFY2(iconLeft > bare.width() / 2, qPrintable(QString::number(iconLeft)));
+
+    // The placeholder draws nowhere in the magnifier's columns.
+    int textPixels = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            if (withText.pixel(x, y) == bare.pixel(x, y))
+                continue;
+            ++textPixels;
+            QVERIFY2(x < iconLeft || x > iconRight, qPrintable(QStringLiteral("placeholder at %1").arg(x)));
+        }
+    QVERIFY(textPixels > 100);
 }
 
 void TestThemeManager::flagsStoredAtRelease()

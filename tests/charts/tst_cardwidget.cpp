@@ -2,6 +2,7 @@
 #include "programcolors.h"
 #include "simpleimagepanel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -19,6 +20,8 @@ private slots:
     void radiusNotifiesOnChange();
     void buttons();
     void pictureAtLogicalSize();
+    void narrowRow_data();
+    void narrowRow();
     void outlinePixels();
 };
 
@@ -98,6 +101,65 @@ void TestCardWidget::pictureAtLogicalSize()
     QCOMPARE(card.findChild<SimpleImagePanel *>()->size(), expected);
     card.setPixmap(pixmap);
     QCOMPARE(card.findChild<SimpleImagePanel *>()->size(), expected);
+}
+
+void TestCardWidget::narrowRow_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("width");
+    // The summary's rows in a window of 1000 pixels next to the scan lists, and a wider one.
+    QTest::newRow("four cards, 640 wide") << 4 << 640;
+    QTest::newRow("five cards, 640 wide") << 5 << 640;
+    QTest::newRow("four cards, 1200 wide") << 4 << 1200;
+}
+
+// A row of cards with pictures and long entries fits a narrow width: the texts wrap and the
+// pictures shrink with their proportions; with room to spare the pictures keep their own size.
+void TestCardWidget::narrowRow()
+{
+    QFETCH(int, cards);
+    QFETCH(int, width);
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    QList<CardWidget *> made;
+    for (int i = 0; i < cards; ++i) {
+        auto *card = new CardWidget(&row);
+        card->setTitle(QStringLiteral("Energy field"));
+        // As the summary shows them: the View button only.
+        card->setInfoButtonVisible(false);
+        QPixmap picture(qRound(240 * row.devicePixelRatioF()), qRound(180 * row.devicePixelRatioF()));
+        picture.setDevicePixelRatio(row.devicePixelRatioF());
+        picture.fill(Qt::darkCyan);
+        card->setPixmap(picture);
+        card->setText(QStringLiteral("Coccyx, Pelvis minor zone: 0%<br><br>Hormonal activity: 45%"));
+        layout->addWidget(card, 1);
+        made.append(card);
+    }
+    QVERIFY(row.minimumSizeHint().width() <= width);
+    row.resize(width, 700);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTRY_COMPARE(row.width(), width);
+    for (CardWidget *card : made) {
+        QVERIFY2(card->geometry().right() < width, qPrintable(QString::number(card->geometry().right())));
+        auto *panel = card->findChild<SimpleImagePanel *>();
+        const QSize shown = panel->size();
+        QVERIFY(shown.width() <= 240 && shown.height() <= 180);
+        QVERIFY(shown.width() >= 80);
+        // The picture is drawn with its proportions whatever room the panel has.
+        const QImage drawn = panel->grab().toImage();
+        int filledWidth = 0;
+        int filledHeight = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            filledWidth += drawn.pixelColor(x, drawn.height() / 2) == QColor(Qt::darkCyan) ? 1 : 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            filledHeight += drawn.pixelColor(drawn.width() / 2, y) == QColor(Qt::darkCyan) ? 1 : 0;
+        QVERIFY(filledWidth > 0 && filledHeight > 0);
+        QVERIFY2(qAbs(filledWidth * 180 - filledHeight * 240) <= 2 * 240,
+                 qPrintable(QStringLiteral("%1 x %2").arg(filledWidth).arg(filledHeight)));
+        if (width >= 1200)
+            QCOMPARE(shown, QSize(240, 180));
+    }
 }
 
 void TestCardWidget::outlinePixels()

@@ -63,6 +63,8 @@ private slots:
     void autoscaleOnPlot();
     void stressSubZoneBands();
     void listOfScansOldestFirst();
+    void listLabelsFitTheirRoom_data();
+    void listLabelsFitTheirRoom();
     void biorhythmCurves();
     void dateEndsStayOrdered();
     void hoverText();
@@ -378,6 +380,52 @@ void TestTrackerWidget::listOfScansOldestFirst()
     QVERIFY(tracker.physicalCurve() == nullptr);
     QCOMPARE(tracker.plot()->getPlotsNumber(), 1);
     QVERIFY(!tracker.plot()->needToShowLegend());
+}
+
+void TestTrackerWidget::listLabelsFitTheirRoom_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("full");
+    // The summary's tracker card in a small window, and a wide tracker.
+    QTest::newRow("narrow") << 560 << false;
+    QTest::newRow("wide") << 1800 << true;
+}
+
+// Each scan's date under the plot stays in its own room beside the next one, in the plot's own
+// font size: shorter (date alone, month and day) where the room is small.
+void TestTrackerWidget::listLabelsFitTheirRoom()
+{
+    QFETCH(int, width);
+    QFETCH(bool, full);
+    TrackerWidget tracker;
+    tracker.setExpLimit(10);
+    tracker.setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
+    tracker.setShowControls(false);
+    tracker.setShowBiorhythms(false, false);
+    tracker.setListExperimentsMode(true);
+    tracker.setShowLegend(false);
+    tracker.resetDate();
+    tracker.resize(width, 260);
+    tracker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tracker));
+    tracker.setCardId(int(m_card));
+    SETTLE(tracker);
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 10);
+    // Drawn once, so the plot's frame is known.
+    tracker.plot()->grab();
+    tracker.resize(width + 1, 260);
+    QTRY_COMPARE(tracker.width(), width + 1);
+    const int cell = tracker.plot()->plotArea().width() / 10;
+    QVERIFY(cell > 0);
+    const QFontMetrics metrics = tracker.plot()->fontMetrics();
+    for (int i = 0; i < 10; ++i) {
+        const QString label = tracker.timeAxis()->getMarkLabel(i);
+        QVERIFY(!label.isEmpty());
+        QVERIFY2(metrics.horizontalAdvance(label) < cell, qPrintable(label));
+    }
+    const qint64 first = QDateTime(QDate(2024, 3, 3), QTime(9, 15)).toSecsSinceEpoch();
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(0) == formatExpTimes(first, 0, false), full);
+    QVERIFY(tracker.timeAxis()->getMarkLabel(0).contains(QStringLiteral("03-03")));
 }
 
 void TestTrackerWidget::biorhythmCurves()
