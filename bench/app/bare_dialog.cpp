@@ -1,6 +1,9 @@
 // The peer of the cold-start benchmark: a bare Qt Widgets program showing a three-field dialog.
-// Like the program, it prints the monotonic clock (ns) once the dialog is on screen, then ends;
+// Like the program, it prints the monotonic clock (ns) once the dialog is on screen and its event
+// loop first has nothing left to do, then ends;
 // with LUMETRA_STARTUP_PROBE=libraries it prints the shared objects loaded by then instead.
+#include "firstidlewatch.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -9,7 +12,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSet>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -41,7 +43,7 @@ int main(int argc, char **argv)
     password->setEchoMode(QLineEdit::Password);
     layout->addRow(QStringLiteral("Password"), password);
     layout->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    FirstIdleWatch::afterShown(&dialog, [&dialog] {
         if (qgetenv("LUMETRA_STARTUP_PROBE") == "libraries")
             printSharedObjects();
         else
