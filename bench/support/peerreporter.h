@@ -72,17 +72,19 @@ public:
             const std::map<std::string, double> &times = l.wallTime ? m_realSeconds : m_cpuSeconds;
             const auto it = times.find(l.name);
             const std::string what = l.summary.empty() ? l.name : l.summary;
-            const std::string goal = Verdicts::figure("<= %.1f ms", l.goal * 1e3);
+            // Goals under 10 ms are shown to the microsecond.
+            const char *ms = l.goal < 0.01 ? "%.3f ms" : "%.1f ms";
+            const std::string goal = "<= " + Verdicts::figure(ms, l.goal * 1e3);
             if (it == times.end()) {
-                std::printf("%-44s %8s ms  goal %8.1f ms  not measured\n", l.name.c_str(), "-", l.goal * 1e3);
+                std::printf("%-44s %8s ms  goal %8.3f ms  not measured\n", l.name.c_str(), "-", l.goal * 1e3);
                 Verdicts::recordNotMeasured(what, goal);
                 allMet = false;
                 continue;
             }
             const bool met = it->second <= l.goal;
             allMet = allMet && met;
-            Verdicts::record(what, Verdicts::figure("%.1f ms", it->second * 1e3), goal, met);
-            std::printf("%-44s %8.1f ms  goal %8.1f ms  %s\n", l.name.c_str(), it->second * 1e3, l.goal * 1e3,
+            Verdicts::record(what, Verdicts::figure(ms, it->second * 1e3), goal, met);
+            std::printf("%-44s %8.3f ms  goal %8.3f ms  %s\n", l.name.c_str(), it->second * 1e3, l.goal * 1e3,
                         met ? "met" : "MISSED");
             if (!l.note.empty())
                 std::printf("    %s\n", l.note.c_str());
