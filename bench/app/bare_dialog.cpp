@@ -1,6 +1,10 @@
 // The peer of the cold-start benchmark: a bare Qt Widgets program showing a three-field dialog.
-// Like the program, it prints the monotonic clock (ns) once the dialog is on screen, then ends;
-// with LUMETRA_STARTUP_PROBE=libraries it prints the shared objects loaded by then instead.
+// Like the program, it prints the monotonic clock (ns) once the dialog is on screen and its event
+// loop first has nothing left to do, then ends;
+// with LUMETRA_STARTUP_PROBE=libraries it prints the shared objects loaded as the dialog appears
+// instead.
+#include "firstidlewatch.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -41,14 +45,20 @@ int main(int argc, char **argv)
     password->setEchoMode(QLineEdit::Password);
     layout->addRow(QStringLiteral("Password"), password);
     layout->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        if (qgetenv("LUMETRA_STARTUP_PROBE") == "libraries")
+    // As in the program: the libraries as the dialog appears, the clock once it is idle.
+    if (qgetenv("LUMETRA_STARTUP_PROBE") == "libraries") {
+        QTimer::singleShot(0, &dialog, [&dialog] {
             printSharedObjects();
-        else
+            std::fflush(stdout);
+            dialog.reject();
+        });
+    } else {
+        FirstIdleWatch::afterShown(&dialog, [&dialog] {
             std::printf("%lld\n", static_cast<long long>(QDeadlineTimer::current().deadlineNSecs()));
-        std::fflush(stdout);
-        dialog.reject();
-    });
+            std::fflush(stdout);
+            dialog.reject();
+        });
+    }
     dialog.exec();
     return 0;
 }

@@ -2,7 +2,9 @@
 // engine creation to the first login dialog in this process (warm, with a placeholder dialog), and
 // the cold start: the real program and a bare Qt Widgets program showing a three-field dialog are
 // started alternately, each with fresh HOME and XDG folders, and timed from process start until
-// their dialog is on screen. The ratio of the medians is printed at the end.
+// their dialog is on screen and their event loop first idle. The ratio of the medians is printed at
+// the end.
+#include "../support/verdicts.h"
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "appsession.h"
@@ -195,11 +197,19 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const ColdStarts &starts = coldStarts();
-    if (!starts.program.empty() && !starts.failed) {
+    const std::string what = "cold start to idle login dialog vs bare three-field dialog";
+    if (starts.program.empty() || starts.failed) {
+        Verdicts::recordNotMeasured(what, "<= 1.50 x");
+    } else {
         const double ratio = median(starts.program) / median(starts.bare);
         std::printf("\n%-44s %-28s %8s %8s\n", "ours", "peer", "ratio", "goal");
         std::printf("%-44s %-28s %8.3f %8.2f  %s\n", "lumetra to login dialog (cold, median)",
                     "bare three-field dialog", ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED");
+        Verdicts::record(what,
+                         Verdicts::figure("%.3f x", ratio)
+                             + Verdicts::figure(" (%.1f ms", median(starts.program) * 1e3)
+                             + Verdicts::figure(" / %.1f ms)", median(starts.bare) * 1e3),
+                         "<= 1.50 x", ratio <= 1.5);
         std::printf("shared objects loaded before the dialog: lumetra %d, bare three-field dialog %d\n",
                     sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_PROGRAM_PATH)),
                     sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_BARE_DIALOG_PATH)));

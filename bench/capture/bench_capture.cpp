@@ -2,6 +2,7 @@
 // sample record appended to the data text and to the crash copy on disk) at most 2 ms, so even a
 // one-second interval leaves the GUI thread free. The run records for ten simulated hours, so a
 // data text of about 1 MB shows whether the cost grows with the recording's length.
+#include "../support/verdicts.h"
 #include "appengine.h"
 #include "debuglogger.h"
 #include "devicecontroller.h"
@@ -73,9 +74,15 @@ int main(int argc, char **argv)
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.perImageUs >= 0)
+    if (reporter.perImageUs >= 0) {
         std::printf("\n%-44s %10.1f us  goal %6.0f us  %s\n", "environment image without video",
                     reporter.perImageUs, 2000.0, reporter.perImageUs <= 2000.0 ? "met" : "MISSED");
+        Verdicts::record("capture: environment image without video",
+                         Verdicts::figure("%.1f us", reporter.perImageUs), "<= 2000 us",
+                         reporter.perImageUs <= 2000.0);
+    } else {
+        Verdicts::recordNotMeasured("capture: environment image without video", "<= 2000 us");
+    }
     DebugLogger::free();
     return 0;
 }

@@ -6,6 +6,7 @@
 // does in the program: Qt's own translation, the reference tables rebuilt, and the posted
 // language-change events delivered to a window on screen. The goal for a switch is under 300 ms
 // (scripts/bench runs on one core).
+#include "../support/verdicts.h"
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "chakrainformation.h"
@@ -243,6 +244,10 @@ int main(int argc, char **argv)
         std::printf(
             "\nlanguage switch (full translations): median %.1f ms, slowest %.1f ms, goal under 300 ms: %s\n",
             times[times.size() / 2] * 1000, slowest, slowest < 300 ? "met" : "MISSED");
+        Verdicts::record("language switch, full translations (slowest)", Verdicts::figure("%.1f ms", slowest),
+                         "< 300 ms", slowest < 300);
+    } else {
+        Verdicts::recordNotMeasured("language switch, full translations (slowest)", "< 300 ms");
     }
     return 0;
 }

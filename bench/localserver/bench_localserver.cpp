@@ -48,6 +48,8 @@ struct BenchServer
 };
 
 BenchServer *g_server = nullptr;
+// Peak resident memory of the server program with four large requests; negative until measured.
+double g_fourLargePeakMiB = -1;
 
 QByteArray rpcBody(const QString &method, QJsonObject params)
 {
@@ -365,6 +367,7 @@ void BM_FourLargeRequests(benchmark::State &state)
     state.counters["body_MiB"] = double(body.size()) / (1 << 20);
     state.counters["rss_before_MiB"] = before;
     state.counters["peak_rss_MiB"] = program.peakMiB();
+    g_fourLargePeakMiB = program.peakMiB();
 }
 BENCHMARK(BM_FourLargeRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -383,9 +386,23 @@ int main(int argc, char **argv)
     }
     PeerReporter reporter({});
     reporter.addLimit("BM_StopIdleServer", 0.5,
-                      "SIGTERM to an idle server program until the process has ended (mean of five)", true);
+                      "SIGTERM to an idle server program until the process has ended (mean of five)", true,
+                      "stand-in stop on SIGTERM (wall)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    // The large requests in flight share a budget of one 64 MiB body, the others wait unread; the
+    // bound is ten such bodies (the body, its parsed JSON, the picture's text twice, the decoded
+    // bytes and SQLite's copy of one request, the rest of the program, and room to spare).
+    const std::string peakWhat = "stand-in peak memory, four 64 MiB requests at once";
+    const double peakBound = 10 * 64;
+    if (g_fourLargePeakMiB < 0) {
+        Verdicts::recordNotMeasured(peakWhat, "<= 640 MiB");
+    } else {
+        const bool met = g_fourLargePeakMiB <= peakBound;
+        std::printf("%-44s %8.0f MiB  goal %6.0f MiB  %s\n", "peak memory, four 64 MiB requests",
+                    g_fourLargePeakMiB, peakBound, met ? "met" : "MISSED");
+        Verdicts::record(peakWhat, Verdicts::figure("%.0f MiB", g_fourLargePeakMiB), "<= 640 MiB", met);
+    }
     benchmark::Shutdown();
     g_server->server->stop();
     delete g_server;

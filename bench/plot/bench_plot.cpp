@@ -1,5 +1,6 @@
 // Repaint of a full-HD plot with 10,000 points and 100 histogram bars (goal: well under 16 ms on one
 // core) and the hover look-up over those points (goal: under 0.1 ms).
+#include "../support/peerreporter.h"
 #include "qplothistogram.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
@@ -75,6 +76,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    PeerReporter reporter({});
+    reporter.addLimit("BM_PlotRepaint", 0.016,
+                      "a full-HD plot, 10,000 points with markers and error marks, 100 bars", false,
+                      "plot repaint (CPU)");
+    reporter.addLimit("BM_PlotHover", 0.0001, "the value under the pointer among 10,000 points", false,
+                      "plot hover look-up (CPU)");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
     return 0;
 }

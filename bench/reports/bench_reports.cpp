@@ -191,11 +191,13 @@ int main(int argc, char **argv)
     benchScans();
     PeerReporter reporter({});
     reporter.addLimit("BM_FullReportPdf", 1.0,
-                      "the full-scan report with every module written as a PDF at 150 dpi");
+                      "the full-scan report with every module written as a PDF at 150 dpi", false,
+                      "full-scan report PDF (CPU)");
     reporter.addLimit(
         "BM_ParamsReportLoad", 1.0,
         "the comparison's parameter tables of five scans loaded into a new report window, shown and "
-        "laid out");
+        "laid out",
+        false, "comparison parameters document, five scans, report window (CPU)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     return 0;

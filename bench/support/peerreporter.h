@@ -3,7 +3,10 @@
 // Console output as usual, plus the ratio of our benchmarks to their peers measured in the same
 // run: the machine may be loaded, so only figures taken side by side are compared. With
 // repetitions the median is used. The ratio compares CPU time by default, or real time for
-// benchmarks that measure other processes.
+// benchmarks that measure other processes. Each ratio and limit is also recorded as a verdict
+// (verdicts.h).
+
+#include "verdicts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +57,11 @@ public:
 
     // A goal on one benchmark's own time (seconds), printed with the ratios: its CPU time, or its
     // wall time for benchmarks that wait for other processes.
-    void addLimit(std::string name, double goalSeconds, std::string note = {}, bool wallTime = false)
+    // `summary` names the goal in the gathered verdicts (the benchmark's name when empty).
+    void addLimit(std::string name, double goalSeconds, std::string note = {}, bool wallTime = false,
+                  std::string summary = {})
     {
-        m_limits.push_back({ std::move(name), goalSeconds, std::move(note), wallTime });
+        m_limits.push_back({ std::move(name), goalSeconds, std::move(note), wallTime, std::move(summary) });
     }
 
     // Prints one line per ratio and limit; returns false when one misses its goal or did not run.
@@ -66,14 +71,20 @@ public:
         for (const Limit &l : m_limits) {
             const std::map<std::string, double> &times = l.wallTime ? m_realSeconds : m_cpuSeconds;
             const auto it = times.find(l.name);
+            const std::string what = l.summary.empty() ? l.name : l.summary;
+            // Goals under 10 ms are shown to the microsecond.
+            const char *ms = l.goal < 0.01 ? "%.3f ms" : "%.1f ms";
+            const std::string goal = "<= " + Verdicts::figure(ms, l.goal * 1e3);
             if (it == times.end()) {
-                std::printf("%-44s %8s ms  goal %8.1f ms  not measured\n", l.name.c_str(), "-", l.goal * 1e3);
+                std::printf("%-44s %8s ms  goal %8.3f ms  not measured\n", l.name.c_str(), "-", l.goal * 1e3);
+                Verdicts::recordNotMeasured(what, goal);
                 allMet = false;
                 continue;
             }
             const bool met = it->second <= l.goal;
             allMet = allMet && met;
-            std::printf("%-44s %8.1f ms  goal %8.1f ms  %s\n", l.name.c_str(), it->second * 1e3, l.goal * 1e3,
+            Verdicts::record(what, Verdicts::figure(ms, it->second * 1e3), goal, met);
+            std::printf("%-44s %8.3f ms  goal %8.3f ms  %s\n", l.name.c_str(), it->second * 1e3, l.goal * 1e3,
                         met ? "met" : "MISSED");
             if (!l.note.empty())
                 std::printf("    %s\n", l.note.c_str());
@@ -86,14 +97,18 @@ public:
         for (const Ratio &r : m_ratios) {
             const auto ours = m_seconds.find(r.ours);
             const auto peer = m_seconds.find(r.peer);
+            const std::string what = r.ours + " vs " + r.peer;
+            const std::string goal = Verdicts::figure("<= %.2f x", r.goal);
             if (ours == m_seconds.end() || peer == m_seconds.end() || peer->second <= 0) {
                 std::printf("%-44s %-28s %8s %8.2f  not measured\n", r.ours.c_str(), r.peer.c_str(), "-",
                             r.goal);
+                Verdicts::recordNotMeasured(what, goal);
                 continue;
             }
             const double ratio = ours->second / peer->second;
             const bool met = ratio <= r.goal;
             allMet = allMet && met;
+            Verdicts::record(what, Verdicts::figure("%.3f x", ratio), goal, met);
             std::printf("%-44s %-28s %8.3f %8.2f  %s\n", r.ours.c_str(), r.peer.c_str(), ratio, r.goal,
                         met ? "met" : "MISSED");
             if (!r.note.empty())
@@ -110,6 +125,7 @@ private:
         double goal;
         std::string note;
         bool wallTime;
+        std::string summary;
     };
 
     std::vector<Ratio> m_ratios;

@@ -16,7 +16,6 @@
 #include "userdata.h"
 #include "utilsgui.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +24,6 @@
 #include <QLayout>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QUrl>
 
@@ -96,11 +94,8 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
 
     restoreRemembered();
     if (m_ui->RememberCheckBox->isChecked() && !m_ui->LoginCombo->currentText().trimmed().isEmpty()
-        && !m_ui->PasswordEdit->text().trimmed().isEmpty()) {
-        repaint();
-        QApplication::processEvents();
-        scheduleAutoLogin();
-    }
+        && !m_ui->PasswordEdit->text().trimmed().isEmpty())
+        m_autoLoginOnShow = true;
 
     m_deviceShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     m_deviceShortcut->setContext(Qt::ApplicationShortcut);
@@ -175,12 +170,6 @@ void LoginDialog::initTranslations()
                 &LoginDialog::onLangCurrentIndexChanged);
         m_ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
     }
-    // Until the dialog is on screen the box is as wide as the current name: measuring every
-    // name loads the fonts of every script (see showEvent).
-    if (!m_languageBoxSized) {
-        m_ui->LangBox->setMinimumContentsLength(qMax(1, m_ui->LangBox->currentText().size()));
-        m_ui->LangBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
     onLangCurrentIndexChanged();
 }
 
@@ -208,49 +197,11 @@ QIcon LoginDialog::languageFlag(const QString &locale)
 void LoginDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Measuring every language's name loads the fonts of every script, which takes longer than
-    // showing the whole dialog: the box and its list are sized once the dialog is on screen,
-    // long before anyone can open the list.
-    if (!m_languageBoxSized) {
-        m_languageBoxSized = true;
-        QTimer::singleShot(0, this, &LoginDialog::sizeLanguageBox);
+    // A remembered login starts once the dialog is on screen, so the user sees it begin.
+    if (m_autoLoginOnShow) {
+        m_autoLoginOnShow = false;
+        scheduleAutoLogin();
     }
-}
-
-void LoginDialog::sizeLanguageBox()
-{
-    // Every name shows whole. The list opens about as wide as the box, and its items are drawn as
-    // menu items, which elide a name that does not fit, in the desktop's menu font where the box
-    // has none of its own; so the list gets the width the style asks for the widest item (flag,
-    // check column, name and margins, measured as a menu measures its items) in the larger of the
-    // two fonts, with room for a scroll bar on a short screen.
-    QComboBox *box = m_ui->LangBox;
-    QAbstractItemView *view = box->view();
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QStyleOptionMenuItem item;
-    item.initFrom(box);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.checkType = QStyleOptionMenuItem::NonExclusive;
-    item.maxIconWidth = box->iconSize().width() + 4;
-    item.tabWidth = 0;
-    item.font = view->font();
-    const QFontMetrics metrics(item.font);
-    item.fontMetrics = metrics;
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i) {
-        item.text = box->itemText(i);
-        item.icon = box->itemIcon(i);
-        const QSize text(metrics.horizontalAdvance(item.text),
-                         qMax(metrics.height(), box->iconSize().height()));
-        widest = qMax(widest, box->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, box).width());
-    }
-    if (widest > 0)
-        view->setMinimumWidth(widest + 2 * view->frameWidth()
-                              + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    // The box itself is now as wide as the longest name: the dialog grows at once, still centred.
-    if (layout())
-        layout()->activate();
-    centerWindowOnDesktop(this);
 }
 
 QString LoginDialog::accountPage(const QString &page) const

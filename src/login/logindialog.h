@@ -66,7 +66,6 @@ private:
     void rememberedPasswordArrived();
     void scheduleAutoLogin();
     void keyringAnswered(bool available);
-    void sizeLanguageBox();
     static QIcon languageFlag(const QString &locale);
     QString accountPage(const QString &page) const;
 
@@ -81,5 +80,6 @@ private:
     // delivers late may still fill the field and start the automatic login.
     bool m_awaitingRemembered = true;
     bool m_autoLoginScheduled = false;
-    bool m_languageBoxSized = false;
+    // A remembered login and password start the login once the dialog shows.
+    bool m_autoLoginOnShow = false;
 };

@@ -3,6 +3,7 @@
 #include "drawingutils.h"
 #include "plotgeometry.h"
 #include "qplotnumericaxis.h"
+#include "rasterstamp.h"
 
 #include <QPainter>
 
@@ -52,6 +53,16 @@ void QPlotPointsArray::setPen(const QPen &pen)
     m_errorsPen.setColor(pen.color());
 }
 
+namespace {
+// Far outside any picture, and far enough from the int limits that a mark's width added to it stays
+// in range.
+int clampToCanvas(int v)
+{
+    constexpr int limit = 1 << 24;
+    return std::clamp(v, -limit, limit);
+}
+} // namespace
+
 void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxis, QPoint, QRect area, int,
                             int)
 {
@@ -70,6 +81,13 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
     QPoint previous;
     bool haveErrorMark = false;
     int lastErrorX = 0;
+    // Built once: the painter skips a pen or brush equal to its current one, and a brush counts as
+    // equal only when it is the same object.
+    const QPen markerPen(m_pen.color());
+    const QBrush markerBrush(m_pen.color());
+    const MarkerStamp stamp(painter, pointType, pointSize, m_pen.color());
+    const bool fillErrorMarks = RasterStamp::exactOn(painter) && RasterStamp::isPlainLinePen(m_errorsPen);
+    const QColor errorsColor = m_errorsPen.color();
     for (int i = 0; i < m_points.size(); ++i) {
         if (xSymbolic && i >= xMarks)
             break;
@@ -82,10 +100,14 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
             painter.setPen(m_pen);
             painter.drawLine(previous, QPoint(px, py));
         }
-        if (m_pointsVisibility && area.contains(px, py))
-            drawMarker(painter, px, py, point.rect);
+        if (m_pointsVisibility && area.contains(px, py)) {
+            if (stamp.isUsable())
+                stamp.draw(painter, px, py, point.rect);
+            else
+                drawPointMarker(painter, px, py, pointType, pointSize, markerPen, markerBrush, point.rect);
+        }
         if (m_projectionsVisibility) {
-            painter.setPen(QPen(m_pen.color()));
+            painter.setPen(markerPen);
             painter.drawLine(px, py, px, area.bottom());
         }
         const bool hasErrors = std::fabs(point.upperError) > 1e-12 || std::fabs(point.lowerError) > 1e-12;
@@ -94,11 +116,23 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
                 || std::abs(px - lastErrorX) >= m_errorMarksInterval)) {
             const int top = PlotGeometry::truncToInt(py - h * point.upperError / (b - a));
             const int down = PlotGeometry::truncToInt(h * point.lowerError / (b - a) + py);
-            painter.setPen(m_errorsPen);
-            painter.drawLine(px, py, px, top);
-            painter.drawLine(px - 3, top, px + 3, top);
-            painter.drawLine(px, py, px, down);
-            painter.drawLine(px - 3, down, px + 3, down);
+            if (fillErrorMarks) {
+                // Both strokes start at the point, so together they are one column.
+                const int x = clampToCanvas(px);
+                const int y0 = clampToCanvas(std::min({ py, top, down }));
+                const int y1 = clampToCanvas(std::max({ py, top, down }));
+                painter.fillRect(QRect(QPoint(x, y0), QPoint(x, y1)), errorsColor);
+                painter.fillRect(QRect(QPoint(x - 3, clampToCanvas(top)), QPoint(x + 3, clampToCanvas(top))),
+                                 errorsColor);
+                painter.fillRect(
+                    QRect(QPoint(x - 3, clampToCanvas(down)), QPoint(x + 3, clampToCanvas(down))),
+                    errorsColor);
+            } else {
+                const QLine marks[] = { QLine(px, py, px, top), QLine(px - 3, top, px + 3, top),
+                                        QLine(px, py, px, down), QLine(px - 3, down, px + 3, down) };
+                painter.setPen(m_errorsPen);
+                painter.drawLines(marks, 4);
+            }
             haveErrorMark = true;
             lastErrorX = px;
         }

@@ -2,6 +2,7 @@
 #include "appengine.h"
 #include "appsession.h"
 #include "datafile.h"
+#include "firstidlewatch.h"
 #include "iconsource.h"
 #include "languagemanager.h"
 #include "loadedlibraries.h"
@@ -51,8 +52,10 @@ QString readInputLine()
 }
 
 // Start-up measurement: with LUMETRA_STARTUP_PROBE set, the monotonic clock (ns) is printed as
-// soon as the login dialog is on screen, and the dialog is closed, which ends the program. With
-// LUMETRA_STARTUP_PROBE=libraries the shared objects loaded by then are printed instead. With
+// soon as the login dialog is on screen and the event loop first has nothing left to do (the
+// dialog answers the user), and the dialog is closed, which ends the program. With
+// LUMETRA_STARTUP_PROBE=libraries the shared objects loaded as the dialog appears (before its
+// pictures are first drawn) are printed instead. With
 // LUMETRA_STARTUP_PROBE=login they are printed, then the dialog logs in with the login and the
 // password read from the first two lines of standard input, and once the main window shows,
 // "-- main window" and the shared objects loaded by then are printed and the program ends.
@@ -64,7 +67,7 @@ void probeStartup(AppSession &session)
     const bool libraries = mode == "libraries";
     const bool login = mode == "login";
     QObject::connect(&session, &AppSession::loginDialogCreated, [libraries, login](QDialog *dialog) {
-        QTimer::singleShot(0, dialog, [dialog, libraries, login] {
+        auto probe = [dialog, libraries, login] {
             if (libraries || login)
                 printLoadedLibraries();
             else
@@ -86,7 +89,11 @@ void probeStartup(AppSession &session)
             passwordEdit->setText(password);
             loginBox->setEditText(name);
             loginButton->click();
-        });
+        };
+        if (libraries || login)
+            QTimer::singleShot(0, dialog, probe);
+        else
+            FirstIdleWatch::afterShown(dialog, probe);
     });
     if (login) {
         QObject::connect(&session, &AppSession::mainWindowShown, [] {

@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPicture>
+
+#include <cmath>
 
 // Plot items painted on their own into fixed images: the rectangles they store, the pixels whose
 // colour is fixed, value texts placed by font metrics, and the hover look-up.
@@ -32,6 +35,8 @@ private slots:
     void pointsNeedNumericY();
     void markerOutsideKeepsRect();
     void errorMarkInterval();
+    void largeSeriesDrawnAsUsual_data();
+    void largeSeriesDrawnAsUsual();
     void pointRemovalAndHover();
     void multiPointsJoinMeans();
     void verticalArrayLabels();
@@ -284,6 +289,85 @@ void TestPlotItems::errorMarkInterval()
     }
     QCOMPARE(marked, (QList<int> { 0, 2, 4 }));
     QCOMPARE(image.pixel(10 - 3, 59), blue); // lower cap
+}
+
+// A long series is drawn on screen and into pictures with shortcuts (one marker copied to every
+// point, error marks filled as rectangles). The pixels and the stored point rectangles must be
+// those of the ordinary drawing calls, which a recorded picture replays.
+void TestPlotItems::largeSeriesDrawnAsUsual_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QPen>("errorsPen");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("antialiased");
+    const QPen blue(Qt::blue);
+    for (int kind = 0; kind <= 9; ++kind)
+        QTest::addRow("marker kind %d", kind)
+            << kind << 4 << QColor(Qt::red) << blue << QTransform() << false;
+    QTest::newRow("tiny markers") << 0 << 1 << QColor(Qt::darkGreen) << blue << QTransform() << false;
+    QTest::newRow("large markers") << 1 << 20 << QColor(Qt::darkGreen) << blue << QTransform() << false;
+    QTest::newRow("whole-pixel shift")
+        << 0 << 4 << QColor(Qt::red) << blue << QTransform::fromTranslate(7, -3) << false;
+    QTest::newRow("half-pixel shift")
+        << 2 << 4 << QColor(Qt::red) << blue << QTransform::fromTranslate(0.5, 0.5) << false;
+    QTest::newRow("doubled") << 0 << 4 << QColor(Qt::red) << blue << QTransform::fromScale(2, 2) << false;
+    QTest::newRow("antialiased") << 0 << 4 << QColor(Qt::red) << blue << QTransform() << true;
+    QTest::newRow("translucent series") << 0 << 4 << QColor(255, 0, 0, 120) << blue << QTransform() << false;
+    QTest::newRow("translucent error marks")
+        << 0 << 4 << QColor(Qt::red) << QPen(QColor(0, 0, 255, 100)) << QTransform() << false;
+    QTest::newRow("dashed error marks")
+        << 0 << 4 << QColor(Qt::red) << QPen(Qt::blue, 1, Qt::DashLine) << QTransform() << false;
+    QTest::newRow("flat-ended error marks")
+        << 0 << 4 << QColor(Qt::red) << QPen(Qt::blue, 1, Qt::SolidLine, Qt::FlatCap) << QTransform()
+        << false;
+    QTest::newRow("wide error marks")
+        << 0 << 4 << QColor(Qt::red) << QPen(Qt::blue, 3) << QTransform() << false;
+    QTest::newRow("cosmetic error marks")
+        << 0 << 4 << QColor(Qt::red) << QPen(Qt::blue, 0) << QTransform() << false;
+}
+
+void TestPlotItems::largeSeriesDrawnAsUsual()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    QFETCH(QColor, colour);
+    QFETCH(QPen, errorsPen);
+    QFETCH(QTransform, transform);
+    QFETCH(bool, antialiased);
+    QPlotNumericAxis x("X", 0, 399, 5, 0, 0, false);
+    QPlotNumericAxis y("Y", -1, 1, 5, 0, 1, false);
+    QPlotPointsArray series("s", QPen(colour), errorsPen);
+    series.setPointsVisibility(true);
+    series.setErrorsVisibility(true);
+    series.pointType = kind;
+    series.pointSize = size;
+    // Some points and error marks reach past the plot area, some points share a pixel.
+    for (int i = 0; i < 400; ++i)
+        series.addPoint(1.1 * std::sin(i * 0.05), i, 0.05 + (i % 7) * 0.04, (i % 3) * 0.1);
+    const QRect area(30, 20, 400, 240);
+    auto drawn = [&](QPaintDevice *device) {
+        QPainter painter(device);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setTransform(transform);
+        painter.setClipRect(area);
+        series.draw(painter, &x, &y, QPoint(), area, 1, 0);
+        QVector<QRect> rects;
+        for (const PlotPointsValue &p : series.points())
+            rects.append(p.rect);
+        return rects;
+    };
+    QImage direct = canvas(QSize(900, 600));
+    const QVector<QRect> directRects = drawn(&direct);
+    QPicture picture;
+    const QVector<QRect> recordedRects = drawn(&picture);
+    QImage replayed = canvas(QSize(900, 600));
+    QPainter painter(&replayed);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    QCOMPARE(directRects, recordedRects);
+    QVERIFY(direct == replayed);
 }
 
 void TestPlotItems::pointRemovalAndHover()

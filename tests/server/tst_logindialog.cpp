@@ -87,6 +87,7 @@ private slots:
     void rememberWithoutKeyring();
     void logoPicture();
     void languageNamesWhole();
+    void languageBoxFitsChosenName();
     void choosingLanguageRetranslates();
     void unsafeAccountLinkIgnored();
     void deviceConfigShortcut_data();
@@ -559,6 +560,34 @@ static void chooseLanguage(QComboBox *box, const QString &code)
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(box->currentIndex(), row);
+}
+
+// The box is sized for the name it shows, not for all of them (that would load a font for every
+// script as the dialog appears); a chosen name still shows whole.
+void TestLoginDialog::languageBoxFitsChosenName()
+{
+    lumetraInitResources();
+    ThemeManager::instance()->init();
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    LoginDialog dialog(nullptr, &languages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = child<QComboBox>(dialog, "LangBox");
+    for (const char *code : { "sl", "cn", "ar", "nl", "en" }) {
+        chooseLanguage(box, QLatin1String(code));
+        // The width Qt gives a box that holds only this name.
+        QComboBox one;
+        one.setFont(box->font());
+        one.setIconSize(box->iconSize());
+        one.addItem(box->itemIcon(box->currentIndex()), box->currentText());
+        one.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        one.ensurePolished();
+        const int wanted = one.sizeHint().width();
+        QTRY_VERIFY2(
+            box->width() >= wanted,
+            qPrintable(QStringLiteral("%1: %2 < %3").arg(box->currentText()).arg(box->width()).arg(wanted)));
+    }
 }
 
 void TestLoginDialog::choosingLanguageRetranslates()

@@ -1,0 +1,68 @@
+#include "languagebox.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QStyleOptionMenuItem>
+
+#include <cmath>
+
+LanguageBox::LanguageBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    // Any policy that sizes the box by its contents measures every name.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &LanguageBox::fitCurrentName);
+    fitCurrentName();
+}
+
+void LanguageBox::showPopup()
+{
+    fitListToNames();
+    QComboBox::showPopup();
+}
+
+void LanguageBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitCurrentName();
+}
+
+void LanguageBox::fitCurrentName()
+{
+    // The box asks for room for this many of the letter X besides its icon.
+    const QFontMetrics metrics = fontMetrics();
+    const QString name = currentText();
+    const int width = qMax(metrics.horizontalAdvance(name), metrics.boundingRect(name).width());
+    const int letter = qMax(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    setMinimumContentsLength(qMax(1, (width + letter - 1) / letter));
+}
+
+void LanguageBox::fitListToNames()
+{
+    // The list opens about as wide as the box, and its items are drawn as menu items, which elide
+    // a name that does not fit, in the desktop's menu font where the box has none of its own; so
+    // the list gets the width the style asks for the widest item (flag, check column, name and
+    // margins, measured as a menu measures its items) in the larger of the two fonts, with room
+    // for a scroll bar on a short screen.
+    QAbstractItemView *list = view();
+    QStyleOptionMenuItem item;
+    item.initFrom(this);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    item.maxIconWidth = iconSize().width() + 4;
+    item.tabWidth = 0;
+    item.font = list->font();
+    const QFontMetrics metrics(item.font);
+    item.fontMetrics = metrics;
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        item.text = itemText(i);
+        item.icon = itemIcon(i);
+        const QSize text(metrics.horizontalAdvance(item.text), qMax(metrics.height(), iconSize().height()));
+        widest = qMax(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, this).width());
+    }
+    if (widest > 0)
+        list->setMinimumWidth(widest + 2 * list->frameWidth()
+                              + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
