@@ -11,6 +11,7 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "plotclicks.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 
@@ -183,7 +184,7 @@ void TestEnvironmentServer::editsGoBackToTheServer()
         auto *statistics = qobject_cast<MonStatwindow *>(d);
         QVERIFY(statistics);
         statistics->show();
-        statistics->rightClicked(50);
+        QVERIFY(rightClickSample(statistics->plots, 50));
         statistics->hide();
     });
     guard->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {

@@ -536,7 +536,12 @@ void TestMonWindow::exports()
 
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     guard->handler->answerFile(csv);
-    QVERIFY(w.on_actionExport_to_CSV_triggered());
+    QAction *exportAction = action(w, "actionExport_to_CSV");
+    QVERIFY(exportAction->isEnabled());
+    exportAction->trigger();
+    // One command, one file question.
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    QVERIFY(QFileInfo(csv).size() > 0);
     QVERIFY(guard->handler->fileRequests.last().startPath.endsWith(
         file->defaultSaveFileName(QStringLiteral("csv"))));
     QProcess python;
@@ -550,6 +555,7 @@ void TestMonWindow::exports()
     const QString png = m_dir.filePath(QStringLiteral("picture.png"));
     guard->handler->answerFile(png);
     action(w, "actionSave_as_picture")->trigger();
+    QCOMPARE(guard->handler->fileRequests.size(), 2);
     QCOMPARE(guard->handler->fileRequests.last().filter, QStringLiteral("PNG files (*.png)"));
     QImage picture(png);
     QVERIFY(!picture.isNull());
