@@ -39,6 +39,7 @@ public:
     // in `edited`, cleaned for the data text (LabelText::clean).
     static bool editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVector<LinePlotValue> &edited);
 
+private:
     // Button handlers, connected by hand.
     void on_AddLabelsButton_clicked();
     void on_AddLabelButton_clicked();
@@ -46,6 +47,5 @@ public:
     void on_DeleteButton_clicked();
     void on_LabelsTable_itemSelectionChanged();
 
-private:
     std::unique_ptr<Ui_LabelsDialog> ui;
 };

@@ -75,12 +75,12 @@ public:
     DataTable statTable;
     std::unique_ptr<Ui_MonStatwindow> ui;
 
+private:
     // Handlers, connected by hand.
     void rightClicked(int index);
     void on_actionEdit_labels_triggered();
     void on_actionCalculate_triggered();
 
-private:
     void updateNavigation();
     void updateCalculate();
 

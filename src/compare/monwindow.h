@@ -29,13 +29,14 @@ public:
 
     QToolButton *playVideoButton = nullptr;
 
-    // Handlers, connected by hand.
-    void on_actionAnalysis_triggered(bool checked);
-    void on_actionCloud_triggered();
-    void playVideo();
-
 protected:
     void documentLoaded(DataFile *document) override;
     void fillStatistics(MonStatwindow &statistics) override;
     QString defaultBaseName() const override;
+
+private:
+    // Handlers, connected by hand.
+    void on_actionAnalysis_triggered(bool checked);
+    void on_actionCloud_triggered();
+    void playVideo();
 };

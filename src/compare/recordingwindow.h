@@ -46,18 +46,8 @@ public:
     QString rootGroup;
     bool selectedOnly = false;
 
-    // Handlers, connected by hand.
-    void onPlotSelectionChanged();
-    void on_actionCut_triggered();
-    void on_actionUndo_triggered();
-    void on_actionEdit_labels_triggered();
-    void on_actionStatistics_triggered();
-    void on_actionPrint_triggered();
-    void on_actionPrintSelected_triggered();
+    // Paints the printout (all of the recording or the selected block) on the printer's pages.
     void paintRequested(QPrinter *printer);
-    void on_actionSave_as_picture_triggered();
-    bool on_actionExport_to_CSV_triggered();
-    void on_actionSave_selected_triggered();
 
 protected:
     // environmentTools keeps "Analysis" and "Cloud" in the form; without them both actions are
@@ -80,6 +70,18 @@ protected:
     void notifyDataChanged();
 
 private:
+    // Handlers, connected by hand.
+    void onPlotSelectionChanged();
+    void on_actionCut_triggered();
+    void on_actionUndo_triggered();
+    void on_actionEdit_labels_triggered();
+    void on_actionStatistics_triggered();
+    void on_actionPrint_triggered();
+    void on_actionPrintSelected_triggered();
+    void on_actionSave_as_picture_triggered();
+    bool on_actionExport_to_CSV_triggered();
+    void on_actionSave_selected_triggered();
+
     void takeLabels(const QVector<LinePlotValue> &values);
     QList<QAction *> m_enabledByLoad;
     PlotNavigation *m_navigation = nullptr;

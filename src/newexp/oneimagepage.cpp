@@ -90,21 +90,38 @@ OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWid
     m_fingerChoice->hide();
     m_grid = new FingersGridWidget;
     m_grid->setObjectName(QStringLiteral("OneImageGrid"));
+    // The panels, the sector choice and the plot scroll together below the fixed rows: when a
+    // notice above the page leaves less room than their minimum heights need, the page scrolls
+    // instead of cutting off the bottom of the plot.
+    auto *lower = new QWidget;
+    lower->setObjectName(QStringLiteral("OneFingerResultsPanel"));
+    auto *lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *gridArea = m_grid->makeScrollable();
     // A row of panels stays readable however much room the plot below takes.
     gridArea->setMinimumHeight(130);
-    m_layout->addWidget(gridArea, 1);
-    m_sectorCombo = new QComboBox(this);
+    lowerLayout->addWidget(gridArea, 1);
+    m_sectorCombo = new QComboBox(lower);
     m_sectorCombo->setObjectName(QStringLiteral("OneFingerSelectSectorCombo"));
-    m_layout->addWidget(m_sectorCombo);
-    m_statPlot = new OneFingerStatPlot(this);
+    lowerLayout->addWidget(m_sectorCombo);
+    m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
     // Room for the value labels of the scale, which a shorter plot leaves out.
     m_statPlot->setMinimumHeight(200);
-    m_layout->addWidget(m_statPlot, 1);
+    lowerLayout->addWidget(m_statPlot, 1);
+    auto *lowerScroll = new QScrollArea(this);
+    lowerScroll->setObjectName(QStringLiteral("OneFingerResultsScroll"));
+    lowerScroll->setFrameShape(QFrame::NoFrame);
+    lowerScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lowerScroll->setWidgetResizable(true);
+    lowerScroll->setWidget(lower);
+    // The page's own background shows through.
+    lowerScroll->viewport()->setAutoFillBackground(false);
+    lower->setAutoFillBackground(false);
+    m_layout->addWidget(lowerScroll, 1);
 
     connect(m_fingerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OneImagePage::fingerChosen);

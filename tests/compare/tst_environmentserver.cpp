@@ -11,6 +11,7 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "plotclicks.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 
@@ -171,11 +172,7 @@ void TestEnvironmentServer::editsGoBackToTheServer()
     QVERIFY(w.loadFile(document.get()));
     QSignalSpy changed(&w, &ExpWindow::expDataChanged);
     // Cut samples 10 to 19.
-    for (int i = 0; i < w.plots->plotCount(); ++i) {
-        w.plots->plotInfo(i).plot->setBlockBegin(10);
-        w.plots->plotInfo(i).plot->setBlockEnd(19);
-    }
-    emit w.plots->selectionChanged();
+    QVERIFY(dragSelectSamples(w.plots, 10, 19));
     guard->handler->answerMessage(QMessageBox::Yes);
     w.findChild<QAction *>(QStringLiteral("actionCut"))->trigger();
     // A label typed into the statistics window with the data text's separators in it.
@@ -183,7 +180,7 @@ void TestEnvironmentServer::editsGoBackToTheServer()
         auto *statistics = qobject_cast<MonStatwindow *>(d);
         QVERIFY(statistics);
         statistics->show();
-        statistics->rightClicked(50);
+        QVERIFY(rightClickSample(statistics->plots, 50));
         statistics->hide();
     });
     guard->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {

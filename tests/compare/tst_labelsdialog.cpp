@@ -41,12 +41,17 @@ QStringList labelled(const QVector<LinePlotValue> &values)
     return out;
 }
 
-void selectRows(QTableWidget *table, const QList<int> &rows)
+// Clicks the rows as a user does, holding Ctrl for every row after the first (which also takes an
+// already selected row out of the selection).
+void clickRows(QTableWidget *table, const QList<int> &rows)
 {
-    table->clearSelection();
-    for (int row : rows)
-        table->selectionModel()->select(table->model()->index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (int row : rows) {
+        const QModelIndex index = table->model()->index(row, 1);
+        table->scrollTo(index);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualRect(index).center());
+        modifiers = Qt::ControlModifier;
+    }
 }
 
 QTableWidget *table(const LabelsDialog &dialog)
@@ -57,6 +62,17 @@ QTableWidget *table(const LabelsDialog &dialog)
 QPushButton *button(const LabelsDialog &dialog, const char *name)
 {
     return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void click(const LabelsDialog &dialog, const char *name)
+{
+    QTest::mouseClick(button(dialog, name), Qt::LeftButton);
+}
+
+bool showDialog(LabelsDialog &dialog)
+{
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
 }
 
 template<class T> T *child(QDialog *dialog, const char *name)
@@ -102,11 +118,12 @@ void TestLabelsDialog::freshDialog()
     QCOMPARE(table(dialog)->horizontalHeaderItem(1)->text(), QStringLiteral("Text"));
     dialog.setCanAddIntervals();
     QVERIFY(!button(dialog, "AddLabelsButton")->isHidden());
+    QVERIFY(showDialog(dialog));
 
     // An empty series: the add commands do nothing at all.
     auto guard = ScriptedDialogHandler::install();
-    dialog.on_AddLabelButton_clicked();
-    dialog.on_AddLabelsButton_clicked();
+    click(dialog, "AddLabelButton");
+    click(dialog, "AddLabelsButton");
     QVERIFY(guard->handler->dialogs.isEmpty());
     QVERIFY(!dialog.isWindowModified());
 }
@@ -126,11 +143,10 @@ void TestLabelsDialog::tableRows()
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("B"));
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-    selectRows(table, { 1 });
+    dialog.setCanAddIntervals();
+    QVERIFY(showDialog(dialog));
+    clickRows(table, { 1 });
     if (qEnvironmentVariableIsSet("LUMETRA_COMPARE_SHOTS")) {
-        dialog.setCanAddIntervals();
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.grab().save(m_pictures.filePath(QStringLiteral("compare-labelsdialog.png")));
     }
     QVERIFY(button(dialog, "EditButton")->isEnabled());
@@ -138,10 +154,15 @@ void TestLabelsDialog::tableRows()
     QCOMPARE(dialog.selectedIndex(), 1241);
     // "Go to" accepts the dialog.
     QSignalSpy accepted(&dialog, &QDialog::accepted);
-    button(dialog, "GotoButton")->pressed();
+    click(dialog, "GotoButton");
     QCOMPARE(accepted.count(), 1);
-    table->clearSelection();
+    QVERIFY(showDialog(dialog));
+    // Ctrl+click takes the only selected row out of the selection.
+    clickRows(table, { 1, 1 });
+    QVERIFY(table->selectedItems().isEmpty());
+    QVERIFY(!button(dialog, "EditButton")->isEnabled());
     QVERIFY(!button(dialog, "DeleteButton")->isEnabled());
+    QVERIFY(!button(dialog, "GotoButton")->isEnabled());
 
     QVector<LinePlotValue> none = samples(10, 1);
     dialog.addLabels(&none);
@@ -168,6 +189,7 @@ void TestLabelsDialog::addLabel()
     QVector<LinePlotValue> values = samples(10, step, { { 5, "old" } });
     LabelsDialog dialog;
     dialog.addLabels(&values);
+    QVERIFY(showDialog(dialog));
     int maxTime = -1;
     guard->handler->answerDialog(QDialog::Accepted, [offset, &maxTime](QDialog *d) {
         auto *picker = qobject_cast<AddLabelDialog *>(d);
@@ -177,7 +199,9 @@ void TestLabelsDialog::addLabel()
         child<QSpinBox>(picker, "SecondSpin")->setValue(offset % 60);
         child<QSpinBox>(picker, "MinuteSpin")->setValue(offset / 60);
     });
-    dialog.on_AddLabelButton_clicked();
+    click(dialog, "AddLabelButton");
+    // One click, one picker.
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(maxTime, 9 * step);
     QVERIFY(dialog.isWindowModified());
     QCOMPARE(dialog.values[labelledIndex].label, QStringLiteral("Starthere"));
@@ -218,13 +242,15 @@ void TestLabelsDialog::addLabelsAtInterval()
     LabelsDialog dialog;
     dialog.setCanAddIntervals();
     dialog.addLabels(&values);
+    QVERIFY(showDialog(dialog));
     guard->handler->answerDialog(QDialog::Accepted, [minutes, suffix](QDialog *d) {
         auto *picker = qobject_cast<LabelsIntervalDialog *>(d);
         QVERIFY(picker);
         child<QSpinBox>(picker, "IntervalSpinBox")->setValue(minutes);
         child<QLineEdit>(picker, "SuffixEdit")->setText(suffix);
     });
-    dialog.on_AddLabelsButton_clicked();
+    click(dialog, "AddLabelsButton");
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(dialog.isWindowModified());
     QCOMPARE(labelled(dialog.values), expected);
     QCOMPARE(table(dialog)->rowCount(), expected.size());
@@ -236,6 +262,7 @@ void TestLabelsDialog::editLabel()
     QVector<LinePlotValue> values = samples(10, 1, { { 2, "two" }, { 6, "six" } });
     LabelsDialog dialog;
     dialog.addLabels(&values);
+    QVERIFY(showDialog(dialog));
     QTableWidget *table = ::table(dialog);
 
     const auto answer = [&guard](int result, const QString &text, QString *shown = nullptr) {
@@ -251,22 +278,23 @@ void TestLabelsDialog::editLabel()
     };
 
     // An empty answer changes nothing.
-    selectRows(table, { 1 });
+    clickRows(table, { 1 });
     QString shown;
     answer(QDialog::Accepted, QString(), &shown);
-    dialog.on_EditButton_clicked();
+    click(dialog, "EditButton");
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(shown, QStringLiteral("six"));
     QVERIFY(!dialog.isWindowModified());
     QCOMPARE(dialog.values[6].label, QStringLiteral("six"));
 
     // The same text still counts as a change.
     answer(QDialog::Accepted, QStringLiteral("six"));
-    dialog.on_EditButton_clicked();
+    click(dialog, "EditButton");
     QVERIFY(dialog.isWindowModified());
 
     // Stored as typed, untrimmed, but without the data text's separators.
     answer(QDialog::Accepted, QStringLiteral(" a;b !expdatasplitter!c "));
-    dialog.on_EditButton_clicked();
+    click(dialog, "EditButton");
     QCOMPARE(dialog.values[6].label, QStringLiteral(" ab c "));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral(" ab c "));
 }
@@ -280,18 +308,20 @@ void TestLabelsDialog::deleteRows()
     QVector<LinePlotValue> values = samples(30, 1, marks);
     LabelsDialog dialog;
     dialog.addLabels(&values);
+    QVERIFY(showDialog(dialog));
     QTableWidget *table = ::table(dialog);
-    selectRows(table, { 2, 5, 3 });
+    clickRows(table, { 2, 5, 3 });
 
     // "No" keeps everything.
     guard->handler->answerMessage(QMessageBox::No);
-    dialog.on_DeleteButton_clicked();
+    click(dialog, "DeleteButton");
     QCOMPARE(table->rowCount(), 7);
     QVERIFY(!dialog.isWindowModified());
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("Delete label ?"));
 
     guard->handler->answerMessage(QMessageBox::Yes);
-    dialog.on_DeleteButton_clicked();
+    click(dialog, "DeleteButton");
     QCOMPARE(table->rowCount(), 4);
     QVERIFY(dialog.isWindowModified());
     QCOMPARE(labelled(dialog.values), QStringList({ "0:L0", "3:L1", "12:L4", "18:L6" }));
@@ -306,15 +336,17 @@ void TestLabelsDialog::cancelledCommandsChangeNothing()
     LabelsDialog dialog;
     dialog.setCanAddIntervals();
     dialog.addLabels(&values);
-    selectRows(table(dialog), { 0 });
+    QVERIFY(showDialog(dialog));
+    clickRows(table(dialog), { 0 });
     // The handler answers every request with Cancel / Rejected.
-    dialog.on_AddLabelButton_clicked();
-    dialog.on_AddLabelsButton_clicked();
-    dialog.on_EditButton_clicked();
-    dialog.on_DeleteButton_clicked();
+    click(dialog, "AddLabelButton");
+    click(dialog, "AddLabelsButton");
+    click(dialog, "EditButton");
+    click(dialog, "DeleteButton");
     QVERIFY(!dialog.isWindowModified());
     QCOMPARE(labelled(dialog.values), QStringList({ "4:four" }));
     QCOMPARE(guard->handler->dialogs.size(), 3);
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
 }
 
 QTEST_MAIN(TestLabelsDialog)

@@ -10,6 +10,7 @@
 #include "lineplotwidget.h"
 #include "monstatwindow.h"
 #include "multiplotwidget.h"
+#include "plotclicks.h"
 #include "programcolors.h"
 #include "qplothistogram.h"
 #include "qplotnumericaxis.h"
@@ -177,7 +178,8 @@ void TestMonStatwindow::rightClickLabels()
     QVERIFY(!action(w, "actionCalculate")->isEnabled());
 
     // Cancel: nothing.
-    w.rightClicked(20);
+    QVERIFY(rightClickSample(w.plots, 20));
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(!w.isWindowModified());
     QVERIFY(w.plots->plotInfo(3).plot->getLabelFromSelected(20).isEmpty());
 
@@ -187,7 +189,9 @@ void TestMonStatwindow::rightClickLabels()
         QCOMPARE(input->labelText(), QStringLiteral("Please enter label"));
         input->setTextValue(QStringLiteral("B;!expdatasplitter!2"));
     });
-    w.rightClicked(20);
+    QVERIFY(rightClickSample(w.plots, 20));
+    // One click, one question.
+    QCOMPARE(guard->handler->dialogs.size(), 2);
     QVERIFY(w.isWindowModified());
     QVERIFY(action(w, "actionCalculate")->isEnabled());
     for (int p = 0; p < 5; ++p)
@@ -198,7 +202,8 @@ void TestMonStatwindow::rightClickLabels()
         QCOMPARE(qobject_cast<QInputDialog *>(d)->textValue(), QStringLiteral("B2"));
         qobject_cast<QInputDialog *>(d)->setTextValue(QString());
     });
-    w.rightClicked(20);
+    QVERIFY(rightClickSample(w.plots, 20));
+    QCOMPARE(guard->handler->dialogs.size(), 3);
     QVERIFY(!action(w, "actionCalculate")->isEnabled());
     QVERIFY(w.plots->plotInfo(1).plot->getDataSet(0)->getLabel(20).isEmpty());
 }
@@ -218,7 +223,10 @@ void TestMonStatwindow::labelsDialogWritesBack()
 
     // Closed without changes: nothing is written back.
     guard->handler->answerDialog(QDialog::Rejected);
-    w.on_actionEdit_labels_triggered();
+    QAction *edit = action(w, "actionEdit_labels");
+    QVERIFY(edit->isEnabled());
+    edit->trigger();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(!w.isWindowModified());
 
     // Closed with Close after deleting two labels: they are gone from every plot.
@@ -230,7 +238,8 @@ void TestMonStatwindow::labelsDialogWritesBack()
         labels->values[40].label.clear();
         labels->setWindowModified(true);
     });
-    w.on_actionEdit_labels_triggered();
+    edit->trigger();
+    QCOMPARE(guard->handler->dialogs.size(), 2);
     QVERIFY(w.isWindowModified());
     QVERIFY(!action(w, "actionCalculate")->isEnabled());
     for (int p = 0; p < 5; ++p) {
@@ -432,8 +441,10 @@ void TestMonStatwindow::calculateOpensThePreview()
         preview->exportToPDF();
         checked = true;
     });
+    QVERIFY(action(w, "actionCalculate")->isEnabled());
     action(w, "actionCalculate")->trigger();
     QVERIFY(checked);
+    QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(pdfPages(pdf), 5);
     QVERIFY(pdfText(pdf).contains(QStringLiteral("B/A (20)")));
 }

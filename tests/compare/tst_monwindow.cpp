@@ -13,6 +13,7 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "plotclicks.h"
 #include "scripteddialoghandler.h"
 
 #include <QAction>
@@ -92,11 +93,11 @@ QAction *TestMonWindow::action(MonWindow &w, const char *name)
 
 void TestMonWindow::selectBlock(MonWindow &w, int from, int to)
 {
+    QVERIFY(dragSelectSamples(w.plots, from, to));
     for (int i = 0; i < w.plots->plotCount(); ++i) {
-        w.plots->plotInfo(i).plot->setBlockBegin(from);
-        w.plots->plotInfo(i).plot->setBlockEnd(to);
+        QCOMPARE(w.plots->plotInfo(i).plot->getBlockBegin(), from);
+        QCOMPARE(w.plots->plotInfo(i).plot->getBlockEnd(), to);
     }
-    emit w.plots->selectionChanged();
 }
 
 int TestMonWindow::pdfPages(const QString &path)
@@ -330,6 +331,8 @@ void TestMonWindow::cutAndUndo()
     r.count = 50;
     auto file = recording(r, QStringLiteral("cut"));
     MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 500);
+    w.show();
     QVERIFY(w.loadFile(file.get()));
     QSignalSpy changed(&w, &ExpWindow::expDataChanged);
     QSignalSpy modifiedTime(file.get(), &DataFile::modifiedChanged);
@@ -342,6 +345,7 @@ void TestMonWindow::cutAndUndo()
     guard->handler->answerMessage(QMessageBox::No);
     action(w, "actionCut")->trigger();
     QCOMPARE(changed.count(), 0);
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("Cut selected ?"));
 
     guard->handler->answerMessage(QMessageBox::Yes);
@@ -465,7 +469,7 @@ void TestMonWindow::printing()
     QCOMPARE(w.plots->getViewPositionX(), position);
 
     // "Print selected": fewer pages; afterwards everything prints again.
-    selectBlock(w, 100, 130);
+    selectBlock(w, 30, 60);
     const QString selected = m_dir.filePath(QStringLiteral("selected.pdf"));
     guard->handler->answerFile(selected);
     bool previewed = false;
@@ -492,6 +496,8 @@ void TestMonWindow::saveSelected()
     auto file = recording(r, QStringLiteral("whole"));
     const QString original = file->fileName();
     MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 500);
+    w.show();
     QVERIFY(w.loadFile(file.get()));
     selectBlock(w, 20, 29);
 
@@ -536,7 +542,12 @@ void TestMonWindow::exports()
 
     const QString csv = m_dir.filePath(QStringLiteral("export.csv"));
     guard->handler->answerFile(csv);
-    QVERIFY(w.on_actionExport_to_CSV_triggered());
+    QAction *exportAction = action(w, "actionExport_to_CSV");
+    QVERIFY(exportAction->isEnabled());
+    exportAction->trigger();
+    // One command, one file question.
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    QVERIFY(QFileInfo(csv).size() > 0);
     QVERIFY(guard->handler->fileRequests.last().startPath.endsWith(
         file->defaultSaveFileName(QStringLiteral("csv"))));
     QProcess python;
@@ -550,6 +561,7 @@ void TestMonWindow::exports()
     const QString png = m_dir.filePath(QStringLiteral("picture.png"));
     guard->handler->answerFile(png);
     action(w, "actionSave_as_picture")->trigger();
+    QCOMPARE(guard->handler->fileRequests.size(), 2);
     QCOMPARE(guard->handler->fileRequests.last().filter, QStringLiteral("PNG files (*.png)"));
     QImage picture(png);
     QVERIFY(!picture.isNull());
@@ -619,6 +631,8 @@ void TestMonWindow::closingWithChanges()
     if (!writable)
         file->setFileName(m_dir.filePath(QStringLiteral("missing/folder/close.kvx")));
     MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 500);
+    w.show();
     QVERIFY(w.loadFile(file.get()));
     // Unmodified: closes without asking.
     QVERIFY(w.maybeSave());

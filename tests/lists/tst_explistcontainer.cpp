@@ -27,6 +27,9 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -312,12 +315,21 @@ void TestExpListContainer::closingWhileSending()
         qobject_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("bob"));
     });
     const int before = requests().calls(QStringLiteral("exp_sendExp")).size();
+    QNetworkAccessManager *network = NetworkManager::getManager(false);
+    const QList<QNetworkReply *> earlier = network->findChildren<QNetworkReply *>();
     page.container->sendAction()->trigger();
     QVERIFY(page.container->isSending());
+    QList<QPointer<QNetworkReply>> sending;
+    for (QNetworkReply *reply : network->findChildren<QNetworkReply *>())
+        if (!earlier.contains(reply))
+            sending.append(reply);
+    QCOMPARE(sending.size(), 1);
     // The page goes away with its request under way: the answer reaches nobody, nothing is shown.
     page.container.reset();
-    // The request is aborted with its source; events run long enough for a late answer.
-    QTest::qWait(300);
+    // The request is aborted with its source: its network reply goes away, after which no late
+    // answer can come.
+    QTRY_VERIFY_WITH_TIMEOUT(sending.first().isNull(), 10000);
+    QCoreApplication::processEvents();
     QVERIFY(dialogs->handler->messageRequests.isEmpty());
     QVERIFY(requests().calls(QStringLiteral("exp_sendExp")).size() <= before + 1);
 }

@@ -1,7 +1,7 @@
 // The one-image page of the new-scan page against the emulated device and the stand-in server:
 // the statistics plot following the captured images and the sector choice, the series settings
-// handed to the device, a failed recalculation and a fresh scan clearing the page. Modal boxes
-// are answered through the dialog seam.
+// handed to the device, a failed recalculation, a fresh scan clearing the page and the plot kept
+// whole in a short window under a notice. Modal boxes are answered through the dialog seam.
 
 #include "capturerig.h"
 #include "custommessageform.h"
@@ -20,6 +20,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,6 +41,7 @@ private slots:
     void newScanClearsThePage();
     void controlsFitANarrowWindow_data();
     void controlsFitANarrowWindow();
+    void plotStaysWholeUnderTheUploadNotice();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -283,6 +286,45 @@ void TestOneImagePage::controlsFitANarrowWindow()
     // The whole plot lies inside the page, so its category axis at the bottom is shown.
     QVERIFY(page.rect().contains(QRect(plot->mapTo(&page, QPoint(0, 0)), plot->size())));
     qApp->setStyleSheet(QString());
+}
+
+void TestOneImagePage::plotStaysWholeUnderTheUploadNotice()
+{
+    NewExpWidget &page = *m_page;
+    QVERIFY(capture());
+    // The next image does not reach the server: the red notice shows above the page.
+    Fault drop;
+    drop.drop = true;
+    m_rig.setFault(QStringLiteral("exp_postNewFinger"), drop);
+    QVERIFY(capture());
+    auto *notice = page.findChild<QWidget *>(QStringLiteral("ErrorLabel"));
+    QVERIFY(notice->isVisible());
+    page.resize(1193, 600);
+    QApplication::processEvents();
+    QCOMPARE(page.size(), QSize(1193, 600));
+
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    QVERIFY(plot->isVisible());
+    QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+    // Where the room is short the results scroll: a user drags the scroll bar to its end.
+    if (auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("OneFingerResultsScroll"))) {
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    }
+    page.grab().save(m_dir.filePath(QStringLiteral("oneimage-notice-600.png")));
+    // Every widget between the plot and the page shows the plot whole: nothing cuts its bottom
+    // (the axis captions and the lowest value labels).
+    for (QWidget *w = plot; w != &page; w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        const QRect inParent(plot->mapTo(parent, QPoint(0, 0)), plot->size());
+        QVERIFY2(parent->rect().contains(inParent),
+                 qPrintable(QStringLiteral("%1 (%2 high) cuts the plot at %3")
+                                .arg(parent->objectName())
+                                .arg(parent->height())
+                                .arg(inParent.bottom())));
+    }
 }
 
 QTEST_MAIN(TestOneImagePage)
