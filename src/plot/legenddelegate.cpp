@@ -34,11 +34,13 @@ void LegendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->restore();
 }
 
-QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const QStandardItemModel *>(index.model());
     if (!model)
         return QSize(-1, -1);
     const int width = m_legend->viewport()->width();
-    return QSize(width, 20 + LegendWidget::commentsHeight(model->itemFromIndex(index), width - 24));
+    return QSize(width,
+                 4 + LegendWidget::titleHeight(option.fontMetrics)
+                     + LegendWidget::commentsHeight(model->itemFromIndex(index), width - 24));
 }

@@ -75,8 +75,9 @@ int LegendWidget::count() const
 int LegendWidget::suitableVertSize(int width, bool withComments) const
 {
     int height = 0;
+    const int title = titleHeight(QFontMetrics(font()));
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        height += 16;
+        height += title;
         if (withComments)
             height += commentsHeight(m_model->item(row), width - 20);
     }
@@ -92,7 +93,8 @@ QPixmap LegendWidget::getAsPicture(double scale, bool withComments) const
         int w = getFontSize(metrics, item->text()).width();
         if (withComments)
             w *= 3;
-        const int h = withComments ? commentsHeight(item, w) + 16 : 16;
+        const int title = titleHeight(metrics);
+        const int h = withComments ? commentsHeight(item, w) + title : title;
         QPixmap pixmap(qRound((w + 20) * scale), qRound(h * scale));
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
@@ -128,12 +130,15 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
     const int right = rtl ? x2 - 20 : x2;
     if (left > right || y1 > y2)
         return;
-    const QString title = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, right - left + 1);
-    // Leading alignment: the right edge when right to left.
-    painter->drawText(QRect(QPoint(left, y1), QPoint(right, y1 + 15)), Qt::AlignLeft | Qt::AlignVCenter,
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QString title = metrics.elidedText(item->text(), Qt::ElideRight, right - left + 1);
+    // The title's line is as high as the font needs (descenders such as an underscore included),
+    // at least as high as the colour square. Leading alignment: the right edge when right to left.
+    const int line = titleHeight(metrics);
+    painter->drawText(QRect(QPoint(left, y1), QPoint(right, y1 + line - 1)), Qt::AlignLeft | Qt::AlignVCenter,
                       title);
     const QString comments = item->data(CommentsRole).toString();
-    if (!withComments || comments.isEmpty() || y1 + 16 > y2)
+    if (!withComments || comments.isEmpty() || y1 + line > y2)
         return;
     LegendCommentsDocument document(comments, textColor, right - left + 1);
     if (rtl) {
@@ -143,10 +148,15 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
         document.setDefaultTextOption(option);
     }
     painter->save();
-    painter->setClipRect(QRect(QPoint(left, y1 + 16), QPoint(right, y2)));
-    painter->translate(left, y1 + 16);
+    painter->setClipRect(QRect(QPoint(left, y1 + line), QPoint(right, y2)));
+    painter->translate(left, y1 + line);
     document.drawContents(painter);
     painter->restore();
+}
+
+int LegendWidget::titleHeight(const QFontMetrics &metrics)
+{
+    return std::max(16, metrics.height());
 }
 
 int LegendWidget::commentsHeight(const QStandardItem *item, int width)

@@ -29,6 +29,7 @@ private slots:
     void commentsShownAsText_data();
     void commentsShownAsText();
     void paintItem();
+    void largeFontKeepsDescenders();
     void rightToLeftMirrors();
     void commentsLoadNoResources();
     void pictures();
@@ -87,12 +88,15 @@ void TestLegendWidget::rowHeights()
     LegendWidget legend;
     legend.addLegendItem(Qt::red, "Plain");
     legend.resize(200, 300);
-    QCOMPARE(legend.sizeHintForRow(0), 20);
-    QCOMPARE(legend.suitableVertSize(200, true), 16);
+    // A row's title line is as high as the font (descenders included), at least the 16-pixel
+    // colour square; the list adds 2 pixels above and below.
+    const int line = std::max(16, QFontMetrics(legend.font()).height());
+    QCOMPARE(legend.sizeHintForRow(0), line + 4);
+    QCOMPARE(legend.suitableVertSize(200, true), line);
     legend.addLegendItem(Qt::blue, "Long", QString("line\n").repeated(60));
     QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(1), 180), 200);
-    QCOMPARE(legend.suitableVertSize(200, true), 16 + 16 + 200);
-    QCOMPARE(legend.suitableVertSize(200, false), 32);
+    QCOMPARE(legend.suitableVertSize(200, true), line + line + 200);
+    QCOMPARE(legend.suitableVertSize(200, false), 2 * line);
     QCOMPARE(LegendWidget::commentsHeight(legend.legendModel()->item(0), 180), 0);
 }
 
@@ -167,6 +171,40 @@ void TestLegendWidget::paintItem()
     QVERIFY(commentPixels > 0);
 }
 
+void TestLegendWidget::largeFontKeepsDescenders()
+{
+    // A title such as a time "12_36" keeps its underscore, which hangs below the baseline, and the
+    // comments start below the title's line, at any font size.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(22);
+    const QFontMetrics metrics(font);
+    QVERIFY(metrics.height() > 16);
+    QCOMPARE(LegendWidget::titleHeight(metrics), metrics.height());
+    QCOMPARE(LegendWidget::titleHeight(QFontMetrics(QApplication::font())), 16);
+
+    QStandardItem item(QStringLiteral("____"));
+    item.setData(QColor(Qt::red), LegendWidget::ColorRole);
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    LegendWidget::paintItem(&painter, &item, QRect(0, 0, 200, 60), Qt::black, false);
+    painter.end();
+    int underscorePixels = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 20; x < 200; ++x)
+            underscorePixels += qGray(image.pixel(x, y)) < 128;
+    }
+    QVERIFY2(underscorePixels > 20, qPrintable(QString::number(underscorePixels)));
+
+    LegendWidget legend;
+    legend.setFont(font);
+    legend.addLegendItem(Qt::red, QStringLiteral("12_36"));
+    legend.resize(200, 300);
+    QCOMPARE(legend.suitableVertSize(200, false), metrics.height());
+    QCOMPARE(legend.getAsPicture(1.0, false).height(), metrics.height());
+}
+
 void TestLegendWidget::rightToLeftMirrors()
 {
     QStandardItem item(QString::fromUtf8("الطاقة"));
@@ -239,14 +277,15 @@ void TestLegendWidget::pictures()
     legend.addLegendItem(Qt::blue, "Second entry", "comment");
     const QFontMetrics metrics(legend.font());
     const int w2 = metrics.size(Qt::TextSingleLine, "Second entry").width();
+    const int line = std::max(16, metrics.height());
     const QPixmap plain = legend.getAsPicture(1.0, false);
-    QCOMPARE(plain.height(), 16 + 4 + 16);
+    QCOMPARE(plain.height(), line + 4 + line);
     QCOMPARE(plain.width(), w2 + 20);
     const QPixmap withComments = legend.getAsPicture(2.0, true);
     QCOMPARE(withComments.width(), (3 * w2 + 20) * 2);
     const QImage image = plain.toImage();
     QCOMPARE(image.pixel(5, 5), QColor(Qt::red).rgb());
-    QCOMPARE(image.pixel(5, 25), QColor(Qt::blue).rgb());
+    QCOMPARE(image.pixel(5, line + 4 + 5), QColor(Qt::blue).rgb());
     QCOMPARE(image.pixel(5, 17), qRgb(255, 255, 255));
 }
 
