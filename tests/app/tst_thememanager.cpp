@@ -54,6 +54,8 @@ private slots:
     void portalValues_data();
     void portalValues();
     void scanKindIcons();
+    void tabIconsFillTheirBox_data();
+    void tabIconsFillTheirBox();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -627,6 +629,32 @@ void TestThemeManager::scanKindIcons()
     QCOMPARE(IconSource::instance()->path(2), QStringLiteral("qrc:/images/icons/fingers.svg"));
     QVERIFY(!IconSource::instance()->icon(2).pixmap(16, 16).isNull());
     IconSource::free();
+}
+
+void TestThemeManager::tabIconsFillTheirBox_data()
+{
+    QTest::addColumn<QString>("icon");
+    for (const char *name : { "chakras.svg", "aura.svg", "meditation.svg" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A tab icon drawn at the smallest size the windows use is a shape, not a hairline: its ink
+// covers a good part of the box both across and down.
+void TestThemeManager::tabIconsFillTheirBox()
+{
+    QFETCH(QString, icon);
+    const QImage image = QIcon(QStringLiteral(":/images/icons/") + icon)
+                             .pixmap(16, 16)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(16, 16));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(ink.width() >= 10 && ink.height() >= 10,
+             qPrintable(QStringLiteral("%1: ink %2 x %3").arg(icon).arg(ink.width()).arg(ink.height())));
 }
 
 QTEST_MAIN(TestThemeManager)

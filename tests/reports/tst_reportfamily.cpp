@@ -257,7 +257,8 @@ void TestReportFamily::fullReport()
            QStringLiteral("Yin - Yang meridians"), QStringLiteral("Recommendations"),
            QStringLiteral("Energy Reserve"), QStringLiteral("Boris <b>Ivanov</b>"),
            QStringLiteral("Lumetra is not a medical device") })
-        QVERIFY2(text.contains(heading), qPrintable(heading));
+        // A heading may wrap onto a second line of the page.
+        QVERIFY2(text.simplified().contains(heading), qPrintable(heading));
     const double energy = scan->analysisParams(false)->energy();
     QVERIFY2(text.contains(QStringLiteral("Energy %1 Joules").arg(qRound(energy))),
              qPrintable(text.left(3000)));

@@ -37,6 +37,7 @@ private slots:
 private:
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
+    static void checkHeaderBand(const QString &name);
     void fill(EnergyFullReport &report);
     void fill(EnergyCompareReport &report);
 
@@ -100,6 +101,58 @@ QString TestReportLanguages::comparable(const QString &text)
         QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
     folded.remove(ignored);
     return folded;
+}
+
+// The page header of the first page's picture (60 dots per inch): everything drawn in the top
+// margin (header banner and emblem) keeps clear of the page's left and right edges by about the
+// side margins (10 mm), and the banner, whose rule along its foot is the band's longest line, is
+// centred on the page.
+void TestReportLanguages::checkHeaderBand(const QString &name)
+{
+    const QDir out(QStringLiteral(LUMETRA_TEST_OUT));
+    QImage page(out.filePath(name + QStringLiteral("-01.png")));
+    if (page.isNull())
+        page = QImage(out.filePath(name + QStringLiteral("-1.png")));
+    QVERIFY2(!page.isNull(), qPrintable(name + QStringLiteral(": no picture of page 1")));
+    page = page.convertToFormat(QImage::Format_RGB32);
+    const double dotsPerMm = page.width() / 210.0;
+    // The top margin is 25 mm; the band ends a little above it.
+    const int bandHeight = int(23 * dotsPerMm);
+    int left = page.width();
+    int right = -1;
+    int ruleLeft = 0;
+    int ruleRight = -1;
+    for (int y = 0; y < bandHeight; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        int lineLeft = page.width();
+        int lineRight = -1;
+        int inked = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            if (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]) >= 3 * 235)
+                continue;
+            lineLeft = qMin(lineLeft, x);
+            lineRight = qMax(lineRight, x);
+            ++inked;
+        }
+        left = qMin(left, lineLeft);
+        right = qMax(right, lineRight);
+        if (inked > ruleRight - ruleLeft + 1) {
+            ruleLeft = lineLeft;
+            ruleRight = lineRight;
+        }
+    }
+    const QString where = QStringLiteral("%1: band from %2 to %3, rule from %4 to %5, page width %6")
+                              .arg(name)
+                              .arg(left)
+                              .arg(right)
+                              .arg(ruleLeft)
+                              .arg(ruleRight)
+                              .arg(page.width());
+    QVERIFY2(right > left && ruleRight - ruleLeft > page.width() / 2, qPrintable(where));
+    const int clearance = int(8 * dotsPerMm);
+    QVERIFY2(left >= clearance, qPrintable(where));
+    QVERIFY2(right <= page.width() - 1 - clearance, qPrintable(where));
+    QVERIFY2(qAbs(ruleLeft - (page.width() - 1 - ruleRight)) <= 3, qPrintable(where));
 }
 
 void TestReportLanguages::fill(EnergyFullReport &report)
@@ -215,6 +268,9 @@ void TestReportLanguages::reports()
                          120000);
         const QString text = comparable(
             reportscans::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }, 120000));
+        checkHeaderBand(name);
+        if (QTest::currentTestFailed())
+            return;
 
         // The scans' values: the person names and the scan times.
         const DataFileList files = c.report == &full ? DataFileList { m_scans[0].get() }

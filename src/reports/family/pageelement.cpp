@@ -56,7 +56,8 @@ void PageElement::load(const QString &prefix)
 {
     if (prefix.isEmpty()) {
         setImage(QImage());
-    } else {
+    } else if (AppConfig::instance()->isLoaded()) {
+        // Without a settings file the current values stand.
         AppConfig *config = AppConfig::instance();
         config->beginGroup(groupName(prefix));
         const QVariant size = config->value(QStringLiteral("size"), m_sizemm);

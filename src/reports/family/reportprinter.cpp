@@ -75,18 +75,26 @@ void ReportPrinter::load()
 {
     AppConfig *config = AppConfig::instance();
     const QMarginsF defaults = PageDefaults::pageMargins();
-    config->beginGroup(m_settingsName);
-    const QMarginsF margins(config->intValue(QStringLiteral("pagemargin_left"), int(defaults.left())),
-                            config->intValue(QStringLiteral("pagemargin_top"), int(defaults.top())),
-                            config->intValue(QStringLiteral("pagemargin_right"), int(defaults.right())),
-                            config->intValue(QStringLiteral("pagemargin_bottom"), int(defaults.bottom())));
-    m_showPageNumbers = config->boolValue(QStringLiteral("showpagenumbers"), PageDefaults::showPageNumbers());
-    m_pageNumbersAlignment = Qt::Alignment(
-        config->intValue(QStringLiteral("pagenumbersalignment"), int(PageDefaults::pageNumbersAlignment())));
-    m_pageNumbersFontSize
-        = config->intValue(QStringLiteral("pagenumbersfontsize"), PageDefaults::pageNumbersFontSize());
-    config->endGroup();
-    setPageMargins(margins);
+    if (config->isLoaded()) {
+        config->beginGroup(m_settingsName);
+        const QMarginsF margins(
+            config->intValue(QStringLiteral("pagemargin_left"), int(defaults.left())),
+            config->intValue(QStringLiteral("pagemargin_top"), int(defaults.top())),
+            config->intValue(QStringLiteral("pagemargin_right"), int(defaults.right())),
+            config->intValue(QStringLiteral("pagemargin_bottom"), int(defaults.bottom())));
+        m_showPageNumbers
+            = config->boolValue(QStringLiteral("showpagenumbers"), PageDefaults::showPageNumbers());
+        m_pageNumbersAlignment = Qt::Alignment(config->intValue(QStringLiteral("pagenumbersalignment"),
+                                                                int(PageDefaults::pageNumbersAlignment())));
+        m_pageNumbersFontSize
+            = config->intValue(QStringLiteral("pagenumbersfontsize"), PageDefaults::pageNumbersFontSize());
+        config->endGroup();
+        setPageMargins(margins);
+    } else {
+        // Without a settings file the store reads every key as 0 (no margins, so the elements sit
+        // on the page edges): the defaults stand instead.
+        setPageMargins(defaults);
+    }
     for (PageElement *element : qAsConst(m_pageElements))
         element->load(m_settingsName);
     updateTotalMargins();
