@@ -25,6 +25,7 @@
 #include "networkmanager.h"
 #include "organspage.h"
 #include "outsidetext.h"
+#include "personalitypage.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
@@ -242,6 +243,21 @@ EnergyBalancePlot *EnergyWindow::teethPlot() const
     return m_spineTeeth->teethPlot();
 }
 
+DoshasWidget *EnergyWindow::doshasWidget() const
+{
+    return m_personality->doshas();
+}
+
+LifeStyleWidget *EnergyWindow::lifestyleWidget() const
+{
+    return m_personality->lifestyle();
+}
+
+RadarDiagramWidget *EnergyWindow::enneagramWidget() const
+{
+    return m_personality->enneagram();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -367,15 +383,10 @@ void EnergyWindow::buildPages()
     // Biorhythms, doshas, lifestyle, enneagram
     m_biorhythms = new BiorhythmsForm(false, this);
     m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
-    m_doshas = DoshasWidget::createDoshasContainerWidget(m_ui->DoshasTab, false);
-    m_lifestyle = new LifeStyleWidget(this);
-    m_lifestyle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_lifestyle, &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
-    m_ui->LifestyleLayout->addWidget(m_lifestyle);
-    m_enneagram = new RadarDiagramWidget(this);
-    m_enneagram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_enneagram, &RadarDiagramWidget::clicked, this, &EnergyWindow::clickedOnEnneagram);
-    m_ui->EnneagramLayout->addWidget(m_enneagram);
+    m_personality = new PersonalityPage(this, m_ui.get());
+    connect(m_personality->lifestyle(), &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
+    connect(m_personality->enneagram(), &RadarDiagramWidget::clicked, this,
+            &EnergyWindow::clickedOnEnneagram);
 
     // Product pages
     m_reportLoaded = false;

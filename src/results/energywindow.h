@@ -40,6 +40,7 @@ class FingersGridWidget;
 class LifeStyleWidget;
 class MultiImagePanel;
 class OrgansPage;
+class PersonalityPage;
 class QAction;
 class QActionGroup;
 class QLayout;
@@ -138,11 +139,11 @@ public:
     QToolButton *expandButton() const { return m_expandButton; }
     QToolButton *interpretationButton() const { return m_interpretationButton; }
     BiorhythmsForm *biorhythms() const { return m_biorhythms; }
-    DoshasWidget *doshasWidget() const { return m_doshas; }
+    DoshasWidget *doshasWidget() const;
     TeethWidget *teethWidget() const;
     EnergyBalancePlot *teethPlot() const;
-    LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
-    RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
+    LifeStyleWidget *lifestyleWidget() const;
+    RadarDiagramWidget *enneagramWidget() const;
     FingersGridWidget *fingersGrid() const { return m_fingers; }
     QTextBrowser *productsBrowser() const { return m_products; }
     QTextBrowser *products2Browser() const { return m_products2; }
@@ -302,9 +303,7 @@ private:
     SEBContainerWidget *m_analysisBars = nullptr;
     QToolButton *m_expandButton = nullptr;
     BiorhythmsForm *m_biorhythms = nullptr;
-    DoshasWidget *m_doshas = nullptr;
-    LifeStyleWidget *m_lifestyle = nullptr;
-    RadarDiagramWidget *m_enneagram = nullptr;
+    PersonalityPage *m_personality = nullptr;
     FingersGridWidget *m_fingers = nullptr;
     QTextBrowser *m_products = nullptr;
     QTextBrowser *m_products2 = nullptr;

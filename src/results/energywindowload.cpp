@@ -26,6 +26,7 @@
 #include "lifestylewidget.h"
 #include "organspage.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "products2report.h"
 #include "programcolors.h"
 #include "radardiagramwidget.h"
@@ -164,15 +165,11 @@ bool EnergyWindow::loadFile(DataFile *document)
         showWhenLoaded(m_ui->actionTeeth, m_spineTeeth->loadTeeth());
 
         // Doshas, lifestyle, enneagram, biorhythms
-        m_doshas->reset();
-        showWhenLoaded(m_ui->actionDoshas, m_doshas->load(document, title));
-        const LifestyleParams *lifestyle = document->lifestyleParams();
-        m_lifestyle->load(lifestyle);
-        showWhenLoaded(m_ui->actionLifestyle, lifestyle->loaded());
-        m_enneagram->reset();
-        showWhenLoaded(m_ui->actionEnneagram, m_enneagram->load(document, title));
+        showWhenLoaded(m_ui->actionDoshas, m_personality->loadDoshas(document, title));
+        showWhenLoaded(m_ui->actionLifestyle, m_personality->loadLifestyle(document));
+        showWhenLoaded(m_ui->actionEnneagram, m_personality->loadEnneagram(document, title));
         if (m_ui->actionEnneagram->isVisible())
-            m_enneagram->removeEmptyItems();
+            m_personality->trimEnneagram();
         m_biorhythms->setBirthday(document->userBirthday());
         showWhenLoaded(m_ui->actionBiorhythms, document->userBirthday().isValid());
 

@@ -14,6 +14,7 @@
 #include "linkopener.h"
 #include "organ.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "picturestrings.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
@@ -46,21 +47,12 @@ void EnergyWindow::toothSelected(int index)
 
 void EnergyWindow::clickedOnLifeStyle(int index)
 {
-    if (!document())
-        return;
-    const LifestyleParams *lifestyle = document()->lifestyleParams();
-    auto *dialog = new SphereDialog(m_lifestyle, index, lifestyle->fullDescription(index),
-                                    LifestyleParams::normsText(index));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    DialogSeam::exec(dialog);
+    m_personality->showSphere(index);
 }
 
 void EnergyWindow::clickedOnEnneagram(int index)
 {
-    if (!document())
-        return;
-    const EnneagramParams *enneagram = document()->enneagramParams();
-    DialogSeam::information(this, enneagram->title(index), enneagram->fullDescription(index));
+    m_personality->showEnneagramType(index);
 }
 
 void EnergyWindow::onClickOnDiagram(QString, double, FingerType::Type finger, int sector)

@@ -13,6 +13,7 @@
 #include "fingersgridwidget.h"
 #include "lifestylewidget.h"
 #include "outsidetext.h"
+#include "personalitypage.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -110,8 +111,9 @@ void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionDoshas->text()),
-                      [this](const QString &name) { return m_doshas->saveAsPicture(name, QSize(), false); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionDoshas->text()),
+        [this](const QString &name) { return m_personality->doshas()->saveAsPicture(name, QSize(), false); });
 }
 
 void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
@@ -123,15 +125,17 @@ void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
-                      [this](const QString &name) { return m_lifestyle->saveAsPicture(name, QSize()); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
+        [this](const QString &name) { return m_personality->lifestyle()->saveAsPicture(name, QSize()); });
 }
 
 void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(
-        tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
-        [this](const QString &name) { return m_enneagram->saveAsPicture(name, QSize(), false, false); });
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
+                      [this](const QString &name) {
+                          return m_personality->enneagram()->saveAsPicture(name, QSize(), false, false);
+                      });
 }
 
 void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
@@ -199,13 +203,15 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionVertebras, derivedSuffix(m_ui->actionVertebras->text()),
           [this](const QString &n) { return saveGrab(m_ui->VertebrasWidget, n); } },
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
-          [this](const QString &n) { return m_doshas->saveAsPicture(n, QSize(), false); } },
+          [this](const QString &n) { return m_personality->doshas()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),
           [this](const QString &n) { return m_spineTeeth->teeth()->saveAsPicture(n, QSize()); } },
         { m_ui->actionLifestyle, derivedSuffix(m_ui->actionLifestyle->text()),
-          [this](const QString &n) { return m_lifestyle->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_personality->lifestyle()->saveAsPicture(n, QSize()); } },
         { m_ui->actionEnneagram, derivedSuffix(m_ui->actionEnneagram->text()),
-          [this](const QString &n) { return m_enneagram->saveAsPicture(n, QSize(), false, false); } },
+          [this](const QString &n) {
+              return m_personality->enneagram()->saveAsPicture(n, QSize(), false, false);
+          } },
     };
     QStringList failed;
     const QList<QAction *> toolBar = m_ui->mainToolBar->actions();

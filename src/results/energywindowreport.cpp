@@ -20,6 +20,7 @@
 #include "multiimagepanel.h"
 #include "organspage.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -114,7 +115,7 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), picture.height() / 3);
     }
     if (report->contain(QStringLiteral("doshas"))) {
-        const QPixmap picture = m_doshas->getReportPixmap(QSize(540, 360));
+        const QPixmap picture = m_personality->doshas()->getReportPixmap(QSize(540, 360));
         report->addPixmap(QStringLiteral("doshas.png"), picture);
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
     }
@@ -127,8 +128,9 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
                           printPixmap(m_spineTeeth->teethPicture(QSize(220, 480), 3)));
     }
     if (report->contain(QStringLiteral("enneagram")))
-        report->addPixmap(QStringLiteral("enneagram.png"),
-                          printPixmap(m_enneagram->getAsPicture(QSize(500, 500), 3, false, false)));
+        report->addPixmap(
+            QStringLiteral("enneagram.png"),
+            printPixmap(m_personality->enneagram()->getAsPicture(QSize(500, 500), 3, false, false)));
     if (report->contain(QStringLiteral("energybalance")))
         report->addPixmap(QStringLiteral("orgbalance.png"),
                           printPixmap(m_balance->getAsPixmap(QSize(540, 460), 3, true, false)));
@@ -147,10 +149,11 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
             report->addImageResources(products->loadedPictures());
     if (report->contain(QStringLiteral("lifestyle")))
-        for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
-            report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
-                              LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber,
-                                                               QSize(160, 160), 1.0, false, false));
+        for (int i = 1; i <= 6 && i <= m_personality->lifestyle()->count(); ++i)
+            report->addPixmap(
+                QStringLiteral("lifestyle_%1.png").arg(i),
+                LifeStyleWidget::getSpherePixmap(m_personality->lifestyle()->item(i - 1).pictureNumber,
+                                                 QSize(160, 160), 1.0, false, false));
 }
 
 void EnergyWindow::on_actionConclusions_triggered()

@@ -16,6 +16,7 @@
 #include "lifestyleparams.h"
 #include "organ.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "programcolors.h"
 #include "sebcontainerwidget.h"
 #include "spineteethpage.h"
@@ -225,7 +226,7 @@ void EnergyWindow::updateSummary()
     if (m_ui->actionDoshas->isVisible()) {
         QStringList entries;
         QVector<QColor> colors;
-        for (int j = 0; HZonesBarWidget *bar = m_doshas->getBar(j); ++j) {
+        for (int j = 0; HZonesBarWidget *bar = m_personality->doshas()->getBar(j); ++j) {
             if (bar->getBarValuesCount() < 1)
                 continue;
             const double v = bar->getBarValue(0)->value;
