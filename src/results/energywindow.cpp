@@ -5,6 +5,7 @@
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
 #include "chakrasdynamicwindow.h"
@@ -258,6 +259,11 @@ RadarDiagramWidget *EnergyWindow::enneagramWidget() const
     return m_personality->enneagram();
 }
 
+BiorhythmsForm *EnergyWindow::biorhythms() const
+{
+    return m_biorhythms->curves();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -381,8 +387,7 @@ void EnergyWindow::buildPages()
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
 
     // Biorhythms, doshas, lifestyle, enneagram
-    m_biorhythms = new BiorhythmsForm(false, this);
-    m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
+    m_biorhythms = new BiorhythmsPage(this, m_ui.get());
     m_personality = new PersonalityPage(this, m_ui.get());
     connect(m_personality->lifestyle(), &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
     connect(m_personality->enneagram(), &RadarDiagramWidget::clicked, this,

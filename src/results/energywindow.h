@@ -26,6 +26,7 @@ class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
 class BiorhythmsForm;
+class BiorhythmsPage;
 class CardWidget;
 class ChakraMusicJob;
 class ChakraWidget;
@@ -138,7 +139,7 @@ public:
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
     QToolButton *expandButton() const { return m_expandButton; }
     QToolButton *interpretationButton() const { return m_interpretationButton; }
-    BiorhythmsForm *biorhythms() const { return m_biorhythms; }
+    BiorhythmsForm *biorhythms() const;
     DoshasWidget *doshasWidget() const;
     TeethWidget *teethWidget() const;
     EnergyBalancePlot *teethPlot() const;
@@ -302,7 +303,7 @@ private:
     BalanceWidget *m_balance = nullptr;
     SEBContainerWidget *m_analysisBars = nullptr;
     QToolButton *m_expandButton = nullptr;
-    BiorhythmsForm *m_biorhythms = nullptr;
+    BiorhythmsPage *m_biorhythms = nullptr;
     PersonalityPage *m_personality = nullptr;
     FingersGridWidget *m_fingers = nullptr;
     QTextBrowser *m_products = nullptr;

@@ -5,6 +5,7 @@
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
 #include "colortable.h"
@@ -170,8 +171,7 @@ bool EnergyWindow::loadFile(DataFile *document)
         showWhenLoaded(m_ui->actionEnneagram, m_personality->loadEnneagram(document, title));
         if (m_ui->actionEnneagram->isVisible())
             m_personality->trimEnneagram();
-        m_biorhythms->setBirthday(document->userBirthday());
-        showWhenLoaded(m_ui->actionBiorhythms, document->userBirthday().isValid());
+        showWhenLoaded(m_ui->actionBiorhythms, m_biorhythms->load(document));
 
         loadProducts(document);
         m_ui->actionSummary->setVisible(true);

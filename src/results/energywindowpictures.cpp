@@ -4,6 +4,7 @@
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
 #include "diagramwidget.h"
@@ -147,9 +148,8 @@ void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &name) {
-        return m_biorhythms->plot()->saveAsPicture(name, QSize());
-    });
+    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"),
+                      [this](const QString &name) { return m_biorhythms->savePicture(name); });
 }
 
 void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
@@ -175,7 +175,7 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionAnalysis, derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
           [this](const QString &n) { return m_analysisBars->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionBiorhythms, tr("(biorhythms)"),
-          [this](const QString &n) { return m_biorhythms->plot()->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_biorhythms->savePicture(n); } },
         { m_ui->actionChakras, derivedSuffix(m_ui->actionChakras->text()),
           [this](const QString &n) { return m_chakra->saveAsPicture(n, QSize(), false, false); } },
         { m_ui->actionDiagram, tr("(area diagram)"),

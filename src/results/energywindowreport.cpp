@@ -4,6 +4,7 @@
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
 #include "diagramwidget.h"
@@ -136,8 +137,8 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
                           printPixmap(m_balance->getAsPixmap(QSize(540, 460), 3, true, false)));
     if (report->contain(QStringLiteral("biorhythms")) && file->userBirthday().isValid()) {
         report->addPixmap(QStringLiteral("biorhythms.png"),
-                          printPixmap(m_biorhythms->plot()->getAsPicture(QSize(540, 360), 3)));
-        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->dateRangeString());
+                          printPixmap(m_biorhythms->curves()->plot()->getAsPicture(QSize(540, 360), 3)));
+        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->curves()->dateRangeString());
     }
     report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
     if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
