@@ -13,6 +13,7 @@
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "doshaswidget.h"
 #include "downloadsource.h"
@@ -126,7 +127,8 @@ EnergyWindow::~EnergyWindow()
         config->setValue(kPaletteKey, m_fingers->getPanels().first()->showImagePalette());
     if (m_aura)
         config->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
-    config->setValue(kAreaDiagramKey, m_ui->DiagramStack->currentWidget() == m_ui->AreaDiagramPage);
+    if (m_diagrams)
+        config->setValue(kAreaDiagramKey, m_diagrams->areaShown());
 }
 
 void EnergyWindow::connectForm()
@@ -264,6 +266,16 @@ BiorhythmsForm *EnergyWindow::biorhythms() const
     return m_biorhythms->curves();
 }
 
+DiagramWidget *EnergyWindow::areaDiagram() const
+{
+    return m_diagrams->area();
+}
+
+DiagramWidget *EnergyWindow::energyDiagram() const
+{
+    return m_diagrams->energy();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -306,9 +318,8 @@ void EnergyWindow::buildPages()
     connect(m_spineTeeth->teeth(), &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
 
     // Diagrams
-    m_areaDiagram = DiagramWidget::createDiagramWidget(false, m_ui->AreaDiagramPage, false, -1);
-    m_energyDiagram = DiagramWidget::createDiagramWidget(true, m_ui->EnergyDiagramPage, false, 0);
-    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+    m_diagrams = new DiagramsPage(this, m_ui.get());
+    for (DiagramWidget *diagram : { m_diagrams->area(), m_diagrams->energy() })
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
     connect(m_ui->AreaDiagramButton, &QToolButton::clicked, this, &EnergyWindow::updateDiagramLayout);
     connect(m_ui->EnergyDiagramButton, &QToolButton::clicked, this,
@@ -645,21 +656,17 @@ void EnergyWindow::on_ChakrasDynamicButton_clicked()
 
 void EnergyWindow::on_OptimalHealthStatusButton_clicked()
 {
-    m_areaDiagram->setShowOptimal(m_ui->OptimalHealthStatusButton->isChecked());
+    m_diagrams->updateAreaOptimum();
 }
 
 void EnergyWindow::on_OptimalEnergyStatusButton_clicked()
 {
-    m_energyDiagram->setShowOptimal(m_ui->OptimalEnergyStatusButton->isChecked());
+    m_diagrams->updateEnergyOptimum();
 }
 
 void EnergyWindow::on_ShowHealthStatusButton_clicked()
 {
-    const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
-    m_energyDiagram->setDiagramVisible(1, overlay);
-    m_energyDiagram->setShowZones(!overlay);
-    m_energyDiagram->setShowValues(!overlay);
-    m_energyDiagram->setShowSelectedSectors(overlay);
+    m_diagrams->updateHealthOverlay();
 }
 
 void EnergyWindow::resizeEvent(QResizeEvent *event)

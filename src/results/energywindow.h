@@ -32,6 +32,7 @@ class ChakraMusicJob;
 class ChakraWidget;
 class CustomMessageForm;
 class DiagramWidget;
+class DiagramsPage;
 class DoshasWidget;
 class EnergyBalancePlot;
 class EnergyFullReport;
@@ -129,8 +130,8 @@ public:
     AuraWidget *auraWidget() const { return m_aura; }
     AuraDetailsWidget *auraDetails() const { return m_auraDetails; }
     ChakraWidget *chakraWidget() const { return m_chakra; }
-    DiagramWidget *areaDiagram() const { return m_areaDiagram; }
-    DiagramWidget *energyDiagram() const { return m_energyDiagram; }
+    DiagramWidget *areaDiagram() const;
+    DiagramWidget *energyDiagram() const;
     MultiImagePanel *meridianPictures() const;
     VertebrasWidget *vertebrasWidget() const;
     SEBContainerWidget *vertebrasBars() const;
@@ -296,8 +297,7 @@ private:
     AuraDetailsWidget *m_auraDetails = nullptr;
     AuraWidget *m_aura = nullptr;
     ChakraWidget *m_chakra = nullptr;
-    DiagramWidget *m_areaDiagram = nullptr;
-    DiagramWidget *m_energyDiagram = nullptr;
+    DiagramsPage *m_diagrams = nullptr;
     OrgansPage *m_organsPage = nullptr;
     SpineTeethPage *m_spineTeeth = nullptr;
     BalanceWidget *m_balance = nullptr;

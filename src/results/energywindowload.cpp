@@ -12,6 +12,7 @@
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "diagramparams.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "doshaswidget.h"
 #include "downloadsource.h"
@@ -45,38 +46,6 @@
 #include <QToolBar>
 
 #include <cmath>
-
-namespace {
-
-// Sector highlights of one circle: how far each organ's deviation from the optimum lies from
-// the mean deviation.
-QVector<DiagramSector> deviationSectors(const QVector<DiagramValue> &values,
-                                        const QVector<DiagramValue> &optimal)
-{
-    QVector<DiagramSector> result;
-    const int n = qMin(values.size(), optimal.size());
-    if (n == 0)
-        return result;
-    QVector<double> d(n);
-    double mean = 0;
-    for (int j = 0; j < n; ++j) {
-        d[j] = values.at(j).value - optimal.at(j).value;
-        mean += d[j];
-    }
-    mean /= n;
-    if (std::fabs(mean) <= 1e-12)
-        return result;
-    for (int j = 0; j < n; ++j) {
-        const double r = (d[j] - mean) / mean;
-        QColor color = r >= 0.9 ? ProgramColors::PYellow
-                                : (r <= -0.9 ? ProgramColors::PRed : ProgramColors::PLightGreen);
-        color.setAlpha(64);
-        result.append(DiagramSector { color, j });
-    }
-    return result;
-}
-
-} // namespace
 
 void EnergyWindow::showWhenLoaded(QAction *action, bool loaded)
 {
@@ -203,41 +172,9 @@ bool EnergyWindow::openFile(const QString &fileName, int expId, int cardId)
 
 void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
 {
-    m_ui->OptimalHealthStatusButton->setChecked(false);
-    m_areaDiagram->reset();
-    m_ui->OptimalEnergyStatusButton->setChecked(false);
-    m_energyDiagram->reset();
-    const bool loaded = m_areaDiagram->load(document, title, false, false)
-        && m_energyDiagram->load(document, title, true, false);
-    showWhenLoaded(m_ui->actionDiagram, loaded);
-    if (m_ui->actionDiagram->isVisible()) {
-        const long hs = std::lround(document->diagramParams(false)->hs());
-        m_ui->HSLabel->setVisible(hs >= 0);
-        if (hs >= 0)
-            m_ui->HSLabel->setText(tr("Energy reserve* %1%").arg(hs));
-    }
-    if (!loaded)
-        return;
-    m_energyDiagram->load(document, title, false, false);
-    m_energyDiagram->setSelectedDiagram(0);
-    m_energyDiagram->setDiagramColor(0, ProgramColors::PRed);
-    m_energyDiagram->setDiagramColor(1, findSuitableColor(0));
-    m_energyDiagram->setDiagramPenWidth(1, 3);
-    m_energyDiagram->scaleDiagram(1, 4.0, 1.6666666666666667);
-    m_ui->ShowHealthStatusButton->setChecked(false);
-    m_energyDiagram->setDiagramVisible(1, false);
-    m_energyDiagram->setShowZones(true);
-    m_energyDiagram->setShowValues(true);
-    m_energyDiagram->setShowSelectedSectors(false);
-    const QVector<DiagramDataSet> &sets = m_energyDiagram->diagramData();
-    QVector<DiagramSector> left;
-    QVector<DiagramSector> right;
-    if (sets.size() >= 2) {
-        left = deviationSectors(sets.at(0).leftValues, sets.at(1).leftValues);
-        right = deviationSectors(sets.at(0).rightValues, sets.at(1).rightValues);
-    }
-    m_energyDiagram->setSelectedSectors(left, true);
-    m_energyDiagram->setSelectedSectors(right, false);
+    showWhenLoaded(m_ui->actionDiagram, m_diagrams->load(document, title));
+    if (m_ui->actionDiagram->isVisible())
+        m_diagrams->showEnergyReserve(document);
 }
 
 void EnergyWindow::loadFingers(DataFile *document)

@@ -4,6 +4,7 @@
 #include "aurawidget.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "dialogseam.h"
 #include "energywindow.h"
 #include "enneagramparams.h"
@@ -80,10 +81,7 @@ void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sect
 
 void EnergyWindow::updateDiagramLayout(bool showArea)
 {
-    m_ui->DiagramStack->setCurrentWidget(showArea ? m_ui->AreaDiagramPage : m_ui->EnergyDiagramPage);
-    m_ui->OptimalHealthStatusButton->setVisible(showArea);
-    m_ui->OptimalEnergyStatusButton->setVisible(!showArea);
-    m_ui->ShowHealthStatusButton->setVisible(!showArea);
+    m_diagrams->showArea(showArea);
 }
 
 void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)

@@ -7,6 +7,7 @@
 #include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
@@ -77,7 +78,7 @@ void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
     const bool area = m_ui->AreaDiagramButton->isChecked();
     saveSinglePicture(tr("Save as picture"), area ? tr("(area diagram)") : tr("(energy diagram)"),
                       [this, area](const QString &name) {
-                          DiagramWidget *diagram = area ? m_areaDiagram : m_energyDiagram;
+                          DiagramWidget *diagram = area ? m_diagrams->area() : m_diagrams->energy();
                           const bool written = diagram->saveAsPicture(name, QSize(), false);
                           diagram->setFocus(Qt::OtherFocusReason);
                           return written;
@@ -179,19 +180,12 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionChakras, derivedSuffix(m_ui->actionChakras->text()),
           [this](const QString &n) { return m_chakra->saveAsPicture(n, QSize(), false, false); } },
         { m_ui->actionDiagram, tr("(area diagram)"),
-          [this](const QString &n) { return m_areaDiagram->saveAsPicture(n, QSize(), false); } },
+          [this](const QString &n) { return m_diagrams->area()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionDiagram, tr("(energy diagram)"),
           [this](const QString &n) {
-              m_energyDiagram->setDiagramVisible(1, false);
-              m_energyDiagram->setShowZones(true);
-              m_energyDiagram->setShowValues(true);
-              m_energyDiagram->setShowSelectedSectors(false);
-              const bool written = m_energyDiagram->saveAsPicture(n, QSize(), false);
-              const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
-              m_energyDiagram->setDiagramVisible(1, overlay);
-              m_energyDiagram->setShowZones(!overlay);
-              m_energyDiagram->setShowValues(!overlay);
-              m_energyDiagram->setShowSelectedSectors(overlay);
+              m_diagrams->setHealthOverlay(false);
+              const bool written = m_diagrams->energy()->saveAsPicture(n, QSize(), false);
+              m_diagrams->updateHealthOverlay();
               return written;
           } },
         { m_ui->actionFingers, tr("(fingers)"),

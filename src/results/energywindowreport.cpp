@@ -7,6 +7,7 @@
 #include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
@@ -92,23 +93,22 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         report->addPixmap(QStringLiteral("chakras.png"),
                           printPixmap(m_chakra->getAsPicture(QSize(540, 360), 3, false, false)));
     if (report->contain(QStringLiteral("areadiagram"))) {
-        const bool params = m_areaDiagram->getShowParams();
-        m_areaDiagram->setShowParams(false);
-        const QPixmap picture = printPixmap(m_areaDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
-        m_areaDiagram->setShowParams(params);
+        const bool params = m_diagrams->area()->getShowParams();
+        m_diagrams->area()->setShowParams(false);
+        const QPixmap picture
+            = printPixmap(m_diagrams->area()->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_diagrams->area()->setShowParams(params);
         report->addPixmap(QStringLiteral("diagram.png"), halved(picture));
     }
     if (report->contain(QStringLiteral("energydiagram"))) {
-        m_energyDiagram->setDiagramVisible(1, false);
-        m_energyDiagram->setShowZones(true);
-        m_energyDiagram->setShowValues(true);
-        m_energyDiagram->setShowSelectedSectors(false);
-        const bool params = m_energyDiagram->getShowParams();
-        m_energyDiagram->setShowParams(false);
-        const QPixmap picture = printPixmap(m_energyDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
-        m_energyDiagram->setShowParams(params);
+        m_diagrams->setHealthOverlay(false);
+        const bool params = m_diagrams->energy()->getShowParams();
+        m_diagrams->energy()->setShowParams(false);
+        const QPixmap picture
+            = printPixmap(m_diagrams->energy()->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_diagrams->energy()->setShowParams(params);
         report->addPixmap(QStringLiteral("diagrami.png"), halved(picture));
-        on_ShowHealthStatusButton_clicked();
+        m_diagrams->updateHealthOverlay();
     }
     if (report->contain(QStringLiteral("analysis"))) {
         const QPixmap picture = m_analysisBars->getReportPixmap(QSize(540, 240));
