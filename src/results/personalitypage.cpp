@@ -59,8 +59,9 @@ void PersonalityPage::showSphere(int index)
     if (!m_host->document())
         return;
     const LifestyleParams *lifestyle = m_host->document()->lifestyleParams();
+    // Over the window and owned by it: a dialog that is never shown still goes with the window.
     auto *dialog = new SphereDialog(m_lifestyle, index, lifestyle->fullDescription(index),
-                                    LifestyleParams::normsText(index));
+                                    LifestyleParams::normsText(index), m_host);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     DialogSeam::exec(dialog);
 }
