@@ -1,6 +1,7 @@
 #include "energywindow.h"
 
 #include "appconfig.h"
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
@@ -33,6 +34,7 @@
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
 #include "spineteethpage.h"
+#include "storedpalette.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
 #include "thememanager.h"
@@ -56,17 +58,8 @@ namespace {
 
 const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
 const QString kPaletteKey = QStringLiteral("viewFullScan/palette");
-const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
-const QString kChakraGroup = QStringLiteral("chakrawidget");
 constexpr int kTrackerMinimumHeight = 170;
-
-// A stored palette outside the three known ones (a damaged settings file) counts as the default.
-int storedPalette(const QString &key)
-{
-    const int palette = AppConfig::instance()->intValue(key, PALETTE_NEW);
-    return palette >= PALETTE_GREY && palette <= PALETTE_NEW ? palette : PALETTE_NEW;
-}
 
 } // namespace
 
@@ -121,12 +114,10 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 EnergyWindow::~EnergyWindow()
 {
     AppConfig *config = AppConfig::instance();
-    if (m_chakra)
-        m_chakra->saveToConfig(kChakraGroup);
+    if (m_auraChakras)
+        m_auraChakras->saveSettings();
     if (m_fingers && !m_fingers->getPanels().isEmpty())
         config->setValue(kPaletteKey, m_fingers->getPanels().first()->showImagePalette());
-    if (m_aura)
-        config->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
     if (m_diagrams)
         config->setValue(kAreaDiagramKey, m_diagrams->areaShown());
 }
@@ -276,6 +267,31 @@ DiagramWidget *EnergyWindow::energyDiagram() const
     return m_diagrams->energy();
 }
 
+AuraWidget *EnergyWindow::auraWidget() const
+{
+    return m_auraChakras->aura();
+}
+
+AuraDetailsWidget *EnergyWindow::auraDetails() const
+{
+    return m_auraChakras->auraDetails();
+}
+
+ChakraWidget *EnergyWindow::chakraWidget() const
+{
+    return m_auraChakras->chakra();
+}
+
+CustomMessageForm *EnergyWindow::waitingOverlay() const
+{
+    return m_auraChakras->waiting();
+}
+
+QString EnergyWindow::chakraText() const
+{
+    return m_auraChakras->chakrasSummary();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -289,21 +305,13 @@ void EnergyWindow::buildPages()
 {
     AppConfig *config = AppConfig::instance();
 
-    // Chakras
-    m_chakra = ChakraWidget::createChakraWidget(m_ui->ChakraContainerWidget, false, true);
-    connect(m_chakra, &ChakraWidget::mouseOverChakra, this, [this](ChakraWidget *chart, int index) {
-        QString text;
-        if (chart && document())
-            text = document()->chakraParams(false)->smallDescription(index, chart->onlyCenters());
-        if (text.isEmpty())
-            text = QStringLiteral(
-                       "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1"
-                       "</span></p>")
-                       .arg(tr("Hover over to see description"));
-        m_ui->ChakraDescriptionLabel->setHtml(text);
-    });
-    m_waiting = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), m_chakra);
-    m_waiting->hide();
+    // Energy field and chakras
+    m_auraChakras = new AuraChakrasPage(this, m_ui.get());
+    connect(m_auraChakras->aura(), &AuraWidget::currentSelectionChanged, this,
+            &EnergyWindow::currentAuraSelectionChanged);
+    connect(m_auraChakras->aura(), &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
+    m_ui->energyFieldTopButtonsLayout->addWidget(
+        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
         this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
 
@@ -346,31 +354,6 @@ void EnergyWindow::buildPages()
     if (palette >= 0 && palette < paletteActions.size())
         paletteActions.at(palette)->setChecked(true);
     setCurrentPalette(static_cast<ImagePaletteOptions>(palette));
-
-    // Energy field
-    m_aura = AuraWidget::createAuraWidget(m_ui->EnergyFieldTab, false, true, &m_auraDetails);
-    m_aura->setShowTitle(false);
-    m_aura->setCanZoom(true);
-    m_aura->setCanSelect(true);
-    connect(m_aura, &AuraWidget::currentSelectionChanged, this, &EnergyWindow::currentAuraSelectionChanged);
-    connect(m_aura, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
-    if (m_auraDetails)
-        m_auraDetails->clearAll();
-    m_ui->energyFieldTopButtonsLayout->addWidget(
-        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
-    auto *auraPalettes = new QActionGroup(this);
-    for (QAction *action : { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
-                             m_ui->actionShowNewPaletteAura })
-        auraPalettes->addAction(action);
-    m_ui->ShowOriginalImageButtonAura->setDefaultAction(m_ui->actionShowOriginalImageAura);
-    m_ui->ShowOldPaletteButtonAura->setDefaultAction(m_ui->actionShowOldPaletteAura);
-    m_ui->ShowNewPaletteButtonAura->setDefaultAction(m_ui->actionShowNewPaletteAura);
-    const int auraPalette = storedPalette(kPaletteAuraKey);
-    const QList<QAction *> auraActions { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
-                                         m_ui->actionShowNewPaletteAura };
-    if (auraPalette >= 0 && auraPalette < auraActions.size())
-        auraActions.at(auraPalette)->setChecked(true);
-    m_aura->setImagePalette(static_cast<ImagePaletteOptions>(auraPalette));
 
     // Balance
     m_balance = new BalanceWidget(this);
@@ -528,24 +511,15 @@ void EnergyWindow::reloadTabs()
 
 void EnergyWindow::updateChakrasView()
 {
-    m_chakra->loadFromConfig(kChakraGroup);
-    m_ui->ChakraSimpleViewButton->setChecked(!m_chakra->simpleView());
-    m_ui->ChakraOnlyCentersButton->setChecked(m_chakra->onlyCenters());
+    m_auraChakras->loadChakraView();
     reloadChakrasNames();
 }
 
 void EnergyWindow::reloadChakrasNames()
 {
-    const QString name = m_chakra && m_chakra->onlyCenters() ? tr("Nervous centers") : tr("Chakras");
-    m_ui->actionChakras->setText(name);
-    m_ui->actionChakras->setToolTip(name);
-    m_ui->ChakrasHeaderLabel->setText(name + QLatin1Char(' ') + m_chakraText);
-    m_ui->ChakraDescriptionLabel->setHtml(
-        QStringLiteral(
-            "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
-            .arg(tr("Hover over to see description")));
+    m_auraChakras->reloadChakrasNames();
     if (m_cards.size() > 2)
-        m_cards.at(2)->setTitle(name);
+        m_cards.at(2)->setTitle(m_auraChakras->chakrasName());
 }
 
 void EnergyWindow::setupFingersGrid()
@@ -566,13 +540,6 @@ void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
     }
 }
 
-void EnergyWindow::setAuraPalette(ImagePaletteOptions palette)
-{
-    m_aura->setImagePalette(palette);
-    if (m_auraDetails && m_auraDetails->fingerPanel())
-        m_auraDetails->fingerPanel()->setShowImagePalette(palette);
-}
-
 void EnergyWindow::on_actionShowOriginalImage_triggered()
 {
     setCurrentPalette(PALETTE_GREY);
@@ -590,27 +557,27 @@ void EnergyWindow::on_actionShowNewPalette_triggered()
 
 void EnergyWindow::on_actionShowOriginalImageAura_triggered()
 {
-    setAuraPalette(PALETTE_GREY);
+    m_auraChakras->setAuraPalette(PALETTE_GREY);
 }
 
 void EnergyWindow::on_actionShowOldPaletteAura_triggered()
 {
-    setAuraPalette(PALETTE_OLD);
+    m_auraChakras->setAuraPalette(PALETTE_OLD);
 }
 
 void EnergyWindow::on_actionShowNewPaletteAura_triggered()
 {
-    setAuraPalette(PALETTE_NEW);
+    m_auraChakras->setAuraPalette(PALETTE_NEW);
 }
 
 void EnergyWindow::on_ChakraSimpleViewButton_clicked(bool checked)
 {
-    m_chakra->setSimpleView(!checked);
+    m_auraChakras->setSimpleView(!checked);
 }
 
 void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 {
-    m_chakra->setOnlyCenters(checked);
+    m_auraChakras->setOnlyCenters(checked);
     reloadChakrasNames();
 }
 
@@ -641,7 +608,7 @@ QColor EnergyWindow::correctSummaryColor(const QColor &color) const
 
 void EnergyWindow::on_BalancedChakrasButton_clicked()
 {
-    m_chakra->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
+    m_auraChakras->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
 }
 
 void EnergyWindow::on_ChakrasDynamicButton_clicked()
@@ -649,7 +616,7 @@ void EnergyWindow::on_ChakrasDynamicButton_clicked()
     if (!document())
         return;
     // A top-level window of its own that deletes itself when closed.
-    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_chakra->onlyCenters());
+    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_auraChakras->onlyCenters());
     dynamics->setAttribute(Qt::WA_DeleteOnClose);
     dynamics->show();
 }
@@ -672,8 +639,8 @@ void EnergyWindow::on_ShowHealthStatusButton_clicked()
 void EnergyWindow::resizeEvent(QResizeEvent *event)
 {
     ExpWindow::resizeEvent(event);
-    if (m_waiting)
-        m_waiting->resizeToParent();
+    if (m_auraChakras)
+        m_auraChakras->waiting()->resizeToParent();
     updateExpandAnalysisTextButtonPosition();
 }
 

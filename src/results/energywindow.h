@@ -22,6 +22,7 @@
 #include <memory>
 #include <tuple>
 
+class AuraChakrasPage;
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
@@ -127,9 +128,9 @@ public:
 
     // Parts the tests and the owner reach.
     Ui_EnergyWindow *form() const { return m_ui.get(); }
-    AuraWidget *auraWidget() const { return m_aura; }
-    AuraDetailsWidget *auraDetails() const { return m_auraDetails; }
-    ChakraWidget *chakraWidget() const { return m_chakra; }
+    AuraWidget *auraWidget() const;
+    AuraDetailsWidget *auraDetails() const;
+    ChakraWidget *chakraWidget() const;
     DiagramWidget *areaDiagram() const;
     DiagramWidget *energyDiagram() const;
     MultiImagePanel *meridianPictures() const;
@@ -149,14 +150,14 @@ public:
     FingersGridWidget *fingersGrid() const { return m_fingers; }
     QTextBrowser *productsBrowser() const { return m_products; }
     QTextBrowser *products2Browser() const { return m_products2; }
-    CustomMessageForm *waitingOverlay() const { return m_waiting; }
+    CustomMessageForm *waitingOverlay() const;
     QActionGroup *tabGroup() const { return m_tabGroup; }
     // Lifestyle, energy field, chakras, analysis, balance, doshas, vertebrae, enneagram, teeth.
     const QVector<CardWidget *> &summaryCards() const { return m_cards; }
     TrackerWidget *energyTracker() const { return m_energyTracker; }
     TrackerWidget *stressTracker() const { return m_stressTracker; }
     bool reportLoaded() const { return m_reportLoaded; }
-    QString chakraText() const { return m_chakraText; }
+    QString chakraText() const;
 
     // The page actions in tab-group order.
     QList<QAction *> pageActions() const;
@@ -273,7 +274,6 @@ private:
     std::unique_ptr<EnergyFullReport> newConclusionsReport();
     void fillConclusionsReport(EnergyFullReport *report, const QStringList &modules);
     void buildSummary();
-    void setAuraPalette(ImagePaletteOptions palette);
     void showPage(QWidget *page);
     void showWhenLoaded(QAction *action, bool loaded);
     bool panelClicked(const QString &pattern, FingerType::Type finger) const;
@@ -290,13 +290,10 @@ private:
 
     std::unique_ptr<Ui_EnergyWindow> m_ui;
     std::unique_ptr<DataFile> m_ownDocument;
-    CustomMessageForm *m_waiting = nullptr;
     // The music being made, a child of the window: closing the window cancels it.
     QPointer<ChakraMusicJob> m_musicJob;
     QActionGroup *m_tabGroup = nullptr;
-    AuraDetailsWidget *m_auraDetails = nullptr;
-    AuraWidget *m_aura = nullptr;
-    ChakraWidget *m_chakra = nullptr;
+    AuraChakrasPage *m_auraChakras = nullptr;
     DiagramsPage *m_diagrams = nullptr;
     OrgansPage *m_organsPage = nullptr;
     SpineTeethPage *m_spineTeeth = nullptr;
@@ -312,7 +309,6 @@ private:
     bool m_reportLoaded = false;
     // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
     bool m_offlineFingers = false;
-    QString m_chakraText;
     QVector<CardWidget *> m_cards;
     TrackerWidget *m_energyTracker = nullptr;
     TrackerWidget *m_stressTracker = nullptr;

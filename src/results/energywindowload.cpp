@@ -1,6 +1,7 @@
 // Filling every page of the full-scan window from one scan document.
 
 #include "analysisparams.h"
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
@@ -70,18 +71,8 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_ui->actionExportParameters->setVisible(false);
     } else {
         // Chakras
-        m_chakra->reset();
-        showWhenLoaded(m_ui->actionChakras, m_chakra->load(document, title, false));
-        m_chakraText.clear();
-        if (m_ui->actionChakras->isVisible()) {
-            const ChakraParams *chakras = document->chakraParams(false);
-            m_chakraText = QStringLiteral("%1 %2% %3 %4%5")
-                               .arg(chakras->midAlignDescription())
-                               .arg(static_cast<int>(chakras->midAlign()))
-                               .arg(chakras->midValueDescription())
-                               .arg(chakras->midValue(), 0, 'f', 1)
-                               .arg(createEnergySuffix(true));
-        }
+        showWhenLoaded(m_ui->actionChakras, m_auraChakras->loadChakras(document, title));
+        m_auraChakras->showChakrasSummary(document, m_ui->actionChakras->isVisible());
         reloadChakrasNames();
         m_ui->BalancedChakrasButton->setChecked(false);
         m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled());
@@ -93,7 +84,7 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_analysisBars->reset();
         showWhenLoaded(m_ui->actionAnalysis, m_analysisBars->load(document, title, false));
         if (m_ui->actionAnalysis->isVisible()) {
-            EnergyFullReport report(m_chakra->onlyCenters(), false, false, false, false);
+            EnergyFullReport report(m_auraChakras->onlyCenters(), false, false, false, false);
             report.setDataFile(document);
             m_ui->AnalysisRecommendationsText->setHtml(report.analysisReport());
         } else {
@@ -101,26 +92,10 @@ bool EnergyWindow::loadFile(DataFile *document)
         }
 
         // Energy field
-        m_aura->reset();
-        showWhenLoaded(m_ui->actionEnergy_field, m_aura->load(document, title, false));
+        showWhenLoaded(m_ui->actionEnergy_field, m_auraChakras->loadAura(document, title));
         m_interpretationButton->setVisible(
             m_analysisBars->isVisibleWidget(m_analysisBars->energyReserveBar()));
-        m_aura->prepareAll();
-        if (m_auraDetails)
-            m_auraDetails->clearAll();
-        m_ui->SelectAuraPaletteWidget->setVisible(m_aura->paletteSupported());
-        const int palette = m_aura->imagePalette();
-        m_ui->actionShowOriginalImageAura->setChecked(palette == PALETTE_GREY);
-        m_ui->actionShowOldPaletteAura->setChecked(palette == PALETTE_OLD);
-        m_ui->actionShowNewPaletteAura->setChecked(palette == PALETTE_NEW);
-        if (m_ui->actionEnergy_field->isVisible()) {
-            m_aura->correctLastAuraData(document->fingerParams(false),
-                                        document->analysisParams(false)->energy());
-            const double energy = m_aura->imageInfo(m_aura->getSelectedAuraData(), 1).energy;
-            m_ui->EnergyHeaderLabel->setText(createEnergyText(energy, true, true));
-        } else {
-            m_ui->EnergyHeaderLabel->setText(tr("Energy"));
-        }
+        m_auraChakras->prepareAura(document, m_ui->actionEnergy_field->isVisible());
 
         // Organs, balance, meridians, vertebrae, teeth
         const OrgansParams *organs = document->organsParams();

@@ -1,5 +1,6 @@
 // What the pages of the full-scan window do when the user works with them.
 
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "chakrawidget.h"
@@ -69,14 +70,7 @@ void EnergyWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
 
 void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
 {
-    if (!m_auraDetails)
-        return;
-    m_auraDetails->clearAll();
-    if (sector == -1 || !document())
-        return;
-    // A scan whose fingers section lacks this finger shows nothing.
-    if (const FingerParam *record = document()->fingerParams(false)->get(finger))
-        m_auraDetails->showFingerSector(record, sector);
+    m_auraChakras->showAuraSector(finger, sector);
 }
 
 void EnergyWindow::updateDiagramLayout(bool showArea)
@@ -195,8 +189,9 @@ QString shareTitle(const DataFile *file, const QString &suffix)
 void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
-    picture = savePixmapToString(m_chakra->getAsPicture(QSize(-1, -1), 1.0, false, false), "PNG", -1);
-    m_chakra->setFocus();
+    picture = savePixmapToString(m_auraChakras->chakra()->getAsPicture(QSize(-1, -1), 1.0, false, false),
+                                 "PNG", -1);
+    m_auraChakras->chakra()->setFocus();
     name = shareTitle(document(),
                       QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
 }
@@ -204,8 +199,9 @@ void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QStrin
 void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
-    picture = savePixmapToString(
-        m_aura->getAsPicture(QSize(-1, -1), false, 1.0, false, false, m_aura->imagePalette()), "PNG", -1);
+    picture = savePixmapToString(m_auraChakras->aura()->getAsPicture(QSize(-1, -1), false, 1.0, false, false,
+                                                                     m_auraChakras->aura()->imagePalette()),
+                                 "PNG", -1);
     name = shareTitle(document(), tr("(energy field)"));
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the full-scan window's pages: one page at a time, or every visible page into one
 // folder.
 
+#include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
@@ -59,18 +60,19 @@ void EnergyWindow::saveSinglePicture(const QString &title, const QString &suffix
 void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save energy field"), tr("(energy field)"), [this](const QString &name) {
-        return m_aura->saveAsPicture(name, QSize(), false, false, m_aura->imagePalette());
+        return m_auraChakras->aura()->saveAsPicture(name, QSize(), false, false,
+                                                    m_auraChakras->aura()->imagePalette());
     });
 }
 
 void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()),
-                      [this](const QString &name) {
-                          const bool written = m_chakra->saveAsPicture(name, QSize(), false, false);
-                          m_chakra->setFocus(Qt::OtherFocusReason);
-                          return written;
-                      });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()), [this](const QString &name) {
+            const bool written = m_auraChakras->chakra()->saveAsPicture(name, QSize(), false, false);
+            m_auraChakras->chakra()->setFocus(Qt::OtherFocusReason);
+            return written;
+        });
 }
 
 void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
@@ -171,14 +173,17 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
     const QList<Job> jobs {
         { m_ui->actionEnergy_field, tr("(energy field)"),
           [this](const QString &n) {
-              return m_aura->saveAsPicture(n, QSize(), true, false, m_aura->imagePalette());
+              return m_auraChakras->aura()->saveAsPicture(n, QSize(), true, false,
+                                                          m_auraChakras->aura()->imagePalette());
           } },
         { m_ui->actionAnalysis, derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
           [this](const QString &n) { return m_analysisBars->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionBiorhythms, tr("(biorhythms)"),
           [this](const QString &n) { return m_biorhythms->savePicture(n); } },
         { m_ui->actionChakras, derivedSuffix(m_ui->actionChakras->text()),
-          [this](const QString &n) { return m_chakra->saveAsPicture(n, QSize(), false, false); } },
+          [this](const QString &n) {
+              return m_auraChakras->chakra()->saveAsPicture(n, QSize(), false, false);
+          } },
         { m_ui->actionDiagram, tr("(area diagram)"),
           [this](const QString &n) { return m_diagrams->area()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionDiagram, tr("(energy diagram)"),

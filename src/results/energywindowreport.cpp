@@ -1,6 +1,7 @@
 // The conclusions report of the full-scan window: the full energy report with pictures of the
 // window's own charts.
 
+#include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
@@ -58,8 +59,8 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::newConclusionsReport()
     DataFile *file = document();
     const OrgansParams *organs = file->organsParams();
     auto report = std::make_unique<EnergyFullReport>(
-        m_chakra->onlyCenters(), file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
-        !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
+        m_auraChakras->chakra()->onlyCenters(), file->lifestyleParams()->loaded(),
+        !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
     report->setDataFile(file);
     return report;
 }
@@ -74,7 +75,7 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
 void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QStringList &modules)
 {
     DataFile *file = document();
-    const bool centres = m_chakra->onlyCenters();
+    const bool centres = m_auraChakras->chakra()->onlyCenters();
     report->setActiveModules(modules);
     const bool description = report->contain(QStringLiteral("chakrasdescr"));
     report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centres && description);
@@ -86,12 +87,13 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
     report->addPixmap(QStringLiteral("logo.png"),
                       loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
     if (report->contain(QStringLiteral("efield")))
-        report->addPixmap(
-            QStringLiteral("aura.png"),
-            printPixmap(m_aura->getAsPicture(QSize(540, 360), false, 3, true, false, PALETTE_NEW)));
+        report->addPixmap(QStringLiteral("aura.png"),
+                          printPixmap(m_auraChakras->aura()->getAsPicture(QSize(540, 360), false, 3, true,
+                                                                          false, PALETTE_NEW)));
     if (report->contain(QStringLiteral("chakras")))
-        report->addPixmap(QStringLiteral("chakras.png"),
-                          printPixmap(m_chakra->getAsPicture(QSize(540, 360), 3, false, false)));
+        report->addPixmap(
+            QStringLiteral("chakras.png"),
+            printPixmap(m_auraChakras->chakra()->getAsPicture(QSize(540, 360), 3, false, false)));
     if (report->contain(QStringLiteral("areadiagram"))) {
         const bool params = m_diagrams->area()->getShowParams();
         m_diagrams->area()->setShowParams(false);
