@@ -23,6 +23,7 @@
 #include "exttextbrowser.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
@@ -34,7 +35,6 @@
 #include "sebcontainerwidget.h"
 #include "sharebutton.h"
 #include "spineteethpage.h"
-#include "storedpalette.h"
 #include "summarycolors.h"
 #include "teethwidget.h"
 #include "thememanager.h"
@@ -57,7 +57,6 @@
 namespace {
 
 const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
-const QString kPaletteKey = QStringLiteral("viewFullScan/palette");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 constexpr int kTrackerMinimumHeight = 170;
 
@@ -116,8 +115,8 @@ EnergyWindow::~EnergyWindow()
     AppConfig *config = AppConfig::instance();
     if (m_auraChakras)
         m_auraChakras->saveSettings();
-    if (m_fingers && !m_fingers->getPanels().isEmpty())
-        config->setValue(kPaletteKey, m_fingers->getPanels().first()->showImagePalette());
+    if (m_fingers)
+        m_fingers->saveSettings();
     if (m_diagrams)
         config->setValue(kAreaDiagramKey, m_diagrams->areaShown());
 }
@@ -292,6 +291,11 @@ QString EnergyWindow::chakraText() const
     return m_auraChakras->chakrasSummary();
 }
 
+FingersGridWidget *EnergyWindow::fingersGrid() const
+{
+    return m_fingers->grid();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -338,22 +342,7 @@ void EnergyWindow::buildPages()
     updateDiagramLayout(areaOn);
 
     // Fingers
-    m_fingers = new FingersGridWidget(this);
-    setupFingersGrid();
-    m_ui->FingersTabLayout->addWidget(m_fingers);
-    auto *fingerPalettes = new QActionGroup(this);
-    for (QAction *action :
-         { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette, m_ui->actionShowNewPalette })
-        fingerPalettes->addAction(action);
-    m_ui->ShowOriginalImageButton->setDefaultAction(m_ui->actionShowOriginalImage);
-    m_ui->ShowOldPaletteButton->setDefaultAction(m_ui->actionShowOldPalette);
-    m_ui->ShowNewPaletteButton->setDefaultAction(m_ui->actionShowNewPalette);
-    const int palette = storedPalette(kPaletteKey);
-    const QList<QAction *> paletteActions { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
-                                            m_ui->actionShowNewPalette };
-    if (palette >= 0 && palette < paletteActions.size())
-        paletteActions.at(palette)->setChecked(true);
-    setCurrentPalette(static_cast<ImagePaletteOptions>(palette));
+    m_fingers = new FingersPage(this, m_ui.get(), &EnergyWindow::fingerPanelClicked);
 
     // Balance
     m_balance = new BalanceWidget(this);
@@ -522,22 +511,9 @@ void EnergyWindow::reloadChakrasNames()
         m_cards.at(2)->setTitle(m_auraChakras->chakrasName());
 }
 
-void EnergyWindow::setupFingersGrid()
-{
-    // Ten fingers, right hand above the left.
-    m_fingers->setupKestoGrid();
-    for (FingerPanel *panel : m_fingers->getPanels())
-        connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
-}
-
 void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
 {
-    for (FingerPanel *panel : m_fingers->getPanels()) {
-        if (panel->showImagePalette() != palette) {
-            panel->setShowImagePalette(palette);
-            panel->update();
-        }
-    }
+    m_fingers->setPalette(palette);
 }
 
 void EnergyWindow::on_actionShowOriginalImage_triggered()

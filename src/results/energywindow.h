@@ -40,6 +40,7 @@ class EnergyFullReport;
 class FingerParam;
 class FingerPanel;
 class FingersGridWidget;
+class FingersPage;
 class LifeStyleWidget;
 class MultiImagePanel;
 class OrgansPage;
@@ -147,7 +148,7 @@ public:
     EnergyBalancePlot *teethPlot() const;
     LifeStyleWidget *lifestyleWidget() const;
     RadarDiagramWidget *enneagramWidget() const;
-    FingersGridWidget *fingersGrid() const { return m_fingers; }
+    FingersGridWidget *fingersGrid() const;
     QTextBrowser *productsBrowser() const { return m_products; }
     QTextBrowser *products2Browser() const { return m_products2; }
     CustomMessageForm *waitingOverlay() const;
@@ -269,7 +270,6 @@ private:
     void connectForm();
     void musicFinished(bool written, const QString &error);
     void buildPages();
-    void setupFingersGrid();
     // The report of the shown scan with its module flags, before modules are chosen.
     std::unique_ptr<EnergyFullReport> newConclusionsReport();
     void fillConclusionsReport(EnergyFullReport *report, const QStringList &modules);
@@ -277,7 +277,6 @@ private:
     void showPage(QWidget *page);
     void showWhenLoaded(QAction *action, bool loaded);
     bool panelClicked(const QString &pattern, FingerType::Type finger) const;
-    void loadFingers(DataFile *document);
     void loadDiagrams(DataFile *document, const QString &title);
     void loadProducts(DataFile *document);
     void loadReportContent(int expId);
@@ -302,13 +301,11 @@ private:
     QToolButton *m_expandButton = nullptr;
     BiorhythmsPage *m_biorhythms = nullptr;
     PersonalityPage *m_personality = nullptr;
-    FingersGridWidget *m_fingers = nullptr;
+    FingersPage *m_fingers = nullptr;
     QTextBrowser *m_products = nullptr;
     QTextBrowser *m_products2 = nullptr;
     QToolButton *m_interpretationButton = nullptr;
     bool m_reportLoaded = false;
-    // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
-    bool m_offlineFingers = false;
     QVector<CardWidget *> m_cards;
     TrackerWidget *m_energyTracker = nullptr;
     TrackerWidget *m_stressTracker = nullptr;

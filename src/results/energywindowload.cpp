@@ -24,6 +24,7 @@
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "hzonesbarwidget.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
@@ -61,9 +62,7 @@ bool EnergyWindow::loadFile(DataFile *document)
     const QString title = getDefaultSaveFileName(QString(), QString());
 
     if (document->isOffline()) {
-        setupFingersGrid();
-        m_offlineFingers = true;
-        m_ui->actionFingers->setVisible(m_fingers->loadFromOfflineString(document->offlineDataString(), 0));
+        m_ui->actionFingers->setVisible(m_fingers->loadOffline(document));
         for (QAction *action : pageActions())
             if (action != m_ui->actionFingers)
                 action->setVisible(false);
@@ -78,7 +77,8 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled());
 
         loadDiagrams(document, title);
-        loadFingers(document);
+        showWhenLoaded(m_ui->actionFingers, m_fingers->load(document));
+        m_ui->actionExportParameters->setVisible(m_ui->actionFingers->isVisible());
 
         // Analysis
         m_analysisBars->reset();
@@ -150,27 +150,6 @@ void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
     showWhenLoaded(m_ui->actionDiagram, m_diagrams->load(document, title));
     if (m_ui->actionDiagram->isVisible())
         m_diagrams->showEnergyReserve(document);
-}
-
-void EnergyWindow::loadFingers(DataFile *document)
-{
-    // An offline scan may have rebuilt the grid; every full scan shows the ten-finger grid.
-    if (m_offlineFingers || m_fingers->count() != FingerType::FINGER_5L + 1) {
-        setupFingersGrid();
-        m_offlineFingers = false;
-        setCurrentPalette(m_ui->actionShowOriginalImage->isChecked()
-                              ? PALETTE_GREY
-                              : (m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW));
-    }
-    const FingerParams *fingers = document->fingerParams(false);
-    bool any = false;
-    for (FingerPanel *panel : m_fingers->getPanels()) {
-        const FingerParam *record = fingers->loaded() ? fingers->get(panel->finger()) : nullptr;
-        panel->load(record);
-        any = any || record;
-    }
-    showWhenLoaded(m_ui->actionFingers, any);
-    m_ui->actionExportParameters->setVisible(m_ui->actionFingers->isVisible());
 }
 
 void EnergyWindow::loadProducts(DataFile *document)
@@ -332,11 +311,8 @@ bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &secto
     if (!record)
         return false;
     if (s_fingerWindowOpener) {
-        const QVector<FingerPanel *> panels = m_fingers->getPanels();
-        const ImagePaletteOptions palette = panels.isEmpty()
-            ? PALETTE_NEW
-            : static_cast<ImagePaletteOptions>(panels.first()->showImagePalette());
-        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()), palette);
+        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()),
+                             m_fingers->palette());
     }
     return true;
 }

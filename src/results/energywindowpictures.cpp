@@ -14,6 +14,7 @@
 #include "doshaswidget.h"
 #include "energywindow.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "lifestylewidget.h"
 #include "outsidetext.h"
 #include "personalitypage.h"
@@ -158,7 +159,7 @@ void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save as picture"), tr("(fingers)"),
-                      [this](const QString &name) { return m_fingers->saveAsPicture(name, false); });
+                      [this](const QString &name) { return m_fingers->grid()->saveAsPicture(name, false); });
 }
 
 QStringList EnergyWindow::saveAllPictures(const QString &folder)
@@ -194,7 +195,7 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
               return written;
           } },
         { m_ui->actionFingers, tr("(fingers)"),
-          [this](const QString &n) { return m_fingers->saveAsPicture(n, false); } },
+          [this](const QString &n) { return m_fingers->grid()->saveAsPicture(n, false); } },
         { m_ui->actionBalance, tr("(organs balance)"),
           [this](const QString &n) {
               return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
