@@ -1,10 +1,12 @@
 #include "energywindow.h"
 
 #include "appconfig.h"
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
 #include "chakrasdynamicwindow.h"
@@ -12,6 +14,7 @@
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "doshaswidget.h"
 #include "downloadsource.h"
@@ -20,11 +23,13 @@
 #include "exttextbrowser.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "lifestylewidget.h"
 #include "multiimagepanel.h"
 #include "networkmanager.h"
 #include "organspage.h"
 #include "outsidetext.h"
+#include "personalitypage.h"
 #include "radardiagramwidget.h"
 #include "resultsresources.h"
 #include "sebcontainerwidget.h"
@@ -52,18 +57,8 @@
 namespace {
 
 const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
-const QString kPaletteKey = QStringLiteral("viewFullScan/palette");
-const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
-const QString kChakraGroup = QStringLiteral("chakrawidget");
 constexpr int kTrackerMinimumHeight = 170;
-
-// A stored palette outside the three known ones (a damaged settings file) counts as the default.
-int storedPalette(const QString &key)
-{
-    const int palette = AppConfig::instance()->intValue(key, PALETTE_NEW);
-    return palette >= PALETTE_GREY && palette <= PALETTE_NEW ? palette : PALETTE_NEW;
-}
 
 } // namespace
 
@@ -118,13 +113,12 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 EnergyWindow::~EnergyWindow()
 {
     AppConfig *config = AppConfig::instance();
-    if (m_chakra)
-        m_chakra->saveToConfig(kChakraGroup);
-    if (m_fingers && !m_fingers->getPanels().isEmpty())
-        config->setValue(kPaletteKey, m_fingers->getPanels().first()->showImagePalette());
-    if (m_aura)
-        config->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
-    config->setValue(kAreaDiagramKey, m_ui->DiagramStack->currentWidget() == m_ui->AreaDiagramPage);
+    if (m_auraChakras)
+        m_auraChakras->saveSettings();
+    if (m_fingers)
+        m_fingers->saveSettings();
+    if (m_diagrams)
+        config->setValue(kAreaDiagramKey, m_diagrams->areaShown());
 }
 
 void EnergyWindow::connectForm()
@@ -242,6 +236,66 @@ EnergyBalancePlot *EnergyWindow::teethPlot() const
     return m_spineTeeth->teethPlot();
 }
 
+DoshasWidget *EnergyWindow::doshasWidget() const
+{
+    return m_personality->doshas();
+}
+
+LifeStyleWidget *EnergyWindow::lifestyleWidget() const
+{
+    return m_personality->lifestyle();
+}
+
+RadarDiagramWidget *EnergyWindow::enneagramWidget() const
+{
+    return m_personality->enneagram();
+}
+
+BiorhythmsForm *EnergyWindow::biorhythms() const
+{
+    return m_biorhythms->curves();
+}
+
+DiagramWidget *EnergyWindow::areaDiagram() const
+{
+    return m_diagrams->area();
+}
+
+DiagramWidget *EnergyWindow::energyDiagram() const
+{
+    return m_diagrams->energy();
+}
+
+AuraWidget *EnergyWindow::auraWidget() const
+{
+    return m_auraChakras->aura();
+}
+
+AuraDetailsWidget *EnergyWindow::auraDetails() const
+{
+    return m_auraChakras->auraDetails();
+}
+
+ChakraWidget *EnergyWindow::chakraWidget() const
+{
+    return m_auraChakras->chakra();
+}
+
+CustomMessageForm *EnergyWindow::waitingOverlay() const
+{
+    return m_auraChakras->waiting();
+}
+
+QString EnergyWindow::chakraText() const
+{
+    return m_auraChakras->chakrasSummary();
+}
+
+FingersGridWidget *EnergyWindow::fingersGrid() const
+{
+    return m_fingers->grid();
+}
+
 QList<QAction *> EnergyWindow::pageActions() const
 {
     return { m_ui->actionSummary,   m_ui->actionLifestyle, m_ui->actionEnergy_field, m_ui->actionChakras,
@@ -255,21 +309,13 @@ void EnergyWindow::buildPages()
 {
     AppConfig *config = AppConfig::instance();
 
-    // Chakras
-    m_chakra = ChakraWidget::createChakraWidget(m_ui->ChakraContainerWidget, false, true);
-    connect(m_chakra, &ChakraWidget::mouseOverChakra, this, [this](ChakraWidget *chart, int index) {
-        QString text;
-        if (chart && document())
-            text = document()->chakraParams(false)->smallDescription(index, chart->onlyCenters());
-        if (text.isEmpty())
-            text = QStringLiteral(
-                       "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1"
-                       "</span></p>")
-                       .arg(tr("Hover over to see description"));
-        m_ui->ChakraDescriptionLabel->setHtml(text);
-    });
-    m_waiting = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), m_chakra);
-    m_waiting->hide();
+    // Energy field and chakras
+    m_auraChakras = new AuraChakrasPage(this, m_ui.get());
+    connect(m_auraChakras->aura(), &AuraWidget::currentSelectionChanged, this,
+            &EnergyWindow::currentAuraSelectionChanged);
+    connect(m_auraChakras->aura(), &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
+    m_ui->energyFieldTopButtonsLayout->addWidget(
+        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
         this, [this](QString &n, QString &p, QString &t) { getChakraShareContent(n, p, t); }));
 
@@ -284,9 +330,8 @@ void EnergyWindow::buildPages()
     connect(m_spineTeeth->teeth(), &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
 
     // Diagrams
-    m_areaDiagram = DiagramWidget::createDiagramWidget(false, m_ui->AreaDiagramPage, false, -1);
-    m_energyDiagram = DiagramWidget::createDiagramWidget(true, m_ui->EnergyDiagramPage, false, 0);
-    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+    m_diagrams = new DiagramsPage(this, m_ui.get());
+    for (DiagramWidget *diagram : { m_diagrams->area(), m_diagrams->energy() })
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
     connect(m_ui->AreaDiagramButton, &QToolButton::clicked, this, &EnergyWindow::updateDiagramLayout);
     connect(m_ui->EnergyDiagramButton, &QToolButton::clicked, this,
@@ -297,47 +342,7 @@ void EnergyWindow::buildPages()
     updateDiagramLayout(areaOn);
 
     // Fingers
-    m_fingers = new FingersGridWidget(this);
-    setupFingersGrid();
-    m_ui->FingersTabLayout->addWidget(m_fingers);
-    auto *fingerPalettes = new QActionGroup(this);
-    for (QAction *action :
-         { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette, m_ui->actionShowNewPalette })
-        fingerPalettes->addAction(action);
-    m_ui->ShowOriginalImageButton->setDefaultAction(m_ui->actionShowOriginalImage);
-    m_ui->ShowOldPaletteButton->setDefaultAction(m_ui->actionShowOldPalette);
-    m_ui->ShowNewPaletteButton->setDefaultAction(m_ui->actionShowNewPalette);
-    const int palette = storedPalette(kPaletteKey);
-    const QList<QAction *> paletteActions { m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
-                                            m_ui->actionShowNewPalette };
-    if (palette >= 0 && palette < paletteActions.size())
-        paletteActions.at(palette)->setChecked(true);
-    setCurrentPalette(static_cast<ImagePaletteOptions>(palette));
-
-    // Energy field
-    m_aura = AuraWidget::createAuraWidget(m_ui->EnergyFieldTab, false, true, &m_auraDetails);
-    m_aura->setShowTitle(false);
-    m_aura->setCanZoom(true);
-    m_aura->setCanSelect(true);
-    connect(m_aura, &AuraWidget::currentSelectionChanged, this, &EnergyWindow::currentAuraSelectionChanged);
-    connect(m_aura, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
-    if (m_auraDetails)
-        m_auraDetails->clearAll();
-    m_ui->energyFieldTopButtonsLayout->addWidget(
-        new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
-    auto *auraPalettes = new QActionGroup(this);
-    for (QAction *action : { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
-                             m_ui->actionShowNewPaletteAura })
-        auraPalettes->addAction(action);
-    m_ui->ShowOriginalImageButtonAura->setDefaultAction(m_ui->actionShowOriginalImageAura);
-    m_ui->ShowOldPaletteButtonAura->setDefaultAction(m_ui->actionShowOldPaletteAura);
-    m_ui->ShowNewPaletteButtonAura->setDefaultAction(m_ui->actionShowNewPaletteAura);
-    const int auraPalette = storedPalette(kPaletteAuraKey);
-    const QList<QAction *> auraActions { m_ui->actionShowOriginalImageAura, m_ui->actionShowOldPaletteAura,
-                                         m_ui->actionShowNewPaletteAura };
-    if (auraPalette >= 0 && auraPalette < auraActions.size())
-        auraActions.at(auraPalette)->setChecked(true);
-    m_aura->setImagePalette(static_cast<ImagePaletteOptions>(auraPalette));
+    m_fingers = new FingersPage(this, m_ui.get(), &EnergyWindow::fingerPanelClicked);
 
     // Balance
     m_balance = new BalanceWidget(this);
@@ -365,17 +370,11 @@ void EnergyWindow::buildPages()
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
 
     // Biorhythms, doshas, lifestyle, enneagram
-    m_biorhythms = new BiorhythmsForm(false, this);
-    m_ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
-    m_doshas = DoshasWidget::createDoshasContainerWidget(m_ui->DoshasTab, false);
-    m_lifestyle = new LifeStyleWidget(this);
-    m_lifestyle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_lifestyle, &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
-    m_ui->LifestyleLayout->addWidget(m_lifestyle);
-    m_enneagram = new RadarDiagramWidget(this);
-    m_enneagram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_enneagram, &RadarDiagramWidget::clicked, this, &EnergyWindow::clickedOnEnneagram);
-    m_ui->EnneagramLayout->addWidget(m_enneagram);
+    m_biorhythms = new BiorhythmsPage(this, m_ui.get());
+    m_personality = new PersonalityPage(this, m_ui.get());
+    connect(m_personality->lifestyle(), &LifeStyleWidget::clicked, this, &EnergyWindow::clickedOnLifeStyle);
+    connect(m_personality->enneagram(), &RadarDiagramWidget::clicked, this,
+            &EnergyWindow::clickedOnEnneagram);
 
     // Product pages
     m_reportLoaded = false;
@@ -502,49 +501,20 @@ void EnergyWindow::reloadTabs()
 
 void EnergyWindow::updateChakrasView()
 {
-    m_chakra->loadFromConfig(kChakraGroup);
-    m_ui->ChakraSimpleViewButton->setChecked(!m_chakra->simpleView());
-    m_ui->ChakraOnlyCentersButton->setChecked(m_chakra->onlyCenters());
+    m_auraChakras->loadChakraView();
     reloadChakrasNames();
 }
 
 void EnergyWindow::reloadChakrasNames()
 {
-    const QString name = m_chakra && m_chakra->onlyCenters() ? tr("Nervous centers") : tr("Chakras");
-    m_ui->actionChakras->setText(name);
-    m_ui->actionChakras->setToolTip(name);
-    m_ui->ChakrasHeaderLabel->setText(name + QLatin1Char(' ') + m_chakraText);
-    m_ui->ChakraDescriptionLabel->setHtml(
-        QStringLiteral(
-            "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
-            .arg(tr("Hover over to see description")));
+    m_auraChakras->reloadChakrasNames();
     if (m_cards.size() > 2)
-        m_cards.at(2)->setTitle(name);
-}
-
-void EnergyWindow::setupFingersGrid()
-{
-    // Ten fingers, right hand above the left.
-    m_fingers->setupKestoGrid();
-    for (FingerPanel *panel : m_fingers->getPanels())
-        connect(panel, &FingerPanel::clicked, this, &EnergyWindow::fingerPanelClicked);
+        m_cards.at(2)->setTitle(m_auraChakras->chakrasName());
 }
 
 void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
 {
-    for (FingerPanel *panel : m_fingers->getPanels()) {
-        if (panel->showImagePalette() != palette) {
-            panel->setShowImagePalette(palette);
-            panel->update();
-        }
-    }
-}
-
-void EnergyWindow::setAuraPalette(ImagePaletteOptions palette)
-{
-    m_aura->setImagePalette(palette);
-    if (m_auraDetails && m_auraDetails->fingerPanel())
-        m_auraDetails->fingerPanel()->setShowImagePalette(palette);
+    m_fingers->setPalette(palette);
 }
 
 void EnergyWindow::on_actionShowOriginalImage_triggered()
@@ -564,27 +534,27 @@ void EnergyWindow::on_actionShowNewPalette_triggered()
 
 void EnergyWindow::on_actionShowOriginalImageAura_triggered()
 {
-    setAuraPalette(PALETTE_GREY);
+    m_auraChakras->setAuraPalette(PALETTE_GREY);
 }
 
 void EnergyWindow::on_actionShowOldPaletteAura_triggered()
 {
-    setAuraPalette(PALETTE_OLD);
+    m_auraChakras->setAuraPalette(PALETTE_OLD);
 }
 
 void EnergyWindow::on_actionShowNewPaletteAura_triggered()
 {
-    setAuraPalette(PALETTE_NEW);
+    m_auraChakras->setAuraPalette(PALETTE_NEW);
 }
 
 void EnergyWindow::on_ChakraSimpleViewButton_clicked(bool checked)
 {
-    m_chakra->setSimpleView(!checked);
+    m_auraChakras->setSimpleView(!checked);
 }
 
 void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 {
-    m_chakra->setOnlyCenters(checked);
+    m_auraChakras->setOnlyCenters(checked);
     reloadChakrasNames();
 }
 
@@ -615,7 +585,7 @@ QColor EnergyWindow::correctSummaryColor(const QColor &color) const
 
 void EnergyWindow::on_BalancedChakrasButton_clicked()
 {
-    m_chakra->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
+    m_auraChakras->setShowBalance(m_ui->BalancedChakrasButton->isChecked());
 }
 
 void EnergyWindow::on_ChakrasDynamicButton_clicked()
@@ -623,35 +593,31 @@ void EnergyWindow::on_ChakrasDynamicButton_clicked()
     if (!document())
         return;
     // A top-level window of its own that deletes itself when closed.
-    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_chakra->onlyCenters());
+    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_auraChakras->onlyCenters());
     dynamics->setAttribute(Qt::WA_DeleteOnClose);
     dynamics->show();
 }
 
 void EnergyWindow::on_OptimalHealthStatusButton_clicked()
 {
-    m_areaDiagram->setShowOptimal(m_ui->OptimalHealthStatusButton->isChecked());
+    m_diagrams->updateAreaOptimum();
 }
 
 void EnergyWindow::on_OptimalEnergyStatusButton_clicked()
 {
-    m_energyDiagram->setShowOptimal(m_ui->OptimalEnergyStatusButton->isChecked());
+    m_diagrams->updateEnergyOptimum();
 }
 
 void EnergyWindow::on_ShowHealthStatusButton_clicked()
 {
-    const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
-    m_energyDiagram->setDiagramVisible(1, overlay);
-    m_energyDiagram->setShowZones(!overlay);
-    m_energyDiagram->setShowValues(!overlay);
-    m_energyDiagram->setShowSelectedSectors(overlay);
+    m_diagrams->updateHealthOverlay();
 }
 
 void EnergyWindow::resizeEvent(QResizeEvent *event)
 {
     ExpWindow::resizeEvent(event);
-    if (m_waiting)
-        m_waiting->resizeToParent();
+    if (m_auraChakras)
+        m_auraChakras->waiting()->resizeToParent();
     updateExpandAnalysisTextButtonPosition();
 }
 

@@ -22,24 +22,29 @@
 #include <memory>
 #include <tuple>
 
+class AuraChakrasPage;
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
 class BiorhythmsForm;
+class BiorhythmsPage;
 class CardWidget;
 class ChakraMusicJob;
 class ChakraWidget;
 class CustomMessageForm;
 class DiagramWidget;
+class DiagramsPage;
 class DoshasWidget;
 class EnergyBalancePlot;
 class EnergyFullReport;
 class FingerParam;
 class FingerPanel;
 class FingersGridWidget;
+class FingersPage;
 class LifeStyleWidget;
 class MultiImagePanel;
 class OrgansPage;
+class PersonalityPage;
 class QAction;
 class QActionGroup;
 class QLayout;
@@ -124,11 +129,11 @@ public:
 
     // Parts the tests and the owner reach.
     Ui_EnergyWindow *form() const { return m_ui.get(); }
-    AuraWidget *auraWidget() const { return m_aura; }
-    AuraDetailsWidget *auraDetails() const { return m_auraDetails; }
-    ChakraWidget *chakraWidget() const { return m_chakra; }
-    DiagramWidget *areaDiagram() const { return m_areaDiagram; }
-    DiagramWidget *energyDiagram() const { return m_energyDiagram; }
+    AuraWidget *auraWidget() const;
+    AuraDetailsWidget *auraDetails() const;
+    ChakraWidget *chakraWidget() const;
+    DiagramWidget *areaDiagram() const;
+    DiagramWidget *energyDiagram() const;
     MultiImagePanel *meridianPictures() const;
     VertebrasWidget *vertebrasWidget() const;
     SEBContainerWidget *vertebrasBars() const;
@@ -137,23 +142,23 @@ public:
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
     QToolButton *expandButton() const { return m_expandButton; }
     QToolButton *interpretationButton() const { return m_interpretationButton; }
-    BiorhythmsForm *biorhythms() const { return m_biorhythms; }
-    DoshasWidget *doshasWidget() const { return m_doshas; }
+    BiorhythmsForm *biorhythms() const;
+    DoshasWidget *doshasWidget() const;
     TeethWidget *teethWidget() const;
     EnergyBalancePlot *teethPlot() const;
-    LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
-    RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
-    FingersGridWidget *fingersGrid() const { return m_fingers; }
+    LifeStyleWidget *lifestyleWidget() const;
+    RadarDiagramWidget *enneagramWidget() const;
+    FingersGridWidget *fingersGrid() const;
     QTextBrowser *productsBrowser() const { return m_products; }
     QTextBrowser *products2Browser() const { return m_products2; }
-    CustomMessageForm *waitingOverlay() const { return m_waiting; }
+    CustomMessageForm *waitingOverlay() const;
     QActionGroup *tabGroup() const { return m_tabGroup; }
     // Lifestyle, energy field, chakras, analysis, balance, doshas, vertebrae, enneagram, teeth.
     const QVector<CardWidget *> &summaryCards() const { return m_cards; }
     TrackerWidget *energyTracker() const { return m_energyTracker; }
     TrackerWidget *stressTracker() const { return m_stressTracker; }
     bool reportLoaded() const { return m_reportLoaded; }
-    QString chakraText() const { return m_chakraText; }
+    QString chakraText() const;
 
     // The page actions in tab-group order.
     QList<QAction *> pageActions() const;
@@ -265,16 +270,13 @@ private:
     void connectForm();
     void musicFinished(bool written, const QString &error);
     void buildPages();
-    void setupFingersGrid();
     // The report of the shown scan with its module flags, before modules are chosen.
     std::unique_ptr<EnergyFullReport> newConclusionsReport();
     void fillConclusionsReport(EnergyFullReport *report, const QStringList &modules);
     void buildSummary();
-    void setAuraPalette(ImagePaletteOptions palette);
     void showPage(QWidget *page);
     void showWhenLoaded(QAction *action, bool loaded);
     bool panelClicked(const QString &pattern, FingerType::Type finger) const;
-    void loadFingers(DataFile *document);
     void loadDiagrams(DataFile *document, const QString &title);
     void loadProducts(DataFile *document);
     void loadReportContent(int expId);
@@ -287,32 +289,23 @@ private:
 
     std::unique_ptr<Ui_EnergyWindow> m_ui;
     std::unique_ptr<DataFile> m_ownDocument;
-    CustomMessageForm *m_waiting = nullptr;
     // The music being made, a child of the window: closing the window cancels it.
     QPointer<ChakraMusicJob> m_musicJob;
     QActionGroup *m_tabGroup = nullptr;
-    AuraDetailsWidget *m_auraDetails = nullptr;
-    AuraWidget *m_aura = nullptr;
-    ChakraWidget *m_chakra = nullptr;
-    DiagramWidget *m_areaDiagram = nullptr;
-    DiagramWidget *m_energyDiagram = nullptr;
+    AuraChakrasPage *m_auraChakras = nullptr;
+    DiagramsPage *m_diagrams = nullptr;
     OrgansPage *m_organsPage = nullptr;
     SpineTeethPage *m_spineTeeth = nullptr;
     BalanceWidget *m_balance = nullptr;
     SEBContainerWidget *m_analysisBars = nullptr;
     QToolButton *m_expandButton = nullptr;
-    BiorhythmsForm *m_biorhythms = nullptr;
-    DoshasWidget *m_doshas = nullptr;
-    LifeStyleWidget *m_lifestyle = nullptr;
-    RadarDiagramWidget *m_enneagram = nullptr;
-    FingersGridWidget *m_fingers = nullptr;
+    BiorhythmsPage *m_biorhythms = nullptr;
+    PersonalityPage *m_personality = nullptr;
+    FingersPage *m_fingers = nullptr;
     QTextBrowser *m_products = nullptr;
     QTextBrowser *m_products2 = nullptr;
     QToolButton *m_interpretationButton = nullptr;
     bool m_reportLoaded = false;
-    // The finger grid holds an offline scan's pictures and is rebuilt for the next scan.
-    bool m_offlineFingers = false;
-    QString m_chakraText;
     QVector<CardWidget *> m_cards;
     TrackerWidget *m_energyTracker = nullptr;
     TrackerWidget *m_stressTracker = nullptr;

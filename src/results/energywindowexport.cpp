@@ -1,5 +1,6 @@
 // The table export of the full-scan window.
 
+#include "aurachakraspage.h"
 #include "chakrawidget.h"
 #include "csvfile.h"
 #include "datafile.h"
@@ -61,6 +62,6 @@ void EnergyWindow::on_actionExportParameters_triggered()
 {
     if (!document())
         return;
-    exportData(this, m_ui->actionChakras->text(), m_chakra->onlyCenters(),
+    exportData(this, m_ui->actionChakras->text(), m_auraChakras->chakra()->onlyCenters(),
                getDefaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")), { document() });
 }

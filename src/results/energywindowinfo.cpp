@@ -1,5 +1,6 @@
 // The information pop-ups of the full-scan window's pages.
 
+#include "aurachakraspage.h"
 #include "chakrainformation.h"
 #include "chakrawidget.h"
 #include "datafile.h"
@@ -34,8 +35,9 @@ void EnergyWindow::on_EnergyFieldInfoButton_clicked()
 
 void EnergyWindow::on_ChakraInfoButton_clicked()
 {
-    showQuickInfo(m_ui->ChakrasFieldTab,
-                  ChakraInformation::instance()->getChakrasDescription(m_chakra->onlyCenters()));
+    showQuickInfo(
+        m_ui->ChakrasFieldTab,
+        ChakraInformation::instance()->getChakrasDescription(m_auraChakras->chakra()->onlyCenters()));
 }
 
 void EnergyWindow::on_YinYangInfoButton_clicked()

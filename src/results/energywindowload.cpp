@@ -1,16 +1,19 @@
 // Filling every page of the full-scan window from one scan document.
 
 #include "analysisparams.h"
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
 #include "colortable.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "diagramparams.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "doshaswidget.h"
 #include "downloadsource.h"
@@ -21,11 +24,13 @@
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "hzonesbarwidget.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "organspage.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "products2report.h"
 #include "programcolors.h"
 #include "radardiagramwidget.h"
@@ -44,38 +49,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Sector highlights of one circle: how far each organ's deviation from the optimum lies from
-// the mean deviation.
-QVector<DiagramSector> deviationSectors(const QVector<DiagramValue> &values,
-                                        const QVector<DiagramValue> &optimal)
-{
-    QVector<DiagramSector> result;
-    const int n = qMin(values.size(), optimal.size());
-    if (n == 0)
-        return result;
-    QVector<double> d(n);
-    double mean = 0;
-    for (int j = 0; j < n; ++j) {
-        d[j] = values.at(j).value - optimal.at(j).value;
-        mean += d[j];
-    }
-    mean /= n;
-    if (std::fabs(mean) <= 1e-12)
-        return result;
-    for (int j = 0; j < n; ++j) {
-        const double r = (d[j] - mean) / mean;
-        QColor color = r >= 0.9 ? ProgramColors::PYellow
-                                : (r <= -0.9 ? ProgramColors::PRed : ProgramColors::PLightGreen);
-        color.setAlpha(64);
-        result.append(DiagramSector { color, j });
-    }
-    return result;
-}
-
-} // namespace
-
 void EnergyWindow::showWhenLoaded(QAction *action, bool loaded)
 {
     action->setVisible(loaded && !action->property("hidden").toBool());
@@ -89,9 +62,7 @@ bool EnergyWindow::loadFile(DataFile *document)
     const QString title = getDefaultSaveFileName(QString(), QString());
 
     if (document->isOffline()) {
-        setupFingersGrid();
-        m_offlineFingers = true;
-        m_ui->actionFingers->setVisible(m_fingers->loadFromOfflineString(document->offlineDataString(), 0));
+        m_ui->actionFingers->setVisible(m_fingers->loadOffline(document));
         for (QAction *action : pageActions())
             if (action != m_ui->actionFingers)
                 action->setVisible(false);
@@ -99,30 +70,21 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_ui->actionExportParameters->setVisible(false);
     } else {
         // Chakras
-        m_chakra->reset();
-        showWhenLoaded(m_ui->actionChakras, m_chakra->load(document, title, false));
-        m_chakraText.clear();
-        if (m_ui->actionChakras->isVisible()) {
-            const ChakraParams *chakras = document->chakraParams(false);
-            m_chakraText = QStringLiteral("%1 %2% %3 %4%5")
-                               .arg(chakras->midAlignDescription())
-                               .arg(static_cast<int>(chakras->midAlign()))
-                               .arg(chakras->midValueDescription())
-                               .arg(chakras->midValue(), 0, 'f', 1)
-                               .arg(createEnergySuffix(true));
-        }
+        showWhenLoaded(m_ui->actionChakras, m_auraChakras->loadChakras(document, title));
+        m_auraChakras->showChakrasSummary(document, m_ui->actionChakras->isVisible());
         reloadChakrasNames();
         m_ui->BalancedChakrasButton->setChecked(false);
         m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled());
 
         loadDiagrams(document, title);
-        loadFingers(document);
+        showWhenLoaded(m_ui->actionFingers, m_fingers->load(document));
+        m_ui->actionExportParameters->setVisible(m_ui->actionFingers->isVisible());
 
         // Analysis
         m_analysisBars->reset();
         showWhenLoaded(m_ui->actionAnalysis, m_analysisBars->load(document, title, false));
         if (m_ui->actionAnalysis->isVisible()) {
-            EnergyFullReport report(m_chakra->onlyCenters(), false, false, false, false);
+            EnergyFullReport report(m_auraChakras->onlyCenters(), false, false, false, false);
             report.setDataFile(document);
             m_ui->AnalysisRecommendationsText->setHtml(report.analysisReport());
         } else {
@@ -130,26 +92,10 @@ bool EnergyWindow::loadFile(DataFile *document)
         }
 
         // Energy field
-        m_aura->reset();
-        showWhenLoaded(m_ui->actionEnergy_field, m_aura->load(document, title, false));
+        showWhenLoaded(m_ui->actionEnergy_field, m_auraChakras->loadAura(document, title));
         m_interpretationButton->setVisible(
             m_analysisBars->isVisibleWidget(m_analysisBars->energyReserveBar()));
-        m_aura->prepareAll();
-        if (m_auraDetails)
-            m_auraDetails->clearAll();
-        m_ui->SelectAuraPaletteWidget->setVisible(m_aura->paletteSupported());
-        const int palette = m_aura->imagePalette();
-        m_ui->actionShowOriginalImageAura->setChecked(palette == PALETTE_GREY);
-        m_ui->actionShowOldPaletteAura->setChecked(palette == PALETTE_OLD);
-        m_ui->actionShowNewPaletteAura->setChecked(palette == PALETTE_NEW);
-        if (m_ui->actionEnergy_field->isVisible()) {
-            m_aura->correctLastAuraData(document->fingerParams(false),
-                                        document->analysisParams(false)->energy());
-            const double energy = m_aura->imageInfo(m_aura->getSelectedAuraData(), 1).energy;
-            m_ui->EnergyHeaderLabel->setText(createEnergyText(energy, true, true));
-        } else {
-            m_ui->EnergyHeaderLabel->setText(tr("Energy"));
-        }
+        m_auraChakras->prepareAura(document, m_ui->actionEnergy_field->isVisible());
 
         // Organs, balance, meridians, vertebrae, teeth
         const OrgansParams *organs = document->organsParams();
@@ -164,17 +110,12 @@ bool EnergyWindow::loadFile(DataFile *document)
         showWhenLoaded(m_ui->actionTeeth, m_spineTeeth->loadTeeth());
 
         // Doshas, lifestyle, enneagram, biorhythms
-        m_doshas->reset();
-        showWhenLoaded(m_ui->actionDoshas, m_doshas->load(document, title));
-        const LifestyleParams *lifestyle = document->lifestyleParams();
-        m_lifestyle->load(lifestyle);
-        showWhenLoaded(m_ui->actionLifestyle, lifestyle->loaded());
-        m_enneagram->reset();
-        showWhenLoaded(m_ui->actionEnneagram, m_enneagram->load(document, title));
+        showWhenLoaded(m_ui->actionDoshas, m_personality->loadDoshas(document, title));
+        showWhenLoaded(m_ui->actionLifestyle, m_personality->loadLifestyle(document));
+        showWhenLoaded(m_ui->actionEnneagram, m_personality->loadEnneagram(document, title));
         if (m_ui->actionEnneagram->isVisible())
-            m_enneagram->removeEmptyItems();
-        m_biorhythms->setBirthday(document->userBirthday());
-        showWhenLoaded(m_ui->actionBiorhythms, document->userBirthday().isValid());
+            m_personality->trimEnneagram();
+        showWhenLoaded(m_ui->actionBiorhythms, m_biorhythms->load(document));
 
         loadProducts(document);
         m_ui->actionSummary->setVisible(true);
@@ -206,62 +147,9 @@ bool EnergyWindow::openFile(const QString &fileName, int expId, int cardId)
 
 void EnergyWindow::loadDiagrams(DataFile *document, const QString &title)
 {
-    m_ui->OptimalHealthStatusButton->setChecked(false);
-    m_areaDiagram->reset();
-    m_ui->OptimalEnergyStatusButton->setChecked(false);
-    m_energyDiagram->reset();
-    const bool loaded = m_areaDiagram->load(document, title, false, false)
-        && m_energyDiagram->load(document, title, true, false);
-    showWhenLoaded(m_ui->actionDiagram, loaded);
-    if (m_ui->actionDiagram->isVisible()) {
-        const long hs = std::lround(document->diagramParams(false)->hs());
-        m_ui->HSLabel->setVisible(hs >= 0);
-        if (hs >= 0)
-            m_ui->HSLabel->setText(tr("Energy reserve* %1%").arg(hs));
-    }
-    if (!loaded)
-        return;
-    m_energyDiagram->load(document, title, false, false);
-    m_energyDiagram->setSelectedDiagram(0);
-    m_energyDiagram->setDiagramColor(0, ProgramColors::PRed);
-    m_energyDiagram->setDiagramColor(1, findSuitableColor(0));
-    m_energyDiagram->setDiagramPenWidth(1, 3);
-    m_energyDiagram->scaleDiagram(1, 4.0, 1.6666666666666667);
-    m_ui->ShowHealthStatusButton->setChecked(false);
-    m_energyDiagram->setDiagramVisible(1, false);
-    m_energyDiagram->setShowZones(true);
-    m_energyDiagram->setShowValues(true);
-    m_energyDiagram->setShowSelectedSectors(false);
-    const QVector<DiagramDataSet> &sets = m_energyDiagram->diagramData();
-    QVector<DiagramSector> left;
-    QVector<DiagramSector> right;
-    if (sets.size() >= 2) {
-        left = deviationSectors(sets.at(0).leftValues, sets.at(1).leftValues);
-        right = deviationSectors(sets.at(0).rightValues, sets.at(1).rightValues);
-    }
-    m_energyDiagram->setSelectedSectors(left, true);
-    m_energyDiagram->setSelectedSectors(right, false);
-}
-
-void EnergyWindow::loadFingers(DataFile *document)
-{
-    // An offline scan may have rebuilt the grid; every full scan shows the ten-finger grid.
-    if (m_offlineFingers || m_fingers->count() != FingerType::FINGER_5L + 1) {
-        setupFingersGrid();
-        m_offlineFingers = false;
-        setCurrentPalette(m_ui->actionShowOriginalImage->isChecked()
-                              ? PALETTE_GREY
-                              : (m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW));
-    }
-    const FingerParams *fingers = document->fingerParams(false);
-    bool any = false;
-    for (FingerPanel *panel : m_fingers->getPanels()) {
-        const FingerParam *record = fingers->loaded() ? fingers->get(panel->finger()) : nullptr;
-        panel->load(record);
-        any = any || record;
-    }
-    showWhenLoaded(m_ui->actionFingers, any);
-    m_ui->actionExportParameters->setVisible(m_ui->actionFingers->isVisible());
+    showWhenLoaded(m_ui->actionDiagram, m_diagrams->load(document, title));
+    if (m_ui->actionDiagram->isVisible())
+        m_diagrams->showEnergyReserve(document);
 }
 
 void EnergyWindow::loadProducts(DataFile *document)
@@ -423,11 +311,8 @@ bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &secto
     if (!record)
         return false;
     if (s_fingerWindowOpener) {
-        const QVector<FingerPanel *> panels = m_fingers->getPanels();
-        const ImagePaletteOptions palette = panels.isEmpty()
-            ? PALETTE_NEW
-            : static_cast<ImagePaletteOptions>(panels.first()->showImagePalette());
-        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()), palette);
+        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()),
+                             m_fingers->palette());
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The chakra music action and the PDF export of the product pages.
 
+#include "aurachakraspage.h"
 #include "chakramusic.h"
 #include "chakramusicjob.h"
 #include "chakraparam.h"
@@ -44,17 +45,19 @@ void EnergyWindow::on_CreateMusicButton_clicked()
         }
     }
 
-    m_waiting->setTopText(m_chakra->onlyCenters() ? tr("Creating music based on of this center alignment")
-                                                  : tr("Creating music based on of this chakra alignment"));
-    m_waiting->setBottomText(QStringLiteral("%1%").arg(0));
-    m_waiting->setVisible(true);
+    m_auraChakras->waiting()->setTopText(m_auraChakras->chakra()->onlyCenters()
+                                             ? tr("Creating music based on of this center alignment")
+                                             : tr("Creating music based on of this chakra alignment"));
+    m_auraChakras->waiting()->setBottomText(QStringLiteral("%1%").arg(0));
+    m_auraChakras->waiting()->setVisible(true);
     m_ui->CreateMusicButton->setEnabled(false);
     setCursor(Qt::BusyCursor);
 
     // The music is made on a thread of its own; the window stays live and shows the progress.
     m_musicJob = new ChakraMusicJob(params, 5.0, 0.1, 240.0f, 360.0f, fileName, true, this);
-    connect(m_musicJob, &ChakraMusicJob::progress, this,
-            [this](int percent) { m_waiting->setBottomText(QStringLiteral("%1%").arg(percent)); });
+    connect(m_musicJob, &ChakraMusicJob::progress, this, [this](int percent) {
+        m_auraChakras->waiting()->setBottomText(QStringLiteral("%1%").arg(percent));
+    });
     connect(m_musicJob, &ChakraMusicJob::finished, this, &EnergyWindow::musicFinished);
     m_musicJob->start();
 }
@@ -65,7 +68,7 @@ void EnergyWindow::musicFinished(bool written, const QString &error)
     if (m_musicJob)
         m_musicJob->deleteLater();
     m_musicJob = nullptr;
-    m_waiting->setVisible(false);
+    m_auraChakras->waiting()->setVisible(false);
     m_ui->CreateMusicButton->setEnabled(true);
     unsetCursor();
     if (!error.isEmpty())

@@ -1,9 +1,11 @@
 // What the pages of the full-scan window do when the user works with them.
 
+#include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "dialogseam.h"
 #include "energywindow.h"
 #include "enneagramparams.h"
@@ -14,6 +16,7 @@
 #include "linkopener.h"
 #include "organ.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "picturestrings.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
@@ -46,21 +49,12 @@ void EnergyWindow::toothSelected(int index)
 
 void EnergyWindow::clickedOnLifeStyle(int index)
 {
-    if (!document())
-        return;
-    const LifestyleParams *lifestyle = document()->lifestyleParams();
-    auto *dialog = new SphereDialog(m_lifestyle, index, lifestyle->fullDescription(index),
-                                    LifestyleParams::normsText(index));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    DialogSeam::exec(dialog);
+    m_personality->showSphere(index);
 }
 
 void EnergyWindow::clickedOnEnneagram(int index)
 {
-    if (!document())
-        return;
-    const EnneagramParams *enneagram = document()->enneagramParams();
-    DialogSeam::information(this, enneagram->title(index), enneagram->fullDescription(index));
+    m_personality->showEnneagramType(index);
 }
 
 void EnergyWindow::onClickOnDiagram(QString, double, FingerType::Type finger, int sector)
@@ -76,22 +70,12 @@ void EnergyWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
 
 void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
 {
-    if (!m_auraDetails)
-        return;
-    m_auraDetails->clearAll();
-    if (sector == -1 || !document())
-        return;
-    // A scan whose fingers section lacks this finger shows nothing.
-    if (const FingerParam *record = document()->fingerParams(false)->get(finger))
-        m_auraDetails->showFingerSector(record, sector);
+    m_auraChakras->showAuraSector(finger, sector);
 }
 
 void EnergyWindow::updateDiagramLayout(bool showArea)
 {
-    m_ui->DiagramStack->setCurrentWidget(showArea ? m_ui->AreaDiagramPage : m_ui->EnergyDiagramPage);
-    m_ui->OptimalHealthStatusButton->setVisible(showArea);
-    m_ui->OptimalEnergyStatusButton->setVisible(!showArea);
-    m_ui->ShowHealthStatusButton->setVisible(!showArea);
+    m_diagrams->showArea(showArea);
 }
 
 void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
@@ -205,8 +189,9 @@ QString shareTitle(const DataFile *file, const QString &suffix)
 void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
-    picture = savePixmapToString(m_chakra->getAsPicture(QSize(-1, -1), 1.0, false, false), "PNG", -1);
-    m_chakra->setFocus();
+    picture = savePixmapToString(m_auraChakras->chakra()->getAsPicture(QSize(-1, -1), 1.0, false, false),
+                                 "PNG", -1);
+    m_auraChakras->chakra()->setFocus();
     name = shareTitle(document(),
                       QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
 }
@@ -214,8 +199,9 @@ void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QStrin
 void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
-    picture = savePixmapToString(
-        m_aura->getAsPicture(QSize(-1, -1), false, 1.0, false, false, m_aura->imagePalette()), "PNG", -1);
+    picture = savePixmapToString(m_auraChakras->aura()->getAsPicture(QSize(-1, -1), false, 1.0, false, false,
+                                                                     m_auraChakras->aura()->imagePalette()),
+                                 "PNG", -1);
     name = shareTitle(document(), tr("(energy field)"));
 }
 

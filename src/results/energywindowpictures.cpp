@@ -1,18 +1,23 @@
 // Pictures of the full-scan window's pages: one page at a time, or every visible page into one
 // folder.
 
+#include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
 #include "energywindow.h"
 #include "fingersgridwidget.h"
+#include "fingerspage.h"
 #include "lifestylewidget.h"
 #include "outsidetext.h"
+#include "personalitypage.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -56,18 +61,19 @@ void EnergyWindow::saveSinglePicture(const QString &title, const QString &suffix
 void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save energy field"), tr("(energy field)"), [this](const QString &name) {
-        return m_aura->saveAsPicture(name, QSize(), false, false, m_aura->imagePalette());
+        return m_auraChakras->aura()->saveAsPicture(name, QSize(), false, false,
+                                                    m_auraChakras->aura()->imagePalette());
     });
 }
 
 void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()),
-                      [this](const QString &name) {
-                          const bool written = m_chakra->saveAsPicture(name, QSize(), false, false);
-                          m_chakra->setFocus(Qt::OtherFocusReason);
-                          return written;
-                      });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionChakras->text()), [this](const QString &name) {
+            const bool written = m_auraChakras->chakra()->saveAsPicture(name, QSize(), false, false);
+            m_auraChakras->chakra()->setFocus(Qt::OtherFocusReason);
+            return written;
+        });
 }
 
 void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
@@ -75,7 +81,7 @@ void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
     const bool area = m_ui->AreaDiagramButton->isChecked();
     saveSinglePicture(tr("Save as picture"), area ? tr("(area diagram)") : tr("(energy diagram)"),
                       [this, area](const QString &name) {
-                          DiagramWidget *diagram = area ? m_areaDiagram : m_energyDiagram;
+                          DiagramWidget *diagram = area ? m_diagrams->area() : m_diagrams->energy();
                           const bool written = diagram->saveAsPicture(name, QSize(), false);
                           diagram->setFocus(Qt::OtherFocusReason);
                           return written;
@@ -110,8 +116,9 @@ void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionDoshas->text()),
-                      [this](const QString &name) { return m_doshas->saveAsPicture(name, QSize(), false); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionDoshas->text()),
+        [this](const QString &name) { return m_personality->doshas()->saveAsPicture(name, QSize(), false); });
 }
 
 void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
@@ -123,15 +130,17 @@ void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
-                      [this](const QString &name) { return m_lifestyle->saveAsPicture(name, QSize()); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionLifestyle->text()),
+        [this](const QString &name) { return m_personality->lifestyle()->saveAsPicture(name, QSize()); });
 }
 
 void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(
-        tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
-        [this](const QString &name) { return m_enneagram->saveAsPicture(name, QSize(), false, false); });
+    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionEnneagram->text()),
+                      [this](const QString &name) {
+                          return m_personality->enneagram()->saveAsPicture(name, QSize(), false, false);
+                      });
 }
 
 void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
@@ -143,15 +152,14 @@ void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &name) {
-        return m_biorhythms->plot()->saveAsPicture(name, QSize());
-    });
+    saveSinglePicture(tr("Save as picture"), tr("(biorhythms)"),
+                      [this](const QString &name) { return m_biorhythms->savePicture(name); });
 }
 
 void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
 {
     saveSinglePicture(tr("Save as picture"), tr("(fingers)"),
-                      [this](const QString &name) { return m_fingers->saveAsPicture(name, false); });
+                      [this](const QString &name) { return m_fingers->grid()->saveAsPicture(name, false); });
 }
 
 QStringList EnergyWindow::saveAllPictures(const QString &folder)
@@ -166,32 +174,28 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
     const QList<Job> jobs {
         { m_ui->actionEnergy_field, tr("(energy field)"),
           [this](const QString &n) {
-              return m_aura->saveAsPicture(n, QSize(), true, false, m_aura->imagePalette());
+              return m_auraChakras->aura()->saveAsPicture(n, QSize(), true, false,
+                                                          m_auraChakras->aura()->imagePalette());
           } },
         { m_ui->actionAnalysis, derivedSuffix(m_ui->AnalysisHeaderLabel->text()),
           [this](const QString &n) { return m_analysisBars->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionBiorhythms, tr("(biorhythms)"),
-          [this](const QString &n) { return m_biorhythms->plot()->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_biorhythms->savePicture(n); } },
         { m_ui->actionChakras, derivedSuffix(m_ui->actionChakras->text()),
-          [this](const QString &n) { return m_chakra->saveAsPicture(n, QSize(), false, false); } },
+          [this](const QString &n) {
+              return m_auraChakras->chakra()->saveAsPicture(n, QSize(), false, false);
+          } },
         { m_ui->actionDiagram, tr("(area diagram)"),
-          [this](const QString &n) { return m_areaDiagram->saveAsPicture(n, QSize(), false); } },
+          [this](const QString &n) { return m_diagrams->area()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionDiagram, tr("(energy diagram)"),
           [this](const QString &n) {
-              m_energyDiagram->setDiagramVisible(1, false);
-              m_energyDiagram->setShowZones(true);
-              m_energyDiagram->setShowValues(true);
-              m_energyDiagram->setShowSelectedSectors(false);
-              const bool written = m_energyDiagram->saveAsPicture(n, QSize(), false);
-              const bool overlay = m_ui->ShowHealthStatusButton->isChecked();
-              m_energyDiagram->setDiagramVisible(1, overlay);
-              m_energyDiagram->setShowZones(!overlay);
-              m_energyDiagram->setShowValues(!overlay);
-              m_energyDiagram->setShowSelectedSectors(overlay);
+              m_diagrams->setHealthOverlay(false);
+              const bool written = m_diagrams->energy()->saveAsPicture(n, QSize(), false);
+              m_diagrams->updateHealthOverlay();
               return written;
           } },
         { m_ui->actionFingers, tr("(fingers)"),
-          [this](const QString &n) { return m_fingers->saveAsPicture(n, false); } },
+          [this](const QString &n) { return m_fingers->grid()->saveAsPicture(n, false); } },
         { m_ui->actionBalance, tr("(organs balance)"),
           [this](const QString &n) {
               return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
@@ -199,13 +203,15 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
         { m_ui->actionVertebras, derivedSuffix(m_ui->actionVertebras->text()),
           [this](const QString &n) { return saveGrab(m_ui->VertebrasWidget, n); } },
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
-          [this](const QString &n) { return m_doshas->saveAsPicture(n, QSize(), false); } },
+          [this](const QString &n) { return m_personality->doshas()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),
           [this](const QString &n) { return m_spineTeeth->teeth()->saveAsPicture(n, QSize()); } },
         { m_ui->actionLifestyle, derivedSuffix(m_ui->actionLifestyle->text()),
-          [this](const QString &n) { return m_lifestyle->saveAsPicture(n, QSize()); } },
+          [this](const QString &n) { return m_personality->lifestyle()->saveAsPicture(n, QSize()); } },
         { m_ui->actionEnneagram, derivedSuffix(m_ui->actionEnneagram->text()),
-          [this](const QString &n) { return m_enneagram->saveAsPicture(n, QSize(), false, false); } },
+          [this](const QString &n) {
+              return m_personality->enneagram()->saveAsPicture(n, QSize(), false, false);
+          } },
     };
     QStringList failed;
     const QList<QAction *> toolBar = m_ui->mainToolBar->actions();

@@ -1,11 +1,14 @@
 // The conclusions report of the full-scan window: the full energy report with pictures of the
 // window's own charts.
 
+#include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "biorhythmsform.h"
+#include "biorhythmspage.h"
 #include "chakrawidget.h"
 #include "datafile.h"
+#include "diagramspage.h"
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
@@ -20,6 +23,7 @@
 #include "multiimagepanel.h"
 #include "organspage.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "qplotwidget.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
@@ -55,8 +59,8 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::newConclusionsReport()
     DataFile *file = document();
     const OrgansParams *organs = file->organsParams();
     auto report = std::make_unique<EnergyFullReport>(
-        m_chakra->onlyCenters(), file->lifestyleParams()->loaded(), !organs->doshas().isEmpty(),
-        !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
+        m_auraChakras->chakra()->onlyCenters(), file->lifestyleParams()->loaded(),
+        !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
     report->setDataFile(file);
     return report;
 }
@@ -71,7 +75,7 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
 void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QStringList &modules)
 {
     DataFile *file = document();
-    const bool centres = m_chakra->onlyCenters();
+    const bool centres = m_auraChakras->chakra()->onlyCenters();
     report->setActiveModules(modules);
     const bool description = report->contain(QStringLiteral("chakrasdescr"));
     report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centres && description);
@@ -83,30 +87,30 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
     report->addPixmap(QStringLiteral("logo.png"),
                       loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
     if (report->contain(QStringLiteral("efield")))
-        report->addPixmap(
-            QStringLiteral("aura.png"),
-            printPixmap(m_aura->getAsPicture(QSize(540, 360), false, 3, true, false, PALETTE_NEW)));
+        report->addPixmap(QStringLiteral("aura.png"),
+                          printPixmap(m_auraChakras->aura()->getAsPicture(QSize(540, 360), false, 3, true,
+                                                                          false, PALETTE_NEW)));
     if (report->contain(QStringLiteral("chakras")))
-        report->addPixmap(QStringLiteral("chakras.png"),
-                          printPixmap(m_chakra->getAsPicture(QSize(540, 360), 3, false, false)));
+        report->addPixmap(
+            QStringLiteral("chakras.png"),
+            printPixmap(m_auraChakras->chakra()->getAsPicture(QSize(540, 360), 3, false, false)));
     if (report->contain(QStringLiteral("areadiagram"))) {
-        const bool params = m_areaDiagram->getShowParams();
-        m_areaDiagram->setShowParams(false);
-        const QPixmap picture = printPixmap(m_areaDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
-        m_areaDiagram->setShowParams(params);
+        const bool params = m_diagrams->area()->getShowParams();
+        m_diagrams->area()->setShowParams(false);
+        const QPixmap picture
+            = printPixmap(m_diagrams->area()->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_diagrams->area()->setShowParams(params);
         report->addPixmap(QStringLiteral("diagram.png"), halved(picture));
     }
     if (report->contain(QStringLiteral("energydiagram"))) {
-        m_energyDiagram->setDiagramVisible(1, false);
-        m_energyDiagram->setShowZones(true);
-        m_energyDiagram->setShowValues(true);
-        m_energyDiagram->setShowSelectedSectors(false);
-        const bool params = m_energyDiagram->getShowParams();
-        m_energyDiagram->setShowParams(false);
-        const QPixmap picture = printPixmap(m_energyDiagram->getAsPicture(QSize(1080, 480), 2, true, false));
-        m_energyDiagram->setShowParams(params);
+        m_diagrams->setHealthOverlay(false);
+        const bool params = m_diagrams->energy()->getShowParams();
+        m_diagrams->energy()->setShowParams(false);
+        const QPixmap picture
+            = printPixmap(m_diagrams->energy()->getAsPicture(QSize(1080, 480), 2, true, false));
+        m_diagrams->energy()->setShowParams(params);
         report->addPixmap(QStringLiteral("diagrami.png"), halved(picture));
-        on_ShowHealthStatusButton_clicked();
+        m_diagrams->updateHealthOverlay();
     }
     if (report->contain(QStringLiteral("analysis"))) {
         const QPixmap picture = m_analysisBars->getReportPixmap(QSize(540, 240));
@@ -114,7 +118,7 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), picture.height() / 3);
     }
     if (report->contain(QStringLiteral("doshas"))) {
-        const QPixmap picture = m_doshas->getReportPixmap(QSize(540, 360));
+        const QPixmap picture = m_personality->doshas()->getReportPixmap(QSize(540, 360));
         report->addPixmap(QStringLiteral("doshas.png"), picture);
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
     }
@@ -127,15 +131,16 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
                           printPixmap(m_spineTeeth->teethPicture(QSize(220, 480), 3)));
     }
     if (report->contain(QStringLiteral("enneagram")))
-        report->addPixmap(QStringLiteral("enneagram.png"),
-                          printPixmap(m_enneagram->getAsPicture(QSize(500, 500), 3, false, false)));
+        report->addPixmap(
+            QStringLiteral("enneagram.png"),
+            printPixmap(m_personality->enneagram()->getAsPicture(QSize(500, 500), 3, false, false)));
     if (report->contain(QStringLiteral("energybalance")))
         report->addPixmap(QStringLiteral("orgbalance.png"),
                           printPixmap(m_balance->getAsPixmap(QSize(540, 460), 3, true, false)));
     if (report->contain(QStringLiteral("biorhythms")) && file->userBirthday().isValid()) {
         report->addPixmap(QStringLiteral("biorhythms.png"),
-                          printPixmap(m_biorhythms->plot()->getAsPicture(QSize(540, 360), 3)));
-        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->dateRangeString());
+                          printPixmap(m_biorhythms->curves()->plot()->getAsPicture(QSize(540, 360), 3)));
+        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->curves()->dateRangeString());
     }
     report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->getAllOrgansLegend());
     if (report->contain(QStringLiteral("yinyang")) && m_ui->YinYangListWidget->count() > 0)
@@ -147,10 +152,11 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
             report->addImageResources(products->loadedPictures());
     if (report->contain(QStringLiteral("lifestyle")))
-        for (int i = 1; i <= 6 && i <= m_lifestyle->count(); ++i)
-            report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
-                              LifeStyleWidget::getSpherePixmap(m_lifestyle->item(i - 1).pictureNumber,
-                                                               QSize(160, 160), 1.0, false, false));
+        for (int i = 1; i <= 6 && i <= m_personality->lifestyle()->count(); ++i)
+            report->addPixmap(
+                QStringLiteral("lifestyle_%1.png").arg(i),
+                LifeStyleWidget::getSpherePixmap(m_personality->lifestyle()->item(i - 1).pictureNumber,
+                                                 QSize(160, 160), 1.0, false, false));
 }
 
 void EnergyWindow::on_actionConclusions_triggered()

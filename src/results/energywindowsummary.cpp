@@ -2,6 +2,7 @@
 
 #include "analysisparams.h"
 #include "analysiszone.h"
+#include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
@@ -16,6 +17,7 @@
 #include "lifestyleparams.h"
 #include "organ.h"
 #include "organsparams.h"
+#include "personalitypage.h"
 #include "programcolors.h"
 #include "sebcontainerwidget.h"
 #include "spineteethpage.h"
@@ -116,7 +118,8 @@ void EnergyWindow::updateSummary()
     card = m_cards.at(1);
     card->setVisible(m_ui->actionEnergy_field->isVisible());
     if (m_ui->actionEnergy_field->isVisible()) {
-        const QPixmap front = cardPicture(m_aura->getAuraImage(0, 1, true, true, false, ratio, PALETTE_NEW));
+        const QPixmap front
+            = cardPicture(m_auraChakras->aura()->getAuraImage(0, 1, true, true, false, ratio, PALETTE_NEW));
         QPixmap filled(front.size());
         filled.setDevicePixelRatio(front.devicePixelRatio());
         filled.fill(palette().color(QPalette::Window));
@@ -141,7 +144,8 @@ void EnergyWindow::updateSummary()
         picture.fill(palette().color(QPalette::Window));
         {
             QPainter painter(&picture);
-            m_chakra->privatePart()->paintTo(painter, QRect(QPoint(0, 0), m_largePictureSize), dark);
+            m_auraChakras->chakra()->privatePart()->paintTo(painter, QRect(QPoint(0, 0), m_largePictureSize),
+                                                            dark);
         }
         card->setPixmap(cardPicture(picture));
         const double value = file->chakraParams(false)->midValue();
@@ -225,7 +229,7 @@ void EnergyWindow::updateSummary()
     if (m_ui->actionDoshas->isVisible()) {
         QStringList entries;
         QVector<QColor> colors;
-        for (int j = 0; HZonesBarWidget *bar = m_doshas->getBar(j); ++j) {
+        for (int j = 0; HZonesBarWidget *bar = m_personality->doshas()->getBar(j); ++j) {
             if (bar->getBarValuesCount() < 1)
                 continue;
             const double v = bar->getBarValue(0)->value;

@@ -18,6 +18,7 @@
 #include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "energywindow.h"
+#include "enneagramparams.h"
 #include "experimentpropertymodel.h"
 #include "expwindowfactory.h"
 #include "exttextbrowser.h"
@@ -28,6 +29,8 @@
 #include "fingersgridwidget.h"
 #include "fullreportoptionsdialog.h"
 #include "informationlabel.h"
+#include "lifestyleparams.h"
+#include "lifestylewidget.h"
 #include "linkopener.h"
 #include "loginmanager.h"
 #include "multiimagepanel.h"
@@ -35,12 +38,14 @@
 #include "paramsexportdialog.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
+#include "radardiagramwidget.h"
 #include "resultswindowfactory.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "simpleimagepanel.h"
+#include "spheredialog.h"
 #include "sqlstatement.h"
 #include "summarycolors.h"
 #include "testhttpserver.h"
@@ -56,6 +61,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
@@ -114,6 +120,7 @@ private slots:
     void failedReportDownloads();
     void productsPdf();
     void informationPopups();
+    void sphereAndTypeDescriptions();
     void offlineThenOnline();
     void fingerWithoutRecordOpensNothing();
     void chakraDynamics();
@@ -711,6 +718,46 @@ void TestEnergyWindow::informationPopups()
     QTRY_COMPARE(popups().size(), 1);
     QCOMPARE(popups().first()->parentWidget(), ui->ChakrasFieldTab);
     QVERIFY(!shownText().isEmpty());
+}
+
+void TestEnergyWindow::sphereAndTypeDescriptions()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    auto seam = ScriptedDialogHandler::install();
+
+    // A click on a lifestyle sphere opens that sphere's description.
+    ui->actionLifestyle->trigger();
+    LifeStyleWidget *lifestyle = window.lifestyleWidget();
+    QTRY_VERIFY(lifestyle->count() > 0 && !lifestyle->item(0).rect.isEmpty());
+    QTest::mouseClick(lifestyle, Qt::LeftButton, Qt::NoModifier, lifestyle->item(0).rect.center());
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QDialog *sphere = seam->handler->dialogs.first();
+    QVERIFY(qobject_cast<SphereDialog *>(sphere));
+    const QString description = window.document()->lifestyleParams()->fullDescription(0);
+    QVERIFY(!description.isEmpty());
+    auto *shown = sphere->findChild<QLabel *>(QStringLiteral("DescriptionLabel"));
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), description);
+
+    // A click on an enneagram type's circle tells that type's title and description.
+    ui->actionEnneagram->trigger();
+    RadarDiagramWidget *enneagram = window.enneagramWidget();
+    QTRY_VERIFY(!enneagram->items().isEmpty() && !enneagram->items().first().rect.isEmpty());
+    const RadarItem item = enneagram->items().first();
+    QTest::mouseClick(enneagram, Qt::LeftButton, Qt::NoModifier, item.rect.center().toPoint());
+    QCOMPARE(seam->handler->messageRequests.size(), 1);
+    const MessageRequest &request = seam->handler->messageRequests.first();
+    const EnneagramParams *types = window.document()->enneagramParams();
+    QCOMPARE(request.kind, MessageRequest::Information);
+    QCOMPARE(request.parent.data(), &window);
+    QCOMPARE(request.title, types->title(item.type));
+    QCOMPARE(request.text, types->fullDescription(item.type));
+    QVERIFY(!request.text.isEmpty());
 }
 
 void TestEnergyWindow::offlineThenOnline()
