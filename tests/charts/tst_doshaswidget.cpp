@@ -66,7 +66,8 @@ void TestDoshasWidget::construction()
         QCOMPARE(widget.getIcon(i)->property("index").toInt(), i);
         QCOMPARE(widget.getIcon(i)->size(), QSize(64, 64));
         QVERIFY(!widget.getIcon(i)->picture().isNull());
-        QVERIFY(widget.getBar(i)->title().contains(QStringLiteral("Energy deviation")));
+        QVERIFY(widget.getBar(i)->title().contains(QStringLiteral("Energy deviation, Joules")));
+        QVERIFY(!widget.getBar(i)->title().contains(QStringLiteral("  ")));
     }
     QVERIFY(!widget.getLegendWidget());
     DataFile empty;
