@@ -6,7 +6,6 @@
 // the program tst_comparescans computes them anew before the others run (a CTest fixture), and a
 // program run on its own computes only the files the folder lacks.
 
-#include "accountstore.h"
 #include "carditem.h"
 #include "compare.h"
 #include "contentsourcemanager.h"
@@ -74,14 +73,7 @@ inline bool computeScan(ServerFixture &server, int exptype, const QString &cardN
         qWarning() << "calculating the scan failed:" << calculated;
         return false;
     }
-    int status = 0;
-    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                           .arg(id),
-                                       &status);
-    QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(body) == body.size();
+    return server.saveScanFile(id, path);
 }
 
 inline bool computeStressTest(ServerFixture &server, const QString &cardName, int sex, const QString &path)
@@ -195,14 +187,7 @@ inline bool computeVariedFullScan(ServerFixture &server, int variant, const QStr
         qWarning() << "calculating variant" << variant << "failed:" << calculated;
         return false;
     }
-    int status = 0;
-    const QByteArray body = server.get(QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
-                                           .arg(AccountStore::passwordDigest(QStringLiteral("alice-pass")))
-                                           .arg(id),
-                                       &status);
-    QFile file(path);
-    return status == 200 && !body.isEmpty() && file.open(QIODevice::WriteOnly)
-        && file.write(body) == body.size();
+    return server.saveScanFile(id, path);
 }
 
 #ifdef LUMETRA_COMPARE_SCANS
