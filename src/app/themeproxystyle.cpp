@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -98,13 +99,21 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
 {
     if (pixmap.isNull() || !ThemeManager::exists() || !ThemeManager::instance()->dark())
         return pixmap;
+    // Every paint of a themed icon asks for its picture: the verdict on a picture is kept with it.
+    const QString key = QStringLiteral("lumetra-themed-%1").arg(pixmap.cacheKey());
+    QPixmap themed;
+    if (QPixmapCache::find(key, &themed))
+        return themed;
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     // Dark grey on the dark window is what is hard to see; white pictures stay white.
-    if (!isMonoIcon(image) || themeLightestGrey(image) >= 0x80)
-        return pixmap;
-    QPixmap lifted = replaceColor(image, 0xFFA6A6A6u);
-    lifted.setDevicePixelRatio(pixmap.devicePixelRatio());
-    return lifted;
+    if (!isMonoIcon(image) || themeLightestGrey(image) >= 0x80) {
+        themed = pixmap;
+    } else {
+        themed = replaceColor(image, 0xFFA6A6A6u);
+        themed.setDevicePixelRatio(pixmap.devicePixelRatio());
+    }
+    QPixmapCache::insert(key, themed);
+    return themed;
 }
 
 void ThemeProxyStyle::polish(QWidget *widget)
