@@ -11,9 +11,11 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -22,11 +24,13 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVector>
 
 namespace {
 
 const char kOverflowButtonName[] = "qt_toolbar_ext_button";
 const char kOverflowClass[] = "toolbar_more";
+const char kRoomKeeperName[] = "OverflowRoomKeeper";
 
 // The overflow button's double chevron, drawn in the application's current text colour when it is
 // painted, so it stays readable after a switch between the light and the dark theme.
@@ -45,10 +49,12 @@ public:
         painter->setPen(pen);
         const QPointF centre = QRectF(rect).center();
         const qreal half = side * 0.28;
+        // The chevrons point to where the hidden items would go on.
+        const qreal way = QGuiApplication::isRightToLeft() ? -1.0 : 1.0;
         for (qreal shift : { -side * 0.16, side * 0.16 }) {
-            const QPointF tip(centre.x() + shift + half / 2, centre.y());
-            const QPointF points[] = { QPointF(tip.x() - half, centre.y() - half), tip,
-                                       QPointF(tip.x() - half, centre.y() + half) };
+            const QPointF tip(centre.x() + way * (shift + half / 2), centre.y());
+            const QPointF points[] = { QPointF(tip.x() - way * half, centre.y() - half), tip,
+                                       QPointF(tip.x() - way * half, centre.y() + half) };
             painter->drawPolyline(points, 3);
         }
         painter->restore();
@@ -86,6 +92,142 @@ private:
     QPointer<QToolBar> m_toolBar;
 };
 
+// The overflow button's width with or without its word "More".
+int overflowExtent(const QToolBar *toolBar, bool withText)
+{
+    const QToolButton *button = toolBarOverflowButton(toolBar);
+    const QString text = button && withText ? button->text() : QString();
+    const int icon = toolBar->iconSize().width();
+    // The themes write the text in bold.
+    QFont font = button ? button->font() : toolBar->font();
+    font.setBold(true);
+    const int textWidth = text.isEmpty() ? 0 : 6 + QFontMetrics(font).horizontalAdvance(text);
+    // Icon, gap, text, and the button's padding and border on both sides.
+    return icon + textWidth + 20;
+}
+
+// The width a layout gives a widget at the least (what a QWidgetItem reports).
+int layoutMinimumWidth(const QWidget *widget)
+{
+    if (widget->minimumWidth() > 0)
+        return widget->minimumWidth();
+    const QSizePolicy::Policy policy = widget->sizePolicy().horizontalPolicy();
+    if (policy == QSizePolicy::Ignored)
+        return 0;
+    int width = widget->minimumSizeHint().width();
+    if (!(policy & QSizePolicy::ShrinkFlag))
+        width = qMax(width, widget->sizeHint().width());
+    return qBound(0, width, widget->maximumWidth());
+}
+
+// Qt's tool-bar layout fits its items by their minimum widths and, when not all fit, gives only
+// the one item before the cut to the menu to make room for the overflow button. With the wide
+// "More" button that is often not enough, and the layout then squeezes the items it keeps below
+// their width, eliding their texts. Returns the widest room up to `space` in which the layout
+// squeezes nothing (the rest stays empty after the "More" button), or -1 where there is none.
+int unsqueezedToolBarRoom(const QToolBar *toolBar, int space, int extent)
+{
+    QVector<int> widths;
+    const QList<QAction *> actions = toolBar->actions();
+    for (QAction *action : actions) {
+        QWidget *widget = action->isVisible() ? toolBar->widgetForAction(action) : nullptr;
+        if (widget)
+            widths.append(layoutMinimumWidth(widget));
+    }
+    if (widths.size() < 2)
+        return space;
+    const int spacing = qMax(0, toolBar->layout()->spacing());
+    const auto squeezes = [&](int room) {
+        int size = 0;
+        int count = 0;
+        for (int i = 0; i < widths.size(); ++i) {
+            const int grown = size + (count == 0 ? 0 : spacing) + widths.at(i);
+            if (count > 0 && grown > room) {
+                if (count > 1 && size + spacing + extent > room)
+                    size -= spacing + widths.at(i - 1);
+                return size > room - extent - spacing;
+            }
+            size = grown;
+            ++count;
+        }
+        return false;
+    };
+    const int smallest = widths.first() + spacing + extent;
+    for (int room = space; room >= smallest; --room)
+        if (!squeezes(room))
+            return room;
+    return -1;
+}
+
+// Narrows the room of the tool bar's layout, through the bar's own contents margin at its end, so
+// that the layout keeps every item it shows at its full width. Runs before the layout sees a
+// resize or a changed item.
+class OverflowRoomKeeper : public QObject
+{
+public:
+    explicit OverflowRoomKeeper(QToolBar *toolBar)
+        : QObject(toolBar)
+        , m_toolBar(toolBar)
+    {
+        setObjectName(QLatin1String(kRoomKeeperName));
+        toolBar->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        if (m_fitting || m_toolBar->orientation() != Qt::Horizontal || !m_toolBar->layout())
+            return;
+        m_fitting = true;
+        const QMargins layoutMargins = m_toolBar->layout()->contentsMargins();
+        const bool handle = m_toolBar->isMovable() && qobject_cast<QMainWindow *>(m_toolBar->parentWidget());
+        const int handleExtent =
+            handle ? m_toolBar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolBar) : 0;
+        const int space = m_toolBar->width() - layoutMargins.left() - layoutMargins.right() - handleExtent;
+        int spare = 0;
+        if (space > 0) {
+            // The button says "More" where that leaves the shown items whole and hides no more of
+            // them than the word takes, else it shows its icon alone; where even that squeezes
+            // them, the layout takes the whole room.
+            const int worded = unsqueezedToolBarRoom(m_toolBar, space, overflowExtent(m_toolBar, true));
+            const int compactExtent = overflowExtent(m_toolBar, false);
+            const int compact = unsqueezedToolBarRoom(m_toolBar, space, compactExtent);
+            // The word is worth the room it takes, not the room of buttons it would hide.
+            const int wordWidth = overflowExtent(m_toolBar, true) - compactExtent;
+            const bool useWord = worded >= 0 && (compact < 0 || worded + wordWidth >= compact);
+            setOverflowCompact(!useWord);
+            const int room = useWord ? worded : compact;
+            spare = room < 0 ? 0 : space - room;
+        }
+        // The layout lays its items out from the bar's left edge and mirrors them in its own
+        // room, so the spare room goes to the right in either direction.
+        if (m_toolBar->contentsMargins() != QMargins(0, 0, spare, 0))
+            m_toolBar->setContentsMargins(0, 0, spare, 0);
+        m_fitting = false;
+    }
+
+protected:
+    void setOverflowCompact(bool compact)
+    {
+        QToolButton *button = toolBarOverflowButton(m_toolBar);
+        const Qt::ToolButtonStyle style = compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
+        if (button && button->toolButtonStyle() != style)
+            button->setToolButtonStyle(style);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_toolBar
+            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
+                || event->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolBar *m_toolBar;
+    bool m_fitting = false;
+};
+
 } // namespace
 
 QToolButton *toolBarOverflowButton(const QToolBar *toolBar)
@@ -102,14 +244,7 @@ QToolButton *toolBarOverflowButton(const QToolBar *toolBar)
 int toolBarOverflowExtent(const QToolBar *toolBar)
 {
     const QToolButton *button = toolBarOverflowButton(toolBar);
-    const QString text = button ? button->text() : QString();
-    const int icon = toolBar->iconSize().width();
-    // The themes write the text in bold.
-    QFont font = button ? button->font() : toolBar->font();
-    font.setBold(true);
-    const int textWidth = text.isEmpty() ? 0 : 6 + QFontMetrics(font).horizontalAdvance(text);
-    // Icon, gap, text, and the button's padding and border on both sides.
-    return icon + textWidth + 20;
+    return overflowExtent(toolBar, button && button->toolButtonStyle() != Qt::ToolButtonIconOnly);
 }
 
 void markToolBarOverflow(QToolBar *toolBar)
@@ -120,7 +255,10 @@ void markToolBarOverflow(QToolBar *toolBar)
     button->setIcon(QIcon(new OverflowIconEngine));
     button->setText(QCoreApplication::translate("ToolBar", "More"));
     button->setToolTip(QCoreApplication::translate("ToolBar", "More tabs and actions"));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (!toolBar->findChild<QObject *>(QLatin1String(kRoomKeeperName), Qt::FindDirectChildrenOnly)) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        new OverflowRoomKeeper(toolBar);
+    }
     if (!button->property("class").toString().contains(QLatin1String(kOverflowClass))) {
         button->setProperty("class", QLatin1String(kOverflowClass));
         button->style()->unpolish(button);

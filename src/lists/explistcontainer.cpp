@@ -184,6 +184,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     connect(m_saveButton, &QToolButton::clicked, this, &ExpListContainer::onexpSaveChangesButtonClicked);
     header->addWidget(m_saveButton);
     commentsLayout->addLayout(header);
+    m_noteHeader = header;
+    m_commentsPanel->installEventFilter(this);
     m_commentEditor = new SmallTextEditorWidget(m_commentsPanel);
     m_commentEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_commentEditor->setMinimumHeight(80);
@@ -267,6 +269,24 @@ void ExpListContainer::addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, c
     group->addAction(action);
     connect(action, &QAction::triggered, this, &ExpListContainer::onactionSetExpFilterTriggered);
     menu->addAction(action);
+}
+
+bool ExpListContainer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_commentsPanel && event->type() == QEvent::Resize)
+        fitNoteHeader();
+    return QWidget::eventFilter(watched, event);
+}
+
+// In a narrow pane the save button gives up its word before the headline is cut; its tooltip
+// still says what it does.
+void ExpListContainer::fitNoteHeader()
+{
+    m_saveButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const int needed = m_noteLabel->sizeHint().width() + qMax(0, m_noteHeader->spacing())
+        + m_saveButton->sizeHint().width();
+    if (m_commentsPanel->width() < needed)
+        m_saveButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 QVector<QSharedPointer<ExpItem>> ExpListContainer::getSelectedExpList() const

@@ -27,6 +27,7 @@ class QProgressBar;
 class ContentSource;
 class QJsonRpcMessage;
 class QToolBar;
+class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
 class SmallTextEditorWidget;
@@ -99,7 +100,11 @@ private slots:
     void actionEditExpLabelsTriggered();
     void actionCalcScript_triggered();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitNoteHeader();
     void on_actionSend_triggered();
     void on_actionDelete_triggered();
     void on_actionFilterByDate_triggered();
@@ -124,6 +129,7 @@ private:
     QToolButton *m_compareButton = nullptr;
     QToolButton *m_dateButton = nullptr;
     QLabel *m_noteLabel = nullptr;
+    QHBoxLayout *m_noteHeader = nullptr;
     QString m_lastSendLogin;
     QWidget *m_filterRow = nullptr;
     QWidget *m_commentsPanel = nullptr;

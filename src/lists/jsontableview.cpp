@@ -186,8 +186,28 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
             m_savedRow = row;
     }
     m_savedRow = qBound(0, m_savedRow, count - 1);
-    selectRow(m_savedRow);
+    selectWholeRow(m_savedRow);
     m_loadingLabel->hide();
+}
+
+// QTableView::selectRow takes the column at the viewport's leading edge, which in a right-to-left
+// layout lies past the last column: the row would be left unselected and the list without a
+// current entry. The first shown column is asked for by name instead.
+void JSONTableView::selectWholeRow(int row)
+{
+    if (row < 0 || row >= model()->rowCount())
+        return;
+    const QHeaderView *header = horizontalHeader();
+    int column = -1;
+    for (int visual = 0; visual < header->count() && column < 0; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            column = logical;
+    }
+    if (column < 0)
+        return;
+    selectionModel()->setCurrentIndex(model()->index(row, column),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void JSONTableView::resizeEvent(QResizeEvent *event)

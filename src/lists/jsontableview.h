@@ -48,6 +48,7 @@ private slots:
     void updateIcon();
 
 private:
+    void selectWholeRow(int row);
     void updateLines();
 
     JSONModel *m_model;

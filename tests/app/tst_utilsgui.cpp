@@ -70,6 +70,8 @@ private slots:
     void correctedToolBar();
     void overflowStandsOut_data();
     void overflowStandsOut();
+    void overflowSqueezesNoButton_data();
+    void overflowSqueezesNoButton();
     void logoOnEitherTheme_data();
     void logoOnEitherTheme();
     void smallWidgets();
@@ -483,6 +485,94 @@ void TestUtilsGui::overflowStandsOut()
     menu->close();
     QVERIFY2(readable >= 200, qPrintable(QString::number(readable)));
     theme->setDarkTheme(false);
+}
+
+void TestUtilsGui::overflowSqueezesNoButton_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestUtilsGui::overflowSqueezesNoButton()
+{
+    // A recording window's tool bar in a long-worded language: buttons with their text, separators
+    // and icon-only buttons. At no width may a shown button be narrower than its text and icon
+    // need (an elided "Als Bil…eichern"), nor the wide "More" button cover a shown one.
+    QFETCH(Qt::LayoutDirection, direction);
+    QWidget host;
+    host.setLayoutDirection(direction);
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QToolBar(&host);
+    bar->setIconSize(QSize(24, 24));
+    layout->addWidget(bar);
+    layout->addStretch();
+    QPixmap square(24, 24);
+    square.fill(Qt::darkCyan);
+    const QIcon icon(square);
+    for (const QString &text : { QStringLiteral("Als Bild speichern"), QStringLiteral("Statistik") })
+        addActionToToolBar(bar, bar->addAction(icon, text), QString(), Qt::ToolButtonTextBesideIcon);
+    for (int group = 0; group < 4; ++group) {
+        bar->addSeparator();
+        for (int i = 0; i <= group % 3; ++i)
+            bar->addAction(icon, QStringLiteral("Zoom %1.%2").arg(group).arg(i));
+    }
+    addActionToToolBar(bar, bar->addAction(icon, QStringLiteral("Ansicht")), QString(),
+                       Qt::ToolButtonTextBesideIcon);
+    correctToolBar(bar, false);
+    host.resize(bar->sizeHint().width() + 40, 80);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+
+    int overflowing = 0;
+    int worded = 0;
+    for (int width = bar->sizeHint().width() + 20; width >= bar->minimumSizeHint().width(); --width) {
+        host.resize(width, 80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString at = QStringLiteral("at %1 px").arg(width);
+        QVERIFY2(bar->width() <= width, qPrintable(at));
+        const bool overflow = more->isVisible();
+        overflowing += overflow ? 1 : 0;
+        int shown = 0;
+        int used = 0;
+        int widestHidden = 0;
+        for (QAction *action : bar->actions()) {
+            QWidget *widget = bar->widgetForAction(action);
+            if (widget && !widget->isVisible())
+                widestHidden = qMax(widestHidden, widget->sizeHint().width());
+            if (!widget || !widget->isVisible())
+                continue;
+            ++shown;
+            used += widget->width();
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 is %2 of %3 px %4")
+                                    .arg(action->text())
+                                    .arg(widget->width())
+                                    .arg(widget->sizeHint().width())
+                                    .arg(at)));
+            QVERIFY2(bar->rect().contains(widget->geometry()), qPrintable(action->text() + QLatin1Char(' ') + at));
+            if (overflow)
+                QVERIFY2(!widget->geometry().intersects(more->geometry()),
+                         qPrintable(action->text() + QStringLiteral(" under More ") + at));
+        }
+        QVERIFY2(shown > 0, qPrintable(at));
+        if (overflow) {
+            QVERIFY2(bar->rect().contains(more->geometry()), qPrintable(at));
+            QVERIFY2(more->width() >= more->sizeHint().width() - 2, qPrintable(at));
+            // It says "More" where the word hides no button; its icon alone otherwise.
+            worded += more->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? 1 : 0;
+            // Nor does the word leave room for more than a hidden button and the word itself.
+            const int word = more->fontMetrics().horizontalAdvance(more->text()) * 2;
+            const int unused = bar->width() - used - more->width();
+            QVERIFY2(unused < widestHidden + word, qPrintable(QStringLiteral("%1 px unused %2").arg(unused).arg(at)));
+        }
+    }
+    QVERIFY(overflowing > 100);
+    // Beside the wide "Als Bild speichern" the word costs no button; among the icons it would.
+    QVERIFY2(worded > 20 && worded < overflowing, qPrintable(QStringLiteral("%1 of %2").arg(worded).arg(overflowing)));
 }
 
 void TestUtilsGui::logoOnEitherTheme_data()

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QNetworkAccessManager>
@@ -34,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -103,6 +105,7 @@ private slots:
     void cutAndPasteMoveOwnCutOnly();
     void labelMenus();
     void commentsAndResultData();
+    void noteHeaderKeepsItsHeadline();
     void calcScriptLeavesOutMissingFiles();
 
 private:
@@ -509,6 +512,43 @@ void TestExpListContainer::commentsAndResultData()
     page.view->setCurrentIndex(QModelIndex());
     QVERIFY(!page.container->commentEditor()->isEnabled());
     QVERIFY(!page.container->saveButton()->isEnabled());
+}
+
+void TestExpListContainer::noteHeaderKeepsItsHeadline()
+{
+    // In a narrow list pane the headline of the note stays whole, in a long-worded language too:
+    // the save button drops its word, its tooltip still says what it does.
+    CardScansPage page { int(m_server.addCard(QStringLiteral("Narrow"))) };
+    ExpListContainer &container = *page.container;
+    container.showComments(true);
+    container.resize(600, 500);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QLabel *headline = nullptr;
+    for (QLabel *label : container.commentsPanel()->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Add a note"))
+            headline = label;
+    QVERIFY(headline);
+    headline->setText(QStringLiteral("Notiz hinzufügen"));
+    QToolButton *save = container.saveButton();
+
+    const int narrowest = container.minimumSizeHint().width();
+    struct Case
+    {
+        int width;
+        Qt::ToolButtonStyle style;
+    };
+    for (const Case &row : { Case { 600, Qt::ToolButtonTextBesideIcon }, Case { narrowest, Qt::ToolButtonIconOnly },
+                             Case { narrowest + 10, Qt::ToolButtonIconOnly }, Case { 400, Qt::ToolButtonTextBesideIcon } }) {
+        container.resize(row.width, 500);
+        const QString at = QStringLiteral(" in %1 px").arg(row.width);
+        QTRY_VERIFY2(save->toolButtonStyle() == row.style, qPrintable(at));
+        QTRY_VERIFY2(headline->width() >= headline->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 of %2 px").arg(headline->width()).arg(headline->sizeHint().width()) + at));
+        QVERIFY2(!save->geometry().intersects(headline->geometry()), qPrintable(at));
+        QVERIFY2(container.commentsPanel()->rect().contains(save->geometry()), qPrintable(at));
+    }
+    QCOMPARE(save->toolTip(), QStringLiteral("Save changes"));
 }
 
 void TestExpListContainer::calcScriptLeavesOutMissingFiles()

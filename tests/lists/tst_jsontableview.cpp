@@ -56,6 +56,7 @@ private slots:
     void tooSmallViewDoesNotBlockLaterUpdates();
     void loadingAndErrorLabel();
     void keepsCurrentRowById();
+    void cardTableFindsItsCardAfterFirstResize_data();
     void cardTableFindsItsCardAfterFirstResize();
     void pagingBar();
     void emptyPageReloadsOncePerAction();
@@ -183,10 +184,20 @@ void TestJsonTableView::keepsCurrentRowById()
     QCOMPARE(m_server.result(QStringLiteral("cards_deleteCard"), { { "id", added } }).toInt(), 0);
 }
 
+void TestJsonTableView::cardTableFindsItsCardAfterFirstResize_data()
+{
+    // The card table hides its first column: in a right-to-left layout the row is still selected.
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void TestJsonTableView::cardTableFindsItsCardAfterFirstResize()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     CardsJSONModel model;
     CardListJSONTable view(&model, QStringLiteral("Person 27"));
+    view.setLayoutDirection(direction);
     QVERIFY(view.isColumnHidden(0));
     QVERIFY(!view.isColumnHidden(1));
     QVERIFY(view.isColumnHidden(4));
@@ -200,6 +211,7 @@ void TestJsonTableView::cardTableFindsItsCardAfterFirstResize()
     // "Person 27" is the 28th card by name.
     QCOMPARE(model.getPageNum(), 27 / model.getNumLines() + 1);
     QCOMPARE(view.currentIndex().data().toString(), QStringLiteral("Person 27"));
+    QCOMPARE(view.selectionModel()->selectedRows(1).value(0).data().toString(), QStringLiteral("Person 27"));
     QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), 1);
 }
 
