@@ -9,6 +9,7 @@
 #include "../app/nofocusdelegate.h"
 #include "../app/utilsgui.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 
@@ -22,6 +23,14 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     connect(ui->CompareButton, &QToolButton::clicked, this, &CompareListWindow::on_CompareButton_clicked);
     connect(ui->tableView, &QTableView::clicked, this, &CompareListWindow::on_tableView_clicked);
     setAutoFillBackground(true);
+    m_secondRow = new QWidget(this);
+    m_secondRow->setObjectName(QStringLiteral("SelectExpSecondRow"));
+    m_secondRowLayout = new QHBoxLayout(m_secondRow);
+    m_secondRowLayout->setContentsMargins(0, 0, 0, 0);
+    m_secondRowLayout->setSpacing(ui->horizontalLayout->spacing());
+    m_secondRow->hide();
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->SelectExpTopWidget) + 1, m_secondRow);
+    ui->SelectExpTopWidget->installEventFilter(this);
     ui->CompareButton->setEnabled(false);
     ui->ClearAllButton->setEnabled(false);
 
@@ -80,6 +89,51 @@ CompareListWindow::CompareListWindow(QWidget *parent)
 CompareListWindow::~CompareListWindow()
 {
     delete ui;
+}
+
+bool CompareListWindow::buttonsOnSecondRow() const
+{
+    return m_secondRow->isVisibleTo(this);
+}
+
+bool CompareListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->SelectExpTopWidget && event->type() == QEvent::Resize)
+        fitTopRow();
+    return QFrame::eventFilter(watched, event);
+}
+
+// The panel is at most 500 pixels wide: where the four controls do not fit side by side (long
+// words in some languages), "Clear all" and "Compare" move to a row of their own instead of
+// being pushed over the kind selector.
+void CompareListWindow::fitTopRow()
+{
+    const QList<QWidget *> row { ui->AddButton, ui->ExpTypeComboBox, ui->ClearAllButton, ui->CompareButton };
+    int needed = ui->horizontalLayout->spacing() * (row.size() - 1);
+    for (QWidget *widget : row)
+        needed += qMax(widget->minimumWidth(), widget->minimumSizeHint().width());
+    const bool split = ui->SelectExpTopWidget->width() < needed;
+    if (split == buttonsOnSecondRow())
+        return;
+    if (split) {
+        ui->horizontalLayout->removeWidget(ui->ClearAllButton);
+        ui->horizontalLayout->removeItem(ui->horizontalSpacer_2);
+        ui->horizontalLayout->removeWidget(ui->CompareButton);
+        m_secondRowLayout->addWidget(ui->ClearAllButton);
+        m_secondRowLayout->addItem(ui->horizontalSpacer_2);
+        m_secondRowLayout->addWidget(ui->CompareButton);
+    } else {
+        m_secondRowLayout->removeWidget(ui->ClearAllButton);
+        m_secondRowLayout->removeItem(ui->horizontalSpacer_2);
+        m_secondRowLayout->removeWidget(ui->CompareButton);
+        ui->horizontalLayout->addWidget(ui->ClearAllButton);
+        ui->horizontalLayout->addItem(ui->horizontalSpacer_2);
+        ui->horizontalLayout->addWidget(ui->CompareButton);
+    }
+    m_secondRow->setVisible(split);
+    // The moved buttons keep their state; a hidden parent must not hide them for good.
+    ui->ClearAllButton->show();
+    ui->CompareButton->show();
 }
 
 void CompareListWindow::enableAddButton(bool enable)

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QModelIndex>
 
+class QHBoxLayout;
+
 namespace Ui {
 class CompareListWindow;
 }
@@ -20,6 +22,8 @@ public:
     ~CompareListWindow() override;
 
     void enableAddButton(bool enable);
+    // Whether "Clear all" and "Compare" stand on a row of their own under the kind selector.
+    bool buttonsOnSecondRow() const;
 
 public slots:
     void setExpTypeFilter(int type);
@@ -32,10 +36,16 @@ private slots:
     void compareNumRowsChanged();
     void added(int exptype);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitTopRow();
     void on_ExpTypeComboBox_currentIndexChanged(int index);
     void on_CompareButton_clicked();
     void on_tableView_clicked(const QModelIndex &index);
 
     Ui::CompareListWindow *ui;
+    QWidget *m_secondRow = nullptr;
+    QHBoxLayout *m_secondRowLayout = nullptr;
 };

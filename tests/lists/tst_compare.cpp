@@ -60,6 +60,8 @@ private slots:
     void dropsOnlyReport();
     void enableCompareNeedsCachedFiles();
     void panelButtonsFollowCounts();
+    void panelControlsNeverOverlap_data();
+    void panelControlsNeverOverlap();
     void panelsFollowAddedKind();
     void deleteColumnAsks();
     void deleteIconCentred();
@@ -243,6 +245,64 @@ void TestCompare::panelButtonsFollowCounts()
     QSignalSpy addClicked(&panel, &CompareListWindow::addClicked);
     panel.enableAddButton(true);
     panel.findChild<QToolButton *>(QStringLiteral("AddButton"))->click();
+    QCOMPARE(addClicked.count(), 1);
+}
+
+void TestCompare::panelControlsNeverOverlap_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("secondRow");
+    const QStringList english { QStringLiteral("Add"), QStringLiteral("Clear all"), QStringLiteral("Compare") };
+    const QStringList german { QStringLiteral("Hinzufügen"), QStringLiteral("Alle entfernen"),
+                               QStringLiteral("Vergleichen") };
+    QTest::newRow("English, widest panel") << english << 500 << false;
+    QTest::newRow("German, widest panel") << german << 500 << true;
+    QTest::newRow("German, wide window") << german << 800 << false;
+    QTest::newRow("German, narrow") << german << 330 << true;
+}
+
+void TestCompare::panelControlsNeverOverlap()
+{
+    // The list panel is at most 500 pixels wide: long words must not push a button over the kind
+    // selector.
+    QFETCH(QStringList, texts);
+    QFETCH(int, width);
+    QFETCH(bool, secondRow);
+    QWidget host;
+    auto *panel = new CompareListWindow(&host);
+    auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+    auto *kinds = panel->findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    auto *compare = panel->findChild<QToolButton *>(QStringLiteral("CompareButton"));
+    add->setText(texts.at(0));
+    clear->setText(texts.at(1));
+    compare->setText(texts.at(2));
+    panel->setGeometry(0, 0, width, 400);
+    host.resize(width, 400);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    QTRY_COMPARE(panel->buttonsOnSecondRow(), secondRow);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QList<QWidget *> controls { add, kinds, clear, compare };
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls.at(i);
+        QTRY_VERIFY(control->isVisible());
+        const QRect area(control->mapTo(panel, QPoint(0, 0)), control->size());
+        QVERIFY2(panel->rect().contains(area), qPrintable(control->objectName()));
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect other(controls.at(j)->mapTo(panel, QPoint(0, 0)), controls.at(j)->size());
+            QVERIFY2(!area.intersects(other),
+                     qPrintable(control->objectName() + QStringLiteral(" over ") + controls.at(j)->objectName()));
+        }
+    }
+    // The buttons still work where they stand.
+    QSignalSpy addClicked(panel, &CompareListWindow::addClicked);
+    panel->enableAddButton(true);
+    QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(addClicked.count(), 1);
 }
 
