@@ -148,6 +148,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     for (QAction *action : scanActions)
         addActionToToolBar(m_ui.toolBar, action, QString(), Qt::ToolButtonTextUnderIcon);
     applyAccountScanNames();
+    // In a narrow window the actions that do not fit are behind a "More" button that stands out.
+    markToolBarOverflow(m_ui.toolBar);
 
     // The database page splitter.
     m_databaseSplitter = new QSplitter(this);

@@ -28,6 +28,7 @@
 #include "servercore.h"
 #include "serverfixture.h"
 #include "stubpages.h"
+#include "toolbarlook.h"
 #include "thememanager.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -73,6 +74,7 @@ private slots:
     void accountPagesOpenOnlySafeAddresses();
     void scanNamesShownAsText_data();
     void scanNamesShownAsText();
+    void narrowWindowShowsMore();
     void badgesAndNewsBell();
     void supportArchiveWaitsOverThePage();
     void orderedFlagListReadByOtherReader();
@@ -411,6 +413,49 @@ private:
 };
 
 } // namespace
+
+// At the smallest width the scan actions do not fit beside the page actions: the tool bar's "More"
+// button is there, wide enough to be seen, and leads to the actions out of sight.
+void TestMainWindow::narrowWindowShowsMore()
+{
+    // The account names the scan kinds, here at length.
+    QJsonObject names;
+    for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
+        names.insert(QLatin1String(option), QStringLiteral("%1 with a long name").arg(QLatin1String(option)));
+    UserData::instance()->load(
+        QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QToolBar *bar = window->form().toolBar;
+    window->resize(window->minimumSizeHint().width(), 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    QVERIFY2(more->width() >= bar->iconSize().width() + 8, qPrintable(QString::number(more->width())));
+    QVERIFY(bar->rect().contains(more->geometry()));
+    QWidget *envButton = bar->widgetForAction(window->form().actionNewEnv);
+    QVERIFY(envButton && !envButton->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Every shown item is whole and none lies under "More".
+    for (QAction *action : bar->actions()) {
+        QWidget *widget = bar->widgetForAction(action);
+        if (!widget || !widget->isVisible())
+            continue;
+        // Tool buttons cannot shrink below their size; the logo has a fixed one.
+        const int least = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
+        QVERIFY2(widget->width() >= least,
+                 qPrintable(QStringLiteral("%1 %2: %3 of %4").arg(QLatin1String(widget->metaObject()->className()), action->text()).arg(widget->width()).arg(widget->sizeHint().width())));
+        QVERIFY2(!widget->geometry().intersects(more->geometry()), qPrintable(action->text()));
+    }
+    // Clicking it brings the hidden scan actions into sight.
+    QTest::mouseClick(more, Qt::LeftButton);
+    QTRY_VERIFY(envButton->isVisible());
+    QTest::mouseClick(more, Qt::LeftButton);
+    QTRY_VERIFY(!envButton->isVisible());
+    window.reset();
+    UserData::instance()->reset();
+}
 
 void TestMainWindow::badgesAndNewsBell()
 {
