@@ -113,6 +113,12 @@ function(lumetra_add_test name)
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
     lumetra_warnings(${name})
+    if(LUMETRA_SANITIZE)
+        # A test's own code is glue around the libraries, which keep their optimisation: compiled
+        # without it a test file builds in half the time (the largest share of a clean build) and
+        # the programs run about as fast.
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     if(LUMETRA_PCH AND TARGET lumetra_testpch)
         target_precompile_headers(${name} REUSE_FROM lumetra_testpch)
         # A test's moc output is included by the test itself, which leaves this file empty: without
