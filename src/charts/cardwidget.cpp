@@ -84,7 +84,9 @@ CardWidget::CardWidget(QWidget *parent)
     m_title->setProperty("class", QStringLiteral("largetitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
-    m_column->addWidget(m_title, 0, Qt::AlignHCenter);
+    // The whole width, its text centred: a wrapped title placed at its own preferred width would
+    // be given the height of one line at the card's width and lose its second line.
+    m_column->addWidget(m_title);
 
     m_picture = new CardPicturePanel(this);
     m_picture->hide();

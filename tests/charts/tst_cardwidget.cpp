@@ -22,6 +22,8 @@ private slots:
     void pictureAtLogicalSize();
     void narrowRow_data();
     void narrowRow();
+    void longTitleShowsEveryLine_data();
+    void longTitleShowsEveryLine();
     void outlinePixels();
 };
 
@@ -160,6 +162,44 @@ void TestCardWidget::narrowRow()
         if (width >= 1200)
             QCOMPARE(shown, QSize(240, 180));
     }
+}
+
+void TestCardWidget::longTitleShowsEveryLine_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("narrow card") << 170 << true;
+    QTest::newRow("card of a 1200-pixel row of four") << 290 << false;
+    QTest::newRow("wide card") << 600 << false;
+}
+
+// A long-worded title (Russian "Energy field") that wraps in its card shows every line.
+void TestCardWidget::longTitleShowsEveryLine()
+{
+    QFETCH(int, width);
+    QFETCH(bool, wraps);
+    CardWidget card;
+    card.setTitle(QString::fromUtf8("Энергетическое поле"));
+    card.setInfoButtonVisible(false);
+    QPixmap picture(240, 180);
+    picture.fill(Qt::darkCyan);
+    card.setPixmap(picture);
+    card.setText(QStringLiteral("Energy 51.76"));
+    card.resize(width, 500);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *title = card.findChildren<QLabel *>().value(0);
+    QVERIFY(title && title->text() == card.title());
+    QTRY_VERIFY2(title->height() >= title->heightForWidth(title->width()),
+                 qPrintable(QStringLiteral("%1 of %2 px high, %3 wide")
+                                .arg(title->height())
+                                .arg(title->heightForWidth(title->width()))
+                                .arg(title->width())));
+    QVERIFY(title->geometry().right() < card.width());
+    auto *panel = card.findChild<SimpleImagePanel *>();
+    QVERIFY(!title->geometry().intersects(panel->geometry()));
+    const int lines = title->heightForWidth(title->width()) / title->fontMetrics().lineSpacing();
+    QCOMPARE(lines > 1, wraps);
 }
 
 void TestCardWidget::outlinePixels()
