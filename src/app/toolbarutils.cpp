@@ -93,9 +93,8 @@ private:
 };
 
 // The overflow button's width with or without its word "More".
-int overflowExtent(const QToolBar *toolBar, bool withText)
+int overflowExtent(const QToolBar *toolBar, const QToolButton *button, bool withText)
 {
-    const QToolButton *button = toolBarOverflowButton(toolBar);
     const QString text = button && withText ? button->text() : QString();
     const int icon = toolBar->iconSize().width();
     // The themes write the text in bold.
@@ -168,6 +167,7 @@ public:
     explicit OverflowRoomKeeper(QToolBar *toolBar)
         : QObject(toolBar)
         , m_toolBar(toolBar)
+        , m_button(toolBarOverflowButton(toolBar))
     {
         setObjectName(QLatin1String(kRoomKeeperName));
         toolBar->installEventFilter(this);
@@ -188,11 +188,12 @@ public:
             // The button says "More" where that leaves the shown items whole and hides no more of
             // them than the word takes, else it shows its icon alone; where even that squeezes
             // them, the layout takes the whole room.
-            const int worded = unsqueezedToolBarRoom(m_toolBar, space, overflowExtent(m_toolBar, true));
-            const int compactExtent = overflowExtent(m_toolBar, false);
+            const int wordedExtent = overflowExtent(m_toolBar, m_button, true);
+            const int compactExtent = overflowExtent(m_toolBar, m_button, false);
+            const int worded = unsqueezedToolBarRoom(m_toolBar, space, wordedExtent);
             const int compact = unsqueezedToolBarRoom(m_toolBar, space, compactExtent);
             // The word is worth the room it takes, not the room of buttons it would hide.
-            const int wordWidth = overflowExtent(m_toolBar, true) - compactExtent;
+            const int wordWidth = wordedExtent - compactExtent;
             const bool useWord = worded >= 0 && (compact < 0 || worded + wordWidth >= compact);
             setOverflowCompact(!useWord);
             const int room = useWord ? worded : compact;
@@ -208,10 +209,9 @@ public:
 protected:
     void setOverflowCompact(bool compact)
     {
-        QToolButton *button = toolBarOverflowButton(m_toolBar);
         const Qt::ToolButtonStyle style = compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
-        if (button && button->toolButtonStyle() != style)
-            button->setToolButtonStyle(style);
+        if (m_button && m_button->toolButtonStyle() != style)
+            m_button->setToolButtonStyle(style);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -225,6 +225,7 @@ protected:
 
 private:
     QToolBar *m_toolBar;
+    QPointer<QToolButton> m_button;
     bool m_fitting = false;
 };
 
@@ -244,7 +245,7 @@ QToolButton *toolBarOverflowButton(const QToolBar *toolBar)
 int toolBarOverflowExtent(const QToolBar *toolBar)
 {
     const QToolButton *button = toolBarOverflowButton(toolBar);
-    return overflowExtent(toolBar, button && button->toolButtonStyle() != Qt::ToolButtonIconOnly);
+    return overflowExtent(toolBar, button, button && button->toolButtonStyle() != Qt::ToolButtonIconOnly);
 }
 
 void markToolBarOverflow(QToolBar *toolBar)
