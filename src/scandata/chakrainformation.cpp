@@ -206,7 +206,7 @@ void ChakraInformation::loadItems()
         ChakraInfo info;
         info.number = i + 1;
         info.name = tr(row.name);
-        info.nameCenter = tr(QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center %1")).arg(i + 1);
+        info.nameCenter = tr("Nervous system center %1").arg(i + 1);
         info.colorName = tr(row.colorName);
         info.color = row.color;
         info.altColor = row.altColor;

@@ -119,9 +119,9 @@ void DataFile::exportStressTest(QSharedPointer<BaseOutFile> out, DataFileList da
     if (!out)
         return;
     DataTable table(0, 0);
-    table.set(0, 0, exportTr("Parameters"));
-    table.set(2, 0, exportTr("Stress", "AnalysisParams"));
-    table.set(3, 0, exportTr("Energy", "AnalysisParams"));
+    table.set(0, 0, exportTr(QT_TRANSLATE_NOOP("DataFile", "Parameters")));
+    table.set(2, 0, exportTr(QT_TRANSLATE_NOOP("AnalysisParams", "Stress"), "AnalysisParams"));
+    table.set(3, 0, exportTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy"), "AnalysisParams"));
     for (int j = 0; j < datalist.size(); ++j) {
         const DataFile *scan = datalist.at(j);
         const AnalysisParams *analysis = scan->analysisParams(false);
@@ -142,11 +142,11 @@ void DataFile::exportSingleStressTest(QSharedPointer<BaseOutFile> &out) const
     const QVector<FingerParam *> &list = fingers->fingers();
     const FingerParam *left = list.value(0);
     const FingerParam *right = list.value(1);
-    *out << exportTr("Energy L");
-    out->incCol(1) << exportTr("Energy R");
-    out->incCol(1) << exportTr("Form factor L");
-    out->incCol(1) << exportTr("Form factor R");
-    out->incCol(1) << exportTr("Stress", "AnalysisParams");
+    *out << exportTr(QT_TRANSLATE_NOOP("DataFile", "Energy L"));
+    out->incCol(1) << exportTr(QT_TRANSLATE_NOOP("DataFile", "Energy R"));
+    out->incCol(1) << exportTr(QT_TRANSLATE_NOOP("DataFile", "Form factor L"));
+    out->incCol(1) << exportTr(QT_TRANSLATE_NOOP("DataFile", "Form factor R"));
+    out->incCol(1) << exportTr(QT_TRANSLATE_NOOP("AnalysisParams", "Stress"), "AnalysisParams");
     out->incRow(1);
     *out << (left ? left->energy() : 0.0);
     out->incCol(1) << (right ? right->energy() : 0.0);

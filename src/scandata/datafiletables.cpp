@@ -79,7 +79,7 @@ int titledTable(DataTable &table, bool title, const QString &text)
 // A heading row: "Name" over the labels, the values' heading over the first scan's column.
 void nameHeading(DataTable &table, int row, const QString &valueHeading)
 {
-    table.set(row, 0, tablesTr("Name"));
+    table.set(row, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Name")));
     table.set(row, 1, valueHeading);
 }
 
@@ -87,7 +87,7 @@ void nameHeading(DataTable &table, int row, const QString &valueHeading)
 
 void DataFile::createParamsTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Parameters"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Parameters")));
     bool analysisLabels = false;
     bool fingerLabels = false;
     for (int j = 0; j < list.size(); ++j) {
@@ -97,12 +97,12 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
         if (analysis->loaded()) {
             if (!analysisLabels) {
                 analysisLabels = true;
-                table.set(o, 0, tablesTr("Stress", "AnalysisParams"));
-                table.set(o + 1, 0, tablesTr("Energy", "AnalysisParams"));
-                table.set(o + 2, 0, tablesTr("Left energy domination", "AnalysisParams"));
-                table.set(o + 3, 0, tablesTr("Right energy domination", "AnalysisParams"));
-                table.set(o + 4, 0, tablesTr("Resilience", "AnalysisParams"));
-                table.set(o + 5, 0, tablesTr("Energy reserve", "AnalysisParams"));
+                table.set(o, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Stress"), "AnalysisParams"));
+                table.set(o + 1, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy"), "AnalysisParams"));
+                table.set(o + 2, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Left energy domination"), "AnalysisParams"));
+                table.set(o + 3, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Right energy domination"), "AnalysisParams"));
+                table.set(o + 4, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience"), "AnalysisParams"));
+                table.set(o + 5, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve"), "AnalysisParams"));
             }
             const QString dash = QStringLiteral("-");
             table.set(o, c, analysis->stress());
@@ -120,8 +120,8 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
         if (fingers->loaded() && !fingers->fingers().isEmpty()) {
             if (!fingerLabels) {
                 fingerLabels = true;
-                table.set(o + 9, 0, tablesTr("EC", "FingerParam"));
-                table.set(o + 10, 0, tablesTr("FC", "FingerParam"));
+                table.set(o + 9, 0, tablesTr(QT_TRANSLATE_NOOP("FingerParam", "EC"), "FingerParam"));
+                table.set(o + 10, 0, tablesTr(QT_TRANSLATE_NOOP("FingerParam", "FC"), "FingerParam"));
             }
             double entropy = 0;
             double form = 0;
@@ -134,16 +134,16 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
             table.set(o + 10, c, form / n);
         }
     }
-    table.set(o + 12, 0, tablesTr("Energy field"));
-    table.set(o + 13, 0, tablesTr("Left"));
-    table.set(o + 14, 0, tablesTr("Area"));
-    table.set(o + 15, 0, tablesTr("Energy"));
-    table.set(o + 17, 0, tablesTr("Front"));
-    table.set(o + 18, 0, tablesTr("Area"));
-    table.set(o + 19, 0, tablesTr("Energy"));
-    table.set(o + 21, 0, tablesTr("Right"));
-    table.set(o + 22, 0, tablesTr("Area"));
-    table.set(o + 23, 0, tablesTr("Energy"));
+    table.set(o + 12, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy field")));
+    table.set(o + 13, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Left")));
+    table.set(o + 14, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Area")));
+    table.set(o + 15, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
+    table.set(o + 17, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Front")));
+    table.set(o + 18, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Area")));
+    table.set(o + 19, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
+    table.set(o + 21, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Right")));
+    table.set(o + 22, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Area")));
+    table.set(o + 23, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     for (int j = 0; j < list.size(); ++j) {
         const AuraParams *aura = list.at(j)->auraParams(false);
         if (!aura->loaded())
@@ -160,7 +160,7 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
 
 void DataFile::createLifestyleTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Lifestyle"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Lifestyle")));
     nameHeading(table, o, QStringLiteral("%"));
     static const char *const labels[LifestyleParams::Count] = {
         QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
@@ -198,10 +198,10 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
                 table.set(o + 10 + g, 0, name);
                 table.set(o + 19 + g, 0, name);
             }
-            nameHeading(table, o, tablesTr("Energy", "ChakraParam"));
-            nameHeading(table, o + 9, tablesTr("Alignment", "ChakraParam"));
-            nameHeading(table, o + 18, tablesTr("Asymmetry", "ChakraParam"));
-            table.set(o + 27, 0, tablesTr("Alignment", "ChakraParams"));
+            nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Energy"), "ChakraParam"));
+            nameHeading(table, o + 9, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Alignment"), "ChakraParam"));
+            nameHeading(table, o + 18, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Asymmetry"), "ChakraParam"));
+            table.set(o + 27, 0, tablesTr(QT_TRANSLATE_NOOP("ChakraParams", "Alignment"), "ChakraParams"));
         }
         const int c = j + 1;
         const QVector<ChakraParam *> &entries = chakras->chakras();
@@ -217,9 +217,9 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
 
 void DataFile::createDoshasTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Doshas"));
-    nameHeading(table, o, tablesTr("Energy deviation"));
-    nameHeading(table, o + 5, tablesTr("Deviation"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Doshas")));
+    nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy deviation")));
+    nameHeading(table, o + 5, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Deviation")));
     for (int j = 0; j < list.size(); ++j) {
         const QVector<Dosha *> &doshas = list.at(j)->organsParams()->doshas();
         for (int k = 0; k < doshas.size() && k < 4; ++k) {
@@ -235,10 +235,10 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
 {
     if (list.isEmpty())
         return;
-    const int o = titledTable(table, title, tablesTr("Vertebrae"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Vertebrae")));
     if (list.size() == 1) {
-        nameHeading(table, o, tablesTr("Energy"));
-        table.set(o, 2, tablesTr("Balance"));
+        nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
+        table.set(o, 2, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
         const QVector<System *> &vertebras = list.first()->organsParams()->vertebras();
         for (int k = 0; k < vertebras.size(); ++k) {
             table.set(o + 1 + k, 0, vertebras.at(k)->name());
@@ -253,8 +253,8 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
             rows.rowOf(vertebra->name());
     }
     const int v = rows.size();
-    nameHeading(table, o, tablesTr("Energy"));
-    nameHeading(table, o + v + 2, tablesTr("Balance"));
+    nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
+    nameHeading(table, o + v + 2, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     for (int k = 0; k < v; ++k) {
         table.set(o + 1 + k, 0, rows.labels().at(k));
         table.set(o + v + 3 + k, 0, rows.labels().at(k));
@@ -270,8 +270,8 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
 
 void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Teeth"));
-    nameHeading(table, o, tablesTr("Energy"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Teeth")));
+    nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         for (const Tooth *tooth : list.at(j)->organsParams()->teeths()) {
@@ -284,7 +284,7 @@ void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool
 
 void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Enneagram"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Enneagram")));
     nameHeading(table, o, QStringLiteral("%"));
     // The loyalist and challenger values are not part of this table.
     static const struct
@@ -312,13 +312,13 @@ void DataFile::createEnneagramTable(const DataFileList &list, DataTable &table, 
 
 void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bool title)
 {
-    const int o = titledTable(table, title, tablesTr("Yin Yang"));
-    nameHeading(table, o, tablesTr("Energy"));
+    const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Yin Yang")));
+    nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     LabelRows rows;
     for (int j = 0; j < list.size(); ++j) {
         if (j == 0) {
-            table.set(o + 1, 0, tablesTr("Yin"));
-            table.set(o + 2, 0, tablesTr("Yang"));
+            table.set(o + 1, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Yin")));
+            table.set(o + 2, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Yang")));
         }
         const QVector<System *> &meridians = list.at(j)->organsParams()->meridians();
         const int half = meridians.size() / 2;
@@ -334,7 +334,7 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
         table.set(o + 2, j + 1, getPercent(yang, yin));
     }
     const int r = table.rowCount();
-    nameHeading(table, r + 1, tablesTr("Balance"));
+    nameHeading(table, r + 1, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     for (int j = 0; j < list.size(); ++j) {
         for (const System *meridian : list.at(j)->organsParams()->meridians()) {
             const int k = rows.rowOf(meridian->name());

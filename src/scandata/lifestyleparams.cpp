@@ -185,7 +185,7 @@ QString LifestyleParams::normsTable()
     const QColor colors[3] = { ZoneColors::ZRed, ZoneColors::ZGreen, ProgramColors::PViolet };
     QString html = QStringLiteral("<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
                                   "cellpadding=\"3\"><tr><td>%1</td>")
-                       .arg(tr(QT_TRANSLATE_NOOP("LifestyleParams", "Sphere of the lifestyle")));
+                       .arg(tr("Sphere of the lifestyle"));
     for (int z = 0; z < 3; ++z)
         html += QStringLiteral("<td><b><font color=\"%1\">%2</font></b></td>")
                     .arg(colors[z].name(), zones.at(z));

@@ -2,6 +2,11 @@
 """Checks every translation file of the program (src/resources/translations/lumetra_*.ts).
 
 Run with the checkout as the only argument; prints one line per fault and fails when there is any.
+Besides the translation files it reads the program's sources (src, localserver) for texts that lupdate
+cannot see, and so are never translated: a text marked with QT_TRANSLATE_NOOP or given to translate()
+that is missing from the translation files (a mark nested inside tr() or translate() is skipped by
+lupdate), and a bare literal handed to a file's own translating helper (a function named like
+`tablesTr`).
 `--only de,fr` checks only those languages; `--self-test` runs the checks on small faulty entries and fails unless each is caught.
 """
 import collections
@@ -56,6 +61,123 @@ def check_text(source, translation, kept):
     plain = TAG.sub(" ", source)
     if translation == source and len(WORD.findall(plain)) > 2 and source.strip() not in kept:
         faults.append("left in English")
+    return faults
+
+
+SOURCE_DIRS = ["src", "localserver"]
+SOURCE_SUFFIXES = (".cpp", ".h")
+LITERAL = r'(?:u8|L|u|U)?"(?:[^"\\\n]|\\.)*"'
+LITERALS = r"%s(?:\s*%s)*" % (LITERAL, LITERAL)
+# QT_TRANSLATE_NOOP("context", "text"), QT_TRANSLATE_NOOP3(...) and translate("context", "text").
+MARKED = re.compile(r"\b(QT_TRANSLATE_NOOP3?|translate)\s*\(\s*(%s)\s*,\s*(%s)" % (LITERALS, LITERALS))
+# A file's own translating helper (tablesTr, organsTr, ...) called with a literal: lupdate knows only
+# tr(), translate() and the QT_*_NOOP marks, so such a text never reaches the translation files.
+HELPER_LITERAL = re.compile(r"(?<![\w.>:])([a-z]\w*Tr)\s*\(\s*(?:u8|L|u|U)?\"")
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "\\": "\\", '"': '"', "'": "'", "?": "?", "a": "\a",
+           "b": "\b", "f": "\f", "v": "\v"}
+
+
+def without_comments(text):
+    """The C++ text with its comments blanked out (line ends kept), literals left whole."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def literal_value(text):
+    """The value of adjacent C++ string literals, as lupdate reads them (UTF-8 source)."""
+    value = []
+    for piece in re.findall(LITERAL, text):
+        body = piece[piece.index('"') + 1:-1]
+        raw = bytearray()
+        i = 0
+        while i < len(body):
+            c = body[i]
+            if c != "\\":
+                raw += c.encode("utf-8")
+                i += 1
+                continue
+            e = body[i + 1]
+            if e == "x":
+                digits = re.match(r"[0-9A-Fa-f]+", body[i + 2:]).group(0)
+                raw.append(int(digits, 16) & 0xFF)
+                i += 2 + len(digits)
+            elif e in "uU":
+                digits = body[i + 2:i + 6 if e == "u" else i + 10]
+                raw += chr(int(digits, 16)).encode("utf-8")
+                i += 2 + len(digits)
+            elif e in "01234567":
+                digits = re.match(r"[0-7]{1,3}", body[i + 1:]).group(0)
+                raw.append(int(digits, 8) & 0xFF)
+                i += 1 + len(digits)
+            else:
+                raw += ESCAPES.get(e, e).encode("utf-8")
+                i += 2
+        value.append(raw.decode("utf-8", "replace"))
+    return "".join(value)
+
+
+def source_marks(text):
+    """The (context, text, line) of every marked text and every helper called with a bare literal."""
+    code = without_comments(text)
+    marked = [(literal_value(m.group(2)), literal_value(m.group(3)), code.count("\n", 0, m.start()) + 1)
+              for m in MARKED.finditer(code)]
+    helpers = [(m.group(1), code.count("\n", 0, m.start()) + 1) for m in HELPER_LITERAL.finditer(code)]
+    return marked, helpers
+
+
+def ts_texts(path):
+    texts = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            texts.add((name, message.findtext("source") or ""))
+    return texts
+
+
+def check_sources(root, ts_paths):
+    """Faults of texts in the sources that the translation files do not carry."""
+    faults = []
+    known = {path: ts_texts(path) for path in ts_paths}
+    for folder in SOURCE_DIRS:
+        for directory, _, names in sorted(os.walk(os.path.join(root, folder))):
+            for name in sorted(names):
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                path = os.path.join(directory, name)
+                where = os.path.relpath(path, root)
+                with open(path, encoding="utf-8", errors="replace") as source:
+                    marked, helpers = source_marks(source.read())
+                for context, text, line in marked:
+                    missing = sorted(os.path.basename(p) for p, texts in known.items() if (context, text) not in texts)
+                    if missing:
+                        faults.append("%s:%d: %s / %r is not in %s (hidden from lupdate?)"
+                                      % (where, line, context, text[:60], ", ".join(missing[:3])
+                                         + (" and %d more" % (len(missing) - 3) if len(missing) > 3 else "")))
+                for helper, line in helpers:
+                    faults.append("%s:%d: %s() is given a bare literal, which lupdate does not see; "
+                                  "mark it with QT_TRANSLATE_NOOP" % (where, line, helper))
     return faults
 
 
@@ -130,6 +252,16 @@ def self_test():
             expected_variant("de", "vantra_energy_full.html") != "vantra_energy_full.html".replace(".html", "_de.html") or \
             expected_variant("fr", "vantra_energy_full.html") != "vantra_energy_full.html":
         bad.append("report variants chosen wrongly")
+    marked, helpers = source_marks(
+        'w.title(w.tr(QT_TRANSLATE_NOOP("Report", "Energy " "Re\\"serv\\u00e9")));\n'
+        '// QT_TRANSLATE_NOOP("Report", "commented out")\n'
+        'table.set(0, 0, tablesTr("Name"));\n'
+        'x = QCoreApplication::translate("Ctx", u8"Gr\\xc3\\xbc\\303\\237e");\n'
+        'y = organsTr(QT_TRANSLATE_NOOP("Organs", "Liver"));\n')
+    if [(c, t) for c, t, _ in marked] != [("Report", 'Energy Re"servé'), ("Ctx", "Grüße"), ("Organs", "Liver")]:
+        bad.append("marked source texts read wrongly: %r" % marked)
+    if helpers != [("tablesTr", 3)]:
+        bad.append("helpers given bare literals found wrongly: %r" % helpers)
     return bad
 
 
@@ -146,6 +278,8 @@ def main():
         if found != sorted(CODES):
             bad.append("translation files %s, expected %s" % (found, sorted(CODES)))
         only = sys.argv[sys.argv.index("--only") + 1].split(",") if "--only" in sys.argv else CODES
+        bad += check_sources(root, [os.path.join(folder, "lumetra_%s.ts" % code) for code in only
+                                    if os.path.exists(os.path.join(folder, "lumetra_%s.ts" % code))])
         for code in only:
             path = os.path.join(folder, "lumetra_%s.ts" % code)
             glossary = os.path.join(folder, "glossary", "%s.md" % code)

@@ -18,6 +18,7 @@ public:
     {
         m_html += QStringLiteral("<p style=\"font-size: 15pt\"><b>%1</b></p>").arg(text);
     }
+    void title(const char *text) { title(tr(text)); }
     void heading(const char *text)
     {
         m_html += QStringLiteral("<p><b>") + tr(text) + QStringLiteral("</b></p>");
@@ -505,8 +506,10 @@ QString EnergyFullReport::analysisReport() const
 
     const double e = params->energy();
     const double s = params->stress();
-    w.title(w.tr(QT_TRANSLATE_NOOP("EnergyFullReport", "Energy")) + QStringLiteral(" & ")
-            + w.tr(QT_TRANSLATE_NOOP("EnergyFullReport", "Stress")));
+    // The marks stand apart: lupdate does not look for a mark inside a tr() call.
+    const char *const energyWord = QT_TRANSLATE_NOOP("EnergyFullReport", "Energy");
+    const char *const stressWord = QT_TRANSLATE_NOOP("EnergyFullReport", "Stress");
+    w.title(w.tr(energyWord) + QStringLiteral(" & ") + w.tr(stressWord));
     if (e > 40 && s >= 4 && s <= 6)
         elevatedStressBlock(w);
     else if (e > 40 && s > 6)
@@ -518,7 +521,7 @@ QString EnergyFullReport::analysisReport() const
     else
         lowEnergyBlock(w);
 
-    w.title(w.tr(QT_TRANSLATE_NOOP("EnergyFullReport", "Balance Sympathetic/Parasympathetic")));
+    w.title(QT_TRANSLATE_NOOP("EnergyFullReport", "Balance Sympathetic/Parasympathetic"));
     const double l = params->leftBalanceEnergyDomination();
     const double r = params->rightBalanceEnergyDomination();
     if (!params->balanceKnown())
@@ -535,7 +538,7 @@ QString EnergyFullReport::analysisReport() const
         w.paragraph(QT_TRANSLATE_NOOP("EnergyFullReport",
                                       "Your Autonomic balance is in optimal condition. Proceed this way."));
 
-    w.title(w.tr(QT_TRANSLATE_NOOP("EnergyFullReport", "Resilience")));
+    w.title(QT_TRANSLATE_NOOP("EnergyFullReport", "Resilience"));
     const double x = params->resilience();
     if (x > 50)
         w.paragraph(QT_TRANSLATE_NOOP(
@@ -558,7 +561,7 @@ QString EnergyFullReport::analysisReport() const
             "levels. Make an overall checkup of your physical state. Pay attention to your pains, fatigue, "
             "negative symptoms."));
 
-    w.title(w.tr(QT_TRANSLATE_NOOP("EnergyFullReport", "Energy Reserve")));
+    w.title(QT_TRANSLATE_NOOP("EnergyFullReport", "Energy Reserve"));
     const double reserve = params->energyReserve();
     if (reserve > 60)
         w.paragraph(QT_TRANSLATE_NOOP(

@@ -1155,6 +1155,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>الموضوع: %1. الانطواء الشديد يعني أن هذه الصفات مكبوتة، والانبساط الشديد يعني أنها تُستنفد نحو الخارج.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>المركز العصبي %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1601,6 +1605,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>التوازن</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>المعلمات</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>الطاقة (يسار)</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>الطاقة (يمين)</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>معامل الشكل (يسار)</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>معامل الشكل (يمين)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>حقل الطاقة</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>المساحة</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>أمام</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>نمط الحياة</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>الدوشات</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>انحراف الطاقة</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>الانحراف</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>الفقرات</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>الأسنان</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>الإنياغرام</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>ين يانغ</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>ين</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>يانغ</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3367,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>مستوى الطاقة: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>الطاقة</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>الإجهاد</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>توازن الجهاز الودي/اللاودي</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>المرونة</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>احتياطي الطاقة</translation>
     </message>
 </context>
 <context>
@@ -5066,6 +5174,10 @@ PNG (*.png)</source>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;نمط حياة شامل لتوازن الهرمونات &amp;amp; الإيقاعات الداخلية&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;الانسجام الهرموني هو المهندس الصامت لحيويتك.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;العيش بإيقاع منتظم:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;أيام منتظمة:&lt;/b&gt; الوجبات والنوم المنتظمان يثبّتان الهرمونات.&lt;/li&gt;&lt;li&gt;&lt;b&gt;إجهاد أقل:&lt;/b&gt; الإجهاد المزمن يخلّ بجهاز الغدد الصماء كله.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;الحركة &amp;amp; المتابعة:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;رياضة معتدلة:&lt;/b&gt; منتظمة وغير مرهقة.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الفحوص الدورية:&lt;/b&gt; تابع قيمك مع طبيبك.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;المكملات &amp;amp; الإضافات:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;مغذيات متوازنة:&lt;/b&gt; دهون صحية ومعادن وفيتامينات من الغذاء الكامل أولًا.&lt;/li&gt;&lt;li&gt;&lt;b&gt;اسأل قبل أن تتناول:&lt;/b&gt; ناقش المكملات مع مختص.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;دعم الهرمونات الجنسية &amp;amp; التناسلية:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;الاعتدال:&lt;/b&gt; احترم حاجة الجسم إلى التعافي.&lt;/li&gt;&lt;li&gt;&lt;b&gt;الدفء:&lt;/b&gt; حافظ على دفء أسفل الظهر والحوض.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>مجال نمط الحياة</translation>
     </message>
 </context>
 <context>

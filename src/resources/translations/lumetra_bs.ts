@@ -1149,6 +1149,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Izrazita introvertnost znači da se ovi kvaliteti zadržavaju; izrazita ekstravertnost znači da se troše prema van.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Nervni centar %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1595,6 +1599,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energija L</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energija D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Faktor oblika L</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Faktor oblika D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energetsko polje</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lijevo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Sprijeda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Način života</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odstupanje energije</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstupanje</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Pršljenovi</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zubi</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Eneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin Jang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Jin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Jang</translation>
     </message>
 </context>
 <context>
@@ -3202,7 +3290,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Ime</translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>Organs</source>
@@ -3270,6 +3358,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>Nivo energije: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Balans simpatikus/parasimpatikus</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Otpornost</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energetska rezerva</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5165,10 @@ PNG slike (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistički stil života za hormonsku ravnotežu &amp;amp; unutrašnje ritmove&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonski sklad je tihi arhitekta vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Život u ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uredni dani:&lt;/b&gt; redovni obroci i san stabilizuju hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manje stresa:&lt;/b&gt; hronični stres remeti cijeli endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Kretanje &amp;amp; praćenje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Umjerena vježba:&lt;/b&gt; redovna, ne iscrpljujuća.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; pratite svoje vrijednosti sa svojim ljekarom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodaci &amp;amp; podrška:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežene hranjive tvari:&lt;/b&gt; zdrave masti, minerali i vitamini prvenstveno iz cjelovite hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prvo pitajte:&lt;/b&gt; o dodacima ishrani razgovarajte sa stručnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podrška polnim &amp;amp; reproduktivnim hormonima:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Umjerenost:&lt;/b&gt; poštujte potrebu tijela za oporavkom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplina:&lt;/b&gt; držite donji dio leđa i karlicu u toplom.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Sfera načina života</translation>
     </message>
 </context>
 <context>

@@ -1145,6 +1145,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>主题：%1。极端内向表示这些品质受到压抑；极端外向表示它们被向外消耗。</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>神经中枢 %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1591,6 +1595,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>左侧能量</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>右侧能量</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>左侧形状因子</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>右侧形状因子</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>能量场</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>生活方式</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>督夏</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>能量偏差</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>椎骨</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>牙齿</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>九型人格</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>阴阳</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>阴</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>阳</translation>
     </message>
 </context>
 <context>
@@ -3196,7 +3284,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>姓名</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Organs</source>
@@ -3264,6 +3352,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>能量水平：%1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>交感/副交感平衡</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>恢复力</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>能量储备</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5159,10 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;平衡激素 &amp;amp; 内在节律的整体生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;激素和谐是您活力背后沉默的建筑师。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;与节律同步：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律的日子：&lt;/b&gt;稳定的饮食和睡眠能使激素稳定。&lt;/li&gt;&lt;li&gt;&lt;b&gt;减轻压力：&lt;/b&gt;慢性压力会扰乱整个内分泌系统。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;运动 &amp;amp; 监测：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;适度运动：&lt;/b&gt;规律进行，不过度劳累。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定期检查：&lt;/b&gt;与医生一起关注您的指标。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;补充剂 &amp;amp; 辅助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;均衡营养：&lt;/b&gt;健康脂肪、矿物质和维生素首先从天然食物中获取。&lt;/li&gt;&lt;li&gt;&lt;b&gt;先咨询再服用：&lt;/b&gt;与专业人士讨论补充剂。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性激素 &amp;amp; 生殖激素支持：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;节制：&lt;/b&gt;尊重身体恢复的需要。&lt;/li&gt;&lt;li&gt;&lt;b&gt;保暖：&lt;/b&gt;保持腰部和骨盆温暖。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>生活方式领域</translation>
     </message>
 </context>
 <context>

@@ -1149,6 +1149,10 @@ Chcete změny uložit?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Téma: %1. Krajní introverze znamená, že jsou tyto vlastnosti potlačovány; krajní extraverze znamená, že jsou vydávány navenek.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Nervové centrum %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1595,6 +1599,90 @@ Chcete změny uložit?</translation>
     <message>
         <source>Balance</source>
         <translation>Rovnováha</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energie L</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energie P</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Tvarový faktor L</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Tvarový faktor P</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energetické pole</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Zleva</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Zepředu</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Zprava</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Životní styl</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Dóši</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odchylka energie</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odchylka</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Obratle</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zuby</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Jin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Jang</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3358,26 @@ Chcete změny uložit?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Úroveň energie: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Rovnováha sympatikus/parasympatikus</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Odolnost</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energetická rezerva</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5165,10 @@ Obrázky PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celostní životní styl pro hormonální rovnováhu &amp;amp; vnitřní rytmy&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonální harmonie je tichým architektem vaší vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Život v rytmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pravidelné dny:&lt;/b&gt; stálá jídla a spánek stabilizují hormony.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Méně stresu:&lt;/b&gt; chronický stres narušuje celý endokrinní systém.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Pohyb &amp;amp; kontrola:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Přiměřený pohyb:&lt;/b&gt; pravidelný, ne vyčerpávající.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prohlídky:&lt;/b&gt; sledujte své hodnoty se svým lékařem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Doplňky &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vyvážené živiny:&lt;/b&gt; zdravé tuky, minerály a vitaminy především z celistvé stravy.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nejdřív se zeptejte:&lt;/b&gt; doplňky stravy proberte s odborníkem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora pohlavních &amp;amp; reprodukčních hormonů:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Střídmost:&lt;/b&gt; respektujte potřebu těla zotavit se.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Teplo:&lt;/b&gt; udržujte bedra a pánev v teple.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Oblast životního stylu</translation>
     </message>
 </context>
 <context>

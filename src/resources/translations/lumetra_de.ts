@@ -1147,6 +1147,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Thema: %1. Extreme Introversion bedeutet, dass diese Eigenschaften zurückgehalten werden; extreme Extraversion bedeutet, dass sie nach außen verausgabt werden.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Nervenzentrum %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Balance</source>
         <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energie L</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energie R</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Formfaktor L</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Formfaktor R</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energiefeld</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Lebensstil</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doshas</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Energieabweichung</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zähne</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagramm</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Energieniveau: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Balance Sympathikus/Parasympathikus</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Resilienz</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energiereserve</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ PNG-Dateien (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ganzheitlicher Lebensstil für hormonelle Balance &amp;amp; innere Rhythmen&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonelle Harmonie ist die stille Architektin Ihrer Vitalität.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Im Takt leben:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Geregelte Tage:&lt;/b&gt; feste Mahlzeiten und Schlafzeiten stabilisieren die Hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Weniger Stress:&lt;/b&gt; Dauerstress stört das gesamte Hormonsystem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Bewegung &amp;amp; Kontrolle:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Maßvoller Sport:&lt;/b&gt; regelmäßig, nicht erschöpfend.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vorsorge:&lt;/b&gt; Ihre Werte gemeinsam mit Ihrem Arzt verfolgen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Nahrungsergänzung &amp;amp; Extras:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ausgewogene Nährstoffe:&lt;/b&gt; gesunde Fette, Mineralstoffe und Vitamine zuerst aus vollwertiger Kost.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Erst fragen, dann nehmen:&lt;/b&gt; Nahrungsergänzungsmittel mit einer Fachperson besprechen.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Unterstützung der Sexual- &amp;amp; Fortpflanzungshormone:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Maß halten:&lt;/b&gt; das Erholungsbedürfnis des Körpers respektieren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wärme:&lt;/b&gt; unteren Rücken und Becken warm halten.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Lebensbereich</translation>
     </message>
 </context>
 <context>

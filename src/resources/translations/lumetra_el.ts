@@ -1147,6 +1147,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Θέμα: %1. Η ακραία εσωστρέφεια σημαίνει ότι αυτές οι ιδιότητες συγκρατούνται· η ακραία εξωστρέφεια σημαίνει ότι δαπανώνται προς τα έξω.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Νευρικό κέντρο %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Ισορροπία</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Παράμετροι</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Ενέργεια Α</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Ενέργεια Δ</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Συντελεστής σχήματος Α</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Συντελεστής σχήματος Δ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Ενεργειακό πεδίο</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Εμβαδόν</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Μπροστά</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Τρόπος ζωής</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Ντόσα</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Ενεργειακή απόκλιση</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Απόκλιση</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Σπόνδυλοι</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Δόντια</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Εννεάγραμμα</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>Επίπεδο ενέργειας: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Ενέργεια</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Στρες</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Ισορροπία συμπαθητικού/παρασυμπαθητικού</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Ανθεκτικότητα</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Ενεργειακό απόθεμα</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ PNG (*.png)</source>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ολιστικός τρόπος ζωής για ισορροπία ορμονών &amp;amp; εσωτερικών ρυθμών&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Η ορμονική αρμονία είναι ο σιωπηλός αρχιτέκτονας της ζωτικότητάς σας.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ζωή σε ρυθμό:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Τακτικές ημέρες:&lt;/b&gt; σταθερά γεύματα και ύπνος σταθεροποιούν τις ορμόνες.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Λιγότερο στρες:&lt;/b&gt; το χρόνιο στρες διαταράσσει όλο το ενδοκρινικό σύστημα.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Κίνηση &amp;amp; παρακολούθηση:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Μέτρια άσκηση:&lt;/b&gt; τακτική, όχι εξαντλητική.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Εξετάσεις:&lt;/b&gt; παρακολουθείτε τις τιμές σας με τον γιατρό σας.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Συμπληρώματα &amp;amp; προσθήκες:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ισορροπημένα θρεπτικά συστατικά:&lt;/b&gt; υγιή λιπαρά, μέταλλα και βιταμίνες πρώτα από ολικές τροφές.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ρωτήστε πριν πάρετε:&lt;/b&gt; συζητήστε τα συμπληρώματα με έναν επαγγελματία.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Υποστήριξη σεξουαλικών &amp;amp; αναπαραγωγικών ορμονών:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Μέτρο:&lt;/b&gt; σεβαστείτε την ανάγκη του σώματος για αποκατάσταση.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ζεστασιά:&lt;/b&gt; κρατάτε ζεστή τη μέση και τη λεκάνη.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Τομέας του τρόπου ζωής</translation>
     </message>
 </context>
 <context>

@@ -1147,6 +1147,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Una introversión extrema significa que estas cualidades se contienen; una extraversión extrema, que se vuelcan hacia fuera.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Centro nervioso %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energía I</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energía D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Factor de forma I</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Factor de forma D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Campo energético</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Estilo de vida</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doshas</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Desviación energética</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vértebras</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Dientes</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Eneagrama</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>Nivel de energía: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Estrés</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Equilibrio simpático/parasimpático</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Resiliencia</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Reserva de energía</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ Imágenes PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Estilo de vida holístico para equilibrar las hormonas &amp;amp; los ritmos internos&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;La armonía hormonal es la arquitecta silenciosa de su vitalidad.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivir en sintonía:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Días regulares:&lt;/b&gt; comidas y sueño estables equilibran las hormonas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Menos estrés:&lt;/b&gt; el estrés crónico altera todo el sistema endocrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimiento &amp;amp; seguimiento:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ejercicio moderado:&lt;/b&gt; regular, no agotador.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Revisiones:&lt;/b&gt; siga sus valores con su médico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplementos &amp;amp; complementos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrientes equilibrados:&lt;/b&gt; grasas saludables, minerales y vitaminas, primero de alimentos integrales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregunte antes de tomar:&lt;/b&gt; consulte los suplementos con un profesional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Apoyo a las hormonas sexuales &amp;amp; reproductivas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderación:&lt;/b&gt; respete la necesidad de recuperación del cuerpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calor:&lt;/b&gt; mantenga abrigadas la zona lumbar y la pelvis.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Esfera del estilo de vida</translation>
     </message>
 </context>
 <context>

@@ -1147,6 +1147,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Thème : %1. Une introversion extrême signifie que ces qualités sont retenues ; une extraversion extrême signifie qu&apos;elles sont dépensées vers l&apos;extérieur.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Centre nerveux %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Balance</source>
         <translation>Équilibre</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Énergie G</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Énergie D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Facteur de forme G</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Facteur de forme D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Champ énergétique</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Mode de vie</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doshas</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Écart énergétique</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vertèbres</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Dents</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Ennéagramme</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Niveau d’énergie : %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Équilibre sympathique/parasympathique</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Résilience</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Réserve d&apos;énergie</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ Images PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Mode de vie holistique pour équilibrer les hormones &amp;amp; les rythmes internes&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;L’harmonie hormonale est l’architecte silencieuse de votre vitalité.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivre en rythme :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Journées régulières :&lt;/b&gt; des repas et un sommeil réguliers stabilisent les hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Moins de stress :&lt;/b&gt; le stress chronique perturbe tout le système endocrinien.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mouvement &amp;amp; suivi :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercice modéré :&lt;/b&gt; régulier, sans épuisement.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bilans :&lt;/b&gt; suivez vos valeurs avec votre médecin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Compléments &amp;amp; extras :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutriments équilibrés :&lt;/b&gt; bonnes graisses, minéraux et vitamines, d’abord issus d’aliments complets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Demandez avant de prendre :&lt;/b&gt; parlez des compléments avec un professionnel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Soutien des hormones sexuelles &amp;amp; reproductives :&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Modération :&lt;/b&gt; respectez le besoin de récupération du corps.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chaleur :&lt;/b&gt; gardez le bas du dos et le bassin au chaud.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Domaine du mode de vie</translation>
     </message>
 </context>
 <context>

@@ -1145,6 +1145,10 @@ Menti a módosításokat?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Téma: %1. A szélsőséges introverzió azt jelenti, hogy ezek a tulajdonságok visszafojtva maradnak; a szélsőséges extraverzió azt, hogy kifelé áramlanak.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>%1. idegközpont</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1591,6 +1595,90 @@ Menti a módosításokat?</translation>
     <message>
         <source>Balance</source>
         <translation>Egyensúly</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paraméterek</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energia B</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energia J</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Alaktényező B</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Alaktényező J</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energiamező</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Balról</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Elölről</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobbról</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Életmód</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Dósák</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Energiaeltérés</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Eltérés</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Csigolyák</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Fogak</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Jin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Jang</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3352,26 @@ Menti a módosításokat?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Energiaszint: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stressz</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Szimpatikus/paraszimpatikus egyensúly</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Ellenálló képesség</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energiatartalék</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5159,10 @@ PNG-képek (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holisztikus életmód a hormonok &amp;amp; a belső ritmusok egyensúlyáért&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A hormonális harmónia a vitalitása csendes építésze.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Élet ritmusban:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeres napok:&lt;/b&gt; az állandó étkezés és alvás stabilizálja a hormonokat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kevesebb stressz:&lt;/b&gt; a krónikus stressz az egész endokrin rendszert megzavarja.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mozgás &amp;amp; ellenőrzés:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mérsékelt mozgás:&lt;/b&gt; rendszeres, nem kimerítő.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kivizsgálások:&lt;/b&gt; kövesse értékeit orvosával együtt.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Étrend-kiegészítők &amp;amp; kiegészítések:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kiegyensúlyozott tápanyagok:&lt;/b&gt; egészséges zsírok, ásványi anyagok és vitaminok elsősorban teljes értékű ételekből.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kérdezzen előbb:&lt;/b&gt; az étrend-kiegészítőket beszélje meg szakemberrel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;A nemi &amp;amp; szaporodási hormonok támogatása:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Mértékletesség:&lt;/b&gt; tisztelje a test regenerálódási igényét.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Melegség:&lt;/b&gt; tartsa melegen a derekát és a medencéjét.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Életmódterület</translation>
     </message>
 </context>
 <context>

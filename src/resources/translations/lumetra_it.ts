@@ -1147,6 +1147,10 @@ Salvare le modifiche?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Un&apos;introversione estrema indica che queste qualità sono trattenute; un&apos;estroversione estrema indica che sono spese verso l&apos;esterno.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Centro nervoso %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Salvare le modifiche?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energia S</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energia D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Fattore di forma S</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Fattore di forma D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Campo energetico</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Fronte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Stile di vita</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Dosha</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Deviazione energetica</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Deviazione</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vertebre</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Denti</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagramma</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Salvare le modifiche?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Livello di energia: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Equilibrio simpatico/parasimpatico</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Resilienza</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Riserva energetica</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ File PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Stile di vita olistico per equilibrare ormoni &amp;amp; ritmi interni&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;L’armonia ormonale è l’architetto silenzioso della Sua vitalità.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vivere in sintonia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Giornate regolari:&lt;/b&gt; pasti e sonno costanti stabilizzano gli ormoni.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Meno stress:&lt;/b&gt; lo stress cronico disturba l’intero sistema endocrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimento &amp;amp; controlli:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Esercizio moderato:&lt;/b&gt; regolare, non sfiancante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controlli:&lt;/b&gt; segua i Suoi valori con il medico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Integratori &amp;amp; aggiunte:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrienti equilibrati:&lt;/b&gt; grassi sani, minerali e vitamine, prima di tutto da cibi integrali.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Chieda prima di assumere:&lt;/b&gt; parli degli integratori con un professionista.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sostegno agli ormoni sessuali &amp;amp; riproduttivi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderazione:&lt;/b&gt; rispetti il bisogno di recupero del corpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calore:&lt;/b&gt; tenga al caldo la zona lombare e il bacino.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Sfera dello stile di vita</translation>
     </message>
 </context>
 <context>

@@ -1145,6 +1145,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>テーマ: %1。極端な内向はこれらの資質が抑え込まれていることを、極端な外向はそれらが外に向けて消耗されていることを意味します。</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>神経センター %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1591,6 +1595,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>パラメーター</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>エネルギー（左）</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>エネルギー（右）</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>形状係数（左）</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>形状係数（右）</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>エネルギーフィールド</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>ライフスタイル</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>ドーシャ</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>エネルギー偏差</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>椎骨</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>歯</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>エニアグラム</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>陰陽</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>陰</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>陽</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3352,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>エネルギーレベル：%1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>ストレス</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>交感神経/副交感神経バランス</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>回復力</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>エネルギー予備力</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5159,10 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;ホルモン &amp;amp; 体内リズムを整えるホリスティックなライフスタイル&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;ホルモンの調和は、あなたの活力を静かに支える設計者です。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;生活リズムを合わせる：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しい毎日：&lt;/b&gt;安定した食事と睡眠がホルモンを安定させます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ストレスを減らす：&lt;/b&gt;慢性的なストレスは内分泌系全体を乱します。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;運動 &amp;amp; チェック：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;適度な運動：&lt;/b&gt;定期的に、疲れ果てない程度に。&lt;/li&gt;&lt;li&gt;&lt;b&gt;健康診断：&lt;/b&gt;医師と一緒に数値を見守る。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;サプリメント &amp;amp; 補助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;バランスのよい栄養素：&lt;/b&gt;良質な脂質、ミネラル、ビタミンはまず自然な食事から。&lt;/li&gt;&lt;li&gt;&lt;b&gt;飲む前に相談：&lt;/b&gt;サプリメントは専門家と相談する。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性ホルモン &amp;amp; 生殖ホルモンのサポート：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;節度：&lt;/b&gt;体の回復の必要を尊重する。&lt;/li&gt;&lt;li&gt;&lt;b&gt;温める：&lt;/b&gt;腰と骨盤を冷やさない。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>生活領域</translation>
     </message>
 </context>
 <context>

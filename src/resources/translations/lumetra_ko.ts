@@ -1145,6 +1145,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>주제: %1. 극단적인 내향은 이러한 특성이 억제되어 있음을, 극단적인 외향은 그것이 밖으로 소모되고 있음을 뜻합니다.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>신경 센터 %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1591,6 +1595,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>균형</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>에너지(왼쪽)</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>에너지(오른쪽)</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>형상 계수(왼쪽)</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>형상 계수(오른쪽)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>에너지장</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>정면</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>생활 방식</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>도샤</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>에너지 편차</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>편차</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>척추뼈</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>치아</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>에니어그램</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>음양</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>음</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>양</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3352,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>에너지 수준: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>에너지</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>스트레스</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>교감/부교감 균형</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>회복력</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>에너지 예비력</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5159,10 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;호르몬 &amp;amp; 신체 리듬의 균형을 맞추는 전인적 생활 방식&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;호르몬의 조화는 활력을 조용히 설계하는 건축가입니다.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;생활 리듬 맞추기:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙적인 하루:&lt;/b&gt; 일정한 식사와 수면이 호르몬을 안정시킵니다.&lt;/li&gt;&lt;li&gt;&lt;b&gt;스트레스 줄이기:&lt;/b&gt; 만성 스트레스는 내분비계 전체를 흐트러뜨립니다.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;운동 &amp;amp; 점검:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;적당한 운동:&lt;/b&gt; 규칙적으로, 지치지 않을 만큼.&lt;/li&gt;&lt;li&gt;&lt;b&gt;건강 검진:&lt;/b&gt; 의사와 함께 수치를 확인하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;보충제 &amp;amp; 추가 관리:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;균형 잡힌 영양소:&lt;/b&gt; 건강한 지방, 미네랄, 비타민은 먼저 자연식품에서 섭취하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;복용 전 상담:&lt;/b&gt; 보충제는 전문가와 상의하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;성호르몬 &amp;amp; 생식 호르몬 지원:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;절제:&lt;/b&gt; 몸이 회복할 시간을 존중하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;따뜻함:&lt;/b&gt; 허리와 골반을 따뜻하게 유지하세요.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>생활 영역</translation>
     </message>
 </context>
 <context>

@@ -1147,6 +1147,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Thema: %1. Extreme introversie betekent dat deze eigenschappen worden ingehouden; extreme extraversie betekent dat ze naar buiten worden besteed.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Zenuwcentrum %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energie L</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energie R</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Vormfactor L</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Vormfactor R</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energieveld</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Leefstijl</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Dosha&apos;s</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Energieafwijking</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Afwijking</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Wervels</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Tanden</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Energieniveau: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Balans sympathisch/parasympathisch</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Veerkracht</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energiereserve</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ PNG-bestanden (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistische leefstijl voor hormonaal evenwicht &amp;amp; innerlijke ritmes&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonale harmonie is de stille architect van uw vitaliteit.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Leven in ritme:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regelmatige dagen:&lt;/b&gt; vaste maaltijden en slaap stabiliseren de hormonen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Minder stress:&lt;/b&gt; chronische stress verstoort het hele hormoonstelsel.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Beweging &amp;amp; controle:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Matige inspanning:&lt;/b&gt; regelmatig, niet uitputtend.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controles:&lt;/b&gt; volg uw waarden samen met uw arts.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplementen &amp;amp; aanvullingen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Evenwichtige voedingsstoffen:&lt;/b&gt; gezonde vetten, mineralen en vitamines, eerst uit volwaardige voeding.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vraag het eerst:&lt;/b&gt; bespreek supplementen met een deskundige.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Steun voor geslachts- &amp;amp; voortplantingshormonen:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Matiging:&lt;/b&gt; respecteer de hersteltijd die het lichaam nodig heeft.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmte:&lt;/b&gt; houd de onderrug en het bekken warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Levensgebied</translation>
     </message>
 </context>
 <context>

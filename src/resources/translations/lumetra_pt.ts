@@ -1147,6 +1147,10 @@ Pretende guardar as alterações?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Uma introversão extrema significa que estas qualidades são retidas; uma extroversão extrema significa que são gastas para fora.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Centro nervoso %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilíbrio</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energia E</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energia D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Fator de forma E</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Fator de forma D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Campo energético</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Estilo de vida</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doshas</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Desvio energético</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vértebras</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Dentes</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Eneagrama</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Nível de energia: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Equilíbrio simpático/parassimpático</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Resiliência</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Reserva de energia</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ Imagens PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Estilo de vida holístico para equilibrar as hormonas &amp;amp; os ritmos internos&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;A harmonia hormonal é a arquiteta silenciosa da sua vitalidade.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Viver em sintonia:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dias regulares:&lt;/b&gt; refeições e sono estáveis equilibram as hormonas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Menos stress:&lt;/b&gt; o stress crónico perturba todo o sistema endócrino.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movimento &amp;amp; acompanhamento:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercício moderado:&lt;/b&gt; regular, não esgotante.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exames:&lt;/b&gt; acompanhe os seus valores com o seu médico.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplementos &amp;amp; complementos:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrientes equilibrados:&lt;/b&gt; gorduras saudáveis, minerais e vitaminas, primeiro a partir de alimentos integrais.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pergunte antes de tomar:&lt;/b&gt; fale sobre suplementos com um profissional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Apoio às hormonas sexuais &amp;amp; reprodutivas:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderação:&lt;/b&gt; respeite a necessidade de recuperação do corpo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calor:&lt;/b&gt; mantenha a zona lombar e a pelve quentes.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Esfera do estilo de vida</translation>
     </message>
 </context>
 <context>

@@ -1149,6 +1149,10 @@ Doriți să salvați modificările?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Temă: %1. Introversiunea extremă înseamnă că aceste calități sunt reținute; extraversiunea extremă înseamnă că sunt consumate în exterior.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Centrul nervos %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1595,6 +1599,90 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Balance</source>
         <translation>Echilibru</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energie S</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energie D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Factor de formă S</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Factor de formă D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Câmp energetic</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Stânga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Arie</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Față</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dreapta</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Stil de viață</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Dosha</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Abaterea energiei</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Abatere</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vertebre</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Dinți</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Eneagramă</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3358,26 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Nivelul de energie: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Echilibru simpatic/parasimpatic</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Reziliență</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Rezervă energetică</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5165,10 @@ Fișiere PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Stil de viață holistic pentru echilibrul hormonilor &amp;amp; al ritmurilor interne&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Armonia hormonală este arhitectul tăcut al vitalității dumneavoastră.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Viață în ritm:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zile regulate:&lt;/b&gt; mesele și somnul constante stabilizează hormonii.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mai puțin stres:&lt;/b&gt; stresul cronic perturbă întregul sistem endocrin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Mișcare &amp;amp; monitorizare:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Exercițiu moderat:&lt;/b&gt; regulat, nu epuizant.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controale:&lt;/b&gt; urmăriți-vă valorile împreună cu medicul.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Suplimente &amp;amp; completări:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Nutrienți echilibrați:&lt;/b&gt; grăsimi sănătoase, minerale și vitamine, mai întâi din alimente integrale.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Întrebați înainte:&lt;/b&gt; discutați suplimentele cu un specialist.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sprijin pentru hormonii sexuali &amp;amp; reproductivi:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderație:&lt;/b&gt; respectați nevoia de refacere a corpului.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Căldură:&lt;/b&gt; țineți zona lombară și bazinul la cald.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Sfera stilului de viață</translation>
     </message>
 </context>
 <context>

@@ -1149,6 +1149,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Тема: %1. Крайняя интроверсия означает, что эти качества сдерживаются; крайняя экстраверсия — что они расходуются вовне.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Нервный центр %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1595,6 +1599,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Энергия Л</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Энергия П</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Коэффициент формы Л</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Коэффициент формы П</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Энергетическое поле</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Спереди</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Образ жизни</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Доши</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Отклонение энергии</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Отклонение</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Позвонки</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Зубы</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Эннеаграмма</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Инь Ян</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Инь</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Ян</translation>
     </message>
 </context>
 <context>
@@ -3202,7 +3290,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Organs</source>
@@ -3270,6 +3358,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>Уровень энергии: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Стресс</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Баланс симпатической/парасимпатической систем</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Устойчивость</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Энергетический резерв</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5165,10 @@ PNG (*.png)</source>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Целостный образ жизни для баланса гормонов &amp;amp; внутренних ритмов&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Гормональная гармония — тихий архитектор вашей жизненной силы.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Жизнь в ритме:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Размеренные дни:&lt;/b&gt; регулярное питание и сон стабилизируют гормоны.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Меньше стресса:&lt;/b&gt; хронический стресс нарушает работу всей эндокринной системы.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Движение &amp;amp; контроль:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умеренные нагрузки:&lt;/b&gt; регулярные, но не изматывающие.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Обследования:&lt;/b&gt; отслеживайте свои показатели вместе с врачом.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Добавки &amp;amp; дополнения:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сбалансированные нутриенты:&lt;/b&gt; полезные жиры, минералы и витамины прежде всего из цельной пищи.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Сначала спросите:&lt;/b&gt; обсудите добавки со специалистом.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Поддержка половых &amp;amp; репродуктивных гормонов:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умеренность:&lt;/b&gt; уважайте потребность организма в восстановлении.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Тепло:&lt;/b&gt; держите поясницу и таз в тепле.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Сфера образа жизни</translation>
     </message>
 </context>
 <context>

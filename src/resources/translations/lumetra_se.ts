@@ -1147,6 +1147,10 @@ Vill du spara ändringarna?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Extrem introversion betyder att dessa egenskaper hålls tillbaka; extrem extraversion betyder att de ges utlopp utåt.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Nervcentrum %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1593,6 +1597,90 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametrar</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energi V</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energi H</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Formfaktor V</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Formfaktor H</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energifält</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Yta</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Framsida</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Livsstil</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doshor</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Energiavvikelse</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Avvikelse</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Kotor</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Tänder</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Yin Yang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Yin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Yang</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3355,26 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Energinivå: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energi</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Balans sympatiskt/parasympatiskt</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Återhämtningsförmåga</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energireserv</translation>
     </message>
 </context>
 <context>
@@ -5054,6 +5162,10 @@ PNG-filer (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistisk livsstil för balans i hormoner &amp;amp; inre rytmer&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonell harmoni är din vitalitets tysta arkitekt.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Leva i takt:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regelbundna dagar:&lt;/b&gt; jämna måltider och jämn sömn stabiliserar hormonerna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mindre stress:&lt;/b&gt; långvarig stress stör hela det endokrina systemet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rörelse &amp;amp; uppföljning:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Måttlig träning:&lt;/b&gt; regelbunden, inte utmattande.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kontroller:&lt;/b&gt; följ dina värden tillsammans med din läkare.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Tillskott &amp;amp; komplement:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanserade näringsämnen:&lt;/b&gt; nyttiga fetter, mineraler och vitaminer i första hand från hel mat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fråga först:&lt;/b&gt; diskutera kosttillskott med en yrkesperson.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Stöd för köns- &amp;amp; fortplantningshormoner:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Måttlighet:&lt;/b&gt; respektera kroppens behov av återhämtning.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Värme:&lt;/b&gt; håll ländryggen och bäckenet varma.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Livsstilsområde</translation>
     </message>
 </context>
 <context>

@@ -1151,6 +1151,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Tema: %1. Skrajna introvertiranost pomeni, da so te lastnosti zadržane; skrajna ekstravertiranost pomeni, da se trošijo navzven.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Živčni center %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1597,6 +1601,90 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Energija L</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Energija D</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Faktor oblike L</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Faktor oblike D</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Energijsko polje</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Spredaj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Življenjski slog</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Odstopanje energije</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odstopanje</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Zobje</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Enneagram</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Jin jang</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Jin</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Jang</translation>
     </message>
 </context>
 <context>
@@ -3273,6 +3361,26 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Level of energy: %1</source>
         <translation>Raven energije: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stres</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Ravnovesje simpatikus/parasimpatikus</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Odpornost</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Energijska rezerva</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5168,10 @@ Slike PNG (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Celosten življenjski slog za hormonsko ravnovesje &amp;amp; notranje ritme&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonska harmonija je tihi arhitekt vaše vitalnosti.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Življenje v ritmu:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Urejeni dnevi:&lt;/b&gt; redni obroki in spanje stabilizirajo hormone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manj stresa:&lt;/b&gt; kronični stres moti ves endokrini sistem.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gibanje &amp;amp; spremljanje:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmerna vadba:&lt;/b&gt; redna, ne izčrpavajoča.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; svoje vrednosti spremljajte z zdravnikom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dodatki &amp;amp; podpora:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uravnotežena hranila:&lt;/b&gt; zdrave maščobe, minerali in vitamini najprej iz polnovredne hrane.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Najprej vprašajte:&lt;/b&gt; o prehranskih dopolnilih se posvetujte s strokovnjakom.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Podpora spolnim &amp;amp; reproduktivnim hormonom:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zmernost:&lt;/b&gt; spoštujte telesno potrebo po okrevanju.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Toplota:&lt;/b&gt; spodnji del hrbta in medenico imejte na toplem.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Področje življenjskega sloga</translation>
     </message>
 </context>
 <context>

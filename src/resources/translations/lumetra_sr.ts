@@ -1149,6 +1149,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>Тема: %1. Изразита интровертност значи да се ови квалитети задржавају; изразита екстравертност значи да се троше ка споља.</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>Нервни центар %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1595,6 +1599,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>Енергија Л</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>Енергија Д</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>Фактор облика Л</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>Фактор облика Д</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назив</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>Енергетско поље</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Лево</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Површина</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Спреда</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Десно</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>Начин живота</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>Доше</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>Одступање енергије</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Одступање</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>Пршљенови</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Зуби</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>Енеаграм</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>Јин Јанг</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>Јин</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>Јанг</translation>
     </message>
 </context>
 <context>
@@ -3202,7 +3290,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Organs</source>
@@ -3270,6 +3358,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>Ниво енергије: %1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Енергија</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Стрес</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>Баланс симпатикус/парасимпатикус</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>Отпорност</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>Енергетска резерва</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5165,10 @@ PNG слике (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Холистички начин живота за хормонску равнотежу &amp;amp; унутрашње ритмове&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Хормонски склад је тихи архитекта ваше виталности.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Живот у ритму:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Уредни дани:&lt;/b&gt; редовни оброци и сан стабилизују хормоне.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Мање стреса:&lt;/b&gt; хронични стрес ремети цео ендокрини систем.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Кретање &amp;amp; праћење:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умерено вежбање:&lt;/b&gt; редовно, не исцрпљујуће.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прегледи:&lt;/b&gt; пратите своје вредности са својим лекаром.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Додаци &amp;amp; подршка:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Уравнотежене хранљиве материје:&lt;/b&gt; здраве масти, минерали и витамини пре свега из целовите хране.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Прво питајте:&lt;/b&gt; о додацима исхрани разговарајте са стручњаком.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Подршка полним &amp;amp; репродуктивним хормонима:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Умереност:&lt;/b&gt; поштујте потребу тела за опоравком.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Топлота:&lt;/b&gt; држите доњи део леђа и карлицу у топлом.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>Сфера начина живота</translation>
     </message>
 </context>
 <context>

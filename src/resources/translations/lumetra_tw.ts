@@ -1145,6 +1145,10 @@ Do you want to save your changes?</source>
         <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
         <translation>主題：%1。極端內向表示這些品質受到壓抑；極端外向表示它們被向外消耗。</translation>
     </message>
+    <message>
+        <source>Nervous system center %1</source>
+        <translation>神經中樞 %1</translation>
+    </message>
 </context>
 <context>
     <name>ChakraMusic</name>
@@ -1591,6 +1595,90 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Energy L</source>
+        <translation>左側能量</translation>
+    </message>
+    <message>
+        <source>Energy R</source>
+        <translation>右側能量</translation>
+    </message>
+    <message>
+        <source>Form factor L</source>
+        <translation>左側形狀因子</translation>
+    </message>
+    <message>
+        <source>Form factor R</source>
+        <translation>右側形狀因子</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Energy field</source>
+        <translation>能量場</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Lifestyle</source>
+        <translation>生活方式</translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation>督夏</translation>
+    </message>
+    <message>
+        <source>Energy deviation</source>
+        <translation>能量偏差</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Vertebrae</source>
+        <translation>椎骨</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>牙齒</translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation>九型人格</translation>
+    </message>
+    <message>
+        <source>Yin Yang</source>
+        <translation>陰陽</translation>
+    </message>
+    <message>
+        <source>Yin</source>
+        <translation>陰</translation>
+    </message>
+    <message>
+        <source>Yang</source>
+        <translation>陽</translation>
     </message>
 </context>
 <context>
@@ -3196,7 +3284,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>姓名</translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Organs</source>
@@ -3264,6 +3352,26 @@ Do you want to save your changes?</source>
     <message>
         <source>Level of energy: %1</source>
         <translation>能量水準：%1</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>壓力</translation>
+    </message>
+    <message>
+        <source>Balance Sympathetic/Parasympathetic</source>
+        <translation>交感/副交感平衡</translation>
+    </message>
+    <message>
+        <source>Resilience</source>
+        <translation>恢復力</translation>
+    </message>
+    <message>
+        <source>Energy Reserve</source>
+        <translation>能量儲備</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5159,10 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Holistic Lifestyle to Balance Hormones &amp;amp; Internal Rhythms&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;Hormonal harmony is the silent architect of your vitality.&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Lifestyle Sync:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular days:&lt;/b&gt; steady meals and sleep stabilise hormones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Less stress:&lt;/b&gt; chronic stress disturbs the whole endocrine system.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Movement &amp;amp; Monitoring:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderate exercise:&lt;/b&gt; regular, not exhausting.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; follow your values with your doctor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Supplements &amp;amp; Add-ons:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Balanced nutrients:&lt;/b&gt; healthy fats, minerals and vitamins from whole food first.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ask before you take:&lt;/b&gt; discuss supplements with a professional.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Sexual &amp;amp; Reproductive Hormone Support:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Moderation:&lt;/b&gt; respect the body&apos;s need for recovery.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warmth:&lt;/b&gt; keep the lower back and pelvis warm.&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</source>
         <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;平衡荷爾蒙 &amp;amp; 內在節律的全人生活方式&lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;&amp;laquo;荷爾蒙和諧是您活力背後沉默的建築師。&amp;raquo;&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;與節律同步：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規律的日子：&lt;/b&gt;穩定的飲食與睡眠能使荷爾蒙穩定。&lt;/li&gt;&lt;li&gt;&lt;b&gt;減輕壓力：&lt;/b&gt;慢性壓力會擾亂整個內分泌系統。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;運動 &amp;amp; 監測：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;適度運動：&lt;/b&gt;規律進行，不過度勞累。&lt;/li&gt;&lt;li&gt;&lt;b&gt;定期檢查：&lt;/b&gt;與醫師一起關注您的數值。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;補充品 &amp;amp; 輔助：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;均衡營養：&lt;/b&gt;健康脂肪、礦物質與維生素首先從天然食物中攝取。&lt;/li&gt;&lt;li&gt;&lt;b&gt;先諮詢再服用：&lt;/b&gt;與專業人士討論補充品。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;性荷爾蒙 &amp;amp; 生殖荷爾蒙支持：&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;節制：&lt;/b&gt;尊重身體恢復的需要。&lt;/li&gt;&lt;li&gt;&lt;b&gt;保暖：&lt;/b&gt;保持腰部和骨盆溫暖。&lt;/li&gt;&lt;/ul&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Sphere of the lifestyle</source>
+        <translation>生活方式領域</translation>
     </message>
 </context>
 <context>
