@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "appsession.h"
 #include "datetexts.h"
 #include "languageitem.h"
 #include "languagemanager.h"
@@ -11,10 +12,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTabBar>
+#include <QTimer>
 
 // Languages against the real built-in translations.
 class TestLanguageManager : public QObject
@@ -33,6 +36,8 @@ private slots:
     void rightToLeft();
     void qtOwnTexts_data();
     void qtOwnTexts();
+    void standardButtonsWithoutQt_data();
+    void standardButtonsWithoutQt();
     void codes_data();
     void codes();
     void dateTexts();
@@ -225,22 +230,24 @@ void TestLanguageManager::qtOwnTexts_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<bool>("qtHasIt");
     QTest::newRow("German") << "de"
-                            << "Abbrechen";
-    QTest::newRow("Chinese, simplified (cn is zh_CN)") << "cn" << QString::fromUtf8("取消");
-    QTest::newRow("Chinese, traditional (tw is zh_TW)") << "tw" << QString::fromUtf8("取消");
-    QTest::newRow("Japanese (jp is ja)") << "jp" << QString::fromUtf8("キャンセル");
-    // Qt has no Swedish translation: its own texts stay English, quietly.
+                            << "Abbrechen" << true;
+    QTest::newRow("Chinese, simplified (cn is zh_CN)") << "cn" << QString::fromUtf8("取消") << true;
+    QTest::newRow("Chinese, traditional (tw is zh_TW)") << "tw" << QString::fromUtf8("取消") << true;
+    QTest::newRow("Japanese (jp is ja)") << "jp" << QString::fromUtf8("キャンセル") << true;
+    // Qt has no Swedish translation: the program's own file gives the button texts.
     QTest::newRow("Swedish (none)") << "se"
-                                    << "Cancel";
+                                    << "Avbryt" << false;
     QTest::newRow("English") << "en"
-                             << "Cancel";
+                             << "Cancel" << false;
 }
 
 void TestLanguageManager::qtOwnTexts()
 {
     QFETCH(QString, code);
     QFETCH(QString, cancel);
+    QFETCH(bool, qtHasIt);
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     QVERIFY2(QFile::exists(QDir(qtFolder).filePath("qtbase_de.qm")),
              "Qt's translations are missing (scripts/deps installs qttranslations5-l10n)");
@@ -257,15 +264,57 @@ void TestLanguageManager::qtOwnTexts()
     }
     QVERIFY(index >= 0);
     languages.setCurrentLangIndex(index);
-    QCOMPARE(languages.hasQtTranslation(), cancel != "Cancel");
+    QCOMPARE(languages.hasQtTranslation(), qtHasIt);
     QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
 
-    // Without Qt's folder only our own translation is installed.
+    // Without Qt's folder only our own translation is installed, which carries the button texts.
     languages.setQtTranslationsFolder(QString());
     languages.setCurrentLangIndex(0);
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
     languages.setCurrentLangIndex(index);
     QVERIFY(!languages.hasQtTranslation());
-    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
+    QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+}
+
+void TestLanguageManager::standardButtonsWithoutQt_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("abort");
+    QTest::addColumn<QString>("ignore");
+    QTest::newRow("Bosnian") << "bs" << "Prekini" << "Zanemari";
+    QTest::newRow("Greek") << "el" << QString::fromUtf8("Ματαίωση") << QString::fromUtf8("Παράβλεψη");
+    QTest::newRow("Portuguese") << "pt" << "Interromper" << "Ignorar";
+    QTest::newRow("Romanian") << "ro" << QString::fromUtf8("Abandonează") << QString::fromUtf8("Ignoră");
+    QTest::newRow("Serbian") << "sr" << QString::fromUtf8("Прекини") << QString::fromUtf8("Занемари");
+    QTest::newRow("Slovenian") << "sl" << "Prekini" << "Prezri";
+    QTest::newRow("Swedish") << "se" << "Avbryt" << "Ignorera";
+}
+
+// The start-up box about low disk space, in a language that Qt itself does not translate: its
+// Abort and Ignore buttons speak the language all the same.
+void TestLanguageManager::standardButtonsWithoutQt()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, abort);
+    QFETCH(QString, ignore);
+    AppConfig::instance()->setValue("lang/sellang", code);
+    LanguageManager languages;
+    languages.initTranslations(":/lang", "en_US");
+    QCOMPARE(languages.getCurrentLanguageLocale(), code);
+    QVERIFY2(!languages.hasQtTranslation(), "Qt translates this language itself now: pick another one");
+
+    QString seenAbort;
+    QString seenIgnore;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenAbort = box->button(QMessageBox::Abort)->text();
+        seenIgnore = box->button(QMessageBox::Ignore)->text();
+        QTest::mouseClick(box->button(QMessageBox::Ignore), Qt::LeftButton);
+    });
+    QCOMPARE(AppSession::askWithMessageBox(QStringLiteral("Disk"), QStringLiteral("Full")), QMessageBox::Ignore);
+    QCOMPARE(seenAbort, abort);
+    QCOMPARE(seenIgnore, ignore);
 }
 
 void TestLanguageManager::codes_data()

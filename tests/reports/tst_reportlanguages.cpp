@@ -38,6 +38,7 @@ private:
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
+    static void checkOwnTexts(const QString &html, const QString &code);
     void fill(EnergyFullReport &report);
     void fill(EnergyCompareReport &report);
 
@@ -155,6 +156,33 @@ void TestReportLanguages::checkHeaderBand(const QString &name)
     QVERIFY2(qAbs(ruleLeft - (page.width() - 1 - ruleRight)) <= 3, qPrintable(where));
 }
 
+// Texts the program writes into the full-scan report itself (section titles of the conclusions,
+// table headings), not taken from the template: they are in the language too.
+void TestReportLanguages::checkOwnTexts(const QString &html, const QString &code)
+{
+    const struct
+    {
+        const char *context;
+        const char *source;
+    } own[] = { { "EnergyFullReport", "Balance Sympathetic/Parasympathetic" },
+                { "EnergyFullReport", "Resilience" },
+                { "EnergyFullReport", "Energy Reserve" },
+                { "LifestyleParams", "Sphere of the lifestyle" },
+                { "DataFile", "Name" } };
+    for (const auto &text : own) {
+        const QString translated = QCoreApplication::translate(text.context, text.source);
+        const QString where = QStringLiteral("%1: %2 / %3").arg(code, text.context, text.source);
+        // German writes "Name" as English does.
+        if (code != QLatin1String("de") || qstrcmp(text.source, "Name") != 0)
+            QVERIFY2(translated != QLatin1String(text.source), qPrintable(where + QStringLiteral(" untranslated")));
+        QVERIFY2(html.contains(translated), qPrintable(where + QStringLiteral(" not in the report")));
+    }
+    const QString energyAndStress = QCoreApplication::translate("EnergyFullReport", "Energy") + QStringLiteral(" & ")
+        + QCoreApplication::translate("EnergyFullReport", "Stress");
+    QVERIFY2(energyAndStress != QLatin1String("Energy & Stress"), qPrintable(code));
+    QVERIFY2(html.contains(energyAndStress), qPrintable(energyAndStress));
+}
+
 void TestReportLanguages::fill(EnergyFullReport &report)
 {
     report.setDataFile(m_scans[0].get());
@@ -257,6 +285,8 @@ void TestReportLanguages::reports()
     for (const Case &c : cases) {
         const QString variant = QStringLiteral("%1_%2.html").arg(c.kind, code);
         const QString html = c.report->content();
+        if (c.report == &full)
+            checkOwnTexts(html, code);
         const QString name = QStringLiteral("%1_%2").arg(c.kind, code);
         const QString path = m_dir.filePath(name + QStringLiteral(".pdf"));
         QVERIFY(c.report->saveToPDF(path, 150));
