@@ -78,6 +78,8 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     ui->ExpTypeComboBox->setCurrentIndex(0);
     if (ui->ExpTypeComboBox->count() > 0)
         list->setExpType(ui->ExpTypeComboBox->itemData(0).toInt());
+    // The model builds its rows again on a language switch: the box takes the new names.
+    connect(kinds, &QAbstractItemModel::rowsInserted, this, &CompareListWindow::renameKinds);
 
     connect(list, &Compare::numRowsChanged, this, &CompareListWindow::compareNumRowsChanged);
     connect(list, &Compare::expTypefilterChanged, this, &CompareListWindow::setExpTypeFilter,
@@ -139,6 +141,17 @@ void CompareListWindow::fitTopRow()
 void CompareListWindow::enableAddButton(bool enable)
 {
     ui->AddButton->setEnabled(enable);
+}
+
+void CompareListWindow::renameKinds()
+{
+    const ExpTypesModel *kinds = ExpTypesModel::instance();
+    for (int i = 0; i < ui->ExpTypeComboBox->count(); ++i) {
+        const QString name
+            = kinds->getExpName(ExperimentTypes::Type(ui->ExpTypeComboBox->itemData(i).toInt()));
+        if (!name.isEmpty())
+            ui->ExpTypeComboBox->setItemText(i, name);
+    }
 }
 
 void CompareListWindow::on_ExpTypeComboBox_currentIndexChanged(int index)

@@ -41,6 +41,7 @@ protected:
 
 private:
     void fitTopRow();
+    void renameKinds();
     void on_ExpTypeComboBox_currentIndexChanged(int index);
     void on_CompareButton_clicked();
     void on_tableView_clicked(const QModelIndex &index);

@@ -226,6 +226,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
             addFilterTypeMenuItem(m_typeMenu, typeGroup, kinds->getExpName(kind), int(kind),
                                   IconSource::instance()->icon(int(kind)));
     }
+    // The model builds its rows again on a language switch: the kind filters take the new names.
+    connect(kinds, &QAbstractItemModel::rowsInserted, this, &ExpListContainer::renameKindFilters);
     m_labelFilterMenu = m_typeMenu->addMenu(QIcon(QStringLiteral(":/images/icons/tag.svg")), tr("Label"));
     m_actionFilterByType->setMenu(m_typeMenu);
 
@@ -257,6 +259,22 @@ QAction *ExpListContainer::makeAction(const QString &name, const QString &icon, 
     action->setToolTip(toolTip);
     action->setCheckable(checkable);
     return action;
+}
+
+void ExpListContainer::renameKindFilters()
+{
+    const ExpTypesModel *kinds = ExpTypesModel::instance();
+    for (QAction *action : m_typeMenu->actions()) {
+        bool isKind = false;
+        const int type = action->data().toInt(&isKind);
+        if (!isKind || type < 0)
+            continue;
+        const QString name = kinds->getExpName(ExperimentTypes::Type(type));
+        if (name.isEmpty())
+            continue;
+        action->setText(name);
+        action->setToolTip(name);
+    }
 }
 
 void ExpListContainer::addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,

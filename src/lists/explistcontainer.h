@@ -105,6 +105,7 @@ protected:
 
 private:
     void fitNoteHeader();
+    void renameKindFilters();
     void on_actionSend_triggered();
     void on_actionDelete_triggered();
     void on_actionFilterByDate_triggered();

@@ -2,6 +2,7 @@
 
 #include "iconsource.h"
 #include "outsidetext.h"
+#include "translatedtables.h"
 #include "userdata.h"
 
 #include <functional>
@@ -16,14 +17,22 @@ ExpTypesModel::ExpTypesModel(QObject *parent)
 
 ExpTypesModel::~ExpTypesModel()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        TranslatedTables::remove(TranslatedTables::ExpTypesModel);
+    }
 }
 
 ExpTypesModel *ExpTypesModel::instance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new ExpTypesModel;
+        // The names are translated when the rows are built: a language switch builds them again.
+        TranslatedTables::add(TranslatedTables::ExpTypesModel, [] {
+            if (s_instance)
+                s_instance->loadItems();
+        });
+    }
     return s_instance;
 }
 

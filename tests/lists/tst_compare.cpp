@@ -10,7 +10,9 @@
 #include "deletebuttondelegate.h"
 #include "downloadsource.h"
 #include "iconsource.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
+#include "translatedtables.h"
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
@@ -22,6 +24,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void dropsOnlyReport();
     void enableCompareNeedsCachedFiles();
     void panelButtonsFollowCounts();
+    void panelKindNamesFollowLanguage();
     void panelControlsNeverOverlap_data();
     void panelControlsNeverOverlap();
     void panelsFollowAddedKind();
@@ -381,6 +385,36 @@ void TestCompare::deleteIconCentred()
                 bottom = qMax(bottom, y);
             }
     QVERIFY(top >= 7 && bottom <= 22 && bottom > top);
+}
+
+// A language switch after the panel was made: the kind box speaks the new language and keeps
+// the chosen kind.
+void TestCompare::panelKindNamesFollowLanguage()
+{
+    lumetraInitResources();
+    CompareListWindow panel;
+    auto *kinds = panel.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    QVERIFY(kinds);
+    const int full = kinds->findData(int(ExperimentTypes::FULL_SCAN));
+    const int env = kinds->findData(int(ExperimentTypes::ENVIRONMENT_SCAN));
+    QVERIFY(full >= 0 && env >= 0);
+    QCOMPARE(kinds->itemText(full), QStringLiteral("Full Scan"));
+    kinds->setCurrentIndex(env);
+    const int count = kinds->count();
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("lumetra_de.qm"), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(&german);
+    TranslatedTables::rebuild();
+    QCOMPARE(kinds->itemText(full), QStringLiteral("Vollscan"));
+    QCOMPARE(kinds->itemText(env), QStringLiteral("Umgebung"));
+    QCOMPARE(kinds->count(), count);
+    QCOMPARE(kinds->currentIndex(), env);
+    QCOMPARE(Compare::instance()->expType(), int(ExperimentTypes::ENVIRONMENT_SCAN));
+
+    QCoreApplication::removeTranslator(&german);
+    TranslatedTables::rebuild();
+    QCOMPARE(kinds->itemText(full), QStringLiteral("Full Scan"));
 }
 
 QTEST_MAIN(TestCompare)

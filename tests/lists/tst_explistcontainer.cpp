@@ -15,11 +15,13 @@
 #include "exptypesmodel.h"
 #include "jsontablewidget.h"
 #include "labeljsonmodel.h"
+#include "lumetraresources.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "smalltexteditorwidget.h"
+#include "translatedtables.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -36,7 +38,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
@@ -96,6 +98,7 @@ private slots:
     void initTestCase();
     void init();
     void emptyListDisablesCommands();
+    void kindFiltersFollowLanguage();
     void sendToAnotherAccount();
     void sendMessages_data();
     void sendMessages();
@@ -191,6 +194,30 @@ void TestExpListContainer::emptyListDisablesCommands()
     QVERIFY(page.container->filterByTypeAction()->isChecked());
     types->actions().at(0)->trigger();
     QVERIFY(!page.container->filterByTypeAction()->isChecked());
+}
+
+// A language switch after the list was made: the kind filters take the new names.
+void TestExpListContainer::kindFiltersFollowLanguage()
+{
+    lumetraInitResources();
+    const qint64 card = m_server.addCard(QStringLiteral("Languages"));
+    CardScansPage page { int(card) };
+    QAction *full = nullptr;
+    for (QAction *action : page.container->typeMenu()->actions()) {
+        if (!action->menu() && action->data().toInt() == int(ExperimentTypes::FULL_SCAN))
+            full = action;
+    }
+    QVERIFY(full);
+    QCOMPARE(full->text(), QStringLiteral("Full Scan"));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("lumetra_de.qm"), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(&german);
+    TranslatedTables::rebuild();
+    QCOMPARE(full->text(), QStringLiteral("Vollscan"));
+    QCoreApplication::removeTranslator(&german);
+    TranslatedTables::rebuild();
+    QCOMPARE(full->text(), QStringLiteral("Full Scan"));
 }
 
 void TestExpListContainer::sendToAnotherAccount()
