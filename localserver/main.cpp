@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
         qint64 pid = 0;
         QString host;
         QString appName;
-        if (folderLock.error() == QLockFile::LockFailedError && folderLock.getLockInfo(&pid, &host, &appName)) {
+        if (folderLock.error() == QLockFile::LockFailedError
+            && folderLock.getLockInfo(&pid, &host, &appName)) {
             err << "lumetra-server: the data folder " << options.dataDir
                 << " is in use by another lumetra-server (process " << pid
                 << "); stop that one or start with another --data folder\n";

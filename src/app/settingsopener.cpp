@@ -71,8 +71,8 @@ bool SettingsOpener::run()
         const Ui::SettingsDialog *ui = dialog->form();
         const ThemeManager *theme = ThemeManager::instance();
         const bool automatic = ui->AutoThemeRadio->isChecked();
-        const bool restyle
-            = automatic != theme->autoTheme() || (!automatic && ui->DarkThemeRadio->isChecked() != theme->dark());
+        const bool restyle = automatic != theme->autoTheme()
+            || (!automatic && ui->DarkThemeRadio->isChecked() != theme->dark());
         if (restyle) {
             // Another theme restyles every widget of every window, which takes a while. The closed
             // dialog leaves the screen first and what it covered is drawn again: otherwise it stays

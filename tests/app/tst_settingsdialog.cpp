@@ -626,7 +626,8 @@ void TestSettingsDialog::darkThemeWithOneClickOnOk()
         QTest::mouseClick(ui.radio("ManualThemeRadio"), Qt::LeftButton);
         QTest::mouseClick(ui.radio("DarkThemeRadio"), Qt::LeftButton);
         QVERIFY(ui.radio("DarkThemeRadio")->isChecked());
-        QTest::mouseClick(ui.get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(ui.get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
         clicked = true;
     });
     SettingsOpener opener(host);

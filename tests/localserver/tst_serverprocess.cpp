@@ -440,8 +440,10 @@ void TestServerProcess::secondServerOnOneFolderRefused()
 
     QString out;
     QString err;
-    const QStringList serve { QStringLiteral("--data"),       data, QStringLiteral("--http-port"), QStringLiteral("0"),
-                              QStringLiteral("--relay-port"), QStringLiteral("0"), QStringLiteral("--no-demo-scans") };
+    const QStringList serve { QStringLiteral("--data"),         data,
+                              QStringLiteral("--http-port"),    QStringLiteral("0"),
+                              QStringLiteral("--relay-port"),   QStringLiteral("0"),
+                              QStringLiteral("--no-demo-scans") };
     QCOMPARE(command(serve, QByteArray(), &out, &err), 3);
     QVERIFY2(err.contains(QStringLiteral("is in use by another lumetra-server (process %1)")
                               .arg(first->process.processId())),
@@ -450,9 +452,10 @@ void TestServerProcess::secondServerOnOneFolderRefused()
     // The first one still serves.
     QCOMPARE(first->process.state(), QProcess::Running);
     // Account commands still work beside the running server.
-    QCOMPARE(command({ QStringLiteral("--data"), data, QStringLiteral("--add-account"), QStringLiteral("erin") },
-                     "erin-pass\n"),
-             0);
+    QCOMPARE(
+        command({ QStringLiteral("--data"), data, QStringLiteral("--add-account"), QStringLiteral("erin") },
+                "erin-pass\n"),
+        0);
     QCOMPARE(signIn(first->base(), QStringLiteral("erin"), QStringLiteral("erin-pass")), QString());
 
     // Killed without a chance to clean up: the next server starts all the same.

@@ -18,8 +18,8 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -303,7 +303,8 @@ void TestSingleExperimentWindow::geometryOfTheLastClosed()
 // the screen), within the screen, instead of the form's size that cuts the values.
 void TestSingleExperimentWindow::firstOpenShowsTheContent()
 {
-    QPointer<SingleExperimentWindow> window = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
+    QPointer<SingleExperimentWindow> window
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -314,7 +315,8 @@ void TestSingleExperimentWindow::firstOpenShowsTheContent()
                             .arg(window->height())
                             .arg(wanted.width())
                             .arg(wanted.height())));
-    QVERIFY2(window->width() >= available.width() * 4 / 5 - 1 && window->height() >= available.height() * 4 / 5 - 1,
+    QVERIFY2(window->width() >= available.width() * 4 / 5 - 1
+                 && window->height() >= available.height() * 4 / 5 - 1,
              qPrintable(QStringLiteral("%1x%2 in %3x%4")
                             .arg(window->width())
                             .arg(window->height())
@@ -325,12 +327,14 @@ void TestSingleExperimentWindow::firstOpenShowsTheContent()
     QTRY_VERIFY(window.isNull());
 
     // A geometry the user left is kept.
-    QPointer<SingleExperimentWindow> again = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size2.kvx")));
+    QPointer<SingleExperimentWindow> again
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size2.kvx")));
     QVERIFY(again);
     again->resize(500, 400);
     again->close();
     QTRY_VERIFY(again.isNull());
-    QPointer<SingleExperimentWindow> kept = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size3.kvx")));
+    QPointer<SingleExperimentWindow> kept
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size3.kvx")));
     QVERIFY(kept);
     QCOMPARE(kept->size(), QSize(500, 400));
     kept->close();
@@ -345,7 +349,8 @@ void TestSingleExperimentWindow::handedOverFileComesToFront()
     main.showMaximized();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QPointer<SingleExperimentWindow> window = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("front.kvx")));
+    QPointer<SingleExperimentWindow> window
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("front.kvx")));
     QVERIFY(window);
     // What the main window's answer to the message does after opening the file.
     main.show();
