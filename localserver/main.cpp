@@ -4,7 +4,9 @@
 #include "servercore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -16,6 +18,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The exit code when another server already serves the data folder.
+constexpr int AlreadyRunningExit = 3;
 
 int signalPipe[2] = { -1, -1 };
 
@@ -121,6 +126,30 @@ int main(int argc, char *argv[])
     }
     if (options.accountCommand != ServerOptions::AccountCommand::None)
         return runAccountCommand(options, out, err);
+
+    // One serving server per data folder: two would write the same database and scan files. The
+    // lock goes with the process, so a killed server does not block the next start.
+    if (!QDir().mkpath(options.dataDir)) {
+        err << "lumetra-server: cannot create the data folder " << options.dataDir << "\n";
+        return 1;
+    }
+    QLockFile folderLock(QDir(options.dataDir).filePath(QStringLiteral("lumetra-server.lock")));
+    // Held as long as the server runs, however long that is.
+    folderLock.setStaleLockTime(0);
+    if (!folderLock.tryLock(0)) {
+        qint64 pid = 0;
+        QString host;
+        QString appName;
+        if (folderLock.error() == QLockFile::LockFailedError
+            && folderLock.getLockInfo(&pid, &host, &appName)) {
+            err << "lumetra-server: the data folder " << options.dataDir
+                << " is in use by another lumetra-server (process " << pid
+                << "); stop that one or start with another --data folder\n";
+        } else {
+            err << "lumetra-server: cannot lock the data folder " << options.dataDir << "\n";
+        }
+        return AlreadyRunningExit;
+    }
 
     // Stop cleanly on SIGINT/SIGTERM so SQLite is closed properly. Installed before the start, so
     // a signal during it (the demo account's scans take a while) stops the server once it is up.

@@ -96,5 +96,7 @@ QString ServerOptions::usage()
         "on it. --add-account and --set-password read the password from standard input\n"
         "(one line; at a terminal it is asked for without echo); an empty one is generated\n"
         "and printed once. A login holds letters, digits and . _ - @ + only.\n"
-        "--no-demo-scans creates the demo account without its computed scans.\n");
+        "--no-demo-scans creates the demo account without its computed scans.\n"
+        "Only one server serves a data folder: a second one started on DIR exits with\n"
+        "code 3 and names the process that holds it.\n");
 }

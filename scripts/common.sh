@@ -16,15 +16,28 @@ configure_build() {
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-# use_private_runtime_dir: Qt keeps sockets and locks in the session's runtime folder and, without
+# use_user_runtime_dir: Qt keeps sockets and locks in the session's runtime folder and, without
 # one, warns at every look-up of it. A desktop login provides the folder; a bare shell, ssh or a
-# container may not. Then a private one (mode 0700) is made for the program and its server;
-# remove_private_runtime_dir deletes it again.
+# container may not. Then one folder per user under the temporary folder stands in for it, the
+# same for every run, so a second run finds the program and the server of the first one (the
+# program hands a file to the copy that runs). It must be a real folder (no link) of the user's
+# own with mode 0700; where another user's or a loose one is in the way, a private folder is made
+# for this run only and remove_private_runtime_dir deletes it again.
 private_runtime_dir=""
-use_private_runtime_dir() {
+use_user_runtime_dir() {
     if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && [ -O "$XDG_RUNTIME_DIR" ]; then
         return 0
     fi
+    local dir
+    dir="${TMPDIR:-/tmp}/lumetra-runtime-$(id -u)"
+    if [ ! -e "$dir" ] && [ ! -L "$dir" ]; then
+        (umask 077 && mkdir "$dir") 2>/dev/null || true
+    fi
+    if [ -d "$dir" ] && [ ! -L "$dir" ] && [ -O "$dir" ] && [ "$(stat -c %a "$dir")" = "700" ]; then
+        export XDG_RUNTIME_DIR="$dir"
+        return 0
+    fi
+    echo "warning: $dir is not a folder of your own with mode 0700; this run uses a private one" >&2
     private_runtime_dir="$(mktemp -d "${TMPDIR:-/tmp}/lumetra-runtime.XXXXXX")"
     chmod 0700 "$private_runtime_dir"
     export XDG_RUNTIME_DIR="$private_runtime_dir"
@@ -34,4 +47,11 @@ remove_private_runtime_dir() {
         rm -rf -- "$private_runtime_dir"
         private_runtime_dir=""
     fi
+}
+
+# server_serving DATA: true while a stand-in server holds the lock of its data folder DATA.
+server_serving() {
+    local lock="$1/lumetra-server.lock"
+    [ -f "$lock" ] || return 1
+    ! flock -n "$lock" true 2>/dev/null
 }

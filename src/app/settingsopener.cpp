@@ -10,6 +10,9 @@
 #include "thememanager.h"
 #include "utilsgui.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+
 namespace {
 
 void fillTabList(ItemOrderList *list, const QList<TabActionInfo> &tabs, const QString &key)
@@ -64,8 +67,24 @@ bool SettingsOpener::run()
     auto dialog = std::make_unique<SettingsDialog>(m_host.settingsParent());
     fill(*dialog);
     const bool accepted = DialogSeam::exec(dialog.get()) == QDialog::Accepted;
-    if (accepted)
+    if (accepted) {
+        const Ui::SettingsDialog *ui = dialog->form();
+        const ThemeManager *theme = ThemeManager::instance();
+        const bool automatic = ui->AutoThemeRadio->isChecked();
+        const bool restyle = automatic != theme->autoTheme()
+            || (!automatic && ui->DarkThemeRadio->isChecked() != theme->dark());
+        if (restyle) {
+            // Another theme restyles every widget of every window, which takes a while. The closed
+            // dialog leaves the screen first and what it covered is drawn again: otherwise it stays
+            // on the screen all that time, as if the click on OK had not reached it, and the user
+            // clicks again (into the window below, once it is gone).
+            QGuiApplication::sync();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
         apply(*dialog);
+        if (restyle)
+            QApplication::restoreOverrideCursor();
+    }
     dialog.reset();
     m_hiddenChakra.reset();
     m_hiddenPlots.reset();

@@ -12,6 +12,14 @@ LanguageBox::LanguageBox(QWidget *parent)
     // Any policy that sizes the box by its contents measures every name.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &LanguageBox::fitCurrentName);
+    // The first name added to an empty box becomes current without an index signal where the
+    // box's signals are blocked while it is filled, and a name may change in place; the model's
+    // own signals tell of both. QComboBox reacts to them first (it was connected first), so the
+    // current name is already in place here.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &LanguageBox::fitCurrentName);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &LanguageBox::fitCurrentName);
+    connect(model(), &QAbstractItemModel::modelReset, this, &LanguageBox::fitCurrentName);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &LanguageBox::fitCurrentName);
     fitCurrentName();
 }
 

@@ -69,6 +69,11 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
 
     connect(m_ui->LoginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
     connect(m_ui->PasswordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
+    // A failed login's message speaks of what was entered; it goes once the user changes that.
+    connect(m_ui->PasswordEdit, &QLineEdit::textEdited, m_ui->StatusLabel, &QWidget::hide);
+    connect(m_ui->LoginCombo, qOverload<int>(&QComboBox::activated), m_ui->StatusLabel, &QWidget::hide);
+    if (QLineEdit *loginEdit = m_ui->LoginCombo->lineEdit())
+        connect(loginEdit, &QLineEdit::textEdited, m_ui->StatusLabel, &QWidget::hide);
     connect(m_ui->LoginButton, &QPushButton::clicked, this, &LoginDialog::on_LoginButton_clicked);
     connect(m_ui->WorkOfflineButton, &QToolButton::clicked, this, &LoginDialog::on_WorkOfflineButton_clicked);
     connect(m_ui->PasswordEdit, &QLineEdit::returnPressed, this, &LoginDialog::on_PasswordEdit_returnPressed);

@@ -27,16 +27,20 @@ public:
     // False when the viewer cannot show it (its errorString() says why); nothing else changes.
     bool loadFile(const QString &fileName);
 
-    // Opens a file in a new window and shows it; on failure tells the user and returns null.
+    // Opens a file in a new window and shows it in front, active; on failure tells the user and
+    // returns null. Without a kept geometry the window opens large enough for what it shows.
     static SingleExperimentWindow *openFile(const QString &fileName, QWidget *messageParent = nullptr);
 
     ViewExpWidget *viewer() const { return m_viewer; }
     Ui::SingleExperimentWindow *form() const { return m_ui.get(); }
 
 private:
+    void fitToContent();
+    void bringToFront();
     void on_actionSave_triggered();
     void on_actionInfo_triggered();
 
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;
+    bool m_geometryRestored = false;
 };

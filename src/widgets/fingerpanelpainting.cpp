@@ -16,6 +16,10 @@
 #include <cmath>
 
 namespace {
+// The sector numbers' colour on a black background: the red of the rays, lightened to a contrast
+// of about 10:1 against black.
+const QColor SectorNumberOnDark { 0xFF, 0x8F, 0xA8 };
+
 // Adds the triangle centre-p1-p2 turning the same way as every other triangle of the path, so
 // the winding rule covers overlaps once instead of cancelling them.
 void addMaskTriangle(QPainterPath &path, const QPoint &centre, const QPoint &p1, const QPoint &p2)
@@ -194,6 +198,8 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         const QRect numberArea = rect.adjusted(w, h, -w, -h);
         const QPointF origin = sectorToPanel.map(QPointF(0, 0));
         const QVector<FingerPanelSector> &sectors = m_sectors[m_useStatSectors ? 1 : 0];
+        QVector<QPoint> numberAt;
+        numberAt.reserve(sectors.size());
         for (int i = 0; i < sectors.size(); ++i) {
             const FingerPanelSector &sector = sectors.at(i);
             painter.drawLine(
@@ -205,8 +211,15 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
                                                 std::trunc(length * std::sin(middle))))
                                    .toPoint();
             const QPoint at = intersectLineAndRect(far, origin.toPoint(), numberArea);
-            painter.drawText(QPoint(at.x() - w / 2, at.y() + h / 2), QString::number(i + 1));
+            numberAt.append(QPoint(at.x() - w / 2, at.y() + h / 2));
         }
+        // The rays' red reads on white but hardly on black (a contrast of under 4:1): on a black
+        // background the numbers take a light tint of it, which reads at the small number size.
+        if (darkBackground)
+            painter.setPen(QPen(SectorNumberOnDark, 1));
+        for (int i = 0; i < numberAt.size(); ++i)
+            painter.drawText(numberAt.at(i), QString::number(i + 1));
+        painter.setPen(QPen(ProgramColors::PRed, 1));
         if (!m_showEllipse) {
             painter.setPen(QPen(ProgramColors::PDarkBlue, 1));
             painter.drawLine(origin, sectorToPanel.map(QPointF(length, 0)));

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QWindow>
 
 using TabOrder = QList<QPair<QString, bool>>;
 
@@ -154,6 +155,7 @@ private slots:
     void heldWidgetsAreUsed();
     void colorPickerChoice_data();
     void colorPickerChoice();
+    void darkThemeWithOneClickOnOk();
 
 private:
     FakeThemeChangeDetector *m_detector = nullptr;
@@ -576,6 +578,74 @@ void TestSettingsDialog::colorPickerChoice()
     QCOMPARE(changed.count(), chosen ? 1 : 0);
     QCOMPARE(dialog.controlColor(QStringLiteral("BlockColor")),
              chosen ? QColor(200, 100, 50) : QColor(9, 9, 9));
+}
+
+// Sees whether the settings dialog is still on the screen when the theme starts to switch.
+class ThemeSwitchWatch : public QObject
+{
+public:
+    QPointer<QWidget> dialog;
+    int switches = 0;
+    bool dialogShownAtSwitch = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            ++switches;
+            dialogShownAtSwitch = dialogShownAtSwitch
+                || (dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The user opens the settings, picks Manual and Dark and clicks OK once: the dialog is off the
+// screen before the long restyle starts (a dialog left on the screen meanwhile looks as if the
+// click had been lost), it is gone afterwards, and the dark theme is applied whole.
+void TestSettingsDialog::darkThemeWithOneClickOnOk()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+    const QString lightSheet = qApp->styleSheet();
+    FakeHost host;
+    host.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.mainWindow));
+    ThemeSwitchWatch watch;
+    qApp->installEventFilter(&watch);
+    QSignalSpy changed(theme, &ThemeManager::changed);
+    bool clicked = false;
+    QTimer::singleShot(0, &host.mainWindow, [&] {
+        auto *dialog = qobject_cast<SettingsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        watch.dialog = dialog;
+        const Controls ui(*dialog);
+        QTest::mouseClick(ui.radio("ManualThemeRadio"), Qt::LeftButton);
+        QTest::mouseClick(ui.radio("DarkThemeRadio"), Qt::LeftButton);
+        QVERIFY(ui.radio("DarkThemeRadio")->isChecked());
+        QTest::mouseClick(ui.get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        clicked = true;
+    });
+    SettingsOpener opener(host);
+    QVERIFY(opener.run());
+    qApp->removeEventFilter(&watch);
+    QVERIFY(clicked);
+    QVERIFY(watch.dialog.isNull());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(watch.switches > 0);
+    QVERIFY2(!watch.dialogShownAtSwitch, "the closed dialog was still on the screen when the theme switched");
+    QVERIFY(theme->dark());
+    QVERIFY(!theme->autoTheme());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    QVERIFY(qApp->styleSheet() != lightSheet);
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
+    QVERIFY(!QApplication::overrideCursor());
+    theme->setDarkTheme(false);
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -95,6 +95,7 @@ private slots:
     void badLoginsRefused_data();
     void badLoginsRefused();
     void sigtermEndsOpenConnections();
+    void secondServerOnOneFolderRefused();
 
 private:
     // Runs one account command; its exit code, -1 when it did not finish.
@@ -425,4 +426,47 @@ void TestServerProcess::sigtermEndsOpenConnections()
 }
 
 QTEST_MAIN(TestServerProcess)
+
+// Two servers on one data folder would both write its database and scan files: the second one
+// started on it refuses with a message that names the first and exits non-zero, before it listens
+// or touches the folder. A killed server leaves nothing that blocks the next start.
+void TestServerProcess::secondServerOnOneFolderRefused()
+{
+    const QString data = m_dir.filePath(QStringLiteral("twice"));
+    auto first = std::make_unique<ServerProcess>(data);
+    first->process.setArguments(first->process.arguments() << QStringLiteral("--no-demo-scans"));
+    first->process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(first->listening(), 60000);
+
+    QString out;
+    QString err;
+    const QStringList serve { QStringLiteral("--data"),         data,
+                              QStringLiteral("--http-port"),    QStringLiteral("0"),
+                              QStringLiteral("--relay-port"),   QStringLiteral("0"),
+                              QStringLiteral("--no-demo-scans") };
+    QCOMPARE(command(serve, QByteArray(), &out, &err), 3);
+    QVERIFY2(err.contains(QStringLiteral("is in use by another lumetra-server (process %1)")
+                              .arg(first->process.processId())),
+             qPrintable(err));
+    QVERIFY2(!out.contains(QStringLiteral("http-port:")), qPrintable(out));
+    // The first one still serves.
+    QCOMPARE(first->process.state(), QProcess::Running);
+    // Account commands still work beside the running server.
+    QCOMPARE(
+        command({ QStringLiteral("--data"), data, QStringLiteral("--add-account"), QStringLiteral("erin") },
+                "erin-pass\n"),
+        0);
+    QCOMPARE(signIn(first->base(), QStringLiteral("erin"), QStringLiteral("erin-pass")), QString());
+
+    // Killed without a chance to clean up: the next server starts all the same.
+    first->process.kill();
+    QVERIFY(first->process.waitForFinished(30000));
+    first.reset();
+    ServerProcess next(data);
+    next.process.setArguments(next.process.arguments() << QStringLiteral("--no-demo-scans"));
+    next.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(next.listening(), 60000);
+    QCOMPARE(signIn(next.base(), QStringLiteral("erin"), QStringLiteral("erin-pass")), QString());
+}
+
 #include "tst_serverprocess.moc"

@@ -1,32 +1,67 @@
 #!/usr/bin/env bash
-# The runtime folder scripts/run gives the program: a private one (0700, ours) where the session
-# has none or an unusable one, the session's own otherwise, and the private one removed afterwards.
+# The runtime folder scripts/run gives the program: where the session has none or an unusable one,
+# one folder per user (0700, ours, the same for every run, so a second run finds the first one's
+# program), or a private one removed afterwards where that folder is not safe to use; the session's
+# own otherwise. And how a run tells that a stand-in server already serves a data folder.
+# Arguments: the source folder, the build's picture tool (optional), the stand-in server (optional).
 set -u
 source "$1/scripts/common.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
-check_private() {
+scratch="$(mktemp -d)"
+server_pid=""
+trap '[ -n "$server_pid" ] && kill -9 "$server_pid" 2>/dev/null; rm -rf -- "$scratch"' EXIT
+# The per-user folder is made under TMPDIR; this test's own.
+export TMPDIR="$scratch"
+user_dir="$scratch/lumetra-runtime-$(id -u)"
+
+check_ours() {
     [ -n "${XDG_RUNTIME_DIR:-}" ] || fail "$1: no runtime folder"
     [ -d "$XDG_RUNTIME_DIR" ] && [ -O "$XDG_RUNTIME_DIR" ] || fail "$1: $XDG_RUNTIME_DIR is not our folder"
     [ "$(stat -c %a "$XDG_RUNTIME_DIR")" = 700 ] || fail "$1: $XDG_RUNTIME_DIR is not private"
+}
+
+# No folder: the per-user one, made once and found again, and kept for the next run.
+unset XDG_RUNTIME_DIR
+use_user_runtime_dir
+check_ours "unset"
+[ "$XDG_RUNTIME_DIR" = "$user_dir" ] || fail "unset: $XDG_RUNTIME_DIR instead of $user_dir"
+touch "$user_dir/mark"
+remove_private_runtime_dir
+[ -e "$user_dir/mark" ] || fail "unset: the per-user folder was removed"
+unset XDG_RUNTIME_DIR
+use_user_runtime_dir
+[ "$XDG_RUNTIME_DIR" = "$user_dir" ] || fail "second run: $XDG_RUNTIME_DIR instead of $user_dir"
+
+export XDG_RUNTIME_DIR="/nonexistent/runtime"
+use_user_runtime_dir
+[ "$XDG_RUNTIME_DIR" = "$user_dir" ] || fail "missing folder: $XDG_RUNTIME_DIR instead of $user_dir"
+
+# A per-user folder others could write into, or a link in its place, is not used: a private
+# folder is made for this run and removed afterwards.
+check_private() {
+    check_ours "$1"
+    [ "$XDG_RUNTIME_DIR" != "$user_dir" ] || fail "$1: the unsafe folder was used"
     local made="$XDG_RUNTIME_DIR"
     remove_private_runtime_dir
     [ ! -e "$made" ] || fail "$1: $made left behind"
 }
-
+chmod 0777 "$user_dir"
 unset XDG_RUNTIME_DIR
-use_private_runtime_dir
-check_private "unset"
-
-export XDG_RUNTIME_DIR="/nonexistent/runtime"
-use_private_runtime_dir
-[ "$XDG_RUNTIME_DIR" != "/nonexistent/runtime" ] || fail "missing folder kept"
-check_private "missing"
+use_user_runtime_dir 2>/dev/null
+check_private "loose mode"
+rm -rf -- "$user_dir"
+mkdir -m 0700 "$scratch/elsewhere"
+ln -s "$scratch/elsewhere" "$user_dir"
+unset XDG_RUNTIME_DIR
+use_user_runtime_dir 2>/dev/null
+check_private "link"
+rm -f -- "$user_dir"
 
 own="$(mktemp -d)"
 chmod 0700 "$own"
 export XDG_RUNTIME_DIR="$own"
-use_private_runtime_dir
+use_user_runtime_dir
 [ "$XDG_RUNTIME_DIR" = "$own" ] || fail "the session's folder was replaced"
 remove_private_runtime_dir
 [ -d "$own" ] || fail "the session's folder was removed"
@@ -35,10 +70,29 @@ rmdir "$own"
 # A Qt program started this way (the build's picture tool) says nothing about the folder.
 if [ -n "${2:-}" ]; then
     unset XDG_RUNTIME_DIR
-    use_private_runtime_dir
+    use_user_runtime_dir
     out="$(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$2" 2>&1)"
-    remove_private_runtime_dir
     case "$out" in *XDG_RUNTIME_DIR*) fail "the program still warns: $out" ;; esac
     case "$out" in *usage*) ;; *) fail "the program did not run: $out" ;; esac
+fi
+
+# A run sees the server that serves a data folder, and no longer once it was killed.
+if [ -n "${3:-}" ]; then
+    data="$scratch/data"
+    server_serving "$data" && fail "a server seen before any started"
+    ASAN_OPTIONS=detect_leaks=0 "$3" --data "$data" --http-port 0 --relay-port 0 --no-demo \
+        >"$scratch/server.out" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 600); do
+        grep -q '^http-port:' "$scratch/server.out" && break
+        kill -0 "$server_pid" 2>/dev/null || fail "the server ended: $(cat "$scratch/server.out")"
+        sleep 0.1
+    done
+    grep -q '^http-port:' "$scratch/server.out" || fail "the server did not start"
+    server_serving "$data" || fail "the running server not seen"
+    kill -9 "$server_pid"
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+    server_serving "$data" && fail "a killed server still seen"
 fi
 echo PASS

@@ -78,6 +78,8 @@ private slots:
     void formAtStart();
     void failedLogin_data();
     void failedLogin();
+    void failedLoginMessageGoesOnEdit_data();
+    void failedLoginMessageGoesOnEdit();
     void successfulLogin();
     void returnKeyAndButtons();
     void rememberedLoginWithoutPassword();
@@ -87,6 +89,8 @@ private slots:
     void rememberWithoutKeyring();
     void logoPicture();
     void languageNamesWhole();
+    void languageBoxFitsStartName_data();
+    void languageBoxFitsStartName();
     void languageBoxFitsChosenName();
     void choosingLanguageRetranslates();
     void unsafeAccountLinkIgnored();
@@ -232,6 +236,53 @@ void TestLoginDialog::failedLogin()
     QVERIFY(child<QComboBox>(dialog, "LoginCombo")->isEnabled());
     QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
     QVERIFY(!UserData::instance()->loaded());
+}
+
+void TestLoginDialog::failedLoginMessageGoesOnEdit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("password cleared") << QStringLiteral("PasswordEdit") << QString() << true;
+    QTest::newRow("password retyped") << QStringLiteral("PasswordEdit") << QStringLiteral("x") << false;
+    QTest::newRow("login cleared") << QStringLiteral("LoginCombo") << QString() << true;
+    QTest::newRow("login changed") << QStringLiteral("LoginCombo") << QStringLiteral("b") << false;
+}
+
+// The message of a failed login stays while the entered texts stay, and goes as soon as the user
+// edits either field, cleared or retyped.
+void TestLoginDialog::failedLoginMessageGoesOnEdit()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(bool, clear);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("wrong-pass"));
+    QSignalSpy end(dialog.loginManager(), &LoginManager::endlogin);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    QVERIFY(end.wait(20000));
+    auto *status = child<InformationLabel>(dialog, "StatusLabel");
+    QVERIFY(status->isVisible());
+
+    // Moving between the fields changes nothing.
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    QLineEdit *login = child<QComboBox>(dialog, "LoginCombo")->lineEdit();
+    QVERIFY(login);
+    QTest::mouseClick(login, Qt::LeftButton);
+    QTest::mouseClick(password, Qt::LeftButton);
+    QVERIFY(status->isVisible());
+
+    QLineEdit *edit = field == QLatin1String("PasswordEdit") ? password : login;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    if (clear) {
+        while (!edit->text().isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(edit, keys);
+    QVERIFY(status->isHidden());
 }
 
 void TestLoginDialog::successfulLogin()
@@ -562,6 +613,48 @@ static void chooseLanguage(QComboBox *box, const QString &code)
     QCOMPARE(box->currentIndex(), row);
 }
 
+// The width Qt gives a box that holds only the name the box shows.
+static int widthForCurrentName(const QComboBox *box)
+{
+    QComboBox one;
+    one.setFont(box->font());
+    one.setIconSize(box->iconSize());
+    one.addItem(box->itemIcon(box->currentIndex()), box->currentText());
+    one.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    one.ensurePolished();
+    return one.sizeHint().width();
+}
+
+void TestLoginDialog::languageBoxFitsStartName_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    // The first language of the list is current without the box's index ever changing.
+    QTest::newRow("first in the list") << QStringLiteral("en_US") << QStringLiteral("English");
+    QTest::newRow("further down") << QStringLiteral("sl") << QStringLiteral("Slovenščina");
+}
+
+// At first start the box shows the remembered (or default) language's whole name, before any
+// choice in the list.
+void TestLoginDialog::languageBoxFitsStartName()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    lumetraInitResources();
+    ThemeManager::instance()->init();
+    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), locale);
+    LoginDialog dialog(nullptr, &languages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = child<QComboBox>(dialog, "LangBox");
+    QCOMPARE(box->currentText(), name);
+    const int wanted = widthForCurrentName(box);
+    QVERIFY2(box->width() >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(wanted)));
+    languages.setCurrentLangIndex(0);
+}
+
 // The box is sized for the name it shows, not for all of them (that would load a font for every
 // script as the dialog appears); a chosen name still shows whole.
 void TestLoginDialog::languageBoxFitsChosenName()
@@ -576,14 +669,7 @@ void TestLoginDialog::languageBoxFitsChosenName()
     auto *box = child<QComboBox>(dialog, "LangBox");
     for (const char *code : { "sl", "cn", "ar", "nl", "en" }) {
         chooseLanguage(box, QLatin1String(code));
-        // The width Qt gives a box that holds only this name.
-        QComboBox one;
-        one.setFont(box->font());
-        one.setIconSize(box->iconSize());
-        one.addItem(box->itemIcon(box->currentIndex()), box->currentText());
-        one.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        one.ensurePolished();
-        const int wanted = one.sizeHint().width();
+        const int wanted = widthForCurrentName(box);
         QTRY_VERIFY2(
             box->width() >= wanted,
             qPrintable(QStringLiteral("%1: %2 < %3").arg(box->currentText()).arg(box->width()).arg(wanted)));

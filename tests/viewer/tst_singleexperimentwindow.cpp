@@ -17,7 +17,9 @@
 #include "viewexpwidget.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,6 +45,8 @@ private slots:
     void failedSaveIsReported();
     void saveCancelledChangesNothing();
     void geometryOfTheLastClosed();
+    void firstOpenShowsTheContent();
+    void handedOverFileComesToFront();
 
 private:
     QString freshCopy(const QString &name);
@@ -293,6 +297,70 @@ void TestSingleExperimentWindow::geometryOfTheLastClosed()
 
     SingleExperimentWindow third;
     QCOMPARE(third.size(), QSize(720, 480));
+}
+
+// Without a kept geometry the window opens at what its pages ask for (at least four fifths of
+// the screen), within the screen, instead of the form's size that cuts the values.
+void TestSingleExperimentWindow::firstOpenShowsTheContent()
+{
+    QPointer<SingleExperimentWindow> window
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize wanted = window->sizeHint().boundedTo(available.size());
+    QVERIFY2(window->width() >= wanted.width() && window->height() >= wanted.height(),
+             qPrintable(QStringLiteral("%1x%2 < %3x%4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(wanted.width())
+                            .arg(wanted.height())));
+    QVERIFY2(window->width() >= available.width() * 4 / 5 - 1
+                 && window->height() >= available.height() * 4 / 5 - 1,
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(available.contains(window->geometry()));
+    window->close();
+    QTRY_VERIFY(window.isNull());
+
+    // A geometry the user left is kept.
+    QPointer<SingleExperimentWindow> again
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size2.kvx")));
+    QVERIFY(again);
+    again->resize(500, 400);
+    again->close();
+    QTRY_VERIFY(again.isNull());
+    QPointer<SingleExperimentWindow> kept
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size3.kvx")));
+    QVERIFY(kept);
+    QCOMPARE(kept->size(), QSize(500, 400));
+    kept->close();
+    QTRY_VERIFY(kept.isNull());
+}
+
+// A second copy of the program hands a file over: the running copy opens it and then brings its
+// (maximised) main window forward for the same message. The file's window ends in front, active.
+void TestSingleExperimentWindow::handedOverFileComesToFront()
+{
+    QMainWindow main;
+    main.showMaximized();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<SingleExperimentWindow> window
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("front.kvx")));
+    QVERIFY(window);
+    // What the main window's answer to the message does after opening the file.
+    main.show();
+    main.raise();
+    main.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.data());
+    QVERIFY(window->isActiveWindow());
+    QVERIFY(!main.isActiveWindow());
+    window->close();
+    QTRY_VERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestSingleExperimentWindow)

@@ -122,6 +122,8 @@ private slots:
     void darkThemeMakesWhiteTransparent();
     void stateIconOnlyWithImage();
     void sectorsAndEllipseAreDrawn();
+    void sectorNumbersReadOnBlack_data();
+    void sectorNumbersReadOnBlack();
     void axisRayOfACapture();
     void selectionRules();
     void imageCentre();
@@ -450,6 +452,61 @@ void TestFingerPanel::sectorsAndEllipseAreDrawn()
     QCOMPARE(countColour(noEllipse, noEllipse.rect().adjusted(0, 0, -30, -30 - bandHeight(*panel)),
                          ProgramColors::PRed, 10),
              0);
+}
+
+void TestFingerPanel::sectorNumbersReadOnBlack_data()
+{
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark theme, contrast") << int(PALETTE_NEW) << true;
+    QTest::newRow("dark theme, energy") << int(PALETTE_OLD) << true;
+    QTest::newRow("grey palette, light theme") << int(PALETTE_GREY) << false;
+}
+
+// On a black background the sector numbers stand out: the glyphs reach a contrast of at least
+// 4.5:1 against black (the rays' red reaches under 4:1), and they stay reddish.
+void TestFingerPanel::sectorNumbersReadOnBlack()
+{
+    QFETCH(int, palette);
+    QFETCH(bool, dark);
+    auto luminance = [](QRgb rgb) {
+        auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const QImage glow = glowImage();
+    std::unique_ptr<FingerPanel> panel(FingerPanel::create(nullptr, FingerType::FINGER_2R));
+    panel->setPicture(glow, calcImageSpectrum(glow), true, false);
+    panel->setShowImagePalette(palette);
+    panel->setEllipse(FingerPanelEllipse { 160, 120, 60, 45, 0.3 });
+    panel->setSectors(quarterSectors(), false);
+    const QSize size(640, 480 + bandHeight(*panel));
+    panel->setShowSectors(false);
+    const QImage bare = paintPanel(*panel, size, dark);
+    panel->setShowSectors(true);
+    const QImage drawn = paintPanel(*panel, size, dark);
+    drawn.save(m_dir.filePath(QStringLiteral("fingerpanel-numbers-%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(drawn.pixel(0, 0), qRgb(0, 0, 0));
+    int readable = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            if (pixel == bare.pixel(x, y) || bare.pixel(x, y) != qRgb(0, 0, 0))
+                continue;
+            // What the red rays and the numbers drew over the black background (the axis ray is
+            // dark blue).
+            if (near(pixel, ProgramColors::PDarkBlue.rgb(), 40))
+                continue;
+            QVERIFY2(qRed(pixel) >= qGreen(pixel) && qRed(pixel) >= qBlue(pixel),
+                     qPrintable(QColor(pixel).name()));
+            if ((luminance(pixel) + 0.05) / 0.05 >= 4.5)
+                ++readable;
+        }
+    }
+    // Four one-digit numbers of the 10-pixel font (the red of the rays gives none).
+    QVERIFY2(readable >= 20, qPrintable(QString::number(readable)));
 }
 
 // A capture as the scan pages show it: a round glow whose fitted ellipse points up (3π/2), no
