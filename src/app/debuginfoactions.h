@@ -18,7 +18,7 @@ class DebugInfoActions
 public:
     // The setting that holds the access code, and the code used while it is unset or empty.
     static QString accessCodeKey() { return QStringLiteral("security/logviewercode"); }
-    static QString defaultAccessCode() { return QStringLiteral("lumetra-support"); }
+    static QString defaultAccessCode() { return QStringLiteral("qk7351"); }
     static QString accessCode();
 
     // Opens a new maximised, application-modal log viewer (no parent) when the code is known or

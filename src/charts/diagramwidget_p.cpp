@@ -119,43 +119,15 @@ bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment)
     return true;
 }
 
-QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width)
+QRect nameBox(const QRect &rect, int alignment, const QString &text, const QFontMetrics &metrics)
 {
-    if (width <= 0 || metrics.horizontalAdvance(name) <= width)
-        return { name };
-    // A break after a comma whose lines fit wins; else the break that makes the longer line shortest.
-    int best = -1;
-    std::pair<bool, int> bestRank;
-    for (int i = 1; i < name.size() - 1; ++i) {
-        if (name.at(i) != QLatin1Char(' '))
-            continue;
-        const bool comma = name.at(i - 1) == QLatin1Char(',');
-        const int longer
-            = qMax(metrics.horizontalAdvance(name.left(i)), metrics.horizontalAdvance(name.mid(i + 1)));
-        const std::pair<bool, int> rank(!(comma && longer <= width), longer);
-        if (best < 0 || rank < bestRank) {
-            best = i;
-            bestRank = rank;
-        }
-    }
-    if (best < 0)
-        return { metrics.elidedText(name, Qt::ElideRight, width) };
-    return { metrics.elidedText(name.left(best), Qt::ElideRight, width),
-             metrics.elidedText(name.mid(best + 1), Qt::ElideRight, width) };
-}
-
-QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics)
-{
-    int widest = 0;
-    for (const QString &line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(line));
-    widest = qMin(widest, rect.width());
+    const int width = qMin(metrics.horizontalAdvance(text), rect.width());
     int left = rect.left();
     if (alignment & Qt::AlignRight)
-        left = rect.right() + 1 - widest;
+        left = rect.right() + 1 - width;
     else if (alignment & Qt::AlignHCenter)
-        left = rect.left() + (rect.width() - widest) / 2;
-    return QRect(left, rect.top(), widest, metrics.height() * int(lines.size()));
+        left = rect.left() + (rect.width() - width) / 2;
+    return QRect(left, rect.top(), width, metrics.height());
 }
 
 } // namespace DiagramGeometry
@@ -483,74 +455,10 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         int align = 0;
         if (!DiagramGeometry::fitNameRect(r, m, left, side.left(), side.right(), align))
             continue;
-        QStringList lines = DiagramGeometry::nameLines(name, small, r.width());
-        // A long name takes two lines, anchored like one name of that height.
-        const auto twoLines = [&](QRect &rect, int &alignment) {
-            int widest = 0;
-            for (const QString &line : qAsConst(lines))
-                widest = qMax(widest, small.horizontalAdvance(line));
-            rect = DiagramGeometry::anchorNameRect(p, m, QSize(widest, small.height() * lines.size()));
-            DiagramGeometry::fitNameRect(rect, m, left, side.left(), side.right(), alignment);
-        };
-        if (lines.size() > 1)
-            twoLines(r, align);
-        QRect box = DiagramGeometry::nameBox(r, align, lines, small);
-        // Names closer than two spaces would read as one.
-        const int gap = 2 * small.horizontalAdvance(QLatin1Char(' '));
-        const auto clash = [this, gap](const QRect &candidate) -> const QRect * {
-            for (const QRect &other : qAsConst(m_nameBoxes))
-                if (other.adjusted(-gap, -1, gap, 1).intersects(candidate))
-                    return &other;
-            return nullptr;
-        };
-        // Close to the top and the bottom the names stand side by side: one that runs into a name
-        // drawn before it slides sideways away from it, or else takes two lines and slides; one
-        // still in the way moves out of the circle's way.
-        const auto slide = [&](QRect &rect, QRect &drawn) {
-            for (int tries = 0; tries < 4; ++tries) {
-                const QRect *other = clash(drawn);
-                if (!other)
-                    return true;
-                const int dx = drawn.center().x() < other->center().x()
-                    ? other->left() - gap - 1 - drawn.right()
-                    : other->right() + gap + 1 - drawn.left();
-                if (std::abs(dx) > small.height() * 2 || drawn.left() + dx < side.left()
-                    || drawn.right() + dx > side.right())
-                    return false;
-                rect.translate(dx, 0);
-                drawn.translate(dx, 0);
-            }
-            return !clash(drawn);
-        };
-        QRect moved = r, movedBox = box;
-        if (slide(moved, movedBox)) {
-            r = moved;
-            box = movedBox;
-        } else if (lines.size() == 1) {
-            const QStringList broken = DiagramGeometry::nameLines(name, small, box.width() - 1);
-            if (broken.size() > 1) {
-                lines = broken;
-                twoLines(r, align);
-                box = DiagramGeometry::nameBox(r, align, lines, small);
-                moved = r;
-                movedBox = box;
-                if (slide(moved, movedBox)) {
-                    r = moved;
-                    box = movedBox;
-                }
-            }
-        }
-        const bool above = p.y() < c.center.y();
-        for (int tries = 0; tries < 8; ++tries) {
-            const QRect *other = clash(box);
-            if (!other)
-                break;
-            const int dy = above ? other->top() - 2 - box.bottom() : other->bottom() + 2 - box.top();
-            r.translate(0, dy);
-            box.translate(0, dy);
-        }
-        m_nameBoxes.append(box);
-        painter.drawText(r, align, lines.join(QLatin1Char('\n')));
+        // One line, cut at the right where the rectangle is narrower than the name.
+        const QString text = small.elidedText(name, Qt::ElideRight, r.width());
+        m_nameBoxes.append(DiagramGeometry::nameBox(r, align, text, small));
+        painter.drawText(r, align, text);
     }
 }
 

@@ -85,11 +85,8 @@ QRect anchorNameRect(const QPoint &p, int m, const QSize &size);
 // Applies the side rule to an anchored name rectangle; false when the name is not drawn (the
 // other circle's mirrored name stands in the middle).
 bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
-// A sector name as drawn in `width` pixels: one line when it fits, else two lines broken after a
-// comma (or at a space) near the middle; only a line that still does not fit is elided.
-QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width);
-// The box the lines take in a name rectangle with the given alignment.
-QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics);
+// The box a one-line text takes in a name rectangle with the given alignment.
+QRect nameBox(const QRect &rect, int alignment, const QString &text, const QFontMetrics &metrics);
 
 } // namespace DiagramGeometry
 

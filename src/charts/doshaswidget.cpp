@@ -50,9 +50,9 @@ DoshasWidget::DoshasWidget(QWidget *parent)
         bar->setCenterTitle(true);
         bar->setShowZoneInTitle(false);
         const DoshaInfo *info = DoshaInformation::instance()->at(i);
-        bar->setTitle(QStringLiteral("%1 %2, %3")
-                          .arg(info ? info->name() : QString(), tr("Energy deviation"),
-                               createEnergySuffix(false).trimmed()));
+        bar->setTitle(
+            QStringLiteral("%1 %2, %3")
+                .arg(info ? info->name() : QString(), tr("Energy deviation"), createEnergySuffix(false)));
         if (zones)
             for (const AnalysisZone *zone : zones->zones())
                 bar->addZone(zone, 2.0);

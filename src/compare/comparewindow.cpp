@@ -418,12 +418,13 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
 
 QStringList CompareWindow::oneFingerExportSectorNames(const DataFileList &files, bool notFinger)
 {
-    if (files.isEmpty())
+    // Fingers offer no sector list: the export then asks nothing and writes every sector.
+    if (files.isEmpty() || !notFinger)
         return {};
     const FingerParam *image = files.first()->fingerParams(false)->fingers().value(0);
     if (!image)
         return {};
-    return notFinger ? image->statSectorNames() : image->sectorNames();
+    return image->statSectorNames();
 }
 
 void CompareWindow::on_actionParametersExport_to_CSV_triggered()

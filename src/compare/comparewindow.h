@@ -135,7 +135,8 @@ public:
     // "<name> <yyyy-MM-dd hh_mm><suffix>.<extension>"
     static QString getFileName(const QString &name, const QString &extension, const QString &suffix);
     // The sector names the one-finger export offers: the statistics sectors of the first scan's
-    // first image for object scans, its finger sectors otherwise; empty without a scan.
+    // first image for object scans; none for finger scans (the export then takes every sector)
+    // and none without a scan.
     static QStringList oneFingerExportSectorNames(const DataFileList &files, bool notFinger);
     // The picture the "Save as picture" button writes for the current view; null when the view has
     // no picture (Fingers, Neurodynamic, an empty comparison panel). name/suffix: suggested file name.

@@ -345,7 +345,8 @@ bool OneFingerComparison::savePicture(const QString &path)
 
 void OneFingerComparison::exportData()
 {
-    // The one-finger window's export: its dialog chooses the sectors and figures.
+    // The one-finger window's export: for objects its dialog chooses the sectors and figures,
+    // for fingers everything is written.
     if (const auto &exportData = CompareWindow::fingerViews().exportData)
         exportData(m_window,
                    CompareWindow::getFileName(CompareWindow::tr("Compare parameters"), QStringLiteral("csv"),

@@ -274,8 +274,6 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         chart->setPrecission(2);
         chart->setNormalized(false);
         chart->setFromZero(true);
-        // Close values (9.22 and 9.13) must not look alike: the scale starts below the smallest.
-        chart->setScaleToValues(true);
         chart->setFrameShape(QFrame::StyledPanel);
         chart->setFrameShadow(QFrame::Plain);
         chart->setLegendWidget(m_graphsLegend);

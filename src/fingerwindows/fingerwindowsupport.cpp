@@ -111,7 +111,7 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
 {
     *choice = FingerExportChoice();
     const FingerExportChooser &chooser = installedFingerExportChooser();
-    if (!chooser)
+    if (!chooser || sectorNames.isEmpty())
         return true;
     return chooser(parent, sectorNames, choice);
 }

@@ -54,6 +54,7 @@ struct FingerExportChoice
 };
 // Asks which sectors and figures to export; false when the user cancelled. The default asks
 // nothing and exports everything; the program installs the finger-parameter export dialog here.
+// Without sector names nothing is asked either, and everything is exported.
 using FingerExportChooser
     = std::function<bool(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice)>;
 void setFingerExportChooser(FingerExportChooser chooser);

@@ -1,5 +1,4 @@
-// Pictures of the full-scan window's pages: one page at a time, or every visible page into one
-// folder.
+// Pictures of the full-scan window's pages: one page at a time, or all of them into one folder.
 
 #include "aurachakraspage.h"
 #include "aurawidget.h"
@@ -216,8 +215,8 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
     QStringList failed;
     const QList<QAction *> toolBar = m_ui->mainToolBar->actions();
     for (const Job &job : jobs) {
-        // Pages hidden for this scan hold no data of it.
-        if (!toolBar.contains(job.action) || !job.action->isVisible())
+        // A hidden page keeps its action on the tool bar: its picture shows what its chart holds.
+        if (!toolBar.contains(job.action))
             continue;
         const QString wanted = getDefaultSaveFileName(QStringLiteral("png"), job.suffix);
         // Names come partly from account options and the person's card: they stay in the folder.

@@ -239,6 +239,8 @@ void TestViewLogsWindow::accessCode_data()
     QTest::addColumn<bool>("accept");
     QTest::addColumn<bool>("opens");
 
+    // Until a site sets its own code, the shipped one opens the viewer.
+    QTest::newRow("shipped code") << QStringLiteral("qk7351") << true << true;
     QTest::newRow("right code") << DebugInfoActions::defaultAccessCode() << true << true;
     QTest::newRow("right code with blanks")
         << "  " + DebugInfoActions::defaultAccessCode() + "\t" << true << true;

@@ -35,14 +35,12 @@ private slots:
     void nameAnchor();
     void nameRule_data();
     void nameRule();
-    void longNames_data();
-    void longNames();
     void loadAndSelect();
     void zonesByAge();
     void hoverAndClick();
     void backgroundCache();
-    void namesKeepApart_data();
-    void namesKeepApart();
+    void namesFollowTheRule_data();
+    void namesFollowTheRule();
     void factoryAndPictures();
 
 private:
@@ -169,34 +167,6 @@ void TestDiagramWidget::nameRule_data()
                                << int(Qt::AlignRight | Qt::AlignTop);
     QTest::newRow("right half") << 20 << false << QRect(900, 10, 41, 15) << true << QRect(900, 10, 501, 15)
                                 << int(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void TestDiagramWidget::longNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("room"); // the text whose width is the room for the name
-    QTest::addColumn<QStringList>("lines");
-    const QString thyroid = QStringLiteral("Thyroid gland, Throat, Larynx, Trachea");
-    QTest::newRow("fits") << QStringLiteral("Liver") << QStringLiteral("Liver") << QStringList { "Liver" };
-    // Not cut to "Thyroid gland, Throat, Larynx, Trach…": two lines after a comma.
-    QTest::newRow("two lines after a comma") << thyroid << QStringLiteral("Thyroid gland, Throat,")
-                                             << QStringList { "Thyroid gland, Throat,", "Larynx, Trachea" };
-    QTest::newRow("at a space without a comma")
-        << QStringLiteral("Right part of heart") << QStringLiteral("Right part")
-        << QStringList { "Right part", "of heart" };
-}
-
-void TestDiagramWidget::longNames()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, room);
-    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
-    QTEST(DiagramGeometry::nameLines(name, metrics, metrics.horizontalAdvance(room)), "lines");
-    // One word wider than the room is elided, never broken inside.
-    const QStringList word = DiagramGeometry::nameLines(QStringLiteral("Hypothalamus"), metrics,
-                                                        metrics.horizontalAdvance(QStringLiteral("Hypo")));
-    QCOMPARE(word.size(), 1);
-    QVERIFY(word.first().endsWith(QChar(0x2026)));
 }
 
 void TestDiagramWidget::nameRule()
@@ -367,7 +337,7 @@ void TestDiagramWidget::backgroundCache()
     QCOMPARE(pixelAt(0.3), QColor(Qt::white));
 }
 
-void TestDiagramWidget::namesKeepApart_data()
+void TestDiagramWidget::namesFollowTheRule_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("energy");
@@ -380,11 +350,11 @@ void TestDiagramWidget::namesKeepApart_data()
     QTest::newRow("small window, area") << QSize(800, 450) << false << 0;
 }
 
-void TestDiagramWidget::namesKeepApart()
+void TestDiagramWidget::namesFollowTheRule()
 {
-    // In a narrow window the names near the top and the bottom of each circle stand close side
-    // by side: none runs into another (or comes closer than two spaces), and all stay in the
-    // picture.
+    // Every sector name stands where the anchor table and the side rule put it, on one line, cut
+    // with an ellipsis at the right when it is wider than its rectangle; nothing wraps or moves
+    // aside, however close the names come.
     QFETCH(QSize, size);
     QFETCH(bool, energy);
     QFETCH(int, scan);
@@ -395,39 +365,56 @@ void TestDiagramWidget::namesKeepApart()
     DiagramWidgetPrivate *d = widget.privatePart();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    QFont small;
+    QFont medium;
     {
         QPainter painter(&image);
+        small = setupFont(painter, 10);
+        medium = setupFont(painter, 12);
         d->paintTo(painter, image.rect(), false);
     }
-    const QVector<QRect> &boxes = d->nameBoxes();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    const int gap = 2 * QFontMetrics(font, &image).horizontalAdvance(QLatin1Char(' ')) - 1;
-    const int n = widget.diagramData().at(0).leftValues.size();
-    QVERIFY2(boxes.size() >= n, qPrintable(QString::number(boxes.size())));
-    for (int i = 0; i < boxes.size(); ++i) {
-        QVERIFY2(image.rect().contains(boxes.at(i)), qPrintable(QString::number(i)));
-        for (int j = 0; j < i; ++j) {
-            QVERIFY2(!boxes.at(i).adjusted(-gap, 0, gap, 0).intersects(boxes.at(j)),
-                     qPrintable(QStringLiteral("names %1 and %2 overlap: %3,%4 %5x%6 and %7,%8 %9x%10")
-                                    .arg(i)
-                                    .arg(j)
-                                    .arg(boxes.at(i).x())
-                                    .arg(boxes.at(i).y())
-                                    .arg(boxes.at(i).width())
-                                    .arg(boxes.at(i).height())
-                                    .arg(boxes.at(j).x())
-                                    .arg(boxes.at(j).y())
-                                    .arg(boxes.at(j).width())
-                                    .arg(boxes.at(j).height())));
+    const QFontMetrics metrics(small, &image);
+    const int midX = (size.width() - 1) / 2;
+    // The side areas end above the mean boxes.
+    const int bottom = size.height() - 1 - 3 * QFontMetrics(medium, &image).height() / 2;
+    QVector<QRect> expected;
+    int elided = 0;
+    for (const bool left : { true, false }) {
+        const QVector<DiagramValue> &values
+            = left ? widget.diagramData().at(0).leftValues : widget.diagramData().at(0).rightValues;
+        const int x1 = left ? 0 : midX;
+        const int x2 = left ? midX : size.width() - 1;
+        // The two sides may differ by a pixel in width, and so in radius.
+        const DiagramGeometry::Circle c
+            = DiagramGeometry::circle(QRect(QPoint(x1, 0), QPoint(x2, bottom)), left, true, true);
+        QCOMPARE(c.center, left ? d->leftCenter() : d->rightCenter());
+        const int n = values.size();
+        for (int i = 0; i < n; ++i) {
+            int m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
+            if (m < 0)
+                m += 360;
+            const QPoint p = calcPolarPoint(c.center, m, c.radius + 10);
+            QRect r = DiagramGeometry::anchorNameRect(p, m, metrics.boundingRect(values.at(i).name).size());
+            int alignment = 0;
+            if (!DiagramGeometry::fitNameRect(r, m, left, x1, x2, alignment))
+                continue;
+            const QString text = metrics.elidedText(values.at(i).name, Qt::ElideRight, r.width());
+            if (text != values.at(i).name)
+                ++elided;
+            expected.append(DiagramGeometry::nameBox(r, alignment, { text }, metrics));
         }
     }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(d->nameBoxes(), expected);
+    for (const QRect &box : expected)
+        QCOMPARE(box.height(), metrics.height());
     if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
         image.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
-                       .filePath(QStringLiteral("diagram-%1x%2-%3.png")
+                       .filePath(QStringLiteral("diagram-%1x%2-%3-%4.png")
                                      .arg(size.width())
                                      .arg(size.height())
-                                     .arg(energy ? 1 : 0)));
+                                     .arg(energy ? 1 : 0)
+                                     .arg(elided)));
 }
 
 void TestDiagramWidget::factoryAndPictures()

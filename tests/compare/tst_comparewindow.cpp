@@ -71,12 +71,12 @@ private slots:
     void environment();
     void stressTests();
     void oneFingerSectors();
-    void oneFingerExportHasSectors();
+    void oneFingerExportSectors();
     void missingFilesAreSkipped();
     void loadingKeepsTheProgramResponsive();
     void closingWhileLoading_data();
     void closingWhileLoading();
-    void graphsTellCloseValuesApart();
+    void graphsStartFromZero();
     void themedViews_data();
     void themedViews();
 
@@ -500,18 +500,22 @@ void TestCompareWindow::oneFingerSectors()
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-points.png")));
 }
 
-void TestCompareWindow::oneFingerExportHasSectors()
+void TestCompareWindow::oneFingerExportSectors()
 {
     put(551, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneFinger[0]);
     CompareWindow w;
     w.compare(ExperimentTypes::ONEFINGER_SCAN);
     w.waitUntilLoaded();
     QCOMPARE(w.scans().size(), 1);
-    // Finger mode (the account option is not set): the finger's sector names, not an empty list.
+    // Finger mode (the account option is not set): no sector list, the export takes them all.
+    QVERIFY(!w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames().isEmpty());
     const QStringList names = CompareWindow::oneFingerExportSectorNames(w.scans(), false);
-    QCOMPARE(names, w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames());
-    QVERIFY(!names.isEmpty());
-    QVERIFY(CompareWindow::oneFingerExportSectorNames({}, false).isEmpty());
+    QVERIFY(names.isEmpty());
+    // Objects: the statistics sectors of the first image.
+    const QStringList objects = CompareWindow::oneFingerExportSectorNames(w.scans(), true);
+    QCOMPARE(objects, w.scans()[0]->fingerParams(false)->fingers().value(0)->statSectorNames());
+    QVERIFY(!objects.isEmpty());
+    QVERIFY(CompareWindow::oneFingerExportSectorNames({}, true).isEmpty());
 
     // The export is the one-finger window's, handed in by the program: it gets the proposed
     // name, every loaded scan and the sector names.
@@ -675,7 +679,7 @@ void TestCompareWindow::closingWhileLoading()
     delete w;
 }
 
-void TestCompareWindow::graphsTellCloseValuesApart()
+void TestCompareWindow::graphsStartFromZero()
 {
     CompareWindow w;
     for (BarChartWidget *chart : { w.leftEnergyChart(), w.frontEnergyChart(), w.alignmentChart() }) {
@@ -686,13 +690,17 @@ void TestCompareWindow::graphsTellCloseValuesApart()
         const QVector<QRect> &bars = chart->chart()->barRects();
         QCOMPARE(bars.size(), 2);
         QVERIFY(!bars[0].isNull() && !bars[1].isNull());
-        // Both bars drawn, the smaller one visibly smaller.
-        QVERIFY2(bars[1].height() * 4 < bars[0].height() * 3,
+        // Both bars stand on the zero line, their heights in the ratio of the values.
+        const int zero = chart->chart()->zeroRow();
+        for (const QRect &bar : bars)
+            QVERIFY2(std::abs(bar.bottom() - zero) <= 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(bar.bottom()).arg(zero)));
+        QVERIFY2(std::abs(bars[1].height() - bars[0].height() * 9.13 / 9.22) <= 2,
                  qPrintable(QStringLiteral("%1 %2").arg(bars[0].height()).arg(bars[1].height())));
-        // The value axis says where the scale starts.
+        // The value axis stays, and starts at zero.
         const QVector<QPair<double, int>> &ticks = chart->chart()->valueTicks();
         QVERIFY(ticks.size() >= 2);
-        QVERIFY(ticks.first().first > 9 && ticks.last().first <= 9.22);
+        QCOMPARE(ticks.first().first, 0.0);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "environmentfixture.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
@@ -47,6 +49,7 @@ private slots:
     void viewerOpensEachKindInItsWindow();
     void exportAsksTheDialog();
     void comparisonExportAsksTheDialog();
+    void comparisonExportOfFingersTakesEverything();
     void everyKindWithAWindowIsRegistered();
     void mainWindowGetsTheRealPages();
     void mainWindowListsTheRecordedVideos();
@@ -163,10 +166,38 @@ void TestResultWindows::exportAsksTheDialog()
     // Cancelled: no export.
     (*m_dialogs)->answerDialog(QDialog::Rejected);
     QVERIFY(!FingerWindows::chooseFingerExport(nullptr, sectors, &choice));
+    QCOMPARE((*m_dialogs)->dialogs.size(), 2);
+
+    // Without sector names nothing is asked, and nothing is left out.
+    (*m_dialogs)->answerDialog(QDialog::Rejected);
+    QVERIFY(FingerWindows::chooseFingerExport(nullptr, {}, &choice));
+    QCOMPARE((*m_dialogs)->dialogs.size(), 2);
+    QVERIFY(choice.sectors.isEmpty());
+    QVERIFY(choice.parameters.isEmpty());
 }
+
+namespace {
+
+// The account photographs objects with its one-finger scans while this lives.
+struct ObjectsMode
+{
+    ObjectsMode()
+    {
+        DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
+            return function == QLatin1String("scan") && option == QLatin1String("one_finger_not_finger")
+                ? true
+                : def;
+        });
+    }
+    ~ObjectsMode() { DataFile::setFunctionOptionReader({}); }
+};
+
+} // namespace
 
 void TestResultWindows::comparisonExportAsksTheDialog()
 {
+    // Objects: the dialog offers the images' statistics sectors.
+    const ObjectsMode objects;
     QVERIFY(comparescans::addToComparison(771, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Olivia"), 1,
                                           m_oneFinger, 1700000771));
     CompareWindow window;
@@ -216,9 +247,10 @@ void TestResultWindows::comparisonExportAsksTheDialog()
     for (QString &line : lines)
         line = line.trimmed();
     const int header = lines.indexOf(
-        QStringLiteral("\"Finger\";\"Sector\";\"%1\"").arg(properties.at(1)->propertyDescription()));
+        QStringLiteral("\"Image\";\"Sector\";\"%1\"").arg(properties.at(1)->propertyDescription()));
     QVERIFY2(header >= 0, qPrintable(text));
-    const QStringList sectorNames = CompareWindow::oneFingerExportSectorNames(window.scans(), false);
+    const QStringList sectorNames = CompareWindow::oneFingerExportSectorNames(window.scans(), true);
+    QCOMPARE(sectorNames, window.scans().first()->fingerParams(false)->fingers().first()->statSectorNames());
     QVERIFY(sectorNames.size() > 2);
     const QStringList rows = lines.mid(header + 1);
     QCOMPARE(rows.size(), 6);
@@ -233,6 +265,48 @@ void TestResultWindows::comparisonExportAsksTheDialog()
     window.exportAction()->trigger();
     QCOMPARE((*m_dialogs)->dialogs.size(), 2);
     QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
+}
+
+void TestResultWindows::comparisonExportOfFingersTakesEverything()
+{
+    // Fingers: no sector list is offered, so nothing is asked and every figure of every sector
+    // of every image is written.
+    Compare::instance()->clear();
+    QVERIFY(comparescans::addToComparison(772, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Olivia"), 1,
+                                          m_oneFinger, 1700000772));
+    CompareWindow window;
+    window.compare(ExperimentTypes::ONEFINGER_SCAN);
+    window.waitUntilLoaded();
+    QCOMPARE(window.scans().size(), 1);
+    QVERIFY(CompareWindow::oneFingerExportSectorNames(window.scans(), false).isEmpty());
+    const QString csv = m_dir.filePath(QStringLiteral("comparison-fingers.csv"));
+    (*m_dialogs)->answerFile(csv);
+    window.exportAction()->trigger();
+    QVERIFY((*m_dialogs)->dialogs.isEmpty());
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(table.readAll());
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    const QVector<FingerParam *> &images = window.scans().first()->fingerParams(false)->fingers();
+    QCOMPARE(images.size(), 3);
+    const QStringList sectorNames = images.first()->sectorNames();
+    QVERIFY(sectorNames.size() > 2);
+    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    for (const FingerProperty *property : properties) {
+        const int header = lines.indexOf(
+            QStringLiteral("\"Finger\";\"Sector\";\"%1\"").arg(property->propertyDescription()));
+        QVERIFY2(header >= 0, qPrintable(property->propertyDescription() + QLatin1Char('\n') + text));
+        // Per image the whole image, then each sector.
+        for (int i = 0; i < images.size(); ++i)
+            for (int k = -1; k < sectorNames.size(); ++k) {
+                const QString row = lines.value(header + 1 + i * (sectorNames.size() + 1) + k + 1);
+                const QString sector = k < 0 ? QStringLiteral("Whole image") : sectorNames.at(k);
+                QCOMPARE(row.section(QLatin1Char(';'), 1, 1), QStringLiteral("\"%1\"").arg(sector));
+            }
+    }
 }
 
 void TestResultWindows::everyKindWithAWindowIsRegistered()

@@ -140,6 +140,7 @@ private slots:
     void picturesKeepTheirOwnSize();
     void saveAllPictures_data();
     void saveAllPictures();
+    void saveAllWritesHiddenPages();
     void saveAllNamesStayInTheFolder();
     void cleanupTestCase();
 
@@ -1341,13 +1342,10 @@ void TestEnergyWindow::saveAllPictures_data()
                             "(vertebrae)",    "(doshas)",
                             "(teeth)",        "(lifestyle)",
                             "(enneagram)" };
+    // Every scan gets all thirteen, pages it hides included: they show what their chart holds.
     QTest::newRow("man") << 0 << all;
-    QStringList noBirthday = all;
-    noBirthday.removeAll(QStringLiteral("(biorhythms)"));
-    QTest::newRow("no birthday: no biorhythms") << 3 << noBirthday;
-    QStringList noField = all;
-    noField.removeAll(QStringLiteral("(energy field)"));
-    QTest::newRow("no energy field") << 6 << noField;
+    QTest::newRow("no birthday") << 3 << all;
+    QTest::newRow("no energy field") << 6 << all;
 }
 
 void TestEnergyWindow::saveAllPictures()
@@ -1374,9 +1372,7 @@ void TestEnergyWindow::saveAllPictures()
     const QHash<QString, QSize> checked = checkedPngs(paths);
     for (const QString &path : qAsConst(paths))
         QVERIFY2(checked.contains(path), qPrintable(path));
-    if (suffixes.contains(QStringLiteral("(energy field)")))
-        QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (energy field).png"))),
-                 QSize(1800, 900));
+    QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (energy field).png"))), QSize(1800, 900));
     QCOMPARE(checked.value(folder.filePath(base + QStringLiteral(" (lifestyle).png"))), QSize(650, 400));
 
     // Saving again where a picture's name is taken by a folder: every other picture is written,
@@ -1387,6 +1383,40 @@ void TestEnergyWindow::saveAllPictures()
     QVERIFY(QDir().mkdir(blocked));
     const QStringList failed = window->saveAllPictures(folder.path());
     QCOMPARE(failed, QStringList { blocked });
+}
+
+void TestEnergyWindow::saveAllWritesHiddenPages()
+{
+    // The user hid three pages in the tab settings; their charts still hold the scan.
+    AppConfig *config = AppConfig::instance();
+    config->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"),
+                              { { QStringLiteral("lifestyle"), false },
+                                { QStringLiteral("doshas"), false },
+                                { QStringLiteral("enneagram"), false } });
+    EnergyWindow window;
+    config->remove(QStringLiteral("viewFullScan/tabs"));
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    for (QAction *action :
+         { window.form()->actionLifestyle, window.form()->actionDoshas, window.form()->actionEnneagram })
+        QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
+    QTemporaryDir folder;
+    QCOMPARE(window.saveAllPictures(folder.path()), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 13);
+    const QString base = window.document()->defaultSaveFileName();
+    const QString lifestyle = folder.filePath(base + QStringLiteral(" (lifestyle).png"));
+    const QString doshas = folder.filePath(base + QStringLiteral(" (doshas).png"));
+    const QString enneagram = folder.filePath(base + QStringLiteral(" (enneagram).png"));
+    const QHash<QString, QSize> checked = checkedPngs({ lifestyle, doshas, enneagram });
+    QCOMPARE(checked.value(lifestyle), QSize(650, 400));
+    QCOMPARE(checked.value(enneagram), QSize(650, 650));
+    QVERIFY(checked.contains(doshas));
+    // Not blank: the lifestyle chart's bars are drawn.
+    const QImage picture(lifestyle);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
 }
 
 void TestEnergyWindow::saveAllNamesStayInTheFolder()

@@ -96,9 +96,8 @@ void TestEnergyWindowForm::actions_data()
         { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
         { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
         { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
-        // The partner page has its own key and name, so the settings' tab list tells the two apart.
-        { "actionProducts2", "products2", "Partner products", "Partner products", "cart.svg",
-          "Products2Tab" },
+        // The partner page reads like the first; its own key tells the two apart in the settings.
+        { "actionProducts2", "products2", "Products", "Products", "cart.svg", "Products2Tab" },
         { "actionFingers", "fingers", "Fingers", "Fingers", "one_finger.svg", "FingersTab" },
         { "actionConclusions", "", "Report", "", "printer.svg", "" },
         { "actionExportParameters", "", "Export", "Export", "file-delimited.svg", "" },
@@ -261,12 +260,13 @@ void TestEnergyWindowForm::freshWindow()
     QCOMPARE(tabs.size(), 16);
     QCOMPARE(std::get<2>(tabs.first()), QStringLiteral("lifestyle"));
     QCOMPARE(std::get<0>(tabs.at(13)), QStringLiteral("Products"));
-    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Partner products"));
-    // The settings list the tabs by these names: the two product pages are told apart.
+    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Products"));
+    // Both product pages carry the same name; their keys differ.
     QStringList names;
     for (const EnergyWindow::TabAction &tab : tabs)
         names.append(std::get<0>(tab));
-    QCOMPARE(names.count(QStringLiteral("Products")), 1);
+    QCOMPARE(names.count(QStringLiteral("Products")), 2);
+    QVERIFY(std::get<2>(tabs.at(13)) != std::get<2>(tabs.at(14)));
     QCOMPARE(window.summaryCards().size(), 9);
     QVERIFY(window.getToolbarWidget() == ui->mainToolBar);
     QVERIFY(window.meridianPictures()->count() == 12);
