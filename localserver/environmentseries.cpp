@@ -38,7 +38,7 @@ QString EnvironmentSeries::encode(const QVector<Sample> &samples)
                 out.append(u, 2);
             }
         }
-        appendInt32(&out, quint32(s.time));
+        appendInt32(&out, s.time);
     }
     return QString::fromLatin1(out.toBase64());
 }
@@ -74,12 +74,13 @@ bool EnvironmentSeries::build(int exptype, const QString &expdata, ScanNode *sec
         const double a = f.at(1).trimmed().toDouble(&okA);
         const double i = f.at(2).trimmed().toDouble(&okI);
         const double e = meditation ? f.at(3).trimmed().toDouble(&okE) : 0.0;
-        if (!okT || !okA || !okI || !okE || t < 0 || t > 0x7fffffff)
+        // The recorder keeps sample times in unsigned 32 bits; the series holds the same 32 bits.
+        if (!okT || !okA || !okI || !okE || t < 0 || t > qint64(0xffffffffu))
             return false;
-        area.append({ a, QString(), qint32(t) });
-        intensity.append({ i, QString(), qint32(t) });
+        area.append({ a, QString(), quint32(t) });
+        intensity.append({ i, QString(), quint32(t) });
         if (meditation)
-            entropy.append({ e, QString(), qint32(t) });
+            entropy.append({ e, QString(), quint32(t) });
     }
     for (const auto &label : labels) {
         if (label.first >= area.size())

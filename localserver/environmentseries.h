@@ -19,7 +19,8 @@ public:
     {
         double value = 0;
         QString label; // null: no label
-        qint32 time = 0;
+        // Seconds since 1970 UTC, as the recorder writes them: unsigned 32-bit, so past 2038.
+        quint32 time = 0;
     };
     // The series text: Base64 of the big-endian stream (count, then value, label, time).
     static QString encode(const QVector<Sample> &samples);

@@ -23,6 +23,11 @@
 namespace {
 
 constexpr int kWorkerThreads = 16;
+// Connections waiting to be accepted. The library listens with a queue of 5, and a burst of
+// clients beyond that (64 writers at once) sees an occasional reset; the accepting thread hands
+// each connection to the workers at once, so a queue of several bursts of every worker's clients
+// is ample.
+constexpr int kListenBacklog = kWorkerThreads * 16;
 
 void sleepFor(int ms)
 {
@@ -103,6 +108,17 @@ void shutDownConnections(int port)
             ::shutdown(int(fd), SHUT_RDWR);
     }
     ::closedir(dir);
+}
+
+// Listens again with a longer queue on a socket that listens already; false when `fd` is no
+// listening socket or the call fails.
+bool widenListenQueue(int fd, int backlog)
+{
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening)
+        return false;
+    return ::listen(fd, backlog) == 0;
 }
 
 QString param(const httplib::Request &req, const char *key)
@@ -193,11 +209,18 @@ struct HttpFrontend::Private
     httplib::Server server;
     std::thread thread;
     int port = -1;
+    // The socket the library made last for listening (its socket options hook sees it).
+    int listenSocket = -1;
 };
 
 void HttpFrontend::Private::setupRoutes()
 {
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // The library's own options, and the socket kept so that its listen queue can be widened.
+    server.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket = sock;
+    });
     server.set_payload_max_length(size_t(HttpFrontend::maxBodyBytes));
     // Answers are small and go out in pieces; without this every reply waits for a delayed ACK.
     server.set_tcp_nodelay(true);
@@ -351,6 +374,9 @@ int HttpFrontend::start(const QString &address, int port)
     }
     if (bound <= 0)
         return -1;
+    // The library listens with its own small queue; listening again on the bound socket widens it.
+    if (!widenListenQueue(d->listenSocket, kListenBacklog))
+        qWarning("lumetra-server: the HTTP listen queue keeps the library's length");
     d->port = bound;
     d->thread = std::thread([this] { d->server.listen_after_bind(); });
     // A stop before the loop runs would find nothing to stop and then wait for it forever.

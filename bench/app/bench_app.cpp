@@ -2,8 +2,10 @@
 // engine creation to the first login dialog in this process (warm, with a placeholder dialog), and
 // the cold start: the real program and a bare Qt Widgets program showing a three-field dialog are
 // started alternately, each with fresh HOME and XDG folders, and timed from process start until
-// their dialog is on screen and their event loop first idle. The ratio of the medians is printed at
-// the end.
+// their dialog is on screen and their event loop first idle. Each pair gives a ratio; pairs are
+// taken until the median ratio is known to within a few hundredths (its 95 % confidence interval),
+// and the median with that interval and the quartiles is printed at the end. The goal counts as met
+// only when the whole interval lies within it, so a lucky handful of pairs cannot meet it.
 #include "../support/verdicts.h"
 #include "appengine.h"
 #include "appenginewidgets.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -88,8 +91,16 @@ struct ColdStarts
 {
     std::vector<double> program;
     std::vector<double> bare;
+    std::vector<double> ratios; // program / bare of each pair
     bool failed = false;
 };
+
+// Pairs measured at least and at most, and the half-width of the median's interval that ends the
+// measuring once reached.
+constexpr int kMinPairs = 40;
+constexpr int kMaxPairs = 200;
+constexpr double kStableHalfWidth = 0.03;
+constexpr double kColdStartGoal = 1.5;
 
 ColdStarts &coldStarts()
 {
@@ -153,37 +164,79 @@ double median(std::vector<double> values)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Both programs are started in every iteration, in turns first, so a change in the machine's load
-// hits both alike. The reported time is the program's.
+// The spread of a set of ratios: the median, a 95 % confidence interval of the median from the
+// order statistics (the ranks n/2 -+ 1.96 sqrt(n)/2, which needs no assumption about the
+// distribution) and the quartiles.
+struct Spread
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+    double q1 = 0;
+    double q3 = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    Spread s;
+    if (values.empty())
+        return s;
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    const double half = 1.96 * std::sqrt(double(n)) / 2;
+    const auto at = [&](double rank) { return values[size_t(std::clamp(int(std::lround(rank)), 0, n - 1))]; };
+    s.median = median(values);
+    s.low = at(n / 2.0 - half - 1);
+    s.high = at(n / 2.0 + half);
+    s.q1 = at((n - 1) / 4.0);
+    s.q3 = at(3 * (n - 1) / 4.0);
+    return s;
+}
+
+// Both programs are started in every pair, in turns first, so a change in the machine's load hits
+// both alike. One benchmark iteration takes all pairs (their number is decided while measuring);
+// the reported time is the program's median.
 void BM_ColdStartToLoginDialog(benchmark::State &state)
 {
     ColdStarts &starts = coldStarts();
-    int turn = 0;
     for (auto _ : state) {
-        double program = 0, bare = 0;
-        if (turn++ % 2 == 0) {
-            bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
-            program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
-        } else {
-            program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
-            bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
+        for (int pair = 0; pair < kMaxPairs; ++pair) {
+            double program = 0, bare = 0;
+            if (pair % 2 == 0) {
+                bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
+                program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
+            } else {
+                program = coldStart(QStringLiteral(LUMETRA_PROGRAM_PATH));
+                bare = coldStart(QStringLiteral(LUMETRA_BARE_DIALOG_PATH));
+            }
+            if (program < 0 || bare <= 0) {
+                starts.failed = true;
+                break;
+            }
+            starts.program.push_back(program);
+            starts.bare.push_back(bare);
+            starts.ratios.push_back(program / bare);
+            if (int(starts.ratios.size()) >= kMinPairs) {
+                const Spread s = spreadOf(starts.ratios);
+                if ((s.high - s.low) / 2 <= kStableHalfWidth)
+                    break;
+            }
         }
-        if (program < 0 || bare < 0) {
-            starts.failed = true;
+        if (starts.failed) {
             state.SkipWithError("a program did not report its dialog");
             break;
         }
-        starts.program.push_back(program);
-        starts.bare.push_back(bare);
-        state.SetIterationTime(program);
+        state.SetIterationTime(median(starts.program));
     }
+    state.counters["pairs"] = double(starts.ratios.size());
     state.counters["bare_ms"] = median(starts.bare) * 1000;
     state.counters["program_ms"] = median(starts.program) * 1000;
 }
-BENCHMARK(BM_ColdStartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -198,18 +251,29 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     const ColdStarts &starts = coldStarts();
     const std::string what = "cold start to idle login dialog vs bare three-field dialog";
-    if (starts.program.empty() || starts.failed) {
-        Verdicts::recordNotMeasured(what, "<= 1.50 x");
+    const std::string goal = Verdicts::figure("<= %.2f x", kColdStartGoal) + ", 95 % interval within";
+    if (starts.ratios.empty() || starts.failed) {
+        Verdicts::recordNotMeasured(what, goal);
     } else {
-        const double ratio = median(starts.program) / median(starts.bare);
+        const Spread s = spreadOf(starts.ratios);
+        // Met only when the whole interval of the median is within the goal; missed otherwise,
+        // whether the median itself is above the goal or the pairs cannot tell.
+        const bool met = s.high <= kColdStartGoal;
+        const char *verdict = met ? "met" : s.median > kColdStartGoal ? "MISSED" : "MISSED (undecided)";
         std::printf("\n%-44s %-28s %8s %8s\n", "ours", "peer", "ratio", "goal");
         std::printf("%-44s %-28s %8.3f %8.2f  %s\n", "lumetra to login dialog (cold, median)",
-                    "bare three-field dialog", ratio, 1.5, ratio <= 1.5 ? "met" : "MISSED");
+                    "bare three-field dialog", s.median, kColdStartGoal, verdict);
+        std::printf("    median of %zu pairwise ratios; 95 %% interval of the median %.3f to %.3f; quartiles "
+                    "%.3f to %.3f; program %.1f ms, bare %.1f ms (medians)\n",
+                    starts.ratios.size(), s.low, s.high, s.q1, s.q3, median(starts.program) * 1e3,
+                    median(starts.bare) * 1e3);
         Verdicts::record(what,
-                         Verdicts::figure("%.3f x", ratio)
-                             + Verdicts::figure(" (%.1f ms", median(starts.program) * 1e3)
+                         Verdicts::figure("%.3f x", s.median) + Verdicts::figure(" [%.3f", s.low)
+                             + Verdicts::figure("-%.3f]", s.high)
+                             + Verdicts::figure(" (%.0f pairs", double(starts.ratios.size()))
+                             + Verdicts::figure(", %.1f ms", median(starts.program) * 1e3)
                              + Verdicts::figure(" / %.1f ms)", median(starts.bare) * 1e3),
-                         "<= 1.50 x", ratio <= 1.5);
+                         goal, met);
         std::printf("shared objects loaded before the dialog: lumetra %d, bare three-field dialog %d\n",
                     sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_PROGRAM_PATH)),
                     sharedObjectsBeforeDialog(QStringLiteral(LUMETRA_BARE_DIALOG_PATH)));

@@ -1,14 +1,19 @@
-// The full-scan report of a scan computed by the stand-in server: content() with every module
-// (goal: at most 20 ms) and the PDF of that report (goal: at most 1 s on one core). The charts
-// are plain pictures of the sizes the results window renders. The comparison's parameter tables
-// of five full scans loaded into the report window (goal: at most 1 s): the HTML is built once,
-// each repetition opens a fresh window, loads it, shows it and waits until the pages are laid out.
+// The full-scan report of a scan computed by the stand-in server, as the user waits for it: the
+// full-scan window draws its charts for the report, the report builds its HTML with every module
+// and writes it as a PDF (goal: at most 1 s on one core, all three together). The parts are
+// measured on their own too: the charts alone, content() alone (goal: at most 20 ms) and the PDF
+// of a report whose charts are plain pictures of the same sizes. The comparison's parameter
+// tables of five full scans loaded into the report window (goal: at most 1 s): the HTML is built
+// once, each repetition opens a fresh window, loads it, shows it and waits until the pages are
+// laid out.
 
 #include "../support/peerreporter.h"
 #include "accountstore.h"
+#include "appconfig.h"
 #include "datafile.h"
 #include "editdocumentwindow.h"
 #include "energyfullreport.h"
+#include "energywindow.h"
 #include "exttextedit.h"
 #include "paramsreport.h"
 #include "serverfixture.h"
@@ -45,6 +50,7 @@ BenchScan *benchScans()
 {
     static BenchScan *scan = [] {
         auto *s = new BenchScan;
+        AppConfig::instance()->load(s->dir.filePath(QStringLiteral("config.ini")));
         s->server = std::make_unique<ServerFixture>();
         ServerOptions options;
         options.createDemo = false;
@@ -163,6 +169,48 @@ void BM_FullReportPdf(benchmark::State &state)
 }
 BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The full-scan window with the scan loaded, and the ids of every module of its report.
+struct ReportWindow
+{
+    ReportWindow()
+    {
+        window.resize(1400, 900);
+        window.loadFile(benchScan());
+        const std::unique_ptr<EnergyFullReport> probe = window.createConclusionsReport({});
+        for (const ReportItem &item : probe->modules())
+            modules.append(item.id);
+    }
+    EnergyWindow window;
+    QStringList modules;
+};
+
+// What the window draws for the report: every chart of every module.
+void BM_FullReportCharts(benchmark::State &state)
+{
+    ReportWindow report;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report.window.createConclusionsReport(report.modules));
+    state.counters["modules"] = double(report.modules.size());
+}
+BENCHMARK(BM_FullReportCharts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole wait: the charts drawn, the HTML built and the PDF written.
+void BM_FullReportPdfWithCharts(benchmark::State &state)
+{
+    ReportWindow report;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<EnergyFullReport> full = report.window.createConclusionsReport(report.modules);
+        full->content();
+        const QByteArray pdf = full->saveToPDF(150);
+        bytes = pdf.size();
+        if (pdf.isEmpty())
+            state.SkipWithError("no PDF written");
+    }
+    state.counters["pdf_kB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_FullReportPdfWithCharts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_ParamsReportLoad(benchmark::State &state)
 {
     ParamsReport report(false);
@@ -190,9 +238,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchScans();
     PeerReporter reporter({});
-    reporter.addLimit("BM_FullReportPdf", 1.0,
-                      "the full-scan report with every module written as a PDF at 150 dpi", false,
-                      "full-scan report PDF (CPU)");
+    reporter.addLimit("BM_FullReportPdfWithCharts", 1.0,
+                      "the full-scan window's charts drawn for the report, its HTML with every module built "
+                      "and written as a PDF at 150 dpi",
+                      false, "full-scan report PDF with its charts (CPU)");
     reporter.addLimit(
         "BM_ParamsReportLoad", 1.0,
         "the comparison's parameter tables of five scans loaded into a new report window, shown and "

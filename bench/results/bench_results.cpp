@@ -1,8 +1,9 @@
 // EnergyWindow::loadFile of a full scan computed by the stand-in server: every chart, the organ
 // tree, the meridian list, the analysis text and the summary card pictures (goal: at most 300 ms
-// on one core), and saving all its pictures (goal: at most 2 s). The scan has no server id, so no
-// download is started.
+// on one core), and saving all its pictures (goal: at most 2 s on one core). Both goals go to the
+// verdict table. The scan has no server id, so no download is started.
 
+#include "../support/peerreporter.h"
 #include "appconfig.h"
 #include "datafile.h"
 #include "energywindow.h"
@@ -87,6 +88,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchScan();
+    PeerReporter reporter({});
+    reporter.addLimit("BM_LoadFullScan", 0.3,
+                      "a computed full scan loaded into the full-scan window: every page, chart and picture", false,
+                      "full-scan window, scan loaded (CPU)");
+    reporter.addLimit("BM_SaveAllPictures", 2.0, "every picture of the loaded scan saved into a folder", false,
+                      "full-scan window, all pictures saved (CPU)");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     return 0;
 }

@@ -37,7 +37,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
+            // A run that ended with an error has no figure: its goals read "not measured".
+            if ((run.run_type == Run::RT_Aggregate && !median) || run.error_occurred)
                 continue;
             const std::string name = run.run_name.str();
             if (!median && m_hasMedian.count(name))

@@ -88,7 +88,7 @@ void calcStatData(const QVector<LinePlotValue> &values, QVector<StatLblData> &ou
         StatLblData data;
         data.label = interval.label;
         data.pointCount = interval.end - interval.start;
-        data.duration = values[interval.end].time - values[interval.start].time;
+        data.duration = int(qint64(values[interval.end].time) - values[interval.start].time);
         const int n = data.pointCount;
         if (n <= 0 || (maxPoints > 0 && n < maxPoints)) {
             out.append(data);

@@ -94,7 +94,7 @@ void LabelsDialog::on_AddLabelButton_clicked()
     if (values.isEmpty())
         return;
     AddLabelDialog picker(this);
-    picker.setMaxTime(values.constLast().time - values.constFirst().time);
+    picker.setMaxTime(int(qint64(values.constLast().time) - values.constFirst().time));
     if (DialogSeam::exec(&picker) != QDialog::Accepted)
         return;
     const qint64 target = qint64(values.constFirst().time) + picker.currentTime();

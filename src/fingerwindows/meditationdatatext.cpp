@@ -1,6 +1,6 @@
 #include "meditationdatatext.h"
 
-#include "linedataset.h"
+#include "labeltext.h"
 
 namespace {
 const QString kMeditationRecordSeparator = QStringLiteral("!expdatasplitter!");
@@ -22,8 +22,7 @@ QString meditationDataText(const QVector<LinePlotValue> &area, const QVector<Lin
         text += QString::number(intensity[j].value, 'g', 6);
         text += QLatin1Char(';');
         text += QString::number(entropy[j].value, 'g', 6);
-        QString label = LineDataSet::cleanLabel(area[j].label);
-        label.remove(QLatin1Char(';'));
+        const QString label = LabelText::clean(area[j].label);
         if (!label.isEmpty()) {
             text += kMeditationRecordSeparator;
             text += QStringLiteral("lbl;%1;%2").arg(j).arg(label);

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVector>
 
-// Empty when the three series differ in length or hold no sample. Label texts lose the record
-// separators and ";" so that they can neither end nor add a record.
+// Empty when the three series differ in length or hold no sample. Label texts are cleaned as the
+// recording windows clean them (LabelText::clean), so that they can neither end nor add a record.
 QString meditationDataText(const QVector<LinePlotValue> &area, const QVector<LinePlotValue> &intensity,
                            const QVector<LinePlotValue> &entropy);

@@ -209,7 +209,7 @@ void EnvironmentView::imageReceived()
     const uint time = m_scanner->imageDateTimeT();
     const int area = record->Area;
     const double midIntensity = record->MidIntensity;
-    m_plots->addValues(area, midIntensity, int(time), refresh);
+    m_plots->addValues(area, midIntensity, time, refresh);
     emit environmentValuesReceived(area, midIntensity, time, refresh);
     if (const int scale = GraphsForm::scaleForLength(m_plots->getSelectedExpLength(0)))
         m_plots->setScaleX(scale);

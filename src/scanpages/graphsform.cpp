@@ -49,7 +49,7 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
 
 void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint time, bool refresh)
 {
-    m_plots->addValues(area, midIntensity, int(time), refresh);
+    m_plots->addValues(area, midIntensity, time, refresh);
     if (const int scale = scaleForLength(m_plots->getSelectedExpLength(0)))
         m_plots->setScaleX(scale);
 }

@@ -43,7 +43,7 @@ void LineDataSet::addToStatistics(double value)
     ++m_validCount;
 }
 
-void LineDataSet::addValue(double value, qint32 time)
+void LineDataSet::addValue(double value, quint32 time)
 {
     LinePlotValue point;
     point.value = value;
@@ -67,7 +67,7 @@ void LineDataSet::addPoint(const LinePlotValue &point)
 
 void LineDataSet::addValues(double value, int count)
 {
-    qint32 time = m_points.isEmpty() ? 0 : m_points.constLast().time;
+    quint32 time = m_points.isEmpty() ? 0 : m_points.constLast().time;
     for (int i = 0; i < count; ++i)
         addValue(value, ++time);
 }
@@ -323,7 +323,7 @@ bool LineDataSet::decodeBlock(const QByteArray &data, int &offset, QVector<LineP
         }
         if (size - pos < 4)
             return fail();
-        p.time = qFromBigEndian<qint32>(bytes + pos);
+        p.time = qFromBigEndian<quint32>(bytes + pos);
         pos += 4;
         points.append(std::move(p));
     }

@@ -32,7 +32,7 @@ public:
                 const QString &comments = QString());
 
     void reset();
-    void addValue(double value, qint32 time);
+    void addValue(double value, quint32 time);
     void addPoint(const LinePlotValue &point);
     // Appends count unlabelled samples; their times go on by 1 from the last sample's (from 1 when empty).
     void addValues(double value, int count);

@@ -14,8 +14,10 @@ struct LinePlotValue
     static constexpr double GapValue = -2000000.0;
 
     double value = 0;
-    // Capture time in whole seconds since 1970-01-01 UTC (the stored format is 32-bit).
-    qint32 time = 0;
+    // Capture time in whole seconds since 1970-01-01 UTC. The recorder writes it as an unsigned
+    // 32-bit number and the stored format keeps those 32 bits, so times after 2038-01-19 03:14:07
+    // UTC (2^31 s) are read back as the same unsigned number, never as negative ones.
+    quint32 time = 0;
     // Null when the sample carries no label; an empty label counts as none.
     QString label;
 
@@ -30,6 +32,6 @@ struct LinePlotBarValue
     // Mean of the valid values of the bar's samples; 0 when there is none.
     double value = 0;
     qint32 firstIndex = 0;
-    qint32 firstTime = 0;
+    quint32 firstTime = 0;
     QStringList labels;
 };

@@ -105,7 +105,7 @@ void LinePlotWidget::setLastPlotDataWithFunction(const QVector<LinePlotValue> *f
     update();
 }
 
-void LinePlotWidget::addValue(double value, int time, bool scrollToEnd)
+void LinePlotWidget::addValue(double value, quint32 time, bool scrollToEnd)
 {
     for (LineDataSet &set : d->m_dataSets)
         set.addValue(value, time);

@@ -38,7 +38,7 @@ public:
     void setLastPlotDataWithFunction(const QVector<LinePlotValue> *first,
                                      const QVector<LinePlotValue> *second, QVariant &data,
                                      LinePlotCalcFunction function, bool resetFirst);
-    void addValue(double value, int time, bool scrollToEnd);
+    void addValue(double value, quint32 time, bool scrollToEnd);
     void addValueWithFunction(const QVector<LinePlotValue> *first, const QVector<LinePlotValue> *second,
                               QVariant &data, LinePlotCalcFunction function, bool scrollToEnd);
     // Pads every series up to index with samples of fillValue (the gap value leaves no trace).

@@ -125,7 +125,7 @@ void LinePlotWidgetPrivate::extendGraph()
     m_graphRect.setWidth(m_showAsBars ? maxBarsCount() * m_groupWidth : maxValuesCount() * m_pointStep);
 }
 
-QString LinePlotWidgetPrivate::clockText(qint32 time, bool seconds) const
+QString LinePlotWidgetPrivate::clockText(quint32 time, bool seconds) const
 {
     return QDateTime::fromSecsSinceEpoch(time).toLocalTime().toString(seconds ? QStringLiteral("hh:mm:ss")
                                                                               : QStringLiteral("hh:mm"));
@@ -136,7 +136,7 @@ QString LinePlotWidgetPrivate::elapsedText(qint64 seconds, bool withSeconds) con
     return secondsToTimeString(quint64(std::max<qint64>(0, seconds)), withSeconds);
 }
 
-bool LinePlotWidgetPrivate::marksShowSeconds(const QVector<qint32> &times, qint32 start) const
+bool LinePlotWidgetPrivate::marksShowSeconds(const QVector<quint32> &times, quint32 start) const
 {
     if (m_showSeconds)
         return true;
@@ -333,7 +333,7 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
     painter.save();
     painter.setClipRect(QRect(QPoint(area.left(), f.rect.top()), f.rect.bottomRight()));
     const int end = std::min(last, values.size() - 1);
-    QVector<qint32> markTimes;
+    QVector<quint32> markTimes;
     for (int i = std::max(0, first); i <= end; ++i)
         if (i % k == 0)
             markTimes.append(values[i].time);
@@ -415,7 +415,7 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
     if (values.isEmpty())
         return;
     const QFontMetrics fm = painter.fontMetrics();
-    QVector<qint32> markTimes;
+    QVector<quint32> markTimes;
     for (int b = firstBar; b < bars.size() && groupX(b) <= f.rect.right(); ++b)
         markTimes.append(b + 1 < bars.size() ? bars[b + 1].firstTime : values.constLast().time);
     const bool seconds = marksShowSeconds(markTimes, values[0].time);
@@ -427,7 +427,7 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
             break;
         if (gx + W - 1 < area.left())
             continue;
-        const qint32 endTime = b + 1 < bars.size() ? bars[b + 1].firstTime : values.constLast().time;
+        const quint32 endTime = b + 1 < bars.size() ? bars[b + 1].firstTime : values.constLast().time;
         const int edge = gx + W;
         painter.setPen(f.gridPen);
         painter.drawLine(edge, area.top(), edge, area.bottom());

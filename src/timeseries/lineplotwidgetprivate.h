@@ -107,9 +107,9 @@ private:
     void drawLines(QPainter &painter, const Frame &f) const;
     void drawBars(QPainter &painter, const Frame &f) const;
     void drawAxes(QPainter &painter, const Frame &f) const;
-    QString clockText(qint32 time, bool seconds) const;
+    QString clockText(quint32 time, bool seconds) const;
     QString elapsedText(qint64 seconds, bool withSeconds) const;
     // Whether time marks at these times show seconds: when chosen, or when marks in a row would
     // otherwise read the same minute twice.
-    bool marksShowSeconds(const QVector<qint32> &times, qint32 start) const;
+    bool marksShowSeconds(const QVector<quint32> &times, quint32 start) const;
 };

@@ -104,7 +104,7 @@ void MultiPlotWidget::addNewPlotData(const QString &name)
         info.plot->addNewPlotData(name);
 }
 
-void MultiPlotWidget::addValues(double area, double intensity, int time, bool scroll)
+void MultiPlotWidget::addValues(double area, double intensity, quint32 time, bool scroll)
 {
     for (PlotInfo &info : m_plots) {
         if (info.isDerived())
@@ -318,7 +318,7 @@ int MultiPlotWidget::getSelectedExpLength(int from) const
     const QVector<LinePlotValue> *values = m_plots.constFirst().plot->getSelectedValuesArray();
     if (!values || values->isEmpty() || from < 0 || from >= values->size())
         return 0;
-    return values->constLast().time - values->at(from).time;
+    return int(qint64(values->constLast().time) - values->at(from).time);
 }
 
 void MultiPlotWidget::setScaleX(int scale)

@@ -33,7 +33,7 @@ public:
     const PlotInfo &plotInfo(int index) const { return m_plots[index]; }
 
     void addNewPlotData(const QString &name);
-    void addValues(double area, double intensity, int time, bool scroll);
+    void addValues(double area, double intensity, quint32 time, bool scroll);
     void started();
     void addLabel(const QString &text, int index);
     void addPointsTo(int index, bool update, double fillValue = 0);

@@ -19,7 +19,7 @@ struct EnvironmentRecording
 {
     int count = 100;
     int step = 1;
-    qint32 firstTime = 1700000000;
+    quint32 firstTime = 1700000000;
     QMap<int, QString> labels;
     QString comments = QStringLiteral("office");
     QString person = QStringLiteral("Ann Smith");

@@ -320,7 +320,7 @@ void TestMonWindow::dataTextOfTheWindow()
     QCOMPARE(records.size(), 1 + 40 + 2);
     QVERIFY(records.first().isEmpty());
     QCOMPARE(records[5], QStringLiteral("lbl;3;in"));
-    QCOMPARE(records[4].section(QLatin1Char(';'), 0, 0).toInt(), r.firstTime + 3);
+    QCOMPARE(records[4].section(QLatin1Char(';'), 0, 0).toUInt(), r.firstTime + 3);
     QCOMPARE(records[20], QStringLiteral("lbl;17;out"));
 }
 

@@ -11,6 +11,7 @@ class TestMeditationDataText : public QObject
 private slots:
     void records_data();
     void records();
+    void timesPast2038();
 };
 
 namespace {
@@ -54,6 +55,22 @@ void TestMeditationDataText::records_data()
         << QVector<double> { 1 } << QStringList { QStringLiteral(";!expdatasplitter!") }
         << QVector<double> { 2 } << QVector<double> { 3 }
         << QStringLiteral("!expdatasplitter!1700000000;1;2;3");
+    // ";" goes before the separators: removed afterwards, it would join a label's pieces into one.
+    QTest::newRow("separator split by ';' at the start")
+        << QVector<double> { 1, 4 } << QStringList { QStringLiteral("!expdata;splitter!a") }
+        << QVector<double> { 2, 5 } << QVector<double> { 3, 6 }
+        << QStringLiteral("!expdatasplitter!1700000000;1;2;3!expdatasplitter!lbl;0;a"
+                          "!expdatasplitter!1700000001;4;5;6");
+    QTest::newRow("separator split by ';' at the end")
+        << QVector<double> { 1, 4 } << QStringList { QStringLiteral("a!expdata;splitter") }
+        << QVector<double> { 2, 5 } << QVector<double> { 3, 6 }
+        << QStringLiteral("!expdatasplitter!1700000000;1;2;3!expdatasplitter!lbl;0;a"
+                          "!expdatasplitter!1700000001;4;5;6");
+    QTest::newRow("field separator split by ';'")
+        << QVector<double> { 1, 4 } << QStringList { QStringLiteral("b;!expdatasplitter_;int!") }
+        << QVector<double> { 2, 5 } << QVector<double> { 3, 6 }
+        << QStringLiteral("!expdatasplitter!1700000000;1;2;3!expdatasplitter!lbl;0;b"
+                          "!expdatasplitter!1700000001;4;5;6");
     QTest::newRow("entropy shorter") << QVector<double> { 1, 2 } << QStringList() << QVector<double> { 2, 3 }
                                      << QVector<double> { 3 } << QString();
     QTest::newRow("intensity shorter") << QVector<double> { 1, 2 } << QStringList() << QVector<double> { 2 }
@@ -70,6 +87,19 @@ void TestMeditationDataText::records()
     QFETCH(QVector<double>, entropy);
     QFETCH(QString, text);
     QCOMPARE(meditationDataText(series(area, labels), series(intensity), series(entropy)), text);
+}
+
+// Sample times are the recorder's unsigned 32-bit seconds: past 2038-01-19 they are written as
+// the same unsigned numbers, as the server reads them.
+void TestMeditationDataText::timesPast2038()
+{
+    QVector<LinePlotValue> area = series({ 1, 4 });
+    area[0].time = 0x80000000u;
+    area[1].time = 0xffffffffu;
+    QVector<LinePlotValue> intensity = series({ 2, 5 });
+    QVector<LinePlotValue> entropy = series({ 3, 6 });
+    QCOMPARE(meditationDataText(area, intensity, entropy),
+             QStringLiteral("!expdatasplitter!2147483648;1;2;3!expdatasplitter!4294967295;4;5;6"));
 }
 
 QTEST_GUILESS_MAIN(TestMeditationDataText)

@@ -11,6 +11,20 @@
 #include <QNetworkRequest>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 // The JSON-RPC side of the stand-in server over real HTTP: framing, login codes, result
 // conventions, ownership between accounts, lists, labels, devices, downloads and faults.
 class TestRpcServer : public QObject
@@ -33,6 +47,8 @@ private slots:
     void faults();
     void bodyBound();
     void largeBodiesAtOnce();
+    void listenQueue();
+    void concurrentWriters();
     void demoAccount();
 
 private:
@@ -685,6 +701,158 @@ void TestRpcServer::largeBodiesAtOnce()
                  QJsonDocument(answer).toJson().constData());
         delete reply;
     }
+}
+
+namespace {
+
+// Lets a group of threads start each round together, so that their connections arrive at once.
+class RoundGate
+{
+public:
+    explicit RoundGate(int parties)
+        : m_parties(parties)
+    {
+    }
+    void arriveAndWait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const int round = m_round;
+        if (++m_waiting == m_parties) {
+            m_waiting = 0;
+            ++m_round;
+            m_changed.notify_all();
+            return;
+        }
+        m_changed.wait(lock, [&] { return m_round != round; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const int m_parties;
+    int m_waiting = 0;
+    int m_round = 0;
+};
+
+// One request on a connection of its own to 127.0.0.1:port: the whole answer, or the text of
+// the socket error (for example "Connection reset by peer") that ended it.
+QByteArray postOnce(quint16 port, const QByteArray &body, QString *error)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    timeval timeout { 60, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QByteArray answer;
+    const QByteArray request = "POST /nuvo/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                               "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        *error = QStringLiteral("connect: ") + QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        qsizetype sent = 0;
+        while (sent < request.size()) {
+            const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0) {
+                *error = QStringLiteral("send: ") + QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            sent += n;
+        }
+        char buffer[4096];
+        while (error->isEmpty()) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                *error = QStringLiteral("recv: ") + QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            answer.append(buffer, int(n));
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+
+} // namespace
+
+void TestRpcServer::listenQueue()
+{
+    // The listening socket's queue (the "Send-Q" that ss shows for a listener) holds a burst of
+    // many clients, not the five connections an HTTP library listens with by default.
+    QProcess ss;
+    ss.start(QStringLiteral("ss"), { QStringLiteral("-ltnH"),
+                                     QStringLiteral("sport = :%1").arg(f->server().httpPort()) });
+    QVERIFY2(ss.waitForFinished(30000), "ss did not run");
+    const QString out = QString::fromLocal8Bit(ss.readAllStandardOutput()).trimmed();
+    const QStringList fields = out.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY2(fields.size() >= 4 && fields.at(0) == QLatin1String("LISTEN"), qPrintable(out));
+    QVERIFY2(fields.at(2).toInt() >= 64, qPrintable(out));
+}
+
+void TestRpcServer::concurrentWriters()
+{
+    // 64 writers at once, each round on fresh connections that arrive together: every request is
+    // answered and stored, none is reset while it waits to be accepted.
+    constexpr int kWriters = 64;
+    constexpr int kRounds = 25;
+    const quint16 port = quint16(f->server().httpPort());
+    const QByteArray login = f->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")).toUtf8();
+    const auto cardCount = [this] {
+        return f->result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } })
+            .toObject()
+            .value(QStringLiteral("total"))
+            .toInt(-1);
+    };
+    const int before = cardCount();
+    QVERIFY(before >= 0);
+    RoundGate gate(kWriters);
+    std::atomic<int> stored { 0 };
+    std::mutex failuresMutex;
+    QStringList failures;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int round = 0; round < kRounds; ++round) {
+                const QByteArray body = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"cards_addCard\",\"params\":{"
+                                        "\"logindata\":\""
+                    + login + "\",\"fieldsarray\":{\"id\":-1,\"name\":\"Writer " + QByteArray::number(w) + "-"
+                    + QByteArray::number(round)
+                    + "\",\"sex\":0,\"birthday\":\"\",\"comments\":\"\",\"label\":0}}}";
+                gate.arriveAndWait();
+                QString error;
+                const QByteArray answer = postOnce(port, body, &error);
+                const int split = answer.indexOf("\r\n\r\n");
+                const QJsonObject reply
+                    = split < 0 ? QJsonObject() : QJsonDocument::fromJson(answer.mid(split + 4)).object();
+                if (error.isEmpty() && answer.startsWith("HTTP/1.1 200") && reply.value(QStringLiteral("result")) == 0) {
+                    ++stored;
+                    continue;
+                }
+                std::lock_guard<std::mutex> lock(failuresMutex);
+                failures.append(QStringLiteral("writer %1 round %2: %3 %4")
+                                    .arg(w)
+                                    .arg(round)
+                                    .arg(error, QString::fromUtf8(answer.left(80))));
+            }
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 requests failed; first: %3")
+                                                .arg(failures.size())
+                                                .arg(kWriters * kRounds)
+                                                .arg(failures.value(0))));
+    QCOMPARE(stored.load(), kWriters * kRounds);
+    QCOMPARE(cardCount(), before + kWriters * kRounds);
 }
 
 void TestRpcServer::demoAccount()

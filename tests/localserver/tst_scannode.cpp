@@ -20,6 +20,8 @@ private slots:
     void nestingDepth();
     void deepTreeIsDestroyedWithoutRecursion();
     void series();
+    void seriesTimesPast2038_data();
+    void seriesTimesPast2038();
     void seriesRejects_data();
     void seriesRejects();
     void addData();
@@ -186,6 +188,52 @@ void TestScanNode::series()
     QCOMPARE(EnvironmentSeries::encode({}), QStringLiteral("AAAAAA=="));
 }
 
+// The recorder writes sample times as unsigned 32-bit seconds; a recording that runs past
+// 2038-01-19 03:14:07 UTC is taken whole, for uploads (kind 1) and meditation edits (kind 6).
+void TestScanNode::seriesTimesPast2038_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("environment") << 1
+                                 << QStringLiteral("!expdatasplitter!2147483647;5;1.5!expdatasplitter!2147483648;6;2"
+                                                   "!expdatasplitter!4294967295;7;3");
+    QTest::newRow("meditation") << 6
+                                << QStringLiteral("!expdatasplitter!2147483647;5;1.5;0.1!expdatasplitter!"
+                                                  "2147483648;6;2;0.2!expdatasplitter!4294967295;7;3;0.3");
+}
+
+void TestScanNode::seriesTimesPast2038()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, data);
+    ScanNode section;
+    qint64 first = 0, last = 0;
+    QVERIFY(EnvironmentSeries::build(kind, data, &section, &first, &last));
+    QCOMPARE(first, qint64(2147483647));
+    QCOMPARE(last, qint64(4294967295));
+    const QStringList names = kind == 6
+        ? QStringList { QStringLiteral("plots"), QStringLiteral("plote"), QStringLiteral("plotm") }
+        : QStringList { QStringLiteral("plots"), QStringLiteral("plote") };
+    for (const QString &name : names) {
+        const QByteArray bytes = QByteArray::fromBase64(section.value(name).toLatin1());
+        QDataStream in(bytes);
+        quint32 count = 0;
+        in >> count;
+        QCOMPARE(count, 3u);
+        QList<quint32> times;
+        for (quint32 i = 0; i < count; ++i) {
+            double value = 0;
+            quint32 labelBytes = 0;
+            quint32 time = 0;
+            in >> value >> labelBytes >> time;
+            times.append(time);
+        }
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(times, (QList<quint32> { 0x7fffffffu, 0x80000000u, 0xffffffffu }));
+    }
+}
+
 void TestScanNode::seriesRejects_data()
 {
     QTest::addColumn<QString>("data");
@@ -194,6 +242,7 @@ void TestScanNode::seriesRejects_data()
     QTest::newRow("text value") << QStringLiteral("!expdatasplitter!1;x;2");
     QTest::newRow("label past end") << QStringLiteral("!expdatasplitter!1;2;3!expdatasplitter!lbl;4;x");
     QTest::newRow("negative time") << QStringLiteral("!expdatasplitter!-1;2;3");
+    QTest::newRow("time past 32 bits") << QStringLiteral("!expdatasplitter!4294967296;2;3");
 }
 
 void TestScanNode::seriesRejects()

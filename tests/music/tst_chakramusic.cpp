@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // The generator over small samples of our own: where each chakra's two tracks lie in the mix, what
@@ -38,6 +39,8 @@ private slots:
     void clipping();
     void sampleFailures_data();
     void sampleFailures();
+    void channelLimit_data();
+    void channelLimit();
     void unwritableOutputReported();
     void byteArrayWav();
     void mp3File();
@@ -355,6 +358,49 @@ void TestChakraMusic::sampleFailures()
     QCOMPARE(spy.first().at(0).toInt(), 0);
     // The file was made before the jobs and holds no music.
     QCOMPARE(QFileInfo(output).size(), 44);
+}
+
+void TestChakraMusic::channelLimit_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("15 channels, the most taken") << ChakraSample::MaxChannels << QString();
+    QTest::newRow("16 channels") << ChakraSample::MaxChannels + 1
+                                 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.");
+}
+
+void TestChakraMusic::channelLimit()
+{
+    QFETCH(int, channels);
+    QFETCH(QString, error);
+    QCOMPARE(ChakraSample::MaxChannels, 15);
+    // Each channel its own tone, so that a lost or mixed-up channel shows.
+    const int frames = 8000;
+    const QString file = makeSample(QStringLiteral("channels%1.wav").arg(channels), channels, frames,
+                                    [](int i, int c) { return 0.2f * float(std::sin(0.01 * (c + 1) * i)); });
+    ChakraSample sample;
+    QString thrown;
+    try {
+        // A shifted pitch runs the anti-alias filter, which the channel limit is there for.
+        sample.loadAndProcess(file, 2.0, 1.0f);
+    } catch (const std::runtime_error &e) {
+        thrown = QString::fromStdString(e.what());
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(sample.channels(), channels);
+    if (!error.isEmpty()) {
+        QCOMPARE(sample.size(), 0);
+        return;
+    }
+    QCOMPARE(sample.size() % channels, 0);
+    // Pitch shifting keeps the length within a few blocks.
+    QVERIFY2(sample.size() / channels > frames / 2, qPrintable(QString::number(sample.size())));
+    for (int c = 0; c < channels; ++c) {
+        double energy = 0;
+        for (int i = c; i < sample.size(); i += channels)
+            energy += double(sample.data()[i]) * double(sample.data()[i]);
+        QVERIFY2(energy > 0.0, qPrintable(QStringLiteral("channel %1 is silent").arg(c)));
+    }
 }
 
 void TestChakraMusic::unwritableOutputReported()

@@ -23,15 +23,18 @@ public:
 };
 
 // Maps one base template name to another in the "Report names" context, as a language's
-// translation file does.
+// translation file does, and another base name to a variant the program does not carry.
 class VariantTranslator : public QTranslator
 {
 public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (QLatin1String(context) == QLatin1String("Report names")
-            && QLatin1String(sourceText) == QLatin1String("vantra_report.html"))
+        if (QLatin1String(context) != QLatin1String("Report names"))
+            return QString();
+        if (QLatin1String(sourceText) == QLatin1String("vantra_report.html"))
             return QStringLiteral("nutri_report.html");
+        if (QLatin1String(sourceText) == QLatin1String("params.html"))
+            return QStringLiteral("params_xx.html");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -207,9 +210,17 @@ void TestReportEngine::templateVariant()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     Report variant;
     variant.setTemplateName("vantra_report.html");
+    // A translation naming a variant that does not exist falls back to the base template.
+    Report absent;
+    absent.setTemplateName("params.html");
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(variant.templateName(), QStringLiteral("nutri_report.html"));
     QCOMPARE(variant.templateText(), readResource(QStringLiteral(":/reports/reports/nutri_report.html")));
+    QVERIFY(!QFile::exists(QStringLiteral(":/reports/reports/params_xx.html")));
+    QCOMPARE(absent.templateName(), QStringLiteral("params.html"));
+    const QString params = readResource(QStringLiteral(":/reports/reports/params.html"));
+    QVERIFY(!params.isEmpty());
+    QCOMPARE(absent.templateText(), params);
 
     Report missing;
     missing.setTemplateName("no_such_template.html");

@@ -27,6 +27,7 @@ private slots:
     void labels();
     void labelsLoseRecordSeparators();
     void fixedBlocks();
+    void timesPast2038();
     void loadKeepsOrEmpties();
     void damagedTexts_data();
     void damagedTexts();
@@ -76,7 +77,7 @@ void TestLineDataSet::barsWhileAppending()
     QCOMPARE(set.bars().size(), bars);
     if (count > 300) {
         QCOMPARE(set.bars()[1].firstIndex, 300);
-        QCOMPARE(set.bars()[1].firstTime, 1300);
+        QCOMPARE(set.bars()[1].firstTime, 1300u);
     }
     const QVector<LinePlotBarValue> appended = set.bars();
     const double lo = set.minValue(), hi = set.maxValue(), sum = set.sum();
@@ -122,7 +123,7 @@ void TestLineDataSet::deleteAndUndo()
     const QVector<LinePlotValue> before = set.points();
     set.deletePoints(5, 2);
     QCOMPARE(set.count(), 6);
-    QCOMPARE(set.points()[2].time, 1006);
+    QCOMPARE(set.points()[2].time, 1006u);
     QCOMPARE(set.undoPosition(), 2);
     QCOMPARE(set.undoPoints().size(), 4);
     set.undo();
@@ -197,14 +198,14 @@ void TestLineDataSet::fillerTimes()
 {
     LineDataSet set;
     set.addValues(5, 2);
-    QCOMPARE(set.points()[0].time, 1);
-    QCOMPARE(set.points()[1].time, 2);
+    QCOMPARE(set.points()[0].time, 1u);
+    QCOMPARE(set.points()[1].time, 2u);
     LineDataSet later;
     later.addValue(1, 1000);
     later.addValues(0, 3);
     QCOMPARE(later.count(), 4);
-    QCOMPARE(later.points()[1].time, 1001);
-    QCOMPARE(later.points()[3].time, 1003);
+    QCOMPARE(later.points()[1].time, 1001u);
+    QCOMPARE(later.points()[3].time, 1003u);
     QVERIFY(later.points()[3].label.isNull());
 }
 
@@ -279,7 +280,42 @@ void TestLineDataSet::fixedBlocks()
     QVERIFY(back.getLabel(0).isNull());
     QVERIFY(!back.getLabel(2).isNull());
     QCOMPARE(back.getNumLabels(), 1);
-    QCOMPARE(back.points()[0].time, -5);
+    // The 32 bits of the time are read back as the recorder's unsigned seconds.
+    QCOMPARE(back.points()[0].time, quint32(-5));
+}
+
+// The recorder writes sample times as unsigned 32-bit seconds: from 2038-01-19 03:14:08 UTC on
+// they have the top bit set, and they stay times after that date when read back.
+void TestLineDataSet::timesPast2038()
+{
+    LineDataSet set;
+    set.addValue(1.0, 0x7fffffffu);
+    set.addValue(2.0, 0x80000000u);
+    set.addValue(3.0, 0xffffffffu);
+    QString text;
+    set.saveToString(text);
+    const QByteArray block = QByteArray::fromBase64(text.toLatin1());
+    QCOMPARE(block.right(4).toHex(), QByteArray("ffffffff"));
+    QCOMPARE(block.mid(4 + 12, 4).toHex(), QByteArray("7fffffff"));
+    QCOMPARE(block.mid(4 + 16 + 12, 4).toHex(), QByteArray("80000000"));
+
+    QVector<LinePlotValue> points;
+    QVERIFY(LineDataSet::decodeText(text, points));
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(qint64(points[0].time), qint64(2147483647));
+    QCOMPARE(qint64(points[1].time), qint64(2147483648));
+    QCOMPARE(qint64(points[2].time), qint64(4294967295));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(points[1].time, Qt::UTC),
+             QDateTime(QDate(2038, 1, 19), QTime(3, 14, 8), Qt::UTC));
+
+    LineDataSet back;
+    back.loadFromString(text);
+    QCOMPARE(qint64(back.bars().constFirst().firstTime), qint64(2147483647));
+    // Filler samples go on counting past the top bit.
+    LineDataSet filled;
+    filled.addValue(0, 0x7fffffffu);
+    filled.addValues(0, 1);
+    QCOMPARE(qint64(filled.points().constLast().time), qint64(2147483648));
 }
 
 void TestLineDataSet::loadKeepsOrEmpties()
@@ -350,7 +386,7 @@ void TestLineDataSet::selectedRangeStream()
     QVERIFY(LineDataSet::decodeBlock(bytes, offset, back));
     QCOMPARE(offset, bytes.size());
     QCOMPARE(back.size(), 4);
-    QCOMPARE(back.constFirst().time, 1003);
+    QCOMPARE(back.constFirst().time, 1003u);
     // A range past the end of a shorter series writes the samples there are.
     bytes.clear();
     QDataStream second(&bytes, QIODevice::WriteOnly);
@@ -419,7 +455,8 @@ void TestLineDataSet::weReadPythonText()
     QCOMPARE(set.getLabel(1), QStringLiteral("Label ß"));
     QVERIFY(!set.getLabel(2).isNull());
     QCOMPARE(set.points()[3].value, 0.1);
-    QCOMPARE(set.points()[3].time, -1);
+    // A stored -1 holds the 32 bits of the last unsigned second.
+    QCOMPARE(set.points()[3].time, 0xffffffffu);
     QCOMPARE(set.getMiddle(), (1.5 + 2.5 + 0.1) / 3);
     // And back: our text of what Python wrote is byte for byte Python's.
     QString again;

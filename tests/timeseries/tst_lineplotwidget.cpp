@@ -427,7 +427,7 @@ void TestLinePlotWidget::deleteBlockAndUndo()
     QVERIFY(!plot.isBlockSelected());
     for (int s = 0; s < 2; ++s) {
         QCOMPARE(plot.getDataSet(s)->count(), 7);
-        QCOMPARE(plot.getDataSet(s)->points()[3].time, 1600000008);
+        QCOMPARE(plot.getDataSet(s)->points()[3].time, 1600000008u);
     }
     plot.undo();
     for (int s = 0; s < 2; ++s)
@@ -578,7 +578,7 @@ void TestLinePlotWidget::labelsOnSelected()
     QCOMPARE(plot.getSelectedValuesArray(), plot.getValuesArray(1));
     plot.addPointsTo(14, false);
     QCOMPARE(plot.getMinValuesCount(), 15);
-    QCOMPARE(plot.getValuesArray(0)->at(14).time, 1600000009 + 5);
+    QCOMPARE(plot.getValuesArray(0)->at(14).time, quint32(1600000009 + 5));
     plot.removePointsFrom(12, false);
     QCOMPARE(plot.getMaxValuesCount(), 12);
 }
@@ -734,7 +734,7 @@ void TestLinePlotWidget::saveToScanDocument()
     selected.appendPlotDataFromString(QStringLiteral("c"),
                                       file.stringData(QStringLiteral("plotdata"), QStringLiteral("plots")));
     QCOMPARE(selected.getDataSet(0)->count(), 5);
-    QCOMPARE(selected.getDataSet(0)->points()[0].time, 1600000002);
+    QCOMPARE(selected.getDataSet(0)->points()[0].time, 1600000002u);
 }
 
 void TestLinePlotWidget::assignCopies()

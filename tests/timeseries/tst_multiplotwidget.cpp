@@ -123,7 +123,7 @@ void TestMultiPlotWidget::feedingDerivesSeries()
     const LineDataSet *entropy = stack.plotInfo(4).plot->getDataSet(0);
     QCOMPARE(energy->count(), 320);
     QVERIFY(qFuzzyCompare(energy->points()[7].value, areaAt(7) * intensityAt(7) * 4 * 1e-6));
-    QCOMPARE(energy->points()[7].time, 1600000007);
+    QCOMPARE(energy->points()[7].time, 1600000007u);
     QCOMPARE(deviation->points()[19].value, LinePlotValue::GapValue);
     QVERIFY(deviation->points()[20].isValid());
     QCOMPARE(entropy->points()[278].value, LinePlotValue::GapValue);
@@ -406,7 +406,7 @@ void TestMultiPlotWidget::keepSelectionAndPrintCopy()
     const LineDataSet *area = stack.plotInfo(0).plot->getDataSet(0);
     QCOMPARE(area->count(), 50);
     for (int i = 0; i < 50; ++i)
-        QCOMPARE(area->points()[i].time, 1600000000 + i);
+        QCOMPARE(area->points()[i].time, quint32(1600000000 + i));
     QCOMPARE(stack.plotInfo(2).plot->getDataSet(0)->count(), 50);
 }
 

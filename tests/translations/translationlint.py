@@ -232,6 +232,9 @@ def check_report_name(where, code, base, translation, templates):
 def self_test():
     cases = [
         ("Save %1 of %2", "Speichern %1", "placeholders differ"),
+        # Placeholders are counted, not only named: a repeated %1 dropped once is a fault.
+        ("%1 of %1 sessions", "%1 Sitzungen", "placeholders differ"),
+        ("%L1 s", "%L1 %L1 s", "placeholders differ"),
         ("<b>Energy</b> field", "Energiefeld", "tags differ"),
         ("&Open", "Öffnen", "accelerator lost"),
         (" hour", "Stunde", "leading or trailing blanks differ"),
@@ -241,7 +244,7 @@ def self_test():
     for source, translation, fault in cases:
         if fault not in check_text(source, translation, set()):
             bad.append("not caught: %s in %r -> %r" % (fault, source, translation))
-    good = [("Save %1 of %2", "%2: %1 speichern"), ("&Open", "Ö&ffnen"), ("OK", "OK"),
+    good = [("Save %1 of %2", "%2: %1 speichern"), ("%1 of %1 sessions", "%1 von %1 Sitzungen"), ("&Open", "Ö&ffnen"), ("OK", "OK"),
             ("Rock &amp; roll", "Rock &amp; Roll"), (" hour", " Stunde")]
     for source, translation in good:
         if check_text(source, translation, set()):
