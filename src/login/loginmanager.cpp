@@ -146,13 +146,14 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
     }
     const QJsonValue resultValue = response.result();
     const QJsonValue code = resultValue.toObject().value(QStringLiteral("errorcode"));
-    if (!resultValue.isObject() || !code.isDouble()) {
-        // Without a numeric result code nothing says the server accepted the login.
-        serverLog(QStringLiteral("Err: user_getInfo answered without a result code"));
+    // An answer object without "errorcode" is a success (the code reads as 0); one whose code is
+    // not a number, or an answer that is no object at all, says nothing about the login.
+    if (!resultValue.isObject() || (!code.isUndefined() && !code.isDouble())) {
+        serverLog(QStringLiteral("Err: user_getInfo answered without a usable result code"));
         emit endlogin(tr("Invalid answer from server."));
         return;
     }
-    const int errorCode = code.toInt();
+    const int errorCode = code.toInt(0);
     if (errorCode != 0) {
         emit endlogin(messageForCode(errorCode));
         return;

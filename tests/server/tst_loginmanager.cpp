@@ -20,6 +20,7 @@ private slots:
     void resultCodes_data();
     void resultCodes();
     void successfulLogin();
+    void answerWithoutCodeLogsIn();
     void dataVersions_data();
     void dataVersions();
     void readConfig();
@@ -91,7 +92,6 @@ void TestLoginManager::resultCodes_data()
                                   << "The server refused the login (error code 42).";
     QTest::newRow("error response") << QByteArray() << true
                                     << "Error connect to server. Please check internet connection.";
-    QTest::newRow("code missing") << QByteArray(R"({"fname":"x"})") << false << "Invalid answer from server.";
     QTest::newRow("code as text") << QByteArray(R"({"errorcode":"0"})") << false
                                   << "Invalid answer from server.";
     QTest::newRow("bare number") << QByteArray("0") << false << "Invalid answer from server.";
@@ -172,6 +172,17 @@ void TestLoginManager::successfulLogin()
     QCOMPARE(manager.password(), QString());
     QCOMPARE(manager.logins(), QStringList({ QStringLiteral("demo") }));
     QVERIFY(!serverTestLog().contains(QStringLiteral("secret")));
+}
+
+void TestLoginManager::answerWithoutCodeLogsIn()
+{
+    // "errorcode" reads with default 0: an account object without it is an accepted login.
+    answerWith(R"({"fname":"Ada","account":"ada"})");
+    LoginManager manager;
+    QCOMPARE(login(manager, QStringLiteral("demo"), QStringLiteral("secret"), true), QString());
+    QVERIFY(UserData::instance()->loaded());
+    QCOMPARE(UserData::instance()->fname(), QStringLiteral("Ada"));
+    QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("logins/demo")), true);
 }
 
 void TestLoginManager::dataVersions_data()
