@@ -321,11 +321,15 @@ void TestCompareWindow::failedPictureSaveIsReported_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("target");
     // A folder where the picture should go: it exists, but no picture can be written there.
-    QTest::newRow("balance over a folder") << "balance" << "taken.png";
+    QTest::newRow("balance over a folder") << "balance"
+                                           << "taken.png";
     // A path below a regular file (the tests run as root, so a read-only folder would not do).
-    QTest::newRow("balance below a file") << "balance" << "plain.txt/b.png";
-    QTest::newRow("energy field below a file") << "fullscan" << "plain.txt/f.png";
-    QTest::newRow("graphs below a file") << "graphs" << "plain.txt/g.png";
+    QTest::newRow("balance below a file") << "balance"
+                                          << "plain.txt/b.png";
+    QTest::newRow("energy field below a file") << "fullscan"
+                                               << "plain.txt/f.png";
+    QTest::newRow("graphs below a file") << "graphs"
+                                         << "plain.txt/g.png";
 }
 
 // A picture that cannot be written is reported, never taken for saved.

@@ -221,7 +221,8 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
     } storedChoice;
     auto plugged = std::make_shared<PluggedTransport::Plugged>();
     plugged->keys = QStringList { QStringLiteral("dev-1"), QStringLiteral("dev-2") };
-    DeviceController controller([plugged] { return QVector<VorxHardware *> { new PluggedTransport(plugged) }; });
+    DeviceController controller(
+        [plugged] { return QVector<VorxHardware *> { new PluggedTransport(plugged) }; });
     QSignalSpy listed(&controller, &DeviceController::hardwareItemListChanged);
     controller.setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("dev-2"));
     QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 30000);

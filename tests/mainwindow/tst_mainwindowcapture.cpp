@@ -459,7 +459,8 @@ void TestMainWindowCapture::capturesWhileTheServerIsGone()
     faults().setFault(QStringLiteral("*"), drop);
     QVERIFY(captureOneImage(page));
     QCOMPARE(page->oneImageGrid()->count(), 1);
-    QCOMPARE(errorBanner(page), QStringLiteral("Error connect to server.\nPlease check internet connection."));
+    QCOMPARE(errorBanner(page),
+             QStringLiteral("Error connect to server.\nPlease check internet connection."));
     faults().clear();
     QVERIFY(captureOneImage(page));
     QCOMPARE(page->oneImageGrid()->count(), 2);

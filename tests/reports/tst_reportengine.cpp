@@ -114,8 +114,9 @@ void TestReportEngine::markers()
     for (int i = 0; i < names.size(); ++i)
         report.setReportValue(names.at(i), values.at(i));
     QCOMPARE(report.content(), expected);
-    QCOMPARE(Report::substituteMarkers(QStringLiteral("[%A"), { { QStringLiteral("A"), QStringLiteral("1") } }),
-             QStringLiteral("[%A"));
+    QCOMPARE(
+        Report::substituteMarkers(QStringLiteral("[%A"), { { QStringLiteral("A"), QStringLiteral("1") } }),
+        QStringLiteral("[%A"));
     QCOMPARE(Report::substituteMarkers(QStringLiteral("[%[%A%]"),
                                        { { QStringLiteral("A"), QStringLiteral("1") } }),
              QStringLiteral("[%1"));
@@ -134,7 +135,8 @@ void TestReportEngine::escapedValuesAndLaterMarkers()
     const QString first = report.content();
     const QString site = report.reportValue(QStringLiteral("SITEURLNAME")).toString();
     QVERIFY(!site.isEmpty());
-    QCOMPARE(first, QStringLiteral("<h1>&lt;b&gt;Eve&lt;/b&gt; &amp; [%CREATEDDATE%] %1 [%LATER%]</h1>").arg(site));
+    QCOMPARE(first,
+             QStringLiteral("<h1>&lt;b&gt;Eve&lt;/b&gt; &amp; [%CREATEDDATE%] %1 [%LATER%]</h1>").arg(site));
     report.setReportValue(QStringLiteral("LATER"), QStringLiteral("&lt;i&gt;"));
     report.reset();
     QCOMPARE(report.content(),
@@ -235,7 +237,9 @@ void TestReportEngine::emptyDataFileList()
     report.setDataFile(&file);
     const QString first = report.content();
     // The site's address is set after the name, so its marker in the name is filled.
-    QCOMPARE(first, QStringLiteral("&lt;b&gt;Eve&lt;/b&gt; ") + report.reportValue(QStringLiteral("SITEURL")).toString());
+    QCOMPARE(first,
+             QStringLiteral("&lt;b&gt;Eve&lt;/b&gt; ")
+                 + report.reportValue(QStringLiteral("SITEURL")).toString());
     QSignalSpy listSpy(&report, &Report::dataFileListChanged);
     QSignalSpy fileSpy(&report, &Report::dataFileChanged);
     report.setDataFileList({});

@@ -380,7 +380,8 @@ void TestVideoListWindow::failedFrameExportsShareOneBox()
     answerFolder(*dialogs, target.path());
     button(page, "ExportFramesButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!page.isExportingFrames(), 60000);
-    QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name), QStringList({ "good_0.jpg", "good_1.jpg" }));
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({ "good_0.jpg", "good_1.jpg" }));
     QCOMPARE((*dialogs)->messageRequests.size(), 1);
     const MessageRequest box = (*dialogs)->messageRequests.first();
     QCOMPARE(box.kind, MessageRequest::Critical);
