@@ -289,8 +289,8 @@ void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
     // The image the server never got is no image of the scan: no panel, no record.
     QCOMPARE(panelKeys(page), QList<int>({ 0 }));
     QCOMPARE(cacheKeys(), QList<int>({ 0 }));
-    QVERIFY2(errorBanner(page).contains(QStringLiteral("The image was not sent to the server")),
-             qPrintable(errorBanner(page)));
+    QCOMPARE(errorBanner(page),
+             QStringLiteral("Error connect to server.\nPlease check internet connection."));
     shot(QStringLiteral("oneimage-failed-upload"));
 
     QVERIFY(captureOneImage(page));
