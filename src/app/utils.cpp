@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -11,7 +10,6 @@
 #include <QSettings>
 #include <QTextDocumentFragment>
 #include <QTextStream>
-#include <QThread>
 #include <QTimeZone>
 
 #include <cmath>
@@ -51,21 +49,6 @@ int defaultDpi(bool vertical)
     if (!screen)
         return 100;
     return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
-}
-
-void waitTime(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void processEventsAndSleep()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(1);
-    QThread::yieldCurrentThread();
 }
 
 QString htmlSpecialChars(const QString &text, bool layout)

@@ -13,13 +13,11 @@
 #include <QString>
 #include <QStringList>
 
-// Hashing, platform and waiting
+// Hashing and platform
 QString md5(const QString &text);
 quint8 computeXorChecksum(const void *data, unsigned count);
 QString getOSName();
 int defaultDpi(bool vertical);
-void waitTime(int milliseconds);
-void processEventsAndSleep();
 
 // Texts
 QString htmlSpecialChars(const QString &text, bool layout = false);

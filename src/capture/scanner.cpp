@@ -182,7 +182,7 @@ void Scanner::setError(const QString &text)
 
 void Scanner::setServerUnreachable(const QString &text)
 {
-    setError(text + QLatin1Char('\n') + offlineHint());
+    setError(text);
     m_serverUnreachable = true;
 }
 
@@ -194,12 +194,6 @@ void Scanner::serverAnswered()
     m_serverUnreachable = false;
     change(m_isError, false, &Scanner::isErrorChanged);
     change(m_errorString, QString(), &Scanner::errorStringChanged);
-}
-
-QString Scanner::offlineHint()
-{
-    return tr("To scan without the server, log out and choose \"Work offline\"; the scans are uploaded "
-              "after the next login.");
 }
 
 int Scanner::capturedImageCount() const
@@ -362,8 +356,7 @@ bool Scanner::prepareToStart()
     switch (result) {
     case -1:
         // Nothing was captured: the device is asked only once the scan is open on the server.
-        setServerUnreachable(tr("Nothing was captured: the server does not answer.") + QLatin1Char('\n')
-                             + tr("Please check internet connection."));
+        setServerUnreachable(tr("Please check internet connection."));
         emit expIdChanged();
         return false;
     case 0:
@@ -565,9 +558,7 @@ void Scanner::processReceivedFinger()
         }
         if (code == -1) {
             answered = false;
-            setServerUnreachable(tr("The image was not sent to the server and is not part of the scan.")
-                                 + QLatin1Char('\n')
-                                 + tr("Error connect to server.\nPlease check internet connection."));
+            setServerUnreachable(tr("Error connect to server.\nPlease check internet connection."));
         } else {
             serverAnswered();
             state = code == 0 ? IMG_OK : IMG_WARNING;

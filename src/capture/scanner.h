@@ -364,10 +364,9 @@ private:
     }
     void setIsSerie(bool on) { change(m_isSerie, on, &Scanner::isSerieChanged); }
     void setError(const QString &text);
-    // The server did not answer: the text, with where to work without it.
+    // The server did not answer: the text stays until the server answers again.
     void setServerUnreachable(const QString &text);
     void serverAnswered();
-    static QString offlineHint();
     void setBattery(int level);
     void updateNeedToCalibrate();
     void chooseActiveFpsList();

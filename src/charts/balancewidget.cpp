@@ -126,7 +126,7 @@ QPixmap BalanceWidget::getAsPixmap(QSize size, double scale, bool allSystems, bo
     return joined;
 }
 
-void BalanceWidget::saveAsPicture(const QString &fileName, bool allSystems)
+bool BalanceWidget::saveAsPicture(const QString &fileName, bool allSystems)
 {
-    getAsPixmap(QSize(-1, -1), 1.0, allSystems, true).save(fileName, "PNG");
+    return getAsPixmap(QSize(-1, -1), 1.0, allSystems, true).save(fileName, "PNG");
 }

@@ -28,7 +28,8 @@ public:
     QLabel *getLabel() const { return m_legend; }
     QString getAllOrgansLegend();
     QPixmap getAsPixmap(QSize size, double scale, bool allSystems, bool withLegend);
-    void saveAsPicture(const QString &fileName, bool allSystems);
+    // False when the picture could not be written.
+    bool saveAsPicture(const QString &fileName, bool allSystems);
 
     EnergyBalancePlot *plot() const { return m_plot; }
     QComboBox *systemChooser() const { return m_systems; }

@@ -412,8 +412,9 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     const QString path
         = getSaveFileName(this, tr("Save as picture"), getFileName(name, QStringLiteral("png"), suffix),
                           tr("PNG files (*.png)"));
-    if (!path.isEmpty())
-        savePicture(path);
+    if (!path.isEmpty() && !savePicture(path))
+        DialogSeam::warning(this, tr("Save as picture"),
+                            plainForAutoText(tr("The picture could not be saved:\n%1").arg(path)));
 }
 
 QStringList CompareWindow::oneFingerExportSectorNames(const DataFileList &files, bool notFinger)
@@ -439,11 +440,6 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
 void CompareWindow::on_StatisticsButton_clicked()
 {
     m_environment->showStatistics();
-}
-
-void CompareWindow::on_actionPrintParameters_triggered()
-{
-    m_full->printParameters();
 }
 
 void CompareWindow::on_ReportButton_clicked()

@@ -253,7 +253,6 @@ private:
     void on_SaveAsPictureButton_clicked();
     void on_actionParametersExport_to_CSV_triggered();
     void on_StatisticsButton_clicked();
-    void on_actionPrintParameters_triggered();
     void on_ReportButton_clicked();
     void setLoading(bool loading);
     void scheduleNextStep();

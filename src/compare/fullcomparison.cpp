@@ -64,7 +64,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -557,10 +556,8 @@ bool FullComparison::savePicture(const QString &path)
         return m_areaDiagram->saveAsPicture(path, size, true);
     if (key == QLatin1String("diagramj"))
         return m_energyDiagram->saveAsPicture(path, size, true);
-    if (key == QLatin1String("balance")) {
-        m_balanceView->saveAsPicture(path, false);
-        return QFile::exists(path);
-    }
+    if (key == QLatin1String("balance"))
+        return m_balanceView->saveAsPicture(path, false);
     if (key == QLatin1String("graphs")) {
         QVector<QPixmap> parts;
         for (BarChartWidget *chart :

@@ -12,6 +12,7 @@ ParamsExportDialog::ParamsExportDialog(QWidget *parent)
     , m_ui(new Ui::ParamsExportDialog)
 {
     m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &ParamsExportDialog::buttonClicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     DialogPlacement::centerOnScreen(this);
@@ -44,7 +45,7 @@ bool ParamsExportDialog::checked(const QString &name) const
     return box && box->isChecked();
 }
 
-void ParamsExportDialog::on_buttonBox_clicked(QAbstractButton *button)
+void ParamsExportDialog::buttonClicked(QAbstractButton *button)
 {
     const QDialogButtonBox::ButtonRole role = m_ui->buttonBox->buttonRole(button);
     if (role == QDialogButtonBox::RejectRole) {

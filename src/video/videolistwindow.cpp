@@ -273,8 +273,12 @@ void VideoListWindow::frameExportFinished()
     updateButtons();
     const QStringList failures = m_exportFailures;
     m_exportFailures.clear();
-    for (const QString &file : failures)
-        DialogSeam::critical(this, tr("Error"), tr("Error exporting frames for file \"%1\"").arg(file));
+    // One box for the whole export, however many videos failed.
+    if (failures.size() == 1)
+        DialogSeam::critical(this, tr("Error"),
+                             tr("Error exporting frames for file \"%1\"").arg(failures.first()));
+    else
+        reportFailures(tr("Frames could not be exported for these videos:"), failures);
 }
 
 void VideoListWindow::resizeEvent(QResizeEvent *event)

@@ -181,11 +181,8 @@ void TestScanner::openingFails_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    // Where to work without the server is said with the silence.
     QTest::newRow("no answer") << "drop"
-                               << "Nothing was captured: the server does not answer.\nPlease check internet "
-                                  "connection.\nTo scan without the server, log out and choose \"Work "
-                                  "offline\"; the scans are uploaded after the next login.";
+                               << "Please check internet connection.";
     QTest::newRow("code 1") << "1"
                             << "Invalid login or password. Please try again.";
     QTest::newRow("code 2") << "2"
@@ -253,11 +250,8 @@ void TestScanner::fingerWithoutAnswerIsNotCounted()
     QVERIFY(CaptureRig::capture(s));
     QCOMPARE(uploads.last().at(1).toBool(), true);
     QVERIFY(received.isEmpty());
-    QCOMPARE(
-        s.errorString(),
-        QStringLiteral("The image was not sent to the server and is not part of the scan.\nError connect to "
-                       "server.\nPlease check internet connection.\nTo scan without the server, log out and "
-                       "choose \"Work offline\"; the scans are uploaded after the next login."));
+    QVERIFY(s.isError());
+    QCOMPARE(s.errorString(), QStringLiteral("Error connect to server.\nPlease check internet connection."));
     QCOMPARE(s.fingerCache()->count(), 2); // cached, but the server lacks it
     QCOMPARE(s.fingerState(1), Scanner::NO_STATE);
     QVERIFY(!s.canAnalyze());

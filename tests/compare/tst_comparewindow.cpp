@@ -56,6 +56,46 @@
 
 #include <memory>
 
+namespace {
+
+// The largest shown page stack inside a widget, or null.
+QStackedWidget *shownStack(QWidget *widget)
+{
+    QStackedWidget *largest = nullptr;
+    if (!widget)
+        return largest;
+    for (QStackedWidget *stack : widget->findChildren<QStackedWidget *>()) {
+        if (!stack->isVisible() || !stack->currentWidget())
+            continue;
+        if (!largest || stack->width() * stack->height() > largest->width() * largest->height())
+            largest = stack;
+    }
+    return largest;
+}
+
+// The colour most pixels of a picture have, in steps of 16 per channel.
+QColor commonColor(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] & 0xF0F0F0];
+    }
+    QRgb common = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            common = it.key();
+        }
+    }
+    return QColor(common | 0xFF080808);
+}
+
+} // namespace
+
 class TestCompareWindow : public QObject
 {
     Q_OBJECT
@@ -66,6 +106,8 @@ private slots:
     void construction();
     void storedTabs();
     void fullScans();
+    void failedPictureSaveIsReported_data();
+    void failedPictureSaveIsReported();
     void fullScanExport_data();
     void fullScanExport();
     void environment();
@@ -272,6 +314,57 @@ void TestCompareWindow::fullScans()
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
+}
+
+void TestCompareWindow::failedPictureSaveIsReported_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("target");
+    // A folder where the picture should go: it exists, but no picture can be written there.
+    QTest::newRow("balance over a folder") << "balance"
+                                           << "taken.png";
+    // A path below a regular file (the tests run as root, so a read-only folder would not do).
+    QTest::newRow("balance below a file") << "balance"
+                                          << "plain.txt/b.png";
+    QTest::newRow("energy field below a file") << "fullscan"
+                                               << "plain.txt/f.png";
+    QTest::newRow("graphs below a file") << "graphs"
+                                         << "plain.txt/g.png";
+}
+
+// A picture that cannot be written is reported, never taken for saved.
+void TestCompareWindow::failedPictureSaveIsReported()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("x") == 1);
+    plain.close();
+    for (int j = 0; j < 2; ++j)
+        put(521 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna" })[j], j, m_full[j]);
+    CompareWindow w;
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    auto guard = ScriptedDialogHandler::install();
+    w.tabAction(key)->trigger();
+    const QString path = dir.filePath(target);
+    guard->handler->answerFile(path);
+    w.pictureButton()->click();
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    const MessageRequest box = guard->handler->messageRequests.first();
+    QCOMPARE(box.kind, MessageRequest::Warning);
+    QCOMPARE(box.title, QStringLiteral("Save as picture"));
+    QCOMPARE(box.text, QStringLiteral("The picture could not be saved:\n%1").arg(path));
+
+    // The same page saved where it can be written: no message.
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    guard->handler->answerFile(good);
+    w.pictureButton()->click();
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    QVERIFY(!QImage(good).isNull());
 }
 
 void TestCompareWindow::fullScanExport_data()
@@ -661,7 +754,7 @@ void TestCompareWindow::closingWhileLoading()
     });
     ticker.start();
     w->compare(ExperimentTypes::FULL_SCAN);
-    QTRY_VERIFY_WITH_TIMEOUT(stopped, 600000);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 120000);
     ticker.stop();
     // The steps still queued do nothing after the stop.
     QCoreApplication::sendPostedEvents();
@@ -721,15 +814,22 @@ void TestCompareWindow::themedViews()
     ThemeManager::instance()->setTheme(dark);
     const QString pictures = qEnvironmentVariable("LUMETRA_COMPARE_PICTURES");
     const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
-    auto keep = [&](QWidget &w, const QString &name) {
+    auto keep = [&](CompareWindow &w, const QString &name) {
         const QImage image = w.grab().toImage();
         QVERIFY(!image.isNull());
-        // The window's own background, at the right end of the top bar.
-        const QColor background = image.pixelColor(image.width() - 3, 3);
-        QVERIFY2(dark ? background.lightness() < 128 : background.lightness() >= 128,
-                 qPrintable(name + QLatin1Char(' ') + background.name()));
         if (!pictures.isEmpty())
             image.save(QDir(pictures).filePath(QStringLiteral("%1-%2.png").arg(theme, name)));
+        // The page on show, down to the innermost page of its own page stacks.
+        QWidget *content = w.pages()->currentWidget();
+        while (QStackedWidget *inner = shownStack(content))
+            content = inner->currentWidget();
+        QVERIFY2(content && content->isVisible(), qPrintable(name));
+        const QRect area = QRect(content->mapTo(&w, QPoint(0, 0)), content->size()) & image.rect();
+        QVERIFY2(area.width() > 200 && area.height() > 200, qPrintable(name));
+        // Most of the page is its background, whatever it draws on it.
+        const QColor background = commonColor(image.copy(area));
+        QVERIFY2(dark ? background.lightness() < 128 : background.lightness() >= 128,
+                 qPrintable(name + QLatin1Char(' ') + background.name()));
     };
 
     EnvironmentRecording first;

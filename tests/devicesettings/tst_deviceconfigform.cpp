@@ -8,12 +8,14 @@
 #include "lumetraresources.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
+#include "vorxhardware.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +27,49 @@
 #include <QtTest>
 
 using namespace DeviceSettingsRig;
+
+namespace {
+
+// A transport whose device list the test changes, as devices are plugged in and out; none of
+// its devices ever opens.
+class PluggedTransport : public VorxHardware
+{
+public:
+    struct Plugged
+    {
+        QMutex mutex;
+        QStringList keys;
+    };
+
+    explicit PluggedTransport(std::shared_ptr<Plugged> plugged)
+        : m_plugged(std::move(plugged))
+    {
+    }
+    QString getName() const override { return QStringLiteral("Plugged"); }
+    bool autoConnect() const override { return false; }
+    bool checkConnection() override { return false; }
+    bool listDevices() override
+    {
+        VorxHardware::listDevices();
+        QMutexLocker lock(&m_plugged->mutex);
+        for (const QString &key : qAsConst(m_plugged->keys))
+            appendItem(VorxHardwareItem { QStringLiteral("Camera"), key, key.toUpper(), QString() });
+        return true;
+    }
+
+protected:
+    bool internalOpenDevice() override
+    {
+        setLastError(QStringLiteral("unplugged"));
+        return false;
+    }
+    qint64 readData(char *, qint64) override { return -1; }
+
+private:
+    std::shared_ptr<Plugged> m_plugged;
+};
+
+} // namespace
 
 class TestDeviceConfigForm : public QObject
 {
@@ -39,6 +84,7 @@ private slots:
     void chargeValue_data();
     void chargeValue();
     void withoutDevice();
+    void unpluggedDeviceStaysChosen();
     void ownImagesOnlyAndSeriesRows();
     void passedCheckWritesAfterConfirmation();
     void failedChecksChangeNothing();
@@ -155,6 +201,59 @@ void TestDeviceConfigForm::withoutDevice()
                  qPrintable(button->objectName()));
     for (const char *name : { "actionShowOriginalImage", "actionShowOldPalette", "actionShowNewPalette" })
         QVERIFY2(!form->findChild<QAction *>(QLatin1String(name))->icon().pixmap(16, 16).isNull(), name);
+    delete form;
+}
+
+// The chosen device leaves the list when it is unplugged while the form is open: the choice and
+// its setting stay, and the device is chosen again in the list once it is back.
+void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
+{
+    // The controller stores its choice when it goes; the next tests find the one they had.
+    struct StoredChoice
+    {
+        const QVariant hardware = DeviceServices::value(QStringLiteral("device/hardware"), QString());
+        const QVariant name = DeviceServices::value(QStringLiteral("device/hardwarename"), QString());
+        ~StoredChoice()
+        {
+            DeviceServices::setValue(QStringLiteral("device/hardware"), hardware);
+            DeviceServices::setValue(QStringLiteral("device/hardwarename"), name);
+        }
+    } storedChoice;
+    auto plugged = std::make_shared<PluggedTransport::Plugged>();
+    plugged->keys = QStringList { QStringLiteral("dev-1"), QStringLiteral("dev-2") };
+    DeviceController controller(
+        [plugged] { return QVector<VorxHardware *> { new PluggedTransport(plugged) }; });
+    QSignalSpy listed(&controller, &DeviceController::hardwareItemListChanged);
+    controller.setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("dev-2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 30000);
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(&controller);
+    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+    auto *items = form->findChild<QComboBox *>(QStringLiteral("HardwareItemCombo"));
+    QCOMPARE(transports->currentText(), QStringLiteral("Plugged"));
+    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 3, 30000);
+    QCOMPARE(items->currentText(), QStringLiteral("Camera (DEV-2)"));
+    QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
+
+    {
+        QMutexLocker lock(&plugged->mutex);
+        plugged->keys.removeAll(QStringLiteral("dev-2"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 2, 30000);
+    QCOMPARE(controller.prefferedHardware(), QStringLiteral("Plugged"));
+    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-2"));
+
+    {
+        QMutexLocker lock(&plugged->mutex);
+        plugged->keys.append(QStringLiteral("dev-2"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 3, 30000);
+    QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
+    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-2"));
+
+    // The operator's own choice still changes it.
+    QTest::keyClick(items, Qt::Key_Up);
+    QCOMPARE(items->currentIndex(), 1);
+    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-1"));
     delete form;
 }
 

@@ -67,7 +67,9 @@ class TestReportEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void markers_data();
     void markers();
+    void escapedValuesAndLaterMarkers();
     void conditionalBlocks_data();
     void conditionalBlocks();
     void modules_data();
@@ -81,19 +83,67 @@ private slots:
     void templateLint();
 };
 
+void TestReportEngine::markers_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("expected");
+    const QString text = QStringLiteral("<p>[%A%]|[%B%]|[%UNSET%]|[%lower%]|[%%]|[%A%]</p>");
+    // Markers are replaced one after the other, in the order the values were first set: a value
+    // that holds a later marker is filled in, one that holds an earlier marker keeps it.
+    QTest::newRow("later marker in a value") << QStringList { QStringLiteral("A"), QStringLiteral("B") }
+                                             << QStringList { QStringLiteral("x[%B%]"), QStringLiteral("42") }
+                                             << QStringLiteral("<p>x42|42|[%UNSET%]|[%lower%]|[%%]|x42</p>");
+    QTest::newRow("earlier marker in a value")
+        << QStringList { QStringLiteral("B"), QStringLiteral("A") }
+        << QStringList { QStringLiteral("42"), QStringLiteral("x[%B%]") }
+        << QStringLiteral("<p>x[%B%]|42|[%UNSET%]|[%lower%]|[%%]|x[%B%]</p>");
+    // Setting a value again keeps its first place in the order.
+    QTest::newRow("set again keeps its turn")
+        << QStringList { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A") }
+        << QStringList { QStringLiteral("old"), QStringLiteral("42"), QStringLiteral("y[%B%]") }
+        << QStringLiteral("<p>y42|42|[%UNSET%]|[%lower%]|[%%]|y42</p>");
+    QTest::newRow("value holding its own marker")
+        << QStringList { QStringLiteral("A") } << QStringList { QStringLiteral("[%A%][%A%]") }
+        << QStringLiteral("<p>[%A%][%A%]|[%B%]|[%UNSET%]|[%lower%]|[%%]|[%A%][%A%]</p>");
+}
+
 void TestReportEngine::markers()
 {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QFETCH(QString, expected);
     TemplateReport report(QStringLiteral("<p>[%A%]|[%B%]|[%UNSET%]|[%lower%]|[%%]|[%A%]</p>"));
-    report.setReportValue(QStringLiteral("A"), QStringLiteral("x[%B%]"));
-    report.setReportValue(QStringLiteral("B"), 42);
-    // A replaced value is never searched again; an unset marker stays as it is.
-    QCOMPARE(report.content(), QStringLiteral("<p>x[%B%]|42|[%UNSET%]|[%lower%]|[%%]|x[%B%]</p>"));
+    for (int i = 0; i < names.size(); ++i)
+        report.setReportValue(names.at(i), values.at(i));
+    QCOMPARE(report.content(), expected);
     QCOMPARE(
         Report::substituteMarkers(QStringLiteral("[%A"), { { QStringLiteral("A"), QStringLiteral("1") } }),
         QStringLiteral("[%A"));
     QCOMPARE(Report::substituteMarkers(QStringLiteral("[%[%A%]"),
                                        { { QStringLiteral("A"), QStringLiteral("1") } }),
              QStringLiteral("[%1"));
+}
+
+// A scan's person name is outside text: it reaches the HTML escaped, and a marker written in it
+// is filled in when that marker's value was first set after the name's.
+void TestReportEngine::escapedValuesAndLaterMarkers()
+{
+    DataFile file;
+    file.setUserName(QStringLiteral("<b>Eve</b> & [%CREATEDDATE%] [%SITEURLNAME%] [%LATER%]"));
+    file.setCreated(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), Qt::LocalTime));
+    TemplateReport report(QStringLiteral("<h1>[%NAME%]</h1>"));
+    report.setDataFile(&file);
+    // "CREATEDDATE" is set before "NAME", "SITEURLNAME" after it.
+    const QString first = report.content();
+    const QString site = report.reportValue(QStringLiteral("SITEURLNAME")).toString();
+    QVERIFY(!site.isEmpty());
+    QCOMPARE(first,
+             QStringLiteral("<h1>&lt;b&gt;Eve&lt;/b&gt; &amp; [%CREATEDDATE%] %1 [%LATER%]</h1>").arg(site));
+    report.setReportValue(QStringLiteral("LATER"), QStringLiteral("&lt;i&gt;"));
+    report.reset();
+    QCOMPARE(report.content(),
+             QStringLiteral("<h1>&lt;b&gt;Eve&lt;/b&gt; &amp; [%CREATEDDATE%] %1 &lt;i&gt;</h1>").arg(site));
 }
 
 void TestReportEngine::conditionalBlocks_data()
@@ -189,7 +239,10 @@ void TestReportEngine::emptyDataFileList()
     TemplateReport report(QStringLiteral("[%NAME%]"));
     report.setDataFile(&file);
     const QString first = report.content();
-    QCOMPARE(first, QStringLiteral("&lt;b&gt;Eve&lt;/b&gt; [%SITEURL%]"));
+    // The site's address is set after the name, so its marker in the name is filled.
+    QCOMPARE(first,
+             QStringLiteral("&lt;b&gt;Eve&lt;/b&gt; ")
+                 + report.reportValue(QStringLiteral("SITEURL")).toString());
     QSignalSpy listSpy(&report, &Report::dataFileListChanged);
     QSignalSpy fileSpy(&report, &Report::dataFileChanged);
     report.setDataFileList({});

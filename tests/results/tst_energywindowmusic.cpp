@@ -84,7 +84,7 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
     connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
     timer.start(10);
     QSet<QString> shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown << bottom->text(), button->isEnabled()), 600000);
+    QTRY_VERIFY_WITH_TIMEOUT((shown << bottom->text(), button->isEnabled()), 120000);
     QVERIFY2(ticks > 1, qPrintable(QString::number(ticks)));
     QVERIFY2(shown.size() > 2, qPrintable(QStringList(shown.values()).join(QLatin1Char(' '))));
     QCOMPARE(seam->handler->fileRequests.size(), 2);
@@ -123,7 +123,7 @@ void TestEnergyWindowMusic::closingWhileMakingMusic()
     window->form()->CreateMusicButton->click();
     QVERIFY(!window->form()->CreateMusicButton->isEnabled());
     // Wait until the mixing writes the file, then close the window through its close button.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 600000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 120000);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<EnergyWindow> watched(window.release());
     QVERIFY(watched->close());

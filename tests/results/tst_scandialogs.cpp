@@ -20,6 +20,7 @@ private slots:
     void exportDialogDefaults();
     void exportDialogNeedsOneCheck();
     void exportDialogCancel();
+    void exportDialogWiredByPointer();
 };
 
 void TestScanDialogs::sphereDialogShowsSphere()
@@ -95,6 +96,8 @@ void TestScanDialogs::exportDialogNeedsOneCheck()
     QMessageBox *box = dialog.findChild<QMessageBox *>();
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Please check at least one option"));
+    // One click, one notice.
+    QCOMPARE(dialog.findChildren<QMessageBox *>().size(), 1);
     box->accept();
 
     boxes.first()->setChecked(true);
@@ -109,6 +112,21 @@ void TestScanDialogs::exportDialogCancel()
     dialog.open();
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// The buttons are connected by pointer: no method of the dialog has a name that the form's
+// setupUi would wire to a child's signal by itself.
+void TestScanDialogs::exportDialogWiredByPointer()
+{
+    ParamsExportDialog dialog;
+    const QMetaObject *meta = dialog.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QString name = QString::fromLatin1(meta->method(i).name());
+        QVERIFY2(!name.startsWith(QLatin1String("on_")), qPrintable(name));
+    }
+    dialog.open();
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestScanDialogs)

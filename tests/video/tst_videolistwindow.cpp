@@ -66,6 +66,7 @@ private slots:
     void saveKeepsExistingFiles();
     void deleteSelected();
     void exportFrames();
+    void failedFrameExportsShareOneBox();
     void closingDuringFrameExport();
 
 private:
@@ -360,6 +361,37 @@ void TestVideoListWindow::exportFrames()
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.text, QStringLiteral("Error exporting frames for file \"%1\"").arg(m_videos + "broken.mov"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// Several videos whose frames cannot be exported are named in one box, after the export ends.
+void TestVideoListWindow::failedFrameExportsShareOneBox()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    writeFile(QStringLiteral("bad1.mov"), "not a movie", now.addSecs(-10));
+    writeVideo(QStringLiteral("good.mov"), 2, now.addSecs(-20));
+    writeFile(QStringLiteral("bad2.mov"), "nor this", now.addSecs(-30));
+    QTemporaryDir target;
+    VideoListWindow page;
+    page.resize(600, 400);
+    page.show();
+    waitForRows(page, 3, QStringLiteral("bad1.mov"));
+    selectRows(page, { 0, 1, 2 });
+    auto dialogs = ScriptedDialogHandler::install();
+    answerFolder(*dialogs, target.path());
+    button(page, "ExportFramesButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.isExportingFrames(), 60000);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({ "good_0.jpg", "good_1.jpg" }));
+    QCOMPARE((*dialogs)->messageRequests.size(), 1);
+    const MessageRequest box = (*dialogs)->messageRequests.first();
+    QCOMPARE(box.kind, MessageRequest::Critical);
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Frames could not be exported for these videos:\n")),
+             qPrintable(box.text));
+    const int first = box.text.indexOf(m_videos + QStringLiteral("bad1.mov"));
+    const int second = box.text.indexOf(m_videos + QStringLiteral("bad2.mov"));
+    QVERIFY2(first > 0 && second > first, qPrintable(box.text));
+    QVERIFY(!box.text.contains(QStringLiteral("good.mov")));
 }
 
 void TestVideoListWindow::closingDuringFrameExport()

@@ -34,12 +34,6 @@ void initReportResources()
     Q_UNUSED(done)
 }
 
-bool isMarkerNameChar(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
-}
-
 } // namespace
 
 Report::Report(QObject *parent)
@@ -177,34 +171,14 @@ void Report::prepareReport()
         user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name")).toHtmlEscaped());
 }
 
-QString Report::substituteMarkers(const QString &text, const QHash<QString, QString> &values)
+QString Report::substituteMarkers(const QString &text, const QVector<QPair<QString, QString>> &values)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 2);
-    int pos = 0;
-    while (true) {
-        const int start = text.indexOf(QLatin1String("[%"), pos);
-        if (start < 0)
-            break;
-        int end = start + 2;
-        while (end < text.size() && isMarkerNameChar(text.at(end)))
-            ++end;
-        const bool closed = end > start + 2 && end + 1 < text.size() && text.at(end) == QLatin1Char('%')
-            && text.at(end + 1) == QLatin1Char(']');
-        if (!closed) {
-            out += QStringView(text).mid(pos, start + 2 - pos);
-            pos = start + 2;
-            continue;
-        }
-        out += QStringView(text).mid(pos, start - pos);
-        const auto found = values.constFind(text.mid(start + 2, end - start - 2));
-        if (found != values.cend())
-            out += found.value();
-        else
-            out += QStringView(text).mid(start, end + 2 - start);
-        pos = end + 2;
-    }
-    out += QStringView(text).mid(pos);
+    // One marker after the other, in the order the values were first set: a value that holds the
+    // marker of a later value is filled in when that marker's turn comes.
+    QString out = text;
+    const QString markerPattern = QStringLiteral("[%%1%]");
+    for (const auto &value : values)
+        out.replace(markerPattern.arg(value.first), value.second, Qt::CaseSensitive);
     return out;
 }
 
@@ -247,10 +221,11 @@ QString Report::content()
         return m_content;
     if (m_dataFile)
         prepareReport();
-    QHash<QString, QString> values;
+    QVector<QPair<QString, QString>> values;
     const QList<QByteArray> names = dynamicPropertyNames();
+    values.reserve(names.size());
     for (const QByteArray &name : names)
-        values.insert(QString::fromLatin1(name), property(name.constData()).toString());
+        values.append({ QString::fromLatin1(name), property(name.constData()).toString() });
     QString text = removeFalseBlocks(substituteMarkers(m_templateText, values));
     if (m_modulesChosen)
         text = selectModules(text, m_activeModules);

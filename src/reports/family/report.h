@@ -20,10 +20,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -82,7 +84,8 @@ public:
     Q_INVOKABLE QVariantList saveToImages(int resolution);
 
     // The template steps of content(), usable on any text.
-    static QString substituteMarkers(const QString &text, const QHash<QString, QString> &values);
+    // Replaces each value's marker "[%NAME%]" in the order of the list.
+    static QString substituteMarkers(const QString &text, const QVector<QPair<QString, QString>> &values);
     static QString removeFalseBlocks(const QString &text);
     static QString selectModules(const QString &text, const QStringList &ids);
 
