@@ -4,6 +4,7 @@
 #include "custommessageform.h"
 #include "debuglogger.h"
 #include "dialogseam.h"
+#include "outsidetext.h"
 #include "selectdirdialog.h"
 #include "ui_videolistwindow.h"
 #include "utils.h"
@@ -184,7 +185,8 @@ void VideoListWindow::reportFailures(const QString &heading, const QStringList &
     QStringList lines;
     for (const QString &file : files)
         lines << QDir::toNativeSeparators(file);
-    DialogSeam::critical(this, tr("Error"), heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    DialogSeam::critical(this, tr("Error"),
+                         plainForAutoText(heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
 }
 
 void VideoListWindow::on_ExportButton_clicked()
@@ -274,7 +276,8 @@ void VideoListWindow::frameExportFinished()
     const QStringList failures = m_exportFailures;
     m_exportFailures.clear();
     for (const QString &file : failures)
-        DialogSeam::critical(this, tr("Error"), tr("Error exporting frames for file \"%1\"").arg(file));
+        DialogSeam::critical(this, tr("Error"),
+                             plainForAutoText(tr("Error exporting frames for file \"%1\"").arg(file)));
 }
 
 void VideoListWindow::resizeEvent(QResizeEvent *event)
