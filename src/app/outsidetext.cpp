@@ -1,15 +1,23 @@
 #include "outsidetext.h"
 
+#include "resourcefreedocument.h"
 #include "utils.h"
 
 #include <QTextDocument>
-#include <QTextDocumentFragment>
+
+bool isEditorNote(const QString &note)
+{
+    const QString text = note.trimmed();
+    return text.startsWith(QLatin1Char('<'))
+        && (text.contains(QLatin1String("-qt-block-indent:"))
+            || text.contains(QLatin1String("<meta name=\"qrichtext\"")));
+}
 
 QString noteToPlainText(const QString &note, int maxLength)
 {
     QString text = note.trimmed();
-    if (text.startsWith(QLatin1Char('<')) && text.contains(QLatin1String("-qt-block-indent:")))
-        text = QTextDocumentFragment::fromHtml(cutHtmlBody(text)).toPlainText();
+    if (isEditorNote(text))
+        text = ResourceFreeDocument::htmlToPlainText(cutHtmlBody(text));
     if (maxLength > 0 && text.size() > maxLength)
         text.truncate(maxLength);
     return text.trimmed();

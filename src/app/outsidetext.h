@@ -6,6 +6,11 @@
 
 #include <QString>
 
+// True for a note the scan list's note editor wrote: the body of the rich text Qt writes, each
+// block carrying "-qt-block-indent", or a whole document Qt wrote (its "qrichtext" meta). Only such a note is
+// read as HTML (and then without loading any resource, ResourceFreeDocument); any other note is text as
+// typed.
+bool isEditorNote(const QString &note);
 // A scan's or card's note as plain text, trimmed and cut to maxLength when that is above 0. The
 // scan list's note editor stores the body of the rich text Qt writes (each block carries
 // "-qt-block-indent"); such a note becomes its text. Any other note is text as typed, markup

@@ -1,5 +1,7 @@
 #include "utils.h"
 
+#include "resourcefreedocument.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -8,7 +10,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
-#include <QTextDocumentFragment>
 #include <QTextStream>
 #include <QTimeZone>
 
@@ -70,7 +71,7 @@ QString htmlSpecialChars(const QString &text, bool layout)
 
 QString toPlainText(const QString &html, int maxLength)
 {
-    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    QString text = ResourceFreeDocument::htmlToPlainText(html);
     if (maxLength > 0 && text.size() > maxLength)
         text.truncate(maxLength);
     return text.trimmed();

@@ -82,6 +82,8 @@ CardWidget::CardWidget(QWidget *parent)
 
     m_title = new QLabel(this);
     m_title->setProperty("class", QStringLiteral("largetitle"));
+    // Titles are the account's option names ("analysis_name", ...): text, never markup.
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
     // The whole width, its text centred: a wrapped title placed at its own preferred width would

@@ -10,6 +10,7 @@
 #include "menubuttonaction.h"
 #include "monstatwindow.h"
 #include "multiplotwidget.h"
+#include "outsidetext.h"
 #include "plotnavigation.h"
 #include "ui_monwindow.h"
 #include "utils.h"
@@ -301,8 +302,9 @@ void RecordingWindow::on_actionSave_as_picture_triggered()
     if (fileName.isEmpty())
         return;
     if (!plots->saveAsPicture(fileName, false))
-        DialogSeam::warning(this, tr("Save as picture"),
-                            tr("Could not write the file %1.").arg(QDir::toNativeSeparators(fileName)));
+        DialogSeam::warning(
+            this, tr("Save as picture"),
+            plainForAutoText(tr("Could not write the file %1.").arg(QDir::toNativeSeparators(fileName))));
 }
 
 bool RecordingWindow::on_actionExport_to_CSV_triggered()
@@ -326,7 +328,7 @@ void RecordingWindow::on_actionSave_selected_triggered()
         file->setFileName(fileName);
         if (!saveFile())
             DialogSeam::warning(this, tr("Save selected"),
-                                tr("The file %1 could not be written.").arg(fileName));
+                                plainForAutoText(tr("The file %1 could not be written.").arg(fileName)));
     }
     if (file->fileName() != previous)
         file->setFileName(previous);

@@ -11,6 +11,7 @@
 #include "ellipsepossettings.h"
 #include "fingerpanel.h"
 #include "imagehistogramwidget.h"
+#include "outsidetext.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -387,7 +388,8 @@ void CaptureSettingsDialog::on_SaveAsPictureButton_clicked()
     if (file.isEmpty())
         return;
     if (!m_fingerPanel->saveAsPicture(file, m_fingerPanel->showSectors()))
-        DialogSeam::warning(this, tr("Save as picture"), tr("Cannot save the picture to %1.").arg(file));
+        DialogSeam::warning(this, tr("Save as picture"),
+                            plainForAutoText(tr("Cannot save the picture to %1.").arg(file)));
 }
 
 void CaptureSettingsDialog::showEvent(QShowEvent *event)

@@ -15,6 +15,7 @@
 #include "geometry.h"
 #include "imagehistogramwidget.h"
 #include "isolineplot.h"
+#include "outsidetext.h"
 #include "qccheckpage.h"
 #include "utilsgui.h"
 #include "vorxhardware.h"
@@ -436,14 +437,15 @@ void DeviceConfigForm::on_ExportSerieResultsButton_clicked()
     std::shared_ptr<BaseOutFile> file;
     if (!openOutFile<CSVFile, ExcelFile>(file, this, QStringLiteral("params.csv"))) {
         if (file)
-            DialogSeam::warning(this, windowTitle(),
-                                tr("The file cannot be written: %1").arg(file->errorString()));
+            DialogSeam::warning(
+                this, windowTitle(),
+                plainForAutoText(tr("The file cannot be written: %1").arg(file->errorString())));
         return;
     }
     m_results.exportData(*file);
     if (!file->finish())
         DialogSeam::warning(this, windowTitle(),
-                            tr("The file cannot be written: %1").arg(file->errorString()));
+                            plainForAutoText(tr("The file cannot be written: %1").arg(file->errorString())));
 }
 
 void DeviceConfigForm::on_CopyToClipBoardButton_clicked()
@@ -459,7 +461,8 @@ void DeviceConfigForm::on_SaveAsPictureButton_clicked()
         return;
     if (!m_fingerPanel->getOriginalImage().isNull()
         && !m_fingerPanel->saveAsPicture(name, m_fingerPanel->showSectors()))
-        DialogSeam::warning(this, windowTitle(), tr("The picture cannot be saved to %1.").arg(name));
+        DialogSeam::warning(this, windowTitle(),
+                            plainForAutoText(tr("The picture cannot be saved to %1.").arg(name)));
 }
 
 void DeviceConfigForm::on_ShowNonFilteredImageButton_toggled(bool)

@@ -504,9 +504,9 @@ QString TrackerWidget::hoverText(const PlotValue &value) const
     int kind = value.data.value(QStringLiteral("exptype")).toInt(&ok);
     if (!ok)
         kind = 0;
-    // The note arrives as HTML and is shown as its plain text, escaped again for the tooltip.
-    QString comments
-        = plainTextToHtml(cutHtmlBody(value.data.value(QStringLiteral("comments")).toString(), 200));
+    // The note is shown as its plain text (the editor's rich text reduced to its text), escaped
+    // for the tooltip.
+    QString comments = noteToHtml(value.data.value(QStringLiteral("comments")).toString(), 200);
     if (!comments.isEmpty())
         comments.prepend(QStringLiteral("<br><br>"));
     const quint64 dt = value.data.value(QStringLiteral("dt")).toULongLong();

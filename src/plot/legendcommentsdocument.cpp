@@ -1,16 +1,10 @@
 #include "legendcommentsdocument.h"
 
 #include <QColor>
-#include <QVariant>
 
 LegendCommentsDocument::LegendCommentsDocument(const QString &comments, const QColor &textColor, int width)
 {
     setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(textColor.name()));
     setHtml(QStringLiteral("<body>") + comments + QStringLiteral("</body>"));
     setTextWidth(width);
-}
-
-QVariant LegendCommentsDocument::loadResource(int, const QUrl &)
-{
-    return QVariant();
 }

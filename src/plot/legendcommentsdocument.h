@@ -1,17 +1,14 @@
 #pragma once
 
 // The rich-text document of legend comments. Comments come from users and from scan files, so
-// the document loads no resources: an <img> or a style-sheet link shows nothing instead of pulling
-// local files into exported pictures.
+// the document loads no resources (ResourceFreeDocument): an <img> or a style-sheet link shows
+// nothing instead of pulling local files into exported pictures.
 
-#include <QTextDocument>
+#include "resourcefreedocument.h"
 
-class LegendCommentsDocument : public QTextDocument
+class LegendCommentsDocument : public ResourceFreeDocument
 {
     Q_OBJECT
 public:
     LegendCommentsDocument(const QString &comments, const QColor &textColor, int width);
-
-protected:
-    QVariant loadResource(int type, const QUrl &name) override;
 };

@@ -1,6 +1,7 @@
 #include "customprintpreviewdialog.h"
 
 #include "dialogseam.h"
+#include "outsidetext.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ void CustomPrintPreviewDialog::exportToPicture()
     }
     if (!picture.save(fileName, "PNG"))
         DialogSeam::warning(this, tr("Save as picture"),
-                            tr("The picture could not be written to %1.").arg(fileName));
+                            plainForAutoText(tr("The picture could not be written to %1.").arg(fileName)));
 }
 
 void CustomPrintPreviewDialog::exportToPDF()
@@ -111,7 +112,7 @@ void CustomPrintPreviewDialog::exportToPDF()
     QFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
         DialogSeam::warning(this, tr("Save as PDF"),
-                            tr("The PDF file could not be written to %1.").arg(fileName));
+                            plainForAutoText(tr("The PDF file could not be written to %1.").arg(fileName)));
         return;
     }
     probe.close();

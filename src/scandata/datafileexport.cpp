@@ -6,6 +6,7 @@
 #include "datafile.h"
 #include "datatable.h"
 #include "fingerparams.h"
+#include "outsidetext.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ void DataFile::writeHeaderBlock(const DataFileList &list, DataTable &table, int 
                   QStringLiteral("%1 (%2) %3")
                       .arg(scan->userName(), scan->userSex() != 0 ? QStringLiteral("F") : QStringLiteral("M"),
                            scan->userBirthday().toString(QStringLiteral("yyyy-MM-dd"))));
-        table.set(2, c, toPlainText(scan->comments()).remove(QLatin1Char('\n')));
+        table.set(2, c, noteToPlainText(scan->comments()).remove(QLatin1Char('\n')));
     }
 }
 

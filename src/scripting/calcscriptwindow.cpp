@@ -569,7 +569,7 @@ void CalcScriptWindow::on_actionOpen_triggered()
         return;
     if (!load(name)) {
         DialogSeam::critical(this, QCoreApplication::translate("General", "Error"),
-                             tr("Could not open \"%1\"").arg(name));
+                             plainForAutoText(tr("Could not open \"%1\"").arg(name)));
     }
 }
 
@@ -585,7 +585,7 @@ bool CalcScriptWindow::writeScript(const QString &fileName)
             return true;
     }
     DialogSeam::critical(this, QCoreApplication::translate("General", "Error"),
-                         tr("Could not write to file \"%1\"").arg(fileName));
+                         plainForAutoText(tr("Could not write to file \"%1\"").arg(fileName)));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "newsfeeddelegate.h"
 
 #include "feedmodel.h"
+#include "resourcefreedocument.h"
 #include "thememanager.h"
 #include "utilsgui.h"
 
@@ -13,16 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Outside HTML may name images or style sheets; none of them is fetched or read.
-class DescriptionDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
-};
 
 QFont scaledFont(const QStyleOptionViewItem &option, int numerator, int denominator)
 {
@@ -58,7 +49,8 @@ QFont NewsFeedDelegate::dateFont(const QStyleOptionViewItem &option) const
 
 QTextDocument *NewsFeedDelegate::descriptionDocument(const QString &html, const QFont &font, int width) const
 {
-    auto *document = new DescriptionDocument();
+    // Outside HTML may name images or style sheets; none of them is fetched or read.
+    auto *document = new ResourceFreeDocument();
     document->setDefaultFont(font);
     document->setHtml(html);
     document->setTextWidth(width);

@@ -4,6 +4,7 @@
 #include "custommessageform.h"
 #include "debuglogger.h"
 #include "dialogseam.h"
+#include "outsidetext.h"
 #include "selectdirdialog.h"
 #include "ui_videolistwindow.h"
 #include "utils.h"
@@ -184,7 +185,8 @@ void VideoListWindow::reportFailures(const QString &heading, const QStringList &
     QStringList lines;
     for (const QString &file : files)
         lines << QDir::toNativeSeparators(file);
-    DialogSeam::critical(this, tr("Error"), heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    DialogSeam::critical(this, tr("Error"),
+                         plainForAutoText(heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
 }
 
 void VideoListWindow::on_ExportButton_clicked()
@@ -276,7 +278,7 @@ void VideoListWindow::frameExportFinished()
     // One box for the whole export, however many videos failed.
     if (failures.size() == 1)
         DialogSeam::critical(this, tr("Error"),
-                             tr("Error exporting frames for file \"%1\"").arg(failures.first()));
+                             plainForAutoText(tr("Error exporting frames for file \"%1\"").arg(failures.first())));
     else
         reportFailures(tr("Frames could not be exported for these videos:"), failures);
 }

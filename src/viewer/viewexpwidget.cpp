@@ -5,6 +5,7 @@
 #include "drawingutils.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "outsidetext.h"
 #include "propertiesdialog.h"
 #include "toolbarlook.h"
 #include "ui_propertiesdialog.h"
@@ -287,8 +288,9 @@ bool ViewExpWidget::saveAs()
     if (window->saveFile())
         return true;
     m_document->setFileName(former);
-    DialogSeam::warning(this, tr("Save As"),
-                        tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(chosen)));
+    DialogSeam::warning(
+        this, tr("Save As"),
+        plainForAutoText(tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(chosen))));
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include "alignmentactions.h"
 #include "appenginewidgets.h"
 #include "dialogseam.h"
+#include "outsidetext.h"
+#include "resourcefreedocument.h"
 #include "ui_smalltexteditorwidget.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -32,6 +34,9 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
             &SmallTextEditorWidget::on_actionFont_color_triggered);
     connect(m_ui->actionBackground, &QAction::triggered, this,
             &SmallTextEditorWidget::on_actionBackground_triggered);
+    // Notes come from scan files, the account server and other accounts: whatever they name, the
+    // editor reads no file.
+    m_ui->textEdit->setDocument(new ResourceFreeDocument(m_ui->textEdit));
     m_ui->textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     m_ui->textEdit->setProperty("class", QStringLiteral("notop_border"));
     auto *alignments = new QActionGroup(this);
@@ -67,18 +72,29 @@ SmallTextEditorWidget::~SmallTextEditorWidget()
     delete m_ui;
 }
 
-void SmallTextEditorWidget::setText(const QString &html)
+void SmallTextEditorWidget::setText(const QString &note)
 {
-    m_ui->textEdit->setHtml(html);
+    m_plainNote.clear();
+    if (isEditorNote(note)) {
+        m_ui->textEdit->setHtml(note);
+    } else {
+        m_ui->textEdit->setPlainText(note);
+        m_plainNote = note;
+    }
+    m_ui->textEdit->document()->setModified(false);
 }
 
 QString SmallTextEditorWidget::text() const
 {
+    // A plain note the user left alone goes back as it came, not turned into rich text.
+    if (!m_plainNote.isEmpty() && !m_ui->textEdit->document()->isModified())
+        return m_plainNote;
     return cutHtmlBody(m_ui->textEdit->toHtml(), 0).trimmed();
 }
 
 void SmallTextEditorWidget::clear()
 {
+    m_plainNote.clear();
     m_ui->textEdit->clear();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // A compact rich-text field with its own tool bar (font, bold, italic, alignment, text and
-// background colour) for free-text notes. The owner puts in HTML and takes back the inner part of
-// the document body.
+// background colour) for free-text notes. The owner puts in a note and takes back the inner part
+// of the document body. Only a note this editor wrote (isEditorNote) is loaded as rich text; any
+// other note is plain text and shows exactly the characters it holds, and while it is not edited
+// text() gives it back unchanged. The document loads no resources (ResourceFreeDocument).
 
 #include <QTextCharFormat>
 #include <QWidget>
@@ -19,7 +21,7 @@ public:
     explicit SmallTextEditorWidget(QWidget *parent = nullptr);
     ~SmallTextEditorWidget() override;
 
-    void setText(const QString &html);
+    void setText(const QString &note);
     QString text() const;
     void clear();
     void setPlaceholderText(const QString &text);
@@ -48,4 +50,6 @@ private:
     QToolBar *m_toolBar = nullptr;
     QToolButton *m_fontColorButton = nullptr;
     QToolButton *m_backgroundButton = nullptr;
+    // The note as loaded when it was plain text, else empty.
+    QString m_plainNote;
 };

@@ -133,9 +133,13 @@ void TestTrackerWidget::initTestCase()
         { QDateTime(QDate(2024, 7, 5), QTime(7, 0)), 57.0, 3.7, 2 },
         { QDateTime(QDate(2024, 7, 30), QTime(7, 0)), 58.0, 3.8, 2 },
     };
+    // One note, written by the note editor: rich text whose text is "Valentine".
+    QTextDocument note;
+    note.setHtml(QStringLiteral("<b>Valentine</b>"));
+    const QString valentine = cutHtmlBody(note.toHtml());
     for (const auto &scan : scans)
         QVERIFY(addScan(m_card, scan.kind, scan.when, scan.energy, scan.stress,
-                        scan.when.date().day() == 14 ? QStringLiteral("<b>Valentine</b>") : QString())
+                        scan.when.date().day() == 14 ? valentine : QString())
                 > 0);
 }
 
@@ -517,14 +521,18 @@ void TestTrackerWidget::hoverNoteShownAsText_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("shown");
     QTest::newRow("escaped tag") << "&lt;img src=x&gt;"
-                                 << "<img src=x>";
+                                 << "&lt;img src=x&gt;";
     QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>"
-                            << toPlainText("<h1>BIG</h1>pulse <60 & a<b>c</b>");
+                            << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
     QTest::newRow("escaped markup") << "x &lt;b&gt;y&lt;/b&gt; &amp;amp;"
-                                    << "x <b>y</b> &amp;";
+                                    << "x &lt;b&gt;y&lt;/b&gt; &amp;amp;";
+    QTextDocument written;
+    written.setHtml(QStringLiteral("<p>x <b>y</b> &amp; &lt;z&gt;</p>"));
+    QTest::newRow("the note editor's rich text") << cutHtmlBody(written.toHtml()) << "x y & <z>";
 }
 
-// The note is HTML turned into its text; that text is shown as it is, never read as markup again.
+// A note is text as typed, and the note editor's rich text is its text; either is shown as it is,
+// never read as markup.
 void TestTrackerWidget::hoverNoteShownAsText()
 {
     QFETCH(QString, note);

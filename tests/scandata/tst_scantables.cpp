@@ -9,12 +9,14 @@
 #include "fingerparams.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
+#include "utils.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -460,7 +462,10 @@ void TestScanTables::exportFullScanLayout()
     scan.setUserName(QStringLiteral("Test Person"));
     scan.setUserSex(1);
     scan.setUserBirthday(QDate(1970, 3, 5));
-    scan.setComments(QStringLiteral("<p>abc</p><p>def</p>"));
+    // The note editor's rich text: its text, line breaks removed.
+    QTextDocument written;
+    written.setHtml(QStringLiteral("<p>abc</p><p>def</p>"));
+    scan.setComments(cutHtmlBody(written.toHtml()));
     scan.setCreated(QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC));
     fillOrgans(scan, true, 0);
     auto *grid = new GridFile;

@@ -10,6 +10,7 @@
 #include "selectdirdialog.h"
 #include "smalltexteditorwidget.h"
 #include "styledebug.h"
+#include "utils.h"
 #include "widgettest.h"
 
 #include <QAction>
@@ -27,6 +28,18 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+
+namespace {
+
+// A note as the editor stores it: the body of the HTML Qt writes for this rich text.
+QString editorNote(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return cutHtmlBody(document.toHtml());
+}
+
+} // namespace
 
 class TestFormWidgets : public QObject
 {
@@ -340,8 +353,10 @@ void TestFormWidgets::noStoredPathOpensDocuments()
 void TestFormWidgets::editorBodyOnly()
 {
     SmallTextEditorWidget editor;
-    editor.setText(
-        QStringLiteral("<html><head></head><body style=\"x\"><p>Hello <b>there</b></p></body></html>"));
+    // A whole document as Qt writes it comes back as its body.
+    QTextDocument written;
+    written.setHtml(QStringLiteral("<p>Hello <b>there</b></p>"));
+    editor.setText(written.toHtml());
     const QString body = editor.text();
     QVERIFY(!body.contains(QStringLiteral("<body")));
     QVERIFY(!body.contains(QStringLiteral("</html>")));
@@ -374,7 +389,7 @@ void TestFormWidgets::editorBoldWord()
 void TestFormWidgets::editorAlignmentFollowsCursor()
 {
     SmallTextEditorWidget editor;
-    editor.setText(QStringLiteral("<p>left</p><p align=\"right\">right</p>"));
+    editor.setText(editorNote(QStringLiteral("<p>left</p><p align=\"right\">right</p>")));
     auto *edit = editor.findChild<QTextEdit *>(QStringLiteral("textEdit"));
     QTextCursor cursor = edit->textCursor();
     cursor.movePosition(QTextCursor::End);
@@ -436,7 +451,7 @@ void TestFormWidgets::editorActionsRunOnce()
     QFETCH(int, dialogs);
     SmallTextEditorWidget editor;
     // Justified, so that every alignment is a change.
-    editor.setText(QStringLiteral("<p align=\"justify\">one two three</p>"));
+    editor.setText(editorNote(QStringLiteral("<p align=\"justify\">one two three</p>")));
     auto *edit = editor.findChild<QTextEdit *>(QStringLiteral("textEdit"));
     QTextCursor cursor = edit->textCursor();
     cursor.setPosition(5); // inside "two"

@@ -6,6 +6,7 @@
 #include "dialogseam.h"
 #include "downloadsource.h"
 #include "exttextedit.h"
+#include "outsidetext.h"
 #include "pageelement.h"
 #include "pageoptionsdialog.h"
 #include "reporteditorresources.h"
@@ -320,8 +321,9 @@ bool EditDocumentWindow::writePdf(const QString &path)
 
 void EditDocumentWindow::reportUnwritten(const QString &caption, const QString &path)
 {
-    DialogSeam::warning(this, caption,
-                        tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    DialogSeam::warning(
+        this, caption,
+        plainForAutoText(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path))));
 }
 
 void EditDocumentWindow::on_actionSave_triggered()
