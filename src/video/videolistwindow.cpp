@@ -277,8 +277,9 @@ void VideoListWindow::frameExportFinished()
     m_exportFailures.clear();
     // One box for the whole export, however many videos failed.
     if (failures.size() == 1)
-        DialogSeam::critical(this, tr("Error"),
-                             plainForAutoText(tr("Error exporting frames for file \"%1\"").arg(failures.first())));
+        DialogSeam::critical(
+            this, tr("Error"),
+            plainForAutoText(tr("Error exporting frames for file \"%1\"").arg(failures.first())));
     else
         reportFailures(tr("Frames could not be exported for these videos:"), failures);
 }
