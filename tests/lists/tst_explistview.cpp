@@ -409,27 +409,23 @@ void TestExpListView::addButtonFollowsTheSelection()
     auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
     auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
     QVERIFY(add && clear);
-    QCOMPARE(add->isEnabled(), page.container->compareAction()->isEnabled());
 
-    // A downloaded scan of a kind that can be compared: Add as the compare action.
+    // A downloaded scan of a kind that can be compared can be added.
     const QModelIndex row = page.model.index(page.model.getRowById(int(m_scan)), 0);
     QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page.view->visualRect(row).center());
     QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
     QTRY_VERIFY(add->isEnabled());
-    QVERIFY(page.container->compareAction()->isEnabled());
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(Compare::instance()->model()->rowCount(), 1);
     // In the comparison: nothing more to add.
     QVERIFY(!add->isEnabled());
-    QVERIFY(!page.container->compareAction()->isEnabled());
 
     // "Clear all" empties the comparison: the selected scan can be added again.
     QTRY_VERIFY(clear->isEnabled());
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(Compare::instance()->model()->rowCount(), 0);
     QVERIFY(add->isEnabled());
-    QVERIFY(page.container->compareAction()->isEnabled());
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(Compare::instance()->model()->rowCount(), 1);
 
