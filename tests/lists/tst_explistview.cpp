@@ -300,6 +300,19 @@ static QWidget *clickAt(QWidget *widget, const QPoint &pos)
 void TestExpListView::panelStaysOverTheOverlay()
 {
     Compare::instance()->clear();
+    // A second scan with a file on the card.
+    QVERIFY(!m_server.computeFullScan(QStringLiteral("Second Person"), 0).isEmpty());
+    qint64 second = 0;
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans ORDER BY id DESC LIMIT 1");
+        QVERIFY(st->next());
+        second = st->integer(0);
+        auto move = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+        move->bind(1, m_card).bind(2, second);
+        QVERIFY(move->exec());
+    }
     ScanPage page(int(m_card), QStringLiteral("test/overlaystack"));
     page.listView->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
         return !scans.isEmpty() && Compare::enableCompare(scans);
@@ -315,11 +328,16 @@ void TestExpListView::panelStaysOverTheOverlay()
     QSignalSpy closed(page.listView.get(), &ExpListView::closeCompare);
     QSignalSpy added(panel, &CompareListWindow::addClicked);
 
-    // The user picks a scan while the panel is open: the viewer opens it under the panel.
-    const QModelIndex row = page.model.index(page.model.getRowById(int(m_scan)), 0);
-    QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      page.view->visualRect(row).center());
-    QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
+    // The user picks one scan, then another while the panel is open: the viewer opens each under
+    // the panel.
+    for (qint64 scan : { m_scan, second }) {
+        const QModelIndex row = page.model.index(page.model.getRowById(int(scan)), 0);
+        QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page.view->visualRect(row).center());
+        QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr
+                                     && page.listView->viewer()->document()->expId() == int(scan),
+                                 30000);
+    }
     QVERIFY(panel->isVisible());
     QVERIFY(page.listView->overlay()->isVisible());
     QTRY_VERIFY(add->isEnabled());
