@@ -1,6 +1,8 @@
 #include "explistview.h"
 
 #include "appconfig.h"
+#include "compare.h"
+#include "comparelistwindow.h"
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
 #include "explastmodel.h"
@@ -46,10 +48,15 @@ ExpListView::ExpListView(QWidget *listPage, ExpListContainer *container, Current
     addWidget(m_listPage);
     addWidget(m_viewer);
 
+    // Watched before the overlay watches it: of two filters the later one runs first, so the
+    // overlay has raised itself over a new child of the viewer before the panel goes over it.
+    m_viewer->installEventFilter(this);
     m_overlay = new OverlayWidget(m_viewer);
     m_overlay->hide();
     m_overlay->setMouseEvents(true);
     connect(m_overlay, &OverlayWidget::clicked, this, &ExpListView::closeCompare);
+    // Scans leaving the comparison (removed, "Clear all") can be added again.
+    connect(Compare::instance(), &Compare::numRowsChanged, this, &ExpListView::updateCompareAction);
 
     setSizes({ listWidth, 1000 });
     const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
@@ -76,9 +83,9 @@ void ExpListView::setComparePanel(QWidget *panel)
     if (!panel)
         return;
     panel->setParent(m_viewer);
-    panel->move(0, 0);
     panel->hide();
     resizeCompare();
+    updateCompareAction();
 }
 
 QSize ExpListView::compareSize(const QSize &viewSize)
@@ -90,6 +97,36 @@ void ExpListView::resizeCompare()
 {
     if (m_comparePanel)
         m_comparePanel->resize(compareSize(size()));
+    placeCompare();
+}
+
+void ExpListView::placeCompare()
+{
+    if (!m_comparePanel)
+        return;
+    // Beside the list: at the viewer's left edge, at its right edge where the list stands on the
+    // right (right-to-left).
+    const bool mirrored = m_viewer->layoutDirection() == Qt::RightToLeft;
+    m_comparePanel->move(mirrored ? m_viewer->width() - m_comparePanel->width() : 0, 0);
+}
+
+bool ExpListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_viewer && m_comparePanel) {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            // The overlay goes over every newcomer; the panel stays over the overlay.
+            m_comparePanel->raise();
+            break;
+        case QEvent::Resize:
+        case QEvent::LayoutDirectionChange:
+            placeCompare();
+            break;
+        default:
+            break;
+        }
+    }
+    return QSplitter::eventFilter(watched, event);
 }
 
 void ExpListView::showCompare(bool compare)
@@ -104,8 +141,10 @@ void ExpListView::showCompare(bool compare)
 
 void ExpListView::resizeEvent(QResizeEvent *event)
 {
-    if (m_comparePanel)
+    if (m_comparePanel) {
         m_comparePanel->resize(compareSize(event->size()));
+        placeCompare();
+    }
     QSplitter::resizeEvent(event);
 }
 
@@ -121,6 +160,8 @@ void ExpListView::updateCompareAction()
     if (!m_container->isEmpty() && m_compareCheck)
         enabled = m_compareCheck(m_container->getSelectedExpList());
     m_container->compareAction()->setEnabled(enabled);
+    if (auto *panel = qobject_cast<CompareListWindow *>(m_comparePanel))
+        panel->enableAddButton(enabled);
 }
 
 QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &item) const
@@ -146,6 +187,8 @@ QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &ite
 void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)
 {
     m_container->compareAction()->setEnabled(false);
+    if (auto *panel = qobject_cast<CompareListWindow *>(m_comparePanel))
+        panel->enableAddButton(false);
     if (!current.isValid()) {
         m_viewer->setLoadingProgress(QString(), QString());
         return;

@@ -34,7 +34,8 @@ public:
     ~ExpListView() override;
 
     void setCompareCheck(CompareCheck check);
-    // The compare panel floats over the viewer, above the overlay, while compare mode is shown.
+    // The compare panel floats over the viewer, above the overlay, while compare mode is shown. A
+    // CompareListWindow also gets its add button enabled whenever the compare action is.
     void setComparePanel(QWidget *panel);
 
     void updateLoadingExpWithString(int id, const QString &text);
@@ -55,6 +56,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onexpDataChanged(ExpWindow *sender);
@@ -65,6 +67,8 @@ private slots:
     void expdownloadfinished(int id, bool iserror, const QString &errorstring);
 
 private:
+    // Puts the compare panel beside the list, at the top of the viewer.
+    void placeCompare();
     QSharedPointer<CardItem> cardFor(const QSharedPointer<ExpItem> &item) const;
 
     QString m_settingsKey;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,6 +148,7 @@ OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWid
 void OneImagePage::clearImages()
 {
     m_grid->clear();
+    m_imageValues.clear();
     m_statPlot->clear();
     OneFingerStatPlot::setZones(m_statPlot, true);
 }
@@ -274,18 +276,46 @@ void OneImagePage::showImage(int index)
 
     panel->setUseStatSectors(true);
     panel->setSelectedSector(m_sectorCombo->currentIndex() - 1);
-    if (m_sectorSeries.isEmpty())
-        m_sectorSeries.resize(1);
-    m_sectorSeries[0].append(roundToHundredths(record->Energy));
-    const int sectors = int(record->statSectors.size());
-    for (int j = 0; j < sectors; ++j) {
-        if (m_sectorSeries.size() <= j + 1)
-            m_sectorSeries.resize(j + 2);
-        m_sectorSeries[j + 1].append(roundToHundredths(record->statSectors[size_t(j)].EnergyAbs));
+    ImageValues image;
+    image.index = index;
+    image.values.append(roundToHundredths(record->Energy));
+    for (const auto &sector : record->statSectors)
+        image.values.append(roundToHundredths(sector.EnergyAbs));
+    const auto held = std::find_if(m_imageValues.begin(), m_imageValues.end(),
+                                   [index](const ImageValues &values) { return values.index == index; });
+    if (held != m_imageValues.end()) {
+        // An edited image replaces its own values.
+        *held = image;
+        rebuildSeries();
+        return;
     }
+    m_imageValues.append(image);
+    if (m_sectorSeries.size() < image.values.size())
+        m_sectorSeries.resize(image.values.size());
+    for (int s = 0; s < image.values.size(); ++s)
+        m_sectorSeries[s].append(image.values.at(s));
     const int selected = qMax(0, m_sectorCombo->currentIndex());
     if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty())
         m_statPlot->addValue(m_sectorSeries.at(selected).last());
+}
+
+void OneImagePage::rebuildSeries()
+{
+    for (QVector<double> &series : m_sectorSeries)
+        series.clear();
+    for (const ImageValues &image : qAsConst(m_imageValues)) {
+        if (m_sectorSeries.size() < image.values.size())
+            m_sectorSeries.resize(image.values.size());
+        for (int s = 0; s < image.values.size(); ++s)
+            m_sectorSeries[s].append(image.values.at(s));
+    }
+    const int selected = qMax(0, m_sectorCombo->currentIndex());
+    if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty()) {
+        m_statPlot->setValues(m_sectorSeries.at(selected), QStringLiteral("energyI"));
+    } else {
+        m_statPlot->clear();
+        OneFingerStatPlot::setZones(m_statPlot, true);
+    }
 }
 
 void OneImagePage::removeFinger(FingerType::Type)
@@ -295,8 +325,15 @@ void OneImagePage::removeFinger(FingerType::Type)
         return;
     if (!askQuestion(this, NewExpWidget::tr("Question"), NewExpWidget::tr("Remove finger image?")))
         return;
-    if (m_scanner->removeFinger(m_grid->indexOf(panel)))
+    const int index = m_grid->indexOf(panel);
+    if (m_scanner->removeFinger(index)) {
         m_grid->removePanel(panel);
+        m_imageValues.erase(
+            std::remove_if(m_imageValues.begin(), m_imageValues.end(),
+                           [index](const ImageValues &values) { return values.index == index; }),
+            m_imageValues.end());
+        rebuildSeries();
+    }
     updatePrompt();
 }
 

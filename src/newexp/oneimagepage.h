@@ -50,6 +50,16 @@ private:
     void sectorChosen(int index);
     void rebuildSectorList();
     void startSerie();
+    // The per-sector series again from the values of the images the scan holds, in capture order,
+    // and the plot with them.
+    void rebuildSeries();
+
+    // The values of one image: [0] the whole image, [s] sector s (fewer without statistics sectors).
+    struct ImageValues
+    {
+        int index = -1;
+        QVector<double> values;
+    };
 
     QWidget *m_fingerChoice = nullptr;
     QComboBox *m_fingerCombo = nullptr;
@@ -63,5 +73,8 @@ private:
     FingersGridWidget *m_grid = nullptr;
     OneFingerStatPlot *m_statPlot = nullptr;
     QVector<QVector<double>> m_sectorSeries;
+    // The images behind the series: a removed image takes its values with it and a replaced
+    // (edited) image changes its own values instead of adding a point.
+    QVector<ImageValues> m_imageValues;
     bool m_comboReverting = false;
 };

@@ -1,11 +1,15 @@
 // The scan list view over the stand-in server: a current scan that is not cached is downloaded
 // with its progress on the viewer's loading page and then opened in its result window, a scan
 // already shown is not loaded again, failures show their texts, changed result data goes back
-// to the server, and the splitter and compare panel keep their geometry.
+// to the server, and the splitter and compare panel keep their geometry. The compare panel stays
+// over the overlay when a scan opens under it, opens beside the list in either direction, and its
+// add button follows the selection and the comparison.
 
 #include "accountstore.h"
 #include "appconfig.h"
 #include "clientsession.h"
+#include "compare.h"
+#include "comparelistwindow.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "debuglogger.h"
@@ -24,6 +28,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -86,6 +91,10 @@ private slots:
     void progressAndFailures();
     void resultDataGoesToServer();
     void overlayClickClosesCompare();
+    void panelStaysOverTheOverlay();
+    void panelOpensBesideTheList_data();
+    void panelOpensBesideTheList();
+    void addButtonFollowsTheSelection();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -276,6 +285,172 @@ void TestExpListView::overlayClickClosesCompare()
     QSignalSpy closed(page.listView.get(), &ExpListView::closeCompare);
     QTest::mouseClick(page.listView->overlay(), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
+}
+
+// A click where the user sees the widget: routed by the window as the platform delivers it.
+static QWidget *clickAt(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, pos);
+    QWidget *hit = window->childAt(at);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return hit;
+}
+
+void TestExpListView::panelStaysOverTheOverlay()
+{
+    Compare::instance()->clear();
+    // A second scan with a file on the card.
+    QVERIFY(!m_server.computeFullScan(QStringLiteral("Second Person"), 0).isEmpty());
+    qint64 second = 0;
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans ORDER BY id DESC LIMIT 1");
+        QVERIFY(st->next());
+        second = st->integer(0);
+        auto move = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+        move->bind(1, m_card).bind(2, second);
+        QVERIFY(move->exec());
+    }
+    ScanPage page(int(m_card), QStringLiteral("test/overlaystack"));
+    page.listView->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
+        return !scans.isEmpty() && Compare::enableCompare(scans);
+    });
+    auto *panel = new CompareListWindow;
+    page.listView->setComparePanel(panel);
+    page.listView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.listView.get()));
+    SETTLE(page.model);
+    page.listView->showCompare(true);
+    auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+    QVERIFY(add);
+    QSignalSpy closed(page.listView.get(), &ExpListView::closeCompare);
+    QSignalSpy added(panel, &CompareListWindow::addClicked);
+
+    // The user picks one scan, then another while the panel is open: the viewer opens each under
+    // the panel.
+    for (qint64 scan : { m_scan, second }) {
+        const QModelIndex row = page.model.index(page.model.getRowById(int(scan)), 0);
+        QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          page.view->visualRect(row).center());
+        QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr
+                                     && page.listView->viewer()->document()->expId() == int(scan),
+                                 30000);
+    }
+    QVERIFY(panel->isVisible());
+    QVERIFY(page.listView->overlay()->isVisible());
+    QTRY_VERIFY(add->isEnabled());
+
+    // A click on the panel's button presses the button; the panel stays open.
+    QCOMPARE(clickAt(add, add->rect().center()), add);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(closed.count(), 0);
+    // A click on the panel's background does not close it either.
+    clickAt(panel, QPoint(panel->width() / 2, panel->height() - 5));
+    QCOMPARE(closed.count(), 0);
+    // Beside the panel the overlay closes it.
+    const QPoint beside(panel->width() + 20, panel->height() / 2);
+    QVERIFY(beside.x() < page.listView->viewer()->width());
+    QCOMPARE(clickAt(page.listView->viewer(), beside), page.listView->overlay());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestExpListView::panelOpensBesideTheList_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestExpListView::panelOpensBesideTheList()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    ScanPage page(int(m_card), QStringLiteral("test/panelside"));
+    auto *panel = new CompareListWindow;
+    page.listView->setComparePanel(panel);
+    page.listView->setLayoutDirection(direction);
+    page.listView->resize(1200, 600);
+    page.listView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.listView.get()));
+    page.listView->setSizes({ 300, 900 });
+    page.listView->showCompare(true);
+    ViewExpWidget *viewer = page.listView->viewer();
+    QWidget *list = page.listView->widget(0);
+
+    // The panel touches the viewer's edge on the side of the list, whichever side that is.
+    const auto check = [&]() {
+        const QRect shown(panel->mapTo(page.listView.get(), QPoint(0, 0)), panel->size());
+        const QRect viewerRect = viewer->geometry();
+        if (direction == Qt::RightToLeft) {
+            QVERIFY(list->geometry().left() > viewerRect.right());
+            QCOMPARE(shown.right(), viewerRect.right());
+        } else {
+            QVERIFY(list->geometry().right() < viewerRect.left());
+            QCOMPARE(shown.left(), viewerRect.left());
+        }
+        QCOMPARE(shown.top(), 0);
+    };
+    check();
+    QCOMPARE(panel->width(), 500);
+    // It follows the splitter and the window.
+    page.listView->setSizes({ 500, 700 });
+    QTRY_VERIFY(viewer->width() < 800);
+    check();
+    page.listView->resize(1000, 500);
+    QTRY_COMPARE(panel->height(), 500);
+    check();
+    const QString kept = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    QVERIFY(page.listView->grab().save(
+        QDir(kept.isEmpty() ? m_home.path() : kept)
+            .filePath(QStringLiteral("panel-%1.png").arg(direction == Qt::RightToLeft ? "rtl" : "ltr"))));
+}
+
+void TestExpListView::addButtonFollowsTheSelection()
+{
+    Compare::instance()->clear();
+    ScanPage page(int(m_card), QStringLiteral("test/addbutton"));
+    page.listView->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
+        return !scans.isEmpty() && Compare::enableCompare(scans)
+            && !Compare::instance()->allExperimentsExistsInCompare(scans);
+    });
+    auto *panel = new CompareListWindow;
+    page.listView->setComparePanel(panel);
+    // What the main window does with the panel's add button: the selection goes into the comparison.
+    connect(panel, &CompareListWindow::addClicked, page.listView.get(), [&page] {
+        for (const QSharedPointer<ExpItem> &scan : page.container->getSelectedExpList())
+            Compare::instance()->addToCompare(QSharedPointer<CardItem>::create(), scan);
+    });
+    page.listView->show();
+    SETTLE(page.model);
+    page.listView->showCompare(true);
+    auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+    auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    QVERIFY(add && clear);
+
+    // A downloaded scan of a kind that can be compared can be added.
+    const QModelIndex row = page.model.index(page.model.getRowById(int(m_scan)), 0);
+    QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.view->visualRect(row).center());
+    QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
+    QTRY_VERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(Compare::instance()->model()->rowCount(), 1);
+    // In the comparison: nothing more to add.
+    QVERIFY(!add->isEnabled());
+
+    // "Clear all" empties the comparison: the selected scan can be added again.
+    QTRY_VERIFY(clear->isEnabled());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(Compare::instance()->model()->rowCount(), 0);
+    QVERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(Compare::instance()->model()->rowCount(), 1);
+
+    // No selection: nothing to add.
+    page.view->clearSelection();
+    QVERIFY(!add->isEnabled());
+    Compare::instance()->clear();
 }
 
 QTEST_MAIN(TestExpListView)

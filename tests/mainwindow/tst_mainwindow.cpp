@@ -2,7 +2,8 @@
 // scan for the person of the checked page and coming back, the close guard on closing, log-out
 // and installing an update, single-instance messages, which account addresses open, and the
 // binary forms of the ordered flag lists and the drag payload read by an independent reader, and
-// drops of that payload that name scans the lists do not hold (as from another program).
+// drops of that payload that name scans the lists do not hold (as from another program), and two
+// scans put into the comparison one after the other through the compare panel.
 
 #include "accountstore.h"
 #include "appconfig.h"
@@ -12,20 +13,25 @@
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
 #include "compare.h"
+#include "comparelistwindow.h"
 #include "comparemodel.h"
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
 #include "debuglogger.h"
 #include "expitem.h"
+#include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
+#include "expwindow.h"
+#include "expwindowfactory.h"
 #include "feedmodel.h"
 #include "feedreader.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 #include "stubpages.h"
 #include "toolbarlook.h"
@@ -33,8 +39,10 @@
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
+#include "viewexpwidget.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -48,6 +56,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -58,6 +68,61 @@ public slots:
 public:
     QList<QUrl> urls;
 };
+
+// The comparison page: keeps what it was asked to compare, and goes back with its Back button.
+class StubComparisonPage : public ComparisonPage
+{
+public:
+    explicit StubComparisonPage(QWidget *parent)
+        : ComparisonPage(parent)
+        , back(new QToolButton(this))
+    {
+        back->setText(QStringLiteral("Back"));
+        connect(back, &QToolButton::clicked, this, &ComparisonPage::backClicked);
+    }
+
+    void compare(int exptype) override
+    {
+        kinds.append(exptype);
+        QVector<int> ids;
+        CompareModel *model = Compare::instance()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids.append(model->getIdByRow(row));
+        std::sort(ids.begin(), ids.end());
+        compared.append(ids);
+    }
+    QList<TabActionInfo> tabActions() const override { return {}; }
+    void reloadTabs() override { }
+    void updateChakrasView() override { }
+
+    QToolButton *back;
+    QList<int> kinds;
+    QList<QVector<int>> compared;
+};
+
+// Every scan kind in the plain frame, so the viewer opens the full scans of the test.
+class PlainWindows : public ExpWindowFactory
+{
+public:
+    ExpWindow *create(ExperimentTypes::Type) const override { return new ExpWindow; }
+};
+
+// A click where the user sees the widget: the window routes it to whatever lies on top there.
+static QWidget *clickOnScreen(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, pos);
+    QWidget *hit = window->childAt(at);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return hit;
+}
+
+// Whether the widget is what the user sees at its centre, once the layouts have settled.
+static bool shownOnTop(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    return window->childAt(widget->mapTo(window, widget->rect().center())) == widget;
+}
 
 class TestMainWindow : public QObject
 {
@@ -81,6 +146,7 @@ private slots:
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
     void languageChangeRetranslatesActions();
+    void compareScanAfterScanThroughThePanel();
 
 private:
     MainWindow *makeWindow();
@@ -94,6 +160,7 @@ private:
     QPointer<QWidget> m_tuneWindow;
     UrlCatcher m_urls;
     QString m_pythonError;
+    QPointer<StubComparisonPage> m_comparison;
 };
 
 void TestMainWindow::initTestCase()
@@ -118,6 +185,8 @@ MainWindow *TestMainWindow::makeWindow()
     MainWindowPages pages = MainWindow::defaultPages();
     pages.newScanPage = [this](QWidget *parent) { return m_stub = new StubNewScanPage(parent); };
     pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
+    pages.comparisonWindow
+        = [this](QWidget *parent) { return m_comparison = new StubComparisonPage(parent); };
     pages.openScanFile = [this](const QString &file) {
         m_opened.append(file);
         return true;
@@ -717,6 +786,132 @@ void TestMainWindow::languageChangeRetranslatesActions()
     QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
     window.reset();
     UserData::instance()->reset();
+}
+
+void TestMainWindow::compareScanAfterScanThroughThePanel()
+{
+    // A card with two calculated full scans.
+    for (const QString &name : { QStringLiteral("Panel One"), QStringLiteral("Panel Two") })
+        QVERIFY(!m_server.computeFullScan(name, 0).isEmpty());
+    const qint64 card = m_server.addCard(QStringLiteral("Petra Panel"), 0, QStringLiteral("1984-03-05"));
+    QVERIFY(card > 0);
+    QVector<int> ids;
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans ORDER BY id DESC LIMIT 2");
+        while (st->next())
+            ids.append(int(st->integer(0)));
+        QCOMPARE(ids.size(), 2);
+        for (int id : qAsConst(ids)) {
+            auto move = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+            move->bind(1, card).bind(2, id);
+            QVERIFY(move->exec());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    Compare::instance()->clear();
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    window->resize(1400, 850);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ViewExpWidget *viewer = window->expListView()->viewer();
+    viewer->setWindowFactory(std::make_shared<PlainWindows>());
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->getRowById(int(card)) >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    cards->findCard(int(card));
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
+                                 && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow())
+                                     == int(card),
+                             30000);
+    ExpListWidget *scans = window->expList();
+    QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy(), 30000);
+    const auto pick = [&](int row) {
+        int column = 0;
+        while (column < scans->model->columnCount() && scans->table->isColumnHidden(column))
+            ++column;
+        const QModelIndex index = scans->model->index(row, column);
+        QTest::mouseClick(scans->table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          scans->table->visualRect(index).center());
+        const int id = scans->model->getIdByRow(row);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            viewer->shownWindow() && viewer->document() && viewer->document()->expId() == id, 60000);
+    };
+
+    // The first scan is picked; the panel opens from the tool bar and adds it.
+    pick(0);
+    auto *compareButton
+        = qobject_cast<QToolButton *>(window->form().toolBar->widgetForAction(window->form().actionCompare));
+    QVERIFY(compareButton);
+    QTest::mouseClick(compareButton, Qt::LeftButton);
+    auto *panel = qobject_cast<CompareListWindow *>(window->expListView()->comparePanel());
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+    auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    auto *start = panel->findChild<QToolButton *>(QStringLiteral("CompareButton"));
+    QVERIFY(add && clear && start);
+    CompareModel *compared = Compare::instance()->model();
+
+    QTRY_VERIFY(add->isEnabled());
+    QTRY_VERIFY(shownOnTop(add));
+    QCOMPARE(clickOnScreen(add, add->rect().center()), add);
+    QCOMPARE(compared->rowCount(), 1);
+    QVERIFY(!add->isEnabled());
+    QVERIFY(panel->isVisible());
+
+    // The second, picked while the panel is open: the panel stays on top and adds it.
+    pick(1);
+    QVERIFY(panel->isVisible());
+    QTRY_VERIFY(add->isEnabled());
+    QTRY_VERIFY(shownOnTop(add));
+    QCOMPARE(clickOnScreen(add, add->rect().center()), add);
+    QCOMPARE(compared->rowCount(), 2);
+    QVERIFY(panel->isVisible());
+    QVERIFY(window->form().actionCompare->isChecked());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        window->grab().save(QDir(shots).filePath(QStringLiteral("mainwindow-compare-two.png")));
+
+    // Compare: the comparison page opens with both scans.
+    QTRY_VERIFY(start->isEnabled());
+    QTRY_VERIFY(shownOnTop(start));
+    QCOMPARE(clickOnScreen(start, start->rect().center()), start);
+    QCOMPARE(window->currentPage(), int(MainWindowForm::ComparePage));
+    QVERIFY(m_comparison);
+    QCOMPARE(m_comparison->kinds, QList<int>({ int(ExperimentTypes::FULL_SCAN) }));
+    QCOMPARE(m_comparison->compared.last(), ids);
+    QTest::mouseClick(m_comparison->back, Qt::LeftButton);
+    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+
+    // "Clear all", then the selected scan again.
+    QVERIFY(panel->isVisible());
+    QTRY_VERIFY(shownOnTop(clear));
+    QCOMPARE(clickOnScreen(clear, clear->rect().center()), clear);
+    QCOMPARE(compared->rowCount(), 0);
+    QVERIFY(add->isEnabled());
+    QCOMPARE(clickOnScreen(add, add->rect().center()), add);
+    QCOMPARE(compared->rowCount(), 1);
+
+    // Right to left (as the window is made in Arabic) the panel opens beside the list too, on the
+    // list's side of the viewer.
+    window->setLayoutDirection(Qt::RightToLeft);
+    QTRY_VERIFY(window->expListView()->widget(0)->x() > viewer->x());
+    QTRY_COMPARE(panel->mapTo(window.get(), QPoint(panel->width() - 1, 0)).x(),
+                 viewer->mapTo(window.get(), QPoint(viewer->width() - 1, 0)).x());
+    if (!shots.isEmpty())
+        window->grab().save(QDir(shots).filePath(QStringLiteral("mainwindow-compare-rtl.png")));
+    window->setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(panel->mapTo(window.get(), QPoint(0, 0)).x(), viewer->mapTo(window.get(), QPoint(0, 0)).x());
+
+    // Beside the panel the overlay closes it.
+    QVERIFY(panel->width() + 20 < viewer->width());
+    clickOnScreen(viewer, QPoint(panel->width() + 20, viewer->height() / 2));
+    QVERIFY(!window->form().actionCompare->isChecked());
+    QVERIFY(!panel->isVisible());
+    Compare::instance()->clear();
 }
 
 QTEST_MAIN(TestMainWindow)

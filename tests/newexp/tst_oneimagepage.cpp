@@ -1,7 +1,8 @@
 // The one-image page of the new-scan page against the emulated device and the stand-in server:
-// the statistics plot following the captured images and the sector choice, the series settings
-// handed to the device, a failed recalculation, a fresh scan clearing the page and the plot kept
-// whole in a short window under a notice. Modal boxes are answered through the dialog seam.
+// the statistics plot following the captured images (also removed and edited ones) and the
+// sector choice, the series settings handed to the device, a failed recalculation, a fresh scan
+// clearing the page and the plot kept whole in a short window under a notice. Modal boxes are
+// answered through the dialog seam.
 
 #include "capturerig.h"
 #include "custommessageform.h"
@@ -17,6 +18,7 @@
 #include "scripteddialoghandler.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +40,8 @@ private slots:
     void serieSettingsGoToTheDevice_data();
     void serieSettingsGoToTheDevice();
     void failedRecalculationKeepsTheValues();
+    void removedImageLeavesThePlot();
+    void editedImageKeepsItsPoint();
     void newScanClearsThePage();
     void controlsFitANarrowWindow_data();
     void controlsFitANarrowWindow();
@@ -54,6 +58,14 @@ private:
         QSignalSpy received(m_page->scanner(), &Scanner::endUploadFinger);
         button(QStringLiteral("OneFinger_GetDataButton"))->click();
         return received.wait(60000) || !received.isEmpty();
+    }
+    // The series as they were, without the images at the given positions.
+    static QVector<QVector<double>> without(QVector<QVector<double>> series, const QVector<int> &positions)
+    {
+        for (QVector<double> &values : series)
+            for (int i = positions.size() - 1; i >= 0; --i)
+                values.remove(positions.at(i));
+        return series;
     }
     static QVector<double> plotted(const OneFingerStatPlot *plot)
     {
@@ -210,6 +222,94 @@ void TestOneImagePage::failedRecalculationKeepsTheValues()
     QCOMPARE(plotted(page.oneImageStatPlot()), before.at(0));
     sectorBox()->setCurrentIndex(2);
     QCOMPARE(plotted(page.oneImageStatPlot()), shown);
+}
+
+void TestOneImagePage::removedImageLeavesThePlot()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    FingersGridWidget *grid = page.oneImageGrid();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(capture());
+    const QVector<QVector<double>> captured = page.sectorSeries();
+    QCOMPARE(captured.at(0).size(), 3);
+
+    // Image 2 goes: its panel, and its point in every series and in the plot.
+    FingerPanel *second = grid->getPanel(1);
+    QCOMPARE(second->overrideFingerName(), QStringLiteral("Image 2"));
+    QVERIFY(second->removeButton()->isVisible());
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(second->removeButton(), Qt::LeftButton);
+    QCOMPARE((*dialogs)->messageRequests.last().text, QStringLiteral("Remove finger image?"));
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(grid->getPanel(1)->overrideFingerName(), QStringLiteral("Image 3"));
+    QCOMPARE(page.sectorSeries(), without(captured, { 1 }));
+    QCOMPARE(plotted(plot), without(captured, { 1 }).at(0));
+    QCOMPARE(plot->categoryAxis()->getMarksNumber(), 2);
+    QCOMPARE(plot->valueAxis()->zones.size(), 5);
+    // Still so after the events that follow, and for a sector.
+    QTest::qWait(50);
+    QCOMPARE(plotted(plot), without(captured, { 1 }).at(0));
+    sectorBox()->setCurrentIndex(5);
+    QCOMPARE(plotted(plot), without(captured, { 1 }).at(5));
+    QApplication::processEvents();
+    const QString kept = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    QVERIFY(page.grab().save(
+        QDir(kept.isEmpty() ? m_dir.path() : kept).filePath(QStringLiteral("oneimage-removed.png"))));
+
+    // Then image 3, the last panel: image 1 is left.
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(grid->getPanel(1)->removeButton(), Qt::LeftButton);
+    QCOMPARE(grid->count(), 1);
+    QCOMPARE(page.sectorSeries(), without(captured, { 1, 2 }));
+    QCOMPARE(plotted(plot), without(captured, { 1, 2 }).at(5));
+
+    // The next image comes after image 1.
+    QVERIFY(capture());
+    QCOMPARE(grid->count(), 2);
+    QCOMPARE(page.sectorSeries().at(0).size(), 2);
+    QCOMPARE(page.sectorSeries().at(0).first(), captured.at(0).first());
+    QCOMPARE(plotted(plot), page.sectorSeries().at(5));
+
+    // Without any image left the plot is empty, its zones kept.
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        (*dialogs)->answerMessage(QMessageBox::Yes);
+        QTest::mouseClick(grid->getPanel(i)->removeButton(), Qt::LeftButton);
+    }
+    QCOMPARE(grid->count(), 0);
+    QCOMPARE(plot->series()->getPointsNumber(), 0);
+    QCOMPARE(plot->valueAxis()->zones.size(), 5);
+    for (const QVector<double> &series : page.sectorSeries())
+        QVERIFY(series.isEmpty());
+}
+
+void TestOneImagePage::editedImageKeepsItsPoint()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    FingersGridWidget *grid = page.oneImageGrid();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(capture());
+    const QVector<QVector<double>> captured = page.sectorSeries();
+
+    // Image 2 is edited and sent again: it keeps its one point, in its place.
+    FingerPanel *second = grid->getPanel(1);
+    QVERIFY(second->editButton()->isVisible());
+    (*dialogs)->answerDialog(QDialog::Accepted);
+    QSignalSpy sent(page.scanner(), &Scanner::endUploadFinger);
+    QTest::mouseClick(second->editButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
+    QCOMPARE(sent.first().at(0).toInt(), grid->indexOf(second));
+    QCOMPARE(sent.first().at(1).toBool(), false);
+    QCOMPARE(grid->count(), 3);
+    for (const QVector<double> &series : page.sectorSeries())
+        QCOMPARE(series.size(), 3);
+    QCOMPARE(page.sectorSeries().at(0).first(), captured.at(0).first());
+    QCOMPARE(page.sectorSeries().at(0).last(), captured.at(0).last());
+    QCOMPARE(plotted(plot), page.sectorSeries().at(0));
+    QCOMPARE(plot->categoryAxis()->getMarksNumber(), 3);
 }
 
 void TestOneImagePage::newScanClearsThePage()
