@@ -56,6 +56,24 @@ QString ltrRuns(const QString &text, const QStringList &runs)
     return result;
 }
 
+QString ltrMatches(const QString &text, const QRegularExpression &pattern)
+{
+    if (!active() || !pattern.isValid())
+        return text;
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedLength() == 0 || insideIsolate(text, match.capturedStart()))
+            continue;
+        result += text.mid(last, match.capturedStart() - last);
+        result += LeftToRight + match.captured() + Pop;
+        last = match.capturedEnd();
+    }
+    return result + text.mid(last);
+}
+
 QString stripped(const QString &text)
 {
     QString result = text;

@@ -10,6 +10,7 @@
 // languages keep exactly their characters. Texts for files (names, exported tables) must not go
 // through them.
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ QString firstStrong(const QString &text);
 // such as a unit's scale) made one left-to-right run. Occurrences inside an isolate stay as they
 // are, so a longer run listed first keeps a shorter one inside it from being isolated again.
 QString ltrRuns(const QString &text, const QStringList &runs);
+// text with every match of pattern (outside isolates) made one left-to-right run, such as the
+// ranges "[2.0 &gt; 3.0]" of an information text.
+QString ltrMatches(const QString &text, const QRegularExpression &pattern);
 // text without the isolates these functions add.
 QString stripped(const QString &text);
 } // namespace DirectionIsolates

@@ -8,7 +8,6 @@
 #include "energywindow.h"
 #include "lifestyleparams.h"
 #include "ui_energywindow.h"
-#include "utils.h"
 
 #include <QToolButton>
 
@@ -175,29 +174,28 @@ void EnergyWindow::on_AnalysisInfoButton_clicked()
 {
     showQuickInfo(
         m_ui->AnalysisTab,
-        isolateEnergyScale(tr(
-            "<p style=\"margin-bottom: 0;\">The <b>stress index</b> is calculated using a set of Lumetra "
-            "parameters "
-            "and characterizes the level of physiological stress.</p><ul><li><i>Calm</i> [0.0 &gt; 2.0]</li>"
-            "<li><i>Optimal</i> [2.0 &gt; 3.0]</li><li><i>Increased</i> [3.0 &gt; 4.0]</li>"
-            "<li><i>High</i> [4.0 &gt; 6.0]</li><li><i>Very high</i> [6.0 &gt; 8.0]</li>"
-            "<li><i>Excessive</i> [8.0 &gt; 10.0]</li></ul>"
-            "<b>Energy</b> – the energy of the whole body:<ul><li><i>Low</i> [0 - 20]</li>"
-            "<li><i>Decreased</i> [20 - 40]</li><li><i>Optimal</i> [40 - 60]</li><li><i>Heightened</i> [60 - "
-            "80]</li>"
-            "<li><i>High</i> [80 - 100]</li></ul>"
-            "<b>Balance sympathetic/parasympathetic</b> (×10<sup>-2</sup> Joules) – the energy "
-            "difference "
-            "of the left and the right side:<ul><li><i>Optimal</i> [0 - 1.5]</li><li><i>Medium</i> [1.5 - "
-            "2.3]</li>"
-            "<li><i>High</i> [&gt; 2.3]</li></ul>"
-            "<b>Resilience</b> – the ability to recover after stress:<ul><li><i>Optimal</i> [&gt; "
-            "50%]</li>"
-            "<li><i>Low</i> [&lt; 50%]</li></ul>"
-            "<b>Energy Reserve</b> – the energy the body can draw on:<ul><li>[&lt; 20%] <i>low "
-            "level</i></li>"
-            "<li>[20 - 40%] <i>lowered level</i></li><li>[41 - 60%] <i>averaged level</i></li>"
-            "<li>[61 - 80%] <i>normal level</i></li><li>[&gt; 80%] <i>high level</i></li></ul>")));
+        tr("<p style=\"margin-bottom: 0;\">The <b>stress index</b> is calculated using a set of Lumetra "
+           "parameters "
+           "and characterizes the level of physiological stress.</p><ul><li><i>Calm</i> [0.0 &gt; 2.0]</li>"
+           "<li><i>Optimal</i> [2.0 &gt; 3.0]</li><li><i>Increased</i> [3.0 &gt; 4.0]</li>"
+           "<li><i>High</i> [4.0 &gt; 6.0]</li><li><i>Very high</i> [6.0 &gt; 8.0]</li>"
+           "<li><i>Excessive</i> [8.0 &gt; 10.0]</li></ul>"
+           "<b>Energy</b> – the energy of the whole body:<ul><li><i>Low</i> [0 - 20]</li>"
+           "<li><i>Decreased</i> [20 - 40]</li><li><i>Optimal</i> [40 - 60]</li><li><i>Heightened</i> [60 - "
+           "80]</li>"
+           "<li><i>High</i> [80 - 100]</li></ul>"
+           "<b>Balance sympathetic/parasympathetic</b> (×10<sup>-2</sup> Joules) – the energy "
+           "difference "
+           "of the left and the right side:<ul><li><i>Optimal</i> [0 - 1.5]</li><li><i>Medium</i> [1.5 - "
+           "2.3]</li>"
+           "<li><i>High</i> [&gt; 2.3]</li></ul>"
+           "<b>Resilience</b> – the ability to recover after stress:<ul><li><i>Optimal</i> [&gt; "
+           "50%]</li>"
+           "<li><i>Low</i> [&lt; 50%]</li></ul>"
+           "<b>Energy Reserve</b> – the energy the body can draw on:<ul><li>[&lt; 20%] <i>low "
+           "level</i></li>"
+           "<li>[20 - 40%] <i>lowered level</i></li><li>[41 - 60%] <i>averaged level</i></li>"
+           "<li>[61 - 80%] <i>normal level</i></li><li>[&gt; 80%] <i>high level</i></li></ul>"));
 }
 
 void EnergyWindow::on_BiorhytmsInfoButton_clicked()

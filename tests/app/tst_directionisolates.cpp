@@ -24,6 +24,7 @@ private slots:
     void unchangedLeftToRight();
     void helpers_data();
     void helpers();
+    void matches();
     void energyUnitKeepsItsOrder_data();
     void energyUnitKeepsItsOrder();
 
@@ -113,6 +114,23 @@ void TestDirectionIsolates::helpers()
     QCOMPARE(DirectionIsolates::ltr(QString()), QString());
     QCOMPARE(DirectionIsolates::stripped(DirectionIsolates::ltrRuns(text, runs)),
              DirectionIsolates::stripped(text));
+}
+
+void TestDirectionIsolates::matches()
+{
+    const QRegularExpression ranges(QStringLiteral("\\[[^\\[\\]]*\\]"));
+    const QString text = QStringLiteral("a [0.0 &gt; 2.0] b [1 - 2] c");
+    QCOMPARE(DirectionIsolates::ltrMatches(text, ranges), text);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QChar lri(0x2066);
+    const QChar pdi(0x2069);
+    QCOMPARE(DirectionIsolates::ltrMatches(text, ranges),
+             QStringLiteral("a ") + lri + QStringLiteral("[0.0 &gt; 2.0]") + pdi + QStringLiteral(" b ") + lri
+                 + QStringLiteral("[1 - 2]") + pdi + QStringLiteral(" c"));
+    // Already isolated: left alone.
+    const QString isolated = lri + QStringLiteral("[1]") + pdi;
+    QCOMPARE(DirectionIsolates::ltrMatches(isolated, ranges), isolated);
+    QCOMPARE(DirectionIsolates::ltrMatches(text, QRegularExpression(QStringLiteral("("))), text);
 }
 
 void TestDirectionIsolates::energyUnitKeepsItsOrder_data()
