@@ -130,7 +130,7 @@ void TestPageOptionsDialog::pageSizeRightToLeft()
     QVERIFY2(line.cursorToX(inches + 6) < line.cursorToX(millimetres + 1), qPrintable(text));
     // The opening parenthesis stands between the two sizes.
     const qreal open = line.cursorToX(text.indexOf(QLatin1Char('(')) + 1);
-    QVERIFY(open < line.cursorToX(millimetres + 1));
+    QVERIFY2(line.cursorToX(inches + 6) < open && open < line.cursorToX(millimetres + 1), qPrintable(text));
 }
 
 void TestPageOptionsDialog::aspectCoupling_data()
