@@ -55,6 +55,14 @@ int daysInMonth(int year, int month)
     return QDate(year, month, 1).daysInMonth();
 }
 
+QString fullYearDateFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 qint64 currentTimeStamp()
 {
     return QDateTime::currentSecsSinceEpoch();

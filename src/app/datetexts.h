@@ -4,6 +4,7 @@
 // context "AppEngine"); the engine publishes them as invokable methods.
 
 #include <QDate>
+#include <QLocale>
 #include <QStringList>
 
 namespace DateTexts {
@@ -16,4 +17,7 @@ int weekNumber(const QDate &date);
 int daysInMonth(int year, int month);
 qint64 currentTimeStamp();
 QString capitalize(const QString &text);
+// The locale's short numeric date format with the year in four digits ("yyyy/MM/dd" in Japanese,
+// "dd.MM.yyyy" in German, "M/d/yyyy" in American English): birthdays stay unambiguous.
+QString fullYearDateFormat(const QLocale &locale);
 } // namespace DateTexts

@@ -55,6 +55,14 @@ QString LanguageManager::isoLocaleName(const QString &code)
     return code;
 }
 
+QLocale LanguageManager::chosenLocale()
+{
+    if (!AppConfig::exists() || !AppConfig::instance()->isLoaded())
+        return QLocale();
+    const QString code = AppConfig::instance()->value(languageKey).toString();
+    return code.isEmpty() ? QLocale() : QLocale(isoLocaleName(code));
+}
+
 void LanguageManager::installQtTranslation(const QString &code)
 {
     if (m_qtTranslator) {

@@ -9,6 +9,7 @@
 // QEvent::LanguageChange from Qt. The application engine owns one and forwards its properties.
 // GUI thread only.
 
+#include <QLocale>
 #include <QObject>
 #include <QVariant>
 #include <QVector>
@@ -46,6 +47,9 @@ public:
     static QString codeFromFileName(const QString &fileName);
     // The ISO name of the locale a language code stands for ("cn" gives "zh_CN", "jp" gives "ja").
     static QString isoLocaleName(const QString &code);
+    // The locale of the language the program shows (the code stored in "lang/sellang"; the
+    // default locale while none is stored): the order of a date where no format is fixed.
+    static QLocale chosenLocale();
 
     // Where Qt's own translations are read (Qt's translations folder unless set; empty: none).
     // Takes effect at the next switch.

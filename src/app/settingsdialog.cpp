@@ -6,9 +6,12 @@
 #include "rcolorpicker.h"
 #include "utilsgui.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 SettingsDialog::SettingsDialog(QWidget *parent)
     : QDialog(parent)
@@ -23,6 +26,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     connect(m_ui->AutoThemeRadio, &QRadioButton::toggled, m_ui->widget, &QWidget::setDisabled);
     connect(m_ui->ManualThemeRadio, &QRadioButton::toggled, m_ui->widget, &QWidget::setEnabled);
     m_ui->widget->setEnabled(m_ui->ManualThemeRadio->isChecked());
+    indentThemeChoice();
 
     addColorRow(1, tr("Labels color"), QStringLiteral("LabelColor"));
     addColorRow(2, tr("Selected color"), QStringLiteral("BlockColor"));
@@ -37,6 +41,25 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        indentThemeChoice();
+}
+
+void SettingsDialog::indentThemeChoice()
+{
+    QLayout *layout = m_ui->widget->layout();
+    const QMargins margins = layout->contentsMargins();
+    const int leading = std::max(margins.left(), margins.right());
+    const int trailing = std::min(margins.left(), margins.right());
+    if (m_ui->widget->isRightToLeft())
+        layout->setContentsMargins(trailing, margins.top(), leading, margins.bottom());
+    else
+        layout->setContentsMargins(leading, margins.top(), trailing, margins.bottom());
+}
 
 void SettingsDialog::addColorRow(int row, const QString &label, const QString &name)
 {

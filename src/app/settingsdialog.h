@@ -30,8 +30,14 @@ public:
     // The form's controls, named like their object names.
     Ui::SettingsDialog *form() const { return m_ui.get(); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void addColorRow(int row, const QString &label, const QString &name);
+    // The light/dark choice is indented under "Manual" on the leading side: the form's margins
+    // (20 leading, 8 trailing) change sides when the dialog lays out right to left.
+    void indentThemeChoice();
 
     std::unique_ptr<Ui::SettingsDialog> m_ui;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
@@ -192,6 +193,17 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pi
             return replaceColor(image, 0xFFFFFFFFu);
     }
     return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+}
+
+int ThemeProxyStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+        const bool rightToLeft = widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft();
+        if (rightToLeft)
+            return 0;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void ThemeProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -37,6 +37,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    // Right to left the standard buttons of dialogs (OK, Cancel, Save...) carry no icon: Qt places
+    // the text of an icon button at the button's far edge there, where the frame cuts it.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
     // The folder of the current theme's control pictures; empty draws the platform's indicators.
     void setControlsFolder(const QString &folder);

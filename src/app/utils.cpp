@@ -1,5 +1,6 @@
 #include "utils.h"
 
+#include "directionisolates.h"
 #include "resourcefreedocument.h"
 
 #include <QCoreApplication>
@@ -146,12 +147,25 @@ QString getMonthName(int month)
     return QCoreApplication::translate("MonthNames", names[month]);
 }
 
+// The scale of the energy unit as the translations keep it, in both forms.
+static QStringList energyScaleRuns()
+{
+    return { QStringLiteral("(×10<sup>-2</sup>)"), QStringLiteral("(×10ˉ²)"),
+             QStringLiteral("×10<sup>-2</sup>"), QStringLiteral("×10ˉ²") };
+}
+
+QString isolateEnergyScale(const QString &text)
+{
+    return DirectionIsolates::ltrRuns(text, energyScaleRuns());
+}
+
 QString createEnergySuffix(bool richText)
 {
-    // The unit with its scale is one text: languages order and inflect it their own way.
+    // The unit with its scale is one text: languages order and inflect it their own way. Right to
+    // left the scale stays one left-to-right run ("(²ˉ10×)" otherwise).
     return QLatin1Char(' ')
-        + (richText ? QCoreApplication::translate("common", "Joules (×10<sup>-2</sup>)")
-                    : QCoreApplication::translate("common", "Joules (×10ˉ²)"));
+        + isolateEnergyScale(richText ? QCoreApplication::translate("common", "Joules (×10<sup>-2</sup>)")
+                                      : QCoreApplication::translate("common", "Joules (×10ˉ²)"));
 }
 
 QString createEnergyText(double energy, bool asInteger, bool richText)
@@ -159,9 +173,10 @@ QString createEnergyText(double energy, bool asInteger, bool richText)
     const QString value = asInteger ? QString::number(qRound(energy)) : QString::number(energy, 'f', 2);
     // One sentence with the value in it, so that the unit's form and the word order may follow
     // the value in each language.
-    return (richText ? QCoreApplication::translate("common", "Energy %1 Joules (×10<sup>-2</sup>)")
-                     : QCoreApplication::translate("common", "Energy %1 Joules (×10ˉ²)"))
-        .arg(value);
+    return isolateEnergyScale(
+               richText ? QCoreApplication::translate("common", "Energy %1 Joules (×10<sup>-2</sup>)")
+                        : QCoreApplication::translate("common", "Energy %1 Joules (×10ˉ²)"))
+        .arg(DirectionIsolates::ltr(value));
 }
 
 QString ini2xmlstring(const QString &path, int indent)

@@ -333,7 +333,7 @@ void CompareWindow::loadNextScan()
         if (document->load(scan.path)) {
             document->setComments(scan.comments);
             m_files.append(document.release());
-            m_labels.append(m_files.last()->defaultSaveFileName(QString(), QString()));
+            m_labels.append(m_files.last()->scanLabel());
             if (ComparisonKind *kind = currentKind())
                 kind->add(m_files.size() - 1);
         }

@@ -13,6 +13,7 @@
 #include "nofocusdelegate.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
+#include "utils.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -296,7 +297,7 @@ QWidget *ViewFingerWindow::buildMainPage()
         { "label_13", tr("Inner circle radius"), "InnerCircleRadiusLabel" },
         { "label_9", tr("Area"), "MainAreaLabel" },
         { "label_17", tr("Area (C)"), "NormAreaLabel" },
-        { "label_10", tr("Energy (C), ×10<sup>-2</sup> Joules"), "MainEnergyLabel" },
+        { "label_10", isolateEnergyScale(tr("Energy (C), ×10<sup>-2</sup> Joules")), "MainEnergyLabel" },
         { "label_11", tr("Average glow intensity"), "MainMidIntensityLabel" },
         { "label_23", tr("Inner noise"), "InnerNoiseLabel" },
         { "label_16", tr("Inner noise, %"), "InnerNoisePercentLabel" },

@@ -7,6 +7,7 @@
 #include "datafile.h"
 #include "diagramspage.h"
 #include "dialogseam.h"
+#include "directionisolates.h"
 #include "energywindow.h"
 #include "enneagramparams.h"
 #include "fingerparams.h"
@@ -30,6 +31,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -121,7 +123,10 @@ void EnergyWindow::showQuickInfo(QWidget *over, const QString &content)
         open->close();
     auto *info = new QuickInfoWidget(over ? over : this);
     info->setWindowTitle(tr("Information"));
-    info->setContent(content, true);
+    // Right to left the energy unit's scale and the value ranges ("[2.0 &gt; 3.0]", "[20 - 40%]")
+    // keep their order.
+    static const QRegularExpression ranges(QStringLiteral("\\[(?:[0-9.]|&lt;|&gt;)[^\\[\\]]*\\]"));
+    info->setContent(DirectionIsolates::ltrMatches(isolateEnergyScale(content), ranges), true);
     info->show();
     info->raise();
     info->activateWindow();

@@ -6,6 +6,7 @@
 #include "chakraparams.h"
 #include "debuglogger.h"
 #include "diagramparams.h"
+#include "directionisolates.h"
 #include "enneagramparams.h"
 #include "fingerparams.h"
 #include "installedvalue.h"
@@ -249,6 +250,19 @@ QString DataFile::defaultSaveFileName(const QString &extension, const QString &s
     if (!extension.isEmpty())
         result += QLatin1Char('.') + extension;
     return result;
+}
+
+QString DataFile::scanLabel() const
+{
+    const QString label = defaultSaveFileName(QString(), QString());
+    if (!DirectionIsolates::active())
+        return label;
+    const QString name = sanitizeFileName(m_userName);
+    const int nameStart = label.size() - name.size();
+    if (name.isEmpty() || nameStart < 0)
+        return DirectionIsolates::ltr(label);
+    return DirectionIsolates::ltr(label.left(nameStart)
+                                  + DirectionIsolates::firstStrong(label.mid(nameStart)));
 }
 
 int DataFile::age() const

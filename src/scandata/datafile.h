@@ -96,6 +96,10 @@ public:
     const KVXDocument &document() const { return m_document; }
     Q_INVOKABLE QString defaultSaveFileName(const QString &extension = QString(),
                                             const QString &suffix = QString()) const;
+    // The scan as legends, charts and labels name it: the default file name without extension
+    // (creation date and time, person). Right to left it is one left-to-right run with the
+    // person's name isolated in it, so that the date, the time and the name keep their order.
+    QString scanLabel() const;
 
     qint64 filesize() const { return m_filesize; }
     QString fileName() const { return m_fileName; }

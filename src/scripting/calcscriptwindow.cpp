@@ -5,6 +5,7 @@
 #include "appconfig.h"
 #include "datafile.h"
 #include "dialogseam.h"
+#include "directionisolates.h"
 #include "experimenttypes.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
@@ -176,8 +177,8 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
         QJSValue object = m_engine.newObject();
         parseDom(file->root(), object);
         m_scans.setProperty(slot++, object.property(QStringLiteral("lumetra")));
-        const QString entry = QStringLiteral("%1 (%2)").arg(file->defaultSaveFileName(QString(), QString()),
-                                                            QFileInfo(name).fileName());
+        const QString entry = QStringLiteral("%1 (%2)").arg(
+            file->scanLabel(), DirectionIsolates::ltr(QFileInfo(name).fileName()));
         ui->DataCombo->addItem(IconSource::instance()->icon(file->expType()), entry);
     }
     m_engine.globalObject().setProperty(QStringLiteral("lumetras"), m_scans);

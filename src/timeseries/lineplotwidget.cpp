@@ -272,6 +272,16 @@ QVector<QRect> LinePlotWidget::getLabelRects() const
     return d->m_labelRects;
 }
 
+QVector<QRect> LinePlotWidget::getCalcCaptionRects() const
+{
+    return d->m_calcCaptionRects;
+}
+
+QVector<QRect> LinePlotWidget::getCalcNumberRects() const
+{
+    return d->m_calcNumberRects;
+}
+
 bool LinePlotWidget::isBlockSelected() const
 {
     return d->isBlockSelected();

@@ -67,6 +67,9 @@ public:
     // Where the last paint put the value axis unit and the event label texts.
     QRect getYAxisLabelRect() const;
     QVector<QRect> getLabelRects() const;
+    // Where the last paint put the Min/Max/Mid captions and their numbers (one rectangle a row).
+    QVector<QRect> getCalcCaptionRects() const;
+    QVector<QRect> getCalcNumberRects() const;
 
     bool isBlockSelected() const;
     void setBlockBegin(int index);

@@ -1,5 +1,6 @@
 #include "lineplotwidgetprivate.h"
 
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "lineplotgeometry.h"
 #include "programcolors.h"
@@ -212,6 +213,8 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
         : QRect(unitPos.x(), unitPos.y() - f.a, fm.horizontalAdvance(m_yAxisLabel), f.a);
     m_yAxisLabelRect = f.unitRect;
     m_labelRects.clear();
+    m_calcCaptionRects.clear();
+    m_calcNumberRects.clear();
 
     if (f.range > 0 && f.area.height() > 0 && f.area.width() > 0) {
         f.scale = m_scaleY * f.area.height() / f.range;
@@ -244,8 +247,9 @@ void LinePlotWidgetPrivate::drawGrid(QPainter &painter, const Frame &f) const
         if (allLabels || j == 0 || j == m_graduation) {
             const QString text = QString::number(v, 'f', m_precission);
             painter.setPen(f.textPen);
+            // Right to left a negative value keeps its minus in front.
             painter.drawText(QPoint(f.area.left() - f.w0 / 2 - fm.horizontalAdvance(text), y + f.a / 2),
-                             text);
+                             DirectionIsolates::ltr(text));
         }
     }
     painter.restore();
@@ -503,13 +507,29 @@ void LinePlotWidgetPrivate::drawPolyLine(QPainter &painter, const QVector<QPoint
 void LinePlotWidgetPrivate::drawAddTextValues(QPainter &painter, const QRect &rect, const QString &caption,
                                               double value, const QPen &pen) const
 {
+    // The row ends at the right edge of rect. Left to right the number ends it and the caption
+    // with its ":" stands before it, the width of ": " apart; right to left the caption leads at
+    // the right edge and the number follows on its left. Both places are worked out here and drawn
+    // with absolute alignment: the painter's direction must not move one text onto the other.
     const QString number = QString::number(value, 'f', m_precission);
+    const QString label = caption + QLatin1Char(':');
+    const QFontMetrics fm = painter.fontMetrics();
+    const int numberWidth = fm.horizontalAdvance(number);
+    const int gap = fm.horizontalAdvance(QStringLiteral(": ") + number) - numberWidth;
+    const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
+    const int numberEnd = rtl ? fm.horizontalAdvance(label) + gap : 0;
+    const int labelEnd = rtl ? 0 : numberWidth + gap;
+    const int flags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine;
+    const QRect numberRect = rect.adjusted(0, 0, -numberEnd, 0);
+    const QRect labelRect = rect.adjusted(0, 0, -labelEnd, 0);
+    // A negative number keeps its minus in front of the digits in right-to-left text.
+    const QString shownNumber = DirectionIsolates::ltr(number);
     painter.save();
     painter.setPen(m_addNumbersColor);
-    painter.drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, number);
-    const int numberWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral(": ") + number);
+    painter.drawText(numberRect, flags, shownNumber);
+    m_calcNumberRects << painter.boundingRect(numberRect, flags, shownNumber);
     painter.setPen(pen);
-    painter.drawText(rect.adjusted(0, 0, -numberWidth, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                     caption + QLatin1Char(':'));
+    painter.drawText(labelRect, flags, label);
+    m_calcCaptionRects << painter.boundingRect(labelRect, flags, label);
     painter.restore();
 }

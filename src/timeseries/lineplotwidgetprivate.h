@@ -70,6 +70,9 @@ public:
     // labels drawn by the last paint.
     QRect m_yAxisLabelRect;
     mutable QVector<QRect> m_labelRects;
+    // Where the last paint put the Min/Max/Mid captions (with their ":") and their numbers, row by row.
+    mutable QVector<QRect> m_calcCaptionRects;
+    mutable QVector<QRect> m_calcNumberRects;
     int m_pointStep = 0;
     int m_blockBegin = -1;
     int m_blockEnd = -1;

@@ -1,6 +1,8 @@
 #include "propertiesdialog.h"
 
+#include "datetexts.h"
 #include "dialogseam.h"
+#include "languagemanager.h"
 #include "ui_propertiesdialog.h"
 #include "utilsgui.h"
 
@@ -12,6 +14,10 @@ PropertiesDialog::PropertiesDialog(QWidget *parent)
     , m_ui(std::make_unique<Ui::PropertiesDialog>())
 {
     m_ui->setupUi(this);
+    // The birthday in the order of the program's language (year first in Japanese).
+    const QLocale locale = LanguageManager::chosenLocale();
+    m_ui->BirthdayEdit->setLocale(locale);
+    m_ui->BirthdayEdit->setDisplayFormat(DateTexts::fullYearDateFormat(locale));
     connect(m_ui->EditButton, &QToolButton::clicked, this, &PropertiesDialog::on_EditButton_clicked);
     connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &PropertiesDialog::on_buttonBox_clicked);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

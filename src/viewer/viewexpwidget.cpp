@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "dialogseam.h"
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
@@ -298,7 +299,8 @@ bool ViewExpWidget::showProperties(bool editable)
 {
     auto *dialog = new PropertiesDialog(this);
     Ui::PropertiesDialog *form = dialog->form();
-    form->FilenameLabel->setText(m_document->defaultSaveFileName(ScanFileExtension, QString()));
+    form->FilenameLabel->setText(
+        DirectionIsolates::ltr(m_document->defaultSaveFileName(ScanFileExtension, QString())));
     form->CreatedLabel->setText(m_document->created().toLocalTime().toString(Qt::TextDate));
     form->ModifiedLabel->setText(m_document->modified().toLocalTime().toString(Qt::TextDate));
     form->NameEdit->setText(m_document->userName());
@@ -367,8 +369,7 @@ void ViewExpWidget::enterFullView()
     m_fullViewButton->setText(tr("Back"));
     m_fullViewButton->setIcon(QIcon(FullScreenExitIcon));
     if (auto *toolBar = qobject_cast<QToolBar *>(m_toolBar)) {
-        auto *headline
-            = new QLabel(QStringLiteral("  ") + m_document->defaultSaveFileName(QString(), QString()), this);
+        auto *headline = new QLabel(QStringLiteral("  ") + m_document->scanLabel(), this);
         headline->setTextFormat(Qt::PlainText);
         headline->setProperty("class", QStringLiteral("headline"));
         m_headlineAction = toolBar->addWidget(headline);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QWindow>
@@ -140,6 +142,8 @@ private slots:
     void cleanupTestCase();
     void formLayout();
     void themeChoiceFollowsMode();
+    void themeChoiceIndentedOnLeadingSide_data();
+    void themeChoiceIndentedOnLeadingSide();
     void spinBoxBounds_data();
     void spinBoxBounds();
     void fillShowsStoredValues();
@@ -242,6 +246,61 @@ void TestSettingsDialog::themeChoiceFollowsMode()
     QVERIFY(!ui.radio("AutoThemeRadio")->isChecked());
     ui.radio("AutoThemeRadio")->setChecked(true);
     QVERIFY(!ui.widget("widget")->isEnabled());
+}
+
+void TestSettingsDialog::themeChoiceIndentedOnLeadingSide_data()
+{
+    QTest::addColumn<bool>("builtRightToLeft");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false << false;
+    QTest::newRow("right to left") << true << true;
+    QTest::newRow("switched to right to left") << false << true;
+    QTest::newRow("switched back to left to right") << true << false;
+}
+
+// "Light" and "Dark" stand under "Auto" and "Manual", 20 pixels further in on the leading side:
+// from the left edge left to right, from the right edge right to left.
+void TestSettingsDialog::themeChoiceIndentedOnLeadingSide()
+{
+    QFETCH(bool, builtRightToLeft);
+    QFETCH(bool, rightToLeft);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QApplication::setLayoutDirection(builtRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    SettingsDialog dialog(nullptr);
+    const Controls ui(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QTRY_COMPARE(ui.radio("LightThemeRadio")->isRightToLeft(), rightToLeft);
+    QApplication::sendPostedEvents();
+
+    const auto box
+        = [&dialog](const QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+    const QRect autoRadio = box(ui.radio("AutoThemeRadio"));
+    const QRect manualRadio = box(ui.radio("ManualThemeRadio"));
+    QTRY_COMPARE(box(ui.radio("LightThemeRadio")).width(), autoRadio.width() - 28);
+    for (const char *name : { "LightThemeRadio", "DarkThemeRadio" }) {
+        const QRect choice = box(ui.radio(name));
+        if (rightToLeft) {
+            QCOMPARE(manualRadio.right() - choice.right(), 20);
+            QCOMPARE(choice.left() - autoRadio.left(), 8);
+        } else {
+            QCOMPARE(choice.left() - manualRadio.left(), 20);
+            QCOMPARE(autoRadio.right() - choice.right(), 8);
+        }
+    }
+    // The check mark of each radio button is drawn at its leading edge: the choices' marks are
+    // indented against the marks of "Auto" and "Manual" in both directions.
+    QStyleOptionButton option;
+    option.initFrom(ui.radio("LightThemeRadio"));
+    const QRect mark = dialog.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
+                                                      ui.radio("LightThemeRadio"));
+    option.initFrom(ui.radio("AutoThemeRadio"));
+    const QRect autoMark = dialog.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
+                                                          ui.radio("AutoThemeRadio"));
+    const int markX = box(ui.radio("LightThemeRadio")).left() + mark.left();
+    const int autoMarkX = autoRadio.left() + autoMark.left();
+    QCOMPARE(rightToLeft ? autoMarkX - markX : markX - autoMarkX, 20);
 }
 
 void TestSettingsDialog::spinBoxBounds_data()

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDBusVariant>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -50,6 +52,8 @@ private slots:
     void widgetIconColours();
     void searchFieldIconSide_data();
     void searchFieldIconSide();
+    void dialogButtonsRightToLeft_data();
+    void dialogButtonsRightToLeft();
     void flagsStoredAtRelease();
     void portalValues_data();
     void portalValues();
@@ -582,6 +586,52 @@ void TestThemeManager::searchFieldIconSide()
             QVERIFY2(x < iconLeft || x > iconRight, qPrintable(QStringLiteral("placeholder at %1").arg(x)));
         }
     QVERIFY(textPixels > 100);
+}
+
+namespace {
+// A platform style whose dialog buttons carry icons (as on the desktops that ask for them).
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
+void TestThemeManager::dialogButtonsRightToLeft_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right: icons as the platform wants") << false;
+    QTest::newRow("right to left: text only, whole") << true;
+}
+
+// Qt draws the text of an icon button against the button's far edge when right to left, where
+// the frame cuts it ("Cancel" in Arabic lost its first letter): there the standard buttons are
+// text only, and each is as wide as its text.
+void TestThemeManager::dialogButtonsRightToLeft()
+{
+    QFETCH(bool, rightToLeft);
+    ThemeProxyStyle style(new IconButtonsStyle);
+    QWidget dialog;
+    dialog.setStyle(&style);
+    dialog.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    box->setStyle(&style);
+    layout->addWidget(box);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (QPushButton *button : { box->button(QDialogButtonBox::Ok), box->button(QDialogButtonBox::Cancel) }) {
+        QCOMPARE(button->icon().isNull(), rightToLeft);
+        QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()));
+    }
+    dialog.setStyle(nullptr);
+    box->setStyle(nullptr);
 }
 
 void TestThemeManager::flagsStoredAtRelease()

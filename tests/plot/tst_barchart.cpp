@@ -26,6 +26,7 @@ private slots:
     void highlightAndLegend();
     void changeValue();
     void pictures();
+    void numbersAlikeRightToLeft();
 
 private:
     static QImage paint(const BarChartWidget &chart, int &titleHeight);
@@ -207,6 +208,32 @@ void TestBarChart::pictures()
     QVERIFY(chart.saveAsPicture(folder + "/barchart.png", QSize(400, 300)));
     QVERIFY(legend.getAsPicture(1.0, true).save(folder + "/barchart_legend.png"));
     QVERIFY(!chart.saveAsPicture(folder + "/missing/x.png", QSize(400, 300)));
+}
+
+// Right to left the chart is not mirrored: the value axis stays on the left with its labels
+// right-aligned against it, and negative values keep their minus in front. The picture is the
+// left-to-right one, pixel for pixel.
+void TestBarChart::numbersAlikeRightToLeft()
+{
+    BarChartWidget chart;
+    chart.setNormalized(false);
+    chart.setPrecission(1);
+    chart.setPlotName(QStringLiteral("Mid"));
+    chart.addValue("first", -4.5);
+    chart.addValue("second", 6.25);
+    const auto picture = [&chart](Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        chart.paintTo(painter, image.rect(), Qt::black);
+        return image;
+    };
+    const QImage leftToRight = picture(Qt::LeftToRight);
+    const QImage rightToLeft = picture(Qt::RightToLeft);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(leftToRight == rightToLeft);
 }
 
 QTEST_MAIN(TestBarChart)

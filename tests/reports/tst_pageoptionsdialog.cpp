@@ -2,6 +2,8 @@
 // picture boxes, loading and clearing pictures, Restore Defaults, and the alignment mappings.
 
 #include "appconfig.h"
+#include "languagemanager.h"
+#include "lumetraresources.h"
 #include "multiimagepanel.h"
 #include "pagedefaults.h"
 #include "pageoptionsdialog.h"
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestPageOptionsDialog : public QObject
@@ -25,6 +28,7 @@ private slots:
     void initTestCase();
     void pageInformation();
     void inchesLabels();
+    void pageSizeRightToLeft();
     void aspectCoupling_data();
     void aspectCoupling();
     void loadPicture_data();
@@ -94,6 +98,39 @@ void TestPageOptionsDialog::inchesLabels()
     QCOMPARE(labelText(dialog, QStringLiteral("RightMarginLabel")), QStringLiteral("0.98 inches"));
     spin(dialog, QStringLiteral("FooterPictureWidthSpin"))->setValue(127);
     QCOMPARE(labelText(dialog, QStringLiteral("FooterPictureWidthLabel")), QStringLiteral("5.00 inches"));
+}
+
+// In Arabic the page size reads, right to left, the size in millimetres, then the size in inches
+// in parentheses: each size stays one left-to-right run ("210x297 mm", "8.27x11.69").
+void TestPageOptionsDialog::pageSizeRightToLeft()
+{
+    lumetraInitResources();
+    AppConfig::instance()->setValue("lang/sellang", "ar");
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"));
+    const auto english = qScopeGuard([&languages] { languages.setCurrentLangIndex(0); });
+    QVERIFY(languages.getRTL());
+    PageOptionsDialog dialog;
+    fillA4(dialog);
+    const QString text = labelText(dialog, QStringLiteral("PageSizeLabel"));
+    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    const int millimetres = text.indexOf(QStringLiteral("210x297"));
+    const int inches = text.indexOf(QStringLiteral("8.27x11.69"));
+    QVERIFY2(millimetres >= 0 && inches > millimetres, qPrintable(text));
+    // Inside each size its parts keep their order; the inches stand left of the millimetres.
+    QVERIFY(line.cursorToX(millimetres + 1) < line.cursorToX(millimetres + 5));
+    QVERIFY(line.cursorToX(inches + 1) < line.cursorToX(inches + 6));
+    QVERIFY2(line.cursorToX(inches + 6) < line.cursorToX(millimetres + 1), qPrintable(text));
+    // The opening parenthesis stands between the two sizes.
+    const qreal open = line.cursorToX(text.indexOf(QLatin1Char('(')) + 1);
+    QVERIFY2(line.cursorToX(inches + 6) < open && open < line.cursorToX(millimetres + 1), qPrintable(text));
 }
 
 void TestPageOptionsDialog::aspectCoupling_data()

@@ -1,13 +1,16 @@
 #include "auraparams.h"
 #include "datafile.h"
 #include "debuglogger.h"
+#include "directionisolates.h"
 #include "enneagramparams.h"
 #include "lifestyleparams.h"
 #include "paramsbase.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -64,6 +67,8 @@ private slots:
     void saveFailureIsReported();
     void defaultSaveFileName_data();
     void defaultSaveFileName();
+    void scanLabelKeepsItsOrder_data();
+    void scanLabelKeepsItsOrder();
     void offlineDataStringSwitchesOffline();
     void loaderFindsItsDocument();
 
@@ -348,6 +353,59 @@ void TestDataFile::defaultSaveFileName()
     file.setCreated(QDateTime(QDate(2024, 3, 1), QTime(14, 5), Qt::UTC));
     file.setUserName(name);
     QCOMPARE(file.defaultSaveFileName(extension, suffix), expected);
+}
+
+void TestDataFile::scanLabelKeepsItsOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Latin letters") << "John Smith";
+    QTest::newRow("Arabic letters") << QString::fromUtf8("محمد علي");
+    QTest::newRow("no name") << "";
+}
+
+// The label that names a scan in legends and charts reads, right to left as left to right, the
+// date, then the time ("07_18", never "18_07"), then the person.
+void TestDataFile::scanLabelKeepsItsOrder()
+{
+    QFETCH(QString, name);
+    DataFile file;
+    file.setCreated(QDateTime(QDate(2026, 12, 15), QTime(7, 18)).toUTC());
+    file.setUserName(name);
+    const QString plain = file.defaultSaveFileName(QString(), QString());
+    QCOMPARE(file.scanLabel(), plain);
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    const QString label = file.scanLabel();
+    QCOMPARE(DirectionIsolates::stripped(label), plain);
+
+    // As a right-to-left painter or label lays it out.
+    QTextLayout layout(label, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    const int date = label.indexOf(QStringLiteral("2026-12-15"));
+    const int time = label.indexOf(QStringLiteral("07_18"));
+    QVERIFY(date >= 0 && time > date);
+    // Cursor positions inside each part: in the year, in the hour, in the minutes.
+    const qreal year = line.cursorToX(date + 2);
+    const qreal hour = line.cursorToX(time + 1);
+    const qreal minutes = line.cursorToX(time + 4);
+    QVERIFY2(year < hour && hour < minutes,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(year).arg(hour).arg(minutes)));
+    if (!name.isEmpty()) {
+        const int person = label.indexOf(name);
+        QVERIFY(person > time);
+        const qreal inName = line.cursorToX(person + 2);
+        QVERIFY2(minutes < inName, qPrintable(QStringLiteral("%1 %2").arg(minutes).arg(inName)));
+    }
+    // Files keep their names: only the label carries the isolates.
+    QVERIFY(label != plain);
+    QCOMPARE(file.defaultSaveFileName(QString(), QString()), plain);
 }
 
 void TestDataFile::offlineDataStringSwitchesOffline()

@@ -1,10 +1,12 @@
 #include "appconfig.h"
 #include "datafile.h"
 #include "drawingutils.h"
+#include "languagemanager.h"
 #include "legendwidget.h"
 #include "lineplotgeometry.h"
 #include "lineplotwidget.h"
 #include "loneplotscaledialog.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
 
@@ -48,6 +50,8 @@ private slots:
     void timeMarksNeverRepeatAMinute_data();
     void timeMarksNeverRepeatAMinute();
     void labelsClearOfTheUnit();
+    void calcValuesBesideTheirCaptions_data();
+    void calcValuesBesideTheirCaptions();
     void legendLink();
     void settings();
     void saveToScanDocument();
@@ -67,6 +71,7 @@ void TestLinePlotWidget::initTestCase()
 {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    lumetraInitResources();
 }
 
 QImage TestLinePlotWidget::paint(LinePlotWidget &plot, bool dark, bool printing, QColor fillColor)
@@ -75,6 +80,8 @@ QImage TestLinePlotWidget::paint(LinePlotWidget &plot, bool dark, bool printing,
     image.fill(fillColor);
     QPainter painter(&image);
     painter.setFont(QApplication::font());
+    // As a painter on the widget starts: in the widget's direction.
+    painter.setLayoutDirection(plot.layoutDirection());
     plot.paintTo(painter, plot.contentsRect(), dark, printing);
     return image;
 }
@@ -630,6 +637,69 @@ void TestLinePlotWidget::labelsClearOfTheUnit()
         else
             QVERIFY(labels.first().left() - unit.right() <= fm.horizontalAdvance(QLatin1Char('0')));
     }
+}
+
+void TestLinePlotWidget::calcValuesBesideTheirCaptions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("base");
+    QTest::newRow("English") << "en" << 50.0;
+    QTest::newRow("Arabic, right to left") << "ar" << 50.0;
+    QTest::newRow("Arabic, negative values") << "ar" << -250.0;
+}
+
+// The Min/Max/Mid rows at the top right of the plotting area: each caption with its ":" and its
+// number side by side, never one over the other. Left to right the number ends the row; right to
+// left the caption leads at the right end and the number follows on its left.
+void TestLinePlotWidget::calcValuesBesideTheirCaptions()
+{
+    QFETCH(QString, language);
+    QFETCH(double, base);
+    AppConfig::instance()->setValue("lang/sellang", language);
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"));
+    const bool rtl = language == QLatin1String("ar");
+    QCOMPARE(languages.getRTL(), rtl);
+    const auto english = qScopeGuard([&languages] { languages.setCurrentLangIndex(0); });
+
+    LinePlotWidget plot;
+    plot.resize(600, 300);
+    plot.setPrecission(2);
+    plot.addNewPlotData(QStringLiteral("a"));
+    fill(plot, 60, base);
+    plot.setShowCalcValues(true);
+    const QImage image = paint(plot);
+    image.save(m_home.filePath(QStringLiteral("calcvalues-%1-%2.png").arg(language).arg(base)));
+
+    const QVector<QRect> captions = plot.getCalcCaptionRects();
+    const QVector<QRect> numbers = plot.getCalcNumberRects();
+    QCOMPARE(captions.size(), 3);
+    QCOMPARE(numbers.size(), 3);
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&probe);
+    painter.setFont(QApplication::font());
+    const QFontMetrics fm(setupFont(painter, 10), &probe);
+    const QRect area = plot.getDrawRect();
+    const QString values[] = { QString::number(base, 'f', 2), QString::number(base + 9, 'f', 2),
+                               QString::number(base + 4.5, 'f', 2) };
+    for (int r = 0; r < 3; ++r) {
+        const QRect caption = captions.at(r);
+        const QRect number = numbers.at(r);
+        QVERIFY2(!caption.intersects(number), qPrintable(QStringLiteral("row %1").arg(r)));
+        QCOMPARE(number.top(), caption.top());
+        QVERIFY(area.contains(caption));
+        QVERIFY(area.contains(number));
+        QVERIFY(number.width() >= fm.horizontalAdvance(values[r]));
+        if (rtl) {
+            QVERIFY(qAbs(caption.right() - area.right()) <= 1);
+            QVERIFY(number.right() < caption.left());
+            QVERIFY(caption.left() - (number.right() + 1) <= fm.horizontalAdvance(QStringLiteral(": ")) + 1);
+        } else {
+            QVERIFY(qAbs(number.right() - area.right()) <= 1);
+            QVERIFY(caption.right() < number.left());
+        }
+    }
+    QVERIFY(captions.at(0).bottom() < captions.at(1).top());
 }
 
 void TestLinePlotWidget::timeMarksNeverRepeatAMinute_data()

@@ -1,6 +1,7 @@
 // The scan properties dialog on its own: its form, the read-only and edit modes, the check of
 // the name (trimmed for the check, handed back as typed) and the ways out.
 
+#include "appconfig.h"
 #include "propertiesdialog.h"
 #include "scripteddialoghandler.h"
 #include "ui_propertiesdialog.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -30,8 +32,11 @@ private slots:
     void editAndSave();
     void cancelRejects();
     void sexSwitchesOnlyAfterEdit();
+    void birthdayInTheLanguagesOrder_data();
+    void birthdayInTheLanguagesOrder();
 
 private:
+    QTemporaryDir m_home;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
 };
 
@@ -219,6 +224,49 @@ void TestPropertiesDialog::sexSwitchesOnlyAfterEdit()
     QTest::mouseClick(form->FemaleButton, Qt::LeftButton);
     QVERIFY(form->FemaleButton->isChecked());
     QVERIFY(!form->MaleButton->isChecked());
+}
+
+void TestPropertiesDialog::birthdayInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("Japanese: year, month, day") << "jp"
+                                                << "ymd";
+    QTest::newRow("Chinese: year, month, day") << "cn"
+                                               << "ymd";
+    QTest::newRow("German: day, month, year") << "de"
+                                              << "dmy";
+    QTest::newRow("English: month, day, year") << "en"
+                                               << "mdy";
+}
+
+// The birthday field shows the date in the order of the program's language, the year in full.
+void TestPropertiesDialog::birthdayInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, order);
+    AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue("lang/sellang", language);
+    PropertiesDialog dialog(nullptr);
+    QDateEdit *birthday = dialog.form()->BirthdayEdit;
+    birthday->setDate(QDate(1990, 4, 23));
+    const QString shown = birthday->text();
+    const int year = shown.indexOf(QStringLiteral("1990"));
+    const int month = shown.indexOf(QLatin1Char('4'), year == 0 ? 4 : 0);
+    const int day = shown.indexOf(QStringLiteral("23"));
+    QVERIFY2(year >= 0 && month >= 0 && day >= 0, qPrintable(shown));
+    QMap<int, QChar> positions { { year, QLatin1Char('y') },
+                                 { month, QLatin1Char('m') },
+                                 { day, QLatin1Char('d') } };
+    QString found;
+    for (const QChar part : qAsConst(positions))
+        found += part;
+    QVERIFY2(found == order, qPrintable(shown));
+    // Typing keeps to the same order: the first section is the one named first.
+    QCOMPARE(birthday->sectionAt(0),
+             order.at(0) == QLatin1Char('y')       ? QDateTimeEdit::YearSection
+                 : order.at(0) == QLatin1Char('m') ? QDateTimeEdit::MonthSection
+                                                   : QDateTimeEdit::DaySection);
 }
 
 QTEST_MAIN(TestPropertiesDialog)

@@ -1,5 +1,6 @@
 #include "pageoptionsdialog.h"
 
+#include "directionisolates.h"
 #include "multiimagepanel.h"
 #include "pagedefaults.h"
 #include "ui_pageoptionsdialog.h"
@@ -61,8 +62,12 @@ void PageOptionsDialog::setPageInformation(const QString &formatName, const QSiz
     const int w = int(pageSizeMm.width());
     const int h = int(pageSizeMm.height());
     m_ui->PageFormatLabel->setText(formatName);
-    m_ui->PageSizeLabel->setText(
-        tr("%1x%2 mm (%3x%4 inches)").arg(w).arg(h).arg(w / 25.4, 0, 'f', 2).arg(h / 25.4, 0, 'f', 2));
+    // Right to left the sizes stay left-to-right runs, and so does "mm" where a translation keeps it.
+    const QString millimetres = QStringLiteral("%1x%2").arg(w).arg(h);
+    const QString inches = QStringLiteral("%1x%2").arg(w / 25.4, 0, 'f', 2).arg(h / 25.4, 0, 'f', 2);
+    m_ui->PageSizeLabel->setText(DirectionIsolates::ltrRuns(
+        tr("%1x%2 mm (%3x%4 inches)").arg(w).arg(h).arg(w / 25.4, 0, 'f', 2).arg(h / 25.4, 0, 'f', 2),
+        { millimetres + QStringLiteral(" mm"), millimetres, inches }));
     for (QSpinBox *box :
          { m_ui->LeftMarginSpin, m_ui->TopMarginSpin, m_ui->RightMarginSpin, m_ui->BottomMarginSpin })
         box->setMaximum(w / 4);

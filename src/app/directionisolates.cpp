@@ -1,0 +1,86 @@
+#include "directionisolates.h"
+
+#include <QGuiApplication>
+
+namespace DirectionIsolates {
+
+bool active()
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
+}
+
+QString ltr(const QString &text)
+{
+    if (!active() || text.isEmpty())
+        return text;
+    return LeftToRight + text + Pop;
+}
+
+QString firstStrong(const QString &text)
+{
+    if (!active() || text.isEmpty())
+        return text;
+    return FirstStrong + text + Pop;
+}
+
+// Whether position at of text lies inside an isolate (between an initiator and its PDI).
+static bool insideIsolate(const QString &text, int at)
+{
+    int depth = 0;
+    for (int i = 0; i < at; ++i) {
+        const QChar c = text.at(i);
+        if (c == LeftToRight || c == FirstStrong || c == QChar(0x2067))
+            ++depth;
+        else if (c == Pop && depth > 0)
+            --depth;
+    }
+    return depth > 0;
+}
+
+QString ltrRuns(const QString &text, const QStringList &runs)
+{
+    if (!active())
+        return text;
+    QString result = text;
+    for (const QString &run : runs) {
+        if (run.isEmpty())
+            continue;
+        for (int at = result.indexOf(run); at >= 0; at = result.indexOf(run, at + 1)) {
+            if (insideIsolate(result, at))
+                continue;
+            result.insert(at + run.size(), Pop);
+            result.insert(at, LeftToRight);
+            at += run.size() + 1;
+        }
+    }
+    return result;
+}
+
+QString ltrMatches(const QString &text, const QRegularExpression &pattern)
+{
+    if (!active() || !pattern.isValid())
+        return text;
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedLength() == 0 || insideIsolate(text, match.capturedStart()))
+            continue;
+        result += text.mid(last, match.capturedStart() - last);
+        result += LeftToRight + match.captured() + Pop;
+        last = match.capturedEnd();
+    }
+    return result + text.mid(last);
+}
+
+QString stripped(const QString &text)
+{
+    QString result = text;
+    result.remove(LeftToRight);
+    result.remove(FirstStrong);
+    result.remove(Pop);
+    return result;
+}
+
+} // namespace DirectionIsolates
