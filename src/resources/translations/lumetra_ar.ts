@@ -440,6 +440,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>صورة %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>تعذّر فتح «%1»</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>تعذّرت الكتابة في الملف «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1524,6 +1532,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>احتياطي الطاقة* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>تعذّر حفظ الصورة:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +3584,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>المنتجات</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>منتجات الشركاء</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7834,14 +7844,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>تعذّر فتح «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>تعذّرت الكتابة في الملف «%1»</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8130,14 +8132,6 @@ Do you want to save your changes?</source>
         <translation>كل %1 ثانية</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>للفحص دون الخادم، سجّل الخروج واختر «العمل دون اتصال»؛ تُرفع الفحوص بعد تسجيل الدخول التالي.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>لم يُلتقط شيء: الخادم لا يستجيب.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
@@ -8156,10 +8150,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>تم رفض الوصول.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>لم تُرسل الصورة إلى الخادم وليست جزءًا من الفحص.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8857,6 +8847,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>خطأ في تصدير إطارات الملف «%1»</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>تعذّر تصدير الإطارات لمقاطع الفيديو التالية:</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>Slika %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Nije moguće otvoriti „%1“</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Nije moguće pisati u datoteku „%1“</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1518,6 +1526,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energetska rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Slika se nije mogla sačuvati:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3561,10 +3575,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>Proizvodi</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerski proizvodi</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7816,14 +7826,6 @@ Slobodno %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Nije moguće otvoriti „%1“</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nije moguće pisati u datoteku „%1“</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8112,14 +8114,6 @@ Do you want to save your changes?</source>
         <translation>Svakih %1 s</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Da biste skenirali bez servera, odjavite se i odaberite „Radi van mreže“; skeniranja će biti otpremljena poslije sljedeće prijave.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Ništa nije snimljeno: server ne odgovara.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Provjerite internet vezu.</translation>
     </message>
@@ -8138,10 +8132,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>Pristup je odbijen.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Slika nije poslata na server i nije dio skeniranja.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8839,6 +8829,10 @@ Provjerite internet vezu.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Greška pri izvozu kadrova za datoteku „%1“</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Kadrovi nisu mogli biti izvezeni za ove videozapise:</translation>
     </message>
 </context>
 <context>

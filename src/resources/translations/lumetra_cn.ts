@@ -435,6 +435,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>图像 %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>无法打开“%1”</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>无法写入文件“%1”</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1514,6 +1522,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>能量储备* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>无法保存图片：
+%1</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3569,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>产品</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>合作伙伴产品</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7804,14 +7814,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>无法打开“%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>无法写入文件“%1”</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8100,14 +8102,6 @@ Do you want to save your changes?</source>
         <translation>每 %1 秒</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>如需在不连接服务器的情况下扫描，请退出登录并选择“离线工作”；扫描将在下次登录后上传。</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>未采集到任何内容：服务器无响应。</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>请检查网络连接。</translation>
     </message>
@@ -8126,10 +8120,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>访问被拒绝。</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>该图像未发送到服务器，不属于此次扫描。</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8827,6 +8817,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>导出文件“%1”的帧时出错</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>无法导出以下视频的帧：</translation>
     </message>
 </context>
 <context>

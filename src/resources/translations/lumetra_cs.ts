@@ -437,6 +437,14 @@ Chcete změny uložit?</translation>
         <source>Image %1x%2</source>
         <translation>Snímek %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Nelze otevřít &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Nelze zapisovat do souboru &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1518,6 +1526,12 @@ Chcete změny uložit?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energetická rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Obrázek nebylo možné uložit:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3561,10 +3575,6 @@ Chcete změny uložit?</translation>
     <message>
         <source>Products</source>
         <translation>Produkty</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerské produkty</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7816,14 +7826,6 @@ Volné místo %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Nelze otevřít &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nelze zapisovat do souboru &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8112,14 +8114,6 @@ Chcete změny uložit?</translation>
         <translation>Každých %1 s</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Chcete-li snímat bez serveru, odhlaste se a zvolte &quot;Pracovat offline&quot;; skeny se nahrají po příštím přihlášení.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Nic nebylo zaznamenáno: server neodpovídá.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Zkontrolujte připojení k internetu.</translation>
     </message>
@@ -8138,10 +8132,6 @@ Chcete změny uložit?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Přístup odepřen.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Obrázek nebyl odeslán na server a není součástí skenu.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8839,6 +8829,10 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Chyba při exportu snímků ze souboru &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Snímky z těchto videí nebylo možné exportovat:</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Image %1x%2</source>
         <translation>Bild %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>In die Datei &quot;%1&quot; konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiereserve* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Products</source>
         <translation>Produkte</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerprodukte</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>In die Datei &quot;%1&quot; konnte nicht geschrieben werden</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alle %1 Sekunden</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Um ohne Server zu scannen, melden Sie sich ab und wählen Sie &quot;Offline arbeiten&quot;; die Scans werden nach der nächsten Anmeldung hochgeladen.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Es wurde nichts aufgenommen: Der Server antwortet nicht.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Zugriff verweigert.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Das Bild wurde nicht an den Server gesendet und ist nicht Teil des Scans.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Fehler beim Exportieren der Einzelbilder für die Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Für diese Videos konnten die Einzelbilder nicht exportiert werden:</translation>
     </message>
 </context>
 <context>

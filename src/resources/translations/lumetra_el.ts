@@ -436,6 +436,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>Εικόνα %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Ενεργειακό απόθεμα* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>Προϊόντα</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Προϊόντα συνεργατών</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Δεν είναι δυνατό το άνοιγμα του &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Δεν είναι δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Do you want to save your changes?</source>
         <translation>Κάθε %1 δευτερόλεπτα</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Για σάρωση χωρίς τον διακομιστή, αποσυνδεθείτε και επιλέξτε &quot;Εργασία εκτός σύνδεσης&quot;· οι σαρώσεις μεταφορτώνονται μετά την επόμενη σύνδεση.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Δεν λήφθηκε τίποτα: ο διακομιστής δεν αποκρίνεται.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>Δεν επιτρέπεται η πρόσβαση.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Η εικόνα δεν στάλθηκε στον διακομιστή και δεν αποτελεί μέρος της σάρωσης.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Δεν ήταν δυνατή η εξαγωγή καρέ για αυτά τα βίντεο:</translation>
     </message>
 </context>
 <context>

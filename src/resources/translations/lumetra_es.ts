@@ -436,6 +436,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>Imagen %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>No se pudo abrir «%1»</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>No se pudo escribir en el archivo «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Reserva de energía* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>No se pudo guardar la imagen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>Productos</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Productos de socios</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Espacio libre %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>No se pudo abrir «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>No se pudo escribir en el archivo «%1»</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Do you want to save your changes?</source>
         <translation>Cada %1 segundos</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Para escanear sin el servidor, cierre la sesión y elija «Trabajar sin conexión»; los escaneos se subirán después del siguiente inicio de sesión.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>No se ha capturado nada: el servidor no responde.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Compruebe la conexión a Internet.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>Acceso denegado.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>La imagen no se ha enviado al servidor y no forma parte del escaneo.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Error al exportar los fotogramas del archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>No se pudieron exportar los fotogramas de estos vídeos:</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Image %1x%2</source>
         <translation>Image %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Impossible d&apos;ouvrir « %1 »</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Réserve d&apos;énergie* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée :
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Products</source>
         <translation>Produits</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Produits partenaires</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Espace libre %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir « %1 »</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Toutes les %1 secondes</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Pour scanner sans le serveur, déconnectez-vous et choisissez « Travailler hors ligne » ; les scans seront téléversés après la prochaine connexion.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Rien n&apos;a été capturé : le serveur ne répond pas.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Veuillez vérifier la connexion Internet.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Accès refusé.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>L&apos;image n&apos;a pas été envoyée au serveur et ne fait pas partie du scan.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Erreur lors de l&apos;exportation des images du fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Impossible d&apos;exporter les images de ces vidéos :</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Menti a módosításokat?</translation>
         <source>Image %1x%2</source>
         <translation>Kép %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Nem nyitható meg: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Nem írható a fájl: &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1514,6 +1522,12 @@ Menti a módosításokat?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiatartalék* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>A képet nem sikerült menteni:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3569,6 @@ Menti a módosításokat?</translation>
     <message>
         <source>Products</source>
         <translation>Termékek</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnertermékek</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7804,14 +7814,6 @@ Szabad hely: %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Nem nyitható meg: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nem írható a fájl: &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8100,14 +8102,6 @@ Menti a módosításokat?</translation>
         <translation>%1 másodpercenként</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Szerver nélküli szkenneléshez jelentkezzen ki, és válassza az &quot;Offline munka&quot; lehetőséget; a szkennelések a következő bejelentkezés után töltődnek fel.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Semmi sem lett rögzítve: a szerver nem válaszol.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Ellenőrizze az internetkapcsolatot.</translation>
     </message>
@@ -8126,10 +8120,6 @@ Menti a módosításokat?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Hozzáférés megtagadva.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>A kép nem lett elküldve a szerverre, és nem része a szkennelésnek.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8827,6 +8817,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Hiba a képkockák exportálásakor ebből a fájlból: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Ezekből a videókból nem sikerült képkockákat exportálni:</translation>
     </message>
 </context>
 <context>

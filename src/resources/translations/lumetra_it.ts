@@ -436,6 +436,14 @@ Salvare le modifiche?</translation>
         <source>Image %1x%2</source>
         <translation>Immagine %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Impossibile aprire &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Salvare le modifiche?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Riserva energetica* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Impossibile salvare l&apos;immagine:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Products</source>
         <translation>Prodotti</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Prodotti dei partner</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Spazio libero %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossibile aprire &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Salvare le modifiche?</translation>
         <translation>Ogni %1 secondi</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Per eseguire scansioni senza server, uscire e scegliere &quot;Lavora offline&quot;; le scansioni verranno caricate dopo il prossimo accesso.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Non è stato acquisito nulla: il server non risponde.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Controllare la connessione a Internet.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Accesso negato.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>L&apos;immagine non è stata inviata al server e non fa parte della scansione.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Errore durante l&apos;esportazione dei fotogrammi del file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Impossibile esportare i fotogrammi di questi video:</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>画像 %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>「%1」を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>ファイル「%1」に書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1514,6 +1522,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>エネルギー予備* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>画像を保存できませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3569,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>製品</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>パートナー製品</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7804,14 +7814,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>「%1」を開けませんでした</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>ファイル「%1」に書き込めませんでした</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8100,14 +8102,6 @@ Do you want to save your changes?</source>
         <translation>%1 秒ごと</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>サーバーを使わずにスキャンするには、ログアウトして「オフラインで作業」を選択してください。スキャンは次回のログイン後にアップロードされます。</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>何も撮影されませんでした: サーバーが応答しません。</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>インターネット接続を確認してください。</translation>
     </message>
@@ -8126,10 +8120,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>アクセスが拒否されました。</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>この画像はサーバーに送信されておらず、スキャンには含まれません。</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8827,6 +8817,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>ファイル「%1」のフレームのエクスポート中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>次のビデオのフレームをエクスポートできませんでした:</translation>
     </message>
 </context>
 <context>

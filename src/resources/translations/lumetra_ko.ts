@@ -435,6 +435,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>이미지 %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1514,6 +1522,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>에너지 예비력* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>그림을 저장할 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3569,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>제품</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>파트너 제품</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7804,14 +7814,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8100,14 +8102,6 @@ Do you want to save your changes?</source>
         <translation>%1초마다</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>서버 없이 스캔하려면 로그아웃한 후 &quot;오프라인으로 작업&quot;을 선택하세요. 스캔은 다음 로그인 후에 업로드됩니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>촬영된 것이 없습니다. 서버가 응답하지 않습니다.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>인터넷 연결을 확인하세요.</translation>
     </message>
@@ -8126,10 +8120,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>액세스가 거부되었습니다.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>이미지가 서버로 전송되지 않아 스캔에 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8827,6 +8817,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>&quot;%1&quot; 파일의 프레임을 내보내는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>다음 동영상의 프레임을 내보낼 수 없습니다:</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Image %1x%2</source>
         <translation>Afbeelding %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Kan &quot;%1&quot; niet openen</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Kan niet schrijven naar bestand &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiereserve* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>De afbeelding kon niet worden opgeslagen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Products</source>
         <translation>Producten</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerproducten</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Vrije ruimte %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Kan &quot;%1&quot; niet openen</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Kan niet schrijven naar bestand &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Elke %1 seconden</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Om zonder server te scannen, meldt u zich af en kiest u &quot;Offline werken&quot;; de scans worden na de volgende aanmelding geüpload.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Er is niets opgenomen: de server antwoordt niet.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Controleer de internetverbinding.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Toegang geweigerd.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>De afbeelding is niet naar de server verzonden en maakt geen deel uit van de scan.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Fout bij het exporteren van frames voor bestand &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>De frames van deze video&apos;s konden niet worden geëxporteerd:</translation>
     </message>
 </context>
 <context>

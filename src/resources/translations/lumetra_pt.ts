@@ -436,6 +436,14 @@ Pretende guardar as alterações?</translation>
         <source>Image %1x%2</source>
         <translation>Imagem %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Não foi possível abrir «%1»</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Não foi possível escrever no ficheiro «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Reserva de energia* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Não foi possível guardar a imagem:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Products</source>
         <translation>Produtos</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Produtos de parceiros</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Espaço livre %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Não foi possível abrir «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Não foi possível escrever no ficheiro «%1»</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Pretende guardar as alterações?</translation>
         <translation>A cada %1 segundos</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Para examinar sem o servidor, termine a sessão e escolha «Trabalhar offline»; os exames serão enviados após o próximo início de sessão.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Nada foi capturado: o servidor não responde.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Verifique a ligação à Internet.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Acesso negado.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>A imagem não foi enviada para o servidor e não faz parte do exame.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Erro ao exportar os fotogramas do ficheiro «%1»</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Não foi possível exportar os fotogramas destes vídeos:</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,14 @@ Doriți să salvați modificările?</translation>
         <source>Image %1x%2</source>
         <translation>Imagine %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Nu se poate deschide &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Nu se poate scrie în fișierul &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1518,6 +1526,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Rezervă energetică* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Imaginea nu a putut fi salvată:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3561,10 +3575,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Products</source>
         <translation>Produse</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Produse partenere</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7816,14 +7826,6 @@ Spațiu liber %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Nu se poate deschide &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nu se poate scrie în fișierul &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8112,14 +8114,6 @@ Doriți să salvați modificările?</translation>
         <translation>La fiecare %1 secunde</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Pentru a scana fără server, deconectați-vă și alegeți &quot;Lucrează offline&quot;; scanările vor fi încărcate după următoarea autentificare.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Nu s-a capturat nimic: serverul nu răspunde.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Verificați conexiunea la internet.</translation>
     </message>
@@ -8138,10 +8132,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Acces refuzat.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Imaginea nu a fost trimisă la server și nu face parte din scanare.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8839,6 +8829,10 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Eroare la exportul cadrelor pentru fișierul &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Cadrele acestor videoclipuri nu au putut fi exportate:</translation>
     </message>
 </context>
 <context>

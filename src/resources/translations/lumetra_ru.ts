@@ -437,6 +437,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>Снимок %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Не удаётся открыть «%1»</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Не удаётся записать в файл «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1518,6 +1526,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Энергетический резерв* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Не удалось сохранить изображение:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3561,10 +3575,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>Продукты</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Продукты партнёров</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7816,14 +7826,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>ГБ</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Не удаётся открыть «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Не удаётся записать в файл «%1»</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8112,14 +8114,6 @@ Do you want to save your changes?</source>
         <translation>Каждые %1 с</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Чтобы сканировать без сервера, выйдите из программы и выберите «Работать автономно»; сканирования будут загружены на сервер после следующего входа.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Ничего не снято: сервер не отвечает.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Проверьте подключение к Интернету.</translation>
     </message>
@@ -8138,10 +8132,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>Доступ запрещён.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Изображение не отправлено на сервер и не вошло в сканирование.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8839,6 +8829,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Ошибка экспорта кадров из файла «%1»</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Не удалось экспортировать кадры из этих видео:</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@ Vill du spara ändringarna?</translation>
         <source>Image %1x%2</source>
         <translation>Bild %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Det gick inte att öppna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Det gick inte att skriva till filen &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1516,6 +1524,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energireserv* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Bilden kunde inte sparas:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3558,10 +3572,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Products</source>
         <translation>Produkter</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerprodukter</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7810,14 +7820,6 @@ Ledigt utrymme %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Det gick inte att öppna &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Det gick inte att skriva till filen &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8106,14 +8108,6 @@ Vill du spara ändringarna?</translation>
         <translation>Var %1:e sekund</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Om du vill skanna utan server loggar du ut och väljer &quot;Arbeta offline&quot;; skanningarna laddas upp efter nästa inloggning.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Inget registrerades: servern svarar inte.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Kontrollera internetanslutningen.</translation>
     </message>
@@ -8132,10 +8126,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Åtkomst nekad.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Bilden skickades inte till servern och ingår inte i skanningen.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8833,6 +8823,10 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Fel vid export av bildrutor för filen &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Bildrutor kunde inte exporteras för dessa videor:</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,14 @@ Ali želite shraniti spremembe?</translation>
         <source>Image %1x%2</source>
         <translation>Slika %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Ni mogoče odpreti &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>V datoteko &quot;%1&quot; ni mogoče pisati</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1520,6 +1528,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energijska rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Slike ni bilo mogoče shraniti:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3564,10 +3578,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Products</source>
         <translation>Izdelki</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Partnerski izdelki</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7822,14 +7832,6 @@ Prosti prostor %2 (%3)</translation>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Ni mogoče odpreti &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>V datoteko &quot;%1&quot; ni mogoče pisati</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8118,14 +8120,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Vsakih %1 s</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Za skeniranje brez strežnika se odjavite in izberite &quot;Delo brez povezave&quot;; skeniranja se naložijo po naslednji prijavi.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Nič ni bilo zajeto: strežnik se ne odziva.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Preverite internetno povezavo.</translation>
     </message>
@@ -8144,10 +8138,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Access denied.</source>
         <translation>Dostop zavrnjen.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Slika ni bila poslana na strežnik in ni del skeniranja.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8845,6 +8835,10 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Napaka pri izvozu sličic iz datoteke &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Sličic iz teh videoposnetkov ni bilo mogoče izvoziti:</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>Слика %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Није могуће отворити „%1“</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Није могуће писати у датотеку „%1“</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1518,6 +1526,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Енергетска резерва* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Слика није могла да се сачува:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3561,10 +3575,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>Производи</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>Партнерски производи</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7816,14 +7826,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>Није могуће отворити „%1“</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Није могуће писати у датотеку „%1“</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8112,14 +8114,6 @@ Do you want to save your changes?</source>
         <translation>Сваких %1 с</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>Да бисте скенирали без сервера, одјавите се и изаберите „Ради офлајн“; скенирања ће бити отпремљена после следеће пријаве.</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>Ништа није снимљено: сервер не одговара.</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>Проверите интернет везу.</translation>
     </message>
@@ -8138,10 +8132,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>Приступ је одбијен.</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>Слика није послата на сервер и није део скенирања.</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8839,6 +8829,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Грешка при извозу кадрова за датотеку „%1“</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>Кадрови за ове видео записе нису могли бити извезени:</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@ Do you want to save your changes?</source>
         <source>Image %1x%2</source>
         <translation>影像 %1x%2</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>無法開啟「%1」</translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>無法寫入檔案「%1」</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -1514,6 +1522,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>能量儲備* %1%</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>無法儲存圖片：
+%1</translation>
     </message>
 </context>
 <context>
@@ -3555,10 +3569,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Products</source>
         <translation>產品</translation>
-    </message>
-    <message>
-        <source>Partner products</source>
-        <translation>合作夥伴產品</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7804,14 +7814,6 @@ Free space %2 (%3)</source>
         <source>GB</source>
         <translation>GB</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation>無法開啟「%1」</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>無法寫入檔案「%1」</translation>
-    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
@@ -8100,14 +8102,6 @@ Do you want to save your changes?</source>
         <translation>每 %1 秒</translation>
     </message>
     <message>
-        <source>To scan without the server, log out and choose &quot;Work offline&quot;; the scans are uploaded after the next login.</source>
-        <translation>如需在不連線伺服器的情況下掃描，請登出並選擇「離線工作」；掃描將在下次登入後上傳。</translation>
-    </message>
-    <message>
-        <source>Nothing was captured: the server does not answer.</source>
-        <translation>未擷取到任何內容：伺服器沒有回應。</translation>
-    </message>
-    <message>
         <source>Please check internet connection.</source>
         <translation>請檢查網路連線。</translation>
     </message>
@@ -8126,10 +8120,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Access denied.</source>
         <translation>存取遭拒。</translation>
-    </message>
-    <message>
-        <source>The image was not sent to the server and is not part of the scan.</source>
-        <translation>該影像未傳送到伺服器，不屬於此次掃描。</translation>
     </message>
     <message>
         <source>Error connect to server.
@@ -8827,6 +8817,10 @@ Please check internet connection.</source>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>匯出檔案「%1」的影格時出錯</translation>
+    </message>
+    <message>
+        <source>Frames could not be exported for these videos:</source>
+        <translation>無法匯出下列影片的影格：</translation>
     </message>
 </context>
 <context>
