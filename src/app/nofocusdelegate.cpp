@@ -9,7 +9,7 @@
 #include <cmath>
 
 NoFocusDelegate::NoFocusDelegate(QWidget *parent, bool drawProgress)
-    : QStyledItemDelegate(parent)
+    : IsolatingItemDelegate(parent)
     , m_drawProgress(drawProgress)
 {
 }

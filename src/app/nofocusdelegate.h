@@ -5,11 +5,11 @@
 // download is known only to the scan-list models above this library; they install a
 // ProgressSource once (rows answer -1 when they are not downloading).
 
-#include <QStyledItemDelegate>
+#include "isolatingitemdelegate.h"
 
 #include <functional>
 
-class NoFocusDelegate : public QStyledItemDelegate
+class NoFocusDelegate : public IsolatingItemDelegate
 {
     Q_OBJECT
 

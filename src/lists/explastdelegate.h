@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "isolatingitemdelegate.h"
 
 // A recent-scan row: the person on the left, created-and-length on the right.
-class ExpLastDelegate : public QStyledItemDelegate
+class ExpLastDelegate : public IsolatingItemDelegate
 {
     Q_OBJECT
 

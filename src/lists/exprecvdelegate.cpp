@@ -6,7 +6,7 @@
 #include <QPainter>
 
 ExpRecvDelegate::ExpRecvDelegate(QWidget *parent, bool withProgress)
-    : QStyledItemDelegate(parent)
+    : IsolatingItemDelegate(parent)
     , m_withProgress(withProgress)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "isolatingitemdelegate.h"
 
 // A received-scan row: the sender in bold above, the person and created-and-length below.
-class ExpRecvDelegate : public QStyledItemDelegate
+class ExpRecvDelegate : public IsolatingItemDelegate
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "jsontableview.h"
 
 #include "informationlabel.h"
+#include "isolatingitemdelegate.h"
 #include "listresources.h"
 #include "thememanager.h"
 
@@ -18,6 +19,8 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     updateIcon();
     connect(ThemeManager::instance(), &ThemeManager::changed, this, &JSONTableView::updateIcon);
 
+    // Cells in a right-to-left layout keep the order of their dates, times and Latin names.
+    setItemDelegate(new IsolatingItemDelegate(this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setVerticalScrollMode(ScrollPerPixel);

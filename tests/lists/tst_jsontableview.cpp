@@ -9,6 +9,8 @@
 #include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "explastdelegate.h"
+#include "exprecvdelegate.h"
 #include "informationlabel.h"
 #include "jsontablewidget.h"
 #include "labeledcelldelegate.h"
@@ -63,6 +65,7 @@ private slots:
     void splitParts_data();
     void splitParts();
     void selectedStripKeepsLabelColour();
+    void cellsKeepTheirOrderRightToLeft();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -308,6 +311,32 @@ void TestJsonTableView::selectedStripKeepsLabelColour()
     QCOMPARE(image.pixelColor(98, 10), QColor(Qt::red));
     QCOMPARE(image.pixelColor(97, 10), QColor(Qt::white));
     QCOMPARE(image.pixelColor(0, 10), QColor(Qt::white));
+}
+
+
+// In Arabic a date "2026-12-15 20:20" read "20:20 2026-12-15": every delegate of the lists shows
+// its cell as one isolated run; left to right the text stays as it is.
+void TestJsonTableView::cellsKeepTheirOrderRightToLeft()
+{
+    CardsJSONModel model;
+    CardListJSONTable cards(&model, QString());
+    JSONTableView plain(&model);
+    ExpLastDelegate last(nullptr, false);
+    ExpRecvDelegate received(nullptr, false);
+    const QList<const QStyledItemDelegate *> delegates {
+        qobject_cast<const QStyledItemDelegate *>(plain.itemDelegate()),
+        qobject_cast<const QStyledItemDelegate *>(cards.itemDelegateForColumn(1)), &last, &received
+    };
+    const QString when = QStringLiteral("2026-12-15 20:20");
+    const QLocale locale(QLocale::Arabic);
+    for (const QStyledItemDelegate *delegate : delegates) {
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(when, locale), when);
+    }
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    for (const QStyledItemDelegate *delegate : delegates)
+        QCOMPARE(delegate->displayText(when, locale), QChar(0x2068) + when + QChar(0x2069));
 }
 
 QTEST_MAIN(TestJsonTableView)
