@@ -64,6 +64,9 @@ void InformationLabel::setTextColor(const QColor &color)
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, color);
     setPalette(colors);
+    // A theme's style sheet colours the text of every widget and would win over the palette; the
+    // message's own colour is the one its fill is made for.
+    setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
 }
 
 void InformationLabel::setBgColors(const QColor &fill, const QColor &border)

@@ -48,6 +48,8 @@ private slots:
     void interpretationVideoFollowsTheInterfaceLanguage();
     void productsWaitingPictureMoves();
     void productsOnPaperInTheDarkTheme();
+    void sideEnergiesStayReadableInANarrowWindow_data();
+    void sideEnergiesStayReadableInANarrowWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -514,6 +516,56 @@ void TestEnergyWindowForm::productsWaitingPictureMoves()
         10000);
     QCOMPARE(products->document()->resource(QTextDocument::ImageResource, name).value<QImage>().size(),
              QSize(64, 64));
+}
+
+void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+
+    QTest::newRow("organs") << "ScreenTab" << "LeftScreenValueLabel" << "RightScreenValueLabel";
+    QTest::newRow("yin yang") << "YinYangTab" << "YinYangLeftValueLabel" << "YinYangRightValueLabel";
+}
+
+void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+
+    // A long translation of the energy line above each side's finger pictures, on a page that
+    // is narrower than the two lines side by side: each line keeps all of its text, wrapped. The
+    // form sits in a frame of fixed size, as in a main window that fills a narrow screen.
+    QWidget frame;
+    frame.setFixedSize(560, 900);
+    QWidget host(&frame);
+    Ui_EnergyWindow ui;
+    ui.setupUi(&host);
+    auto *tab = host.findChild<QWidget *>(page);
+    QVERIFY(tab);
+    ui.stackedWidget->setCurrentWidget(tab);
+    const QString text = QStringLiteral("Energie des Organsystems 5.02 Joule (\u00d710\u02c9\u00b2)");
+    for (const QString &name : { left, right }) {
+        auto *label = host.findChild<QLabel *>(name);
+        QVERIFY(label);
+        label->setText(text);
+    }
+    host.setGeometry(frame.rect());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (const QString &name : { left, right }) {
+        auto *label = host.findChild<QLabel *>(name);
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text);
+        QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 shown of %4x%5")
+                                .arg(name)
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(needed.width())
+                                .arg(needed.height())));
+    }
 }
 
 QTEST_MAIN(TestEnergyWindowForm)

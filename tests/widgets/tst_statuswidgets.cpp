@@ -16,6 +16,8 @@ private slots:
     void styles_data();
     void styles();
     void plainColours();
+    void textColourUnderAStyleSheet_data();
+    void textColourUnderAStyleSheet();
     void flatWithoutBorder();
     void labelPicture();
     void spinnerGeometry_data();
@@ -90,6 +92,48 @@ void TestStatusWidgets::plainColours()
     info.setBgColors(QColor(10, 200, 30), Qt::transparent);
     QCOMPARE(info.fillColor(), QColor(QStringLiteral("#F5FBFD")));
     QCOMPARE(info.borderColor(), QColor(QStringLiteral("#C8DEE2")));
+}
+
+void TestStatusWidgets::textColourUnderAStyleSheet_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("info") << int(InformationLabel::InfoStyle) << "#426A7E";
+    QTest::newRow("alert") << int(InformationLabel::AlertStyle) << "#91633B";
+    QTest::newRow("error") << int(InformationLabel::ErrorStyle) << "#923E3C";
+}
+
+void TestStatusWidgets::textColourUnderAStyleSheet()
+{
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    // The dark theme's style sheet gives every widget a light text colour; a message keeps its own
+    // dark one, which its light fill needs to be read.
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: #e8e8e8; }"));
+    {
+        InformationLabel label;
+        label.setStyle(InformationLabel::Style(style));
+        label.setText(QStringLiteral("WWWWWWWW"));
+        label.resize(200, 30);
+        label.ensurePolished();
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(text));
+        const QImage picture = label.grab().toImage();
+        int light = 0;
+        int own = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 30; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c == QColor(0xe8, 0xe8, 0xe8))
+                    ++light;
+                if (c == QColor(text))
+                    ++own;
+            }
+        }
+        QVERIFY2(own > 0, qPrintable(QStringLiteral("no text in %1").arg(text)));
+        QCOMPARE(light, 0);
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 void TestStatusWidgets::flatWithoutBorder()
