@@ -1,6 +1,7 @@
 #include "hzonesbarwidgetprivate.h"
 
 #include "colortable.h"
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "programcolors.h"
 #include "zonebargeometry.h"
@@ -67,7 +68,9 @@ void HZonesBarWidgetPrivate::calcAll()
         for (double t : ZoneBarGeometry::zoneTickValues(zone->min(), zone->max(), zone->step())) {
             ValPos tick;
             tick.value = t;
-            tick.text = QString::number(m_absPosZoneValues ? std::fabs(t) : t, 'g', 6);
+            // A minus keeps its place before the number in right-to-left layouts.
+            const double shown = m_absPosZoneValues ? std::fabs(t) : t;
+            tick.text = DirectionIsolates::ltr(QString::number(shown, 'g', 6));
             tick.pos = zone->position(t);
             zone->ticks().append(tick);
         }

@@ -1,5 +1,7 @@
 #include "zonebargeometry.h"
 
+#include "directionisolates.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -45,7 +47,8 @@ QVector<double> zoneTickValues(double min, double max, double step)
 
 QString barText(double value, int precission, bool absolute, const QString &suffix)
 {
-    QString text = QString::number(absolute ? std::fabs(value) : value, 'f', precission);
+    const double shown = absolute ? std::fabs(value) : value;
+    QString text = DirectionIsolates::ltr(QString::number(shown, 'f', precission));
     if (!suffix.isEmpty())
         text += QLatin1Char(' ') + suffix;
     return text;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTextLayout>
 #include <QTextDocument>
 
 // Zone bars: scale values, colours, empty rows, bar texts inside and beside the bars, right-to-left
@@ -29,6 +30,7 @@ private slots:
     void ticks_data();
     void ticks();
     void barTexts();
+    void negativeNumbersRightToLeft();
     void colours();
     void emptyRows();
     void textInsideOrBeside();
@@ -128,6 +130,40 @@ void TestZoneBars::ticks()
     bar.calcAll();
     QCOMPARE(bar.tickTexts(0), (QStringList { "0", "5", "10" }));
     QCOMPARE(bar.tickTexts(1), (QStringList { "10", "15", "20" }));
+}
+
+// x of the cursor before character index of text laid out in a right-to-left paragraph.
+static qreal zoneBarRtlX(const QString &text, int index)
+{
+    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    return line.cursorToX(index);
+}
+
+// In Arabic the dosha scale read "5-" and "1-": scale marks and bar values keep the minus in front.
+void TestZoneBars::negativeNumbersRightToLeft()
+{
+    std::unique_ptr<AnalysisZones> set(zones({ { { -5, 0 } }, { { 0, 5 } } }));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set->zones())
+        bar.addZone(zone, 5);
+    bar.calcAll();
+    const QStringList texts = bar.tickTexts(0) << ZoneBarGeometry::barText(-1.5, 1, false, QString());
+    QCOMPARE(texts.size(), 3);
+    for (const QString &text : texts) {
+        const int minus = text.indexOf(QLatin1Char('-'));
+        QVERIFY2(minus >= 0, qPrintable(text));
+        // Left to right inside the right-to-left line: the minus stands left of the first digit.
+        QVERIFY2(zoneBarRtlX(text, minus) < zoneBarRtlX(text, minus + 1), qPrintable(text));
+    }
 }
 
 void TestZoneBars::barTexts()
