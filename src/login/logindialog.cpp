@@ -13,6 +13,7 @@
 #include "loginmanager.h"
 #include "loginnetwork.h"
 #include "lumetraresources.h"
+#include "thememanager.h"
 #include "userdata.h"
 #include "utilsgui.h"
 
@@ -47,11 +48,9 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     m_ui->LoginButton->setIcon(deferredIcon(QStringLiteral(":/images/icons/login_white.svg")));
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
-    // The logo is kept as plain pixels: any image reader scans the image-format plugins and
-    // decodes, which the first dialog should not wait for.
-    const QImage logo = loadPamImage(resolve2xFileName(QStringLiteral(":/images/logo.pam")));
-    m_ui->TopLogoLabel->setPixmap(logo.isNull() ? loadPixmapFromResource(QStringLiteral(":/images/logo.png"))
-                                                : QPixmap::fromImage(logo));
+    showLogo();
+    if (ThemeManager::exists())
+        connect(ThemeManager::instance(), &ThemeManager::changed, this, &LoginDialog::showLogo);
 
     m_manager = new LoginManager(this);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
@@ -156,6 +155,20 @@ void LoginDialog::scheduleAutoLogin()
         if (m_awaitingRemembered)
             on_LoginButton_clicked();
     });
+}
+
+void LoginDialog::showLogo()
+{
+    // The logo is kept as plain pixels: any image reader scans the image-format plugins and
+    // decodes, which the first dialog should not wait for.
+    const bool dark = ThemeManager::exists() && ThemeManager::instance()->dark();
+    const QImage logo = loadPamImage(
+        resolve2xFileName(dark ? QStringLiteral(":/images/logo_dark.pam") : QStringLiteral(":/images/logo.pam")));
+    if (!logo.isNull())
+        m_ui->TopLogoLabel->setPixmap(QPixmap::fromImage(logo));
+    else
+        m_ui->TopLogoLabel->setPixmap(loadPixmapFromResource(dark ? QStringLiteral(":/images/logo_small_dark.png")
+                                                                  : QStringLiteral(":/images/logo.png")));
 }
 
 void LoginDialog::initTranslations()

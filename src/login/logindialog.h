@@ -61,6 +61,8 @@ private:
     void on_PasswordEdit_returnPressed();
     void on_DeleteAccountButton_clicked();
     void initTranslations();
+    // The logo in the theme's variant: a light wordmark on the dark theme's window.
+    void showLogo();
     void retranslate();
     void restoreRemembered();
     void rememberedPasswordArrived();

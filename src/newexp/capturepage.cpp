@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -153,6 +155,43 @@ void CapturePage::addControlRow(const QList<QWidget *> &afterScan, const QList<Q
                           QStringLiteral("btn-danger btn_big"));
     controls->addWidget(m_cancel);
     m_layout->addLayout(controls);
+    m_controls = controls;
+    for (int i = 0; i < controls->count(); ++i) {
+        auto *button = qobject_cast<QToolButton *>(controls->itemAt(i)->widget());
+        if (button && button->property("class").toString().contains(QLatin1String("btn_big"))
+            && button->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            m_rowButtons << button;
+    }
+}
+
+void CapturePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitControlRow();
+}
+
+void CapturePage::fitControlRow()
+{
+    if (!m_controls)
+        return;
+    // The width the row asks for is measured with the wide buttons and kept while they are narrow.
+    if (!m_narrowRow)
+        m_wideRowWidth = m_controls->sizeHint().width();
+    const QMargins margins = m_layout->contentsMargins();
+    const bool narrow = width() - margins.left() - margins.right() < m_wideRowWidth;
+    if (narrow == m_narrowRow)
+        return;
+    m_narrowRow = narrow;
+    for (QToolButton *button : qAsConst(m_rowButtons)) {
+        QStringList classes = button->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        classes.removeAll(QStringLiteral("narrow"));
+        if (narrow)
+            classes << QStringLiteral("narrow");
+        setCaptureClass(button, classes.join(QLatin1Char(' ')));
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+        button->updateGeometry();
+    }
 }
 
 void CapturePage::finishSetup()

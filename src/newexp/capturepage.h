@@ -86,6 +86,7 @@ protected:
     virtual void endUpload(int index, bool failed);
     // The analysed image on its panel: picture, noise level, ellipse and the edit button.
     void showCapture(FingerPanel *panel, const CalcParams &record);
+    void resizeEvent(QResizeEvent *event) override;
 
     Scanner *m_scanner;
     QVBoxLayout *m_layout;
@@ -99,6 +100,9 @@ private:
     void followScanning();
     void followWaitSeconds();
     void followAutoClean();
+    // In a page narrower than the row of big buttons needs, the buttons give up most of the room
+    // at their sides, so that each still shows its whole text.
+    void fitControlRow();
 
     const ExperimentTypes::Type m_kind;
     const QString m_prefix;
@@ -114,4 +118,8 @@ private:
     QToolButton *m_ellipseUp = nullptr;
     QToolButton *m_reset = nullptr;
     QToolButton *m_cancel = nullptr;
+    QHBoxLayout *m_controls = nullptr;
+    QList<QToolButton *> m_rowButtons;
+    int m_wideRowWidth = 0;
+    bool m_narrowRow = false;
 };

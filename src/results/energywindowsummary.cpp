@@ -42,10 +42,30 @@ QString SummaryColors::textColor(const QColor &color, bool dark)
     return dark ? readableOn(cardColor(color), true).name() : cardColor(color).darker(150).name();
 }
 
-QColor SummaryColors::readableOn(const QColor &color, bool dark)
+double SummaryColors::contrastRatio(const QColor &a, const QColor &b)
 {
-    if (!dark)
-        return color;
+    const auto luminance = [](const QColor &c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor SummaryColors::readableOn(const QColor &color, bool dark, const QColor &background)
+{
+    if (!dark) {
+        // The pale zone colours (the green one above all) are hardly visible as text on a white
+        // card: step the lightness down until the text reads well.
+        const QColor hsl = color.toHsl();
+        QColor text = color.toRgb();
+        for (int lightness = hsl.lightness(); lightness > 0 && contrastRatio(text, background) < 4.5;) {
+            lightness = qMax(0, lightness - 4);
+            text = QColor::fromHsl(hsl.hue() < 0 ? 0 : hsl.hue(), hsl.saturation(), lightness).toRgb();
+        }
+        return text;
+    }
     // The dark theme's window is almost black: a lightness of at least 70 % keeps the hue and
     // reads well on it.
     const QColor hsl = color.toHsl();
@@ -103,7 +123,9 @@ void EnergyWindow::updateSummary()
         const LifestyleParams *lifestyle = file->lifestyleParams();
         QStringList entries;
         for (int j = 0; j < lifestyle->count(); ++j)
-            entries << entry(SummaryColors::readableOn(lifestyle->color(j), dark).name(),
+            entries << entry(SummaryColors::readableOn(lifestyle->color(j), dark,
+                                                       palette().color(QPalette::Window))
+                                 .name(),
                              QStringLiteral("%1: %2%")
                                  .arg(lifestyle->title(j))
                                  .arg(static_cast<int>(lifestyle->value(j))));

@@ -12,9 +12,12 @@ QColor cardColor(const QColor &color);
 // The text colour of a value colour: its card colour darker by 150, as "#rrggbb". On the dark
 // theme's background a dark text would be lost: there it is the card colour made light enough.
 QString textColor(const QColor &color, bool dark = false);
-// A colour as text colour on the theme's background: unchanged on the light theme, made light
-// enough to read on the dark one.
-QColor readableOn(const QColor &color, bool dark);
+// A colour as text colour on the theme's background: made light enough to read on the dark
+// theme's window; on the light one darkened, keeping its hue, until it reaches a contrast of
+// 4.5 to 1 against the given background (a colour that already reads well stays as it is).
+QColor readableOn(const QColor &color, bool dark, const QColor &background = Qt::white);
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b);
 // The card colour of the colour that at least two values share (the first one on a tie);
 // the green zone colour when no colour repeats.
 QColor majorityColor(const QVector<QColor> &colors);

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestOneImagePage : public QObject
 {
@@ -46,6 +47,8 @@ private slots:
     void controlsFitANarrowWindow_data();
     void controlsFitANarrowWindow();
     void plotStaysWholeUnderTheUploadNotice();
+    void japaneseButtonsShowTheirWholeTexts_data();
+    void japaneseButtonsShowTheirWholeTexts();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -425,6 +428,59 @@ void TestOneImagePage::plotStaysWholeUnderTheUploadNotice()
                                 .arg(parent->height())
                                 .arg(inParent.bottom())));
     }
+}
+
+void TestOneImagePage::japaneseButtonsShowTheirWholeTexts_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("width");
+    QTest::newRow("dark 1000") << QStringLiteral("dark") << 1000;
+    QTest::newRow("light 1000") << QStringLiteral("light") << 1000;
+    QTest::newRow("dark 1193") << QStringLiteral("dark") << 1193;
+}
+
+void TestOneImagePage::japaneseButtonsShowTheirWholeTexts()
+{
+    QFETCH(QString, theme);
+    QFETCH(int, width);
+    lumetraInitResources();
+    QTranslator japanese;
+    QVERIFY(japanese.load(QStringLiteral(":/lang/lumetra_jp.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&japanese));
+    QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    // The page as a user opens it with Japanese chosen.
+    init();
+    NewExpWidget &page = *m_page;
+    // A window no wider than the screen it is on: the page has to make do with that width.
+    page.setFixedSize(width, 700);
+    QApplication::processEvents();
+    page.grab().save(QStringLiteral("/tmp/shots-oneimage-jp-%1-%2.png").arg(theme).arg(width));
+    page.grab().save(m_dir.filePath(QStringLiteral("oneimage-jp-%1-%2.png").arg(theme).arg(width)));
+
+    QToolButton *serie = button(QStringLiteral("OneFinger_ScanSerieButton"));
+    QVERIFY(serie);
+    QCOMPARE(serie->text(), QString::fromUtf8("連続スキャン"));
+    int checked = 0;
+    for (QToolButton *b : page.findChildren<QToolButton *>()) {
+        if (!b->isVisible() || b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly
+            || !b->property("class").toString().contains(QLatin1String("btn_big")))
+            continue;
+        // The whole text with the room the theme keeps on both sides of it: the button is at
+        // least as wide as it asks to be, and it asks for more than its text.
+        const int text = b->fontMetrics().horizontalAdvance(b->text());
+        QVERIFY2(b->sizeHint().width() >= text + 2 * 6, qPrintable(b->objectName()));
+        const int needed = b->sizeHint().width();
+        QVERIFY2(b->width() >= needed, qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                                     .arg(b->objectName(), b->text())
+                                                     .arg(b->width())
+                                                     .arg(needed)));
+        ++checked;
+    }
+    QVERIFY(checked >= 6);
+    QCoreApplication::removeTranslator(&japanese);
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestOneImagePage)

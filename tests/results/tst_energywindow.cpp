@@ -115,6 +115,7 @@ private slots:
     void headersTreeAndList();
     void summaryCards();
     void summaryTextsOnTheDarkTheme();
+    void lifestyleTextsOnTheLightTheme();
     void summaryTrackersKeepTheirRoom();
     void productsFromTheServer();
     void failedReportDownloads();
@@ -546,6 +547,61 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
     // Back on the light theme the texts are those of the light theme again.
     theme->setDarkTheme(false);
     QCOMPARE(window.summaryCards().at(0)->text(), lightText);
+}
+
+void TestEnergyWindow::lifestyleTextsOnTheLightTheme()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    // The scan has spheres inside their norm band: those take the pale green zone colour.
+    const LifestyleParams *lifestyle = window.document()->lifestyleParams();
+    int green = 0;
+    for (int j = 0; j < lifestyle->count(); ++j)
+        green += lifestyle->color(j) == ZoneColors::ZGreen ? 1 : 0;
+    QVERIFY(green > 0);
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The card's text as the page shows it, on the window's background.
+    CardWidget *card = window.summaryCards().at(0);
+    QLabel *label = nullptr;
+    for (QLabel *l : card->findChildren<QLabel *>())
+        if (l->text() == card->text())
+            label = l;
+    QVERIFY(label);
+    QTRY_VERIFY(label->isVisible() && label->height() > 100);
+    const QColor background = window.palette().color(QPalette::Window);
+    QVERIFY(background.lightness() > 200);
+    QImage picture(label->size(), QImage::Format_RGB32);
+    picture.fill(background);
+    label->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    picture.save(m_dir.filePath(QStringLiteral("lifestyle-card-light.png")));
+
+    // Each line of text has pixels in its full colour; those must stand out from the background.
+    QVector<double> lines;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        double best = 1;
+        for (int x = 0; x < picture.width(); ++x)
+            best = qMax(best, contrastRatio(picture.pixelColor(x, y), background));
+        if (best > 1.05) {
+            if (!inLine)
+                lines << best;
+            lines.last() = qMax(lines.last(), best);
+            inLine = true;
+        } else {
+            inLine = false;
+        }
+    }
+    QCOMPARE(lines.size(), lifestyle->count());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines.at(i) >= 4.5, qPrintable(QStringLiteral("line %1: %2").arg(i).arg(lines.at(i))));
 }
 
 void TestEnergyWindow::summaryTrackersKeepTheirRoom()

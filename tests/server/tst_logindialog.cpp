@@ -13,6 +13,7 @@
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "fakethemechangedetector.h"
 #include "thememanager.h"
 #include "userdata.h"
 
@@ -88,6 +89,8 @@ private slots:
     void droppedLoginWarnsNothingAboutUrls();
     void rememberWithoutKeyring();
     void logoPicture();
+    void logoReadsOnTheTheme_data();
+    void logoReadsOnTheTheme();
     void languageNamesWhole();
     void languageBoxFitsStartName_data();
     void languageBoxFitsStartName();
@@ -525,6 +528,64 @@ void TestLoginDialog::logoPicture()
         QImageReader reader(QStringLiteral(":/images/") + QLatin1String(name), "png");
         QCOMPARE(reader.size(), size);
     }
+}
+
+namespace {
+// Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double logoContrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+} // namespace
+
+void TestLoginDialog::logoReadsOnTheTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestLoginDialog::logoReadsOnTheTheme()
+{
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    // The dialog follows a theme switched while it is open, too.
+    theme->setDarkTheme(!dark);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    theme->setDarkTheme(dark);
+    QApplication::processEvents();
+
+    // The logo as the dialog shows it, on the dialog's background.
+    auto *label = child<QLabel>(dialog, "TopLogoLabel");
+    const QSize logoSize = label->pixmap(Qt::ReturnByValue).size() / label->pixmap(Qt::ReturnByValue).devicePixelRatio();
+    QCOMPARE(logoSize, QSize(250, 75));
+    const QRect logoRect = QStyle::alignedRect(label->layoutDirection(), label->alignment(), logoSize,
+                                               label->contentsRect())
+                               .translated(label->mapTo(&dialog, QPoint(0, 0)));
+    const QImage shown = dialog.grab().toImage();
+    shown.save(QDir::temp().filePath(QStringLiteral("lumetra-login-logo-%1.png").arg(dark ? "dark" : "light")));
+    const QColor background = shown.pixelColor(logoRect.topLeft());
+    QCOMPARE(background.lightness() < 80, dark);
+    // The wordmark right of the fingertip stands out from the background.
+    int readable = 0;
+    for (int x = 85; x < 245; ++x) {
+        for (int y = 20; y < 60; ++y)
+            readable += logoContrast(shown.pixelColor(logoRect.topLeft() + QPoint(x, y)), background) >= 4.5 ? 1 : 0;
+    }
+    QVERIFY2(readable > 1000, qPrintable(QString::number(readable)));
+    theme->setDarkTheme(false);
 }
 
 void TestLoginDialog::languageNamesWhole()
