@@ -569,13 +569,17 @@ void TestLoginDialog::logoReadsOnTheTheme()
 
     // The logo as the dialog shows it, on the dialog's background.
     auto *label = child<QLabel>(dialog, "TopLogoLabel");
-    const QSize logoSize = label->pixmap(Qt::ReturnByValue).size() / label->pixmap(Qt::ReturnByValue).devicePixelRatio();
+    const QPixmap logo = label->pixmap(Qt::ReturnByValue);
+    const QSize logoSize = logo.size() / logo.devicePixelRatio();
     QCOMPARE(logoSize, QSize(250, 75));
     const QRect logoRect = QStyle::alignedRect(label->layoutDirection(), label->alignment(), logoSize,
                                                label->contentsRect())
                                .translated(label->mapTo(&dialog, QPoint(0, 0)));
     const QImage shown = dialog.grab().toImage();
-    shown.save(QDir::temp().filePath(QStringLiteral("lumetra-login-logo-%1.png").arg(dark ? "dark" : "light")));
+    // With LUMETRA_TEST_SHOTS naming a folder, the dialog's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        shown.save(QDir(shots).filePath(QStringLiteral("login-logo-%1.png").arg(dark ? "dark" : "light")));
     const QColor background = shown.pixelColor(logoRect.topLeft());
     QCOMPARE(background.lightness() < 80, dark);
     // The wordmark right of the fingertip stands out from the background.

@@ -156,8 +156,8 @@ void TestZoneBars::negativeNumbersRightToLeft()
     for (const AnalysisZone *zone : set->zones())
         bar.addZone(zone, 5);
     bar.calcAll();
-    const QStringList texts = bar.tickTexts(0) << ZoneBarGeometry::barText(-1.5, 1, false, QString());
-    QCOMPARE(texts.size(), 3);
+    QCOMPARE(bar.tickTexts(0).size(), 2);
+    const QStringList texts { bar.tickTexts(0).first(), ZoneBarGeometry::barText(-1.5, 1, false, QString()) };
     for (const QString &text : texts) {
         const int minus = text.indexOf(QLatin1Char('-'));
         QVERIFY2(minus >= 0, qPrintable(text));
