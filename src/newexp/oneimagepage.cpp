@@ -290,25 +290,26 @@ void OneImagePage::showImage(int index)
         return;
     }
     m_imageValues.append(image);
+    appendToSeries(image);
+    const int selected = qMax(0, m_sectorCombo->currentIndex());
+    if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty())
+        m_statPlot->addValue(m_sectorSeries.at(selected).last());
+}
+
+void OneImagePage::appendToSeries(const ImageValues &image)
+{
     if (m_sectorSeries.size() < image.values.size())
         m_sectorSeries.resize(image.values.size());
     for (int s = 0; s < image.values.size(); ++s)
         m_sectorSeries[s].append(image.values.at(s));
-    const int selected = qMax(0, m_sectorCombo->currentIndex());
-    if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty())
-        m_statPlot->addValue(m_sectorSeries.at(selected).last());
 }
 
 void OneImagePage::rebuildSeries()
 {
     for (QVector<double> &series : m_sectorSeries)
         series.clear();
-    for (const ImageValues &image : qAsConst(m_imageValues)) {
-        if (m_sectorSeries.size() < image.values.size())
-            m_sectorSeries.resize(image.values.size());
-        for (int s = 0; s < image.values.size(); ++s)
-            m_sectorSeries[s].append(image.values.at(s));
-    }
+    for (const ImageValues &image : qAsConst(m_imageValues))
+        appendToSeries(image);
     const int selected = qMax(0, m_sectorCombo->currentIndex());
     if (selected < m_sectorSeries.size() && !m_sectorSeries.at(selected).isEmpty()) {
         m_statPlot->setValues(m_sectorSeries.at(selected), QStringLiteral("energyI"));

@@ -60,6 +60,8 @@ private:
         int index = -1;
         QVector<double> values;
     };
+    // image's values added at the end of the per-sector series.
+    void appendToSeries(const ImageValues &image);
 
     QWidget *m_fingerChoice = nullptr;
     QComboBox *m_fingerCombo = nullptr;

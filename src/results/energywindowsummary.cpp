@@ -7,6 +7,7 @@
 #include "cardwidget.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
+#include "colorcontrast.h"
 #include "datafile.h"
 #include "doshainformation.h"
 #include "doshaswidget.h"
@@ -40,17 +41,6 @@ QColor SummaryColors::cardColor(const QColor &color)
 QString SummaryColors::textColor(const QColor &color, bool dark)
 {
     return dark ? readableOn(cardColor(color), true).name() : cardColor(color).darker(150).name();
-}
-
-double SummaryColors::contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel
-            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 QColor SummaryColors::readableOn(const QColor &color, bool dark, const QColor &background)

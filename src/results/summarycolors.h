@@ -16,8 +16,6 @@ QString textColor(const QColor &color, bool dark = false);
 // theme's window; on the light one darkened, keeping its hue, until it reaches a contrast of
 // 4.5 to 1 against the given background (a colour that already reads well stays as it is).
 QColor readableOn(const QColor &color, bool dark, const QColor &background = Qt::white);
-// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double contrastRatio(const QColor &a, const QColor &b);
 // The card colour of the colour that at least two values share (the first one on a tie);
 // the green zone colour when no colour repeats.
 QColor majorityColor(const QVector<QColor> &colors);

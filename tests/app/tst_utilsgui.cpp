@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "colorcontrast.h"
 #include "fakethemechangedetector.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
@@ -613,13 +614,7 @@ void TestUtilsGui::logoOnEitherTheme()
         }
     QVERIFY(count > 50);
     const QColor wordmark = QColor::fromRgbF(red / count, green / count, blue / count);
-    const auto luminance = [](const QColor &c) {
-        const auto channel
-            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double a = luminance(wordmark), b = luminance(background);
-    const double contrast = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+    const double contrast = contrastRatio(wordmark, background);
     QVERIFY2(contrast >= 4.5, qPrintable(wordmark.name() + QLatin1Char(' ') + background.name()));
     theme->setDarkTheme(false);
 }

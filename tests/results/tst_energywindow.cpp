@@ -9,6 +9,7 @@
 #include "chakraparams.h"
 #include "chakrasdynamicwindow.h"
 #include "chakrawidget.h"
+#include "colorcontrast.h"
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
@@ -483,19 +484,6 @@ void TestEnergyWindow::summaryCards()
     QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
 }
 
-namespace {
-// Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel
-            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-} // namespace
 
 void TestEnergyWindow::summaryTextsOnTheDarkTheme()
 {

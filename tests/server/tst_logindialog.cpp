@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "colorcontrast.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "informationlabel.h"
@@ -530,19 +531,6 @@ void TestLoginDialog::logoPicture()
     }
 }
 
-namespace {
-// Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double logoContrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel
-            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-} // namespace
 
 void TestLoginDialog::logoReadsOnTheTheme_data()
 {
@@ -586,7 +574,7 @@ void TestLoginDialog::logoReadsOnTheTheme()
     int readable = 0;
     for (int x = 85; x < 245; ++x) {
         for (int y = 20; y < 60; ++y)
-            readable += logoContrast(shown.pixelColor(logoRect.topLeft() + QPoint(x, y)), background) >= 4.5 ? 1 : 0;
+            readable += contrastRatio(shown.pixelColor(logoRect.topLeft() + QPoint(x, y)), background) >= 4.5 ? 1 : 0;
     }
     QVERIFY2(readable > 1000, qPrintable(QString::number(readable)));
     theme->setDarkTheme(false);
