@@ -253,23 +253,38 @@ void Calibrator::start()
 
 void Calibrator::paramsArrived(bool ok, const QVariantMap &params)
 {
-    if (m_serverStep != ServerStep::Params)
+    if (m_serverStep != ServerStep::Params || m_paramsReady)
         return;
-    m_serverStep = ServerStep::None;
-    emit endDownloadParams();
     if (!ok) {
+        m_serverStep = ServerStep::None;
+        const quint64 run = m_run;
+        emit endDownloadParams();
+        if (run != m_run)
+            return;
         emit error(tr("Error calculating data. Please try again."));
         stop();
         return;
     }
     m_data.setParams(params);
     m_paramsReady = true;
+    // The answer may come before the device has finished what earlier runs set going. The
+    // exchange then stays open until the run measures: closing it now would hand the page back
+    // as if no run were going (Start and Cancel usable, Stop not) for as long as the device needs.
     if (m_deviceSettled)
         beginMeasuring();
 }
 
 void Calibrator::beginMeasuring()
 {
+    // The end of the exchange and the start of the measuring are one step: no turn of the event
+    // loop lies between the page's end of the exchange and `working`.
+    if (m_serverStep == ServerStep::Params) {
+        m_serverStep = ServerStep::None;
+        const quint64 run = m_run;
+        emit endDownloadParams();
+        if (run != m_run)
+            return; // a receiver ended or restarted the run
+    }
     if (!m_controller)
         return;
     DeviceServices::log(QStringLiteral("Calibration started"));

@@ -159,7 +159,8 @@ private:
         Serie,
         Scan
     };
-    // What the run waits for from the account side.
+    // What the run waits for from the account side. The parameters' exchange lasts until the
+    // run measures, also when the answer has come first and the device has not yet settled.
     enum class ServerStep
     {
         None,

@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void successfulCalibration();
     void failedCalibration();
+    void serverExchangeStaysInItsStep_data();
     void serverExchangeStaysInItsStep();
     void pauseText();
     void imagesOutsideACalibrationAreIgnored();
@@ -241,8 +242,18 @@ void TestCalibrationPage::failedCalibration()
     m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-failed.png")));
 }
 
+void TestCalibrationPage::serverExchangeStaysInItsStep_data()
+{
+    QTest::addColumn<bool>("deviceBusy");
+    QTest::newRow("device idle") << false;
+    // The server answers while the device still ends a series set going before the start, as
+    // after a failed run or under load: the run can measure only once the series has ended.
+    QTest::newRow("answer before the device is free") << true;
+}
+
 void TestCalibrationPage::serverExchangeStaysInItsStep()
 {
+    QFETCH(bool, deviceBusy);
     startDevice();
     makePage();
     // The page's part of the step (disable, wait panel, overlay) runs before this receiver; a
@@ -263,6 +274,22 @@ void TestCalibrationPage::serverExchangeStaysInItsStep()
         Qt::QueuedConnection);
     QSignalSpy downloads(m_calibrator.get(), &Calibrator::downloadParams);
     QSignalSpy answered(m_calibrator.get(), &Calibrator::endDownloadParams);
+    // The end of the exchange hands the page over to the running calibration: on the next turn
+    // of the event loop the run works and only Stop is usable, whatever came first.
+    bool checkedAfterAnswer = false;
+    bool handedToTheRun = false;
+    connect(
+        m_calibrator.get(), &Calibrator::endDownloadParams, this,
+        [&]() {
+            checkedAfterAnswer = true;
+            handedToTheRun = m_calibrator->working() && m_page->isEnabled() && !m_page->waitPanel()->isVisible()
+                && m_page->stopButton()->isEnabled() && !m_page->startButton()->isEnabled()
+                && !m_page->cancelButton()->isEnabled() && m_page->progressWidget()->isVisible();
+        },
+        Qt::QueuedConnection);
+    QSignalSpy serieEnded(m_controller.get(), &DeviceController::endSerie);
+    if (deviceBusy)
+        m_controller->startSerie(100, 4, 0, 0, 1);
     start->click();
     QVERIFY(stepReturned);
     QCOMPARE(secondClicks, 0);
@@ -274,10 +301,11 @@ void TestCalibrationPage::serverExchangeStaysInItsStep()
     QTRY_COMPARE(secondClicks, 1);
     QVERIFY(!secondClickInsideStep);
     QCOMPARE(downloads.count(), 1); // the second click started nothing
-    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 30000);
-    QVERIFY(m_page->isEnabled());
-    QVERIFY(!m_page->waitPanel()->isVisible());
-    QVERIFY(m_calibrator->working());
+    QTRY_VERIFY_WITH_TIMEOUT(checkedAfterAnswer, 30000);
+    QCOMPARE(answered.count(), 1);
+    QVERIFY(handedToTheRun);
+    if (deviceBusy)
+        QVERIFY(!serieEnded.isEmpty()); // the answer did wait for the device
 
     // A run stopped while the server is asked hands the page back to the operator.
     QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
