@@ -103,6 +103,7 @@ private slots:
     void startWithoutDevice();
     void guiThreadNeverWaits();
     void stopCancelsServerCall();
+    void answerBeforeTheDeviceIsFree();
     void restartRightAfterFailure_data();
     void restartRightAfterFailure();
     void emulatorWithoutVoltage();
@@ -377,6 +378,35 @@ void TestCalibrator::stopCancelsServerCall()
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QCOMPARE(downloaded.count(), 0);
     QVERIFY(!calibrator.working());
+}
+
+// The server answers at once while the device still ends a series set going before the start:
+// the exchange ends only when the run can measure, and the run works from that same step on.
+void TestCalibrator::answerBeforeTheDeviceIsFree()
+{
+    startDevice(330, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QSignalSpy serieEnded(m_controller.get(), &DeviceController::endSerie);
+    int seriesEndedBeforeAnswer = -1;
+    bool workingAtAnswer = true;
+    bool workingOnTheNextTurn = false;
+    connect(&calibrator, &Calibrator::endDownloadParams, this, [&]() {
+        seriesEndedBeforeAnswer = serieEnded.count();
+        workingAtAnswer = calibrator.working();
+    });
+    connect(
+        &calibrator, &Calibrator::endDownloadParams, this,
+        [&]() { workingOnTheNextTurn = calibrator.working(); }, Qt::QueuedConnection);
+    m_controller->startSerie(100, 4, 0, 0, 1);
+    calibrator.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.complete.isEmpty(), 60000);
+    QCOMPARE(m_backend->paramCalls, 1);
+    QCOMPARE(seriesEndedBeforeAnswer, 1); // the answer waited for the device
+    QVERIFY(!workingAtAnswer); // the run works after the exchange, as the page expects
+    QVERIFY(workingOnTheNextTurn);
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
+    QCOMPARE(outcome.complete.first().first().toBool(), true);
 }
 
 void TestCalibrator::restartRightAfterFailure_data()
