@@ -165,6 +165,7 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
         int from;
         int width;
         int rank; // 0 the ends of the scale, 1 the zone boundaries, 2 the steps inside a zone
+        int mirrorShift; // the end of the scale stands a pixel further in when mirrored
     };
     QVector<ScaleLabel> labels;
     for (int k = 0; k < m_zones.size(); ++k) {
@@ -178,9 +179,9 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
             const int width = fm.horizontalAdvance(ticks[i].text);
             const bool first = k == 0 && i == 0;
             if (lastTick)
-                labels.append({ ticks[i].text, x - 1 - width, width, 0 });
+                labels.append({ ticks[i].text, x - 1 - width, width, 0, 1 });
             else
-                labels.append({ ticks[i].text, first ? x : x - width / 2, width, first ? 0 : (i == 0 ? 1 : 2) });
+                labels.append({ ticks[i].text, first ? x : x - width / 2, width, first ? 0 : (i == 0 ? 1 : 2), 0 });
         }
     }
     // Where two values would run into each other the less important one is left out: the ends of
@@ -203,7 +204,7 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
         if (!shown[n])
             continue;
         const ScaleLabel &label = labels[n];
-        const int from = rtl ? W - label.from - label.width : label.from;
+        const int from = rtl ? W - label.from - label.width + label.mirrorShift : label.from;
         const QRect box(rect.left() + from, top, label.width, height);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                          label.text);
