@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QSortFilterProxyModel>
 
 CompareListWindow::CompareListWindow(QWidget *parent)
@@ -30,7 +31,6 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     m_secondRowLayout->setSpacing(ui->horizontalLayout->spacing());
     m_secondRow->hide();
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->SelectExpTopWidget) + 1, m_secondRow);
-    ui->SelectExpTopWidget->installEventFilter(this);
     ui->CompareButton->setEnabled(false);
     ui->ClearAllButton->setEnabled(false);
 
@@ -98,23 +98,26 @@ bool CompareListWindow::buttonsOnSecondRow() const
     return m_secondRow->isVisibleTo(this);
 }
 
-bool CompareListWindow::eventFilter(QObject *watched, QEvent *event)
+void CompareListWindow::resizeEvent(QResizeEvent *event)
 {
-    if (watched == ui->SelectExpTopWidget && event->type() == QEvent::Resize)
-        fitTopRow();
-    return QFrame::eventFilter(watched, event);
+    QFrame::resizeEvent(event);
+    fitTopRow();
 }
 
 // The panel is at most 500 pixels wide: where the four controls do not fit side by side (long
 // words in some languages), "Clear all" and "Compare" move to a row of their own instead of
-// being pushed over the kind selector.
+// being pushed over the kind selector. The rows are decided from the panel's own width as soon
+// as it changes (also the pending resize of a first show) and laid out at once, so no frame shows
+// a moved button at its old place, over "Add" or the kind selector.
 void CompareListWindow::fitTopRow()
 {
     const QList<QWidget *> row { ui->AddButton, ui->ExpTypeComboBox, ui->ClearAllButton, ui->CompareButton };
     int needed = ui->horizontalLayout->spacing() * (row.size() - 1);
     for (QWidget *widget : row)
         needed += qMax(widget->minimumWidth(), widget->minimumSizeHint().width());
-    const bool split = ui->SelectExpTopWidget->width() < needed;
+    const QRect area = contentsRect().marginsRemoved(ui->verticalLayout->contentsMargins());
+    const int available = qMin(area.width(), ui->SelectExpTopWidget->maximumWidth());
+    const bool split = available < needed;
     if (split == buttonsOnSecondRow())
         return;
     if (split) {
@@ -136,6 +139,10 @@ void CompareListWindow::fitTopRow()
     // The moved buttons keep their state; a hidden parent must not hide them for good.
     ui->ClearAllButton->show();
     ui->CompareButton->show();
+    ui->verticalLayout->invalidate();
+    ui->verticalLayout->activate();
+    ui->horizontalLayout->activate();
+    m_secondRowLayout->activate();
 }
 
 void CompareListWindow::enableAddButton(bool enable)

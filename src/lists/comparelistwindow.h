@@ -37,7 +37,7 @@ private slots:
     void added(int exptype);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitTopRow();

@@ -282,7 +282,7 @@ void MainWindow::buildDatabasePage()
     // The current card's scans beside it.
     m_expList = new ExpListWidget(m_cardList, this);
     m_expList->setObjectName(QStringLiteral("DatabaseScanList"));
-    m_expList->setMinimumWidth(170);
+    // No fixed minimum: the list is as narrow as its table allows, which shows every row whole.
     m_expList->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     connect(m_expList, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(m_expList, &ExpListWidgetBase::dataChanged, this, &MainWindow::expListChanged);

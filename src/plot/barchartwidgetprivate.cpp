@@ -80,10 +80,39 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     m_zeroRow = zero;
 
     // The value axis on the left: round values with their labels and dotted lines across the bars,
-    // so that bars of close values can be read off the scale.
-    const QVector<double> ticks = PlotGeometry::axisTicks(scale.lo, scale.hi, 5);
-    const double step = ticks.size() > 1 ? ticks.at(1) - ticks.at(0) : 1.0;
-    const int decimals = step >= 1 ? 0 : qBound(0, int(std::ceil(-std::log10(step) - 1e-9)), 6);
+    // so that bars of close values can be read off the scale. Up to five steps, but the labels stand
+    // at least a label's height apart: a short chart labels fewer values, wider spaced.
+    const int vh = painter.fontMetrics().height();
+    const auto tickRow = [&](double tick) { return zero - PlotGeometry::truncToInt(h * tick / span); };
+    const auto labelsFit = [&](const QVector<double> &candidates) {
+        for (int k = 1; k < candidates.size(); ++k)
+            if (tickRow(candidates.at(k - 1)) - tickRow(candidates.at(k)) < vh)
+                return false;
+        return true;
+    };
+    QVector<double> ticks;
+    for (int wanted = 5; wanted >= 1; --wanted) {
+        ticks = PlotGeometry::axisTicks(scale.lo, scale.hi, wanted);
+        if (labelsFit(ticks))
+            break;
+    }
+    if (ticks.isEmpty() || !labelsFit(ticks)) {
+        // Too short for two labels (or no round value in a coarse step): the highest round value.
+        const QVector<double> fine = PlotGeometry::axisTicks(scale.lo, scale.hi, 5);
+        ticks = fine.isEmpty() ? fine : QVector<double> { fine.constLast() };
+    }
+    int decimals = 0;
+    if (ticks.size() > 1) {
+        const double step = ticks.at(1) - ticks.at(0);
+        decimals = step >= 1 ? 0 : qBound(0, int(std::ceil(-std::log10(step) - 1e-9)), 6);
+    } else if (!ticks.isEmpty()) {
+        // A lone label shows its round value with the decimals it has.
+        while (decimals < 6
+               && std::fabs(ticks.first() * std::pow(10.0, decimals)
+                            - std::round(ticks.first() * std::pow(10.0, decimals)))
+                   > 1e-6)
+            ++decimals;
+    }
     QStringList labels;
     int labelWidth = 0;
     for (double tick : ticks) {
@@ -92,12 +121,11 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     }
     const int axisX = r.left() + labelWidth + 6;
     const QRect barArea(QPoint(axisX + 1, barTop), QPoint(r.right(), barBottom));
-    const int vh = painter.fontMetrics().height();
     m_valueTicks.clear();
     QColor gridColor = textColor;
     gridColor.setAlpha(90);
     for (int k = 0; k < ticks.size(); ++k) {
-        const int y = zero - PlotGeometry::truncToInt(h * ticks.at(k) / span);
+        const int y = tickRow(ticks.at(k));
         m_valueTicks.append({ ticks.at(k), y });
         painter.setPen(textPen);
         painter.drawLine(axisX - 3, y, axisX, y);

@@ -40,7 +40,7 @@ QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
     if (!model)
         return QSize(-1, -1);
     const int width = m_legend->viewport()->width();
-    return QSize(width,
-                 4 + LegendWidget::titleHeight(option.fontMetrics)
-                     + LegendWidget::commentsHeight(model->itemFromIndex(index), width - 24));
+    const QStandardItem *item = model->itemFromIndex(index);
+    return QSize(width, 4 + LegendWidget::titleHeight(option.font, item ? item->text() : QString(), width - 24)
+                            + LegendWidget::commentsHeight(item, width - 24));
 }

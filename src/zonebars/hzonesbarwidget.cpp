@@ -160,6 +160,11 @@ QStringList HZonesBarWidget::tickTexts(int zone) const
     return texts;
 }
 
+QVector<QPair<QString, QRect>> HZonesBarWidget::shownScaleLabels() const
+{
+    return d->m_scaleLabels;
+}
+
 void HZonesBarWidget::setLegendWidget(LegendWidget *legend)
 {
     if (m_legend)

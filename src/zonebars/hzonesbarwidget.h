@@ -8,7 +8,10 @@
 
 #include "hzonesbarvalue.h"
 
+#include <QPair>
 #include <QPixmap>
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -47,6 +50,8 @@ public:
     double zeroPos() const;
     // The scale values of zone index as texts (after calcAll).
     QStringList tickTexts(int zone) const;
+    // The scale values drawn by the last paint, each with the box of its text.
+    QVector<QPair<QString, QRect>> shownScaleLabels() const;
 
     void setLegendWidget(LegendWidget *legend);
     LegendWidget *legendWidget() const { return m_legend; }

@@ -157,6 +157,17 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
     const int height = rect.bottom() - top + 1;
     const QFontMetrics fm = painter.fontMetrics();
     painter.setPen(textColor);
+    // Each scale value along the bar, measured from its start (mirrored right to left): the first
+    // value begins at the start, the last ends at the end, the others stand centred on their place.
+    struct ScaleLabel
+    {
+        QString text;
+        int from;
+        int width;
+        int rank; // 0 the ends of the scale, 1 the zone boundaries, 2 the steps inside a zone
+        int mirrorShift; // the end of the scale stands a pixel further in when mirrored
+    };
+    QVector<ScaleLabel> labels;
     for (int k = 0; k < m_zones.size(); ++k) {
         const QVector<ValPos> &ticks = m_zones[k]->ticks();
         const bool lastZone = k == m_zones.size() - 1;
@@ -165,33 +176,39 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
             if (lastTick && !lastZone)
                 continue;
             const int x = int(ticks[i].pos * W);
-            int from = 0, to = 0, flags = Qt::AlignVCenter | Qt::TextSingleLine;
-            if (lastTick) {
-                const int previous = i > 0 ? int(ticks[i - 1].pos * W) : x;
-                flags |= Qt::AlignRight;
-                if (rtl) {
-                    from = W + 2 - x;
-                    to = W - previous;
-                } else {
-                    from = previous;
-                    to = x - 2;
-                }
-            } else {
-                const int next = int(ticks[i + 1].pos * W);
-                const int shift = (k == 0 && i == 0) ? 0 : fm.horizontalAdvance(ticks[i].text) / 2;
-                flags |= Qt::AlignLeft;
-                if (rtl) {
-                    from = W - next;
-                    to = W - x - 1 + shift;
-                } else {
-                    from = x - shift;
-                    to = next;
-                }
-            }
-            painter.drawText(
-                QRect(QPoint(rect.left() + from, top), QPoint(rect.left() + to, top + height - 1)), flags,
-                ticks[i].text);
+            const int width = fm.horizontalAdvance(ticks[i].text);
+            const bool first = k == 0 && i == 0;
+            if (lastTick)
+                labels.append({ ticks[i].text, x - 1 - width, width, 0, 1 });
+            else
+                labels.append({ ticks[i].text, first ? x : x - width / 2, width, first ? 0 : (i == 0 ? 1 : 2), 0 });
         }
+    }
+    // Where two values would run into each other the less important one is left out: the ends of
+    // the scale stay, then the zone boundaries, then the steps ("95" gives way to "100").
+    const int gap = qMax(3, fm.horizontalAdvance(QLatin1Char(' ')) / 2);
+    QVector<bool> shown(labels.size(), false);
+    for (int rank = 0; rank <= 2; ++rank) {
+        for (int n = 0; n < labels.size(); ++n) {
+            if (labels[n].rank != rank)
+                continue;
+            bool free = true;
+            for (int m = 0; m < labels.size() && free; ++m)
+                free = !shown[m] || labels[n].from + labels[n].width + gap <= labels[m].from
+                    || labels[m].from + labels[m].width + gap <= labels[n].from;
+            shown[n] = free;
+        }
+    }
+    m_scaleLabels.clear();
+    for (int n = 0; n < labels.size(); ++n) {
+        if (!shown[n])
+            continue;
+        const ScaleLabel &label = labels[n];
+        const int from = rtl ? W - label.from - label.width + label.mirrorShift : label.from;
+        const QRect box(rect.left() + from, top, label.width, height);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         label.text);
+        m_scaleLabels.append({ label.text, box });
     }
 }
 

@@ -6,6 +6,9 @@
 #include "hzonesbarvalue.h"
 #include "hzonesbarzone.h"
 
+#include <QPair>
+#include <QRect>
+#include <QString>
 #include <QVector>
 
 class QPainter;
@@ -38,6 +41,8 @@ public:
     int m_rowHeight = 30;
     int m_scaleHeight = 20;
     int m_selectedIndex = -1;
+    // The scale values drawn by the last paint, each with the box of its text.
+    mutable QVector<QPair<QString, QRect>> m_scaleLabels;
 
 private:
     void paintTitle(QPainter &painter, const QRect &row, bool rightToLeft);

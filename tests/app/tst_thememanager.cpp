@@ -12,12 +12,15 @@
 #include <QCheckBox>
 #include <QDBusVariant>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QToolBar>
@@ -60,6 +63,8 @@ private slots:
     void scanKindIcons();
     void tabIconsFillTheirBox_data();
     void tabIconsFillTheirBox();
+    void spinBoxArrowsWhole_data();
+    void spinBoxArrowsWhole();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -705,6 +710,91 @@ void TestThemeManager::tabIconsFillTheirBox()
                 ink |= QRect(x, y, 1, 1);
     QVERIFY2(ink.width() >= 10 && ink.height() >= 10,
              qPrintable(QStringLiteral("%1: ink %2 x %3").arg(icon).arg(ink.width()).arg(ink.height())));
+}
+
+void TestThemeManager::spinBoxArrowsWhole_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("font");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s, left to right", theme) << dark << Qt::LeftToRight << QStringLiteral("DejaVu Sans");
+        QTest::addRow("%s, right to left", theme) << dark << Qt::RightToLeft << QStringLiteral("DejaVu Sans");
+        // Japanese text is set in a CJK font with taller lines.
+        QTest::addRow("%s, Japanese font", theme) << dark << Qt::LeftToRight << QStringLiteral("Noto Sans CJK JP");
+    }
+}
+
+// The one-image page's number of images and interval: the arrows of a spin box were drawn as
+// fragments (a few pixels of a triangle in a cut-off platform button). Each arrow is a whole
+// triangle inside its own button, at the trailing end of the box.
+void TestThemeManager::spinBoxArrowsWhole()
+{
+    QFETCH(bool, dark);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, font);
+    startManager(dark);
+    ThemeManager::instance()->init();
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(QFont(font, 9));
+    QApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([appFont] {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setFont(appFont);
+    });
+    QWidget page;
+    auto *layout = new QHBoxLayout(&page);
+    auto *spin = new QDoubleSpinBox;
+    spin->setRange(0.1, 100);
+    spin->setValue(5);
+    spin->setSuffix(QStringLiteral(" s"));
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(spin);
+    layout->addStretch();
+    page.resize(200, 60);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage shot = spin->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QColor arrow(dark ? "#E8E8E8" : "#555555");
+    const QString name = QStringLiteral("spinbox-%1-%2.png").arg(dark ? "dark" : "light").arg(int(direction));
+    // With LUMETRA_TEST_SHOTS naming a folder, the box's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        shot.scaled(shot.size() * 4).save(QDir(shots).filePath(name));
+    for (QStyle::SubControl button : { QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown }) {
+        const QRect area = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, button, spin);
+        QVERIFY(spin->rect().contains(area));
+        // At the trailing end: the right in left-to-right, the left in right-to-left.
+        if (direction == Qt::LeftToRight)
+            QVERIFY2(area.left() > spin->width() / 2, qPrintable(name));
+        else
+            QVERIFY2(area.right() < spin->width() / 2, qPrintable(name));
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (qAbs(pixel.red() - arrow.red()) + qAbs(pixel.green() - arrow.green())
+                        + qAbs(pixel.blue() - arrow.blue()) < 60)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(ink.width() >= 6 && ink.height() >= 4,
+                 qPrintable(QStringLiteral("%1: arrow %2 x %3 in a button of %4 x %5")
+                                .arg(name)
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        // Nothing of the triangle is cut off at the button's edges.
+        QVERIFY2(ink.top() > area.top() && ink.bottom() < area.bottom(), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestThemeManager)

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
@@ -66,6 +67,8 @@ private slots:
     void panelKindNamesFollowLanguage();
     void panelControlsNeverOverlap_data();
     void panelControlsNeverOverlap();
+    void panelFirstFrameLaidOut_data();
+    void panelFirstFrameLaidOut();
     void panelsFollowAddedKind();
     void deleteColumnAsks();
     void deleteIconCentred();
@@ -308,6 +311,71 @@ void TestCompare::panelControlsNeverOverlap()
     panel->enableAddButton(true);
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(addClicked.count(), 1);
+}
+
+void TestCompare::panelFirstFrameLaidOut_data()
+{
+    QTest::addColumn<int>("shownWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("secondRow");
+    QTest::newRow("shown narrow") << 330 << 330 << true;
+    QTest::newRow("shown at 500") << 500 << 500 << true;
+    QTest::newRow("narrowed") << 800 << 330 << true;
+    QTest::newRow("widened") << 330 << 800 << false;
+}
+
+void TestCompare::panelFirstFrameLaidOut()
+{
+    // The controls stand in their rows from the first frame on: when the panel is shown or
+    // resized, the moved "Clear all" and "Compare" are laid out before anything is painted, not
+    // after a posted layout request (until then "Clear all" covered "Add").
+    QFETCH(int, shownWidth);
+    QFETCH(int, width);
+    QFETCH(bool, secondRow);
+    QWidget host;
+    auto *panel = new CompareListWindow(&host);
+    auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+    auto *kinds = panel->findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    auto *compare = panel->findChild<QToolButton *>(QStringLiteral("CompareButton"));
+    add->setText(QStringLiteral("Hinzufügen"));
+    clear->setText(QStringLiteral("Alle entfernen"));
+    compare->setText(QStringLiteral("Vergleichen"));
+    panel->setGeometry(0, 0, shownWidth, 400);
+    host.resize(qMax(shownWidth, width), 400);
+    host.show();
+    if (width != shownWidth) {
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::processEvents();
+        panel->resize(width, 400);
+    }
+    // No events are processed from here on: this is what the next paint shows.
+    QCOMPARE(panel->buttonsOnSecondRow(), secondRow);
+    const QList<QWidget *> controls { add, kinds, clear, compare };
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect area(controls.at(i)->mapTo(panel, QPoint(0, 0)), controls.at(i)->size());
+        QVERIFY2(panel->rect().contains(area), qPrintable(controls.at(i)->objectName()));
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect other(controls.at(j)->mapTo(panel, QPoint(0, 0)), controls.at(j)->size());
+            QVERIFY2(!area.intersects(other), qPrintable(controls.at(i)->objectName() + QStringLiteral(" over ")
+                                                         + controls.at(j)->objectName()));
+        }
+    }
+    // "Clear all" leads the second row, below the first; "Compare" ends its row.
+    const QRect addArea(add->mapTo(panel, QPoint(0, 0)), add->size());
+    const QRect clearArea(clear->mapTo(panel, QPoint(0, 0)), clear->size());
+    const QRect compareArea(compare->mapTo(panel, QPoint(0, 0)), compare->size());
+    if (secondRow) {
+        QVERIFY(clearArea.top() > addArea.bottom());
+        QCOMPARE(clearArea.left(), addArea.left());
+    } else {
+        QCOMPARE(clearArea.top(), addArea.top());
+    }
+    QVERIFY(compareArea.right() >= qMin(panel->width() - 8, 700) - 4);
+    // With LUMETRA_TEST_SHOTS naming a folder, the panel's first frame goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        panel->grab().save(QDir(shots).filePath(QStringLiteral("comparepanel-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
 }
 
 void TestCompare::panelsFollowAddedKind()

@@ -10,6 +10,9 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "explastdelegate.h"
+#include "explistjsontable.h"
+#include "explistmodel.h"
+#include "experimenttypes.h"
 #include "exprecvdelegate.h"
 #include "informationlabel.h"
 #include "jsontablewidget.h"
@@ -20,7 +23,11 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).isBusy() && (model).queuedCount() == 0, 30000)
@@ -66,6 +73,8 @@ private slots:
     void splitParts();
     void selectedStripKeepsLabelColour();
     void cellsKeepTheirOrderRightToLeft();
+    void scanRowsShowWhole_data();
+    void scanRowsShowWhole();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -337,6 +346,89 @@ void TestJsonTableView::cellsKeepTheirOrderRightToLeft()
     const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     for (const QStyledItemDelegate *delegate : delegates)
         QCOMPARE(delegate->displayText(when, locale), QChar(0x2068) + when + QChar(0x2069));
+}
+
+void TestJsonTableView::scanRowsShowWhole_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("plain style") << QString();
+    QFile light(QStringLiteral(":/theme/light/style.css"));
+    QVERIFY(light.open(QIODevice::ReadOnly));
+    QTest::newRow("light theme") << QString::fromUtf8(light.readAll());
+}
+
+// In a 1000-pixel window the scan list stands at its least width beside the card list: the
+// newest row, a recording with its length ("2026-12-15 21:13 (00:48)"), was elided while the
+// rows of single scans showed whole.
+void TestJsonTableView::scanRowsShowWhole()
+{
+    QFETCH(QString, styleSheet);
+    const qint64 card = m_server.addCard(QStringLiteral("Recording Person"));
+    QVERIFY(card > 0);
+    StoredScan scan;
+    scan.card = card;
+    scan.kind = ExperimentTypes::FULL_SCAN;
+    scan.length = 0;
+    scan.dt = 1796000000;
+    QVERIFY(m_server.insertScan(scan) > 0);
+    scan.kind = ExperimentTypes::ENVIRONMENT_SCAN;
+    scan.length = 48;
+    scan.dt += 86400;
+    QVERIFY(m_server.insertScan(scan) > 0);
+    scan.length = 99 * 3600 + 59 * 60;
+    scan.dt += 86400;
+    QVERIFY(m_server.insertScan(scan) > 0);
+
+    ExpListModel model;
+    model.setNumLines(20);
+    model.setCardId(int(card));
+    QSplitter splitter;
+    splitter.setStyleSheet(styleSheet);
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *table = new ExpListJSONTable(&model, page);
+    layout->addWidget(table);
+    splitter.addWidget(page);
+    splitter.addWidget(new QWidget);
+    splitter.resize(700, 400);
+    // Squeezed as far as the splitter lets the list go.
+    splitter.setSizes({ 1, 699 });
+    splitter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+    model.refreshData();
+    SETTLE(model);
+    QTRY_COMPARE(model.rowCount(), 3);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 1);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.rect = table->visualRect(index);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.text = text;
+        option.decorationSize = table->iconSize();
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.index = index;
+        const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+        // The item painting keeps a margin on either side of the text and elides what is wider.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        QVERIFY2(textRect.width() - 2 * margin >= metrics.horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels, table %4 wide")
+                                .arg(text)
+                                .arg(textRect.width())
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(table->width())));
+    }
+    // With LUMETRA_TEST_SHOTS naming a folder, the list's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        splitter.grab().save(QDir(shots).filePath(QStringLiteral("scanlist-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    // The recordings' lengths are there to be shown.
+    QVERIFY(model.index(0, 1).data().toString().endsWith(QStringLiteral(" (99:59)")));
 }
 
 QTEST_MAIN(TestJsonTableView)

@@ -23,6 +23,8 @@ private slots:
     void barsFromZero();
     void allZero();
     void valueAxis();
+    void valueLabelsNeverOverlap_data();
+    void valueLabelsNeverOverlap();
     void highlightAndLegend();
     void changeValue();
     void pictures();
@@ -141,6 +143,67 @@ void TestBarChart::valueAxis()
     const int between
         = (chart.chart()->valueTicks().at(1).second + chart.chart()->valueTicks().at(2).second) / 2;
     QVERIFY(!inkInRows(between - 2, between + 2));
+}
+
+void TestBarChart::valueLabelsNeverOverlap_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scaleToValues");
+    QTest::addColumn<int>("fewestTicks");
+    // The comparison's energy charts beside each other in a small window, and a large picture.
+    for (bool toValues : { false, true }) {
+        const char *kind = toValues ? "from the values" : "from zero";
+        QTest::addRow("%s, 300 x 60", kind) << QSize(300, 60) << toValues << 1;
+        QTest::addRow("%s, 300 x 90", kind) << QSize(300, 90) << toValues << 2;
+        QTest::addRow("%s, 300 x 130", kind) << QSize(300, 130) << toValues << 2;
+        QTest::addRow("%s, 400 x 300", kind) << QSize(400, 300) << toValues << 3;
+        QTest::addRow("%s, 800 x 1000", kind) << QSize(800, 1000) << toValues << 3;
+    }
+}
+
+void TestBarChart::valueLabelsNeverOverlap()
+{
+    // The value labels stand at least a label's height apart at any size: a short chart labels
+    // fewer, wider spaced values instead of drawing "95" over "100"; a tall one keeps a fine scale.
+    QFETCH(QSize, size);
+    QFETCH(bool, scaleToValues);
+    QFETCH(int, fewestTicks);
+    BarChartWidget chart;
+    chart.setScaleToValues(scaleToValues);
+    chart.addValue("first", 100);
+    chart.addValue("second", 95.5);
+    chart.addValue("third", 97);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const int labelHeight = QFontMetrics(setupFont(painter, 10)).height();
+    chart.paintTo(painter, image.rect(), Qt::black);
+    painter.end();
+    // With LUMETRA_TEST_SHOTS naming a folder, the chart's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("barchart-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const auto &ticks = chart.chart()->valueTicks();
+    QVERIFY2(ticks.size() >= fewestTicks, qPrintable(QString::number(ticks.size())));
+    for (int k = 1; k < ticks.size(); ++k) {
+        QVERIFY2(ticks.at(k - 1).second - ticks.at(k).second >= labelHeight,
+                 qPrintable(QStringLiteral("%1 and %2: %3 rows apart, labels %4 high")
+                                .arg(ticks.at(k - 1).first)
+                                .arg(ticks.at(k).first)
+                                .arg(ticks.at(k - 1).second - ticks.at(k).second)
+                                .arg(labelHeight)));
+    }
+    // Every labelled row holds its label's ink, and the labels are round steps of one size.
+    for (int k = 2; k < ticks.size(); ++k)
+        QVERIFY(qAbs((ticks.at(k).first - ticks.at(k - 1).first) - (ticks.at(1).first - ticks.at(0).first)) < 1e-9);
+    const int axis = chart.chart()->barRects().first().left() - 1;
+    for (const auto &tick : ticks) {
+        int ink = 0;
+        for (int y = qMax(0, tick.second - labelHeight / 2); y <= qMin(size.height() - 1, tick.second + labelHeight / 2); ++y)
+            for (int x = 0; x < axis - 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(ink > 0, qPrintable(QString::number(tick.first)));
+    }
 }
 
 void TestBarChart::highlightAndLegend()

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -35,6 +36,8 @@ private slots:
     void emptyRows();
     void textInsideOrBeside();
     void rightToLeftMirrors();
+    void scaleValuesNeverOverlap_data();
+    void scaleValuesNeverOverlap();
     void tooLowDrawsNothing();
     void pictureSize();
     void clicks();
@@ -299,6 +302,75 @@ void TestZoneBars::rightToLeftMirrors()
     QDir().mkpath(folder);
     ltr.save(folder + "/zonebar_ltr.png");
     rtl.save(folder + "/zonebar_rtl.png");
+}
+
+void TestZoneBars::scaleValuesNeverOverlap_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QStringList>("shown");
+    // A lifestyle bar of a comparison: the zones 0 to 74, 74 to 85 and 85 to 100, marked every 10.
+    const QStringList all { "0", "10", "20", "30", "40", "50", "60", "74", "85", "95", "100" };
+    for (Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        const char *name = direction == Qt::LeftToRight ? "left to right" : "right to left";
+        QTest::addRow("%s, 240", name) << 240 << direction << QStringList { "0", "100" };
+        QTest::addRow("%s, 300", name) << 300 << direction << QStringList { "0", "74", "100" };
+        QTest::addRow("%s, 500", name) << 500 << direction << QStringList { "0", "74", "85", "100" };
+        QTest::addRow("%s, 794", name) << 794 << direction << QStringList { "0", "60", "74", "85", "100" };
+        QTest::addRow("%s, 1400", name) << 1400 << direction << all;
+    }
+}
+
+void TestZoneBars::scaleValuesNeverOverlap()
+{
+    // Scale values never run into each other: where two would touch, the step inside a zone gives
+    // way to a zone boundary, and both to the ends of the scale ("95" drawn over "100" before).
+    QFETCH(int, width);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QStringList, shown);
+    // Each zone as wide as its range, as the lifestyle zones are.
+    AnalysisZones set;
+    set.add(0, 74, 74, QStringLiteral("Lower"), ZoneColors::ZRed);
+    set.add(74, 85, 11, QStringLiteral("Normal"), ZoneColors::ZGreen);
+    set.add(85, 100, 15, QStringLiteral("Ideal"), ProgramColors::PDarkBlue);
+    set.calc();
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set.zones())
+        bar.addZone(zone, 10);
+    bar.setTitle(QStringLiteral("Psychology, %"));
+    bar.addValue(QStringLiteral("first"), 92.63, QString(), QColor());
+    bar.addValue(QStringLiteral("second"), 86.82, QString(), QColor());
+    bar.calcAll();
+    const QImage image = paint(bar, QSize(width, 130), direction);
+    // With LUMETRA_TEST_SHOTS naming a folder, the bar's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("zonebar-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const QVector<QPair<QString, QRect>> labels = bar.shownScaleLabels();
+    QStringList texts;
+    for (const auto &label : labels)
+        texts << label.first;
+    for (const QString &text : shown)
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char(' '))));
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRect box = labels.at(i).second;
+        QVERIFY2(image.rect().contains(box), qPrintable(labels.at(i).first));
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRect other = labels.at(j).second;
+            QVERIFY2(box.right() + 2 <= other.left() || other.right() + 2 <= box.left(),
+                     qPrintable(labels.at(i).first + QStringLiteral(" touches ") + labels.at(j).first));
+        }
+    }
+    // The ends stand at the ends of the scale: 0 at the start, 100 at the end.
+    const auto boxOf = [&labels](const QString &text) {
+        for (const auto &label : labels)
+            if (label.first == text)
+                return label.second;
+        return QRect();
+    };
+    const bool rtl = direction == Qt::RightToLeft;
+    QVERIFY(qAbs((rtl ? width - 1 - boxOf("0").right() : boxOf("0").left())) <= 1);
+    QVERIFY(qAbs((rtl ? boxOf("100").left() : width - 1 - boxOf("100").right())) <= 3);
 }
 
 void TestZoneBars::tooLowDrawsNothing()
