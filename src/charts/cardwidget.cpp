@@ -80,8 +80,10 @@ public:
         const QMargins margins = contentsMargins();
         const int inner = width - margins.left() - margins.right() - 2 * margin();
         const QFont font = fittedFont(inner);
-        return wrapped(font, inner).size() * QFontMetrics(font).lineSpacing() + margins.top()
-            + margins.bottom() + 2 * margin();
+        // A shrunk title keeps the height of a line of the full size, so that it stands level
+        // with the titles of the cards beside it.
+        const int lines = int(wrapped(font, inner).size()) * QFontMetrics(font).lineSpacing();
+        return qMax(lines, fontMetrics().lineSpacing()) + margins.top() + margins.bottom() + 2 * margin();
     }
 
     // As narrow as the widest word in the smallest font.
