@@ -2,6 +2,7 @@
 
 #include "programcolors.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,15 @@ QFont setupFont(QPainter &painter, int pixelSize)
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
     font.setPointSize(qMax(1, dpi > 0 ? pixelSize * 72 / dpi : pixelSize));
     return font;
+}
+
+QFont withConcreteFamily(const QFont &font)
+{
+    QFont concrete = font;
+    const QString family = QFontInfo(font).family();
+    if (!family.isEmpty())
+        concrete.setFamily(family);
+    return concrete;
 }
 
 void drawCenteredText(QPainter &painter, int x, int y, int width, const QString &text, bool vertical)

@@ -30,6 +30,12 @@ QPoint intersectLineAndRect(const QPoint &p1, const QPoint &p2, const QRect &rec
 // Text and fonts
 QSize getFontSize(const QFontMetrics &metrics, const QString &text);
 QFont setupFont(QPainter &painter, int pixelSize);
+// The font with its generic family ("Sans Serif") replaced by the family it stands for. With a
+// generic family every script looks up its own first font, and the digits and signs after a
+// Japanese kana word come in the Japanese font, smaller and narrower than in the rest of the
+// text ("生活リズム: 88%" beside "心理: 86%"); with the family itself they keep it everywhere and
+// only the letters it lacks come from other fonts.
+QFont withConcreteFamily(const QFont &font);
 void drawCenteredText(QPainter &painter, int x, int y, int width, const QString &text, bool vertical = false);
 void drawFitText(QPainter &painter, const QRect &rect, int flags, const QString &text);
 QPixmap renderText(const QString &text, int minWidth, int pixelSize, int margin, const QColor &color,

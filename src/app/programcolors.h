@@ -18,6 +18,9 @@ inline const QColor PDarkGreen { 0x00, 0xA1, 0x4B };
 inline const QColor PDarkGray { 0x55, 0x55, 0x55 };
 inline const QColor PHighlight { 0x42, 0x8B, 0xCA };
 inline const QColor PViolet { 0x66, 0x00, 0x99 };
+// The sector numbers on a black finger picture in the dark theme: the rays' red (PRed, under 4:1
+// against black), lightened to a contrast of about 10:1.
+inline const QColor PSectorNumberOnDark { 0xFF, 0x8F, 0xA8 };
 } // namespace ProgramColors
 
 namespace ZoneColors {

@@ -63,6 +63,121 @@ private:
     QSize m_logical;
 };
 
+// The card's title, wrapped only between words (at blanks): a word is never cut. A word wider than
+// the card takes a smaller font, down to three fifths of the title's size, so that a long word
+// without blanks, as Japanese and German titles have ("エネルギーフィールド"), stays whole on one
+// line in a narrow card. Only a word too wide even then is cut where the line ends.
+class CardTitleLabel : public QLabel
+{
+public:
+    explicit CardTitleLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+    }
+
+    int heightForWidth(int width) const override
+    {
+        const QMargins margins = contentsMargins();
+        const int inner = width - margins.left() - margins.right() - 2 * margin();
+        const QFont font = fittedFont(inner);
+        // A shrunk title keeps the height of a line of the full size, so that it stands level
+        // with the titles of the cards beside it.
+        const int lines = int(wrapped(font, inner).size()) * QFontMetrics(font).lineSpacing();
+        return qMax(lines, fontMetrics().lineSpacing()) + margins.top() + margins.bottom() + 2 * margin();
+    }
+
+    // As narrow as the widest word in the smallest font.
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const QFont font = fittedFont(0);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &word : words())
+            widest = qMax(widest, metrics.horizontalAdvance(word));
+        return QSize(widest + margins.left() + margins.right() + 2 * margin(),
+                     metrics.lineSpacing() + margins.top() + margins.bottom() + 2 * margin());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QFont font = fittedFont(area.width());
+        const QStringList lines = wrapped(font, area.width());
+        const int spacing = QFontMetrics(font).lineSpacing();
+        QPainter painter(this);
+        painter.setFont(font);
+        painter.setPen(palette().color(foregroundRole()));
+        int y = area.top() + qMax(0, (area.height() - int(lines.size()) * spacing) / 2);
+        for (const QString &line : lines) {
+            painter.drawText(QRect(area.left(), y, area.width(), spacing),
+                             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, line);
+            y += spacing;
+        }
+    }
+
+private:
+    QStringList words() const { return text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+    // The title's font, made smaller until the widest word fits into width.
+    QFont fittedFont(int width) const
+    {
+        QFont font = this->font();
+        const bool pixels = font.pixelSize() > 0;
+        const double full = pixels ? font.pixelSize() : font.pointSizeF();
+        for (int step = 0; step <= 8; ++step) {
+            const double size = full * (20 - step) / 20;
+            if (pixels)
+                font.setPixelSize(qMax(1, qRound(size)));
+            else
+                font.setPointSizeF(size);
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (const QString &word : words())
+                widest = qMax(widest, metrics.horizontalAdvance(word));
+            if (widest <= width)
+                break;
+        }
+        return font;
+    }
+
+    // The lines of the title at width: as many words on a line as fit, a word alone on its line
+    // when it does not fit, cut into pieces only when even one word is too wide.
+    QStringList wrapped(const QFont &font, int width) const
+    {
+        const QFontMetrics metrics(font);
+        QStringList lines;
+        QString line;
+        for (const QString &word : words()) {
+            const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            lines << line;
+            line = word;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        QStringList cut;
+        for (const QString &whole : lines) {
+            QString rest = whole;
+            while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+                int keep = rest.size() - 1;
+                while (keep > 1 && metrics.horizontalAdvance(rest.left(keep)) > width)
+                    --keep;
+                if (keep > 1 && rest.at(keep - 1).isHighSurrogate())
+                    --keep;
+                cut << rest.left(keep);
+                rest = rest.mid(keep);
+            }
+            cut << rest;
+        }
+        return cut;
+    }
+};
+
 } // namespace
 
 QSize CardWidget::smallestPictureSize(const QSize &size)
@@ -80,7 +195,7 @@ CardWidget::CardWidget(QWidget *parent)
     m_column->setContentsMargins(6, 8, 6, 8);
     m_column->setSpacing(4);
 
-    m_title = new QLabel(this);
+    m_title = new CardTitleLabel(this);
     m_title->setProperty("class", QStringLiteral("largetitle"));
     // Titles are the account's option names ("analysis_name", ...): text, never markup.
     m_title->setTextFormat(Qt::PlainText);

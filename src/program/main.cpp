@@ -2,6 +2,7 @@
 #include "appengine.h"
 #include "appsession.h"
 #include "datafile.h"
+#include "drawingutils.h"
 #include "firstidlewatch.h"
 #include "iconsource.h"
 #include "languagemanager.h"
@@ -111,6 +112,9 @@ int main(int argc, char *argv[])
 {
     AppEngine::init();
     QApplication app(argc, argv);
+    // The desktop's generic family made concrete: the same digits and signs after words of every
+    // script.
+    QApplication::setFont(withConcreteFamily(QApplication::font()));
     const QString arguments = AppSession::joinArguments(argc, argv);
 
     AppConfig::instance()->holdWrites(true);

@@ -5,6 +5,7 @@
 #include "geometry.h"
 #include "imageareawidget.h"
 #include "programcolors.h"
+#include "thememanager.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,7 +204,7 @@ void EllipsePositionWidget::moveTrackPoint(QPointF p)
     setTrackPoints();
 }
 
-void EllipsePositionWidget::paintTo(QPainter &painter, const QRect &rect) const
+void EllipsePositionWidget::paintTo(QPainter &painter, const QRect &rect, bool dark) const
 {
     painter.save();
     painter.translate(rect.topLeft());
@@ -243,7 +244,9 @@ void EllipsePositionWidget::paintTo(QPainter &painter, const QRect &rect) const
             const QPoint a = frame.map(calcPolarPointRad(QPoint(0, 0), mid, diagonal));
             const QPoint b = frame.map(QPoint(0, 0));
             const QPoint q = intersectLineAndRect(a, b, numbers);
-            painter.setPen(ProgramColors::PRed);
+            // The picture is black: in the dark theme the numbers take the light red that reads
+            // on it, as on the finger panels.
+            painter.setPen(dark ? ProgramColors::PSectorNumberOnDark : ProgramColors::PRed);
             painter.drawText(QPointF(q.x() - zw / 2.0, q.y() + fh / 2.0), QString::number(n));
         }
     }
@@ -267,7 +270,7 @@ void EllipsePositionWidget::paintEvent(QPaintEvent *)
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    paintTo(painter, contentsRect());
+    paintTo(painter, contentsRect(), ThemeManager::exists() && ThemeManager::instance()->dark());
 }
 
 void EllipsePositionWidget::updateHoverCursor(const QPoint &position)

@@ -65,7 +65,8 @@ public:
     QPointF trackPoint(int handle) const { return m_handles.at(size_t(handle)); }
 
     // Draws the image, the erase radius, the sectors, the ellipse and the handles into rect.
-    void paintTo(QPainter &painter, const QRect &rect) const;
+    // dark: the dark theme's colours (sector numbers in a light red instead of the rays' red).
+    void paintTo(QPainter &painter, const QRect &rect, bool dark = false) const;
 
     static constexpr int EdgeMargin = 10;
     static constexpr double HandleRadius = 2.0;

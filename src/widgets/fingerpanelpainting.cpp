@@ -16,10 +16,6 @@
 #include <cmath>
 
 namespace {
-// The sector numbers' colour on a black background: the red of the rays, lightened to a contrast
-// of about 10:1 against black.
-const QColor SectorNumberOnDark { 0xFF, 0x8F, 0xA8 };
-
 // Adds the triangle centre-p1-p2 turning the same way as every other triangle of the path, so
 // the winding rule covers overlaps once instead of cancelling them.
 void addMaskTriangle(QPainterPath &path, const QPoint &centre, const QPoint &p1, const QPoint &p2)
@@ -216,7 +212,7 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         // The rays' red reads on white but hardly on black (a contrast of under 4:1): on a black
         // background the numbers take a light tint of it, which reads at the small number size.
         if (darkBackground)
-            painter.setPen(QPen(SectorNumberOnDark, 1));
+            painter.setPen(QPen(ProgramColors::PSectorNumberOnDark, 1));
         for (int i = 0; i < numberAt.size(); ++i)
             painter.drawText(numberAt.at(i), QString::number(i + 1));
         painter.setPen(QPen(ProgramColors::PRed, 1));

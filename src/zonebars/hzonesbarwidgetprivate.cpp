@@ -1,5 +1,6 @@
 #include "hzonesbarwidgetprivate.h"
 
+#include "colorcontrast.h"
 #include "colortable.h"
 #include "directionisolates.h"
 #include "drawingutils.h"
@@ -11,6 +12,23 @@
 #include <cmath>
 
 using ZoneBarGeometry::sameValue;
+
+namespace {
+// Text drawn on a coloured block: the usual colour where it reads (a contrast of at least 4.5),
+// else the other of white and dark grey, else black. The pale zone colours take dark text in
+// both themes, the strong ones white, and the mid tones that neither white nor grey reads on
+// (the pink zone, the data-set blue and green) black.
+QColor zoneBarTextOn(const QColor &fill, const QColor &usual)
+{
+    const QColor other
+        = usual == ProgramColors::POffWhite ? ProgramColors::PDarkGray : ProgramColors::POffWhite;
+    for (const QColor &candidate : { usual, other })
+        if (contrastRatio(candidate, fill) >= 4.5)
+            return candidate;
+    return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black)
+                                                                            : QColor(Qt::white);
+}
+} // namespace
 
 HZonesBarZone *HZonesBarWidgetPrivate::findZoneByValue(double value) const
 {
@@ -144,8 +162,9 @@ void HZonesBarWidgetPrivate::paintZones(QPainter &painter, const QRect &rect, in
             const int x = rtl ? block.left() + w - (bandWidth + offset) : block.left() + offset;
             painter.fillRect(QRect(x, top, bandWidth, hr), zone->subZoneColor());
         }
-        painter.setPen(zone->zoneColor().lightnessF() < 0.4 ? ProgramColors::POffWhite
-                                                            : ProgramColors::PDarkGray);
+        painter.setPen(zoneBarTextOn(zone->zoneColor(),
+                                     zone->zoneColor().lightnessF() < 0.4 ? ProgramColors::POffWhite
+                                                                          : ProgramColors::PDarkGray));
         painter.drawText(block, Qt::AlignCenter | Qt::TextSingleLine, zone->name());
     }
 }
@@ -244,8 +263,7 @@ QRect HZonesBarWidgetPrivate::paintBarValue(QPainter &painter, const QRect &area
         } else {
             flags |= Qt::AlignRight;
             textBox = bar.adjusted(10, 0, -10, 0);
-            if (color.lightnessF() < 0.5)
-                textColor = ProgramColors::POffWhite;
+            textColor = zoneBarTextOn(color, color.lightnessF() < 0.5 ? ProgramColors::POffWhite : textColor);
         }
     } else {
         bar = bar.normalized();
@@ -256,8 +274,7 @@ QRect HZonesBarWidgetPrivate::paintBarValue(QPainter &painter, const QRect &area
         } else {
             flags |= Qt::AlignLeft;
             textBox = bar.adjusted(10, 0, -10, 0);
-            if (color.lightnessF() < 0.5)
-                textColor = ProgramColors::POffWhite;
+            textColor = zoneBarTextOn(color, color.lightnessF() < 0.5 ? ProgramColors::POffWhite : textColor);
         }
     }
     if (bar.width() >= 2)

@@ -4,9 +4,12 @@
 
 #include <QtTest>
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 class TestDrawingUtils : public QObject
@@ -37,6 +40,8 @@ private slots:
     void fittedText();
     void renderedText();
     void documentSizes();
+    void numbersKeepTheFontAfterAnyWord_data();
+    void numbersKeepTheFontAfterAnyWord();
 };
 
 void TestDrawingUtils::polarPoints_data()
@@ -427,3 +432,32 @@ void TestDrawingUtils::documentSizes()
 
 QTEST_MAIN(TestDrawingUtils)
 #include "tst_drawingutils.moc"
+
+void TestDrawingUtils::numbersKeepTheFontAfterAnyWord_data()
+{
+    QTest::addColumn<QString>("text");
+    // Summary entries of the Japanese interface: a kana word, a kanji word, a Latin word.
+    QTest::newRow("kana") << QString::fromUtf8("生活リズム: 88%");
+    QTest::newRow("kanji") << QString::fromUtf8("心理: 86%");
+    QTest::newRow("latin") << QStringLiteral("Nutrition: 88%");
+}
+
+// With the desktop's generic family made concrete, the value after a name is drawn in the same
+// font whatever script the name is in.
+void TestDrawingUtils::numbersKeepTheFontAfterAnyWord()
+{
+    QFETCH(QString, text);
+    const QFont generic(QStringLiteral("Sans Serif"), 11);
+    const QFont font = withConcreteFamily(generic);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const int value = text.indexOf(QLatin1Char(':'));
+    const QList<QGlyphRun> runs = layout.glyphRuns(value, text.size() - value);
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs)
+        QCOMPARE(run.rawFont().familyName(), QFontInfo(generic).family());
+    QCOMPARE(font.family(), QFontInfo(generic).family());
+    QCOMPARE(font.pointSize(), 11);
+}

@@ -24,6 +24,8 @@ private slots:
     void narrowRow();
     void longTitleShowsEveryLine_data();
     void longTitleShowsEveryLine();
+    void longWordStaysWhole_data();
+    void longWordStaysWhole();
     void outlinePixels();
 };
 
@@ -200,6 +202,66 @@ void TestCardWidget::longTitleShowsEveryLine()
     QVERIFY(!title->geometry().intersects(panel->geometry()));
     const int lines = title->heightForWidth(title->width()) / title->fontMetrics().lineSpacing();
     QCOMPARE(lines > 1, wraps);
+}
+
+void TestCardWidget::longWordStaysWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("width");
+    // Japanese "Energy field", in a card of the summary of a 1000-pixel window and narrower.
+    QTest::newRow("Japanese, 150 wide") << QString::fromUtf8("エネルギーフィールド") << 150;
+    QTest::newRow("Japanese, 125 wide") << QString::fromUtf8("エネルギーフィールド") << 125;
+    QTest::newRow("German compound") << QStringLiteral("Energiefeldanalyse") << 150;
+}
+
+// A title word wider than its card, as a Japanese title without blanks is, is drawn whole on one
+// line in a smaller font instead of being cut in the middle.
+void TestCardWidget::longWordStaysWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(int, width);
+    QWidget window;
+    // The title size of the application's style sheet.
+    window.setStyleSheet(QStringLiteral("*[class~=\"largetitle\"] { font-size: 18px; }"));
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *card = new CardWidget(&window);
+    layout->addWidget(card);
+    card->setTitle(title);
+    card->setInfoButtonVisible(false);
+    card->setText(QStringLiteral("Energy 51.76"));
+    window.resize(width, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.width(), width);
+    auto *label = card->findChildren<QLabel *>().value(0);
+    QVERIFY(label && label->text() == title);
+    QCOMPARE(label->font().pixelSize(), 18);
+    // At its full size the word does not fit: the card really is too narrow for it.
+    QVERIFY(label->fontMetrics().horizontalAdvance(title) > label->contentsRect().width());
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    QVector<bool> inkRows(image.height(), false);
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                inkRows[y] = true;
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    int bands = 0;
+    for (int y = 0; y < image.height(); ++y)
+        bands += inkRows.at(y) && (y == 0 || !inkRows.at(y - 1)) ? 1 : 0;
+    QCOMPARE(bands, 1);
+    // The whole word, inside the label.
+    QVERIFY(left > 0 && right < image.width() - 1);
+    QFont smallest = label->font();
+    smallest.setPixelSize(18 * 3 / 5);
+    QVERIFY2(right - left + 1 >= QFontMetrics(smallest).horizontalAdvance(title) * 9 / 10,
+             qPrintable(QStringLiteral("%1 px of ink").arg(right - left + 1)));
 }
 
 void TestCardWidget::outlinePixels()

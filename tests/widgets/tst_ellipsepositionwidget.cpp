@@ -1,3 +1,4 @@
+#include "colorcontrast.h"
 #include "ellipsepositionwidget.h"
 #include "ellipsepossettings.h"
 #include "programcolors.h"
@@ -26,6 +27,8 @@ private slots:
     void changedFlag();
     void picture();
     void sectorsOnlyWhenShown();
+    void sectorNumbersReadInTheDarkTheme_data();
+    void sectorNumbersReadInTheDarkTheme();
 };
 
 void TestEllipsePositionWidget::limits_data()
@@ -254,6 +257,59 @@ void TestEllipsePositionWidget::sectorsOnlyWhenShown()
     const QImage shown = render();
     widgettest::savePicture(shown, QStringLiteral("ellipsepositionwidget-sectors"));
     QVERIFY(redPixels(shown) > 100);
+}
+
+void TestEllipsePositionWidget::sectorNumbersReadInTheDarkTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// The sector numbers on the black picture: in the dark theme they read at least 4.5:1 against it
+// (the rays' red gives under 4:1); in the light theme they keep the rays' red.
+void TestEllipsePositionWidget::sectorNumbersReadInTheDarkTheme()
+{
+    QFETCH(bool, dark);
+    EllipsePosSettings settings;
+    EllipsePositionWidget editor(&settings, QSize(200, 160));
+    QImage black(200, 160, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    editor.setImage(black);
+    editor.setShowEraseRadius(false);
+    settings.ellipse()->set(100, 80, 20, 20, 0);
+    TSectorSet sectors;
+    sectors.divideEqual(4);
+    editor.setSectors(sectors);
+    editor.setShowSectors(true);
+    QImage picture(editor.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        editor.paintTo(painter, picture.rect(), dark);
+    }
+    widgettest::savePicture(picture,
+                            QStringLiteral("ellipsepositionwidget-numbers-%1").arg(dark ? "dark" : "light"));
+    // The numbers stand where the middle rays meet the number frame: count the glyph pixels of
+    // each colour in the frame's band along the picture's edges, away from the rays.
+    const QFontMetrics metrics(QFont(), &picture);
+    const int band = 3 * metrics.height();
+    int readable = 0, red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool edge
+                = x < band || y < band || x >= picture.width() - band || y >= picture.height() - band;
+            const QColor pixel = picture.pixelColor(x, y);
+            if (!edge || pixel == QColor(Qt::black))
+                continue;
+            red += pixel == ProgramColors::PRed;
+            readable += contrastRatio(pixel, Qt::black) >= 4.5 && pixel.red() > pixel.green();
+        }
+    if (dark) {
+        QVERIFY2(readable >= 20, qPrintable(QString::number(readable)));
+    } else {
+        QVERIFY2(red >= 20, qPrintable(QString::number(red)));
+        QCOMPARE(readable, 0);
+    }
 }
 
 QTEST_MAIN(TestEllipsePositionWidget)

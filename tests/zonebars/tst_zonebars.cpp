@@ -1,6 +1,7 @@
 #include "analysisparams.h"
 #include "analysiszones.h"
 #include "analysiszoneslist.h"
+#include "colorcontrast.h"
 #include "colortable.h"
 #include "datafile.h"
 #include "hzonesbarwidget.h"
@@ -18,8 +19,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 
 // Zone bars: scale values, colours, empty rows, bar texts inside and beside the bars, right-to-left
 // painting, pictures and clicks; and the column of five bars read from a scan's results.
@@ -35,6 +36,8 @@ private slots:
     void colours();
     void emptyRows();
     void textInsideOrBeside();
+    void textReadsOnItsColour_data();
+    void textReadsOnItsColour();
     void rightToLeftMirrors();
     void scaleValuesNeverOverlap_data();
     void scaleValuesNeverOverlap();
@@ -255,6 +258,95 @@ void TestZoneBars::textInsideOrBeside()
     QVERIFY(count(longBar.adjusted(10, 2, -10, -2), white) > 10);
     QCOMPARE(count(QRect(QPoint(longBar.right() + 12, longBar.top()), QPoint(599, longBar.bottom())), dark),
              0);
+}
+
+void TestZoneBars::textReadsOnItsColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("dark");
+    const struct
+    {
+        const char *name;
+        QColor colour;
+    } colours[] = { { "pale green", ZoneColors::ZGreen },
+                    { "pale yellow", ZoneColors::ZYellow },
+                    { "orange", ZoneColors::ZOrange },
+                    { "light red", ZoneColors::ZLightRed },
+                    { "pink", ZoneColors::ZRed },
+                    { "dark blue", ProgramColors::PDarkBlue },
+                    { "data-set blue", ProgramColors::PLightBlue },
+                    { "data-set green", ProgramColors::PDarkGreen } };
+    for (const auto &c : colours) {
+        QTest::addRow("%s, light", c.name) << c.colour << false;
+        QTest::addRow("%s, dark", c.name) << c.colour << true;
+    }
+}
+
+// The number inside a bar and the zone name in its block read at least 4.5:1 on the colour they
+// sit on, in both themes.
+void TestZoneBars::textReadsOnItsColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, dark);
+    AnalysisZones set;
+    set.add(0, 100, 1, QStringLiteral("Zone"), colour);
+    set.calc();
+    HZonesBarWidget bar;
+    bar.addZone(set.zones().constFirst(), 25);
+    bar.setDrawZeroLine(false);
+    bar.addValue(QStringLiteral("row"), 88.5, QString(), colour);
+    bar.calcAll();
+    QImage image(QSize(600, 120), QImage::Format_ARGB32);
+    const QColor window = dark ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white);
+    image.fill(window);
+    {
+        QPainter painter(&image);
+        bar.paintTo(painter, image.rect(), dark);
+    }
+    const QRect barRect = bar.getBarValue(0)->barRect;
+    QVERIFY(barRect.width() > 400);
+    QCOMPARE(QColor(image.pixel(barRect.left() + 2, barRect.center().y())), colour);
+
+    // The text's own colour is the pixel that stands out most from the fill (glyph stems are
+    // fully covered); the text is there when enough pixels differ from the fill.
+    auto check = [&](const QRect &box, const char *what) {
+        double best = 1;
+        int differing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor pixel(image.pixel(x, y));
+                if (pixel.rgb() != colour.rgb())
+                    ++differing;
+                best = qMax(best, contrastRatio(pixel, colour));
+            }
+        if (differing < 20)
+            QFAIL(qPrintable(QStringLiteral("no %1 drawn").arg(QLatin1String(what))));
+        if (best < 4.5)
+            QFAIL(qPrintable(QStringLiteral("%1 reads %2:1 on %3")
+                                 .arg(QLatin1String(what))
+                                 .arg(best, 0, 'f', 2)
+                                 .arg(colour.name())));
+    };
+    // The value stands right-aligned in the bar, 10 pixels from its end.
+    // (the bar font: 15 pixels as whole points of the picture's resolution)
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(15 * 72 / image.logicalDpiY());
+    const int tw = QFontMetrics(font, &image).horizontalAdvance(QStringLiteral("88.50"));
+    check(QRect(QPoint(barRect.right() - 10 - tw - 2, barRect.top()),
+                QPoint(barRect.right() - 8, barRect.bottom())),
+          "value");
+
+    // The zone row: the lines below the bar whose left end has the zone's colour.
+    int top = -1, bottom = -1;
+    for (int y = barRect.bottom() + 3; y < image.height(); ++y) {
+        if (image.pixel(1, y) != colour.rgb())
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    QVERIFY(top > 0);
+    check(QRect(QPoint(200, top), QPoint(400, bottom)), "zone name");
 }
 
 void TestZoneBars::rightToLeftMirrors()
