@@ -2,16 +2,20 @@
 // texts, keys, page order, the stored tab order and the view settings.
 
 #include "appconfig.h"
+#include "analysiszoneslist.h"
 #include "aurawidget.h"
 #include "directionisolates.h"
 #include "energywindow.h"
 #include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "hzonesbarwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "multiimagepanel.h"
+#include "sebcontainerwidget.h"
 #include "thememanager.h"
+#include "translatedtables.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 
@@ -21,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <QAction>
@@ -105,6 +110,7 @@ private slots:
     void organValuesKeepTheirOrderRightToLeft();
     void expandButtonCoversNoRecommendation_data();
     void expandButtonCoversNoRecommendation();
+    void analysisHeadingsKeepTheScaleInOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -736,6 +742,41 @@ void TestEnergyWindowForm::expandButtonCoversNoRecommendation()
             QVERIFY(window.expandButton()->isChecked());
             QCOMPARE(window.expandButton()->text(), QStringLiteral("Collapse"));
         }
+    }
+}
+
+void TestEnergyWindowForm::analysisHeadingsKeepTheScaleInOrder()
+{
+    // Right to left, the heading of the sympathetic/parasympathetic bar ends with the energy unit's
+    // scale "(\u00d710\u02c9\u00b2)" in its own order after the program turned to Arabic.
+    const auto restore = qScopeGuard([] {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        AnalysisZonesList::instance()->loadItems();
+    });
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    AnalysisZonesList::instance()->loadItems();
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/lumetra_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const auto english = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TranslatedTables::rebuild();
+    EnergyWindow window;
+    const QString title = window.analysisBars()->organsDisbalanceDominationBar()->title();
+    const QString scale = QStringLiteral("(\u00d710\u02c9\u00b2)");
+    QVERIFY(!title.startsWith(QLatin1String("Balance")));
+    QString codes;
+    for (const QChar c : title)
+        codes += QString::number(c.unicode(), 16) + QLatin1Char(' ');
+    const int at = title.indexOf(scale);
+    QVERIFY2(at > 0, qPrintable(codes));
+    // The bar writes its title in capitals.
+    QFont capitals = window.font();
+    capitals.setCapitalization(QFont::AllUppercase);
+    for (const QFont &font : { window.font(), capitals }) {
+        const QVector<qreal> x = characterPositions(title, Qt::RightToLeft, font);
+        for (int i = 1; i < scale.size(); ++i)
+            QVERIFY2(x.at(at + i) > x.at(at + i - 1), qPrintable(codes));
     }
 }
 
