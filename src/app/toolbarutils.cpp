@@ -178,6 +178,7 @@ public:
         if (m_fitting || m_toolBar->orientation() != Qt::Horizontal || !m_toolBar->layout())
             return;
         m_fitting = true;
+        matchLabelSize();
         const QMargins layoutMargins = m_toolBar->layout()->contentsMargins();
         const bool handle = m_toolBar->isMovable() && qobject_cast<QMainWindow *>(m_toolBar->parentWidget());
         const int handleExtent =
@@ -207,6 +208,38 @@ public:
     }
 
 protected:
+    // The word "More" in the size of the bar's other words. The style sheet makes it bold and takes
+    // the rest of its font from the tool bar when the button is polished, which is before the
+    // style sheet has given the bar and its buttons their fonts: a tool bar with a font of its own
+    // (the main window's) would have a word in that size beside buttons in another.
+    void matchLabelSize()
+    {
+        if (!m_button)
+            return;
+        QToolButton *label = nullptr;
+        const QList<QAction *> actions = m_toolBar->actions();
+        for (QAction *action : actions) {
+            label = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action));
+            if (label)
+                break;
+        }
+        if (!label)
+            return;
+        label->ensurePolished();
+        const QFont wanted = label->font();
+        QFont font = m_button->font();
+        if (wanted.pixelSize() > 0) {
+            if (font.pixelSize() == wanted.pixelSize())
+                return;
+            font.setPixelSize(wanted.pixelSize());
+        } else {
+            if (font.pixelSize() <= 0 && qFuzzyCompare(font.pointSizeF(), wanted.pointSizeF()))
+                return;
+            font.setPointSizeF(wanted.pointSizeF());
+        }
+        m_button->setFont(font);
+    }
+
     void setOverflowCompact(bool compact)
     {
         const Qt::ToolButtonStyle style = compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;

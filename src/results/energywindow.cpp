@@ -49,7 +49,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -362,12 +361,23 @@ void EnergyWindow::buildPages()
                                  Qt::AlignHCenter);
     m_ui->analysisTopButtonLayout->addWidget(new ShareButton(
         this, [this](QString &n, QString &p, QString &t) { getAnalysisShareContent(n, p, t); }));
-    m_expandButton = new QToolButton(m_ui->AnalysisRecommendationsText);
+    // The expand button stands at the end of the recommendations' heading row, above their text:
+    // over the text it covered the first heading where lines start at its side (right to left)
+    // and the end of long lines.
+    m_expandButton = new QToolButton(m_ui->AnalysisTab);
+    m_expandButton->setObjectName(QStringLiteral("AnalysisExpandButton"));
     m_expandButton->setCheckable(true);
     m_expandButton->setText(tr("Expand"));
     m_expandButton->setProperty("class", QStringLiteral("btn-info btn_big"));
     connect(m_expandButton, &QToolButton::toggled, this, &EnergyWindow::expandAnalysisTextButtonClicked);
-    QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
+    const int headingAt = m_ui->AnalysisTabLayout->indexOf(m_ui->label);
+    m_ui->AnalysisTabLayout->removeWidget(m_ui->label);
+    auto *headingRow = new QHBoxLayout;
+    headingRow->setObjectName(QStringLiteral("AnalysisRecommendationsHeadingLayout"));
+    headingRow->setSpacing(8);
+    headingRow->addWidget(m_ui->label, 1, Qt::AlignVCenter);
+    headingRow->addWidget(m_expandButton, 0, Qt::AlignVCenter);
+    m_ui->AnalysisTabLayout->insertLayout(headingAt, headingRow);
 
     // Biorhythms, doshas, lifestyle, enneagram
     m_biorhythms = new BiorhythmsPage(this, m_ui.get());
@@ -618,7 +628,6 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
     ExpWindow::resizeEvent(event);
     if (m_auraChakras)
         m_auraChakras->waiting()->resizeToParent();
-    updateExpandAnalysisTextButtonPosition();
 }
 
 QWidget *EnergyWindow::getToolbarWidget() const

@@ -186,7 +186,6 @@ private slots:
     void teethCardInfoClicked();
     void updateDiagramLayout(bool showArea);
     void expandAnalysisTextButtonClicked(bool checked);
-    void updateExpandAnalysisTextButtonPosition();
 
     void fingerPanelClicked(FingerType::Type finger);
     void onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger);

@@ -259,7 +259,6 @@ void EnergyWindow::on_actionBalance_triggered()
 void EnergyWindow::on_actionAnalysis_triggered()
 {
     showPage(m_ui->AnalysisTab);
-    updateExpandAnalysisTextButtonPosition();
 }
 
 void EnergyWindow::on_actionVertebras_triggered()

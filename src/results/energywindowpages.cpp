@@ -89,12 +89,6 @@ void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
         area->setMaximumHeight(checked ? 150 : 2000);
 }
 
-void EnergyWindow::updateExpandAnalysisTextButtonPosition()
-{
-    if (m_expandButton)
-        m_expandButton->move(m_ui->AnalysisRecommendationsText->width() - m_expandButton->width() - 26, 4);
-}
-
 void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &errorstring)
 {
     // The download source serves every window and list: only the shown scan's report counts.

@@ -3,6 +3,7 @@
 #include "organspage.h"
 
 #include "datafile.h"
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "energywindow.h"
 #include "fingerpanel.h"
@@ -29,12 +30,15 @@
 
 namespace {
 
+// "Head (5.12/96%)": right to left the value run stays one left-to-right run, or its percentage
+// and numbers are reordered ("(%5.12/96)").
 QString organRowText(const QString &name, double value, bool pair, double balance)
 {
-    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
+    QString values = QStringLiteral("(") + QString::number(value, 'f', 2);
     if (pair)
-        text += QStringLiteral("/%1%").arg(std::lround(balance));
-    return text + QLatin1Char(')');
+        values += QStringLiteral("/%1%").arg(std::lround(balance));
+    values += QLatin1Char(')');
+    return name + QLatin1Char(' ') + DirectionIsolates::ltr(values);
 }
 
 QIcon organRowIcon(double value, bool pair, double balance)
@@ -204,7 +208,8 @@ void OrgansPage::showSelectedTreeItem()
     m_ui->LeftScreenValueLabel->hide();
     m_ui->RightScreenValueLabel->hide();
     QTreeWidgetItem *item = selected.first();
-    m_ui->ScreenOrgNameLabel->setText(item->text(0) + createEnergySuffix(true));
+    // The title is rich text (the unit's scale is a superscript): the organ's name is shown as written.
+    m_ui->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + createEnergySuffix(true));
     const OrgansParams *organs = m_host->document()->organsParams();
     const int index = item->data(0, Qt::UserRole).toInt();
     QVector<const Organ *> list;
@@ -245,7 +250,7 @@ void OrgansPage::showSelectedMeridian()
     m_ui->YinYangLeftValueLabel->hide();
     m_ui->YinYangRightValueLabel->hide();
     m_meridianPictures->changeImage(row);
-    m_ui->YinYangOrgNameLabel->setText(selected.first()->text() + createEnergySuffix(true));
+    m_ui->YinYangOrgNameLabel->setText(selected.first()->text().toHtmlEscaped() + createEnergySuffix(true));
     const OrgansParams *organs = m_host->document()->organsParams();
     const bool valid = row >= 0 && row < organs->meridians().size();
     if (valid) {

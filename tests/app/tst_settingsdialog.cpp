@@ -18,11 +18,15 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 
 using TabOrder = QList<QPair<QString, bool>>;
@@ -160,6 +164,8 @@ private slots:
     void colorPickerChoice_data();
     void colorPickerChoice();
     void darkThemeWithOneClickOnOk();
+    void everyTabReachable_data();
+    void everyTabReachable();
 
 private:
     FakeThemeChangeDetector *m_detector = nullptr;
@@ -705,6 +711,101 @@ void TestSettingsDialog::darkThemeWithOneClickOnOk()
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
     QVERIFY(!QApplication::overrideCursor());
     theme->setDarkTheme(false);
+}
+
+void TestSettingsDialog::everyTabReachable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("screenWidth");
+
+    for (const char *language : { "ar", "de" })
+        for (const bool dark : { false, true })
+            for (const int width : { 1000, 600 })
+                QTest::addRow("%s, %s, %d pixels", language, dark ? "dark" : "light", width)
+                    << QString::fromLatin1(language) << dark << width;
+}
+
+// With a translation whose tab titles are long, on a small screen, every tab of the dialog is
+// reached with the mouse: it is in sight or comes into sight through the tab row's scroll
+// buttons, and a click on it opens it. Where the screen has the room, the dialog shows the whole
+// row at once.
+void TestSettingsDialog::everyTabReachable()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    QFETCH(int, screenWidth);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const bool rightToLeft = language == QLatin1String("ar");
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        qApp->setStyleSheet(QString());
+    });
+    // The program's style and the theme's style sheet, as at the program's start.
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setAutoTheme(false);
+    ThemeManager::instance()->setTheme(dark);
+
+    SettingsDialog dialog(nullptr);
+    const Controls ui(dialog);
+    auto *tabs = ui.get<QTabWidget>("MainTabWidget");
+    QTabBar *bar = tabs->tabBar();
+    QVERIFY(tabs->tabText(3) != QStringLiteral("Main tabs"));
+    // The dialog on a screen of the given width: it may be no wider.
+    dialog.setMaximumWidth(screenWidth);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() <= screenWidth);
+
+    const auto scrollButtons = [bar] {
+        QList<QToolButton *> shown;
+        for (QToolButton *button : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (button->isVisible())
+                shown.append(button);
+        return shown;
+    };
+    // A tab is in sight when all of it is inside the row and under no scroll button.
+    const auto inSight = [bar, &scrollButtons](int index) {
+        const QRect tab = bar->tabRect(index);
+        if (!bar->rect().contains(tab))
+            return false;
+        for (const QToolButton *button : scrollButtons())
+            if (button->geometry().intersects(tab))
+                return false;
+        return true;
+    };
+    // The dialog hides no tab while it may still grow.
+    const int wholeRow = bar->tabRect(0).united(bar->tabRect(tabs->count() - 1)).width();
+    const int room = qMin(screenWidth, dialog.screen()->availableGeometry().width());
+    QVERIFY2((scrollButtons().isEmpty() && bar->width() >= wholeRow) || dialog.frameGeometry().width() >= room,
+             qPrintable(QStringLiteral("row %1 of %2 pixels shown in a dialog %3 pixels wide")
+                            .arg(bar->width())
+                            .arg(wholeRow)
+                            .arg(dialog.width())));
+
+    for (const int index : { tabs->count() - 1, 0, 3, 1, 4, 2 }) {
+        // Up to ten clicks on each scroll button the row shows, until the tab is in sight.
+        for (int round = 0; round < 2 && !inSight(index); ++round) {
+            const QList<QToolButton *> buttons = scrollButtons();
+            if (round >= buttons.size())
+                break;
+            QToolButton *button = buttons.at(round);
+            for (int click = 0; click < 10 && !inSight(index) && button->isEnabled(); ++click)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QVERIFY2(inSight(index), qPrintable(QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
+                                                 .arg(index)
+                                                 .arg(tabs->tabText(index))
+                                                 .arg(bar->tabRect(index).x())
+                                                 .arg(bar->width())));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        QCOMPARE(tabs->currentIndex(), index);
+    }
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -13,6 +13,8 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QSplitter>
@@ -73,6 +75,8 @@ private slots:
     void overflowStandsOut();
     void overflowSqueezesNoButton_data();
     void overflowSqueezesNoButton();
+    void overflowWordAsLargeAsTheLabels_data();
+    void overflowWordAsLargeAsTheLabels();
     void logoOnEitherTheme_data();
     void logoOnEitherTheme();
     void smallWidgets();
@@ -574,6 +578,62 @@ void TestUtilsGui::overflowSqueezesNoButton()
     QVERIFY(overflowing > 100);
     // Beside the wide "Als Bild speichern" the word costs no button; among the icons it would.
     QVERIFY2(worded > 20 && worded < overflowing, qPrintable(QStringLiteral("%1 of %2").arg(worded).arg(overflowing)));
+}
+
+void TestUtilsGui::overflowWordAsLargeAsTheLabels_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("light, left to right") << false << Qt::LeftToRight;
+    QTest::newRow("dark, right to left") << true << Qt::RightToLeft;
+    QTest::newRow("light, right to left") << false << Qt::RightToLeft;
+}
+
+void TestUtilsGui::overflowWordAsLargeAsTheLabels()
+{
+    // The main window's tool bar: a smaller font of its own, each button's word under its icon.
+    // In a narrow window the "More" button's word is written as large as the buttons' words.
+    QFETCH(bool, dark);
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+
+    QMainWindow window;
+    auto *bar = new QToolBar(&window);
+    QFont small = bar->font();
+    small.setPointSize(8);
+    bar->setFont(small);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    window.addToolBar(Qt::TopToolBarArea, bar);
+    QPixmap square(24, 24);
+    square.fill(Qt::darkCyan);
+    for (int i = 0; i < 14; ++i)
+        bar->addAction(QIcon(square), QStringLiteral("Database %1").arg(i));
+    markToolBarOverflow(bar);
+    window.resize(560, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    QCOMPARE(more->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    const QWidget *label = bar->widgetForAction(bar->actions().first());
+    QVERIFY(label && label->isVisible());
+    const QFontInfo word(more->font());
+    const QFontInfo labels(label->font());
+    QVERIFY2(word.pixelSize() == labels.pixelSize(),
+             qPrintable(QStringLiteral("\"More\" %1 px, the labels %2 px").arg(word.pixelSize()).arg(labels.pixelSize())));
+    // Its word still fits beside the icon.
+    QVERIFY(more->width() >= bar->iconSize().width() + more->fontMetrics().horizontalAdvance(more->text()));
+    theme->setDarkTheme(false);
 }
 
 void TestUtilsGui::logoOnEitherTheme_data()

@@ -2,17 +2,31 @@
 // texts, keys, page order, the stored tab order and the view settings.
 
 #include "appconfig.h"
+#include "analysiszoneslist.h"
 #include "aurawidget.h"
+#include "directionisolates.h"
 #include "energywindow.h"
 #include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "hzonesbarwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "multiimagepanel.h"
+#include "sebcontainerwidget.h"
 #include "thememanager.h"
+#include "translatedtables.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QTreeWidget>
 
 #include <QAction>
 #include <QJsonDocument>
@@ -25,6 +39,48 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+// Where each character of text starts when a widget lays the text out in one line in the given
+// direction (the bidirectional order the tree and labels paint in).
+QVector<qreal> characterPositions(const QString &text, Qt::LayoutDirection direction, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QVector<qreal> positions;
+    for (int i = 0; i < text.size(); ++i)
+        positions.append(line.cursorToX(i));
+    return positions;
+}
+
+// The rectangles of the lines of the text box's document that are in sight, in window coordinates.
+QVector<QRect> visibleTextLines(const QTextEdit *edit, const QWidget *window)
+{
+    QVector<QRect> lines;
+    const QWidget *viewport = edit->viewport();
+    const QPoint scroll(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
+    QAbstractTextDocumentLayout *layout = edit->document()->documentLayout();
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = layout->blockBoundingRect(block).topLeft() - scroll;
+        const QTextLayout *text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QRect line = text->lineAt(i).naturalTextRect().translated(origin).toAlignedRect();
+            const QRect shown = line.intersected(viewport->rect());
+            if (!shown.isEmpty() && text->lineAt(i).textLength() > 0)
+                lines.append(QRect(viewport->mapTo(window, shown.topLeft()), shown.size()));
+        }
+    }
+    return lines;
+}
+
+} // namespace
 
 class TestEnergyWindowForm : public QObject
 {
@@ -50,6 +106,11 @@ private slots:
     void productsOnPaperInTheDarkTheme();
     void sideEnergiesStayReadableInANarrowWindow_data();
     void sideEnergiesStayReadableInANarrowWindow();
+    void organValuesKeepTheirOrderRightToLeft_data();
+    void organValuesKeepTheirOrderRightToLeft();
+    void expandButtonCoversNoRecommendation_data();
+    void expandButtonCoversNoRecommendation();
+    void analysisHeadingsKeepTheScaleInOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -565,6 +626,157 @@ void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow()
                                 .arg(room.height())
                                 .arg(needed.width())
                                 .arg(needed.height())));
+    }
+}
+
+void TestEnergyWindowForm::organValuesKeepTheirOrderRightToLeft_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pair");
+    QTest::addColumn<QString>("run");
+
+    QTest::newRow("system with balance") << QStringLiteral("\u0627\u0644\u0631\u0623\u0633") << true
+                                         << QStringLiteral("(5.12/96%)");
+    QTest::newRow("organ without balance") << QStringLiteral("\u0627\u0644\u0642\u0644\u0628") << false
+                                           << QStringLiteral("(5.12)");
+}
+
+void TestEnergyWindowForm::organValuesKeepTheirOrderRightToLeft()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, pair);
+    QFETCH(QString, run);
+
+    // An Arabic organs tree: the value run after the organ's name reads "(5.12/96%)" from left to
+    // right, each of its characters right of the one before, as in a left-to-right program.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    EnergyWindow window;
+    QTreeWidgetItem *row = window.addScreenTreeItem(name, 5.1234, 0, pair, 95.6, nullptr);
+    const QString shown = row->text(0);
+    QCOMPARE(DirectionIsolates::stripped(shown), name + QLatin1Char(' ') + run);
+
+    const int at = shown.indexOf(run);
+    QVERIFY2(at > 0, qPrintable(shown));
+    const QVector<qreal> x
+        = characterPositions(shown, Qt::RightToLeft, window.form()->ScreenTreeWidget->font());
+    for (int i = 1; i < run.size(); ++i)
+        QVERIFY2(x.at(at + i) > x.at(at + i - 1),
+                 qPrintable(QStringLiteral("\"%1\" stands left of \"%2\" in %3")
+                                .arg(run.at(i))
+                                .arg(run.at(i - 1))
+                                .arg(run)));
+    // The name stays right of its values.
+    QVERIFY(x.at(0) > x.at(at + run.size() - 1));
+
+    // Left to right the row is its characters only.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(window.addScreenTreeItem(QStringLiteral("Head"), 5.1234, 1, pair, 95.6, nullptr)->text(0),
+             QStringLiteral("Head ") + run);
+}
+
+void TestEnergyWindowForm::expandButtonCoversNoRecommendation_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("right to left, 1000 x 700") << Qt::RightToLeft << QSize(1000, 700);
+    QTest::newRow("right to left, 1600 x 1000") << Qt::RightToLeft << QSize(1600, 1000);
+    QTest::newRow("left to right, 1000 x 700") << Qt::LeftToRight << QSize(1000, 700);
+    QTest::newRow("left to right, 1600 x 1000") << Qt::LeftToRight << QSize(1600, 1000);
+}
+
+void TestEnergyWindowForm::expandButtonCoversNoRecommendation()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QSize, size);
+
+    // The recommendations of the analysis page start with a heading whose line reaches the far
+    // side of the box: the expand button stands where it covers none of their lines, before and
+    // after it is pressed.
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    EnergyWindow window;
+    window.resize(size);
+    Ui_EnergyWindow *ui = window.form();
+    const QString heading = direction == Qt::RightToLeft
+        ? QStringLiteral("\u062a\u0648\u0627\u0632\u0646 \u0627\u0644\u062c\u0647\u0627\u0632 "
+                         "\u0627\u0644\u0648\u062f\u064a")
+        : QStringLiteral("Stress");
+    QString html;
+    for (int i = 0; i < 3; ++i)
+        html += QStringLiteral("<h2>%1</h2><p>%2</p>")
+                    .arg(heading, QString(heading + QLatin1Char(' ')).repeated(12 * (i + 1)));
+    ui->AnalysisRecommendationsText->setHtml(html);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolButton *analysis = nullptr;
+    for (QToolButton *button : ui->mainToolBar->findChildren<QToolButton *>())
+        if (button->defaultAction() == ui->actionAnalysis)
+            analysis = button;
+    QVERIFY(analysis);
+    QTest::mouseClick(analysis, Qt::LeftButton);
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->AnalysisTab);
+    QTRY_VERIFY(window.expandButton()->isVisible());
+
+    for (const bool expanded : { false, true }) {
+        QCoreApplication::processEvents();
+        const QRect button(window.expandButton()->mapTo(&window, QPoint(0, 0)), window.expandButton()->size());
+        const QVector<QRect> lines = visibleTextLines(ui->AnalysisRecommendationsText, &window);
+        QVERIFY(!lines.isEmpty());
+        for (const QRect &line : lines)
+            QVERIFY2(!line.intersects(button),
+                     qPrintable(QStringLiteral("button %1,%2 %3x%4 over the line %5,%6 %7x%8")
+                                    .arg(button.x())
+                                    .arg(button.y())
+                                    .arg(button.width())
+                                    .arg(button.height())
+                                    .arg(line.x())
+                                    .arg(line.y())
+                                    .arg(line.width())
+                                    .arg(line.height())));
+        // The whole button is in sight.
+        QVERIFY(window.rect().contains(button));
+        if (!expanded) {
+            QTest::mouseClick(window.expandButton(), Qt::LeftButton);
+            QVERIFY(window.expandButton()->isChecked());
+            QCOMPARE(window.expandButton()->text(), QStringLiteral("Collapse"));
+        }
+    }
+}
+
+void TestEnergyWindowForm::analysisHeadingsKeepTheScaleInOrder()
+{
+    // Right to left, the heading of the sympathetic/parasympathetic bar ends with the energy unit's
+    // scale "(\u00d710\u02c9\u00b2)" in its own order after the program turned to Arabic.
+    const auto restore = qScopeGuard([] {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        AnalysisZonesList::instance()->loadItems();
+    });
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    AnalysisZonesList::instance()->loadItems();
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/lumetra_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const auto english = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TranslatedTables::rebuild();
+    EnergyWindow window;
+    const QString title = window.analysisBars()->organsDisbalanceDominationBar()->title();
+    const QString scale = QStringLiteral("(\u00d710\u02c9\u00b2)");
+    QVERIFY(!title.startsWith(QLatin1String("Balance")));
+    QString codes;
+    for (const QChar c : title)
+        codes += QString::number(c.unicode(), 16) + QLatin1Char(' ');
+    const int at = title.indexOf(scale);
+    QVERIFY2(at > 0, qPrintable(codes));
+    // The bar writes its title in capitals.
+    QFont capitals = window.font();
+    capitals.setCapitalization(QFont::AllUppercase);
+    for (const QFont &font : { window.font(), capitals }) {
+        const QVector<qreal> x = characterPositions(title, Qt::RightToLeft, font);
+        for (int i = 1; i < scale.size(); ++i)
+            QVERIFY2(x.at(at + i) > x.at(at + i - 1), qPrintable(codes));
     }
 }
 
