@@ -1,6 +1,6 @@
 // The finger panel drawn into fixed-size images: caption band colours, placeholder pictures, the
 // sector mask (alpha 230, overlapping sectors covered once), the dark-theme transparency, the state
-// icon, and the panel's state rules, pictures and settings.
+// icon, the overlay kept on a letterboxed picture, and the panel's state rules, pictures and settings.
 
 #include "appconfig.h"
 #include "contour.h"
