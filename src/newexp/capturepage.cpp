@@ -156,12 +156,27 @@ void CapturePage::addControlRow(const QList<QWidget *> &afterScan, const QList<Q
     controls->addWidget(m_cancel);
     m_layout->addLayout(controls);
     m_controls = controls;
+    // The further lines of the row, empty (and taking no room) until the row has to wrap; then the
+    // controls after the gap move there, at their right end as in the one line.
+    for (int line = 0; line < 3; ++line) {
+        auto *further = new QHBoxLayout;
+        further->addStretch(1);
+        m_layout->addLayout(further);
+        m_furtherLines << further;
+    }
+    bool afterGap = false;
     for (int i = 0; i < controls->count(); ++i) {
-        auto *button = qobject_cast<QToolButton *>(controls->itemAt(i)->widget());
+        QLayoutItem *item = controls->itemAt(i);
+        if (item->spacerItem())
+            afterGap = true;
+        else if (afterGap && item->widget())
+            m_wrappingControls << item->widget();
+        auto *button = qobject_cast<QToolButton *>(item->widget());
         if (button && button->property("class").toString().contains(QLatin1String("btn_big"))
             && button->toolButtonStyle() != Qt::ToolButtonIconOnly)
             m_rowButtons << button;
     }
+    m_lineOfControl.fill(0, m_wrappingControls.size());
 }
 
 void CapturePage::resizeEvent(QResizeEvent *event)
@@ -174,11 +189,60 @@ void CapturePage::fitControlRow()
 {
     if (!m_controls)
         return;
-    // The width the row asks for is measured with the wide buttons and kept while they are narrow.
-    if (!m_narrowRow)
+    // The width the row asks for is measured with the wide buttons on one line and kept while
+    // they are narrow; the width of the narrow buttons on one line is kept while the row wraps.
+    if (!m_narrowRow && !m_wrappedRow) {
+        m_controls->invalidate();
         m_wideRowWidth = m_controls->sizeHint().width();
+    }
     const QMargins margins = m_layout->contentsMargins();
-    const bool narrow = width() - margins.left() - margins.right() < m_wideRowWidth;
+    const int room = width() - margins.left() - margins.right();
+    const bool narrow = room < m_wideRowWidth;
+    setNarrowRow(narrow);
+    if (narrow && !m_wrappedRow) {
+        // The layout keeps the buttons' sizes from before the new room at their sides.
+        m_controls->invalidate();
+        m_narrowRowWidth = m_controls->sizeHint().width();
+    }
+    m_wrappedRow = narrow && room < m_narrowRowWidth;
+    placeWrappingControls(m_wrappedRow ? room : -1);
+}
+
+void CapturePage::placeWrappingControls(int room)
+{
+    // Line 0 is the row itself; the controls after its gap fill the further lines in their order,
+    // each line as many as fit, the last line the rest.
+    QVector<int> lineOf(m_wrappingControls.size(), 0);
+    if (room >= 0) {
+        const int spacing = m_controls->spacing() >= 0 ? m_controls->spacing() : 6;
+        int line = 1;
+        int used = 0;
+        for (int i = 0; i < m_wrappingControls.size(); ++i) {
+            QWidget *control = m_wrappingControls.at(i);
+            const int width = control->isHidden() ? 0 : control->sizeHint().width();
+            if (used > 0 && width > 0 && used + spacing + width > room && line < m_furtherLines.size()) {
+                ++line;
+                used = 0;
+            }
+            if (width > 0)
+                used += (used > 0 ? spacing : 0) + width;
+            lineOf[i] = line;
+        }
+    }
+    if (lineOf == m_lineOfControl)
+        return;
+    m_lineOfControl = lineOf;
+    for (QWidget *control : qAsConst(m_wrappingControls)) {
+        m_controls->removeWidget(control);
+        for (QHBoxLayout *further : qAsConst(m_furtherLines))
+            further->removeWidget(control);
+    }
+    for (int i = 0; i < m_wrappingControls.size(); ++i)
+        (lineOf.at(i) == 0 ? m_controls : m_furtherLines.at(lineOf.at(i) - 1))->addWidget(m_wrappingControls.at(i));
+}
+
+void CapturePage::setNarrowRow(bool narrow)
+{
     if (narrow == m_narrowRow)
         return;
     m_narrowRow = narrow;

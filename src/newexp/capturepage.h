@@ -13,6 +13,7 @@
 #include "fingertype.h"
 
 #include <QList>
+#include <QVector>
 #include <QWidget>
 
 struct CalcParams;
@@ -101,8 +102,13 @@ private:
     void followWaitSeconds();
     void followAutoClean();
     // In a page narrower than the row of big buttons needs, the buttons give up most of the room
-    // at their sides, so that each still shows its whole text.
+    // at their sides, so that each still shows its whole text; where even that is too wide, the
+    // controls after the gap of the row go to a second line.
     void fitControlRow();
+    void setNarrowRow(bool narrow);
+    // The controls after the row's gap on as many further lines as `room` needs; all on the row
+    // itself when `room` is negative.
+    void placeWrappingControls(int room);
 
     const ExperimentTypes::Type m_kind;
     const QString m_prefix;
@@ -119,7 +125,12 @@ private:
     QToolButton *m_reset = nullptr;
     QToolButton *m_cancel = nullptr;
     QHBoxLayout *m_controls = nullptr;
+    QList<QHBoxLayout *> m_furtherLines;
     QList<QToolButton *> m_rowButtons;
+    QList<QWidget *> m_wrappingControls;
+    QVector<int> m_lineOfControl;
     int m_wideRowWidth = 0;
+    int m_narrowRowWidth = 0;
     bool m_narrowRow = false;
+    bool m_wrappedRow = false;
 };

@@ -22,6 +22,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -137,6 +138,10 @@ public:
     bool isEmptyImage() const { return m_original.isNull(); }
     QVector<QRgb> getCurrentImagePalette() const;
     void paintTo(QPainter &painter, QRect rect, bool dark) const;
+    // Where the last paintTo drew the picture (centred in its rectangle with the image's shape)
+    // and the boxes of the sector numbers it wrote on it; empty before a picture was painted.
+    QRect lastImageRect() const { return m_lastImageRect; }
+    const QVector<QRect> &lastSectorNumberRects() const { return m_lastNumberRects; }
     QPixmap renderToPixmap(bool withSectorNames) const;
     // Writes renderToPixmap() as PNG; false without a picture or when the file cannot be written.
     bool saveAsPicture(const QString &fileName, bool withSectorNames) const;
@@ -270,6 +275,8 @@ private:
     // every paint), and the image it was made from.
     mutable QImage m_screenImage;
     mutable QImage m_screenSource;
+    mutable QRect m_lastImageRect;
+    mutable QVector<QRect> m_lastNumberRects;
     std::array<int, 256> m_spectrum {};
     FingerPanelEllipse m_ellipse;
     bool m_useStatSectors = false;

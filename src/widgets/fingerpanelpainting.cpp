@@ -85,6 +85,8 @@ const QImage &FingerPanel::screenImage(const QImage &source) const
 
 void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
 {
+    m_lastImageRect = QRect();
+    m_lastNumberRects.clear();
     if (m_showFingerName) {
         painter.save();
         painter.setFont(m_nameFont);
@@ -132,7 +134,9 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
     const QSize scaled = imageSize.scaled(rect.size(), Qt::KeepAspectRatio);
     const int left = (rect.left() + rect.right()) / 2 - scaled.width() / 2;
     const int top = (rect.top() + rect.bottom()) / 2 - scaled.height() / 2;
-    painter.drawImage(QRect(QPoint(left, top), scaled), screenImage(*image));
+    const QRect imageRect(QPoint(left, top), scaled);
+    m_lastImageRect = imageRect;
+    painter.drawImage(imageRect, screenImage(*image));
     const double scaleX = double(scaled.width()) / imageSize.width();
     const double scaleY = double(scaled.height()) / imageSize.height();
     QTransform toPanel;
@@ -144,6 +148,14 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
 
     const double length = 2.0 * qMax(imageSize.width(), imageSize.height());
     const bool ellipseValid = m_ellipse.axisA > 0 && m_ellipse.axisB > 0;
+
+    // Everything drawn over the picture stays on it: in a panel of another shape than the image
+    // (a wide row, a tall column) the picture is centred with bands beside it, and rays, numbers,
+    // mask and centre lines belong to the picture, not to the bands.
+    // The centring may leave one column or row of the rectangle beside the picture.
+    const QRect overlayRect = imageRect.adjusted(-1, -1, 1, 1) & rect;
+    painter.save();
+    painter.setClipRect(overlayRect, Qt::IntersectClip);
 
     if (!m_selectedSectors.isEmpty()) {
         QColor maskColour = darkBackground ? Qt::black : Qt::white;
@@ -169,8 +181,8 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         painter.setPen(QPen(ProgramColors::PDarkGreen, 0.5));
         painter.setBrush(Qt::NoBrush);
         const QPointF centre = toPanel.map(QPointF(m_imageCenter));
-        painter.drawLine(QPointF(centre.x(), rect.top()), QPointF(centre.x(), rect.bottom()));
-        painter.drawLine(QPointF(rect.left(), centre.y()), QPointF(rect.right(), centre.y()));
+        painter.drawLine(QPointF(centre.x(), overlayRect.top()), QPointF(centre.x(), overlayRect.bottom()));
+        painter.drawLine(QPointF(overlayRect.left(), centre.y()), QPointF(overlayRect.right(), centre.y()));
         painter.drawEllipse(centre, 58 * scaleX, 58 * scaleY);
     }
 
@@ -191,7 +203,7 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         const QFontMetrics metrics = painter.fontMetrics();
         const int h = metrics.height();
         const int w = metrics.horizontalAdvance(QLatin1Char('0'));
-        const QRect numberArea = rect.adjusted(w, h, -w, -h);
+        const QRect numberArea = overlayRect.adjusted(w, h, -w, -h);
         const QPointF origin = sectorToPanel.map(QPointF(0, 0));
         const QVector<FingerPanelSector> &sectors = m_sectors[m_useStatSectors ? 1 : 0];
         QVector<QPoint> numberAt;
@@ -206,8 +218,22 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
                                    .map(QPointF(std::trunc(length * std::cos(middle)),
                                                 std::trunc(length * std::sin(middle))))
                                    .toPoint();
-            const QPoint at = intersectLineAndRect(far, origin.toPoint(), numberArea);
-            numberAt.append(QPoint(at.x() - w / 2, at.y() + h / 2));
+            const QPoint at = numberArea.isValid() ? intersectLineAndRect(far, origin.toPoint(), numberArea)
+                                                   : overlayRect.center();
+            // The whole number on the picture: a number of two digits at its right edge moves in.
+            const QString number = QString::number(i + 1);
+            QRect box(at.x() - w / 2, at.y() + h / 2 - metrics.ascent(), metrics.horizontalAdvance(number),
+                      metrics.ascent() + metrics.descent());
+            if (box.right() > overlayRect.right())
+                box.moveRight(overlayRect.right());
+            if (box.left() < overlayRect.left())
+                box.moveLeft(overlayRect.left());
+            if (box.bottom() > overlayRect.bottom())
+                box.moveBottom(overlayRect.bottom());
+            if (box.top() < overlayRect.top())
+                box.moveTop(overlayRect.top());
+            numberAt.append(QPoint(box.left(), box.top() + metrics.ascent()));
+            m_lastNumberRects.append(box);
         }
         // The rays' red reads on white but hardly on black (a contrast of under 4:1): on a black
         // background the numbers take a light tint of it, which reads at the small number size.
@@ -221,6 +247,7 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
             painter.drawLine(origin, sectorToPanel.map(QPointF(length, 0)));
         }
     }
+    painter.restore();
 
     const QIcon *stateIcon = m_panelState == IMG_OK ? &m_okIcon
         : m_panelState == IMG_WARNING               ? &m_warnIcon

@@ -1,8 +1,9 @@
 // The one-image page of the new-scan page against the emulated device and the stand-in server:
 // the statistics plot following the captured images (also removed and edited ones) and the
 // sector choice, the series settings handed to the device, a failed recalculation, a fresh scan
-// clearing the page and the plot kept whole in a short window under a notice. Modal boxes are
-// answered through the dialog seam.
+// clearing the page, the plot kept whole in a short window under a notice and the control row
+// showing its whole texts in narrow windows and long languages. Modal boxes are answered through
+// the dialog seam.
 
 #include "capturerig.h"
 #include "custommessageform.h"
@@ -49,6 +50,8 @@ private slots:
     void plotStaysWholeUnderTheUploadNotice();
     void japaneseButtonsShowTheirWholeTexts_data();
     void japaneseButtonsShowTheirWholeTexts();
+    void controlRowShowsWholeTexts_data();
+    void controlRowShowsWholeTexts();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -480,6 +483,83 @@ void TestOneImagePage::japaneseButtonsShowTheirWholeTexts()
     }
     QVERIFY(checked >= 6);
     QCoreApplication::removeTranslator(&japanese);
+    qApp->setStyleSheet(QString());
+}
+
+void TestOneImagePage::controlRowShowsWholeTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("width");
+    QTest::newRow("de light 1000") << QStringLiteral("de") << QStringLiteral("light") << 1000;
+    QTest::newRow("de dark 1000") << QStringLiteral("de") << QStringLiteral("dark") << 1000;
+    QTest::newRow("de light 1193") << QStringLiteral("de") << QStringLiteral("light") << 1193;
+    QTest::newRow("de light 1600") << QStringLiteral("de") << QStringLiteral("light") << 1600;
+    QTest::newRow("fr light 1000") << QStringLiteral("fr") << QStringLiteral("light") << 1000;
+    // Narrower than the second line needs: a third line.
+    QTest::newRow("de light 760") << QStringLiteral("de") << QStringLiteral("light") << 760;
+}
+
+// Every control of the row shows its whole text, however long the language's words: the row
+// first takes less room at the buttons' sides, then goes on further lines. No control covers
+// another or leaves the page.
+void TestOneImagePage::controlRowShowsWholeTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, theme);
+    QFETCH(int, width);
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    // The page as a user opens it with the language chosen, then one image taken.
+    init();
+    NewExpWidget &page = *m_page;
+    page.setFixedSize(width, 700);
+    QApplication::processEvents();
+    QVERIFY(capture());
+    QApplication::processEvents();
+    const QString picture = QStringLiteral("oneimage-row-%1-%2-%3.png").arg(language, theme).arg(width);
+    page.grab().save(m_dir.filePath(picture));
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        page.grab().save(QDir(shots).filePath(picture));
+
+    QWidget *row = button(QStringLiteral("OneFinger_GetDataButton"))->parentWidget();
+    QVector<QWidget *> controls;
+    for (QToolButton *b : row->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->isVisible() && !b->text().isEmpty() && b->toolButtonStyle() != Qt::ToolButtonIconOnly
+            && b->property("class").toString().contains(QLatin1String("btn_big")))
+            controls << b;
+    }
+    QWidget *autoClean = row->findChild<QWidget *>(QStringLiteral("OneFinger_AutoCleanCheck"));
+    QVERIFY(autoClean && autoClean->isVisible());
+    controls << autoClean;
+    QVERIFY(controls.size() >= 7);
+    const QRect inside = page.rect();
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *w = controls.at(i);
+        const QString text = w->property("text").toString();
+        QVERIFY2(w->width() >= w->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                .arg(w->objectName(), text)
+                                .arg(w->width())
+                                .arg(w->sizeHint().width())));
+        const QRect at(w->mapTo(&page, QPoint(0, 0)), w->size());
+        QVERIFY2(inside.contains(at), qPrintable(w->objectName()));
+        for (int j = 0; j < i; ++j) {
+            QWidget *other = controls.at(j);
+            QVERIFY2(!at.intersects(QRect(other->mapTo(&page, QPoint(0, 0)), other->size())),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(w->objectName(), other->objectName())));
+        }
+    }
+    // The plot below keeps its whole height.
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+    QCoreApplication::removeTranslator(&translator);
     qApp->setStyleSheet(QString());
 }
 

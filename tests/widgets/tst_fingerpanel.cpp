@@ -1,6 +1,6 @@
 // The finger panel drawn into fixed-size images: caption band colours, placeholder pictures, the
 // sector mask (alpha 230, overlapping sectors covered once), the dark-theme transparency, the state
-// icon, and the panel's state rules, pictures and settings.
+// icon, the overlay kept on a letterboxed picture, and the panel's state rules, pictures and settings.
 
 #include "appconfig.h"
 #include "contour.h"
@@ -14,6 +14,7 @@
 #include "lumetraresources.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
+#include "tsectorset.h"
 #include "widgettest.h"
 
 #include <QPainter>
@@ -125,6 +126,8 @@ private slots:
     void sectorNumbersReadOnBlack_data();
     void sectorNumbersReadOnBlack();
     void axisRayOfACapture();
+    void overlayStaysOnThePicture_data();
+    void overlayStaysOnThePicture();
     void selectionRules();
     void imageCentre();
     void pictures();
@@ -557,6 +560,82 @@ void TestFingerPanel::axisRayOfACapture()
             }
             QVERIFY2(blue, qPrintable(QStringLiteral("no axis at %1, %2").arg(p.x()).arg(p.y())));
         }
+    }
+}
+
+void TestFingerPanel::overlayStaysOnThePicture_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("dark");
+    // The one-image page's row at 1000 px: a wide, flat panel (caption band included).
+    QTest::newRow("wide row, light") << QSize(960, 183) << false;
+    QTest::newRow("wide row, dark") << QSize(960, 183) << true;
+    // A narrow column.
+    QTest::newRow("tall column") << QSize(180, 600) << false;
+}
+
+// In a panel of another shape than the image the picture keeps its own shape, centred, and the
+// sector rays, the axis and the sixteen numbers are drawn on the picture, not in the bands beside it.
+void TestFingerPanel::overlayStaysOnThePicture()
+{
+    QFETCH(QSize, target);
+    QFETCH(bool, dark);
+    const QImage glow = glowImage(320, 240);
+    std::unique_ptr<FingerPanel> panel(FingerPanel::create(nullptr, FingerType::FINGER_1R));
+    panel->setPicture(glow, calcImageSpectrum(glow), true, false);
+    panel->setEllipse(FingerPanelEllipse { 160, 120, 80, 78, 3 * M_PI / 2 });
+    TSectorSet set(FingerType::FINGER_1R);
+    set.divideEqual(16);
+    panel->setSectors(set, true);
+    panel->setUseStatSectors(true);
+    panel->setOverrideFingerName(QStringLiteral("Image 1"));
+
+    panel->setShowSectors(false);
+    const QImage bare = paintPanel(*panel, target, dark);
+    panel->setShowSectors(true);
+    const QImage drawn = paintPanel(*panel, target, dark);
+    widgettest::savePicture(drawn, QStringLiteral("fingerpanel-overlay-%1").arg(QTest::currentDataTag()));
+
+    const QRect picture = panel->lastImageRect();
+    const QRect area(0, 0, target.width(), target.height() - bandHeight(*panel));
+    // The centring's integer halves may put the picture one pixel over the area's edge, and what
+    // is drawn on it may take that pixel of the area beside it.
+    const QRect onPicture = picture.adjusted(-1, -1, 1, 1);
+    QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(picture), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(picture.x())
+                                                    .arg(picture.y())
+                                                    .arg(picture.width())
+                                                    .arg(picture.height())));
+    // The image's own shape, 4:3, to a pixel, and as large as the area allows.
+    QVERIFY2(qAbs(picture.width() * 3 - picture.height() * 4) <= 4,
+             qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    QVERIFY(picture.width() == area.width() || picture.height() == area.height());
+    QVERIFY(qAbs(picture.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(picture.center().y() - area.center().y()) <= 1);
+
+    const QVector<QRect> numbers = panel->lastSectorNumberRects();
+    QCOMPARE(numbers.size(), 16);
+    for (int i = 0; i < numbers.size(); ++i)
+        QVERIFY2(onPicture.contains(numbers.at(i)), qPrintable(QString::number(i + 1)));
+
+    // What the sectors drew: some of it, and all of it on the picture.
+    int changed = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (drawn.pixel(x, y) == bare.pixel(x, y))
+                continue;
+            ++changed;
+            QVERIFY2(onPicture.contains(x, y), qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(changed > 200);
+    // Every number was written where it is listed.
+    for (const QRect &box : numbers) {
+        int inBox = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inBox += drawn.pixel(x, y) != bare.pixel(x, y);
+        QVERIFY(inBox > 3);
     }
 }
 
