@@ -1,5 +1,6 @@
 #include "qplotnumericaxis.h"
 
+#include "directionisolates.h"
 #include "plotgeometry.h"
 
 QPlotNumericAxis::QPlotNumericAxis(const QString &name, double start, double end, int marks, int submarks,
@@ -29,7 +30,8 @@ QString QPlotNumericAxis::getMarkLabel(int index) const
 {
     const int n = getMarksNumber();
     const double value = m_start + (m_end - m_start) * index / (n - 1);
-    return PlotGeometry::formatAxisLabel(value, m_precision, m_alwaysShowSign);
+    // A minus (or a forced plus) keeps its place before the digits in right-to-left layouts.
+    return DirectionIsolates::ltr(PlotGeometry::formatAxisLabel(value, m_precision, m_alwaysShowSign));
 }
 
 void QPlotNumericAxis::setLimits(double start, double end)

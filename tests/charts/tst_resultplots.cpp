@@ -6,6 +6,7 @@
 #include "isolineplot.h"
 #include "kvxnode.h"
 #include "onefingerstatplot.h"
+#include "qplotwidget.h"
 #include "programcolors.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 // The configured plots of the result charts: one-finger series, finger contour and biorhythms.
@@ -40,6 +42,7 @@ private slots:
     void biorhythmValues();
     void biorhythmRange();
     void biorhythmEmptyBirthday();
+    void biorhythmAxisRightToLeft();
     void biorhythmDateRangeString_data();
     void biorhythmDateRangeString();
     void pictures();
@@ -385,6 +388,44 @@ void TestResultPlots::biorhythmEmptyBirthday()
     BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
     form.setBirthday(QDate());
     QCOMPARE(form.plot()->getPlotsNumber(), 0);
+}
+
+// x of the cursor before character index of text laid out in a right-to-left paragraph.
+static qreal resultPlotRtlX(const QString &text, int index)
+{
+    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    return line.cursorToX(index);
+}
+
+// In Arabic the value axis read "10-" … "100-": its marks keep the minus in front of the digits.
+void TestResultPlots::biorhythmAxisRightToLeft()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    QPlotAxis *axis = form.plot()->getYAxis();
+    QVERIFY(axis);
+    QCOMPARE(axis->getMarksNumber(), 21);
+    int negatives = 0;
+    for (int i = 0; i < axis->getMarksNumber(); ++i) {
+        const QString text = axis->getMarkLabel(i);
+        const int minus = text.indexOf(QLatin1Char('-'));
+        if (minus < 0)
+            continue;
+        ++negatives;
+        // Left to right inside the right-to-left line: the minus stands left of the first digit.
+        QVERIFY2(resultPlotRtlX(text, minus) < resultPlotRtlX(text, minus + 1), qPrintable(text));
+    }
+    QCOMPARE(negatives, 10);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(form.plot()->getYAxis()->getMarkLabel(0), QStringLiteral("-100"));
 }
 
 void TestResultPlots::pictures()
