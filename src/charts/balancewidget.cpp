@@ -13,6 +13,35 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+// The legend entry as the label shows it: the label wraps only between entries, so no line break
+// parts a number from its organ or an organ's name. Blanks become no-break spaces, a word joiner
+// follows dashes and slashes and stands between ideographs, where lines may otherwise break.
+QString balanceUnbrokenEntry(const QString &entry)
+{
+    const auto ideograph = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana
+            || script == QChar::Script_Katakana || script == QChar::Script_Hangul;
+    };
+    const QChar joiner(0x2060);
+    QString shown;
+    for (int i = 0; i < entry.size(); ++i) {
+        const QChar c = entry.at(i);
+        shown += c == QLatin1Char(' ') ? QChar(QChar::Nbsp) : c;
+        if (i + 1 == entry.size())
+            break;
+        const QChar next = entry.at(i + 1);
+        const bool dash = c == QLatin1Char('-') || c == QLatin1Char('/') || c.category() == QChar::Punctuation_Dash;
+        if (dash || ideograph(c) || ideograph(next))
+            shown += joiner;
+    }
+    return shown;
+}
+
+} // namespace
+
 BalanceWidget::BalanceWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -75,8 +104,10 @@ void BalanceWidget::currentIndexChanged(int index)
         return;
     const QVector<const Organ *> organs = m_organs->organsForSystem(index - 1);
     m_legend->clear();
+    m_legendText.clear();
     QStringList labels;
     QStringList legend;
+    QStringList shown;
     QVector<EnergyBalanceValue> values;
     for (const Organ *organ : organs) {
         if (!organ->isPair())
@@ -84,9 +115,11 @@ void BalanceWidget::currentIndexChanged(int index)
         const int n = labels.size() + 1;
         labels << QString::number(n);
         legend << QStringLiteral("%1. %2").arg(n).arg(organ->name());
+        shown << balanceUnbrokenEntry(legend.constLast());
         values.append({ organ->leftValue(), organ->rightValue(), organ->balance() });
     }
-    m_legend->setText(legend.join(QStringLiteral("  ")));
+    m_legendText = legend.join(QStringLiteral("  "));
+    m_legend->setText(shown.join(QStringLiteral("  ")));
     m_plot->addLRValues(labels, values);
 }
 
@@ -95,7 +128,7 @@ QString BalanceWidget::getAllOrgansLegend()
     const int remembered = m_systems->currentIndex();
     setCurrentIndex(0);
     currentIndexChanged(0);
-    const QString text = m_legend->text();
+    const QString text = m_legendText;
     setCurrentIndex(remembered);
     currentIndexChanged(remembered);
     return text;

@@ -26,6 +26,9 @@ public:
     void setCurrentIndex(int index);
     QString getCurrentSystem() const;
     QLabel *getLabel() const { return m_legend; }
+    // The legend text of the shown organs, "1. name" entries two blanks apart. The label shows it
+    // with the entries kept whole on their lines.
+    QString legendText() const { return m_legendText; }
     QString getAllOrgansLegend();
     QPixmap getAsPixmap(QSize size, double scale, bool allSystems, bool withLegend);
     // False when the picture could not be written.
@@ -40,6 +43,7 @@ private slots:
 private:
     QComboBox *m_systems = nullptr;
     QLabel *m_legend = nullptr;
+    QString m_legendText;
     EnergyBalancePlot *m_plot = nullptr;
     QPointer<OrgansParams> m_organs;
 };

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +29,8 @@ private slots:
     void showValuesReachesEverySeries();
     void balanceViewOfAScan();
     void freedDocumentIsNeverRead();
+    void legendEntriesStayWhole_data();
+    void legendEntriesStayWhole();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -136,13 +139,16 @@ void TestEnergyBalance::balanceViewOfAScan()
     auto *labels = view.plot()->categoryAxis();
     QCOMPARE(labels->getMarksNumber(), paired);
     QCOMPARE(labels->getMarkLabel(paired - 1), QString::number(paired));
-    QVERIFY(view.getLabel()->text().startsWith(QStringLiteral("1. ")));
+    QVERIFY(view.legendText().startsWith(QStringLiteral("1. ")));
 
     view.setCurrentIndex(1);
-    const QString systemLegend = view.getLabel()->text();
+    const QString systemLegend = view.legendText();
+    const QString shownLegend = view.getLabel()->text();
     const QString all = view.getAllOrgansLegend();
     QCOMPARE(view.systemChooser()->currentIndex(), 1);
-    QCOMPARE(view.getLabel()->text(), systemLegend);
+    QCOMPARE(view.legendText(), systemLegend);
+    QCOMPARE(view.getLabel()->text(), shownLegend);
+    QVERIFY(all.startsWith(QStringLiteral("1. ")));
     QVERIFY(all.size() >= systemLegend.size());
 
     const QPixmap picture = view.getAsPixmap(QSize(-1, -1), 1.0, true, true);
@@ -158,6 +164,52 @@ void TestEnergyBalance::balanceViewOfAScan()
     // Another scan keeps the chosen system when asked to.
     view.load(&file, false);
     QCOMPARE(view.systemChooser()->currentIndex(), 1);
+}
+
+void TestEnergyBalance::legendEntriesStayWhole_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : { 180, 260, 400, 520, 700 })
+        QTest::newRow(qPrintable(QString::number(width))) << width;
+}
+
+void TestEnergyBalance::legendEntriesStayWhole()
+{
+    // The legend wrapped as "6." / "Hypophyse" and "28. Linkes" / "Auge": lines now break only
+    // between entries, at whatever width the label has.
+    QFETCH(int, width);
+    DataFile file;
+    QVERIFY(file.load(m_scan));
+    BalanceWidget view;
+    view.load(&file, true);
+    const QString text = view.getLabel()->text();
+    QVERIFY(text.contains(QStringLiteral("  2.")));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QVector<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    QVERIFY(starts.size() > 1);
+    QStringList lines;
+    for (int i = 0; i < starts.size(); ++i)
+        lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
+    for (int i = 1; i < starts.size(); ++i) {
+        const int at = starts.at(i);
+        QVERIFY2(at >= 2 && text.mid(at - 2, 2) == QStringLiteral("  ") && text.at(at).isDigit(),
+                 qPrintable(QStringLiteral("line %1 starts inside an entry: \"%2\"").arg(i).arg(lines.at(i))));
+    }
+    // What the label shows reads as the legend text.
+    QString plain = text;
+    plain.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QCOMPARE(plain, view.legendText());
 }
 
 void TestEnergyBalance::freedDocumentIsNeverRead()
