@@ -282,6 +282,11 @@ QVector<QRect> LinePlotWidget::getCalcNumberRects() const
     return d->m_calcNumberRects;
 }
 
+QRect LinePlotWidget::getCalcBoxRect() const
+{
+    return d->m_calcBoxRect;
+}
+
 bool LinePlotWidget::isBlockSelected() const
 {
     return d->isBlockSelected();
@@ -634,6 +639,8 @@ void LinePlotWidget::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    // The Min/Max/Mid box takes the plot's background.
+    painter.setBackground(palette().brush(backgroundRole()));
     paintTo(painter, contentsRect(), ThemeManager::instance()->dark(), false);
 }
 

@@ -70,6 +70,8 @@ public:
     // Where the last paint put the Min/Max/Mid captions and their numbers (one rectangle a row).
     QVector<QRect> getCalcCaptionRects() const;
     QVector<QRect> getCalcNumberRects() const;
+    // The box of the plot's colour behind the Min/Max/Mid rows at the last paint.
+    QRect getCalcBoxRect() const;
 
     bool isBlockSelected() const;
     void setBlockBegin(int index);

@@ -215,6 +215,10 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
     m_labelRects.clear();
     m_calcCaptionRects.clear();
     m_calcNumberRects.clear();
+    m_calcBoxRect = QRect();
+    // The plot's own colour: the widget's background on screen (the painter's background brush),
+    // white paper in print, the off-white the picture is filled with otherwise.
+    f.background = printing ? QColor(Qt::white) : dark ? painter.background().color() : ProgramColors::POffWhite;
 
     if (f.range > 0 && f.area.height() > 0 && f.area.width() > 0) {
         f.scale = m_scaleY * f.area.height() / f.range;
@@ -342,6 +346,28 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
         if (i % k == 0)
             markTimes.append(values[i].time);
     const bool seconds = !values.isEmpty() && marksShowSeconds(markTimes, values[0].time);
+    // The Min/Max/Mid block stands on a box of the plot's own colour; event labels keep clear of it.
+    const bool calcValues = m_showCalcValues && set.count() > 0 && set.hasValidValue();
+    const char *captions[] = { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Min"),
+                               QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"),
+                               QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid") };
+    const double numbers[] = { set.minValue(), set.maxValue(), set.getMiddle() };
+    const int rowHeight = painter.fontMetrics().height();
+    m_calcBoxRect = QRect();
+    if (calcValues) {
+        const QFontMetrics fm = painter.fontMetrics();
+        int widest = 0;
+        for (int r = 0; r < 3; ++r) {
+            const QString number = QString::number(numbers[r], 'f', m_precission);
+            const QString caption = QCoreApplication::translate("LinePlotWidgetPrivate", captions[r]);
+            // As drawAddTextValues places them: the caption with its ":", then ": " and the number.
+            widest = std::max(widest, fm.horizontalAdvance(caption + QLatin1Char(':'))
+                                          + fm.horizontalAdvance(QStringLiteral(": ") + number) + 1);
+        }
+        const int pad = std::max(2, f.w0 / 3);
+        m_calcBoxRect = QRect(area.right() + 1 - widest - pad, area.top() - pad, widest + 2 * pad,
+                              3 * rowHeight + 2 * pad);
+    }
     for (int i = first; i <= end; ++i) {
         const int x = xOf(i);
         if (values[i].hasLabel()) {
@@ -360,14 +386,10 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
     }
     painter.restore();
 
-    if (m_showCalcValues && set.count() > 0 && set.hasValidValue()) {
-        const int h = painter.fontMetrics().height();
-        const char *captions[] = { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Min"),
-                                   QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"),
-                                   QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid") };
-        const double numbers[] = { set.minValue(), set.maxValue(), set.getMiddle() };
+    if (calcValues) {
+        painter.fillRect(m_calcBoxRect, f.background);
         for (int r = 0; r < 3; ++r)
-            drawAddTextValues(painter, QRect(area.left(), area.top() + r * h, area.width(), h),
+            drawAddTextValues(painter, QRect(area.left(), area.top() + r * rowHeight, area.width(), rowHeight),
                               QCoreApplication::translate("LinePlotWidgetPrivate", captions[r]), numbers[r],
                               f.textPen);
     }
@@ -468,6 +490,9 @@ void LinePlotWidgetPrivate::drawEventLabel(QPainter &painter, const Frame &f, QP
     QRect box(pos.x(), pos.y() - f.a, fm.horizontalAdvance(text), f.a);
     if (f.unitRect.isValid() && box.intersects(f.unitRect))
         box.moveLeft(f.unitRect.right() + 1 + f.w0 / 2);
+    // Beside the Min/Max/Mid box the label ends before it, on the left of its marker.
+    if (m_calcBoxRect.isValid() && box.adjusted(0, 0, 0, fm.descent()).intersects(m_calcBoxRect))
+        box.moveRight(m_calcBoxRect.left() - 1 - f.w0 / 2);
     painter.drawText(QPoint(box.left(), pos.y()), text);
     m_labelRects << box;
 }

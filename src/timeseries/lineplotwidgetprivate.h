@@ -73,6 +73,8 @@ public:
     // Where the last paint put the Min/Max/Mid captions (with their ":") and their numbers, row by row.
     mutable QVector<QRect> m_calcCaptionRects;
     mutable QVector<QRect> m_calcNumberRects;
+    // The box behind the Min/Max/Mid rows at the last paint (empty when they were not drawn).
+    mutable QRect m_calcBoxRect;
     int m_pointStep = 0;
     int m_blockBegin = -1;
     int m_blockEnd = -1;
@@ -100,6 +102,7 @@ private:
         QPen textPen;
         bool dark = false;
         QRect unitRect;
+        QColor background;
     };
 
     // Draws an event label with its baseline starting at pos, moved right of the value axis unit

@@ -50,6 +50,8 @@ private slots:
     void timeMarksNeverRepeatAMinute_data();
     void timeMarksNeverRepeatAMinute();
     void labelsClearOfTheUnit();
+    void calcBoxCoversTheGrid_data();
+    void calcBoxCoversTheGrid();
     void calcValuesBesideTheirCaptions_data();
     void calcValuesBesideTheirCaptions();
     void legendLink();
@@ -82,6 +84,8 @@ QImage TestLinePlotWidget::paint(LinePlotWidget &plot, bool dark, bool printing,
     painter.setFont(QApplication::font());
     // As a painter on the widget starts: in the widget's direction.
     painter.setLayoutDirection(plot.layoutDirection());
+    // As the widget paints: the painter's background is the plot's own colour.
+    painter.setBackground(fillColor);
     plot.paintTo(painter, plot.contentsRect(), dark, printing);
     return image;
 }
@@ -637,6 +641,62 @@ void TestLinePlotWidget::labelsClearOfTheUnit()
         else
             QVERIFY(labels.first().left() - unit.right() <= fm.horizontalAdvance(QLatin1Char('0')));
     }
+}
+
+void TestLinePlotWidget::calcBoxCoversTheGrid_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("light") << false << QStringLiteral("Deep breathing");
+    QTest::newRow("dark") << true << QStringLiteral("Deep breathing");
+    QTest::newRow("dark, short label") << true << QStringLiteral("Go");
+}
+
+void TestLinePlotWidget::calcBoxCoversTheGrid()
+{
+    // The Min/Max/Mid rows stand on a box of the plot's own colour, so no grid line or curve runs
+    // through their numbers, and an event label under the box moves left of it.
+    QFETCH(bool, dark);
+    QFETCH(QString, label);
+    const QColor background = dark ? QColor(30, 30, 30) : QColor(ProgramColors::POffWhite);
+    LinePlotWidget plot;
+    plot.resize(600, 300);
+    plot.setTitle(QStringLiteral("Entropy"));
+    plot.setYAxisLabel(QStringLiteral("%"));
+    plot.addNewPlotData(QStringLiteral("a"));
+    fill(plot, 400);
+    plot.setShowCalcValues(true);
+    paint(plot, dark, false, background);
+    const QRect box = plot.getCalcBoxRect();
+    QVERIFY(box.isValid());
+    const QRect area = plot.getDrawRect();
+    // A label on the sample under the middle of the box.
+    const int index = (box.center().x() - area.left() + plot.getViewPositionX()) / plot.getPointStep();
+    plot.addLabel(label, index, false);
+    const QImage image = paint(plot, dark, false, background);
+    image.save(m_home.filePath(QStringLiteral("calcbox-%1-%2.png").arg(dark).arg(label.size())));
+    QCOMPARE(plot.getCalcBoxRect(), box);
+    for (const QRect &row : plot.getCalcCaptionRects() + plot.getCalcNumberRects())
+        QVERIFY2(box.contains(row), qPrintable(QStringLiteral("row (%1, %2, %3, %4) outside the box (%5, %6, %7, %8)")
+                                                   .arg(row.left()).arg(row.top()).arg(row.width()).arg(row.height())
+                                                   .arg(box.left()).arg(box.top()).arg(box.width()).arg(box.height())));
+    // The top grid line runs along the plotting area's top, through the box: inside the box only
+    // the texts are drawn, so its edges keep the background.
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QCOMPARE(image.pixelColor(box.left() + 1, y), background);
+        QCOMPARE(image.pixelColor(box.right() - 1, y), background);
+    }
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&probe);
+    painter.setFont(QApplication::font());
+    const QFontMetrics fm(setupFont(painter, 10), &probe);
+    const QVector<QRect> labels = plot.getLabelRects();
+    QCOMPARE(labels.size(), 1);
+    QVERIFY2(!labels.first().adjusted(0, 0, 0, fm.descent()).intersects(box),
+             qPrintable(QStringLiteral("label (%1, %2) over the box")
+                            .arg(labels.first().left())
+                            .arg(labels.first().bottom())));
+    QVERIFY(labels.first().left() >= area.left());
 }
 
 void TestLinePlotWidget::calcValuesBesideTheirCaptions_data()
