@@ -674,7 +674,8 @@ void TestLinePlotWidget::calcBoxCoversTheGrid()
     const int index = (box.center().x() - area.left() + plot.getViewPositionX()) / plot.getPointStep();
     plot.addLabel(label, index, false);
     const QImage image = paint(plot, dark, false, background);
-    image.save(m_home.filePath(QStringLiteral("calcbox-%1-%2.png").arg(dark).arg(label.size())));
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS", m_home.path());
+    image.save(QDir(shots).filePath(QStringLiteral("calcbox-%1-%2.png").arg(dark).arg(label.size())));
     QCOMPARE(plot.getCalcBoxRect(), box);
     for (const QRect &row : plot.getCalcCaptionRects() + plot.getCalcNumberRects())
         QVERIFY2(box.contains(row), qPrintable(QStringLiteral("row (%1, %2, %3, %4) outside the box (%5, %6, %7, %8)")
