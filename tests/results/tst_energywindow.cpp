@@ -631,13 +631,13 @@ void TestEnergyWindow::productsFromTheServer()
     // The list is the shown scan's own.
     QVERIFY(text.contains(QStringLiteral("Personal plan for scan %1").arg(m_scans[2].id)));
 
-    // Pictures come from the server over http on this machine; the one the server does not have
-    // shows the alert icon in its place, the others their own picture.
+    // Pictures come from the server over http on this machine, each product its own.
     const QUrl found(m_server->base() + QStringLiteral("/images/product1.png"));
-    const QUrl missing(m_server->base() + QStringLiteral("/images/product3.png"));
+    const QUrl third(m_server->base() + QStringLiteral("/images/product3.png"));
     const QImage alert = ExtTextBrowser::errorPicture();
     QTRY_VERIFY_WITH_TIMEOUT(products->pendingCount() == 0
-                                 && products->getImageResources().value(missing).value<QImage>() == alert,
+                                 && products->getImageResources().value(third).value<QImage>().size()
+                                     == QSize(50, 80),
                              20000);
     QVERIFY(products->loadingLabel()->isHidden());
     const QImage picture = products->getImageResources().value(found).value<QImage>();
