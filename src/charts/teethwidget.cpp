@@ -138,8 +138,8 @@ TeethWidget::TeethWidget(QWidget *parent)
         addItem(new ToothNumberItem(QStringLiteral("2%1").arg(n), QPointF(1 - up.x(), up.y()), right,
                                     upperTeeth, this));
         addItem(new ToothNumberItem(QStringLiteral("4%1").arg(n), down, below, lowerTeeth, this));
-        addItem(new ToothNumberItem(QStringLiteral("3%1").arg(n), QPointF(1 - down.x(), down.y()),
-                                    belowRight, lowerTeeth, this));
+        addItem(new ToothNumberItem(QStringLiteral("3%1").arg(n), QPointF(1 - down.x(), down.y()), belowRight,
+                                    lowerTeeth, this));
     }
 
     for (int index = TeethCount - 1; index >= 0; --index) {

@@ -165,6 +165,12 @@ void TestEnergyBalance::everyBarKeepsItsOwnReadableName()
     painter.end();
     const QRect area = plot.plotArea();
     QVERIFY(area.width() > 0 && area.bottom() < image.height() - 10);
+    // With LUMETRA_TEST_SHOTS naming a folder, the plot's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("plot-%1.png")
+                                            .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                     .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(qMax(1, 10 * 72 / image.logicalDpiY()));
     const QFontMetrics metrics(font, &image);

@@ -219,6 +219,13 @@ void TestImageNotesWidget::labelTextReadsOnItsFill()
             best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
     }
     QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+    // With LUMETRA_TEST_SHOTS naming a folder, the label's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.copy(widget->values().first().rect.adjusted(-4, -4, 4, 4))
+            .save(QDir(shots).filePath(QStringLiteral("label-%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                    .replace(QLatin1Char(' '), QLatin1Char('-')))));
     // Where the theme's text colour reads, the label keeps it.
     if (contrastRatio(windowText, fill) >= 4.5)
         QCOMPARE(widget->labelTextColor(fill), windowText);

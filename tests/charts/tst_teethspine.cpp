@@ -230,14 +230,24 @@ void TestTeethSpine::numbersStandClearOfTheTeeth()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(14);
     widget.setFont(font);
+    // The dark theme's colours, where the numbers were hardest to read.
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::WindowText, QColor(0xEB, 0xEB, 0xEB));
+    widget.setPalette(palette);
     QObject owner;
     QVERIFY(widget.load(teeth(&owner, QVector<double>(32, 5.0))));
     QImage image(size, QImage::Format_ARGB32);
     QPainter painter(&image);
     widget.paintTo(painter, image.rect());
     painter.end();
+    // With LUMETRA_TEST_SHOTS naming a folder, the chart's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("teeth-%1.png").arg(QTest::currentDataTag())));
 
     QVector<QPainterPath> outlines;
+    QVector<int> teethIndices;
     QStringList numbers;
     for (ImageNoteItem *item : widget.items()) {
         if (auto *path = qobject_cast<ImageNoteItemPath *>(item)) {
@@ -247,6 +257,7 @@ void TestTeethSpine::numbersStandClearOfTheTeeth()
             transform.translate(path->rect().left(), path->rect().top());
             transform.scale(path->rect().width(), path->rect().height());
             outlines << transform.map(path->path());
+            teethIndices << path->uid();
         }
     }
     QCOMPARE(outlines.size(), 32);
@@ -262,7 +273,7 @@ void TestTeethSpine::numbersStandClearOfTheTeeth()
             QVERIFY2(!outlines.at(k).intersects(QRectF(box).adjusted(-1, -1, 1, 1)),
                      qPrintable(QStringLiteral("%1 over tooth index %2 (box %3,%4 %5x%6)")
                                     .arg(text->text())
-                                    .arg(k)
+                                    .arg(teethIndices.at(k))
                                     .arg(box.x())
                                     .arg(box.y())
                                     .arg(box.width())

@@ -484,7 +484,6 @@ void TestEnergyWindow::summaryCards()
     QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
 }
 
-
 void TestEnergyWindow::summaryTextsOnTheDarkTheme()
 {
     ThemeManager *theme = ThemeManager::instance();
@@ -1153,6 +1152,8 @@ void TestEnergyWindow::pagePictures_data()
     QTest::newRow("wide, dark") << QSize(1600, 1000) << true;
     QTest::newRow("narrow, light") << QSize(1000, 700) << false;
     QTest::newRow("narrow, dark") << QSize(1000, 700) << true;
+    // The results beside the scan lists of a main window 1000 pixels wide.
+    QTest::newRow("beside the lists, dark") << QSize(670, 640) << true;
 }
 
 void TestEnergyWindow::pagePictures()
