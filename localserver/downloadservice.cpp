@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 namespace {
 
@@ -218,14 +219,24 @@ DownloadService::Reply DownloadService::share(const QString &token)
 DownloadService::Reply DownloadService::productImage(int index)
 {
     Reply reply;
-    if (index != 1) {
+    // The pictures of the catalogue's first and third product (the second has none).
+    QImage image;
+    if (index == 1) {
+        image = QImage(400, 200, QImage::Format_RGB32);
+        image.fill(QColor(70, 130, 180));
+    } else if (index == 3) {
+        // A tall tea packet: a green packet with a pale label.
+        image = QImage(50, 80, QImage::Format_RGB32);
+        image.fill(QColor(0x5B, 0x8C, 0x3A));
+        QPainter painter(&image);
+        painter.fillRect(QRect(8, 24, 34, 32), QColor(0xF4, 0xF1, 0xE1));
+        painter.fillRect(QRect(0, 0, 50, 8), QColor(0x3F, 0x66, 0x27));
+    } else {
         reply.status = 404;
         reply.contentType = "text/plain";
         reply.body = "Not found";
         return reply;
     }
-    QImage image(400, 200, QImage::Format_RGB32);
-    image.fill(QColor(70, 130, 180));
     QBuffer buffer(&reply.body);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");

@@ -132,6 +132,8 @@ void EnergyBalancePlot::addValues(const QStringList &labels, const QVector<doubl
     removeAllPlots();
     m_categoryAxis->setMarkLabels(labels);
     addSeries(values, ProgramColors::PLightBlue, false);
+    // New labels may need another room below the bars.
+    fullUpdate();
 }
 
 void EnergyBalancePlot::addNewPlot(const QVector<double> &values, const QColor &color)
@@ -162,4 +164,5 @@ void EnergyBalancePlot::addLRValues(const QStringList &labels, const QVector<Ene
     setTop(std::ceil(largest));
     addPlot(left);
     addPlot(right);
+    fullUpdate();
 }

@@ -1,5 +1,6 @@
 #include "imagenoteswidget.h"
 
+#include "colorcontrast.h"
 #include "imagenoteitem.h"
 #include "svgcache.h"
 #include "utilsgui.h"
@@ -163,7 +164,7 @@ void ImageNotesWidget::paintTo(QPainter &painter, const QRect &rect)
             painter.setPen(m_selectTextColor);
         } else {
             painter.setBrush(value.color);
-            painter.setPen(palette().color(QPalette::WindowText));
+            painter.setPen(labelTextColor(value.color));
             painter.drawRoundedRect(value.rect, 5, 5);
         }
         painter.drawText(value.rect, Qt::AlignCenter, value.text);
@@ -173,6 +174,18 @@ void ImageNotesWidget::paintTo(QPainter &painter, const QRect &rect)
         item->calcRect(m_frame, ratio, painter);
         item->paint(painter);
     }
+}
+
+QColor ImageNotesWidget::labelTextColor(const QColor &fill) const
+{
+    // The window's text colour where it reads on the label; on a dark theme the light text would
+    // vanish on the pale zone colours, so black or white then, whichever reads better.
+    const QColor text = palette().color(QPalette::WindowText);
+    if (contrastRatio(text, fill) >= 4.5)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
 }
 
 QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)

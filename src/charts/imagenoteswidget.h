@@ -65,6 +65,8 @@ public:
     QRect layoutRect() const { return m_layoutRect; }
     // The picture frame of the last paint (top-left where drawn, size in device pixels).
     QRect pictureFrame() const { return m_frame; }
+    // The text colour of an unselected label on its fill.
+    QColor labelTextColor(const QColor &fill) const;
 
 signals:
     void marginChanged();

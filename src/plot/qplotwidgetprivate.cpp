@@ -175,6 +175,12 @@ QSize plotTextSize(const QFontMetrics &metrics, const QString &text)
 {
     return text.isEmpty() ? QSize(0, 0) : getFontSize(metrics, text);
 }
+
+// Category labels side by side need a few pixels between neighbours, or they read as one word.
+bool symbolicLabelsFit(int widest, int cell)
+{
+    return widest + 4 <= cell;
+}
 } // namespace
 
 void QPlotWidgetPrivate::recalculateSizes(QPainter &painter, const QRect &rect)
@@ -210,7 +216,18 @@ void QPlotWidgetPrivate::recalculateSizes(QPainter &painter, const QRect &rect)
     legendWidth = legend.width;
     in.legend = QSize(legend.width, legend.height);
 
-    const PlotGeometry::PlotLayout out = PlotGeometry::plotLayout(in);
+    PlotGeometry::PlotLayout out = PlotGeometry::plotLayout(in);
+    // Category labels always shown that are too wide for their cells stand upright rather than
+    // shrink to illegible sizes or run into each other; the area's width does not depend on the
+    // height of the X labels, so the cells stay as measured.
+    xLabelsUpright = false;
+    const int categories = xAxis->getMarksNumber();
+    if (!in.xNumeric && in.xShowsLabels && xAxis->needToAlwaysShowLabels() && categories > 0
+        && !symbolicLabelsFit(in.xLabel.width(), out.plotArea.width() / categories)) {
+        xLabelsUpright = true;
+        in.xLabel = in.xLabel.transposed();
+        out = PlotGeometry::plotLayout(in);
+    }
     xLabel = in.xLabel;
     yLabel = in.yLabel;
     plotArea = out.plotArea;
@@ -306,7 +323,7 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
     if (n <= 0)
         return;
     const int cell = w / n;
-    const bool fits = xLabel.width() < cell;
+    const bool fits = !xLabelsUpright && symbolicLabelsFit(xLabel.width(), cell);
     const bool labels = xAxis->needToShowLabels() && (fits || xAxis->needToAlwaysShowLabels());
     const int lineHeight = painter.fontMetrics().height();
     for (int j = 1; j <= n; ++j) {
@@ -317,7 +334,16 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
             continue;
         painter.setPen(axisPen);
         const QString label = xAxis->getMarkLabel(j - 1);
-        if (fits) {
+        if (xLabelsUpright) {
+            // Read from the bottom up, ending just under the axis, across the width of its own
+            // cell; only a cell lower than the font shrinks it.
+            painter.save();
+            painter.translate(x - cell, a.bottom() + spacing + xLabel.height());
+            painter.rotate(-90);
+            drawFitText(painter, QRect(0, 0, xLabel.height(), cell), Qt::AlignRight | Qt::AlignVCenter,
+                        label);
+            painter.restore();
+        } else if (fits) {
             const int own = getFontSize(painter.fontMetrics(), label).width();
             drawCenteredText(painter, x - own / 2 - w / (2 * n), a.bottom() + spacing, own, label, false);
         } else {

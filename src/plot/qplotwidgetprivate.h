@@ -52,6 +52,9 @@ public:
     QRect plotArea;
     QSize xLabel;
     QSize yLabel;
+    // Category labels of the X axis that do not fit their cells side by side stand upright, each
+    // under its own bar; xLabel is then the upright size (font height x widest label).
+    bool xLabelsUpright = false;
     int legendHeight = 0;
     int legendRowHeight = 0;
     int legendWidth = 0;

@@ -3,6 +3,7 @@
 #include "energybalanceplot.h"
 #include "organ.h"
 #include "organsparams.h"
+#include "plotgeometry.h"
 #include "programcolors.h"
 #include "qplothistogram.h"
 #include "qplotnumericaxis.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void furtherSeriesOnlyGrowTheAxis();
     void balancedOrgansAreFaded();
     void showValuesReachesEverySeries();
+    void everyBarKeepsItsOwnReadableName_data();
+    void everyBarKeepsItsOwnReadableName();
     void balanceViewOfAScan();
     void freedDocumentIsNeverRead();
     void legendEntriesStayWhole_data();
@@ -119,6 +123,108 @@ void TestEnergyBalance::showValuesReachesEverySeries()
     QVERIFY(plot.getPlot(1)->needToShowValues());
     plot.addNewPlot({ 1 }, Qt::red);
     QVERIFY(plot.getPlot(2)->needToShowValues());
+}
+
+void TestEnergyBalance::everyBarKeepsItsOwnReadableName_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("width");
+    QStringList vertebrae;
+    for (int i = 1; i <= 7; ++i)
+        vertebrae << QStringLiteral("C%1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        vertebrae << QStringLiteral("T%1").arg(i);
+    for (int i = 1; i <= 5; ++i)
+        vertebrae << QStringLiteral("L%1").arg(i);
+    vertebrae << QStringLiteral("Kreuzbein") << QString::fromUtf8("Steißbein");
+    QStringList teeth;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant) {
+        for (int n = 1; n <= 8; ++n)
+            teeth << QString::number(quadrant * 10 + n);
+    }
+    // The spine page's plot at a 1000-pixel window is about 360 pixels wide.
+    QTest::newRow("vertebrae 360") << vertebrae << 360;
+    QTest::newRow("vertebrae 700") << vertebrae << 700;
+    QTest::newRow("vertebrae 1400") << vertebrae << 1400;
+    QTest::newRow("teeth 380") << teeth << 380;
+    QTest::newRow("teeth 900") << teeth << 900;
+}
+
+void TestEnergyBalance::everyBarKeepsItsOwnReadableName()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(int, width);
+    EnergyBalancePlot plot;
+    plot.showLegend(false);
+    plot.setAlwaysShowXLabels(true);
+    plot.setXAxisTitle(QString());
+    plot.setYAxisTitle(QString());
+    plot.addValues(labels, QVector<double>(labels.size(), 5.0));
+    QImage image(width, 320, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans")));
+    plot.paintTo(painter, image.rect(), false);
+    painter.end();
+    const QRect area = plot.plotArea();
+    QVERIFY(area.width() > 0 && area.bottom() < image.height() - 10);
+    // With LUMETRA_TEST_SHOTS naming a folder, the plot's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("plot-%1.png")
+                                            .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                     .replace(QLatin1Char(' '), QLatin1Char('-')))));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(qMax(1, 10 * 72 / image.logicalDpiY()));
+    const QFontMetrics metrics(font, &image);
+
+    // Ink below the frame, column by column; the labels are the runs of inked columns.
+    const auto inked = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    struct Run
+    {
+        int left, right, top, bottom;
+    };
+    // Letters of one name may stand a pixel or two apart; names stand further apart than that.
+    QVector<Run> runs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = area.bottom() + 3; y < image.height(); ++y) {
+            if (inked(x, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        if (top < 0)
+            continue;
+        if (!runs.isEmpty() && runs.last().right >= x - 3) {
+            Run &run = runs.last();
+            run.right = x;
+            run.top = qMin(run.top, top);
+            run.bottom = qMax(run.bottom, bottom);
+        } else {
+            runs.append({ x, x, top, bottom });
+        }
+    }
+    // One name per bar, apart from its neighbours, under its own bar, and at the size of the text.
+    QCOMPARE(runs.size(), labels.size());
+    for (int k = 0; k < labels.size(); ++k) {
+        const Run &run = runs.at(k);
+        const int cellLeft = PlotGeometry::symbolicMarkX(area, labels.size(), k);
+        const int cellRight = PlotGeometry::symbolicMarkX(area, labels.size(), k + 1);
+        QVERIFY2(run.left >= cellLeft && run.right <= cellRight,
+                 qPrintable(QStringLiteral("%1: %2..%3 in %4..%5")
+                                .arg(labels.at(k))
+                                .arg(run.left)
+                                .arg(run.right)
+                                .arg(cellLeft)
+                                .arg(cellRight)));
+        const int extent = qMax(run.right - run.left, run.bottom - run.top) + 1;
+        const int advance = metrics.horizontalAdvance(labels.at(k));
+        QVERIFY2(extent >= advance * 8 / 10,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(labels.at(k)).arg(extent).arg(advance)));
+    }
 }
 
 void TestEnergyBalance::balanceViewOfAScan()

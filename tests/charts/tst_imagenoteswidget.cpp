@@ -1,3 +1,5 @@
+#include "colorcontrast.h"
+#include "drawingutils.h"
 #include "imagenoteitem.h"
 #include "imagenoteswidget.h"
 
@@ -19,6 +21,8 @@ private slots:
     void labelSelection();
     void itemSelection();
     void clicks();
+    void labelTextReadsOnItsFill_data();
+    void labelTextReadsOnItsFill();
     void pictures();
 
 private:
@@ -167,6 +171,64 @@ void TestImageNotesWidget::clicks()
     QCOMPARE(selected.last().first().toInt(), 7);
     QTest::mouseClick(widget, Qt::LeftButton, {}, frame.topLeft() + QPoint(10, frame.height() * 3 / 4));
     QCOMPARE(selected.count(), 1);
+}
+
+void TestImageNotesWidget::labelTextReadsOnItsFill_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<double>("energy");
+    // The theme palettes' window and text colours, on each zone colour of the labels.
+    const struct
+    {
+        const char *name;
+        QColor window, text;
+    } themes[] = { { "light", QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33) },
+                   { "dark", QColor(0x1E, 0x1E, 0x1E), QColor(0xEB, 0xEB, 0xEB) } };
+    for (const auto &theme : themes) {
+        for (double energy : { 1.0, 3.0, 5.0, 7.0, 9.0 })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(theme.name)).arg(energy)))
+                << theme.window << theme.text << energy;
+    }
+}
+
+void TestImageNotesWidget::labelTextReadsOnItsFill()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(double, energy);
+    QWidget holder;
+    ImageNotesWidget *widget = makeWidget(&holder, QSize(300, 200));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    widget->setPalette(palette);
+    const QColor fill = getEnergyColor(energy);
+    widget->addValue(QStringLiteral("Kreuzbein"), fill, Qt::red, QPointF());
+    QImage image(300, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    widget->paintTo(painter, image.rect());
+    painter.end();
+    // Inside the label, away from its rounded border: the fill and the text's strokes.
+    const QRect box = widget->values().first().rect.adjusted(4, 2, -4, -2);
+    QVERIFY(box.width() > QFontMetrics(widget->font()).horizontalAdvance(QStringLiteral("Kreuzbein")) / 2);
+    QCOMPARE(image.pixelColor(box.left() + 1, box.top() + 1), fill);
+    double best = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+    // With LUMETRA_TEST_SHOTS naming a folder, the label's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.copy(widget->values().first().rect.adjusted(-4, -4, 4, 4))
+            .save(QDir(shots).filePath(QStringLiteral("label-%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                    .replace(QLatin1Char(' '), QLatin1Char('-')))));
+    // Where the theme's text colour reads, the label keeps it.
+    if (contrastRatio(windowText, fill) >= 4.5)
+        QCOMPARE(widget->labelTextColor(fill), windowText);
 }
 
 void TestImageNotesWidget::pictures()

@@ -9,6 +9,7 @@
 #include "vertebraswidget.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +30,8 @@ private slots:
     void outlineSteps();
     void teethColours();
     void clickSelectsTheToothUnderThePointer();
+    void numbersStandClearOfTheTeeth_data();
+    void numbersStandClearOfTheTeeth();
     void spinePositions();
     void scansOfAManAndAWoman();
 
@@ -208,6 +211,76 @@ void TestTeethSpine::clickSelectsTheToothUnderThePointer()
     QCOMPARE(widget->selectedItem(), 21);
     widget->selectItem(-1);
     QCOMPARE(widget->selectedItem(), -1);
+}
+
+void TestTeethSpine::numbersStandClearOfTheTeeth_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The teeth page at a 1000-pixel window (the chart about 240 pixels wide), at 1600 pixels, and
+    // the report's picture.
+    QTest::newRow("240x420") << QSize(240, 420);
+    QTest::newRow("330x560") << QSize(330, 560);
+    QTest::newRow("650x900") << QSize(650, 900);
+}
+
+void TestTeethSpine::numbersStandClearOfTheTeeth()
+{
+    QFETCH(QSize, size);
+    TeethWidget widget;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(14);
+    widget.setFont(font);
+    // The dark theme's colours, where the numbers were hardest to read.
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::WindowText, QColor(0xEB, 0xEB, 0xEB));
+    widget.setPalette(palette);
+    QObject owner;
+    QVERIFY(widget.load(teeth(&owner, QVector<double>(32, 5.0))));
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    widget.paintTo(painter, image.rect());
+    painter.end();
+    // With LUMETRA_TEST_SHOTS naming a folder, the chart's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("teeth-%1.png").arg(QTest::currentDataTag())));
+
+    QVector<QPainterPath> outlines;
+    QVector<int> teethIndices;
+    QStringList numbers;
+    for (ImageNoteItem *item : widget.items()) {
+        if (auto *path = qobject_cast<ImageNoteItemPath *>(item)) {
+            if (path->uid() >= TeethWidget::FillUid)
+                continue;
+            QTransform transform;
+            transform.translate(path->rect().left(), path->rect().top());
+            transform.scale(path->rect().width(), path->rect().height());
+            outlines << transform.map(path->path());
+            teethIndices << path->uid();
+        }
+    }
+    QCOMPARE(outlines.size(), 32);
+    for (ImageNoteItem *item : widget.items()) {
+        auto *text = qobject_cast<ImageNoteItemText *>(item);
+        if (!text || text->text().size() != 2 || !text->text().at(0).isDigit())
+            continue;
+        numbers << text->text();
+        // The number's text box, one pixel around it, touches no tooth; it stays in the picture.
+        const QRect box = text->rect();
+        QVERIFY(box.width() > 0 && box.height() > 0);
+        for (int k = 0; k < outlines.size(); ++k)
+            QVERIFY2(!outlines.at(k).intersects(QRectF(box).adjusted(-1, -1, 1, 1)),
+                     qPrintable(QStringLiteral("%1 over tooth index %2 (box %3,%4 %5x%6)")
+                                    .arg(text->text())
+                                    .arg(teethIndices.at(k))
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+        QVERIFY2(image.rect().contains(box), qPrintable(text->text()));
+    }
+    QCOMPARE(numbers.size(), 32);
 }
 
 void TestTeethSpine::spinePositions()

@@ -115,6 +115,8 @@ private slots:
     void oneRequestPerPicture();
     void badgeUntilLastDownload();
     void failedDownload();
+    void failedPictureKeepsItsBox_data();
+    void failedPictureKeepsItsBox();
     void tooLarge_data();
     void tooLarge();
     void fromCache();
@@ -269,6 +271,60 @@ void TestExtTextBrowser::failedDownload()
     QTRY_COMPARE(m_server.requests(QStringLiteral("/broken.png")), 1);
     QTRY_COMPARE(browser.pendingCount(), 0);
     QCOMPARE(shownPicture(browser, broken), ExtTextBrowser::errorPicture());
+}
+
+void TestExtTextBrowser::failedPictureKeepsItsBox_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("box");
+    // A product list gives a picture of 50 x 80 the box 62 x 100.
+    QTest::newRow("missing, tall") << "/missing-tall.png" << QSize(62, 100);
+    QTest::newRow("missing, wide") << "/missing-wide.png" << QSize(100, 50);
+    QTest::newRow("no picture") << "/broken.png" << QSize(62, 100);
+    QTest::newRow("refused") << "file:///etc/hosts" << QSize(80, 40);
+    QTest::newRow("smaller than the icon") << "/missing-small.png" << QSize(16, 12);
+}
+
+void TestExtTextBrowser::failedPictureKeepsItsBox()
+{
+    QFETCH(QString, source);
+    QFETCH(QSize, box);
+    ExtTextBrowser browser(&m_manager);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    const QUrl url(source.startsWith(QLatin1Char('/')) ? m_server.base() + source : source);
+    browser.setHtml(QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" /></p>")
+                        .arg(url.toString())
+                        .arg(box.width())
+                        .arg(box.height()));
+    browser.document()->resource(QTextDocument::ImageResource, url);
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    const QImage shown = shownPicture(browser, url);
+    // The placeholder has the picture's box, so nothing is stretched; the icon keeps its own size
+    // (24 pixels, less only in a smaller box) in the middle, and the rest is plain.
+    const qreal ratio = shown.devicePixelRatio();
+    QCOMPARE(QSizeF(shown.size()) / ratio, QSizeF(box));
+    QCOMPARE(shown, browser.failedPicture(url));
+    const QColor plain(0xF2, 0xF2, 0xF2);
+    QCOMPARE(shown.pixelColor(int(ratio), int(ratio)), plain);
+    const int side = qMin(24, qMin(box.width(), box.height()));
+    int red = 0;
+    int redLeft = shown.width();
+    int redRight = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 120) {
+                ++red;
+                redLeft = qMin(redLeft, x);
+                redRight = qMax(redRight, x);
+            }
+        }
+    }
+    QVERIFY(red > 0);
+    QVERIFY2((redRight - redLeft + 1) / ratio <= side,
+             qPrintable(QStringLiteral("%1..%2").arg(redLeft).arg(redRight)));
+    QVERIFY(qAbs((redLeft + redRight) / 2.0 - shown.width() / 2.0) <= 2 * ratio);
 }
 
 void TestExtTextBrowser::tooLarge_data()

@@ -484,7 +484,6 @@ void TestEnergyWindow::summaryCards()
     QCOMPARE(SummaryColors::majorityColor({}), ZoneColors::ZGreen);
 }
 
-
 void TestEnergyWindow::summaryTextsOnTheDarkTheme()
 {
     ThemeManager *theme = ThemeManager::instance();
@@ -631,13 +630,13 @@ void TestEnergyWindow::productsFromTheServer()
     // The list is the shown scan's own.
     QVERIFY(text.contains(QStringLiteral("Personal plan for scan %1").arg(m_scans[2].id)));
 
-    // Pictures come from the server over http on this machine; the one the server does not have
-    // shows the alert icon in its place, the others their own picture.
+    // Pictures come from the server over http on this machine, each product its own.
     const QUrl found(m_server->base() + QStringLiteral("/images/product1.png"));
-    const QUrl missing(m_server->base() + QStringLiteral("/images/product3.png"));
+    const QUrl third(m_server->base() + QStringLiteral("/images/product3.png"));
     const QImage alert = ExtTextBrowser::errorPicture();
     QTRY_VERIFY_WITH_TIMEOUT(products->pendingCount() == 0
-                                 && products->getImageResources().value(missing).value<QImage>() == alert,
+                                 && products->getImageResources().value(third).value<QImage>().size()
+                                     == QSize(50, 80),
                              20000);
     QVERIFY(products->loadingLabel()->isHidden());
     const QImage picture = products->getImageResources().value(found).value<QImage>();
@@ -1153,6 +1152,8 @@ void TestEnergyWindow::pagePictures_data()
     QTest::newRow("wide, dark") << QSize(1600, 1000) << true;
     QTest::newRow("narrow, light") << QSize(1000, 700) << false;
     QTest::newRow("narrow, dark") << QSize(1000, 700) << true;
+    // The results beside the scan lists of a main window 1000 pixels wide.
+    QTest::newRow("beside the lists, dark") << QSize(670, 640) << true;
 }
 
 void TestEnergyWindow::pagePictures()
