@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
-#include <QtMath>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 
 namespace {
 

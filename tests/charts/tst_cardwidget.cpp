@@ -172,8 +172,8 @@ void TestCardWidget::longWordsWrapInsideTheCard_data()
     QTest::addColumn<int>("width");
     // German organ and value names longer than a card of the summary's second row is wide.
     QTest::newRow("organ") << QString::fromUtf8("Bauchspeicheldrüse: 89%<br><br>Milz: 91%") << 560;
-    QTest::newRow("coloured value")
-        << QStringLiteral("<font color=\"#8a6d3b\">Energiereserve: 38.71</font>") << 560;
+    QTest::newRow("coloured value") << QStringLiteral("<font color=\"#8a6d3b\">Energiereserve: 38.71</font>")
+                                    << 560;
     QTest::newRow("plain words") << QStringLiteral("Coccyx, Pelvis minor zone: 0%") << 560;
 }
 
@@ -194,7 +194,8 @@ void TestCardWidget::longWordsWrapInsideTheCard()
         layout->addWidget(card, 1);
         made.append(card);
     }
-    QVERIFY2(row.minimumSizeHint().width() <= width, qPrintable(QString::number(row.minimumSizeHint().width())));
+    QVERIFY2(row.minimumSizeHint().width() <= width,
+             qPrintable(QString::number(row.minimumSizeHint().width())));
     row.resize(width, 700);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));

@@ -287,7 +287,8 @@ void TestFingerPanel::noImageTextReads()
 {
     QFETCH(bool, dark);
     FingerPanel panel;
-    panel.setNoImageText(QStringLiteral("Hover over each energy view image to select an organ or system to view."));
+    panel.setNoImageText(
+        QStringLiteral("Hover over each energy view image to select an organ or system to view."));
     const QImage drawn = paintPanel(panel, QSize(150, 120), dark);
     drawn.save(m_dir.filePath(QStringLiteral("fingerpanel-notext-%1.png").arg(dark ? "dark" : "light")));
     const QColor background = dark ? Qt::black : Qt::white;
