@@ -287,6 +287,8 @@ void TestFingerPanel::noImageTextReads()
 {
     QFETCH(bool, dark);
     FingerPanel panel;
+    // The text alone: no finger name band under it.
+    panel.setShowFingerName(false);
     panel.setNoImageText(
         QStringLiteral("Hover over each energy view image to select an organ or system to view."));
     const QImage drawn = paintPanel(panel, QSize(150, 120), dark);
