@@ -1,14 +1,18 @@
 #include "cardwidget.h"
 
 #include "programcolors.h"
+#include "resourcefreedocument.h"
 #include "simpleimagepanel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 
 namespace {
 
@@ -178,6 +182,77 @@ private:
     }
 };
 
+// The card's text. It wraps between words and, where a word is wider than the card (a long organ
+// name in a narrow card), inside the word: a long word never makes the card wider than its row,
+// so a row of cards fits its view with nothing cut off at the side.
+class CardTextLabel : public QLabel
+{
+public:
+    explicit CardTextLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setWordWrap(true);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        // Room for a few letters a line; a shorter text keeps its own width.
+        const int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")) + horizontalSpace();
+        size.setWidth(qMin(size.width(), least));
+        return size;
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        ResourceFreeDocument document;
+        layOut(document, width - horizontalSpace());
+        const QMargins margins = contentsMargins();
+        return qCeil(document.size().height()) + margins.top() + margins.bottom() + 2 * margin();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        ResourceFreeDocument document;
+        layOut(document, area.width());
+        const int height = qCeil(document.size().height());
+        int top = area.top();
+        if (alignment() & Qt::AlignVCenter)
+            top += (area.height() - height) / 2;
+        else if (alignment() & Qt::AlignBottom)
+            top += area.height() - height;
+        QPainter painter(this);
+        painter.translate(area.left(), top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        document.documentLayout()->draw(&painter, context);
+    }
+
+private:
+    int horizontalSpace() const
+    {
+        const QMargins margins = contentsMargins();
+        return margins.left() + margins.right() + 2 * margin();
+    }
+    void layOut(QTextDocument &document, int width) const
+    {
+        document.setDocumentMargin(0);
+        document.setDefaultFont(font());
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(layoutDirection());
+        document.setDefaultTextOption(option);
+        if (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())))
+            document.setPlainText(text());
+        else
+            document.setHtml(text());
+        document.setTextWidth(qMax(1, width));
+    }
+};
+
 } // namespace
 
 QSize CardWidget::smallestPictureSize(const QSize &size)
@@ -209,10 +284,8 @@ CardWidget::CardWidget(QWidget *parent)
     m_picture->hide();
     m_column->addWidget(m_picture, 0, Qt::AlignHCenter);
 
-    m_text = new QLabel(this);
+    m_text = new CardTextLabel(this);
     m_text->setAlignment(Qt::AlignCenter);
-    // Long entries wrap in a narrow card instead of widening it.
-    m_text->setWordWrap(true);
     m_text->hide();
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     QFont textFont = m_text->font();

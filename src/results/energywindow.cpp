@@ -7,6 +7,7 @@
 #include "balancewidget.h"
 #include "biorhythmsform.h"
 #include "biorhythmspage.h"
+#include "buttontextelider.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
 #include "chakrasdynamicwindow.h"
@@ -47,6 +48,7 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QToolBar>
@@ -58,6 +60,19 @@ namespace {
 const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 constexpr int kTrackerMinimumHeight = 170;
+
+// In a window too narrow for a page's title row or button row (a long translation on a small
+// screen), page titles wrap and button texts are cut at their end with the whole text in the
+// tool tip, instead of being cut off at both ends.
+void keepPageTextsWhole(QWidget *pages, const QWidget *except)
+{
+    for (QLabel *label : pages->findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("HeaderLabel")))
+            label->setWordWrap(true);
+    for (QToolButton *button : pages->findChildren<QToolButton *>())
+        if (!except->isAncestorOf(button))
+            ButtonTextElider::install(button);
+}
 
 } // namespace
 
@@ -100,6 +115,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     reloadTabs();
     buildPages();
     buildSummary();
+    // The analysis page's Expand button floats over its text at its own size.
+    keepPageTextsWhole(m_ui->stackedWidget, m_ui->AnalysisRecommendationsText);
     updateChakrasView();
     // The summary's coloured texts follow the theme.
     if (ThemeManager::exists())

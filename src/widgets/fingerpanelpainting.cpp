@@ -106,7 +106,9 @@ void FingerPanel::paintTo(QPainter &painter, QRect rect, bool dark) const
         if (m_noImageFile.isNull()) {
             painter.save();
             painter.setFont(m_nameFont);
-            painter.setPen(ProgramColors::PDarkGray);
+            // Light grey on the dark theme's black, as the other texts drawn there: the dark grey
+            // of the light theme hardly reads on black.
+            painter.setPen(dark ? ProgramColors::PLightGray : ProgramColors::PDarkGray);
             drawFitText(painter, rect.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
                         m_noImageText);
             painter.restore();

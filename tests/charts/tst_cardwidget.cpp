@@ -22,6 +22,8 @@ private slots:
     void pictureAtLogicalSize();
     void narrowRow_data();
     void narrowRow();
+    void longWordsWrapInsideTheCard_data();
+    void longWordsWrapInsideTheCard();
     void longTitleShowsEveryLine_data();
     void longTitleShowsEveryLine();
     void longWordStaysWhole_data();
@@ -163,6 +165,65 @@ void TestCardWidget::narrowRow()
                  qPrintable(QStringLiteral("%1 x %2").arg(filledWidth).arg(filledHeight)));
         if (width >= 1200)
             QCOMPARE(shown, QSize(240, 180));
+    }
+}
+
+void TestCardWidget::longWordsWrapInsideTheCard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    // German organ and value names longer than a card of the summary's second row is wide.
+    QTest::newRow("organ") << QString::fromUtf8("Bauchspeicheldrüse: 89%<br><br>Milz: 91%") << 560;
+    QTest::newRow("coloured value") << QStringLiteral("<font color=\"#8a6d3b\">Energiereserve: 38.71</font>")
+                                    << 560;
+    QTest::newRow("plain words") << QStringLiteral("Coccyx, Pelvis minor zone: 0%") << 560;
+}
+
+// A word wider than its card wraps inside the card instead of widening it: a row of five
+// cards fits its width, and each card's text shows every line.
+void TestCardWidget::longWordsWrapInsideTheCard()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    QList<CardWidget *> made;
+    for (int i = 0; i < 5; ++i) {
+        auto *card = new CardWidget(&row);
+        card->setTitle(QStringLiteral("Balance"));
+        card->setInfoButtonVisible(false);
+        card->setText(text);
+        layout->addWidget(card, 1);
+        made.append(card);
+    }
+    QVERIFY2(row.minimumSizeHint().width() <= width,
+             qPrintable(QString::number(row.minimumSizeHint().width())));
+    row.resize(width, 700);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTRY_COMPARE(row.width(), width);
+    for (CardWidget *card : made) {
+        QVERIFY2(card->geometry().right() < width, qPrintable(QString::number(card->geometry().right())));
+        QLabel *label = nullptr;
+        for (QLabel *candidate : card->findChildren<QLabel *>())
+            if (candidate->text() == text)
+                label = candidate;
+        QVERIFY(label);
+        QVERIFY(label->geometry().right() < card->width());
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 of %2 px high, %3 wide")
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))
+                                    .arg(label->width())));
+        // The text is drawn: dark pixels on the card's right half as well as its left.
+        const QImage drawn = label->grab().toImage();
+        int left = 0;
+        int right = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qGray(drawn.pixel(x, y)) < 160)
+                    ++(x < drawn.width() / 2 ? left : right);
+        QVERIFY(left > 0 && right > 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysisparams.h"
 #include "appconfig.h"
+#include "buttontextelider.h"
 #include "aurawidget.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
@@ -118,6 +119,10 @@ private slots:
     void summaryTextsOnTheDarkTheme();
     void lifestyleTextsOnTheLightTheme();
     void summaryTrackersKeepTheirRoom();
+    void summaryFitsANarrowView_data();
+    void summaryFitsANarrowView();
+    void pageTextsInANarrowWindow_data();
+    void pageTextsInANarrowWindow();
     void productsFromTheServer();
     void failedReportDownloads();
     void productsPdf();
@@ -610,6 +615,123 @@ void TestEnergyWindow::summaryTrackersKeepTheirRoom()
     }
     for (CardWidget *card : window.summaryCards())
         QVERIFY(!card->isHidden());
+}
+
+void TestEnergyWindow::summaryFitsANarrowView_data()
+{
+    QTest::addColumn<int>("width");
+    // The window beside the main window's lists on a screen 1000 pixels wide, and narrower.
+    QTest::newRow("640") << 640;
+    QTest::newRow("560") << 560;
+}
+
+// The summary's cards fit the width of their view: nothing runs under the scroll bar or past the
+// right edge (where no horizontal scroll bar reaches it), and every card's text shows all its
+// lines. The window is a page of the main window, which gives it less than its own least width.
+void TestEnergyWindow::summaryFitsANarrowView()
+{
+    QFETCH(int, width);
+    QWidget host;
+    auto *window = new EnergyWindow(&host);
+    QVERIFY(window->openFile(m_scans[0].path, m_scans[0].id, 1));
+    host.resize(width, 700);
+    window->setGeometry(0, 0, width, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(window->form()->stackedWidget->currentWidget(), window->form()->SummaryTab);
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("SummaryScrollArea"));
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->viewport()->width() < width);
+    QTRY_VERIFY2(
+        scroll->widget()->width() <= scroll->viewport()->width(),
+        qPrintable(
+            QStringLiteral("%1 in %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width())));
+    for (CardWidget *card : window->summaryCards()) {
+        if (card->isHidden())
+            continue;
+        const QRect shown(card->mapTo(scroll->viewport(), QPoint(0, 0)), card->size());
+        QVERIFY2(shown.right() < scroll->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                .arg(card->title())
+                                .arg(shown.right())
+                                .arg(scroll->viewport()->width())));
+        for (QLabel *label : card->findChildren<QLabel *>()) {
+            if (label->isHidden() || !label->hasHeightForWidth())
+                continue;
+            QVERIFY(label->geometry().right() < card->width());
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1: %2 of %3 px high")
+                                    .arg(card->title())
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))));
+        }
+    }
+}
+
+void TestEnergyWindow::pageTextsInANarrowWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("chakras") << "actionChakras"
+                             << "ChakrasHeaderLabel";
+    QTest::newRow("diagrams") << "actionDiagram"
+                              << "";
+    QTest::newRow("summary") << "actionSummary"
+                             << "SummaryHeaderLabel";
+}
+
+// In a window narrower than a page's title and buttons, the title wraps and shows all its
+// lines, and each button shows its whole text or its text cut at the end with "…", the whole
+// text in its tool tip; nothing runs past the page's right edge.
+void TestEnergyWindow::pageTextsInANarrowWindow()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, header);
+    QWidget host;
+    auto *window = new EnergyWindow(&host);
+    QVERIFY(window->openFile(m_scans[0].path, m_scans[0].id, 1));
+    const int width = 520;
+    host.resize(width, 700);
+    window->setGeometry(0, 0, width, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *action = window->findChild<QAction *>(page);
+    QVERIFY(action && action->isVisible());
+    action->trigger();
+    QWidget *shownPage = window->form()->stackedWidget->currentWidget();
+    QVERIFY(shownPage && shownPage->isVisible());
+    QTest::qWait(50);
+    if (!header.isEmpty()) {
+        auto *label = window->findChild<QLabel *>(header);
+        QVERIFY(label && label->isVisible());
+        QVERIFY(label->wordWrap());
+        QTRY_VERIFY2(
+            label->height() >= label->heightForWidth(label->width()),
+            qPrintable(
+                QStringLiteral("%1 of %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QVERIFY(label->mapTo(shownPage, QPoint(label->width(), 0)).x() <= shownPage->width());
+    }
+    int squeezed = 0;
+    for (QToolButton *button : shownPage->findChildren<QToolButton *>()) {
+        const bool showsText = !button->text().isEmpty()
+            && (button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull());
+        if (!button->isVisible() || !showsText
+            || button->parentWidget() == window->form()->AnalysisRecommendationsText)
+            continue;
+        if (button->width() >= button->sizeHint().width())
+            continue;
+        ++squeezed;
+        QVERIFY2(ButtonTextElider::isInstalled(button), qPrintable(button->objectName() + button->text()));
+        const QString shown = ButtonTextElider::shownText(button);
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && button->text().startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+    }
+    for (QToolButton *button : shownPage->findChildren<QToolButton *>())
+        if (button->isVisible() && button->parentWidget() != window->form()->AnalysisRecommendationsText)
+            QVERIFY2(button->mapTo(shownPage, QPoint(button->width(), 0)).x() <= shownPage->width(),
+                     qPrintable(button->objectName()));
+    if (page != QLatin1String("actionSummary"))
+        QVERIFY(squeezed > 0);
 }
 
 void TestEnergyWindow::productsFromTheServer()

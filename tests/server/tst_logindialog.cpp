@@ -84,6 +84,8 @@ private slots:
     void failedLoginMessageGoesOnEdit();
     void successfulLogin();
     void returnKeyAndButtons();
+    void returnAnywhereLogsIn_data();
+    void returnAnywhereLogsIn();
     void rememberedLoginWithoutPassword();
     void forgottenPasswordLink();
     void linkWithoutBrowser();
@@ -343,6 +345,51 @@ void TestLoginDialog::returnKeyAndButtons()
     QCOMPARE(begin.count(), 1);
     QSignalSpy end(dialog.loginManager(), &LoginManager::endlogin);
     QVERIFY(end.wait(20000));
+}
+
+void TestLoginDialog::returnAnywhereLogsIn_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focused");
+    // Tabs from the password field.
+    QTest::newRow("remember check box, Return") << 1 << int(Qt::Key_Return) << "RememberCheckBox";
+    QTest::newRow("remember check box, Enter") << 1 << int(Qt::Key_Enter) << "RememberCheckBox";
+    QTest::newRow("login field") << -1 << int(Qt::Key_Return) << "LoginCombo";
+}
+
+void TestLoginDialog::returnAnywhereLogsIn()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, focused);
+    LoginDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    password->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), password);
+    for (int i = 0; i < qAbs(tabs); ++i)
+        QTest::keyClick(QApplication::focusWidget(), tabs > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                        tabs > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    auto *target = dialog.findChild<QWidget *>(focused);
+    QVERIFY2(focus == target || target->isAncestorOf(focus), qPrintable(focus->objectName()));
+    auto *remember = child<QCheckBox>(dialog, "RememberCheckBox");
+    const bool remembered = remember->isChecked();
+
+    QSignalSpy begin(dialog.loginManager(), &LoginManager::beginlogin);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::keyClick(focus, Qt::Key(key));
+    QCOMPARE(begin.count(), 1);
+    QVERIFY(accepted.wait(20000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // Return presses the login button; it does not toggle the check box.
+    QCOMPARE(remember->isChecked(), remembered);
+    QCOMPARE(begin.count(), 1);
 }
 
 void TestLoginDialog::rememberedLoginWithoutPassword()

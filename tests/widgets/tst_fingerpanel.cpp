@@ -3,6 +3,7 @@
 // icon, the overlay kept on a letterboxed picture, and the panel's state rules, pictures and settings.
 
 #include "appconfig.h"
+#include "colorcontrast.h"
 #include "contour.h"
 #include "countourpoint.h"
 #include "drawingutils.h"
@@ -117,6 +118,8 @@ private slots:
     void captionBand_data();
     void captionBand();
     void placeholderAndText();
+    void noImageTextReads_data();
+    void noImageTextReads();
     void sectorMask_data();
     void sectorMask();
     void overlappingSectorsAreCoveredOnce();
@@ -272,6 +275,39 @@ void TestFingerPanel::placeholderAndText()
     xmllint.start(QStringLiteral("xmllint"), QStringList { QStringLiteral("--noout") } + files);
     QVERIFY2(xmllint.waitForFinished(30000), "xmllint is installed by scripts/deps");
     QCOMPARE(xmllint.exitCode(), 0);
+}
+
+void TestFingerPanel::noImageTextReads_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true;
+}
+
+// The text of a panel without image (the energy-field details' hint) reads on the panel's white
+// or black: its glyphs reach a contrast of at least 4.5:1.
+void TestFingerPanel::noImageTextReads()
+{
+    QFETCH(bool, dark);
+    FingerPanel panel;
+    // The text alone: no finger name band under it.
+    panel.setShowFingerName(false);
+    panel.setNoImageText(
+        QStringLiteral("Hover over each energy view image to select an organ or system to view."));
+    const QImage drawn = paintPanel(panel, QSize(150, 120), dark);
+    drawn.save(m_dir.filePath(QStringLiteral("fingerpanel-notext-%1.png").arg(dark ? "dark" : "light")));
+    const QColor background = dark ? Qt::black : Qt::white;
+    QCOMPARE(drawn.pixel(2, 2), background.rgb());
+    double best = 1;
+    int glyphPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background.rgb()) {
+                ++glyphPixels;
+                best = qMax(best, contrastRatio(QColor(drawn.pixel(x, y)), background));
+            }
+    QVERIFY(glyphPixels > 50);
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
 }
 
 void TestFingerPanel::sectorMask_data()
