@@ -374,11 +374,13 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
         m_bgImage.setDevicePixelRatio(dpr);
         ++m_bodyRenders;
     }
-    if (!m_bgImage.isNull())
-        painter.drawPixmap(
-            QPoint(chakraTrunc(x1 + (w - m_bgImage.width() / m_bgImage.devicePixelRatio()) * 0.5),
-                   y1 + g.step / 2),
-            m_bgImage);
+    m_bodyRect = QRect();
+    if (!m_bgImage.isNull()) {
+        const QPoint bodyAt(chakraTrunc(x1 + (w - m_bgImage.width() / m_bgImage.devicePixelRatio()) * 0.5),
+                            y1 + g.step / 2);
+        painter.drawPixmap(bodyAt, m_bgImage);
+        m_bodyRect = QRect(bodyAt, (QSizeF(m_bgImage.size()) / m_bgImage.devicePixelRatio()).toSize());
+    }
 
     QColor gridColour = ProgramColors::PLightGray;
     if (dark || !m_simpleView)
@@ -418,11 +420,16 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
                                      QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),
                                      QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
                                      QCoreApplication::translate("ChakraWidgetPrivate", "Home"));
+    // The chart is not mirrored in right-to-left layouts (positive asymmetry stays on the left), so
+    // each block keeps to its outer edge there too: without AlignAbsolute a right-to-left painter
+    // would turn the alignments round and push both blocks against the figure.
     painter.drawText(QRect(QPoint(g.leftX + 2, captionTop), QPoint(g.centerX - zoneW + 1, captionBottom)),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, left);
+                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip,
+                     left, &m_leftCaptionRect);
     painter.drawText(
         QRect(QPoint(g.centerX + zoneW - 2, captionTop), QPoint(2 * g.centerX - g.leftX - 3, captionBottom)),
-        Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, right);
+        Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, right,
+        &m_rightCaptionRect);
 
     painter.setFont(m_numberFont);
     painter.setRenderHint(QPainter::Antialiasing, true);

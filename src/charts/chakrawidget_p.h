@@ -80,6 +80,11 @@ public:
     const ChakraGeometry &geometry() const { return m_geometry; }
     int computeChakraRadius(int set, int chakra) const;
     int computeChakraX(int set, int chakra) const;
+    // Where the last painting put the body picture and the two side text blocks (the blocks as
+    // their text came out, wrapped lines included).
+    QRect bodyRect() const { return m_bodyRect; }
+    QRect leftCaptionRect() const { return m_leftCaptionRect; }
+    QRect rightCaptionRect() const { return m_rightCaptionRect; }
     // How often the body picture was rendered, for tests of its cache.
     int bodyRenders() const { return m_bodyRenders; }
 
@@ -99,6 +104,9 @@ private:
     QSize m_bgPhotoSize { -1, -1 };
     QPixmap m_bgPhoto;
     QRect m_rect;
+    QRect m_bodyRect;
+    QRect m_leftCaptionRect;
+    QRect m_rightCaptionRect;
     bool m_showBalance = false;
     bool m_showInfo = false;
     bool m_onlyCenters = false;

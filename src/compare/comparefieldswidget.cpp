@@ -49,7 +49,9 @@ void CompareFieldsWidget::add(const DataFile *file, AuraWidget *view)
 {
     if (!file || !view)
         return;
-    const QString top = file->defaultSaveFileName(QString(), QString());
+    // The scan's creation time and person as its file would be named; right to left the label
+    // keeps the date, the time and the name in their order.
+    const QString top = file->scanLabel();
     auto *panel = new MultiImagePanel(this);
     panel->setBgColor(Qt::transparent);
     const AnalysisParams *analysis = file->analysisParams(false);

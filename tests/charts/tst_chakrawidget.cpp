@@ -5,9 +5,11 @@
 #include "programcolors.h"
 #include "serverfixture.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -30,6 +32,8 @@ private slots:
     void emptyChart();
     void hoverAndClick();
     void legendAndPictures();
+    void sideTextsAtOuterEdges_data();
+    void sideTextsAtOuterEdges();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -239,6 +243,58 @@ void TestChakraWidget::legendAndPictures()
     widget->reset();
     QCOMPARE(widget->chakraData().size(), 0);
     QCOMPARE(widget->getLegendWidget()->count(), 0);
+}
+
+void TestChakraWidget::sideTextsAtOuterEdges_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("simple");
+    QTest::newRow("left to right") << Qt::LeftToRight << QSize(640, 385) << true;
+    QTest::newRow("right to left") << Qt::RightToLeft << QSize(640, 385) << true;
+    QTest::newRow("right to left, picture") << Qt::RightToLeft << QSize(900, 650) << true;
+    QTest::newRow("right to left, coloured") << Qt::RightToLeft << QSize(640, 385) << false;
+}
+
+// The chart is the same in both directions ("Extravert" on the left, where positive asymmetry is
+// drawn), and each side's text block keeps to its outer edge, clear of the body in the middle.
+// Right to left both blocks used to stand against the figure.
+void TestChakraWidget::sideTextsAtOuterEdges()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QSize, size);
+    QFETCH(bool, simple);
+    QGuiApplication::setLayoutDirection(direction);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    ChakraWidget widget;
+    widget.setSimpleView(simple);
+    QVERIFY(widget.load(&file, QStringLiteral("Boris")));
+    // As the window shows it: the widget's painter lays out in the widget's direction.
+    QCOMPARE(widget.layoutDirection(), direction);
+    widget.resize(size);
+    const QImage picture = widget.grab().toImage();
+    QVERIFY(!picture.isNull());
+    const ChakraWidgetPrivate *chart = widget.privatePart();
+    const ChakraGeometry &g = chart->geometry();
+    const QRect left = chart->leftCaptionRect();
+    const QRect right = chart->rightCaptionRect();
+    const QRect body = chart->bodyRect();
+    QVERIFY(!left.isEmpty() && !right.isEmpty() && !body.isEmpty());
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1..%2").arg(r.left()).arg(r.right());
+    };
+    QVERIFY2(qAbs(left.left() - (g.leftX + 2)) <= 1, qPrintable(text(left)));
+    QVERIFY2(qAbs(right.right() - (2 * g.centerX - g.leftX - 3)) <= 1, qPrintable(text(right)));
+    QVERIFY2(left.right() < body.left(), qPrintable(text(left) + QLatin1Char(' ') + text(body)));
+    QVERIFY2(right.left() > body.right(), qPrintable(text(right) + QLatin1Char(' ') + text(body)));
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+        picture.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                         .filePath(QStringLiteral("chakras-%1-%2-%3.png")
+                                       .arg(int(direction))
+                                       .arg(size.width())
+                                       .arg(simple)));
 }
 
 QTEST_MAIN(TestChakraWidget)

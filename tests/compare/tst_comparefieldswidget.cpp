@@ -5,12 +5,15 @@
 #include "aurawidget.h"
 #include "comparefieldswidget.h"
 #include "datafile.h"
+#include "directionisolates.h"
 #include "multiimagepanel.h"
 #include "programcolors.h"
 #include "serverfixture.h"
 
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -27,6 +30,10 @@ private slots:
     void equalCanvases();
     void switching();
     void correctCaptions();
+    void captionKeepsItsOrder_data();
+    void captionKeepsItsOrder();
+    void panelsTakeTheWidth_data();
+    void panelsTakeTheWidth();
     void gridSizes_data();
     void gridSizes();
     void savingTheGrid();
@@ -194,6 +201,112 @@ void TestCompareFieldsWidget::correctCaptions()
             QCOMPARE(fields.panels[1]->getBottomText(j), before);
     }
     QCOMPARE(fields.panels[0]->getBottomText(1), fields.panels[0]->getBottomText(0));
+}
+
+void TestCompareFieldsWidget::captionKeepsItsOrder_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The caption over a scan's pictures names its creation time and person as the scan's file name
+// does; laid out right to left it still reads date, hour, minutes, then the name ("41_22" before).
+void TestCompareFieldsWidget::captionKeepsItsOrder()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    CompareFieldsWidget fields;
+    fill(fields, 1);
+    const DataFile *first = m_files[0].get();
+    const QString plain = first->defaultSaveFileName(QString(), QString());
+    for (int j = 0; j < 9; ++j)
+        QCOMPARE(DirectionIsolates::stripped(fields.panels[0]->getTopText(j)), plain);
+    const QString caption = fields.panels[0]->getTopText(7);
+    if (direction == Qt::LeftToRight)
+        QCOMPARE(caption, plain);
+
+    QTextLayout layout(caption, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    // "yyyy-MM-dd hh_mm - Boris": cursor positions inside the year, the hour, the minutes, the name.
+    const QString time = plain.mid(11, 5);
+    QVERIFY2(time.at(2) == QLatin1Char('_'), qPrintable(plain));
+    const int at = caption.indexOf(time);
+    const int year = caption.indexOf(plain.left(4));
+    const int name = caption.indexOf(QStringLiteral("Boris"));
+    QVERIFY(year >= 0 && at > year && name > at);
+    const qreal inYear = line.cursorToX(year + 2);
+    const qreal inHour = line.cursorToX(at + 1);
+    const qreal inMinutes = line.cursorToX(at + 4);
+    const qreal inName = line.cursorToX(name + 2);
+    QVERIFY2(inYear < inHour && inHour < inMinutes && inMinutes < inName,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(inYear).arg(inHour).arg(inMinutes).arg(inName)));
+}
+
+void TestCompareFieldsWidget::panelsTakeTheWidth_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// Two scans in a wide window: the button column stays as narrow as its buttons, the two panels
+// share the rest, and each body picture grows to the panel's height (the column took half the
+// width before, and the narrow pictures stood in the middle, far below and above their captions).
+void TestCompareFieldsWidget::panelsTakeTheWidth()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    CompareFieldsWidget fields;
+    fields.setLayoutDirection(direction);
+    fields.resize(1580, 860);
+    fill(fields, 2);
+    fields.prepareAll();
+    fields.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fields));
+    QWidget *buttons = fields.findChild<QWidget *>(QStringLiteral("CompareControlButtonsWidget"));
+    QWidget *grid = fields.findChild<QWidget *>(QStringLiteral("CompareEfieldsWidget"));
+    QVERIFY(buttons && grid);
+    QVERIFY2(buttons->width() <= buttons->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(buttons->width()).arg(buttons->sizeHint().width())));
+    QCOMPARE(grid->width(), fields.width() - buttons->width() - 4);
+    QVERIFY(direction == Qt::LeftToRight ? buttons->x() > grid->x() : buttons->x() < grid->x());
+    for (MultiImagePanel *panel : qAsConst(fields.panels))
+        QVERIFY2(panel->width() >= (grid->width() - 4) / 2 - 1, qPrintable(QString::number(panel->width())));
+
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+        fields.grab().save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                               .filePath(QStringLiteral("comparefields-%1.png").arg(int(direction))));
+
+    // The panel as drawn: the picture is as tall as the panel allows, so only the caption's gap of
+    // 10 pixels (and the picture's own transparent margin) lies between the caption over it and its
+    // first coloured row. A picture squeezed by a narrow panel stood in the middle, far from both
+    // captions.
+    MultiImagePanel *panel = fields.panels[0];
+    const QImage picture = panel->getAsPicture(panel->size(), 1.0).toImage();
+    const auto blankRow = [&picture](int y) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        return true;
+    };
+    int y = 0;
+    while (y < picture.height() && blankRow(y))
+        ++y;
+    while (y < picture.height() && !blankRow(y)) // the caption over the picture
+        ++y;
+    const int captionBottom = y;
+    while (y < picture.height() && blankRow(y))
+        ++y;
+    QVERIFY(y < picture.height() / 2);
+    const int gap = y - captionBottom;
+    QVERIFY2(gap <= 40, qPrintable(QStringLiteral("%1 blank rows under the caption").arg(gap)));
 }
 
 void TestCompareFieldsWidget::gridSizes_data()
