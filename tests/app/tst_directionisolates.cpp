@@ -2,6 +2,7 @@
 #include "directionisolates.h"
 #include "languagemanager.h"
 #include "lumetraresources.h"
+#include "textorder.h"
 #include "utils.h"
 
 #include <QtTest>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 // Left-to-right runs in right-to-left text: the isolating helpers, and the energy unit texts as the
 // Arabic translation lays them out. Visual order is read from Qt's own text layout (the one
@@ -31,7 +31,6 @@ private slots:
 private:
     static void useLanguage(LanguageManager &languages, const QString &code);
     // x of the cursor at index in text laid out as one right-to-left paragraph.
-    static qreal rtlCursorX(const QString &text, int index);
     QTemporaryDir m_home;
 };
 
@@ -52,19 +51,6 @@ void TestDirectionIsolates::useLanguage(LanguageManager &languages, const QStrin
     AppConfig::instance()->setValue("lang/sellang", code);
     languages.initTranslations(QStringLiteral(":/lang"));
     QCOMPARE(languages.getCurrentLanguageLocale(), code);
-}
-
-qreal TestDirectionIsolates::rtlCursorX(const QString &text, int index)
-{
-    QTextLayout layout(text, QApplication::font());
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
-    return line.cursorToX(index);
 }
 
 void TestDirectionIsolates::unchangedLeftToRight()
@@ -169,9 +155,10 @@ void TestDirectionIsolates::energyUnitKeepsItsOrder()
     // minus and the two of the exponent.
     const int exponent = shown.indexOf(rich ? QChar('2') : QChar(0x00b2), times);
     QVERIFY(exponent > times + 3);
-    const qreal afterTimes = rtlCursorX(shown, times + 1);
-    const qreal insideTen = rtlCursorX(shown, times + 2);
-    const qreal beforeTwo = rtlCursorX(shown, exponent);
+    const OneLineLayout line(shown, Qt::RightToLeft, QApplication::font());
+    const qreal afterTimes = line.x(times + 1);
+    const qreal insideTen = line.x(times + 2);
+    const qreal beforeTwo = line.x(exponent);
     QVERIFY2(afterTimes < insideTen && insideTen < beforeTwo,
              qPrintable(
                  QStringLiteral("%1 %2 %3 in %4").arg(afterTimes).arg(insideTen).arg(beforeTwo).arg(shown)));
@@ -179,8 +166,8 @@ void TestDirectionIsolates::energyUnitKeepsItsOrder()
         // "-12.50": the minus before the digits, "12" before ".50".
         const int value = shown.indexOf(QStringLiteral("-12.50"));
         QVERIFY2(value >= 0, qPrintable(shown));
-        QVERIFY(rtlCursorX(shown, value + 1) < rtlCursorX(shown, value + 2));
-        QVERIFY(rtlCursorX(shown, value + 2) < rtlCursorX(shown, value + 4));
+        QVERIFY(line.x(value + 1) < line.x(value + 2));
+        QVERIFY(line.x(value + 2) < line.x(value + 4));
     }
 }
 

@@ -6,11 +6,12 @@
 #include "isolineplot.h"
 #include "kvxnode.h"
 #include "onefingerstatplot.h"
-#include "qplotwidget.h"
 #include "programcolors.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
 #include "qplotsymbolicaxis.h"
+#include "qplotwidget.h"
+#include "textorder.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 
 // The configured plots of the result charts: one-finger series, finger contour and biorhythms.
@@ -390,20 +390,6 @@ void TestResultPlots::biorhythmEmptyBirthday()
     QCOMPARE(form.plot()->getPlotsNumber(), 0);
 }
 
-// x of the cursor before character index of text laid out in a right-to-left paragraph.
-static qreal resultPlotRtlX(const QString &text, int index)
-{
-    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
-    return line.cursorToX(index);
-}
-
 // In Arabic the value axis read "10-" … "100-": its marks keep the minus in front of the digits.
 void TestResultPlots::biorhythmAxisRightToLeft()
 {
@@ -421,7 +407,8 @@ void TestResultPlots::biorhythmAxisRightToLeft()
             continue;
         ++negatives;
         // Left to right inside the right-to-left line: the minus stands left of the first digit.
-        QVERIFY2(resultPlotRtlX(text, minus) < resultPlotRtlX(text, minus + 1), qPrintable(text));
+        const OneLineLayout layout(text, Qt::RightToLeft);
+        QVERIFY2(layout.x(minus) < layout.x(minus + 1), qPrintable(text));
     }
     QCOMPARE(negatives, 10);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -9,11 +9,11 @@
 #include "multiimagepanel.h"
 #include "programcolors.h"
 #include "serverfixture.h"
+#include "textorder.h"
 
 #include <QGridLayout>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -227,14 +227,7 @@ void TestCompareFieldsWidget::captionKeepsItsOrder()
     if (direction == Qt::LeftToRight)
         QCOMPARE(caption, plain);
 
-    QTextLayout layout(caption, QFont(QStringLiteral("DejaVu Sans"), 10));
-    QTextOption option;
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
+    const OneLineLayout line(caption, direction);
     // "yyyy-MM-dd hh_mm - Boris": cursor positions inside the year, the hour, the minutes, the name.
     const QString time = plain.mid(11, 5);
     QVERIFY2(time.at(2) == QLatin1Char('_'), qPrintable(plain));
@@ -242,10 +235,10 @@ void TestCompareFieldsWidget::captionKeepsItsOrder()
     const int year = caption.indexOf(plain.left(4));
     const int name = caption.indexOf(QStringLiteral("Boris"));
     QVERIFY(year >= 0 && at > year && name > at);
-    const qreal inYear = line.cursorToX(year + 2);
-    const qreal inHour = line.cursorToX(at + 1);
-    const qreal inMinutes = line.cursorToX(at + 4);
-    const qreal inName = line.cursorToX(name + 2);
+    const qreal inYear = line.x(year + 2);
+    const qreal inHour = line.x(at + 1);
+    const qreal inMinutes = line.x(at + 4);
+    const qreal inName = line.x(name + 2);
     QVERIFY2(inYear < inHour && inHour < inMinutes && inMinutes < inName,
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(inYear).arg(inHour).arg(inMinutes).arg(inName)));
 }

@@ -9,6 +9,7 @@
 #include "pageoptionsdialog.h"
 #include "reporteditorresources.h"
 #include "scripteddialoghandler.h"
+#include "textorder.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 
 class TestPageOptionsDialog : public QObject
@@ -113,24 +113,17 @@ void TestPageOptionsDialog::pageSizeRightToLeft()
     PageOptionsDialog dialog;
     fillA4(dialog);
     const QString text = labelText(dialog, QStringLiteral("PageSizeLabel"));
-    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
+    const OneLineLayout line(text, Qt::RightToLeft);
     const int millimetres = text.indexOf(QStringLiteral("210x297"));
     const int inches = text.indexOf(QStringLiteral("8.27x11.69"));
     QVERIFY2(millimetres >= 0 && inches > millimetres, qPrintable(text));
     // Inside each size its parts keep their order; the inches stand left of the millimetres.
-    QVERIFY(line.cursorToX(millimetres + 1) < line.cursorToX(millimetres + 5));
-    QVERIFY(line.cursorToX(inches + 1) < line.cursorToX(inches + 6));
-    QVERIFY2(line.cursorToX(inches + 6) < line.cursorToX(millimetres + 1), qPrintable(text));
+    QVERIFY(line.x(millimetres + 1) < line.x(millimetres + 5));
+    QVERIFY(line.x(inches + 1) < line.x(inches + 6));
+    QVERIFY2(line.x(inches + 6) < line.x(millimetres + 1), qPrintable(text));
     // The opening parenthesis stands between the two sizes.
-    const qreal open = line.cursorToX(text.indexOf(QLatin1Char('(')) + 1);
-    QVERIFY2(line.cursorToX(inches + 6) < open && open < line.cursorToX(millimetres + 1), qPrintable(text));
+    const qreal open = line.x(text.indexOf(QLatin1Char('(')) + 1);
+    QVERIFY2(line.x(inches + 6) < open && open < line.x(millimetres + 1), qPrintable(text));
 }
 
 void TestPageOptionsDialog::aspectCoupling_data()

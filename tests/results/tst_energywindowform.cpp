@@ -1,8 +1,8 @@
 // The full-scan window's form and the window built on it before any scan is loaded: object names,
 // texts, keys, page order, the stored tab order and the view settings.
 
-#include "appconfig.h"
 #include "analysiszoneslist.h"
+#include "appconfig.h"
 #include "aurawidget.h"
 #include "directionisolates.h"
 #include "energywindow.h"
@@ -14,6 +14,7 @@
 #include "linkopener.h"
 #include "multiimagepanel.h"
 #include "sebcontainerwidget.h"
+#include "textorder.h"
 #include "thememanager.h"
 #include "translatedtables.h"
 #include "ui_energywindow.h"
@@ -46,17 +47,10 @@ namespace {
 // direction (the bidirectional order the tree and labels paint in).
 QVector<qreal> characterPositions(const QString &text, Qt::LayoutDirection direction, const QFont &font)
 {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(100000);
-    layout.endLayout();
+    const OneLineLayout line(text, direction, font);
     QVector<qreal> positions;
     for (int i = 0; i < text.size(); ++i)
-        positions.append(line.cursorToX(i));
+        positions.append(line.x(i));
     return positions;
 }
 
@@ -585,8 +579,12 @@ void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
 
-    QTest::newRow("organs") << "ScreenTab" << "LeftScreenValueLabel" << "RightScreenValueLabel";
-    QTest::newRow("yin yang") << "YinYangTab" << "YinYangLeftValueLabel" << "YinYangRightValueLabel";
+    QTest::newRow("organs") << "ScreenTab"
+                            << "LeftScreenValueLabel"
+                            << "RightScreenValueLabel";
+    QTest::newRow("yin yang") << "YinYangTab"
+                              << "YinYangLeftValueLabel"
+                              << "YinYangRightValueLabel";
 }
 
 void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow()
@@ -618,7 +616,8 @@ void TestEnergyWindowForm::sideEnergiesStayReadableInANarrowWindow()
     for (const QString &name : { left, right }) {
         auto *label = host.findChild<QLabel *>(name);
         const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text);
+        const QRect needed
+            = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, text);
         QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
                  qPrintable(QStringLiteral("%1: %2x%3 shown of %4x%5")
                                 .arg(name)
@@ -635,10 +634,10 @@ void TestEnergyWindowForm::organValuesKeepTheirOrderRightToLeft_data()
     QTest::addColumn<bool>("pair");
     QTest::addColumn<QString>("run");
 
-    QTest::newRow("system with balance") << QStringLiteral("\u0627\u0644\u0631\u0623\u0633") << true
-                                         << QStringLiteral("(5.12/96%)");
-    QTest::newRow("organ without balance") << QStringLiteral("\u0627\u0644\u0642\u0644\u0628") << false
-                                           << QStringLiteral("(5.12)");
+    QTest::newRow("system with balance")
+        << QStringLiteral("\u0627\u0644\u0631\u0623\u0633") << true << QStringLiteral("(5.12/96%)");
+    QTest::newRow("organ without balance")
+        << QStringLiteral("\u0627\u0644\u0642\u0644\u0628") << false << QStringLiteral("(5.12)");
 }
 
 void TestEnergyWindowForm::organValuesKeepTheirOrderRightToLeft()
@@ -721,7 +720,8 @@ void TestEnergyWindowForm::expandButtonCoversNoRecommendation()
 
     for (const bool expanded : { false, true }) {
         QCoreApplication::processEvents();
-        const QRect button(window.expandButton()->mapTo(&window, QPoint(0, 0)), window.expandButton()->size());
+        const QRect button(window.expandButton()->mapTo(&window, QPoint(0, 0)),
+                           window.expandButton()->size());
         const QVector<QRect> lines = visibleTextLines(ui->AnalysisRecommendationsText, &window);
         QVERIFY(!lines.isEmpty());
         for (const QRect &line : lines)

@@ -5,12 +5,12 @@
 #include "enneagramparams.h"
 #include "lifestyleparams.h"
 #include "paramsbase.h"
+#include "textorder.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -380,27 +380,20 @@ void TestDataFile::scanLabelKeepsItsOrder()
     QCOMPARE(DirectionIsolates::stripped(label), plain);
 
     // As a right-to-left painter or label lays it out.
-    QTextLayout layout(label, QFont(QStringLiteral("DejaVu Sans"), 10));
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
+    const OneLineLayout line(label, Qt::RightToLeft);
     const int date = label.indexOf(QStringLiteral("2026-12-15"));
     const int time = label.indexOf(QStringLiteral("07_18"));
     QVERIFY(date >= 0 && time > date);
     // Cursor positions inside each part: in the year, in the hour, in the minutes.
-    const qreal year = line.cursorToX(date + 2);
-    const qreal hour = line.cursorToX(time + 1);
-    const qreal minutes = line.cursorToX(time + 4);
+    const qreal year = line.x(date + 2);
+    const qreal hour = line.x(time + 1);
+    const qreal minutes = line.x(time + 4);
     QVERIFY2(year < hour && hour < minutes,
              qPrintable(QStringLiteral("%1 %2 %3").arg(year).arg(hour).arg(minutes)));
     if (!name.isEmpty()) {
         const int person = label.indexOf(name);
         QVERIFY(person > time);
-        const qreal inName = line.cursorToX(person + 2);
+        const qreal inName = line.x(person + 2);
         QVERIFY2(minutes < inName, qPrintable(QStringLiteral("%1 %2").arg(minutes).arg(inName)));
     }
     // Files keep their names: only the label carries the isolates.

@@ -8,6 +8,7 @@
 #include "legendwidget.h"
 #include "programcolors.h"
 #include "sebcontainerwidget.h"
+#include "textorder.h"
 #include "zonebargeometry.h"
 
 #include <QtTest>
@@ -20,7 +21,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextDocument>
-#include <QTextLayout>
 
 // Zone bars: scale values, colours, empty rows, bar texts inside and beside the bars, right-to-left
 // painting, pictures and clicks; and the column of five bars read from a scan's results.
@@ -138,20 +138,6 @@ void TestZoneBars::ticks()
     QCOMPARE(bar.tickTexts(1), (QStringList { "10", "15", "20" }));
 }
 
-// x of the cursor before character index of text laid out in a right-to-left paragraph.
-static qreal zoneBarRtlX(const QString &text, int index)
-{
-    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
-    return line.cursorToX(index);
-}
-
 // In Arabic the dosha scale read "5-" and "1-": scale marks and bar values keep the minus in front.
 void TestZoneBars::negativeNumbersRightToLeft()
 {
@@ -168,7 +154,8 @@ void TestZoneBars::negativeNumbersRightToLeft()
         const int minus = text.indexOf(QLatin1Char('-'));
         QVERIFY2(minus >= 0, qPrintable(text));
         // Left to right inside the right-to-left line: the minus stands left of the first digit.
-        QVERIFY2(zoneBarRtlX(text, minus) < zoneBarRtlX(text, minus + 1), qPrintable(text));
+        const OneLineLayout layout(text, Qt::RightToLeft);
+        QVERIFY2(layout.x(minus) < layout.x(minus + 1), qPrintable(text));
     }
 }
 
@@ -437,7 +424,8 @@ void TestZoneBars::scaleValuesNeverOverlap()
     // With LUMETRA_TEST_SHOTS naming a folder, the bar's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        image.save(QDir(shots).filePath(QStringLiteral("zonebar-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        image.save(QDir(shots).filePath(
+            QStringLiteral("zonebar-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     const QVector<QPair<QString, QRect>> labels = bar.shownScaleLabels();
     QStringList texts;
     for (const auto &label : labels)
