@@ -4,6 +4,8 @@
 #include "lifestylewidget.h"
 #include "ui_spheredialog.h"
 
+#include <QScreen>
+
 SphereDialog::SphereDialog(const LifeStyleWidget *picture, int index, const QString &description,
                            const QString &norms, QWidget *parent)
     : QDialog(parent)
@@ -24,6 +26,18 @@ SphereDialog::SphereDialog(const LifeStyleWidget *picture, int index, const QStr
 
     m_ui->gridLayout->setAlignment(m_ui->IconLabel, Qt::AlignTop | Qt::AlignHCenter);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // On a narrow screen the description wraps in a narrower column, so that the dialog fits,
+    // with room for a window frame, which is known only once the dialog is shown.
+    if (const QScreen *screen = this->screen()) {
+        const int frameRoom = 16;
+        layout()->activate();
+        const int over = frameGeometry().width() + frameRoom - screen->availableGeometry().width();
+        if (over > 0) {
+            QLabel *description = m_ui->DescriptionLabel;
+            description->setMaximumWidth(
+                qMax(description->minimumWidth(), description->sizeHint().width() - over));
+        }
+    }
     DialogPlacement::centerOnScreen(this);
 }
 

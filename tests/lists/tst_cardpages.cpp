@@ -80,6 +80,7 @@ private slots:
 
     void addCardChecksAndTrims();
     void editSendsChangedFieldsOnly();
+    void birthdayPickersKeepTheirWidth();
     void storedSexKeptUnlessChanged();
     void serverErrorOnOverlayThenRetry();
     void labelDialogs();
@@ -187,6 +188,39 @@ void TestCardPages::editSendsChangedFieldsOnly()
     QCOMPARE(calls("cards_editCard").size(), 1);
     QCOMPARE(calls("cards_editCard").last().value(QStringLiteral("fieldsarray")).toObject(),
              (QJsonObject { { "id", id }, { "comments", "new note" } }));
+}
+
+// In a wide dialog the day, month and year pickers stay as wide as their texts need, so each
+// drop-down arrow stays beside its text; a longer chosen value widens its picker to fit.
+void TestCardPages::birthdayPickersKeepTheirWidth()
+{
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+    cardEditDialog dialog(&model, -1);
+    dialog.resize(700, 320);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *birthday = child<DateComboWidget>(&dialog, "BirthdayEdit");
+    const QList<MultiColumnPopupButton *> pickers { birthday->dayPicker(), birthday->monthPicker(),
+                                                    birthday->yearPicker() };
+    const auto checkWidths = [&pickers]() {
+        for (MultiColumnPopupButton *picker : pickers) {
+            if (picker->width() < picker->sizeHint().width()
+                || picker->width() > picker->sizeHint().width() + 8)
+                return QStringLiteral("%1: %2 wide for a hint of %3")
+                    .arg(picker->text())
+                    .arg(picker->width())
+                    .arg(picker->sizeHint().width());
+        }
+        return QString();
+    };
+    QCOMPARE(checkWidths(), QString());
+    const int narrowMonth = pickers.at(1)->width();
+    birthday->setDate(QDate(1980, 9, 23));
+    QVERIFY(pickers.at(1)->text().size() > 2);
+    QTRY_COMPARE(checkWidths(), QString());
+    QVERIFY(pickers.at(1)->width() > narrowMonth);
 }
 
 void TestCardPages::storedSexKeptUnlessChanged()

@@ -1,3 +1,4 @@
+#include "dialogplacement.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "paramsexportdialog.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class TestScanDialogs : public QObject
@@ -17,6 +19,10 @@ class TestScanDialogs : public QObject
 private slots:
     void sphereDialogShowsSphere();
     void sphereItemsOutsideRange();
+    void keptInside_data();
+    void keptInside();
+    void sphereDialogStaysOnScreen_data();
+    void sphereDialogStaysOnScreen();
     void exportDialogDefaults();
     void exportDialogNeedsOneCheck();
     void exportDialogCancel();
@@ -49,6 +55,75 @@ void TestScanDialogs::sphereDialogShowsSphere()
     dialog.open();
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestScanDialogs::keptInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1000, 700);
+    QTest::newRow("inside stays") << QRect(100, 100, 400, 300) << screen << QRect(100, 100, 400, 300);
+    QTest::newRow("past the right edge") << QRect(700, 100, 452, 300) << screen << QRect(548, 100, 452, 300);
+    QTest::newRow("past the bottom") << QRect(100, 600, 400, 300) << screen << QRect(100, 400, 400, 300);
+    QTest::newRow("before the left and top") << QRect(-50, -20, 400, 300) << screen << QRect(0, 0, 400, 300);
+    QTest::newRow("wider than the screen") << QRect(-100, 50, 1200, 300) << screen << QRect(0, 50, 1200, 300);
+    QTest::newRow("second screen with a panel")
+        << QRect(1800, 900, 300, 200) << QRect(1000, 30, 1000, 670) << QRect(1700, 500, 300, 200);
+}
+
+void TestScanDialogs::keptInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    QCOMPARE(DialogPlacement::keptInside(frame, area), placed);
+}
+
+void TestScanDialogs::sphereDialogStaysOnScreen_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("description");
+    for (int index = 0; index < 6; ++index)
+        QTest::newRow(qPrintable(QString::number(index))) << index << QString();
+    // A run of text that cannot wrap makes the natural size wider than the screen.
+    QTest::newRow("unbreakable") << 2 << QString(70, QLatin1Char('W'));
+}
+
+// Shown on a small screen (the offscreen platform's is 800 x 600), the dialog lies wholly inside the
+// screen's available area, whichever sphere it shows.
+void TestScanDialogs::sphereDialogStaysOnScreen()
+{
+    QFETCH(int, index);
+    QFETCH(QString, description);
+    LifestyleParams params;
+    params.setPhysical(40);
+    params.setNutrition(72.9);
+    params.setEnvironment(95);
+    params.setPsychology(80);
+    params.setSleeping(60);
+    params.setHormonal(90);
+    params.setLoaded(true);
+    LifeStyleWidget picture;
+    picture.load(&params);
+    SphereDialog dialog(&picture, index, description.isEmpty() ? params.fullDescription(index) : description,
+                        LifestyleParams::normsText(index));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    QVERIFY2(area.contains(dialog.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                            .arg(dialog.frameGeometry().x())
+                            .arg(dialog.frameGeometry().y())
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    // Centred on the screen (the window frame, known only once shown, may shift it by its width).
+    const int frameMargin = (dialog.frameGeometry().width() - dialog.width()) / 2 + 1;
+    QVERIFY(qAbs(dialog.geometry().center().x() - area.center().x()) <= frameMargin);
+    QVERIFY(qAbs(dialog.geometry().center().y() - area.center().y())
+            <= frameMargin + (dialog.frameGeometry().height() - dialog.height()) / 2);
 }
 
 void TestScanDialogs::sphereItemsOutsideRange()

@@ -1,5 +1,7 @@
 #include "chakrainformation.h"
+#include "lumetraresources.h"
 
+#include <QTextEdit>
 #include <QtTest>
 
 class TestChakraInformation : public QObject
@@ -15,6 +17,9 @@ private slots:
     void smallTable();
     void pictureSuffix_data();
     void pictureSuffix();
+    void picturesAreBuiltIn_data();
+    void picturesAreBuiltIn();
+    void descriptionShowsThePicture();
 };
 
 void TestChakraInformation::table()
@@ -107,6 +112,56 @@ void TestChakraInformation::pictureSuffix()
     QFETCH(qreal, ratio);
     QFETCH(QString, suffix);
     QCOMPARE(ChakraInformation::pictureSuffix(ratio), suffix);
+}
+
+void TestChakraInformation::picturesAreBuiltIn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1") << qreal(1.0) << 64;
+    QTest::newRow("1.25") << qreal(1.25) << 96;
+    QTest::newRow("2") << qreal(2.0) << 128;
+}
+
+// Every picture name the small table can give, whatever the screen, is a picture of the program's.
+void TestChakraInformation::picturesAreBuiltIn()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, pixels);
+    lumetraInitResources();
+    for (int number = 1; number <= 7; ++number) {
+        const QString name = QStringLiteral(":/images/chakra_%1%2.png")
+                                 .arg(number)
+                                 .arg(ChakraInformation::pictureSuffix(ratio));
+        const QImage picture(name);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.size(), QSize(pixels, pixels));
+        // Drawn, not blank: the middle of the symbol is opaque.
+        QCOMPARE(qAlpha(picture.pixel(pixels / 2, pixels / 2)), 255);
+    }
+}
+
+// The description box beside the chakra chart is a plain text edit: it finds the picture the table
+// names among the resources (no empty stand-in in its place).
+void TestChakraInformation::descriptionShowsThePicture()
+{
+    lumetraInitResources();
+    QTextEdit box;
+    box.setReadOnly(true);
+    box.resize(400, 120);
+    const QString html = ChakraInformation::instance()->getChakraSmallDescriptionTableStr(4, 3.5, 80, false);
+    box.setHtml(html);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(html);
+    QVERIFY(match.hasMatch());
+    const QVariant picture = box.document()->resource(QTextDocument::ImageResource, QUrl(match.captured(1)));
+    QVERIFY2(picture.isValid(), qPrintable(match.captured(1)));
+    QImage image = picture.value<QImage>();
+    if (image.isNull())
+        image.loadFromData(picture.toByteArray());
+    QVERIFY2(!image.isNull(), qPrintable(match.captured(1)));
+    const QString suffix = ChakraInformation::pictureSuffix(qApp->devicePixelRatio());
+    QCOMPARE(image.width(), suffix.isEmpty() ? 64 : suffix == QLatin1String("@15x") ? 96 : 128);
 }
 
 QTEST_MAIN(TestChakraInformation)

@@ -3,6 +3,7 @@
 #include "debuglogger.h"
 #include "drawingutils.h"
 #include "imagepageddevice.h"
+#include "lumetraresources.h"
 #include "reportdocument.h"
 #include "reportprinter.h"
 #include "userdata.h"
@@ -28,9 +29,10 @@ static void initReportResourceFiles()
 
 namespace {
 
+// The templates also name the program's own pictures (logo, chakra symbols, icons).
 void initReportResources()
 {
-    static const bool done = (initReportResourceFiles(), true);
+    static const bool done = (lumetraInitResources(), initReportResourceFiles(), true);
     Q_UNUSED(done)
 }
 
