@@ -18,3 +18,13 @@ double contrastRatio(const QColor &a, const QColor &b)
     const double lb = colorContrastLuminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
+
+QColor readableTextColor(const QColor &fill, std::initializer_list<QColor> candidates)
+{
+    for (const QColor &candidate : candidates)
+        if (contrastRatio(candidate, fill) >= 4.5)
+            return candidate;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
+}

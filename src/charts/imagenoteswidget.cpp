@@ -180,12 +180,7 @@ QColor ImageNotesWidget::labelTextColor(const QColor &fill) const
 {
     // The window's text colour where it reads on the label; on a dark theme the light text would
     // vanish on the pale zone colours, so black or white then, whichever reads better.
-    const QColor text = palette().color(QPalette::WindowText);
-    if (contrastRatio(text, fill) >= 4.5)
-        return text;
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
+    return readableTextColor(fill, { palette().color(QPalette::WindowText) });
 }
 
 QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)

@@ -22,11 +22,7 @@ QColor zoneBarTextOn(const QColor &fill, const QColor &usual)
 {
     const QColor other
         = usual == ProgramColors::POffWhite ? ProgramColors::PDarkGray : ProgramColors::POffWhite;
-    for (const QColor &candidate : { usual, other })
-        if (contrastRatio(candidate, fill) >= 4.5)
-            return candidate;
-    return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black)
-                                                                            : QColor(Qt::white);
+    return readableTextColor(fill, { usual, other });
 }
 } // namespace
 
@@ -200,7 +196,8 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
             if (lastTick)
                 labels.append({ ticks[i].text, x - 1 - width, width, 0, 1 });
             else
-                labels.append({ ticks[i].text, first ? x : x - width / 2, width, first ? 0 : (i == 0 ? 1 : 2), 0 });
+                labels.append(
+                    { ticks[i].text, first ? x : x - width / 2, width, first ? 0 : (i == 0 ? 1 : 2), 0 });
         }
     }
     // Where two values would run into each other the less important one is left out: the ends of
@@ -225,8 +222,9 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
         const ScaleLabel &label = labels[n];
         const int from = rtl ? W - label.from - label.width + label.mirrorShift : label.from;
         const QRect box(rect.left() + from, top, label.width, height);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                         label.text);
+        painter.drawText(
+            box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+            label.text);
         m_scaleLabels.append({ label.text, box });
     }
 }
