@@ -1,6 +1,8 @@
 #include "directionisolates.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRect>
 
 namespace DirectionIsolates {
 
@@ -72,6 +74,46 @@ QString ltrMatches(const QString &text, const QRegularExpression &pattern)
         last = match.capturedEnd();
     }
     return result + text.mid(last);
+}
+
+// Whether text is one isolate from its first to its last character.
+static bool wholeLeftToRightRun(const QString &text)
+{
+    if (text.size() < 2 || text.front() != LeftToRight || text.back() != Pop)
+        return false;
+    int depth = 0;
+    for (int i = 0; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (c == LeftToRight || c == FirstStrong || c == QChar(0x2067))
+            ++depth;
+        else if (c == Pop && --depth == 0)
+            return false;
+    }
+    return depth == 1;
+}
+
+void drawText(QPainter &painter, const QRect &rect, int flags, const QString &text, QRect *bounding)
+{
+    if (wholeLeftToRightRun(text)) {
+        // The run is laid out left to right; its place in rect still follows the painter's
+        // direction unless the flags say the alignment is absolute.
+        int aligned = flags;
+        if (!(flags & Qt::AlignAbsolute) && painter.layoutDirection() == Qt::RightToLeft) {
+            const int horizontal
+                = flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+            aligned &= ~(Qt::AlignLeft | Qt::AlignRight);
+            if (horizontal == 0 || horizontal == Qt::AlignLeft)
+                aligned |= Qt::AlignRight;
+            else if (horizontal == Qt::AlignRight)
+                aligned |= Qt::AlignLeft;
+            else
+                aligned = flags;
+        }
+        const QString run = text.mid(1, text.size() - 2);
+        painter.drawText(rect, aligned | Qt::TextForceLeftToRight, run, bounding);
+        return;
+    }
+    painter.drawText(rect, flags, text, bounding);
 }
 
 QString stripped(const QString &text)

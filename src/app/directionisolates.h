@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+class QRect;
+
 namespace DirectionIsolates {
 // U+2066 LEFT-TO-RIGHT ISOLATE, U+2068 FIRST STRONG ISOLATE, U+2069 POP DIRECTIONAL ISOLATE.
 constexpr QChar LeftToRight(0x2066);
@@ -35,4 +38,11 @@ QString ltrRuns(const QString &text, const QStringList &runs);
 QString ltrMatches(const QString &text, const QRegularExpression &pattern);
 // text without the isolates these functions add.
 QString stripped(const QString &text);
+// Draws text into rect with flags, as QPainter::drawText does, and gives its bounding rectangle
+// when asked. Text that is one left-to-right run as a whole (a value or mark made by ltr()) is
+// drawn without its outer isolate, as a left-to-right paragraph: few fonts have the isolate
+// characters, and where a fallback font supplies them its taller line enters the layout, so the
+// same number would stand lower right to left than left to right.
+void drawText(QPainter &painter, const QRect &rect, int flags, const QString &text,
+              QRect *bounding = nullptr);
 } // namespace DirectionIsolates

@@ -1,5 +1,6 @@
 #include "drawingutils.h"
 
+#include "directionisolates.h"
 #include "programcolors.h"
 
 #include <QFontInfo>
@@ -83,13 +84,13 @@ void drawCenteredText(QPainter &painter, int x, int y, int width, const QString 
 {
     const int lineHeight = painter.fontMetrics().height();
     if (!vertical) {
-        painter.drawText(QRect(x, y, width, lineHeight), Qt::AlignHCenter, text);
+        DirectionIsolates::drawText(painter, QRect(x, y, width, lineHeight), Qt::AlignHCenter, text);
         return;
     }
     painter.save();
     painter.translate(x, y);
     painter.rotate(-90);
-    painter.drawText(QRect(0, 0, width, lineHeight), Qt::AlignHCenter, text);
+    DirectionIsolates::drawText(painter, QRect(0, 0, width, lineHeight), Qt::AlignHCenter, text);
     painter.restore();
 }
 

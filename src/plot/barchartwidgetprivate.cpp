@@ -131,9 +131,9 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
         painter.drawLine(axisX - 3, y, axisX, y);
         // Right-aligned against the axis in either direction; a negative value keeps its minus
         // in front right to left.
-        painter.drawText(QRect(r.left(), y - vh / 2, labelWidth + 1, vh),
-                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                         DirectionIsolates::ltr(labels.at(k)));
+        DirectionIsolates::drawText(painter, QRect(r.left(), y - vh / 2, labelWidth + 1, vh),
+                                    Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                                    DirectionIsolates::ltr(labels.at(k)));
         if (std::fabs(ticks.at(k)) > 1e-12) {
             painter.setPen(QPen(gridColor, 1, Qt::DotLine));
             painter.drawLine(axisX + 1, y, r.right(), y);
@@ -167,8 +167,8 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
         valueFont.setWeight(selected ? 75 : 50);
         painter.setFont(valueFont);
         painter.setPen(textPen);
-        painter.drawText(textBox, Qt::AlignCenter,
-                         DirectionIsolates::ltr(QString::number(bar.value, 'f', m_precission)));
+        DirectionIsolates::drawText(painter, textBox, Qt::AlignCenter,
+                                    DirectionIsolates::ltr(QString::number(bar.value, 'f', m_precission)));
     }
     painter.setPen(textPen);
     // A scale that starts above zero ends at the bottom of the bar area.

@@ -551,8 +551,9 @@ void LinePlotWidgetPrivate::drawAddTextValues(QPainter &painter, const QRect &re
     const QString shownNumber = DirectionIsolates::ltr(number);
     painter.save();
     painter.setPen(m_addNumbersColor);
-    painter.drawText(numberRect, flags, shownNumber);
-    m_calcNumberRects << painter.boundingRect(numberRect, flags, shownNumber);
+    QRect numberBox;
+    DirectionIsolates::drawText(painter, numberRect, flags, shownNumber, &numberBox);
+    m_calcNumberRects << numberBox;
     painter.setPen(pen);
     painter.drawText(labelRect, flags, label);
     m_calcCaptionRects << painter.boundingRect(labelRect, flags, label);

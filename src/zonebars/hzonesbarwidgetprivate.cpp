@@ -222,9 +222,10 @@ void HZonesBarWidgetPrivate::paintScale(QPainter &painter, const QRect &rect, in
         const ScaleLabel &label = labels[n];
         const int from = rtl ? W - label.from - label.width + label.mirrorShift : label.from;
         const QRect box(rect.left() + from, top, label.width, height);
-        painter.drawText(
-            box, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-            label.text);
+        DirectionIsolates::drawText(painter, box,
+                                    Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine
+                                        | Qt::TextDontClip,
+                                    label.text);
         m_scaleLabels.append({ label.text, box });
     }
 }
@@ -287,7 +288,7 @@ QRect HZonesBarWidgetPrivate::paintBarValue(QPainter &painter, const QRect &area
         painter.restore();
     }
     painter.setPen(textColor);
-    painter.drawText(textBox, flags, text);
+    DirectionIsolates::drawText(painter, textBox, flags, text);
     if (m_drawZeroLine && !pairFirst) {
         painter.save();
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

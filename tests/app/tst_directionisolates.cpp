@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,6 +28,8 @@ private slots:
     void matches();
     void energyUnitKeepsItsOrder_data();
     void energyUnitKeepsItsOrder();
+    void paintedRunsStandAlike_data();
+    void paintedRunsStandAlike();
 
 private:
     static void useLanguage(LanguageManager &languages, const QString &code);
@@ -169,6 +172,57 @@ void TestDirectionIsolates::energyUnitKeepsItsOrder()
         QVERIFY(line.x(value + 1) < line.x(value + 2));
         QVERIFY(line.x(value + 2) < line.x(value + 4));
     }
+}
+
+void TestDirectionIsolates::paintedRunsStandAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flags");
+    // Where the run stands left to right when it stands at flags right to left.
+    QTest::addColumn<int>("leftToRightFlags");
+    const int middle = Qt::AlignVCenter | Qt::TextSingleLine;
+    const int right = Qt::AlignRight | middle;
+    const int left = Qt::AlignLeft | middle;
+    QTest::newRow("mark, right, absolute") << "5" << (right | Qt::AlignAbsolute) << right;
+    QTest::newRow("negative value, centred") << "-4.5" << int(Qt::AlignCenter) << int(Qt::AlignCenter);
+    QTest::newRow("value, left, absolute") << "-12.50" << (left | Qt::AlignAbsolute) << left;
+    QTest::newRow("value, leading side") << "6.25" << left << right;
+    QTest::newRow("value, trailing side") << "6.25" << right << left;
+    QTest::newRow("value, no horizontal flag") << "75.39" << middle << right;
+}
+
+// A value drawn on its own right to left stands where it stands left to right (on the other side
+// where its alignment follows the direction), pixel for pixel. The isolate characters that keep a
+// minus in front are in few fonts: a fallback font that has them (the scripts install one, as an
+// Arabic desktop has) brought its taller line into the layout and moved the value down.
+void TestDirectionIsolates::paintedRunsStandAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(int, flags);
+    QFETCH(int, leftToRightFlags);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    QVERIFY2(QFontMetrics(font).inFont(DirectionIsolates::LeftToRight),
+             "a font with the isolate characters is installed (scripts/deps), so the fallback is exercised");
+    const QRect box(20, 10, 120, 40);
+    const auto picture = [&](Qt::LayoutDirection direction, int drawFlags) {
+        QGuiApplication::setLayoutDirection(direction);
+        QImage image(160, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        QRect bounding;
+        DirectionIsolates::drawText(painter, box, drawFlags, DirectionIsolates::ltr(text), &bounding);
+        painter.end();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        return qMakePair(image, bounding);
+    };
+    const auto expected = picture(Qt::LeftToRight, leftToRightFlags);
+    const auto rightToLeft = picture(Qt::RightToLeft, flags);
+    QCOMPARE(rightToLeft.second, expected.second);
+    QVERIFY2(rightToLeft.first == expected.first, qPrintable(text));
 }
 
 QTEST_MAIN(TestDirectionIsolates)
