@@ -342,26 +342,6 @@ BarChartScale barChartScale(const QVector<double> &values, bool normalized)
     return scale;
 }
 
-QVector<double> axisTicks(double lo, double hi, int wanted)
-{
-    QVector<double> ticks;
-    if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || wanted < 1)
-        return ticks;
-    const double rough = (hi - lo) / wanted;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = power;
-    for (double factor : { 1.0, 2.0, 5.0, 10.0 })
-        if (rough <= factor * power * (1 + 1e-9)) {
-            step = factor * power;
-            break;
-        }
-    const double first = std::ceil(lo / step - 1e-9);
-    const double last = std::floor(hi / step + 1e-9);
-    for (double k = first; k <= last && ticks.size() < 1000; k += 1)
-        ticks.append(std::fabs(k) < 1e-12 ? 0.0 : k * step);
-    return ticks;
-}
-
 int histogramLevelAt(int areaLeft, int areaWidth, int x)
 {
     // A column left of the area is outside even where the truncating division would give level 0.
