@@ -3,6 +3,7 @@
 #include "programcolors.h"
 #include "ui_custommessageform.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,10 +111,9 @@ void CustomMessageForm::setVisible(bool visible)
         fitToContents();
         resizeToParent();
     }
-    // The owner usually goes on with long work on this thread: draw the change now rather than
-    // running the event loop, which could deliver unrelated events in the middle of that work.
-    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
-        owner->repaint();
+    // The owner usually goes on with long work on this thread: one turn of the event loop paints
+    // the panel (or removes it) before that work starts.
+    QCoreApplication::processEvents();
 }
 
 void CustomMessageForm::paintTo(QPainter &painter, const QRect &rect) const

@@ -59,6 +59,7 @@ private slots:
     void messagePanelTexts();
     void messagePanelCentres();
     void messagePanelTypes();
+    void messagePanelDrawnBeforeLongWork();
 };
 
 void TestPicturePanels::initTestCase()
@@ -364,6 +365,25 @@ void TestPicturePanels::messagePanelTypes()
     QVERIFY(usb->isHidden());
     usb->show();
     QVERIFY(usb->isVisible());
+}
+
+void TestPicturePanels::messagePanelDrawnBeforeLongWork()
+{
+    // Showing or hiding the panel runs the event loop once before the owner goes on with its work
+    // on this thread: what is pending (the panel's own painting among it) is done by then.
+    QWidget window;
+    window.resize(800, 600);
+    auto *panel
+        = new CustomMessageForm(CustomMessageForm::WaitMessage, QStringLiteral("Wait"), QString(), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (bool visible : { true, false }) {
+        bool pendingDone = false;
+        QMetaObject::invokeMethod(
+            this, [&pendingDone] { pendingDone = true; }, Qt::QueuedConnection);
+        panel->setVisible(visible);
+        QVERIFY2(pendingDone, visible ? "shown" : "hidden");
+    }
 }
 
 QTEST_MAIN(TestPicturePanels)
