@@ -47,7 +47,9 @@ CustomMessageForm::CustomMessageForm(MessageType type, const QString &topText, c
     setLabelText(m_ui->TopTextLabel, topText);
     setLabelText(m_ui->BottomTextLabel, bottomText);
     fitToContents();
-    hide();
+    // Hidden without the turn of the event loop of setVisible: the owner is still being built, and
+    // events must not reach it half-built.
+    QWidget::setVisible(false);
 }
 
 CustomMessageForm::~CustomMessageForm()

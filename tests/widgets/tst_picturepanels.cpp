@@ -373,10 +373,16 @@ void TestPicturePanels::messagePanelDrawnBeforeLongWork()
     // on this thread: what is pending (the panel's own painting among it) is done by then.
     QWidget window;
     window.resize(800, 600);
+    // Being made (it starts hidden) runs nothing: its owner may be half-built.
+    bool early = false;
+    QMetaObject::invokeMethod(
+        this, [&early] { early = true; }, Qt::QueuedConnection);
     auto *panel
         = new CustomMessageForm(CustomMessageForm::WaitMessage, QStringLiteral("Wait"), QString(), &window);
+    QVERIFY(!early);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(early);
     for (bool visible : { true, false }) {
         bool pendingDone = false;
         QMetaObject::invokeMethod(
