@@ -3,7 +3,6 @@
 #include "programcolors.h"
 #include "ui_custommessageform.h"
 
-#include <QCoreApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,9 +46,7 @@ CustomMessageForm::CustomMessageForm(MessageType type, const QString &topText, c
     setLabelText(m_ui->TopTextLabel, topText);
     setLabelText(m_ui->BottomTextLabel, bottomText);
     fitToContents();
-    // Hidden without the turn of the event loop of setVisible: the owner is still being built, and
-    // events must not reach it half-built.
-    QWidget::setVisible(false);
+    hide();
 }
 
 CustomMessageForm::~CustomMessageForm()
@@ -113,9 +110,10 @@ void CustomMessageForm::setVisible(bool visible)
         fitToContents();
         resizeToParent();
     }
-    // The owner usually goes on with long work on this thread: one turn of the event loop paints
-    // the panel (or removes it) before that work starts.
-    QCoreApplication::processEvents();
+    // The owner usually goes on with long work on this thread: draw the change now rather than
+    // running the event loop, which could deliver unrelated events in the middle of that work.
+    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
+        owner->repaint();
 }
 
 void CustomMessageForm::paintTo(QPainter &painter, const QRect &rect) const

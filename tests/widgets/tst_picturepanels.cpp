@@ -59,7 +59,7 @@ private slots:
     void messagePanelTexts();
     void messagePanelCentres();
     void messagePanelTypes();
-    void messagePanelDrawnBeforeLongWork();
+    void messagePanelRunsNoOtherEvents();
 };
 
 void TestPicturePanels::initTestCase()
@@ -367,28 +367,31 @@ void TestPicturePanels::messagePanelTypes()
     QVERIFY(usb->isVisible());
 }
 
-void TestPicturePanels::messagePanelDrawnBeforeLongWork()
+void TestPicturePanels::messagePanelRunsNoOtherEvents()
 {
-    // Showing or hiding the panel runs the event loop once before the owner goes on with its work
-    // on this thread: what is pending (the panel's own painting among it) is done by then.
+    // Showing or hiding the panel paints the change at once, but runs no other pending event: the
+    // owner is in the middle of its work (a failed calibration must not have its message replaced
+    // by whatever the device sends next).
     QWidget window;
     window.resize(800, 600);
-    // Being made (it starts hidden) runs nothing: its owner may be half-built.
-    bool early = false;
+    bool pendingDone = false;
     QMetaObject::invokeMethod(
-        this, [&early] { early = true; }, Qt::QueuedConnection);
+        this, [&pendingDone] { pendingDone = true; }, Qt::QueuedConnection);
     auto *panel
         = new CustomMessageForm(CustomMessageForm::WaitMessage, QStringLiteral("Wait"), QString(), &window);
-    QVERIFY(!early);
+    QVERIFY(!pendingDone);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(early);
+    QVERIFY(pendingDone);
     for (bool visible : { true, false }) {
-        bool pendingDone = false;
+        pendingDone = false;
         QMetaObject::invokeMethod(
             this, [&pendingDone] { pendingDone = true; }, Qt::QueuedConnection);
         panel->setVisible(visible);
-        QVERIFY2(pendingDone, visible ? "shown" : "hidden");
+        QCOMPARE(panel->isVisible(), visible);
+        QVERIFY2(!pendingDone, visible ? "shown" : "hidden");
+        QCoreApplication::processEvents();
+        QVERIFY(pendingDone);
     }
 }
 
