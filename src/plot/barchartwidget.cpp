@@ -58,12 +58,6 @@ void BarChartWidget::setFromZero(bool on)
     update();
 }
 
-void BarChartWidget::setScaleToValues(bool on)
-{
-    d->setScaleToValues(on);
-    update();
-}
-
 void BarChartWidget::setLegendWidget(LegendWidget *legend)
 {
     m_legend = legend;

@@ -28,8 +28,6 @@ public:
     void setPrecission(int precission);
     void setNormalized(bool on);
     void setFromZero(bool on);
-    // See BarChartWidgetPrivate::setScaleToValues.
-    void setScaleToValues(bool on);
     void setLegendWidget(LegendWidget *legend);
     // Fills the linked legend with the bars and selects the highlighted one; no repaint.
     void prepareAll();

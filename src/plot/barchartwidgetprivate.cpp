@@ -1,16 +1,11 @@
 #include "barchartwidgetprivate.h"
 
 #include "colortable.h"
-#include "directionisolates.h"
 #include "drawingutils.h"
 #include "plotgeometry.h"
 #include "programcolors.h"
 
 #include <QPainter>
-#include <QStringList>
-
-#include <algorithm>
-#include <cmath>
 
 void BarChartWidgetPrivate::reset()
 {
@@ -67,80 +62,11 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     QVector<double> values;
     for (const BarChartInfo &bar : m_bars)
         values.append(bar.value);
-    PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
-    const auto [smallest, largest] = std::minmax_element(values.cbegin(), values.cend());
-    if (m_scaleToValues && *smallest > 0) {
-        // Half the spread below the smallest bar (a tenth of the value when all are equal), never
-        // below zero: the smallest bar keeps a height, and the others stand out against it.
-        const double pad = *largest > *smallest ? (*largest - *smallest) / 2 : *largest / 10;
-        scale.lo = std::max(0.0, *smallest - pad);
-    }
+    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
     const double span = scale.hi - scale.lo;
     const int zero = barTop + PlotGeometry::truncToInt(h * scale.hi / span);
     m_zeroRow = zero;
-
-    // The value axis on the left: round values with their labels and dotted lines across the bars,
-    // so that bars of close values can be read off the scale. Up to five steps, but the labels stand
-    // at least a label's height apart: a short chart labels fewer values, wider spaced.
-    const int vh = painter.fontMetrics().height();
-    const auto tickRow = [&](double tick) { return zero - PlotGeometry::truncToInt(h * tick / span); };
-    const auto labelsFit = [&](const QVector<double> &candidates) {
-        for (int k = 1; k < candidates.size(); ++k)
-            if (tickRow(candidates.at(k - 1)) - tickRow(candidates.at(k)) < vh)
-                return false;
-        return true;
-    };
-    QVector<double> ticks;
-    for (int wanted = 5; wanted >= 1; --wanted) {
-        ticks = PlotGeometry::axisTicks(scale.lo, scale.hi, wanted);
-        if (labelsFit(ticks))
-            break;
-    }
-    if (ticks.isEmpty() || !labelsFit(ticks)) {
-        // Too short for two labels (or no round value in a coarse step): the highest round value.
-        const QVector<double> fine = PlotGeometry::axisTicks(scale.lo, scale.hi, 5);
-        ticks = fine.isEmpty() ? fine : QVector<double> { fine.constLast() };
-    }
-    int decimals = 0;
-    if (ticks.size() > 1) {
-        const double step = ticks.at(1) - ticks.at(0);
-        decimals = step >= 1 ? 0 : qBound(0, int(std::ceil(-std::log10(step) - 1e-9)), 6);
-    } else if (!ticks.isEmpty()) {
-        // A lone label shows its round value with the decimals it has.
-        while (decimals < 6
-               && std::fabs(ticks.first() * std::pow(10.0, decimals)
-                            - std::round(ticks.first() * std::pow(10.0, decimals)))
-                   > 1e-6)
-            ++decimals;
-    }
-    QStringList labels;
-    int labelWidth = 0;
-    for (double tick : ticks) {
-        labels.append(QString::number(tick, 'f', decimals));
-        labelWidth = qMax(labelWidth, painter.fontMetrics().horizontalAdvance(labels.last()));
-    }
-    const int axisX = r.left() + labelWidth + 6;
-    const QRect barArea(QPoint(axisX + 1, barTop), QPoint(r.right(), barBottom));
-    m_valueTicks.clear();
-    QColor gridColor = textColor;
-    gridColor.setAlpha(90);
-    for (int k = 0; k < ticks.size(); ++k) {
-        const int y = tickRow(ticks.at(k));
-        m_valueTicks.append({ ticks.at(k), y });
-        painter.setPen(textPen);
-        painter.drawLine(axisX - 3, y, axisX, y);
-        // Right-aligned against the axis in either direction; a negative value keeps its minus
-        // in front right to left.
-        DirectionIsolates::drawText(painter, QRect(r.left(), y - vh / 2, labelWidth + 1, vh),
-                                    Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                                    DirectionIsolates::ltr(labels.at(k)));
-        if (std::fabs(ticks.at(k)) > 1e-12) {
-            painter.setPen(QPen(gridColor, 1, Qt::DotLine));
-            painter.drawLine(axisX + 1, y, r.right(), y);
-        }
-    }
-    painter.setPen(textPen);
-    painter.drawLine(axisX, barArea.top(), axisX, barArea.bottom());
+    const QRect barArea(QPoint(r.left(), barTop), QPoint(r.right(), barBottom));
 
     const int n = int(m_bars.size());
     const int slot = barArea.width() / n;
@@ -171,9 +97,7 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
                                     DirectionIsolates::ltr(QString::number(bar.value, 'f', m_precission)));
     }
     painter.setPen(textPen);
-    // A scale that starts above zero ends at the bottom of the bar area.
-    const int baseline = scale.lo > 0 ? std::min(zero, barBottom) : zero;
-    painter.drawLine(r.left(), baseline, r.right(), baseline);
+    painter.drawLine(r.left(), zero, r.right(), zero);
     painter.restore();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 // Data and painting of BarChartWidget. The scale always holds zero and every value, so every bar and
-// its text is drawn; "normalized" widens it to round numbers. A value axis with round values runs
-// down the left side.
+// its text is drawn; "normalized" widens it to round numbers. The values are read from the texts at
+// the bars: there is no value axis.
 
 #include <QColor>
-#include <QPair>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
@@ -34,10 +33,6 @@ public:
     // Kept for callers; the scale holds zero in any case.
     void setFromZero(bool on) { m_fromZero = on; }
     bool getFromZero() const { return m_fromZero; }
-    // Bars of positive values only: the scale starts below the smallest value instead of at zero,
-    // so that close values differ visibly (the value axis shows where it starts). Off by default.
-    void setScaleToValues(bool on) { m_scaleToValues = on; }
-    bool scaleToValues() const { return m_scaleToValues; }
     void setSelectedChartData(int index) { m_selected = index; }
     int getSelectedChartData() const { return m_selected; }
     int getChardDataCount() const { return int(m_bars.size()); }
@@ -51,8 +46,6 @@ public:
     // The bar rectangles of the last paint (null for bars that were not drawn).
     const QVector<QRect> &barRects() const { return m_barRects; }
     int zeroRow() const { return m_zeroRow; }
-    // The labelled values of the value axis of the last paint, with the row of each.
-    const QVector<QPair<double, int>> &valueTicks() const { return m_valueTicks; }
 
 private:
     int m_selected = -1;
@@ -62,8 +55,6 @@ private:
     int m_precission = 0;
     bool m_normalized = true;
     bool m_fromZero = false;
-    bool m_scaleToValues = false;
     mutable QVector<QRect> m_barRects;
     mutable int m_zeroRow = 0;
-    mutable QVector<QPair<double, int>> m_valueTicks;
 };

@@ -297,19 +297,11 @@ PlotLayout plotLayout(const PlotLayoutInput &in)
     const int areaRight = right - 1 - (in.xNumeric ? in.xLabel.width() / 2 : 0);
     int areaBottom = bottom + 1 - in.xName.height() - gap(in.xName.height()) - in.xLabel.height()
         - gap(in.xLabel.height()) - in.legend.height() - gap(in.legend.height());
-    // Nothing below the area on the X side: no name and no mark labels, hidden or none to show (a
-    // category axis before its first category). The bottom border line, drawn one row below the
-    // area, and the lower half of the lowest value label centred on it then need room of their own
-    // above the legend, or they fall out of the target.
+    // Nothing below the area on the X side: the lowest value label, centred on the bottom border,
+    // needs its lower half inside the target.
     const bool xLabelsBelow = in.xShowsLabels && in.xLabel.height() > 0;
-    if (in.xName.isEmpty() && !xLabelsBelow) {
-        const bool yLabels = in.yNumeric && in.yShowsLabels;
-        if (yLabels)
-            areaBottom -= in.yLabel.height() / 2;
-        const int free = bottom - in.legend.height() - gap(in.legend.height());
-        const int lowerHalf = yLabels ? in.yLabel.height() - in.yLabel.height() / 2 : 0;
-        areaBottom = std::min(areaBottom, free - std::max(1, lowerHalf));
-    }
+    if (in.xName.isEmpty() && !xLabelsBelow && in.yNumeric && in.yShowsLabels)
+        areaBottom -= in.yLabel.height() / 2;
     out.plotArea = QRect(QPoint(areaLeft, areaTop), QPoint(areaRight, areaBottom));
 
     const int middleX = (areaLeft + areaRight) / 2;
@@ -340,26 +332,6 @@ BarChartScale barChartScale(const QVector<double> &values, bool normalized)
         scale.hi = 5;
     }
     return scale;
-}
-
-QVector<double> axisTicks(double lo, double hi, int wanted)
-{
-    QVector<double> ticks;
-    if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi) || wanted < 1)
-        return ticks;
-    const double rough = (hi - lo) / wanted;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = power;
-    for (double factor : { 1.0, 2.0, 5.0, 10.0 })
-        if (rough <= factor * power * (1 + 1e-9)) {
-            step = factor * power;
-            break;
-        }
-    const double first = std::ceil(lo / step - 1e-9);
-    const double last = std::floor(hi / step + 1e-9);
-    for (double k = first; k <= last && ticks.size() < 1000; k += 1)
-        ticks.append(std::fabs(k) < 1e-12 ? 0.0 : k * step);
-    return ticks;
 }
 
 int histogramLevelAt(int areaLeft, int areaWidth, int x)

@@ -125,9 +125,6 @@ struct BarChartScale
     double hi = 0;
 };
 BarChartScale barChartScale(const QVector<double> &values, bool normalized);
-// Round values (steps of 1, 2 or 5 times a power of ten) from lo to hi, about `wanted` steps apart,
-// zero among them when the range holds it. Empty for an empty or invalid range.
-QVector<double> axisTicks(double lo, double hi, int wanted);
 
 // Brightness level (0..255) under pointer column x of a histogram area; -1 outside or when the
 // area has no width.

@@ -159,27 +159,16 @@ QSize plotLabelsSize(const QPlotAxis *axis, const QFontMetrics &metrics)
     return size;
 }
 
-// Every how many marks of a numeric axis a label of `extent` pixels (along the axis) fits, the
-// axis being `length` pixels long with n marks; 0 when not even the first and the last fit.
-int numericLabelStride(int extent, int length, int n)
-{
-    if (n <= 0)
-        return 0;
-    for (int stride = 1; stride < std::max(2, n); ++stride)
-        if (extent < length * stride / n)
-            return stride;
-    return 0;
-}
-
 QSize plotTextSize(const QFontMetrics &metrics, const QString &text)
 {
     return text.isEmpty() ? QSize(0, 0) : getFontSize(metrics, text);
 }
 
-// Category labels side by side need a few pixels between neighbours, or they read as one word.
-bool symbolicLabelsFit(int widest, int cell)
+// Labels along an axis are drawn only where the widest (or, up the Y axis, the highest) is
+// smaller than the room between two marks.
+bool plotLabelsFit(int extent, int room)
 {
-    return widest + 4 <= cell;
+    return extent < room;
 }
 } // namespace
 
@@ -223,7 +212,7 @@ void QPlotWidgetPrivate::recalculateSizes(QPainter &painter, const QRect &rect)
     xLabelsUpright = false;
     const int categories = xAxis->getMarksNumber();
     if (!in.xNumeric && in.xShowsLabels && xAxis->needToAlwaysShowLabels() && categories > 0
-        && !symbolicLabelsFit(in.xLabel.width(), out.plotArea.width() / categories)) {
+        && !plotLabelsFit(in.xLabel.width(), out.plotArea.width() / categories)) {
         xLabelsUpright = true;
         in.xLabel = in.xLabel.transposed();
         out = PlotGeometry::plotLayout(in);
@@ -301,13 +290,14 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
     if (numeric) {
         const int submarks = static_cast<const QPlotNumericAxis *>(xAxis)->getSubmarksNumber();
         const bool labels = xAxis->needToShowLabels();
-        const int stride = xAxis->needToAlwaysShowLabels() ? 1 : numericLabelStride(xLabel.width(), w, n);
+        const bool shown
+            = labels && (xAxis->needToAlwaysShowLabels() || (n > 0 && plotLabelsFit(xLabel.width(), w / n)));
         for (int i = 0; i < n; ++i) {
             const int x = PlotGeometry::numericMarkX(a, n, i);
             if (i > 0 && i < n - 1)
                 innerLine(x, i);
             painter.setPen(axisPen);
-            if (labels && stride > 0 && i % stride == 0)
+            if (shown)
                 drawCenteredText(painter, x - xLabel.width() / 2, a.bottom() + spacing, xLabel.width(),
                                  xAxis->getMarkLabel(i), false);
             if (i >= 1) {
@@ -323,7 +313,7 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
     if (n <= 0)
         return;
     const int cell = w / n;
-    const bool fits = !xLabelsUpright && symbolicLabelsFit(xLabel.width(), cell);
+    const bool fits = !xLabelsUpright && plotLabelsFit(xLabel.width(), w / n);
     const bool labels = xAxis->needToShowLabels() && (fits || xAxis->needToAlwaysShowLabels());
     const int lineHeight = painter.fontMetrics().height();
     for (int j = 1; j <= n; ++j) {
@@ -376,14 +366,14 @@ void QPlotWidgetPrivate::drawYMarks(QPainter &painter, const QPen &axisPen, cons
     if (numeric) {
         const int submarks = static_cast<const QPlotNumericAxis *>(yAxis)->getSubmarksNumber();
         const bool labels = yAxis->needToShowLabels();
-        // In a low plot the labels thin out to every second (third...) mark rather than vanish.
-        const int stride = yAxis->needToAlwaysShowLabels() ? 1 : numericLabelStride(yLabel.height(), h, n);
+        const bool shown
+            = labels && (yAxis->needToAlwaysShowLabels() || (n > 0 && plotLabelsFit(yLabel.height(), h / n)));
         for (int i = 0; i < n; ++i) {
             const int y = PlotGeometry::numericMarkY(a, n, i);
             if (i > 0 && i < n - 1)
                 innerLine(y, i);
             painter.setPen(axisPen);
-            if (labels && stride > 0 && i % stride == 0)
+            if (shown)
                 drawCenteredText(painter, a.left() - spacing - yLabel.width(), y - yLabel.height() / 2,
                                  yLabel.width(), yAxis->getMarkLabel(i), false);
             if (i >= 1) {

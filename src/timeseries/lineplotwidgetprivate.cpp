@@ -218,7 +218,9 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
     m_calcBoxRect = QRect();
     // The plot's own colour: the widget's background on screen (the painter's background brush),
     // white paper in print, the off-white the picture is filled with otherwise.
-    f.background = printing ? QColor(Qt::white) : dark ? painter.background().color() : ProgramColors::POffWhite;
+    f.background = printing ? QColor(Qt::white)
+        : dark              ? painter.background().color()
+                            : ProgramColors::POffWhite;
 
     if (f.range > 0 && f.area.height() > 0 && f.area.width() > 0) {
         f.scale = m_scaleY * f.area.height() / f.range;
@@ -249,11 +251,12 @@ void LinePlotWidgetPrivate::drawGrid(QPainter &painter, const Frame &f) const
             painter.drawLine(f.area.left(), y, f.rect.right(), y);
         }
         if (allLabels || j == 0 || j == m_graduation) {
-            const QString text = QString::number(v, 'f', m_precission);
+            // Right to left a negative value keeps its minus in front. The label ends by the axis
+            // measured as drawn, directional marks included: some fonts give them a width.
+            const QString text = DirectionIsolates::ltr(QString::number(v, 'f', m_precission));
             painter.setPen(f.textPen);
-            // Right to left a negative value keeps its minus in front.
             painter.drawText(QPoint(f.area.left() - f.w0 / 2 - fm.horizontalAdvance(text), y + f.a / 2),
-                             DirectionIsolates::ltr(text));
+                             text);
         }
     }
     painter.restore();
@@ -360,9 +363,13 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
         for (int r = 0; r < 3; ++r) {
             const QString number = QString::number(numbers[r], 'f', m_precission);
             const QString caption = QCoreApplication::translate("LinePlotWidgetPrivate", captions[r]);
-            // As drawAddTextValues places them: the caption with its ":", then ": " and the number.
-            widest = std::max(widest, fm.horizontalAdvance(caption + QLatin1Char(':'))
-                                          + fm.horizontalAdvance(QStringLiteral(": ") + number) + 1);
+            // As drawAddTextValues places them: the caption with its ":", then ": " and the number
+            // as drawn.
+            widest = std::max(widest,
+                              fm.horizontalAdvance(caption + QLatin1Char(':'))
+                                  + fm.horizontalAdvance(QStringLiteral(": ") + number)
+                                  - fm.horizontalAdvance(number)
+                                  + fm.horizontalAdvance(DirectionIsolates::ltr(number)) + 1);
         }
         const int pad = std::max(2, f.w0 / 3);
         m_calcBoxRect = QRect(area.right() + 1 - widest - pad, area.top() - pad, widest + 2 * pad,
@@ -389,9 +396,9 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
     if (calcValues) {
         painter.fillRect(m_calcBoxRect, f.background);
         for (int r = 0; r < 3; ++r)
-            drawAddTextValues(painter, QRect(area.left(), area.top() + r * rowHeight, area.width(), rowHeight),
-                              QCoreApplication::translate("LinePlotWidgetPrivate", captions[r]), numbers[r],
-                              f.textPen);
+            drawAddTextValues(
+                painter, QRect(area.left(), area.top() + r * rowHeight, area.width(), rowHeight),
+                QCoreApplication::translate("LinePlotWidgetPrivate", captions[r]), numbers[r], f.textPen);
     }
 }
 
@@ -537,18 +544,19 @@ void LinePlotWidgetPrivate::drawAddTextValues(QPainter &painter, const QRect &re
     // the right edge and the number follows on its left. Both places are worked out here and drawn
     // with absolute alignment: the painter's direction must not move one text onto the other.
     const QString number = QString::number(value, 'f', m_precission);
+    // A negative number keeps its minus in front of the digits in right-to-left text. It is
+    // measured as drawn, directional marks included: some fonts give them a width.
+    const QString shownNumber = DirectionIsolates::ltr(number);
     const QString label = caption + QLatin1Char(':');
     const QFontMetrics fm = painter.fontMetrics();
-    const int numberWidth = fm.horizontalAdvance(number);
-    const int gap = fm.horizontalAdvance(QStringLiteral(": ") + number) - numberWidth;
+    const int numberWidth = fm.horizontalAdvance(shownNumber);
+    const int gap = fm.horizontalAdvance(QStringLiteral(": ") + number) - fm.horizontalAdvance(number);
     const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
     const int numberEnd = rtl ? fm.horizontalAdvance(label) + gap : 0;
     const int labelEnd = rtl ? 0 : numberWidth + gap;
     const int flags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine;
     const QRect numberRect = rect.adjusted(0, 0, -numberEnd, 0);
     const QRect labelRect = rect.adjusted(0, 0, -labelEnd, 0);
-    // A negative number keeps its minus in front of the digits in right-to-left text.
-    const QString shownNumber = DirectionIsolates::ltr(number);
     painter.save();
     painter.setPen(m_addNumbersColor);
     QRect numberBox;

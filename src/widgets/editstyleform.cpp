@@ -23,7 +23,7 @@ void EditStyleForm::on_ApplyButton_clicked()
 {
     m_ui->ApplyButton->setEnabled(false);
     // Restyling every window takes a moment: show the disabled button first.
-    m_ui->ApplyButton->repaint();
+    QCoreApplication::processEvents();
     qApp->setStyleSheet(m_ui->StyleEdit->toPlainText());
     m_ui->ApplyButton->setEnabled(true);
 }

@@ -22,9 +22,8 @@ private slots:
     void barsFromZero_data();
     void barsFromZero();
     void allZero();
-    void valueAxis();
-    void valueLabelsNeverOverlap_data();
-    void valueLabelsNeverOverlap();
+    void noValueAxis_data();
+    void noValueAxis();
     void highlightAndLegend();
     void changeValue();
     void pictures();
@@ -104,106 +103,58 @@ void TestBarChart::allZero()
     QCOMPARE(image.pixel(1, chart.chart()->zeroRow()), qRgb(0, 0, 0));
 }
 
-void TestBarChart::valueAxis()
+void TestBarChart::noValueAxis_data()
 {
-    // Two close values: the scale on the left tells how tall the bars are.
+    QTest::addColumn<QSize>("size");
+    // The comparison's energy charts beside each other in a small window, and a large picture.
+    QTest::newRow("300 x 90") << QSize(300, 90);
+    QTest::newRow("400 x 300") << QSize(400, 300);
+    QTest::newRow("800 x 1000") << QSize(800, 1000);
+}
+
+void TestBarChart::noValueAxis()
+{
+    // The values are read from the texts at the bars: no axis, tick labels or grid lines. The bars
+    // share the whole width from the left edge on.
+    QFETCH(QSize, size);
     BarChartWidget chart;
     chart.setNormalized(false);
     chart.setFromZero(true);
     chart.addValue("first", 9.22);
     chart.addValue("second", 9.13);
-    int th = 0;
-    const QImage image = paint(chart, th);
-    const int zero = chart.chart()->zeroRow();
-    QVector<double> values;
-    for (const auto &tick : chart.chart()->valueTicks()) {
-        values.append(tick.first);
-        QCOMPARE(tick.second, zero - int((299 - th / 2 - 2 * th + 1) * tick.first / 9.22));
-    }
-    QCOMPARE(values, QVector<double>({ 0, 2, 4, 6, 8 }));
-
-    // The labels stand left of the bars, one at each tick, none elsewhere.
-    const int left = chart.chart()->barRects().first().left();
-    QVERIFY(left > QFontMetrics(QApplication::font()).horizontalAdvance("8"));
-    // The axis line runs down the whole bar area: the labels are the ink left of it.
-    int axis = left - 1;
-    while (axis > 0 && qGray(image.pixel(axis, (2 * th + zero) / 2)) >= 128)
-        --axis;
-    QVERIFY(axis > 0);
-    const auto inkInRows = [&](int from, int to) {
-        for (int y = qMax(0, from); y <= qMin(299, to); ++y)
-            for (int x = 0; x < axis - 3; ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
-    const int half = QFontMetrics(QApplication::font()).height() / 2;
-    for (const auto &tick : chart.chart()->valueTicks())
-        QVERIFY2(inkInRows(tick.second - half, tick.second + half), qPrintable(QString::number(tick.first)));
-    const int between
-        = (chart.chart()->valueTicks().at(1).second + chart.chart()->valueTicks().at(2).second) / 2;
-    QVERIFY(!inkInRows(between - 2, between + 2));
-}
-
-void TestBarChart::valueLabelsNeverOverlap_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("scaleToValues");
-    QTest::addColumn<int>("fewestTicks");
-    // The comparison's energy charts beside each other in a small window, and a large picture.
-    for (bool toValues : { false, true }) {
-        const char *kind = toValues ? "from the values" : "from zero";
-        QTest::addRow("%s, 300 x 60", kind) << QSize(300, 60) << toValues << 1;
-        QTest::addRow("%s, 300 x 90", kind) << QSize(300, 90) << toValues << 2;
-        QTest::addRow("%s, 300 x 130", kind) << QSize(300, 130) << toValues << 2;
-        QTest::addRow("%s, 400 x 300", kind) << QSize(400, 300) << toValues << 3;
-        QTest::addRow("%s, 800 x 1000", kind) << QSize(800, 1000) << toValues << 3;
-    }
-}
-
-void TestBarChart::valueLabelsNeverOverlap()
-{
-    // The value labels stand at least a label's height apart at any size: a short chart labels
-    // fewer, wider spaced values instead of drawing "95" over "100"; a tall one keeps a fine scale.
-    QFETCH(QSize, size);
-    QFETCH(bool, scaleToValues);
-    QFETCH(int, fewestTicks);
-    BarChartWidget chart;
-    chart.setScaleToValues(scaleToValues);
-    chart.addValue("first", 100);
-    chart.addValue("second", 95.5);
-    chart.addValue("third", 97);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const int labelHeight = QFontMetrics(setupFont(painter, 10)).height();
+    const int th = QFontMetrics(setupFont(painter, 12)).height();
     chart.paintTo(painter, image.rect(), Qt::black);
     painter.end();
     // With LUMETRA_TEST_SHOTS naming a folder, the chart's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        image.save(QDir(shots).filePath(QStringLiteral("barchart-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
-    const auto &ticks = chart.chart()->valueTicks();
-    QVERIFY2(ticks.size() >= fewestTicks, qPrintable(QString::number(ticks.size())));
-    for (int k = 1; k < ticks.size(); ++k) {
-        QVERIFY2(ticks.at(k - 1).second - ticks.at(k).second >= labelHeight,
-                 qPrintable(QStringLiteral("%1 and %2: %3 rows apart, labels %4 high")
-                                .arg(ticks.at(k - 1).first)
-                                .arg(ticks.at(k).first)
-                                .arg(ticks.at(k - 1).second - ticks.at(k).second)
-                                .arg(labelHeight)));
-    }
-    // Every labelled row holds its label's ink, and the labels are round steps of one size.
-    for (int k = 2; k < ticks.size(); ++k)
-        QVERIFY(qAbs((ticks.at(k).first - ticks.at(k - 1).first) - (ticks.at(1).first - ticks.at(0).first)) < 1e-9);
-    const int axis = chart.chart()->barRects().first().left() - 1;
-    for (const auto &tick : ticks) {
+        image.save(QDir(shots).filePath(
+            QStringLiteral("barchart-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+
+    const int slot = size.width() / 2;
+    const int w = slot * 100 / (2 * 16 + 100);
+    const QVector<QRect> &bars = chart.chart()->barRects();
+    QCOMPARE(bars[0].left(), 16 * w / 100);
+    QCOMPARE(bars[1].left(), 16 * w / 100 + slot);
+    QCOMPARE(bars[0].width(), w + 1);
+    const int zero = chart.chart()->zeroRow();
+    const auto inkIn = [&](int left, int top, int right, int bottom) {
         int ink = 0;
-        for (int y = qMax(0, tick.second - labelHeight / 2); y <= qMin(size.height() - 1, tick.second + labelHeight / 2); ++y)
-            for (int x = 0; x < axis - 4; ++x)
-                ink += qGray(image.pixel(x, y)) < 128;
-        QVERIFY2(ink > 0, qPrintable(QString::number(tick.first)));
-    }
+        for (int y = qMax(0, top); y <= qMin(size.height() - 1, bottom); ++y)
+            for (int x = qMax(0, left); x <= qMin(size.width() - 1, right); ++x)
+                ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        return ink;
+    };
+    // Below the title: nothing left of the first bar, nothing between the bars up to the zero line
+    // (the value texts stand over the bars, inside their own slots).
+    QCOMPARE(inkIn(0, 2 * th, bars[0].left() - 1, zero - 1), 0);
+    const int textsBottom = qMax(bars[0].top(), bars[1].top());
+    QCOMPARE(inkIn(bars[0].right() + 2, textsBottom, bars[1].left() - 1, zero - 1), 0);
+    // (The highlighted bar's outline takes the column right of its rectangle.)
+    QCOMPARE(inkIn(bars[1].right() + 2, textsBottom, size.width() - 1, zero - 1), 0);
 }
 
 void TestBarChart::highlightAndLegend()
@@ -273,8 +224,8 @@ void TestBarChart::pictures()
     QVERIFY(!chart.saveAsPicture(folder + "/missing/x.png", QSize(400, 300)));
 }
 
-// Right to left the chart is not mirrored: the value axis stays on the left with its labels
-// right-aligned against it, and negative values keep their minus in front. The picture is the
+// Right to left the chart is not mirrored: the bars keep their order, each value text stays
+// centred over its own bar, and negative values keep their minus in front. The picture is the
 // left-to-right one, pixel for pixel.
 void TestBarChart::numbersAlikeRightToLeft()
 {
@@ -296,6 +247,44 @@ void TestBarChart::numbersAlikeRightToLeft()
     const QImage leftToRight = picture(Qt::LeftToRight);
     const QImage rightToLeft = picture(Qt::RightToLeft);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QFont valueFont;
+    int th = 0;
+    {
+        QImage probe(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&probe);
+        th = QFontMetrics(setupFont(painter, 12)).height();
+        valueFont = setupFont(painter, 10);
+    }
+    const QFontMetrics fm(valueFont);
+    const int zero = chart.chart()->zeroRow();
+    const QRect positive = chart.chart()->barRects()[1];
+    // The text boxes of the two bars: under the zero line (the line's own row left out) and over
+    // the positive bar, each the width of its bar's slot.
+    const struct
+    {
+        QRect box;
+        QString text;
+    } texts[] = { { QRect(0, zero + 1, 200, th - 1), QStringLiteral("-4.5") },
+                  { QRect(200, positive.top() - th, 200, th), QString::number(6.25, 'f', 1) } };
+    for (const QImage &image : { leftToRight, rightToLeft }) {
+        for (const auto &t : texts) {
+            // The dark ink of the text (the black text stands on white or on the light orange of
+            // the first bar).
+            int left = t.box.right(), right = t.box.left();
+            for (int y = t.box.top(); y <= t.box.bottom(); ++y)
+                for (int x = t.box.left(); x <= t.box.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 90) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            QVERIFY2(right > left, qPrintable(t.text));
+            const int inkCentre = (left + right) / 2;
+            QVERIFY2(qAbs(inkCentre - t.box.center().x()) <= 2,
+                     qPrintable(QStringLiteral("%1: ink %2..%3").arg(t.text).arg(left).arg(right)));
+            QVERIFY2(right - left + 1 <= fm.horizontalAdvance(t.text) + 1, qPrintable(t.text));
+            QVERIFY2(right - left + 1 >= fm.horizontalAdvance(t.text) / 2, qPrintable(t.text));
+        }
+    }
     QVERIFY(leftToRight == rightToLeft);
 }
 

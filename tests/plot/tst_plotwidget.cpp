@@ -26,8 +26,11 @@ private slots:
     void defaultFrame();
     void darkFrame();
     void gridLines();
-    void lowPlotThinsItsValueLabels_data();
-    void lowPlotThinsItsValueLabels();
+    void valueLabelsAllOrNone_data();
+    void valueLabelsAllOrNone();
+    void markLabelsAllOrNone_data();
+    void markLabelsAllOrNone();
+    void categoryLabelFitsNarrowerThanItsCell();
     void zoneBands();
     void itemsAndBounds();
     void axisPositionsOutsideIgnored();
@@ -138,21 +141,20 @@ void TestPlotWidget::gridLines()
     QVERIFY(dotted < area.height());
 }
 
-void TestPlotWidget::lowPlotThinsItsValueLabels_data()
+void TestPlotWidget::valueLabelsAllOrNone_data()
 {
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("least");
-    QTest::newRow("room for every label") << 400 << 11;
-    QTest::newRow("a summary strip") << 140 << 3;
-    QTest::newRow("lower still") << 90 << 2;
+    QTest::newRow("room for every label") << 400;
+    QTest::newRow("just room") << 200;
+    QTest::newRow("a summary strip") << 140;
+    QTest::newRow("lower still") << 90;
 }
 
-void TestPlotWidget::lowPlotThinsItsValueLabels()
+void TestPlotWidget::valueLabelsAllOrNone()
 {
-    // A plot as low as the summary's energy strip keeps value labels on every second (third...)
-    // mark instead of losing them all, and no two of them run together.
+    // The value labels stand at every mark when one is lower than the room between two marks, and
+    // at none otherwise: never a thinned-out selection.
     QFETCH(int, height);
-    QFETCH(int, least);
     QPlotWidget plot;
     auto *values = new QPlotNumericAxis(QString(), 0, 100, 11, 0, 2, false);
     values->showLabels(true);
@@ -174,9 +176,88 @@ void TestPlotWidget::lowPlotThinsItsValueLabels()
             ++runs.last();
         inRun = ink;
     }
-    QVERIFY2(runs.size() >= least, qPrintable(QString::number(runs.size())));
+    const bool room = labelHeight < area.height() / 11;
+    QCOMPARE(runs.size(), room ? 11 : 0);
     for (int run : runs)
         QVERIFY2(run <= labelHeight, qPrintable(QString::number(run)));
+}
+
+void TestPlotWidget::markLabelsAllOrNone_data()
+{
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("always");
+    QTest::newRow("room for every label") << 5 << false;
+    QTest::newRow("too many marks") << 21 << false;
+    QTest::newRow("too many marks, always shown") << 21 << true;
+}
+
+void TestPlotWidget::markLabelsAllOrNone()
+{
+    // Mark labels under a numeric X axis: all of them when the widest is narrower than the room
+    // between two marks, none otherwise, all again when the axis always shows them.
+    QFETCH(int, marks);
+    QFETCH(bool, always);
+    QPlotWidget plot;
+    auto *x = new QPlotNumericAxis(QString(), 0, 100000, marks, 0, 0, false);
+    x->showLabels(true);
+    x->alwaysShowLabels(always);
+    plot.setXAxis(x);
+    const QImage image = paint(plot, QSize(400, 200));
+    const QRect area = plot.plotArea();
+    const QFontMetrics metrics(plotFont(), &image);
+    int widest = 0;
+    for (int i = 0; i < marks; ++i)
+        widest = qMax(widest, getFontSize(metrics, x->getMarkLabel(i)).width());
+    QVector<bool> shown;
+    for (int i = 0; i < marks; ++i) {
+        const int mark = PlotGeometry::numericMarkX(area, marks, i);
+        // The middle of the label, clear of its neighbours and of the ticks above it.
+        bool ink = false;
+        for (int y = area.bottom() + 5; y < area.bottom() + 4 + metrics.height() && !ink; ++y)
+            for (int dx = -widest / 6; dx <= widest / 6 && !ink; ++dx)
+                ink = QColor(image.pixel(mark + dx, y)).lightness() < 160;
+        shown.append(ink);
+    }
+    const bool room = always || widest < area.width() / marks;
+    QCOMPARE(shown, QVector<bool>(marks, room));
+}
+
+void TestPlotWidget::categoryLabelFitsNarrowerThanItsCell()
+{
+    // A category label fits when it is narrower than its cell, however little room is left beside it.
+    const QStringList names { "Heart", "Lungs", "Liver", "Kidneys" };
+    QPlotWidget plot;
+    auto *x = new QPlotSymbolicAxis("Organs", names);
+    x->showLabels(true);
+    plot.setXAxis(x);
+    paint(plot);
+    const int left = plot.plotArea().left();
+    const QFontMetrics metrics(plotFont());
+    int widest = 0;
+    for (const QString &name : names)
+        widest = qMax(widest, getFontSize(metrics, name).width());
+    // The area runs from left to the width - 2; its cells are widest + 1 wide.
+    const int width = 4 * (widest + 1) + left + 1;
+    const QImage image = paint(plot, QSize(width, 200));
+    const QRect area = plot.plotArea();
+    QCOMPARE(area.width() / 4, widest + 1);
+    for (int j = 0; j < 4; ++j) {
+        const int own = getFontSize(metrics, names[j]).width();
+        const int centre = area.left() + j * area.width() / 4 + area.width() / 8;
+        int ink = 0;
+        int first = image.width();
+        for (int y = area.bottom() + 5; y < area.bottom() + 4 + metrics.height(); ++y)
+            for (int xx = area.left() + j * area.width() / 4; xx < area.left() + (j + 1) * area.width() / 4;
+                 ++xx)
+                if (QColor(image.pixel(xx, y)).lightness() < 160) {
+                    ++ink;
+                    first = qMin(first, xx);
+                }
+        QVERIFY2(ink > 0, qPrintable(names[j]));
+        // Lying, centred in its cell (a label stood upright would start near the cell's left).
+        QVERIFY2(qAbs(first - (centre - own / 2)) <= 3,
+                 qPrintable(QStringLiteral("%1 starts at %2").arg(names[j]).arg(first)));
+    }
 }
 
 void TestPlotWidget::zoneBands()

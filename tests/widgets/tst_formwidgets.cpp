@@ -67,6 +67,7 @@ private slots:
     void editorActionsRunOnce_data();
     void editorActionsRunOnce();
     void styleKey();
+    void styleApplyShowsTheDisabledButton();
 
 private:
     // Opens a chooser, waits until its tree is ready and runs fill before answering.
@@ -487,6 +488,31 @@ void TestFormWidgets::styleKey()
     for (QWidget *editor : editors)
         delete editor;
     delete filter;
+}
+
+void TestFormWidgets::styleApplyShowsTheDisabledButton()
+{
+    // Restyling takes a while: before it starts, pending events run once, so the button is drawn
+    // disabled; afterwards it is enabled again.
+    EditStyleForm editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *apply = editor.findChild<QPushButton *>(QStringLiteral("ApplyButton"));
+    editor.findChild<QPlainTextEdit *>(QStringLiteral("StyleEdit"))->setPlainText(QString());
+    int runs = 0;
+    bool enabledWhenRun = true;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            ++runs;
+            enabledWhenRun = apply->isEnabled();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(runs, 1);
+    QVERIFY(!enabledWhenRun);
+    QVERIFY(apply->isEnabled());
+    QVERIFY(qApp->styleSheet().isEmpty());
 }
 
 QTEST_MAIN(TestFormWidgets)

@@ -59,6 +59,7 @@ private slots:
     void messagePanelTexts();
     void messagePanelCentres();
     void messagePanelTypes();
+    void messagePanelRunsNoOtherEvents();
 };
 
 void TestPicturePanels::initTestCase()
@@ -364,6 +365,34 @@ void TestPicturePanels::messagePanelTypes()
     QVERIFY(usb->isHidden());
     usb->show();
     QVERIFY(usb->isVisible());
+}
+
+void TestPicturePanels::messagePanelRunsNoOtherEvents()
+{
+    // Showing or hiding the panel paints the change at once, but runs no other pending event: the
+    // owner is in the middle of its work (a failed calibration must not have its message replaced
+    // by whatever the device sends next).
+    QWidget window;
+    window.resize(800, 600);
+    bool pendingDone = false;
+    QMetaObject::invokeMethod(
+        this, [&pendingDone] { pendingDone = true; }, Qt::QueuedConnection);
+    auto *panel
+        = new CustomMessageForm(CustomMessageForm::WaitMessage, QStringLiteral("Wait"), QString(), &window);
+    QVERIFY(!pendingDone);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(pendingDone);
+    for (bool visible : { true, false }) {
+        pendingDone = false;
+        QMetaObject::invokeMethod(
+            this, [&pendingDone] { pendingDone = true; }, Qt::QueuedConnection);
+        panel->setVisible(visible);
+        QCOMPARE(panel->isVisible(), visible);
+        QVERIFY2(!pendingDone, visible ? "shown" : "hidden");
+        QCoreApplication::processEvents();
+        QVERIFY(pendingDone);
+    }
 }
 
 QTEST_MAIN(TestPicturePanels)

@@ -34,6 +34,8 @@ private slots:
     void barTexts();
     void negativeNumbersRightToLeft();
     void colours();
+    void zoneOfAValue_data();
+    void zoneOfAValue();
     void emptyRows();
     void textInsideOrBeside();
     void textReadsOnItsColour_data();
@@ -189,6 +191,38 @@ void TestZoneBars::colours()
     QCOMPARE(bar.getBarValue(1)->color, findSuitableColor(1));
     QVERIFY(bar.getBarValue(2) == nullptr);
     QCOMPARE(bar.findZoneByValue(25), set->zones().isEmpty() ? nullptr : bar.findZoneByValue(20));
+}
+
+void TestZoneBars::zoneOfAValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("zone");
+    // Zones 0 … 10, 10 … 20, 20 … 30: a value on a shared limit belongs to the lower zone.
+    QTest::newRow("inside the first") << 5.0 << 0;
+    QTest::newRow("on the first zone's max") << 10.0 << 0;
+    QTest::newRow("just above the first zone's max") << 10.001 << 1;
+    QTest::newRow("on the middle zone's max") << 20.0 << 1;
+    QTest::newRow("on the last zone's max") << 30.0 << 2;
+    QTest::newRow("above all") << 31.0 << 2;
+    QTest::newRow("below all") << -1.0 << 0;
+}
+
+void TestZoneBars::zoneOfAValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, zone);
+    std::unique_ptr<AnalysisZones> set(zones({ { { 0, 10 } }, { { 10, 20 } }, { { 20, 30 } } }));
+    HZonesBarWidget bar;
+    for (const AnalysisZone *z : set->zones())
+        bar.addZone(z, 5);
+    const AnalysisZone *inside[]
+        = { bar.findZoneByValue(5), bar.findZoneByValue(15), bar.findZoneByValue(25) };
+    QVERIFY(inside[0] != inside[1] && inside[1] != inside[2]);
+    QCOMPARE(bar.findZoneByValue(value), inside[zone]);
+    // A lone row without a colour of its own takes its zone's colour.
+    bar.addValue(QStringLiteral("a"), value, QString(), QColor());
+    const QColor colors[] = { ZoneColors::ZRed, ZoneColors::ZGreen, ProgramColors::PDarkBlue };
+    QCOMPARE(bar.getBarValue(0)->color, colors[zone]);
 }
 
 void TestZoneBars::emptyRows()
