@@ -47,10 +47,10 @@ void ItemOrderList::add(const QString &text, const QIcon &icon, const QString &k
 
 void ItemOrderList::setOrderAndVisible(const QList<QPair<QString, bool>> &order)
 {
-    // Positions count only the keys that still name a row, so a stored key of a row that no
-    // longer exists does not push the others down.
-    int position = 0;
-    for (const auto &pair : order) {
+    // Each listed key goes to its own position in the list; a key that names no row keeps its
+    // position, so the stored order of the rows that exist comes back as it was saved.
+    for (int position = 0; position < order.size(); ++position) {
+        const auto &pair = order.at(position);
         for (int row = 0; row < count(); ++row) {
             ItemOrderListControl *rowControl = control(row);
             if (rowControl->key() != pair.first)
@@ -58,7 +58,6 @@ void ItemOrderList::setOrderAndVisible(const QList<QPair<QString, bool>> &order)
             rowControl->checkBox()->setChecked(pair.second);
             if (row != position)
                 moveItem(row, position);
-            ++position;
             break;
         }
     }

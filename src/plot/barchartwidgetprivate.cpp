@@ -1,6 +1,7 @@
 #include "barchartwidgetprivate.h"
 
 #include "colortable.h"
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "plotgeometry.h"
 #include "programcolors.h"

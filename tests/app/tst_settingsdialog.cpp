@@ -516,9 +516,11 @@ void TestSettingsDialog::tabListOrder_data()
     QTest::newRow("newer tab goes last, checked")
         << TabOrder { { "organs", false }, { "summary", true } }
         << TabOrder { { "organs", false }, { "summary", true }, { "chakras", true } };
-    QTest::newRow("vanished tab skipped")
+    // Every stored entry keeps its position: a tab that no longer exists leaves its place, and the
+    // tabs stored after it stand where they were stored.
+    QTest::newRow("vanished tab keeps its place")
         << TabOrder { { "retired", true }, { "chakras", true }, { "summary", false } }
-        << TabOrder { { "chakras", true }, { "summary", false }, { "organs", true } };
+        << TabOrder { { "chakras", true }, { "organs", true }, { "summary", false } };
 }
 
 void TestSettingsDialog::tabListOrder()

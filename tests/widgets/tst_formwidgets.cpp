@@ -212,9 +212,16 @@ void TestFormWidgets::orderListMoves()
         QCOMPARE(list->control(row)->upButton()->isVisibleTo(list), row != 0);
         QCOMPARE(list->control(row)->downButton()->isVisibleTo(list), row != 2);
     }
+    // Every listed key takes its own position in the list, one that names no row included: "a"
+    // stays third, and "b", listed past the end, stays where the others left it.
     list->setOrderAndVisible({ { "c", false }, { "gone", true }, { "a", true }, { "b", true } });
-    QCOMPARE(list->order(), (Order { { "c", false }, { "a", true }, { "b", true } }));
+    QCOMPARE(list->order(), (Order { { "c", false }, { "b", true }, { "a", true } }));
     QCOMPARE(list->control(0)->checkBox()->text(), QStringLiteral("C"));
+    // A stored order of the rows there are comes back as it was saved.
+    list->setOrderAndVisible({ { "a", false }, { "c", true }, { "b", true } });
+    QCOMPARE(list->order(), (Order { { "a", false }, { "c", true }, { "b", true } }));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(list->control(row)->row(), row);
 }
 
 void TestFormWidgets::orderListNoEmpty()
