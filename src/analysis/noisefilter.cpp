@@ -606,3 +606,53 @@ void concatFragmentParams(ImageFragment *into, const ImageFragment *from)
     into->maxY = std::max(into->maxY, from->maxY);
     into->lastIndex = std::max(into->lastIndex, from->lastIndex);
 }
+
+ImageFragment *concatTwoFragments(ImageFragment **list, ImageFragment **map, ImageFragment *a,
+                                  ImageFragment *b, int &count)
+{
+    if (!a || !b || a == b)
+        return a ? a : b;
+    ImageFragment *survivor = a->count > b->count ? a : b;
+    ImageFragment *absorbed = survivor == a ? b : a;
+    concatFragmentParams(survivor, absorbed);
+    deleteFragment(list, map, survivor, absorbed, -1, count, nullptr);
+    return survivor;
+}
+
+void deleteFragment(ImageFragment **list, ImageFragment **map, ImageFragment *replacement,
+                    ImageFragment *victim, int position, int &count, unsigned char *image)
+{
+    if (!victim || victim == replacement)
+        return;
+    if (map) {
+        // The victim's cells all lie at or before its last index; counting them down ends the walk
+        // as soon as the last one is found.
+        int left = victim->count;
+        for (int i = victim->lastIndex; i >= 0 && left > 0; --i) {
+            if (map[i] != victim)
+                continue;
+            map[i] = replacement;
+            if (!replacement && image)
+                image[i] = 0;
+            --left;
+        }
+    }
+    // Below -1 the caller keeps the list itself; a victim the list does not hold leaves the
+    // count alone, so the entries in use stay counted.
+    bool counted = position < -1;
+    if (list && position == -1) {
+        position = count - 1;
+        while (position >= 0 && list[position] != victim)
+            --position;
+    }
+    if (list && position >= 0 && position < count) {
+        // Later entries move down one place, so the list keeps its order.
+        for (int i = position; i + 1 < count; ++i)
+            list[i] = list[i + 1];
+        list[count - 1] = nullptr;
+        counted = true;
+    }
+    delete victim;
+    if (counted && count > 0)
+        --count;
+}

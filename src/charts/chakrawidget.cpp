@@ -122,7 +122,7 @@ void ChakraWidget::showChakraInfo(int index)
     QPixmap icon;
     if (d->onlyCenters()) {
         const auto &items = ChakraInformation::instance()->items();
-        icon = pixmapFromColor(index < items.size() ? items.at(index).color : QColor(), 64, true);
+        icon = pixmapFromColor(index < items.size() ? items.at(index)->color() : QColor(), 64, true);
     } else {
         icon = loadPixmapFromResource(QStringLiteral(":/images/chakra_%1.png").arg(index + 1));
     }

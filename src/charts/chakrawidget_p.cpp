@@ -77,16 +77,16 @@ ChakraWidgetPrivate::ChakraWidgetPrivate()
 QColor ChakraWidgetPrivate::chakraColor(int chakra) const
 {
     const auto &items = ChakraInformation::instance()->items();
-    return chakra >= 0 && chakra < items.size() && items.at(chakra).color.isValid()
-        ? items.at(chakra).color
+    return chakra >= 0 && chakra < items.size() && items.at(chakra)->color().isValid()
+        ? items.at(chakra)->color()
         : chakraFallbackColors[chakra];
 }
 
 QColor ChakraWidgetPrivate::chakraAltColor(int chakra) const
 {
     const auto &items = ChakraInformation::instance()->items();
-    return chakra >= 0 && chakra < items.size() && items.at(chakra).altColor.isValid()
-        ? items.at(chakra).altColor
+    return chakra >= 0 && chakra < items.size() && items.at(chakra)->altColor().isValid()
+        ? items.at(chakra)->altColor()
         : chakraColor(chakra);
 }
 

@@ -368,8 +368,8 @@ void FullComparison::reloadChakrasNames()
                                           : CompareWindow::tr("Chakras alignment"));
     QStringList marks;
     if (ChakraInformation *info = ChakraInformation::instance()) {
-        for (const ChakraInfo &entry : info->items())
-            marks.append(centers ? entry.nameCenter : entry.name);
+        for (const ChakraInfo *entry : info->items())
+            marks.append(centers ? entry->nameCenter() : entry->name());
     }
     m_energyBalancePlot->setMarkLabels(marks);
     m_energyBalancePlot->fullUpdate();

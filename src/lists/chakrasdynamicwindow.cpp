@@ -68,17 +68,17 @@ ChakrasDynamicWindow::ChakrasDynamicWindow(int cardId, bool onlyCenters, QWidget
         firstLabels << today.addDays(-2 * i).toString(QStringLiteral("yyyy-MM-dd"));
 
     const bool dark = ThemeManager::instance()->dark();
-    const QVector<ChakraInfo> &chakras = ChakraInformation::instance()->items();
+    const QVector<ChakraInfo *> &chakras = ChakraInformation::instance()->items();
     for (int i = 0; i < ChakraCount && i < chakras.size(); ++i) {
-        const ChakraInfo &chakra = chakras.at(i);
-        const QString colour = chakra.color.name();
+        const ChakraInfo &chakra = *chakras.at(i);
+        const QString colour = chakra.color().name();
         auto *panel = new QWidget(ui->scrollAreaWidgetContents);
         panel->setMinimumSize(300, 600);
         auto *panelLayout = new QVBoxLayout(panel);
         panelLayout->setContentsMargins(0, 0, 0, 0);
         panelLayout->setSpacing(0);
 
-        auto *label = new QLabel(onlyCenters ? chakra.nameCenter : chakra.name, panel);
+        auto *label = new QLabel(onlyCenters ? chakra.nameCenter() : chakra.name(), panel);
         label->setProperty("class", QStringLiteral("panellabel"));
         label->setStyleSheet(QStringLiteral("border-color: %1; border-top-left-radius: 7px; "
                                             "border-top-right-radius: 7px; border-width: 2px;")
@@ -114,7 +114,7 @@ ChakrasDynamicWindow::ChakrasDynamicWindow(int cardId, bool onlyCenters, QWidget
         yAxis->showLabels(true);
         plot->setYAxis(yAxis);
 
-        auto *series = new QPlotPointsArrayVertical(label->text(), QPen(chakra.color));
+        auto *series = new QPlotPointsArrayVertical(label->text(), QPen(chakra.color()));
         series->setPointsVisibility(true);
         series->showValues(true);
         series->pointType = 8;

@@ -1,6 +1,7 @@
 #include "chakrainformation.h"
 
 #include "programcolors.h"
+#include "resultvalue.h"
 #include "serviceregistry.h"
 #include "translatedtables.h"
 #include "utils.h"
@@ -43,32 +44,48 @@ struct Row
 
 } // namespace
 
-QString ChakraInfo::description(const QString &field)
+ChakraInfo::ChakraInfo(QObject *parent)
+    : QObject(parent)
 {
-    static const QHash<QString, const char *> captions = {
-        { QStringLiteral("number"), QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra") },
-        { QStringLiteral("name"), QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra") },
-        { QStringLiteral("nameCenter"), QT_TRANSLATE_NOOP("ChakraInfo", "Name of center") },
-        { QStringLiteral("colorName"), QT_TRANSLATE_NOOP("ChakraInfo", "Color") },
-        { QStringLiteral("projection"), QT_TRANSLATE_NOOP("ChakraInfo", "Projection onto physical level") },
-        { QStringLiteral("keyWords"), QT_TRANSLATE_NOOP("ChakraInfo", "Key words") },
-        { QStringLiteral("element"), QT_TRANSLATE_NOOP("ChakraInfo", "Element") },
-        { QStringLiteral("energy"), QT_TRANSLATE_NOOP("ChakraInfo", "Energy") },
-        { QStringLiteral("feelings"), QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling") },
-        { QStringLiteral("feelingsOrgan"), QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling") },
-        { QStringLiteral("psychologicalAspects"), QT_TRANSLATE_NOOP("ChakraInfo", "Psychological aspects") },
-        { QStringLiteral("physicalAspects"), QT_TRANSLATE_NOOP("ChakraInfo", "Physical aspects") },
-        { QStringLiteral("physicalAspectsCenter"), QT_TRANSLATE_NOOP("ChakraInfo", "Physical aspects") },
-        { QStringLiteral("functional"), QT_TRANSLATE_NOOP("ChakraInfo", "Functional manifestations") },
-        { QStringLiteral("effect"), QT_TRANSLATE_NOOP("ChakraInfo", "An effect from working with chakra") },
-        { QStringLiteral("color"), QT_TRANSLATE_NOOP("ChakraInfo", "Color") },
-        { QStringLiteral("altColor"), QT_TRANSLATE_NOOP("ChakraInfo", "Alternative color") },
-        { QStringLiteral("value"), QT_TRANSLATE_NOOP("ChakraInfo", "Energy") },
-        { QStringLiteral("align"), QT_TRANSLATE_NOOP("ChakraInfo", "Alignment") },
-    };
-    const char *caption = captions.value(field, nullptr);
-    return caption ? label(caption) : QString();
 }
+
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setNumber, m_number, int, numberChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setName, m_name, const QString &, nameChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setNameCenter, m_nameCenter, const QString &, nameCenterChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setColorName, m_colorName, const QString &, colorNameChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setProjection, m_projection, const QString &, projectionChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setKeyWords, m_keyWords, const QString &, keyWordsChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setElement, m_element, const QString &, elementChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setEnergy, m_energy, const QString &, energyChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setFeelings, m_feelings, const QString &, feelingsChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setFeelingsOrgan, m_feelingsOrgan, const QString &, feelingsOrganChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setPsychologicalAspects, m_psychologicalAspects, const QString &,
+                         psychologicalAspectsChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setPhysicalAspects, m_physicalAspects, const QString &,
+                         physicalAspectsChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setPhysicalAspectsCenter, m_physicalAspectsCenter, const QString &,
+                         physicalAspectsCenterChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setFunctional, m_functional, const QString &, functionalChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setEffect, m_effect, const QString &, effectChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setColor, m_color, const QColor &, colorChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setAltColor, m_altColor, const QColor &, altColorChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setValue, m_value, double, valueChanged)
+LUMETRA_NOTIFYING_SETTER(ChakraInfo, setAlign, m_align, double, alignChanged)
+
+namespace {
+
+int chakraInfoCount(QQmlListProperty<ChakraInfo> *list)
+{
+    return static_cast<const ChakraInformation *>(list->object)->items().size();
+}
+
+ChakraInfo *chakraInfoAt(QQmlListProperty<ChakraInfo> *list, int index)
+{
+    const QVector<ChakraInfo *> &items = static_cast<const ChakraInformation *>(list->object)->items();
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
+}
+
+} // namespace
 
 ChakraInformation::ChakraInformation(QObject *parent)
     : Singleton<ChakraInformation>(parent)
@@ -200,28 +217,37 @@ void ChakraInformation::loadItems()
           QT_TRANSLATE_NOOP("ChakraInformation", "super-consciousness, universal consciousness, calm") },
     };
 
+    qDeleteAll(m_items);
     m_items.clear();
     for (int i = 0; i < 7; ++i) {
         const Row &row = rows[i];
-        ChakraInfo info;
-        info.number = i + 1;
-        info.name = tr(row.name);
-        info.nameCenter = tr("Nervous system center %1").arg(i + 1);
-        info.colorName = tr(row.colorName);
-        info.color = row.color;
-        info.altColor = row.altColor;
-        info.projection = tr(row.projection);
-        info.keyWords = tr(row.keyWords);
-        info.element = tr(row.element);
-        info.energy = tr(row.energy);
-        (row.feelingIsOrgan ? info.feelingsOrgan : info.feelings) = tr(row.feeling);
-        info.psychologicalAspects = tr(row.psychological);
-        info.physicalAspects = tr(row.physical);
-        info.physicalAspectsCenter = tr(row.physicalCenter);
-        info.functional = tr(row.functional);
-        info.effect = tr(row.effect);
+        auto *info = new ChakraInfo(this);
+        info->setNumber(i + 1);
+        info->setName(tr(row.name));
+        info->setNameCenter(tr("Nervous system center %1").arg(i + 1));
+        info->setColorName(tr(row.colorName));
+        info->setColor(row.color);
+        info->setAltColor(row.altColor);
+        info->setProjection(tr(row.projection));
+        info->setKeyWords(tr(row.keyWords));
+        info->setElement(tr(row.element));
+        info->setEnergy(tr(row.energy));
+        if (row.feelingIsOrgan)
+            info->setFeelingsOrgan(tr(row.feeling));
+        else
+            info->setFeelings(tr(row.feeling));
+        info->setPsychologicalAspects(tr(row.psychological));
+        info->setPhysicalAspects(tr(row.physical));
+        info->setPhysicalAspectsCenter(tr(row.physicalCenter));
+        info->setFunctional(tr(row.functional));
+        info->setEffect(tr(row.effect));
         m_items.append(info);
     }
+}
+
+QQmlListProperty<ChakraInfo> ChakraInformation::chakras()
+{
+    return QQmlListProperty<ChakraInfo>(this, nullptr, &chakraInfoCount, &chakraInfoAt);
 }
 
 QString ChakraInformation::getChakrasDescription(bool centers) const
@@ -229,13 +255,13 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
     QString text;
     if (centers) {
         text += tr("<h3>Autonomic Nervous System Centers ANS Centers</h3>");
-        for (const ChakraInfo &c : m_items) {
-            const bool physical = c.number == 4;
+        for (const ChakraInfo *c : m_items) {
+            const bool physical = c->number() == 4;
             text += QStringLiteral("<p><b>%1. %2</b><br /><b>%3</b> %4<br /><b>%5</b> %6</p>")
-                        .arg(QString::number(c.number), c.nameCenter, tr("Organs and Systems under control:"),
-                             c.physicalAspectsCenter,
+                        .arg(QString::number(c->number()), c->nameCenter(),
+                             tr("Organs and Systems under control:"), c->physicalAspectsCenter(),
                              physical ? tr("Physical aspects:") : tr("Psychological aspects:"),
-                             physical ? c.physicalAspects : c.psychologicalAspects);
+                             physical ? c->physicalAspects() : c->psychologicalAspects());
         }
         return text;
     }
@@ -247,12 +273,12 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
         "corridor is normal, the yellow corridors show an average and the red corridors a high deviation. "
         "The left side of the chart stands for social life and extroversion, the right side for private "
         "life and introversion.</p>");
-    for (const ChakraInfo &c : m_items) {
+    for (const ChakraInfo *c : m_items) {
         text += QStringLiteral("<p><font color=\"%1\"><b>%2. %3 (%4)</b></font> %5</p>")
-                    .arg(c.color.name(), QString::number(c.number), c.name, c.colorName,
+                    .arg(c->color().name(), QString::number(c->number()), c->name(), c->colorName(),
                          tr("Theme: %1. Extreme introversion means these qualities are held back; extreme "
                             "extraversion means they are spent outward.")
-                             .arg(c.keyWords));
+                             .arg(c->keyWords()));
     }
     return text;
 }
@@ -261,13 +287,13 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
 {
     if (index < 0 || index >= m_items.size() || index > 6)
         return QString();
-    const ChakraInfo &c = m_items.at(index);
+    const ChakraInfo &c = *m_items.at(index);
     QString text;
     if (centers) {
-        text += QStringLiteral("<b>%1</b><br />").arg(c.nameCenter);
+        text += QStringLiteral("<b>%1</b><br />").arg(c.nameCenter());
     } else {
-        text += line("Number of chakra", QString::number(c.number));
-        text += line("Name of chakra", c.name);
+        text += line("Number of chakra", QString::number(c.number()));
+        text += line("Name of chakra", c.name());
     }
     text += QStringLiteral("<b>%1: </b>%2 %3<br />")
                 .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")), QString::number(value, 'f', 1),
@@ -276,21 +302,21 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
                 .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), QString::number(int(align)));
     text += QStringLiteral("<span>&nbsp;</span><br />");
     if (!centers) {
-        text += line("Color", c.colorName);
-        text += line("Projection onto physical level", c.projection);
-        text += line("Key words", c.keyWords);
-        text += line("Element", c.element);
-        text += line("Energy", c.energy);
-        if (!c.feelings.isEmpty())
-            text += line("Controlled feeling", c.feelings);
-        if (!c.feelingsOrgan.isEmpty())
-            text += line("Controlled feeling", c.feelingsOrgan);
+        text += line("Color", c.colorName());
+        text += line("Projection onto physical level", c.projection());
+        text += line("Key words", c.keyWords());
+        text += line("Element", c.element());
+        text += line("Energy", c.energy());
+        if (!c.feelings().isEmpty())
+            text += line("Controlled feeling", c.feelings());
+        if (!c.feelingsOrgan().isEmpty())
+            text += line("Controlled feeling", c.feelingsOrgan());
     }
-    text += line("Physical aspects", c.physicalAspects);
-    text += line("Psychological aspects", c.psychologicalAspects);
+    text += line("Physical aspects", c.physicalAspects());
+    text += line("Psychological aspects", c.psychologicalAspects());
     if (!centers) {
-        text += line("Functional manifestations", c.functional);
-        text += line("An effect from working with chakra", c.effect, false);
+        text += line("Functional manifestations", c.functional());
+        text += line("An effect from working with chakra", c.effect(), false);
     }
     return text;
 }
@@ -309,7 +335,7 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
 {
     if (index < 0 || index >= m_items.size())
         return QString();
-    const ChakraInfo &c = m_items.at(index);
+    const ChakraInfo &c = *m_items.at(index);
     const qreal ratio = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? static_cast<QGuiApplication *>(QCoreApplication::instance())->devicePixelRatio()
         : 1.0;
@@ -318,17 +344,17 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
                                     QString::number(value, 'f', 1), createEnergySuffix(true));
     QString text = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\" border=\"0\"><tr>");
     if (centers) {
-        text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />").arg(c.nameCenter);
+        text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />").arg(c.nameCenter());
         text += energy;
     } else {
         text += QStringLiteral(
                     "<td width=\"70\"><img src=\":/images/chakra_%1%2.png\" align=\"left\" width=\"64\" "
                     "height=\"64\"></td>")
-                    .arg(QString::number(c.number), pictureSuffix(ratio));
+                    .arg(QString::number(c.number()), pictureSuffix(ratio));
         text += QStringLiteral("<td><p style=\"font-size:12px\">")
-            + line("Number of chakra", QString::number(c.number));
+            + line("Number of chakra", QString::number(c.number()));
         text += QStringLiteral("<b>%1:</b> %2</p></td>")
-                    .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")), c.name);
+                    .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")), c.name());
         text += QStringLiteral("<td><p style=\"font-size:12px\">") + energy;
     }
     text += QStringLiteral("<b>%1: </b>%2%</p></td>")

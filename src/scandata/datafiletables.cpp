@@ -191,9 +191,9 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
             continue;
         if (!labels) {
             labels = true;
-            const QVector<ChakraInfo> &info = ChakraInformation::instance()->items();
+            const QVector<ChakraInfo *> &info = ChakraInformation::instance()->items();
             for (int g = 0; g < 7 && g < info.size(); ++g) {
-                const QString name = centers ? info.at(g).nameCenter : info.at(g).name;
+                const QString name = centers ? info.at(g)->nameCenter() : info.at(g)->name();
                 table.set(o + 1 + g, 0, name);
                 table.set(o + 10 + g, 0, name);
                 table.set(o + 19 + g, 0, name);

@@ -30,6 +30,12 @@ private slots:
     void runsOfEveryLengthAreClearedExactly();
     void circleCut();
     void fragmentHelpers();
+    void concatTwoFragmentsKeepsTheListInOrder_data();
+    void concatTwoFragmentsKeepsTheListInOrder();
+    void deleteFragmentPositions_data();
+    void deleteFragmentPositions();
+    void listLabellingAgreesWithTheFilter_data();
+    void listLabellingAgreesWithTheFilter();
 };
 
 // Adds a compact speck of n pixels (filled row by row, 6 wide) at (x0, y0).
@@ -612,6 +618,263 @@ void TestNoiseFilter::fragmentHelpers()
     QCOMPARE(f.count, 3);
     QCOMPARE(f.sumX, 5);
     QCOMPARE(f.minY, -1);
+}
+
+namespace {
+
+// A fragment list and owner map as the pixel-by-pixel callers keep them; whatever is still listed
+// at the end is deleted, so the sanitizer's leak check sees a fragment that was dropped unfreed.
+struct FragmentList
+{
+    std::vector<ImageFragment *> list;
+    std::vector<ImageFragment *> map;
+    int count = 0;
+
+    FragmentList(int pixels, int capacity)
+        : list(static_cast<size_t>(capacity), nullptr)
+        , map(static_cast<size_t>(pixels), nullptr)
+    {
+    }
+    ~FragmentList()
+    {
+        for (int i = 0; i < count; ++i)
+            delete list[static_cast<size_t>(i)];
+    }
+    FragmentList(const FragmentList &) = delete;
+    FragmentList &operator=(const FragmentList &) = delete;
+
+    // A fragment of the cells [first, last] of the map, each of value 10.
+    ImageFragment *add(int first, int last)
+    {
+        auto *f = new ImageFragment(createNewFragment(first, 0, first, 10));
+        map[static_cast<size_t>(first)] = f;
+        for (int i = first + 1; i <= last; ++i) {
+            addPointToFragment(f, i, 0, i, 10);
+            map[static_cast<size_t>(i)] = f;
+        }
+        list[static_cast<size_t>(count++)] = f;
+        return f;
+    }
+    int owner(int cell) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (list[static_cast<size_t>(i)] == map[static_cast<size_t>(cell)])
+                return i;
+        return -1;
+    }
+};
+
+// The labelling spelled out pixel by pixel over a fragment list and owner map, merging with
+// concatTwoFragments and removing small fragments with deleteFragment, as the filter's own
+// description of its steps has it.
+void listLabelling(std::vector<unsigned char> &image, int width, int height, int minSize, unsigned char t,
+                   std::vector<ImageFragment> &kept, int64_t &area, int64_t &removed)
+{
+    const int pixels = width * height;
+    FragmentList fragments(pixels, pixels + 1);
+    ImageFragment **list = fragments.list.data();
+    ImageFragment **map = fragments.map.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int i = y * width + x;
+            const unsigned char v = image[static_cast<size_t>(i)];
+            if (v <= t) {
+                image[static_cast<size_t>(i)] = 0;
+                continue;
+            }
+            ImageFragment *left = x > 0 ? map[i - 1] : nullptr;
+            ImageFragment *up = y > 0 ? map[i - width] : nullptr;
+            ImageFragment *owner = left ? left : up;
+            if (left && up && left != up)
+                owner = concatTwoFragments(list, map, left, up, fragments.count);
+            if (owner) {
+                addPointToFragment(owner, x, y, i, v);
+            } else {
+                owner = new ImageFragment(createNewFragment(x, y, i, v));
+                list[fragments.count++] = owner;
+            }
+            map[i] = owner;
+        }
+    }
+    if (fragments.count > 0 && pixels >= 4) {
+        for (int p = 0; p < fragments.count;) {
+            ImageFragment *f = list[p];
+            if (f->count >= minSize) {
+                area += f->count;
+                ++p;
+                continue;
+            }
+            removed += f->count;
+            deleteFragment(list, map, nullptr, f, p, fragments.count, image.data());
+        }
+    }
+    for (int i = 0; i < fragments.count; ++i)
+        kept.push_back(*list[i]);
+}
+
+} // namespace
+
+void TestNoiseFilter::concatTwoFragmentsKeepsTheListInOrder_data()
+{
+    QTest::addColumn<int>("aSize");
+    QTest::addColumn<int>("bSize");
+    QTest::addColumn<bool>("aSurvives");
+    QTest::newRow("a larger") << 5 << 3 << true;
+    QTest::newRow("b larger") << 2 << 4 << false;
+    QTest::newRow("equal: b survives") << 3 << 3 << false;
+}
+
+void TestNoiseFilter::concatTwoFragmentsKeepsTheListInOrder()
+{
+    QFETCH(int, aSize);
+    QFETCH(int, bSize);
+    QFETCH(bool, aSurvives);
+
+    // first | a | middle | b | last, each on its own cells
+    FragmentList fragments(40, 8);
+    ImageFragment *first = fragments.add(0, 1);
+    ImageFragment *a = fragments.add(2, 1 + aSize);
+    ImageFragment *middle = fragments.add(10, 11);
+    ImageFragment *b = fragments.add(12, 11 + bSize);
+    ImageFragment *last = fragments.add(20, 20);
+    const ImageFragment expected = [&] {
+        ImageFragment sum = aSurvives ? *a : *b;
+        concatFragmentParams(&sum, aSurvives ? b : a);
+        return sum;
+    }();
+
+    ImageFragment *survivor
+        = concatTwoFragments(fragments.list.data(), fragments.map.data(), a, b, fragments.count);
+
+    QCOMPARE(survivor, aSurvives ? a : b);
+    QCOMPARE(fragments.count, 4);
+    const std::vector<ImageFragment *> order { first, aSurvives ? a : middle, aSurvives ? middle : b, last };
+    QCOMPARE(std::vector<ImageFragment *>(fragments.list.begin(), fragments.list.begin() + 4), order);
+    QCOMPARE(fragments.list[4], static_cast<ImageFragment *>(nullptr));
+    QCOMPARE(survivor->count, aSize + bSize);
+    QCOMPARE(survivor->intensity, expected.intensity);
+    QCOMPARE(survivor->sumX, expected.sumX);
+    QCOMPARE(survivor->minX, 2);
+    QCOMPARE(survivor->maxX, 11 + bSize);
+    QCOMPARE(survivor->lastIndex, 11 + bSize);
+    // every cell of both now belongs to the survivor; the others keep theirs
+    for (int cell = 2; cell <= 1 + aSize; ++cell)
+        QCOMPARE(fragments.map[static_cast<size_t>(cell)], survivor);
+    for (int cell = 12; cell <= 11 + bSize; ++cell)
+        QCOMPARE(fragments.map[static_cast<size_t>(cell)], survivor);
+    QCOMPARE(fragments.map[0], first);
+    QCOMPARE(fragments.map[10], middle);
+    QCOMPARE(fragments.map[20], last);
+}
+
+void TestNoiseFilter::deleteFragmentPositions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("withReplacement");
+    QTest::addColumn<QVector<int>>("listedAfter"); // sizes of the listed fragments, in order
+    QTest::addColumn<int>("countAfter");
+    QTest::newRow("searched from the end, erased") << -1 << false << QVector<int> { 1, 3, 4 } << 3;
+    QTest::newRow("searched from the end, handed over") << -1 << true << QVector<int> { 1, 3, 4 } << 3;
+    QTest::newRow("at its position") << 1 << false << QVector<int> { 1, 3, 4 } << 3;
+    QTest::newRow("position past the list") << 9 << false << QVector<int> { 1, 2, 3, 4 } << 4;
+    // below -1 the list is the caller's: it is left as it is
+    QTest::newRow("list left alone") << -2 << false << QVector<int> { 1, 2, 3, 4 } << 3;
+}
+
+void TestNoiseFilter::deleteFragmentPositions()
+{
+    QFETCH(int, position);
+    QFETCH(bool, withReplacement);
+    QFETCH(QVector<int>, listedAfter);
+    QFETCH(int, countAfter);
+
+    // fragments of 1, 2, 3 and 4 cells; the one of 2 cells (list position 1) goes
+    FragmentList fragments(20, 6);
+    ImageFragment *sizes[4]
+        = { fragments.add(0, 0), fragments.add(2, 3), fragments.add(5, 7), fragments.add(9, 12) };
+    ImageFragment *victim = sizes[1];
+    std::vector<unsigned char> image(20, 50);
+    ImageFragment *replacement = withReplacement ? sizes[2] : nullptr;
+    const bool stillListed = listedAfter.size() == 4;
+    if (stillListed) {
+        // the list keeps the victim, which is deleted all the same: make it a copy the list owns
+        fragments.list[1] = new ImageFragment(*victim);
+    }
+
+    deleteFragment(fragments.list.data(), fragments.map.data(), replacement, victim, position,
+                   fragments.count, image.data());
+
+    QCOMPARE(fragments.count, countAfter);
+    QVector<int> listed;
+    for (int i = 0; i < int(listedAfter.size()); ++i)
+        listed.append(fragments.list[static_cast<size_t>(i)]->count);
+    QCOMPARE(listed, listedAfter);
+    QCOMPARE(fragments.map[2], replacement);
+    QCOMPARE(fragments.map[3], replacement);
+    // only the victim's pixels go, and only when nobody takes them over
+    const unsigned char cleared = withReplacement ? 50 : 0;
+    QCOMPARE(int(image[2]), int(cleared));
+    QCOMPARE(int(image[3]), int(cleared));
+    QCOMPARE(int(image[1]), 50);
+    QCOMPARE(int(image[4]), 50);
+    QCOMPARE(fragments.map[0], sizes[0]);
+    QCOMPARE(fragments.map[5], sizes[2]);
+    if (countAfter == 3 && stillListed) {
+        // the caller drops its own entry: the copy is its to delete
+        delete fragments.list[1];
+        fragments.list[1] = fragments.list[2];
+        fragments.list[2] = fragments.list[3];
+    }
+}
+
+void TestNoiseFilter::listLabellingAgreesWithTheFilter_data()
+{
+    agreesWithPixelByPixelLabelling_data();
+}
+
+// The fragment list operations merge, hand over and erase exactly as the filter does: labelling
+// with them gives the filter's fragments in the filter's order, its figures and its pixels.
+void TestNoiseFilter::listLabellingAgreesWithTheFilter()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, percent);
+    QFETCH(int, minSize);
+    QFETCH(unsigned, seed);
+    TestImage img = width == 0 ? glowImage(160, 120, seed) : TestImage(width, height);
+    uint32_t state = seed;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    if (width != 0)
+        for (unsigned char &v : img.pixels)
+            v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
+
+    std::vector<unsigned char> expected = img.pixels;
+    std::vector<ImageFragment> kept;
+    int64_t area = 0, removed = 0;
+    listLabelling(expected, img.width, img.height, minSize, 20, kept, area, removed);
+
+    CalcParams record(0);
+    filterImageAndCalcParams(img.data(), img.width, img.height, minSize, record, 20);
+    QCOMPARE(record.fragmentCount, int(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const ImageFragment &a = record.fragments[i];
+        const ImageFragment &b = kept[i];
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(a.intensity, b.intensity);
+        QCOMPARE(a.sumX, b.sumX);
+        QCOMPARE(a.sumY, b.sumY);
+        QCOMPARE(a.minX, b.minX);
+        QCOMPARE(a.maxX, b.maxX);
+        QCOMPARE(a.minY, b.minY);
+        QCOMPARE(a.maxY, b.maxY);
+        QCOMPARE(a.lastIndex, b.lastIndex);
+    }
+    QCOMPARE(record.Area, int(area));
+    QCOMPARE(record.RemovedArea, int(removed));
+    QCOMPARE(img.pixels, expected);
 }
 
 QTEST_APPLESS_MAIN(TestNoiseFilter)

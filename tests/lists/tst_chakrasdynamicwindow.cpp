@@ -215,7 +215,7 @@ void TestChakrasDynamicWindow::scansOfTheCard()
     // Panels: the chakra's name in a label and plot title, the zones of the light theme.
     const auto labelsShown = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labelsShown.cbegin(), labelsShown.cend(), [](QLabel *l) {
-        return l->text() == ChakraInformation::instance()->items().first().name;
+        return l->text() == ChakraInformation::instance()->items().first()->name();
     }));
     auto *axis = static_cast<QPlotNumericAxis *>(window->plot(0)->getXAxis());
     QCOMPARE(axis->zones.size(), 5);
@@ -288,7 +288,7 @@ void TestChakrasDynamicWindow::emptyCardAndCentres()
     QVERIFY(labels.first() == formatExpTimes(now - 86400, 0, false)
             || labels.first() == formatExpTimes(now - 86460, 0, false));
     // Centre names, and the dark theme's stronger zone bands.
-    QCOMPARE(window.plot(0)->getTitle(), ChakraInformation::instance()->items().first().nameCenter);
+    QCOMPARE(window.plot(0)->getTitle(), ChakraInformation::instance()->items().first()->nameCenter());
     QCOMPARE(
         static_cast<QPlotNumericAxis *>(window.plot(3)->getXAxis())->zones.at(1).type.backgroundColor.alpha(),
         60);

@@ -276,10 +276,10 @@ void TestComparisonReport::centresHeads()
         const int at = list.indexOf(QStringLiteral("<p><b>Alignment</b></p>"));
         QVERIFY(at > 0);
         const QString head = list.mid(at, list.indexOf(QStringLiteral("</tr>"), at) - at);
-        const QVector<ChakraInfo> info = ChakraInformation::instance()->items();
+        const QVector<ChakraInfo *> info = ChakraInformation::instance()->items();
         QCOMPARE(info.size(), 7);
         for (int k = 0; k < 7; ++k) {
-            const QString name = centres ? QString::number(k + 1) : info[k].name;
+            const QString name = centres ? QString::number(k + 1) : info[k]->name();
             QVERIFY2(head.contains(QStringLiteral("<td><b>%1</b></td>").arg(name)), qPrintable(name));
         }
         // Summary, energy and alignment tables, each with one row per scan.

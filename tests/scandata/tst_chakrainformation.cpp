@@ -1,6 +1,8 @@
 #include "chakrainformation.h"
 #include "lumetraresources.h"
 
+#include <QPointer>
+#include <QQmlListProperty>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -10,6 +12,9 @@ class TestChakraInformation : public QObject
 
 private slots:
     void table();
+    void entriesNotifyOnChange_data();
+    void entriesNotifyOnChange();
+    void chakrasList();
     void description_data();
     void description();
     void centersLeaveOutTheChakraTexts();
@@ -24,23 +29,116 @@ private slots:
 
 void TestChakraInformation::table()
 {
-    const QVector<ChakraInfo> &items = ChakraInformation::instance()->items();
+    const QVector<ChakraInfo *> &items = ChakraInformation::instance()->items();
     QCOMPARE(items.size(), 7);
-    QCOMPARE(items.at(0).number, 1);
-    QCOMPARE(items.at(0).name, QStringLiteral("Muladhara"));
-    QCOMPARE(items.at(6).nameCenter, QStringLiteral("Nervous system center 7"));
-    QCOMPARE(items.at(0).color, QColor(0xD3, 0x11, 0x45));
-    QCOMPARE(items.at(4).altColor, QColor(20, 147, 227));
-    QCOMPARE(items.at(3).physicalAspectsCenter, items.at(3).physicalAspects);
+    QCOMPARE(items.at(0)->number(), 1);
+    QCOMPARE(items.at(0)->name(), QStringLiteral("Muladhara"));
+    QCOMPARE(items.at(6)->nameCenter(), QStringLiteral("Nervous system center 7"));
+    QCOMPARE(items.at(0)->color(), QColor(0xD3, 0x11, 0x45));
+    QCOMPARE(items.at(4)->altColor(), QColor(20, 147, 227));
+    QCOMPARE(items.at(3)->physicalAspectsCenter(), items.at(3)->physicalAspects());
     // Exactly one of the two feeling fields is filled.
-    for (const ChakraInfo &c : items)
-        QVERIFY(c.feelings.isEmpty() != c.feelingsOrgan.isEmpty());
-    QCOMPARE(ChakraInfo::description(QStringLiteral("align")), QStringLiteral("Alignment"));
+    for (const ChakraInfo *c : items)
+        QVERIFY(c->feelings().isEmpty() != c->feelingsOrgan().isEmpty());
     // Entries are readable by property name.
-    QCOMPARE(ChakraInfo::staticMetaObject.property(ChakraInfo::staticMetaObject.indexOfProperty("keyWords"))
-                 .readOnGadget(&items.at(2))
-                 .toString(),
+    QCOMPARE(items.at(2)->property("keyWords").toString(),
              QStringLiteral("will, persistence, power, resolution"));
+    QCOMPARE(items.at(2)->property("value").toDouble(), 0.0);
+    QCOMPARE(items.at(2)->property("align").toDouble(), 0.0);
+}
+
+void TestChakraInformation::entriesNotifyOnChange_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("caption");
+    const QString text = QStringLiteral("changed");
+    QTest::newRow("number") << QByteArray("number") << QVariant(9) << "Number of chakra";
+    QTest::newRow("name") << QByteArray("name") << QVariant(text) << "Name of chakra";
+    QTest::newRow("nameCenter") << QByteArray("nameCenter") << QVariant(text) << "Name of center";
+    QTest::newRow("colorName") << QByteArray("colorName") << QVariant(text) << "Color";
+    QTest::newRow("projection") << QByteArray("projection") << QVariant(text)
+                                << "Projection onto physical level";
+    QTest::newRow("keyWords") << QByteArray("keyWords") << QVariant(text) << "Key words";
+    QTest::newRow("element") << QByteArray("element") << QVariant(text) << "Element";
+    QTest::newRow("energy") << QByteArray("energy") << QVariant(text) << "Energy";
+    QTest::newRow("feelings") << QByteArray("feelings") << QVariant(text) << "Controlled feeling";
+    QTest::newRow("feelingsOrgan") << QByteArray("feelingsOrgan") << QVariant(text) << "Controlled feeling";
+    QTest::newRow("psychologicalAspects")
+        << QByteArray("psychologicalAspects") << QVariant(text) << "Psychological aspects";
+    QTest::newRow("physicalAspects") << QByteArray("physicalAspects") << QVariant(text) << "Physical aspects";
+    QTest::newRow("physicalAspectsCenter")
+        << QByteArray("physicalAspectsCenter") << QVariant(text) << "Physical aspects";
+    QTest::newRow("functional") << QByteArray("functional") << QVariant(text) << "Functional manifestations";
+    QTest::newRow("effect") << QByteArray("effect") << QVariant(text) << "An effect from working with chakra";
+    QTest::newRow("color") << QByteArray("color") << QVariant(QColor(1, 2, 3)) << "Color";
+    QTest::newRow("altColor") << QByteArray("altColor") << QVariant(QColor(4, 5, 6)) << "Alternative color";
+    QTest::newRow("value") << QByteArray("value") << QVariant(12.5) << "Energy";
+    QTest::newRow("align") << QByteArray("align") << QVariant(-3.25) << "Alignment";
+}
+
+// Each field is a notifying property: its setter stores the value and emits once, and writing the
+// same value again emits nothing. Its caption is a constant translated text beside it.
+void TestChakraInformation::entriesNotifyOnChange()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, caption);
+
+    ChakraInfo info;
+    const QMetaObject *meta = info.metaObject();
+    const QMetaProperty field = meta->property(meta->indexOfProperty(property.constData()));
+    QVERIFY(field.isValid());
+    QVERIFY(field.isWritable());
+    QVERIFY(field.hasNotifySignal());
+    QCOMPARE(field.notifySignal().name(), property + "Changed");
+    QSignalSpy changed(&info, field.notifySignal());
+    QVERIFY(field.write(&info, value));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(field.read(&info), value);
+    QVERIFY(field.write(&info, value));
+    QCOMPARE(changed.count(), 1);
+
+    const QMetaProperty description
+        = meta->property(meta->indexOfProperty(QByteArray(property + "Description").constData()));
+    QVERIFY(description.isValid());
+    QVERIFY(description.isConstant());
+    QVERIFY(!description.isWritable());
+    QCOMPARE(description.read(&info).toString(), caption);
+}
+
+// The table is a list of its seven child objects, readable as a list property; a rebuild makes
+// new entries in place of the old, which are gone, and leaves the list's signal to the caller.
+void TestChakraInformation::chakrasList()
+{
+    ChakraInformation *table = ChakraInformation::instance();
+    const QMetaProperty list = table->metaObject()->property(table->metaObject()->indexOfProperty("chakras"));
+    QVERIFY(list.isValid());
+    QVERIFY(list.hasNotifySignal());
+    QCOMPARE(list.notifySignal().name(), QByteArray("chakrasChanged"));
+
+    QQmlListProperty<ChakraInfo> chakras = table->chakras();
+    QCOMPARE(chakras.count(&chakras), 7);
+    QVector<QPointer<ChakraInfo>> before;
+    for (int i = 0; i < 7; ++i) {
+        ChakraInfo *entry = chakras.at(&chakras, i);
+        QVERIFY(entry);
+        QCOMPARE(entry, table->items().at(i));
+        QCOMPARE(entry->parent(), table);
+        QCOMPARE(entry->number(), i + 1);
+        before.append(entry);
+    }
+    QCOMPARE(chakras.at(&chakras, 7), static_cast<ChakraInfo *>(nullptr));
+    QCOMPARE(chakras.at(&chakras, -1), static_cast<ChakraInfo *>(nullptr));
+
+    QSignalSpy changed(table, &ChakraInformation::chakrasChanged);
+    table->loadItems();
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(table->findChildren<ChakraInfo *>(QString(), Qt::FindDirectChildrenOnly).size(), 7);
+    for (const QPointer<ChakraInfo> &old : before)
+        QVERIFY(old.isNull());
+    QCOMPARE(chakras.count(&chakras), 7);
+    QCOMPARE(chakras.at(&chakras, 0)->name(), QStringLiteral("Muladhara"));
 }
 
 void TestChakraInformation::description_data()
@@ -62,7 +160,7 @@ void TestChakraInformation::description()
     QCOMPARE(text.count(QStringLiteral("Controlled feeling")), 1);
     QVERIFY(text.contains(QStringLiteral("<b>Controlled feeling:</b> %1<br />").arg(feeling)));
     QVERIFY(text.endsWith(QStringLiteral("<b>An effect from working with chakra:</b> ")
-                          + ChakraInformation::instance()->items().at(index).effect));
+                          + ChakraInformation::instance()->items().at(index)->effect()));
 }
 
 void TestChakraInformation::centersLeaveOutTheChakraTexts()

@@ -46,6 +46,8 @@ private slots:
     void malformedFilesFail_data();
     void malformedFilesFail();
     void unopenableFileKeepsTree();
+    void failedLoadKeepsWhatWasRead_data();
+    void failedLoadKeepsWhatWasRead();
     void readerExtras();
     void siblingReplacesEarlier();
     void manyNamesKeepOrderAndReplace();
@@ -263,6 +265,70 @@ void TestKVXDocument::unopenableFileKeepsTree()
     QVERIFY(doc.errorString().isEmpty());
     QCOMPARE(doc.stringData(QStringLiteral("lumetra/userinfo"), QStringLiteral("name"), QString()),
              QStringLiteral("Ann"));
+}
+
+void TestKVXDocument::failedLoadKeepsWhatWasRead_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("expinfoRead");
+
+    const QByteArray start = "<lumetra>\n    <userinfo>\n        <name value=\"Ann\"/>\n    </userinfo>\n"
+                             "    <expinfo>\n        <n value=\"5\"/>\n";
+    QTest::newRow("mismatched end tag") << start + "    </wrong>\n</lumetra>\n" << 7 << true;
+    QTest::newRow("cut after a value") << start << 7 << true;
+    QTest::newRow("cut inside a tag") << start + "        <m val" << 7 << true;
+    QTest::newRow("attribute given twice")
+        << start + "        <m value=\"1\" value=\"2\"/>\n    </expinfo>\n</lumetra>\n"
+        << 7 << true;
+    QTest::newRow("fault before the second section")
+        << QByteArray("<lumetra>\n    <userinfo>\n        <name value=\"Ann\"/>\n    </userinfo>\n    <&/>\n")
+        << 5 << false;
+}
+
+// A file with a markup fault fails to load, and the tree holds what was read before the fault in
+// place of the old tree. The error text stays until the next failed load: a good file after it
+// loads and leaves the text as it was.
+void TestKVXDocument::failedLoadKeepsWhatWasRead()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, line);
+    QFETCH(bool, expinfoRead);
+
+    const QString bad = m_dir.filePath(QStringLiteral("partial.kvx"));
+    const QString good = m_dir.filePath(QStringLiteral("whole.kvx"));
+    QVERIFY(writeAll(bad, data));
+    QVERIFY(writeAll(good, "<lumetra>\n    <other value=\"1\"/>\n</lumetra>\n"));
+
+    KVXDocument doc;
+    QVERIFY(doc.load(good));
+    QVERIFY(doc.errorString().isEmpty());
+    QVERIFY(!doc.load(bad));
+    const QString error = doc.errorString();
+    QVERIFY2(error.startsWith(QStringLiteral("XML ERROR: %1: ").arg(line)), qPrintable(error));
+    // the old tree is gone, the new one holds what came before the fault
+    QCOMPARE(doc.stringData(QStringLiteral("lumetra"), QStringLiteral("other"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QCOMPARE(doc.stringData(QStringLiteral("lumetra/userinfo"), QStringLiteral("name"), QString()),
+             QStringLiteral("Ann"));
+    const KVXNode *expinfo = doc.path(QStringLiteral("lumetra/expinfo"));
+    QCOMPARE(expinfo != nullptr, expinfoRead);
+    if (expinfo)
+        QCOMPARE(expinfo->intValue(QStringLiteral("n"), 0), 5);
+
+    QVERIFY(doc.load(good));
+    QCOMPARE(doc.errorString(), error);
+    QCOMPARE(doc.path(QStringLiteral("lumetra/userinfo")), static_cast<KVXNode *>(nullptr));
+    QCOMPARE(doc.path(QStringLiteral("lumetra"))->intValue(QStringLiteral("other"), 0), 1);
+
+    // so does a tree read from bytes
+    KVXDocument fromBytes;
+    QVERIFY(!fromBytes.loadData(data));
+    QCOMPARE(fromBytes.errorString(), error);
+    QCOMPARE(fromBytes.stringData(QStringLiteral("lumetra/userinfo"), QStringLiteral("name"), QString()),
+             QStringLiteral("Ann"));
+    QVERIFY(fromBytes.loadData(QByteArray("<lumetra/>")));
+    QCOMPARE(fromBytes.errorString(), error);
 }
 
 void TestKVXDocument::readerExtras()
@@ -580,7 +646,14 @@ void TestKVXDocument::nestingDepth()
         // The element that goes one level too deep is named.
         QVERIFY2(doc.errorString().startsWith(QStringLiteral("XML ERROR: %1: ").arg(KVXReader::maxDepth + 1)),
                  qPrintable(doc.errorString()));
-        QCOMPARE(doc.rootNode()->children().size(), 0);
+        // What was read above it stays, and no deeper than the cap.
+        const KVXNode *node = doc.rootNode();
+        int levels = 0;
+        while (node->children().size() == 1) {
+            node = node->children().at(0);
+            ++levels;
+        }
+        QCOMPARE(levels, valueElements ? 1 : KVXReader::maxDepth);
     }
 }
 

@@ -135,11 +135,11 @@ void EnergyCompareReport::prepareReport()
     QString chakraAlign = QStringLiteral("<p><b>%1</b></p>")
                               .arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Alignment")))
         + tableHead.arg(compareReportTr(QT_TRANSLATE_NOOP("EnergyCompareReport", "Name")));
-    const QVector<ChakraInfo> chakraInfo
-        = ChakraInformation::instance() ? ChakraInformation::instance()->items() : QVector<ChakraInfo>();
+    const QVector<ChakraInfo *> chakraInfo
+        = ChakraInformation::instance() ? ChakraInformation::instance()->items() : QVector<ChakraInfo *>();
     for (int k = 0; k < chakraInfo.size(); ++k) {
         const QString cell = QStringLiteral("<td><b>%1</b></td>")
-                                 .arg(centresMode ? QString::number(k + 1) : chakraInfo.at(k).name);
+                                 .arg(centresMode ? QString::number(k + 1) : chakraInfo.at(k)->name());
         chakraEnergy += cell;
         chakraAlign += cell;
     }

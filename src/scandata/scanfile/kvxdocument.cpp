@@ -45,14 +45,10 @@ bool KVXDocument::loadData(const QByteArray &data)
 bool KVXDocument::loadData(QByteArray &&data)
 {
     m_root.reset(new KVXNode);
-    m_errorString.clear();
-    // The reader parses in place; a buffer shared with the caller is copied once by data().
+    // The reader parses in place; a buffer shared with the caller is copied once by data(). The
+    // error text is that of the last failed load: a load that succeeds leaves it as it was.
     auto buffer = std::make_shared<QByteArray>(std::move(data));
-    if (!KVXReader::read(buffer, m_root.get(), &m_errorString)) {
-        m_root.reset(new KVXNode);
-        return false;
-    }
-    return true;
+    return KVXReader::read(buffer, m_root.get(), &m_errorString);
 }
 
 namespace {

@@ -2,7 +2,8 @@
 
 // The scan file ("kvx"): a markup tree of nodes and typed values (see KVXNode). load() reads any
 // well-formed file of that shape; a truncated or malformed file is a failed load whose error text
-// names the line. save() writes through QSaveFile, so a failed write leaves the old file intact.
+// names the line, and the tree keeps what was read before the fault. The error text stays until
+// the next failed load. save() writes through QSaveFile, so a failed write leaves the old file intact.
 // The document is built and changed on one thread; readers on other threads use const access only.
 
 #include "kvxnode.h"

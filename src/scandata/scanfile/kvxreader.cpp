@@ -459,6 +459,10 @@ bool KVXReader::read(const std::shared_ptr<QByteArray> &buffer, KVXNode *root, Q
     const pugi::xml_parse_result result = doc.load_buffer_inplace(
         data, size, pugi::parse_minimal | pugi::parse_embed_pcdata, pugi::encoding_auto);
     if (!result) {
+        // The elements read before the fault stay in the tree; its items know their own lengths,
+        // so giving the last byte back below changes none of them.
+        QString ignored;
+        KVXTreeBuilder(buffer, root).build(doc, &ignored);
         data[size - 1] = last;
         // A file that ends too early is reported at its end, not at its last character.
         std::size_t offset = result.offset > 0 ? std::min(std::size_t(result.offset), size) : 0;

@@ -28,6 +28,6 @@ public:
 
     // Fills root from the bytes of buffer (which are overwritten; the items of long values keep
     // it). Returns false with *error set when they are not one complete well-formed element tree;
-    // root may then hold part of it.
+    // root then holds what was read before the fault.
     static bool read(const std::shared_ptr<QByteArray> &buffer, KVXNode *root, QString *error);
 };
