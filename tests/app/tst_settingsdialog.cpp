@@ -516,8 +516,8 @@ void TestSettingsDialog::tabListOrder_data()
     QTest::newRow("newer tab goes last, checked")
         << TabOrder { { "organs", false }, { "summary", true } }
         << TabOrder { { "organs", false }, { "summary", true }, { "chakras", true } };
-    // Every stored entry keeps its position: a tab that no longer exists leaves its place, and the
-    // tabs stored after it stand where they were stored.
+    // Each stored entry in turn goes to its stored position; an entry that names no tab is passed
+    // over, but its position still counts.
     QTest::newRow("vanished tab keeps its place")
         << TabOrder { { "retired", true }, { "chakras", true }, { "summary", false } }
         << TabOrder { { "chakras", true }, { "organs", true }, { "summary", false } };
