@@ -234,8 +234,10 @@ void TestResultPlots::oneFingerAxisInsidePicture()
     QSize labelSize(0, 0);
     for (int i = 0; i < axis->getMarksNumber(); ++i)
         labelSize = labelSize.expandedTo(getFontSize(metrics, axis->getMarkLabel(i)));
+    // Digits have no descent: their ink ends at the baseline, which must lie inside the picture
+    // (the plot's bottom edge leaves half a label's height below the axis, rounded down).
     const int labelTop = axisRow - labelSize.height() / 2;
-    const int labelBottom = labelTop + metrics.height() - 1;
+    const int labelBottom = labelTop + metrics.ascent() - 1;
     QVERIFY2(labelBottom < size.height(), qPrintable(QString::number(labelBottom)));
     // The lowest label is really drawn there: some ink in its box left of the area.
     const QRect labelBox(QPoint(area.left() - 4 - labelSize.width(), labelTop),

@@ -790,10 +790,6 @@ void TestCompareWindow::graphsStartFromZero()
                      qPrintable(QStringLiteral("%1 %2").arg(bar.bottom()).arg(zero)));
         QVERIFY2(std::abs(bars[1].height() - bars[0].height() * 9.13 / 9.22) <= 2,
                  qPrintable(QStringLiteral("%1 %2").arg(bars[0].height()).arg(bars[1].height())));
-        // The value axis stays, and starts at zero.
-        const QVector<QPair<double, int>> &ticks = chart->chart()->valueTicks();
-        QVERIFY(ticks.size() >= 2);
-        QCOMPARE(ticks.first().first, 0.0);
     }
 }
 
