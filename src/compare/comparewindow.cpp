@@ -4,6 +4,7 @@
 
 #include "analysisparams.h"
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
@@ -44,6 +45,7 @@
 #include "onefingerstatplot.h"
 #include "outsidetext.h"
 #include "overlaywidget.h"
+#include "programcolors.h"
 #include "progressindicator.h"
 #include "qplotboxwhiskers.h"
 #include "qplotnumericaxis.h"
@@ -178,11 +180,16 @@ CompareWindow::CompareWindow(QWidget *parent)
     m_full = new FullComparison(this, m_pages->widget(EnFieldPage));
     m_stress = new StressComparison(this, m_pages->widget(AnalysisPage));
     m_oneFinger = new OneFingerComparison(this, m_pages->widget(OfPage));
+    const bool largeIcons = AppEngineWidgets::exists() && AppEngineWidgets::instance()->largeIcons();
+    changeToolButtonsIconsSize(top, largeIcons);
+    changeToolButtonsIconsSize(m_pages->findChild<QWidget *>(QStringLiteral("EnTopWidget")), largeIcons);
 
     // Over the m_pages only: the top bar's Back stays within reach.
     m_loadingOverlay = new OverlayWidget(m_pages);
     m_loadingOverlay->setObjectName(QStringLiteral("loadingOverlay"));
     m_loadingOverlay->setAlpha(255);
+    m_loadingOverlay->setBgColor(ProgramColors::POffWhite);
+    m_loadingOverlay->setTextColor(ProgramColors::PDarkGray);
     m_loadingOverlay->setIcon(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
     m_loadingOverlay->setIconSize(QSize(128, 128));
     // The overlay takes the clicks meant for the views being filled.
@@ -192,6 +199,10 @@ CompareWindow::CompareWindow(QWidget *parent)
     m_loadingSpinner = new ProgressIndicator(m_loadingOverlay);
     m_loadingSpinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_loadingSpinner->setFixedSize(40, 40);
+    // Drawn in the overlay's text colour, which stays dark on its light sheet in either theme.
+    QPalette spinnerPalette = m_loadingSpinner->palette();
+    spinnerPalette.setColor(QPalette::WindowText, ProgramColors::PDarkGray);
+    m_loadingSpinner->setPalette(spinnerPalette);
     overlayLayout->addWidget(m_loadingSpinner, 0, Qt::AlignHCenter);
     overlayLayout->addStretch(1);
     m_loadingSpinner->hide();
@@ -290,9 +301,6 @@ void CompareWindow::setLoading(bool loading)
     if (loading) {
         m_loadingOverlay->setText(m_loadTotal > 0 ? tr("Loading... (%1/%2)").arg(0).arg(m_loadTotal)
                                                   : QString());
-        // The theme's colours: an off-white sheet would glare in the dark theme.
-        m_loadingOverlay->setBgColor(palette().color(QPalette::Window));
-        m_loadingOverlay->setTextColor(palette().color(QPalette::WindowText));
         m_loadingOverlay->show();
         m_loadingOverlay->raise();
         m_loadingSpinner->hide();

@@ -66,6 +66,7 @@ public:
 
 private:
     friend class CompareWindow;
+    void adaptRecordingToolBar();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
 
     QStackedWidget *m_envPages = nullptr;
@@ -115,6 +116,11 @@ public:
 private:
     friend class CompareWindow;
     void buildFingersPage(QWidget *page);
+    // The zone colours under the area and energy diagrams.
+    static QString diagramZonesLegend();
+    // Puts the diagram, the caption (when given) and the zone legend named `legendName` into one
+    // column beside the diagram's legend list.
+    void holdDiagram(DiagramWidget *diagram, QLabel *caption, const char *legendName);
     void buildNeurodynamicPage(QWidget *page);
     void buildParametersMenu();
     void clearFingerViews();

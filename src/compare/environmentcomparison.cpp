@@ -53,6 +53,7 @@
 #include "qplotsymbolicaxis.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "ui_monwindow.h"
 #include "userdata.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -108,6 +109,7 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
     page->layout()->addWidget(m_envPages);
 
     m_monWindow = new MonWindow(nullptr, m_window, { 0, 1 });
+    adaptRecordingToolBar();
     QSplitter *plotsSplitter = compareSplitter(m_monWindow, LegendWidget::createLegendWidget(&m_plotsLegend));
     plotsSplitter->setObjectName(QStringLiteral("EnPlotsPage"));
     m_monWindow->plots->setLegendWidget(m_plotsLegend);
@@ -131,6 +133,30 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
     m_cloudView->setLegendWidget(m_cloudLegend);
     m_envPages->addWidget(cloudSplitter);
     m_plotsButton->setChecked(true);
+}
+
+void EnvironmentComparison::adaptRecordingToolBar()
+{
+    // The recordings of a comparison are no one scan document: its tools (saving, labels, undo,
+    // statistics of one recording) go; what works on the compared plots stays. Nothing loads a
+    // document here, so the actions that a load would enable are enabled now.
+    Ui_MonWindow &form = *m_monWindow->ui;
+    QToolBar *bar = form.mainToolBar;
+    const QList<QAction *> actions = bar->actions();
+    for (QAction *action : actions) {
+        if (action == form.actionZoomIn)
+            break;
+        action->setVisible(false);
+    }
+    form.actionPrint->setEnabled(true);
+    form.actionAnalysis->setEnabled(true);
+    bar->insertAction(form.actionZoomIn, form.actionPrint);
+    if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(form.actionPrint)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    form.actionAnalysis->setVisible(true);
+    bar->insertSeparator(form.actionAnalysis);
+    bar->insertSeparator(form.actionZoomIn);
+    form.actionCut->setVisible(true);
 }
 
 void EnvironmentComparison::addBarChartForEnvPlots(const QString &title, LegendWidget *legend,

@@ -193,6 +193,7 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
 
     QWidget *chakraPage = pageOf("ChakraPage");
     m_chakraView = ChakraWidget::createChakraWidget(chakraPage, true, true);
+    m_chakraView->setShowInfo(true);
     m_coloredViewButton = new QToolButton(m_chakraView);
     m_coloredViewButton->setObjectName(QStringLiteral("coloredViewButton"));
     m_coloredViewButton->setText(CompareWindow::tr("Colored view"));
@@ -213,9 +214,8 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_energyBalancePlot->setObjectName(QStringLiteral("energyBalancePlot"));
     m_energyBalancePlot->showLegend(false);
     m_energyBalancePlot->setShowValues(true);
-    // The unit text brings its own leading blank: one blank after the comma.
     m_energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
-                                  + createEnergySuffix(false).trimmed());
+                                  + createEnergySuffix(false));
     m_energyBalancePlot->showTitle(true);
     m_energyBalancePlot->setXAxisTitle(QString());
     m_energyBalancePlot->setYAxisTitle(QString());
@@ -230,12 +230,13 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
 
     m_areaDiagram = DiagramWidget::createDiagramWidget(false, pageOf("DiagramPage"), true, 0);
     m_energyDiagram = DiagramWidget::createDiagramWidget(true, pageOf("DiagramIPage"), true, 0);
-    m_energyReserveLabel = new QLabel(pageOf("DiagramIPage"));
+    m_energyReserveLabel = new QLabel;
     m_energyReserveLabel->setObjectName(QStringLiteral("energyReserveLabel"));
     m_energyReserveLabel->setAlignment(Qt::AlignCenter);
     m_energyReserveLabel->setProperty("class", QStringLiteral("subtitle"));
     m_energyReserveLabel->hide();
-    pageOf("DiagramIPage")->layout()->addWidget(m_energyReserveLabel);
+    holdDiagram(m_areaDiagram, nullptr, "DiagramLegendLabel");
+    holdDiagram(m_energyDiagram, m_energyReserveLabel, "DiagramILegendLabel");
     if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
         connect(legend, &LegendWidget::currentRowChanged, this,
                 &FullComparison::currentDiagramILegendRowChanged);
@@ -291,6 +292,54 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     buildFingersPage(pageOf("FingersPage"));
     buildNeurodynamicPage(pageOf("NeurodynamicPage"));
     buildParametersMenu();
+}
+
+QString FullComparison::diagramZonesLegend()
+{
+    // One row: a colour cell and its caption per zone, from the lowest to the highest.
+    const std::pair<const char *, const char *> zones[] = {
+        { "#e6859f", QT_TRANSLATE_NOOP("CompareWindow", "Very low") },
+        { "#f0ba8a", QT_TRANSLATE_NOOP("CompareWindow", "Low") },
+        { "#b3d79c", QT_TRANSLATE_NOOP("CompareWindow", "Optimal") },
+        { "#fbf9d2", QT_TRANSLATE_NOOP("CompareWindow", "High") },
+        { "#fcf5a5", QT_TRANSLATE_NOOP("CompareWindow", "Very High") },
+    };
+    QString cells;
+    for (const auto &zone : zones) {
+        if (!cells.isEmpty())
+            cells += QStringLiteral("<td>&nbsp;&nbsp;</td>");
+        cells += QStringLiteral("<td width=\"15\" bgcolor=\"%1\">&nbsp;</td><td nowrap>&nbsp;%2</td>")
+                     .arg(QString::fromLatin1(zone.first), compareText(zone.second).toHtmlEscaped());
+    }
+    return QStringLiteral("<html><head/><body><table align=\"center\" border=\"0\" cellspacing=\"0\" "
+                          "cellpadding=\"0\"><tr>%1</tr></table></body></html>")
+        .arg(cells);
+}
+
+void FullComparison::holdDiagram(DiagramWidget *diagram, QLabel *caption, const char *legendName)
+{
+    // The diagram with its captions below it, beside the legend list in the splitter the diagram
+    // was made in.
+    auto *splitter = qobject_cast<QSplitter *>(diagram->parentWidget());
+    auto *holder = new QWidget;
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (splitter)
+        splitter->insertWidget(0, holder);
+    layout->addWidget(diagram);
+    if (caption)
+        layout->addWidget(caption);
+    auto *legend = new QLabel(holder);
+    legend->setObjectName(QString::fromLatin1(legendName));
+    legend->setTextFormat(Qt::RichText);
+    legend->setAlignment(Qt::AlignCenter);
+    legend->setText(diagramZonesLegend());
+    layout->addWidget(legend);
+    holder->show();
+    if (splitter)
+        splitter->setSizes({ 1000, 200 });
 }
 
 LegendWidget *FullComparison::tabLegend(const QString &key) const

@@ -74,8 +74,10 @@ QVector<Interval> cutIntervals(const QVector<LinePlotValue> &values)
         out.append({ a, j, nameOf(a), values[j].label });
         a = j;
     }
+    // The last interval is named by its own opening point, "Begin" stands only before a label: a
+    // recording without labels is one interval with the name of point 0, empty when it has none.
     if (a < count - 1)
-        out.append({ a, count - 1, nameOf(a), statText(QT_TRANSLATE_NOOP("MonStatwindow", "End")) });
+        out.append({ a, count - 1, values[a].label, statText(QT_TRANSLATE_NOOP("MonStatwindow", "End")) });
     return out;
 }
 

@@ -330,12 +330,6 @@ void MonStatwindow::paintOneDataset(QPrinter *printer, QPainter &painter, int da
         createDevPlot(activityTitle, units, activity, &IntervalStatistics::activityLevelColor));
     paintChart(painter, plot.get(), chart);
     plot.reset();
-    if (!name.isEmpty()) {
-        painter.setPen(Qt::black);
-        painter.setFont(titleFont);
-        painter.drawText(page, Qt::AlignHCenter | Qt::AlignTop, name);
-        painter.setFont(bodyFont);
-    }
     QRect area(QPoint(0, chart.bottom() + fh / 3), chart.size());
     QRect drawn;
     paintGrid(painter, printer, area, cells, {}, Qt::black, 3, activity.size(), drawn);

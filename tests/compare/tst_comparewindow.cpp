@@ -6,6 +6,7 @@
 
 #include "analysisparams.h"
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "aurawidget.h"
 #include "barchartwidget.h"
 #include "barchartwidgetprivate.h"
@@ -16,7 +17,9 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "contentsourcemanager.h"
+#include "customprintpreviewdialog.h"
 #include "diagramparams.h"
+#include "diagramwidget.h"
 #include "downloadsource.h"
 #include "enneagramparams.h"
 #include "environmentfixture.h"
@@ -31,6 +34,8 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "plotclicks.h"
+#include "programcolors.h"
 #include "qplotboxwhiskers.h"
 #include "qplotnumericaxis.h"
 #include "qplotsymbolicaxis.h"
@@ -38,6 +43,7 @@
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "thememanager.h"
+#include "utils.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,11 +53,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -111,6 +119,7 @@ private slots:
     void fullScanExport_data();
     void fullScanExport();
     void environment();
+    void environmentToolBar();
     void stressTests();
     void oneFingerSectors();
     void oneFingerExportSectors();
@@ -121,6 +130,10 @@ private slots:
     void graphsStartFromZero();
     void themedViews_data();
     void themedViews();
+    // Last: it starts the program's engine, which reads its own settings.
+    void topButtonIconSize_data();
+    void topButtonIconSize();
+    void cleanupTestCase();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
@@ -194,11 +207,46 @@ void TestCompareWindow::construction()
     QCOMPARE(w.envCharts().size(), w.monWindow()->plots->plotCount());
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"))->text(), QStringLiteral("Export"));
 
-    // The chakra balance plot's title: one blank after the comma.
+    // The chakra balance plot's title: the unit text comes whole, with its own leading blank.
     auto *balancePlot = w.findChild<QPlotWidget *>(QStringLiteral("energyBalancePlot"));
     QVERIFY(balancePlot);
-    QVERIFY2(balancePlot->getTitle().startsWith(QStringLiteral("Energy, J")),
+    QCOMPARE(balancePlot->getTitle(), QStringLiteral("Energy, ") + createEnergySuffix(false));
+    QVERIFY2(balancePlot->getTitle().startsWith(QStringLiteral("Energy,  J")),
              qPrintable(balancePlot->getTitle()));
+
+    // Under each diagram, in one column with it, the zone colours; the energy reserve caption stands
+    // between the energy diagram and its zones.
+    for (const auto &names : { std::make_pair("DiagramPage", "DiagramLegendLabel"),
+                               std::make_pair("DiagramIPage", "DiagramILegendLabel") }) {
+        auto *page = w.findChild<QWidget *>(QString::fromLatin1(names.first));
+        QVERIFY(page);
+        auto *zones = page->findChild<QLabel *>(QString::fromLatin1(names.second));
+        QVERIFY2(zones, names.second);
+        QCOMPARE(zones->textFormat(), Qt::RichText);
+        QVERIFY(zones->alignment() & Qt::AlignHCenter);
+        for (const char *zone :
+             { "#e6859f\">&nbsp;</td><td nowrap>&nbsp;Very low", "#f0ba8a\">&nbsp;</td><td nowrap>&nbsp;Low",
+               "#b3d79c\">&nbsp;</td><td nowrap>&nbsp;Optimal", "#fbf9d2\">&nbsp;</td><td nowrap>&nbsp;High",
+               "#fcf5a5\">&nbsp;</td><td nowrap>&nbsp;Very High" })
+            QVERIFY2(zones->text().contains(QString::fromLatin1(zone)), zone);
+        DiagramWidget *diagram = QString::fromLatin1(names.first) == QLatin1String("DiagramPage")
+            ? w.areaDiagram()
+            : w.energyDiagram();
+        QWidget *column = zones->parentWidget();
+        QCOMPARE(diagram->parentWidget(), column);
+        auto *layout = qobject_cast<QVBoxLayout *>(column->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->indexOf(diagram), 0);
+        QCOMPARE(layout->indexOf(zones), layout->count() - 1);
+        // The column sits left of the diagram's legend list.
+        auto *splitter = qobject_cast<QSplitter *>(column->parentWidget());
+        QVERIFY(splitter);
+        QCOMPARE(splitter->indexOf(column), 0);
+        QCOMPARE(splitter->count(), 2);
+        QVERIFY(splitter->widget(1)->isAncestorOf(diagram->getLegendWidget()));
+    }
+    QCOMPARE(w.energyReserveLabel()->parentWidget(),
+             w.findChild<QLabel *>(QStringLiteral("DiagramILegendLabel"))->parentWidget());
     // Nervous centres rename the tab and the alignment chart; switching back restores them.
     w.nervousCentersButton()->click();
     QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(), QStringLiteral("Nervous centers"));
@@ -221,6 +269,34 @@ void TestCompareWindow::construction()
     QVERIFY(guard->handler->fileRequests.isEmpty());
     w.clickedOnEnneagram(0);
     QVERIFY(guard->handler->messageRequests.isEmpty());
+}
+
+void TestCompareWindow::cleanupTestCase()
+{
+    AppEngineWidgets::free();
+}
+
+void TestCompareWindow::topButtonIconSize_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small icons") << false;
+    QTest::newRow("large icons") << true;
+}
+
+// The top bar and the environment bar take the program's icon size.
+void TestCompareWindow::topButtonIconSize()
+{
+    QFETCH(bool, large);
+    AppEngineWidgets::instance()->setLargeIcons(large);
+    CompareWindow w;
+    AppEngineWidgets::instance()->setLargeIcons(false);
+    const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+    for (const char *name : { "ReturnButton", "SaveAsPictureButton", "ReportButton", "SaveAsCSVButton",
+                              "StatisticsButton", "EnPlotsButton", "EnChartsButton", "EnCloudButton" }) {
+        auto *button = w.findChild<QToolButton *>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->iconSize(), size);
+    }
 }
 
 void TestCompareWindow::storedTabs()
@@ -312,6 +388,13 @@ void TestCompareWindow::fullScans()
     w.tabAction(QStringLiteral("chakras"))->trigger();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView()->getLegendWidget()));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
+    // The chakra view writes the chosen scan's alignment at its top: without that line the view
+    // draws less.
+    const QImage withInfo = w.chakraView()->grab().toImage();
+    w.chakraView()->setShowInfo(false);
+    const QImage withoutInfo = w.chakraView()->grab().toImage();
+    w.chakraView()->setShowInfo(true);
+    QVERIFY(withInfo != withoutInfo);
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
 }
@@ -490,6 +573,86 @@ void TestCompareWindow::environment()
     QCOMPARE(rows[2].toArray()[9].toString(), QStringLiteral("Area"));
     QCOMPARE(rows[3].toArray()[2].toString().toDouble(), std::round(area[0].value * 100) / 100);
     QCOMPARE(rows[62].toArray()[9].toString(), QString());
+}
+
+// The embedded recording window offers what works on compared recordings: Cut, Analysis (bars)
+// and Print, then zoom and navigation; the tools of one scan document are hidden.
+void TestCompareWindow::environmentToolBar()
+{
+    EnvironmentRecording first;
+    first.count = 60;
+    first.person = QStringLiteral("Eve");
+    auto a = first.write(m_dir.filePath(QStringLiteral("bar-env0.kvx")));
+    EnvironmentRecording second;
+    second.count = 40;
+    second.person = QStringLiteral("Finn");
+    auto b = second.write(m_dir.filePath(QStringLiteral("bar-env1.kvx")));
+    QVERIFY(a && b);
+    put(541, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Eve"), 1, a->fileName());
+    put(542, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Finn"), 0, b->fileName());
+
+    CompareWindow w;
+    w.resize(1400, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
+    w.waitUntilLoaded();
+    MonWindow *mon = w.monWindow();
+    auto *bar = mon->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(bar && bar->isVisible());
+    auto action = [mon](const char *name) { return mon->findChild<QAction *>(QString::fromLatin1(name)); };
+
+    // What shows, in order ("|" a separator; the view menu by its text).
+    QStringList shown;
+    for (QAction *item : bar->actions()) {
+        if (!item->isVisible())
+            continue;
+        shown.append(item->isSeparator()                ? QStringLiteral("|")
+                         : item->objectName().isEmpty() ? item->text()
+                                                        : item->objectName());
+    }
+    QCOMPARE(shown,
+             QStringList({ "actionCut", "|", "actionAnalysis", "actionPrint", "|", "actionZoomIn",
+                           "actionZoomOut", "|", "actionZoomInVertical", "actionZoomOutVertical", "|",
+                           "actionTo_begin", "actionPrevious", "actionNext", "actionTo_end", "|", "View" }));
+    auto *printButton = qobject_cast<QToolButton *>(bar->widgetForAction(action("actionPrint")));
+    QVERIFY(printButton && printButton->isVisible());
+    QCOMPARE(printButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+
+    // Analysis shows the compared recordings as bars, and back.
+    auto *analysisButton = qobject_cast<QToolButton *>(bar->widgetForAction(action("actionAnalysis")));
+    QVERIFY(analysisButton && analysisButton->isEnabled());
+    QTest::mouseClick(analysisButton, Qt::LeftButton);
+    QVERIFY(mon->plots->getShowAsBars());
+    QTest::mouseClick(analysisButton, Qt::LeftButton);
+    QVERIFY(!mon->plots->getShowAsBars());
+
+    // Print opens the preview on both recordings.
+    auto guard = ScriptedDialogHandler::install();
+    const QString pdf = m_dir.filePath(QStringLiteral("compared-recordings.pdf"));
+    guard->handler->answerFile(pdf);
+    bool previewed = false;
+    guard->handler->answerDialog(QDialog::Rejected, [&previewed](QDialog *dialog) {
+        auto *preview = qobject_cast<CustomPrintPreviewDialog *>(dialog);
+        QVERIFY(preview);
+        preview->exportToPDF();
+        previewed = true;
+    });
+    QVERIFY(printButton->isEnabled());
+    QTest::mouseClick(printButton, Qt::LeftButton);
+    QVERIFY(previewed);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // Cut follows the selection and removes the block from both recordings.
+    auto *cutButton = qobject_cast<QToolButton *>(bar->widgetForAction(action("actionCut")));
+    QVERIFY(cutButton && cutButton->isVisible());
+    QVERIFY(!cutButton->isEnabled());
+    QVERIFY(dragSelectSamples(mon->plots, 10, 19));
+    QVERIFY(cutButton->isEnabled());
+    const int before = mon->plots->plotInfo(0).plot->getDataSet(0)->count();
+    guard->handler->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(cutButton, Qt::LeftButton);
+    QCOMPARE(mon->plots->plotInfo(0).plot->getDataSet(0)->count(), before - 10);
 }
 
 void TestCompareWindow::stressTests()
@@ -801,7 +964,7 @@ void TestCompareWindow::themedViews_data()
 }
 
 // Every page and tab of every kind in the light and the dark theme. The background behind the
-// views follows the theme, the loading overlay too. LUMETRA_COMPARE_PICTURES names a folder that
+// views follows the theme. LUMETRA_COMPARE_PICTURES names a folder that
 // gets a picture of each view, to look at.
 void TestCompareWindow::themedViews()
 {
@@ -844,8 +1007,9 @@ void TestCompareWindow::themedViews()
     w.compare(ExperimentTypes::ENVIRONMENT_SCAN);
     auto *overlay = w.findChild<QWidget *>(QStringLiteral("loadingOverlay"));
     QVERIFY(overlay && overlay->isVisible());
-    const QColor sheet = overlay->property("bgColor").value<QColor>();
-    QVERIFY2(dark ? sheet.lightness() < 128 : sheet.lightness() >= 128, qPrintable(sheet.name()));
+    // The loading sheet is off-white with dark grey text in either theme.
+    QCOMPARE(overlay->property("bgColor").value<QColor>(), QColor(ProgramColors::POffWhite));
+    QCOMPARE(overlay->property("textColor").value<QColor>(), QColor(ProgramColors::PDarkGray));
     w.waitUntilLoaded();
     const char *const envNames[] = { "env-plots", "env-charts", "env-cloud" };
     for (int page = 0; page < 3; ++page) {

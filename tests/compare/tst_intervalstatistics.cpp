@@ -84,7 +84,10 @@ void TestIntervalStatistics::cutting_data()
                                          << QStringList { "0 10 Begin B", "10 20 B C", "20 30 C End" };
     QTest::newRow("label on the last point only")
         << 12 << QVariantMap { { "11", "Z" } } << QStringList { "0 11 Begin Z" };
-    QTest::newRow("no labels") << 5 << QVariantMap() << QStringList { "0 4 Begin End" };
+    // The last interval takes the name of its opening point, even the first point's empty one.
+    QTest::newRow("no labels") << 5 << QVariantMap() << QStringList { "0 4  End" };
+    QTest::newRow("label on point 0 only")
+        << 5 << QVariantMap { { "0", "A" } } << QStringList { "0 4 A End" };
     QTest::newRow("one point") << 1 << QVariantMap { { "0", "A" } } << QStringList();
     QTest::newRow("empty") << 0 << QVariantMap() << QStringList();
     QTest::newRow("adjacent labels") << 4 << QVariantMap { { "1", "X" }, { "2", "Y" } }

@@ -43,6 +43,7 @@ private slots:
     void zoomLimits();
     void printout();
     void printoutOfTwoRecordings();
+    void activityPageCarriesNoRecordingName();
     void calculateOpensThePreview();
     void charts();
     void meditationAndTinyStacks();
@@ -416,6 +417,38 @@ void TestMonStatwindow::printoutOfTwoRecordings()
     QVector<StatLblData> figures;
     MonStatwindow::calcStatData(second.series(true), figures, -1);
     QVERIFY(t.at(10, 4).toDouble() > 4000);
+}
+
+void TestMonStatwindow::activityPageCarriesNoRecordingName()
+{
+    // Each recording prints its five plot pages and then its activity page: the shorter one is
+    // padded to the longer one's length, so its last interval has 360 points and more too.
+    EnvironmentRecording first;
+    first.count = 800;
+    first.labels = { { 0, "A" }, { 400, "B" } };
+    EnvironmentRecording second;
+    second.count = 50;
+    second.labels = { { 0, "A" }, { 20, "B" } };
+    auto a = recording(first, QStringLiteral("long"));
+    auto b = recording(second, QStringLiteral("short"));
+    MultiPlotWidget owner;
+    QVERIFY(owner.load(a.get(), QStringLiteral("plotdata"), QStringLiteral("Kitchen")));
+    QVERIFY(owner.load(b.get(), QStringLiteral("plotdata"), QStringLiteral("Bedroom")));
+    MonStatwindow w;
+    w.loadFrom(&owner);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("activity-two.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    w.paintRequested(&printer);
+    QCOMPARE(pdfPages(pdf), 12);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Activity Level of Environment")));
+    // The name heads the five plot pages of its recording, not the activity page.
+    QCOMPARE(text.count(QStringLiteral("Kitchen")), 5);
+    QCOMPARE(text.count(QStringLiteral("Bedroom")), 5);
 }
 
 void TestMonStatwindow::calculateOpensThePreview()

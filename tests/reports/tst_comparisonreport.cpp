@@ -3,6 +3,7 @@
 // page breaks between picture paragraphs, escaped labels, the build time as "CREATED", and the
 // PDF read back with pdfinfo and pdftotext.
 
+#include "appconfig.h"
 #include "chakrainformation.h"
 #include "chakraparam.h"
 #include "chakraparams.h"
@@ -35,6 +36,7 @@ private slots:
     void numbers();
     void pictureParagraphs();
     void oneScan();
+    void datesInTheProgramLanguage();
     void fiveScans();
     void centresHeads();
     void pdf();
@@ -215,6 +217,35 @@ void TestComparisonReport::oneScan()
     QVERIFY(first);
     QVERIFY(html.contains(QStringLiteral("<td>%1</td>").arg(QString::number(first->value(), 'f', 2))));
     QVERIFY(html.contains(QStringLiteral("<td>%1%</td>").arg(int(first->align()))));
+}
+
+void TestComparisonReport::datesInTheProgramLanguage()
+{
+    // The program shows German on an American system: the scan times read the German way.
+    if (!AppConfig::instance()->isLoaded())
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("language.ini")));
+    const QString stored = AppConfig::instance()->value(QStringLiteral("lang/sellang")).toString();
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("de"));
+    EnergyCompareReport report(false, false, false, false, false);
+    report.setDataFileList({ m_scans[1].get(), m_scans[2].get() });
+    report.setActiveModules({ QStringLiteral("areadiagram") });
+    report.content();
+    const QString names = report.reportValue(QStringLiteral("NAMES")).toString();
+    QLocale::setDefault(system);
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), stored);
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int j = 1; j <= 2; ++j) {
+        const QDateTime created = m_scans[j]->created().toLocalTime();
+        const QString written = german.toString(created, QLocale::ShortFormat);
+        QVERIFY2(names.contains(m_scans[j]->userName() + QLatin1Char(' ') + written), qPrintable(names));
+        QVERIFY2(
+            written
+                != QLocale(QLocale::English, QLocale::UnitedStates).toString(created, QLocale::ShortFormat),
+            qPrintable(written));
+    }
 }
 
 void TestComparisonReport::fiveScans()

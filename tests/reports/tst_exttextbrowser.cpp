@@ -199,6 +199,10 @@ void TestExtTextBrowser::oneRequestPerPicture()
     QVERIFY(browser.loadingLabel()->isVisible());
     QCOMPARE(browser.loadingLabel()->text(), QStringLiteral("Loading images..."));
     QCOMPARE(browser.loadingLabel()->pos(), QPoint(0, 0));
+    // Its white text stays readable over the white page: the badge brings a fill of its own.
+    const QImage page = browser.grab().toImage();
+    const QColor fill = page.pixelColor(4, browser.loadingLabel()->height() / 2);
+    QVERIFY2(fill.lightness() < 200, qPrintable(fill.name()));
     // While it runs, the document holds the waiting picture, and the editor would get it too.
     QCOMPARE(browser.getImageResources().value(QUrl(url)).value<QImage>(), browser.waitingPicture());
     QVERIFY(!browser.waitingPicture().isNull());

@@ -4,10 +4,14 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +82,7 @@ private slots:
     void emptyDataFileList();
     void templateVariant();
     void documentPictures();
+    void pdfTitleReadsNoPicture();
     void descriptionAllowList_data();
     void descriptionAllowList();
     void templateLint();
@@ -312,6 +317,60 @@ void TestReportEngine::documentPictures()
     // Laid out as HTML, the local file stays unloaded.
     document.setHtml(QStringLiteral("<img src=\"%1\" /><img src=\"file://%1\" />").arg(local));
     QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
+}
+
+namespace {
+// The opens and reads of the watched file since the last call.
+int watchedReads(int watch)
+{
+    int reads = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length = 0;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            reads += (event->mask & (IN_OPEN | IN_ACCESS)) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return reads;
+}
+} // namespace
+
+void TestReportEngine::pdfTitleReadsNoPicture()
+{
+    // A name with a picture in it becomes the PDF's title as text; the picture it names is never
+    // opened (a device such as /dev/zero would never end).
+    QTemporaryDir dir;
+    const QString probe = dir.filePath(QStringLiteral("probe.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(probe));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(probe).constData(), IN_OPEN | IN_ACCESS) >= 0);
+    // The watch sees a read.
+    QFile check(probe);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QVERIFY(!check.readAll().isEmpty());
+    check.close();
+    QVERIFY(watchedReads(watch) > 0);
+
+    const QString names[] = {
+        QStringLiteral("Ann <img src=\"%1\"> Lee"),
+        QStringLiteral("<table background=\"%1\"><tr><td>Ann Lee</td></tr></table>"),
+        QStringLiteral("<span style=\"background-image: url(%1)\">Ann Lee</span>"),
+    };
+    for (const QString &name : names)
+        for (const QString &source : { probe, QUrl::fromLocalFile(probe).toString() }) {
+            Report report;
+            report.setTemplateText(QStringLiteral("<p>page</p>"));
+            report.setReportValue(QStringLiteral("NAME"), name.arg(source));
+            const QByteArray pdf = report.saveToPDF(72);
+            QVERIFY(pdf.startsWith("%PDF"));
+            QVERIFY2(watchedReads(watch) == 0, qPrintable(name.arg(source)));
+        }
+    ::close(watch);
 }
 
 void TestReportEngine::descriptionAllowList_data()

@@ -8,6 +8,7 @@
 #include "dosha.h"
 #include "doshainformation.h"
 #include "enneagramparams.h"
+#include "languagemanager.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
 #include "userdata.h"
@@ -184,7 +185,8 @@ void EnergyCompareReport::prepareReport()
                               .arg(firstEnneagram ? firstEnneagram->title(t) : QString());
     enneagramTable += QStringLiteral("</tr>");
 
-    const QLocale locale;
+    // Dates read as the program's language writes them, whatever the system's locale is.
+    const QLocale locale = LanguageManager::chosenLocale();
     QStringList names;
     QString auraList;
     QString balanceList;

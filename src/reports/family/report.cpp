@@ -6,6 +6,7 @@
 #include "lumetraresources.h"
 #include "reportdocument.h"
 #include "reportprinter.h"
+#include "resourcefreedocument.h"
 #include "userdata.h"
 #include "utils.h"
 
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -273,7 +273,8 @@ QByteArray Report::saveToPDF(int resolution)
         // The values are HTML for the template; the PDF's title is plain text.
         const QString title = reportValue(QStringLiteral("NAME")).toString() + QStringLiteral(" - ")
             + reportValue(QStringLiteral("CREATED")).toString();
-        writer.setTitle(QTextDocumentFragment::fromHtml(title).toPlainText());
+        // Parsed without loading what the markup names: a picture in a name is never read.
+        writer.setTitle(ResourceFreeDocument::htmlToPlainText(title));
         prepareAndPrintDocument(writer);
     }
     buffer.close();
