@@ -16,6 +16,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -96,6 +97,7 @@ void OfWindow::buildForm()
     fingersLayout->addLayout(heading);
     m_fingersGrid = new FingersGridWidget(fingersPage);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
+    setGridMargins();
     QScrollArea *scroll = m_fingersGrid->makeScrollable();
     scroll->setObjectName(QStringLiteral("FingersScrollArea"));
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,6 +185,12 @@ QStringList OfWindow::firstRecordSectorNames() const
     return objectsMode() ? first->statSectorNames() : first->sectorNames();
 }
 
+void OfWindow::setGridMargins()
+{
+    // The grid makes a new layout whenever it is set up again: the margins go with each.
+    m_fingersGrid->getLayout()->setContentsMargins(6, 6, 6, 6);
+}
+
 bool OfWindow::loadFile(DataFile *document)
 {
     if (!ExpWindow::loadFile(document))
@@ -191,6 +199,7 @@ bool OfWindow::loadFile(DataFile *document)
     if (document->isOffline()) {
         const QString offline = document->offlineDataString();
         m_fingersGrid->setupOneFingersGridFromOffline(offline);
+        setGridMargins();
         m_actionFingers->setVisible(m_fingersGrid->count() > 0
                                     && m_fingersGrid->loadFromOfflineString(offline, 0));
         m_actionStatistics->setVisible(false);
@@ -198,6 +207,7 @@ bool OfWindow::loadFile(DataFile *document)
         if (!m_fingersGrid->setupOneFingersGrid(document,
                                                 FingerPanelReceiver(this, &OfWindow::fingerPanelClicked)))
             return false;
+        setGridMargins();
         m_fingersGrid->setShowFingerName(false);
         for (FingerPanel *panel : m_fingersGrid->getPanels()) {
             panel->setUseStatSectors(objects);

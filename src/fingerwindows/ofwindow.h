@@ -70,6 +70,7 @@ private:
     void on_FingersSaveAllPicturesButton_clicked();
 
     void buildForm();
+    void setGridMargins();
     void applyPalette(int palette);
     QStringList firstRecordSectorNames() const;
     QString defaultName(const QString &extension, const QString &suffix) const;

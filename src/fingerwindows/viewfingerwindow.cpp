@@ -67,10 +67,13 @@ template<class Record> QStringList figureRow(const Record *record, double energy
              twoDecimals(record->outerFormCoeff()) };
 }
 
+// Values come from the scan file (the device's name and chip id among them): shown as written,
+// never read as markup.
 QLabel *valueLabel(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(QStringLiteral("TextLabel"), parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -473,16 +473,16 @@ void EnergyWindow::buildSummary()
     }
     connect(m_ui->SummaryReportButton, &QToolButton::clicked, m_ui->actionConclusions, &QAction::trigger);
 
-    // Main cards: lifestyle, energy field, chakras, analysis; the others below. The cards take
-    // the row's width (the stretches around them none), so their texts wrap only where it is small.
-    m_ui->SummaryMainCardsLayout->addStretch(0);
+    // Main cards: lifestyle, energy field, chakras, analysis; the others below, each row
+    // centred between two stretches that share the width with the cards.
+    m_ui->SummaryMainCardsLayout->addStretch(1);
     for (int i : { 0, 1, 2, 3 })
         m_ui->SummaryMainCardsLayout->addWidget(m_cards.at(i), 1);
-    m_ui->SummaryMainCardsLayout->addStretch(0);
-    m_ui->SummaryAddCardsLayout->addStretch(0);
+    m_ui->SummaryMainCardsLayout->addStretch(1);
+    m_ui->SummaryAddCardsLayout->addStretch(1);
     for (int i : { 4, 7, 5, 6, 8 })
         m_ui->SummaryAddCardsLayout->addWidget(m_cards.at(i), 1);
-    m_ui->SummaryAddCardsLayout->addStretch(0);
+    m_ui->SummaryAddCardsLayout->addStretch(1);
 
     // Below the title the cards and the trackers scroll when the window is too low for all of
     // them: the trackers keep room for their scale and dates instead of being squashed.
@@ -500,7 +500,7 @@ void EnergyWindow::buildSummary()
     column->addLayout(m_ui->SummaryMainCardsLayout, 1);
     m_ui->SummaryTabLayout->removeWidget(m_ui->SummaryAddCardsWidget);
     column->addWidget(m_ui->SummaryAddCardsWidget, 1);
-    column->addLayout(trackers, 1);
+    column->addLayout(trackers, 2);
     scroll->setWidget(content);
     m_ui->SummaryTabLayout->addWidget(scroll, 1);
     m_ui->SummaryTabLayout->setStretch(0, 0);

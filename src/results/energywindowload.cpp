@@ -125,7 +125,7 @@ bool EnergyWindow::loadFile(DataFile *document)
 
     const bool shown = activateFirstvisibleAction(m_tabGroup->actions(), true);
     m_ui->stackedWidget->setVisible(shown);
-    m_ui->actionConclusions->setVisible(shown && !document->isOffline());
+    m_ui->actionConclusions->setVisible(shown);
     correctToolBar(m_ui->mainToolBar, true);
     return true;
 }

@@ -11,12 +11,16 @@
 #include "debuglogger.h"
 #include "dialogseam.h"
 #include "energywindow.h"
+#include "exttextbrowser.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <memory>
 
@@ -79,8 +83,17 @@ namespace {
 
 void saveBrowserToPdf(QWidget *parent, const QString &name, QTextBrowser *browser)
 {
-    // The copy keeps the pictures fetched so far.
-    std::unique_ptr<QTextDocument> copy(browser->document()->clone());
+    // Printing lays the document out on the page, so a copy is printed and the page on screen
+    // keeps its layout. The copy holds the pictures the page shows, those the browser answered
+    // from its cache included (a plain copy drops them), and asks the page's own document, and
+    // so the browser, for anything else: it never reads a file by itself.
+    QTextDocument *shown = browser->document();
+    std::unique_ptr<QTextDocument> copy(shown->clone(shown));
+    if (auto *products = qobject_cast<ExtTextBrowser *>(browser)) {
+        const QMap<QUrl, QVariant> pictures = products->getImageResources();
+        for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it)
+            copy->addResource(QTextDocument::ImageResource, it.key(), it.value());
+    }
     saveToPDF(parent, name, copy.get());
 }
 

@@ -86,6 +86,10 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
 
     report->addPixmap(QStringLiteral("logo.png"),
                       loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
+    // An offline scan has no results: the charts still hold the scan shown before it, whose
+    // pictures must not pass for this person's.
+    if (file->isOffline())
+        return;
     if (report->contain(QStringLiteral("efield")))
         report->addPixmap(QStringLiteral("aura.png"),
                           printPixmap(m_auraChakras->aura()->getAsPicture(QSize(540, 360), false, 3, true,

@@ -38,9 +38,9 @@ QColor SummaryColors::cardColor(const QColor &color)
     return color.rgb() == ZoneColors::ZYellow.rgb() ? ZoneColors::ZDarkYellow : color;
 }
 
-QString SummaryColors::textColor(const QColor &color, bool dark)
+QString SummaryColors::textColor(const QColor &color)
 {
-    return dark ? readableOn(cardColor(color), true).name() : cardColor(color).darker(150).name();
+    return cardColor(color).darker(150).name();
 }
 
 QColor SummaryColors::readableOn(const QColor &color, bool dark, const QColor &background)
@@ -113,12 +113,12 @@ void EnergyWindow::updateSummary()
         const LifestyleParams *lifestyle = file->lifestyleParams();
         QStringList entries;
         for (int j = 0; j < lifestyle->count(); ++j)
-            entries << entry(SummaryColors::readableOn(lifestyle->color(j), dark,
-                                                       palette().color(QPalette::Window))
-                                 .name(),
-                             QStringLiteral("%1: %2%")
-                                 .arg(lifestyle->title(j))
-                                 .arg(static_cast<int>(lifestyle->value(j))));
+            entries << entry(
+                SummaryColors::readableOn(lifestyle->color(j), dark, palette().color(QPalette::Window))
+                    .name(),
+                QStringLiteral("%1: %2%")
+                    .arg(lifestyle->title(j))
+                    .arg(static_cast<int>(lifestyle->value(j))));
         card->setText(entries.join(QStringLiteral("<br><br>")));
         const int status = lifestyle->fullStatus();
         card->setColor(status == 4 ? ZoneColors::ZRed
@@ -149,17 +149,8 @@ void EnergyWindow::updateSummary()
     card = m_cards.at(2);
     card->setVisible(m_ui->actionChakras->isVisible());
     if (m_ui->actionChakras->isVisible()) {
-        // Drawn as the page shows it, in the theme's colours on the window's background: the
-        // print version is made for white paper.
-        QPixmap picture(m_largePictureSize * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(palette().color(QPalette::Window));
-        {
-            QPainter painter(&picture);
-            m_auraChakras->chakra()->privatePart()->paintTo(painter, QRect(QPoint(0, 0), m_largePictureSize),
-                                                            dark);
-        }
-        card->setPixmap(cardPicture(picture));
+        card->setPixmap(
+            cardPicture(m_auraChakras->chakra()->getAsPicture(m_largePictureSize, ratio, false, false)));
         const double value = file->chakraParams(false)->midValue();
         card->setText(createEnergyText(value, false, true));
         card->setColor(SummaryColors::cardColor(getEnergyColor(value)));
@@ -186,7 +177,7 @@ void EnergyWindow::updateSummary()
             QString body = QStringLiteral("%1: %2").arg(b.bar->title()).arg(value->value, 0, 'f', 2);
             if (b.energy)
                 body += createEnergySuffix(true);
-            entries << entry(SummaryColors::textColor(value->color, dark), body);
+            entries << entry(SummaryColors::textColor(value->color), body);
             colors << value->color;
         }
         card->setText(entries.join(QStringLiteral("<br><br>")));
@@ -208,7 +199,7 @@ void EnergyWindow::updateSummary()
         QStringList entries;
         for (int i = 0; i < pairs.size() && i < 5; ++i)
             entries << entry(
-                SummaryColors::textColor(getBalanceColor(pairs.at(i).second), dark),
+                SummaryColors::textColor(getBalanceColor(pairs.at(i).second)),
                 QStringLiteral("%1: %2%").arg(pairs.at(i).first).arg(static_cast<int>(pairs.at(i).second)));
         card->setText(entries.join(QStringLiteral("<br><br>")));
         HZonesBarWidget *bar = m_analysisBars->organsDisbalanceDominationBar();
@@ -258,7 +249,7 @@ void EnergyWindow::updateSummary()
                 }
             }
             const DoshaInfo *info = DoshaInformation::instance()->at(j);
-            entries << entry(SummaryColors::textColor(color, dark),
+            entries << entry(SummaryColors::textColor(color),
                              QStringLiteral("%1: %2%3")
                                  .arg(info ? info->name() : QString())
                                  .arg(v, 0, 'f', 2)

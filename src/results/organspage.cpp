@@ -176,17 +176,15 @@ void OrgansPage::fillPanels(const QVector<const Organ *> &organs, QLayout *right
                             const QString &namePattern, PanelSlot slot)
 {
     QHash<int, FingerPanel *> made;
-    const FingerParams *fingers = m_host->document()->fingerParams(false);
     for (const Organ *organ : organs) {
         for (const FingerSectorPair *pair : organ->fingersSectors()) {
             const int finger = pair->finger();
             FingerPanel *panel = made.value(finger);
             if (!panel) {
                 panel = FingerPanel::create(m_host, pair->finger());
-                if (FingerPanel *source = m_host->fingersGrid()->panelForFinger(pair->finger())) {
-                    panel->load(fingers->get(pair->finger()));
-                    panel->setShowImagePalette(source->showImagePalette());
-                }
+                // The copy shows the finger as the grid does: its picture, palette, overlays
+                // and whatever the user chose there.
+                panel->copyFrom(m_host->fingersGrid()->panelForFinger(pair->finger()));
                 connect(panel, &FingerPanel::clicked, m_host, slot);
                 panel->setObjectName(namePattern.arg(finger));
                 (finger <= 4 ? right : left)->addWidget(panel);

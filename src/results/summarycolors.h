@@ -9,9 +9,8 @@
 namespace SummaryColors {
 // The outline colour of a value colour: the light yellow zone becomes the darker yellow.
 QColor cardColor(const QColor &color);
-// The text colour of a value colour: its card colour darker by 150, as "#rrggbb". On the dark
-// theme's background a dark text would be lost: there it is the card colour made light enough.
-QString textColor(const QColor &color, bool dark = false);
+// The text colour of a value colour: its card colour darker by 150, as "#rrggbb", on either theme.
+QString textColor(const QColor &color);
 // A colour as text colour on the theme's background: made light enough to read on the dark
 // theme's window; on the light one darkened, keeping its hue, until it reaches a contrast of
 // 4.5 to 1 against the given background (a colour that already reads well stays as it is).

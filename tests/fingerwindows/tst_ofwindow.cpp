@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -39,6 +41,7 @@ private slots:
     void init();
     void cleanup();
     void seriesOfFiveImages();
+    void gridKeepsItsMargins();
     void displayChoicesApplyToEveryImage();
     void objectsMode();
     void statistics();
@@ -113,6 +116,38 @@ void TestOfWindow::cleanup()
     m_dialogs.reset();
     DataFile::setFunctionOptionReader({});
     FingerWindows::setFingerExportChooser({});
+}
+
+// The images' row keeps a margin of 6 on every side, before a scan and after each load of a
+// computed or an offline one (the grid lays itself out anew for each).
+void TestOfWindow::gridKeepsItsMargins()
+{
+    OfWindow window(nullptr, nullptr);
+    const QMargins six(6, 6, 6, 6);
+    QCOMPARE(window.fingersGrid()->getLayout()->contentsMargins(), six);
+    QVERIFY(window.loadFile(m_scan.get()));
+    QCOMPARE(window.fingersGrid()->getLayout()->contentsMargins(), six);
+    QVERIFY(window.loadFile(m_offline.get()));
+    QCOMPARE(window.fingersGrid()->getLayout()->contentsMargins(), six);
+    QVERIFY(window.loadFile(m_scan.get()));
+    QCOMPARE(window.fingersGrid()->getLayout()->contentsMargins(), six);
+    // The images fit the row with their margins: none is cut at the bottom.
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.fingersGrid()->getPanel(0)->height() > 0);
+    QScrollArea *scroll = window.fingersGrid()->getScroll();
+    QVERIFY(scroll);
+    for (FingerPanel *panel : window.fingersGrid()->getPanels()) {
+        const QRect shown(panel->mapTo(scroll->viewport(), QPoint(0, 0)), panel->size());
+        QVERIFY2(shown.top() >= 6 && shown.bottom() < scroll->viewport()->height(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(scroll->viewport()->height())));
+    }
 }
 
 void TestOfWindow::seriesOfFiveImages()

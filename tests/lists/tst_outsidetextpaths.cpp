@@ -13,12 +13,14 @@
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "datatable.h"
-#include "explistcontainer.h"
 #include "experimentpropertymodel.h"
+#include "explistcontainer.h"
 #include "explistmodel.h"
 #include "feedmodel.h"
+#include "fingerparam.h"
 #include "jsontableview.h"
 #include "jsontablewidget.h"
+#include "kvxnode.h"
 #include "outsidetext.h"
 #include "qplotmultipointsarray.h"
 #include "qplotwidget.h"
@@ -30,6 +32,7 @@
 #include "smalltexteditorwidget.h"
 #include "trackerwidget.h"
 #include "utils.h"
+#include "viewfingerwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -125,6 +128,7 @@ private:
     QString viaTracker(const QString &note);
     QString viaNoteEditor(const QString &note, QString &stored, QString &storedAfterTyping);
     QString viaMessageBox(const QString &path, const QString &name);
+    QString viaFingerWindow(const QString &chipId);
 
     ServerFixture m_server;
     QTemporaryDir m_home;
@@ -205,6 +209,12 @@ void TestOutsideTextPaths::shownAndStoredAsTyped_data()
         QTest::addRow("%s: /dev/zero", qPrintable(path)) << path << zero << zero;
         QTest::addRow("%s: angles", qPrintable(path)) << path << angles << angles;
     }
+    // A finger window's device page shows the scan file's chip id as it is written.
+    const QString chip = QStringLiteral("finger window chip id");
+    QTest::newRow("finger window chip id: markup") << chip << markup << markup;
+    QTest::newRow("finger window chip id: image") << chip << image << image;
+    QTest::newRow("finger window chip id: /dev/zero") << chip << zero << zero;
+    QTest::newRow("finger window chip id: angles") << chip << angles << angles;
     // The feed's titles are HTML by the feed's contract: markup becomes its text, an escaped
     // "<" is a "<", and an image is only a mark.
     const QString feed = QStringLiteral("feed title");
@@ -263,6 +273,8 @@ void TestOutsideTextPaths::shownAndStoredAsTyped()
         const QString name = m_home.filePath(text + QStringLiteral("/out.pdf"));
         const QString message = viaMessageBox(path, name);
         QVERIFY2(message.contains(QDir::toNativeSeparators(name)), qPrintable(message));
+    } else if (path == QLatin1String("finger window chip id")) {
+        QCOMPARE(viaFingerWindow(text), shown);
     } else if (path == QLatin1String("feed title")) {
         FeedModel model;
         model.loadFromString(rssWithTitle(text));
@@ -392,6 +404,34 @@ QString TestOutsideTextPaths::viaMessageBox(const QString &path, const QString &
         return QStringLiteral("%1 messages").arg(dialogs->messageRequests.size());
     // What a message box shows for that text.
     return shownText(dialogs->messageRequests.first().text, Qt::AutoText);
+}
+
+QString TestOutsideTextPaths::viaFingerWindow(const QString &chipId)
+{
+    // A finger record as a scan file holds it: a device of a known type with this chip id.
+    KVXNode fingers;
+    KVXNode *device = fingers.appendChild(QStringLiteral("finger"))->appendChild(QStringLiteral("device"));
+    device->appendValue(QStringLiteral("type"), QStringLiteral("LUMETRA3"));
+    device->appendValue(QStringLiteral("chipid"), QStringLiteral("%cid%") + chipId);
+    device->appendValue(QStringLiteral("gain"), 3);
+    FingerParam record;
+    if (!record.load(&fingers, QStringLiteral("finger"), false))
+        return QStringLiteral("not loaded");
+    ViewFingerWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.loadParams(&record, false);
+    window.resize(900, 700);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QStringLiteral("not shown");
+    window.actionDevice()->trigger();
+    auto *label = window.findChild<QLabel *>(QStringLiteral("ChipIDLabel"));
+    if (!label)
+        return QStringLiteral("no label");
+    // Laid out and painted as on screen.
+    label->sizeHint();
+    window.grab();
+    return shownText(label->text(), label->textFormat());
 }
 
 QTEST_MAIN(TestOutsideTextPaths)

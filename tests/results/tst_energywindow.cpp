@@ -4,8 +4,8 @@
 
 #include "analysisparams.h"
 #include "appconfig.h"
-#include "buttontextelider.h"
 #include "aurawidget.h"
+#include "buttontextelider.h"
 #include "cardwidget.h"
 #include "chakraparams.h"
 #include "chakrasdynamicwindow.h"
@@ -115,10 +115,13 @@ private slots:
     void pagesOfEachScan_data();
     void pagesOfEachScan();
     void headersTreeAndList();
+    void organPanelsShowTheGridsFinger_data();
+    void organPanelsShowTheGridsFinger();
     void summaryCards();
     void summaryTextsOnTheDarkTheme();
     void lifestyleTextsOnTheLightTheme();
     void summaryTrackersKeepTheirRoom();
+    void summaryRowsShareTheirWidth();
     void summaryFitsANarrowView_data();
     void summaryFitsANarrowView();
     void pageTextsInANarrowWindow_data();
@@ -126,9 +129,11 @@ private slots:
     void productsFromTheServer();
     void failedReportDownloads();
     void productsPdf();
+    void productsPdfHoldsThePagesPictures();
     void informationPopups();
     void sphereAndTypeDescriptions();
     void offlineThenOnline();
+    void offlineReportAfterAnOnlineScan();
     void fingerWithoutRecordOpensNothing();
     void chakraDynamics();
     void viewerShowsFullScans();
@@ -142,6 +147,7 @@ private slots:
     void pagePictures();
     void singlePictures_data();
     void singlePictures();
+    void failedSinglePictureIsReported();
     void saveButtonsAskOnce_data();
     void saveButtonsAskOnce();
     void picturesKeepTheirOwnSize();
@@ -459,6 +465,74 @@ void TestEnergyWindow::headersTreeAndList()
     QVERIFY(ui->TeethLabel->text().contains(QStringLiteral("Tooth #")));
 }
 
+void TestEnergyWindow::organPanelsShowTheGridsFinger_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("organs and systems") << "OSFingerPanel";
+    QTest::newRow("meridians") << "YinYangFingerPanel";
+}
+
+// The finger panels beside the organs tree and the meridian list are copies of the finger
+// grid's: the same picture, palette and overlays as the user set them on the grid, with the
+// chosen entry's sectors selected.
+void TestEnergyWindow::organPanelsShowTheGridsFinger()
+{
+    QFETCH(QString, page);
+    const bool organs = page == QLatin1String("OSFingerPanel");
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    // The user changes the grid's panels away from the panels' defaults.
+    const FingerPanel defaults;
+    for (FingerPanel *panel : window.fingersGrid()->getPanels()) {
+        panel->setShowContours(!defaults.showContours());
+        panel->setShowEllipse(!defaults.showEllipse());
+        panel->setShowSectors(!defaults.showSectors());
+    }
+    window.setCurrentPalette(PALETTE_OLD);
+
+    // A click on the second row.
+    QWidget *viewport = nullptr;
+    QRect row;
+    if (organs) {
+        ui->actionScreening->trigger();
+        QTreeWidgetItem *second = ui->ScreenTreeWidget->topLevelItem(1);
+        QVERIFY(second);
+        viewport = ui->ScreenTreeWidget->viewport();
+        row = ui->ScreenTreeWidget->visualItemRect(second);
+    } else {
+        ui->actionYinYang->trigger();
+        QVERIFY(ui->YinYangListWidget->count() > 1);
+        viewport = ui->YinYangListWidget->viewport();
+        row = ui->YinYangListWidget->visualItemRect(ui->YinYangListWidget->item(1));
+    }
+    QVERIFY(!row.isEmpty());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row.center());
+    if (organs)
+        QVERIFY(ui->ScreenTreeWidget->topLevelItem(1)->isSelected());
+    else
+        QCOMPARE(ui->YinYangListWidget->currentRow(), 1);
+
+    const QList<FingerPanel *> copies
+        = window.findChildren<FingerPanel *>(QRegularExpression(QLatin1Char('^') + page));
+    QVERIFY(!copies.isEmpty());
+    for (FingerPanel *copy : copies) {
+        const FingerPanel *source = window.fingersGrid()->panelForFinger(copy->finger());
+        QVERIFY(source);
+        QCOMPARE(copy->objectName(), page + QString::number(copy->finger()));
+        QCOMPARE(copy->showContours(), source->showContours());
+        QCOMPARE(copy->showEllipse(), source->showEllipse());
+        QCOMPARE(copy->showSectors(), source->showSectors());
+        QCOMPARE(copy->showImagePalette(), int(PALETTE_OLD));
+        QCOMPARE(copy->getOriginalImage(), source->getOriginalImage());
+        QCOMPARE(copy->getSectors().size(), source->getSectors().size());
+        QVERIFY(!copy->getSelectedSectors().isEmpty());
+    }
+}
+
 void TestEnergyWindow::summaryCards()
 {
     EnergyWindow window;
@@ -499,30 +573,39 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
     const QString lightText = window.summaryCards().at(0)->text();
+    QStringList lightValues;
+    for (int index : { 3, 4, 5 })
+        lightValues << window.summaryCards().at(index)->text();
 
-    // Switched while the scan is shown: the coloured values are light enough to read on the dark
-    // window, the lifestyle ones (violet, red or green) too.
+    // Switched while the scan is shown: the lifestyle values (violet, red or green) are light
+    // enough to read on the dark window.
     theme->setDarkTheme(true);
     const QColor background = window.palette().color(QPalette::Window);
     QVERIFY(background.lightness() < 60);
     const QRegularExpression colour(QStringLiteral("color=\"(#[0-9a-fA-F]{6})\""));
     int checked = 0;
-    for (CardWidget *card : window.summaryCards()) {
-        if (card->isHidden())
-            continue;
-        auto found = colour.globalMatch(card->text());
-        while (found.hasNext()) {
-            const QColor text(found.next().captured(1));
-            QVERIFY2(contrastRatio(text, background) >= 4.5,
-                     qPrintable(card->title() + QLatin1Char(' ') + text.name()));
-            ++checked;
-        }
+    CardWidget *lifestyle = window.summaryCards().at(0);
+    QVERIFY(!lifestyle->isHidden());
+    auto found = colour.globalMatch(lifestyle->text());
+    while (found.hasNext()) {
+        const QColor text(found.next().captured(1));
+        QVERIFY2(contrastRatio(text, background) >= 4.5, qPrintable(text.name()));
+        ++checked;
     }
-    QVERIFY(checked >= 10);
-    QVERIFY(window.summaryCards().at(0)->text() != lightText);
+    QCOMPARE(checked, window.document()->lifestyleParams()->count());
+    QVERIFY(lifestyle->text() != lightText);
 
-    // The pictures of the energy field and the chakras stand on the window's background, not in
-    // the white boxes of their print versions.
+    // The analysis, balance and dosha values keep their colours darkened by 150 on both themes:
+    // the same texts as on the light theme.
+    for (int i = 0; i < 3; ++i) {
+        CardWidget *card = window.summaryCards().at(3 + i);
+        QVERIFY(!card->isHidden());
+        QVERIFY(colour.match(card->text()).hasMatch());
+        QCOMPARE(card->text(), lightValues.at(i));
+    }
+
+    // The energy field's picture stands on the window's background; the chakras card shows the
+    // chart's own picture, drawn for white paper.
     for (int index : { 1, 2 }) {
         auto *panel = window.summaryCards().at(index)->findChild<SimpleImagePanel *>();
         QVERIFY(panel);
@@ -532,8 +615,12 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 white += picture.pixelColor(x, y).lightness() > 240 ? 1 : 0;
-        QVERIFY2(white < picture.width() * picture.height() / 20,
-                 qPrintable(QStringLiteral("card %1: %2 white pixels").arg(index).arg(white)));
+        const int all = picture.width() * picture.height();
+        if (index == 1)
+            QVERIFY2(white < all / 20,
+                     qPrintable(QStringLiteral("energy field: %1 white pixels").arg(white)));
+        else
+            QVERIFY2(white > all / 10, qPrintable(QStringLiteral("chakras: %1 white pixels").arg(white)));
     }
 
     // Back on the light theme the texts are those of the light theme again.
@@ -615,6 +702,42 @@ void TestEnergyWindow::summaryTrackersKeepTheirRoom()
     }
     for (CardWidget *card : window.summaryCards())
         QVERIFY(!card->isHidden());
+}
+
+// The summary's rows: each row of cards between two stretches that take their share of a wide
+// view (the cards stand in the middle), and the trackers' row with twice the weight of a card row.
+void TestEnergyWindow::summaryRowsShareTheirWidth()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    for (QBoxLayout *row : { static_cast<QBoxLayout *>(ui->SummaryMainCardsLayout),
+                             static_cast<QBoxLayout *>(ui->SummaryAddCardsLayout) }) {
+        QVERIFY(row->itemAt(0)->spacerItem());
+        QVERIFY(row->itemAt(row->count() - 1)->spacerItem());
+        for (int i = 0; i < row->count(); ++i)
+            QCOMPARE(row->stretch(i), 1);
+    }
+    auto *column = qobject_cast<QBoxLayout *>(ui->SummaryAddCardsWidget->parentWidget()->layout());
+    QVERIFY(column);
+    QCOMPARE(column->count(), 3);
+    QCOMPARE(column->stretch(0), 1);
+    QCOMPARE(column->stretch(1), 1);
+    QCOMPARE(column->stretch(2), 2);
+
+    // On a wide view the four main cards leave room on both sides, about the same.
+    QCoreApplication::processEvents();
+    const auto &cards = window.summaryCards();
+    const QRect first = cards.at(0)->geometry();
+    const QRect last = cards.at(3)->geometry();
+    const int rowWidth = cards.at(0)->parentWidget()->width();
+    const int left = first.left();
+    const int right = rowWidth - 1 - last.right();
+    QVERIFY2(left > 50 && right > 50 && qAbs(left - right) <= 12,
+             qPrintable(QStringLiteral("%1 and %2 of %3").arg(left).arg(right).arg(rowWidth)));
 }
 
 void TestEnergyWindow::summaryFitsANarrowView_data()
@@ -854,6 +977,80 @@ void TestEnergyWindow::productsPdf()
     QCOMPARE(window.productsBrowser()->document()->pageSize(), screenPage);
 }
 
+namespace {
+
+// The sizes of the server's pictures that the window's products page shows; empty while any is
+// still on its way.
+QList<QSize> shownProductPictures(const EnergyWindow &window)
+{
+    auto *browser = qobject_cast<ExtTextBrowser *>(window.productsBrowser());
+    if (!browser || !window.reportLoaded() || browser->pendingCount() > 0)
+        return {};
+    QList<QSize> sizes;
+    const QMap<QUrl, QVariant> pictures = browser->getImageResources();
+    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
+        if (!it.key().scheme().startsWith(QStringLiteral("http")))
+            continue;
+        const QImage picture = it.value().value<QImage>();
+        if (picture.isNull() || picture == browser->waitingPicture())
+            return {};
+        sizes << picture.size();
+    }
+    return sizes;
+}
+
+// The sizes of the pictures in a PDF file, as pdfimages lists them.
+QList<QSize> pdfPictureSizes(const QString &path)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
+    if (!list.waitForFinished(30000))
+        return {};
+    QList<QSize> sizes;
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4 && columns.at(2) == QLatin1String("image"))
+            sizes << QSize(columns.at(3).toInt(), columns.at(4).toInt());
+    }
+    return sizes;
+}
+
+} // namespace
+
+// The PDF of the products page holds the pictures the page shows: those just downloaded, and
+// those a second window of the same scan took from the browser's cache.
+void TestEnergyWindow::productsPdfHoldsThePagesPictures()
+{
+    EnergyWindow first;
+    EnergyWindow second;
+    int round = 0;
+    for (EnergyWindow *window : { &first, &second }) {
+        QVERIFY(window->openFile(m_scans[2].path, m_scans[2].id, 1));
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->form()->actionProducts->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownProductPictures(*window).isEmpty(), 20000);
+        const QList<QSize> shown = shownProductPictures(*window);
+        QVERIFY(shown.contains(QSize(400, 200)));
+
+        auto seam = ScriptedDialogHandler::install();
+        const QString path = m_dir.filePath(QStringLiteral("products-pictures-%1").arg(round++));
+        seam->handler->answerFile(path);
+        window->form()->ProductsSaveAsPDFButton->click();
+        QCOMPARE(seam->handler->fileRequests.size(), 1);
+        const QList<QSize> printed = pdfPictureSizes(path + QStringLiteral(".pdf"));
+        for (const QSize &size : shown)
+            QVERIFY2(printed.contains(size),
+                     qPrintable(QStringLiteral("window %1: %2x%3 not in the PDF (%4 pictures)")
+                                    .arg(round)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(printed.size())));
+    }
+}
+
 void TestEnergyWindow::informationPopups()
 {
     EnergyWindow window;
@@ -933,7 +1130,8 @@ void TestEnergyWindow::offlineThenOnline()
     QCOMPARE(visiblePages(window), QStringList { "actionFingers" });
     Ui_EnergyWindow *ui = window.form();
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->FingersTab);
-    QVERIFY(!ui->actionConclusions->isVisible());
+    // A tab is shown, so its Report action is there too.
+    QVERIFY(ui->actionConclusions->isVisible());
     QVERIFY(!ui->actionExportParameters->isVisible());
     for (FingerPanel *panel : window.fingersGrid()->getPanels())
         QVERIFY(!panel->getOriginalImage().isNull());
@@ -943,6 +1141,45 @@ void TestEnergyWindow::offlineThenOnline()
     QVERIFY(ui->actionProducts2->isVisible());
     QCOMPARE(visiblePages(window), kAllPages);
     QCOMPARE(window.fingersGrid()->getPanels().size(), 10);
+}
+
+// The window shows an offline scan after a computed one: its Report opens for the offline
+// scan's person, without the pictures the charts still hold of the scan before.
+void TestEnergyWindow::offlineReportAfterAnOnlineScan()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(window.openFile(m_scans[5].path));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    QCOMPARE(visiblePages(window), QStringList { "actionFingers" });
+    QWidget *button = ui->mainToolBar->widgetForAction(ui->actionConclusions);
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+
+    auto seam = ScriptedDialogHandler::install();
+    QStringList modules;
+    seam->handler->answerDialog(QDialog::Accepted, [&modules](QDialog *dialog) {
+        if (auto *options = qobject_cast<FullReportOptionsDialog *>(dialog))
+            modules = options->modules();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    const QList<EditDocumentWindow *> editors = window.findChildren<EditDocumentWindow *>();
+    QCOMPARE(editors.size(), 1);
+    EditDocumentWindow *editor = editors.first();
+    const QString person = window.document()->userName();
+    QVERIFY(!person.isEmpty());
+    QVERIFY2(editor->title().endsWith(QStringLiteral(" - %1 (Conclusions)").arg(person)),
+             qPrintable(editor->title()));
+    QTextDocument *report = editor->editor()->document();
+    for (const char *name : { "aura.png", "chakras.png", "diagram.png", "orgbalance.png", "meridian0.png" })
+        QVERIFY2(report->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))).isNull(),
+                 name);
+    QVERIFY(!report->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("logo.png"))).isNull());
+    QVERIFY(editor->close());
+    QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
 
 void TestEnergyWindow::fingerWithoutRecordOpensNothing()
@@ -1409,6 +1646,23 @@ void TestEnergyWindow::singlePictures()
     QVERIFY(checked.contains(path));
     if (size.isValid())
         QCOMPARE(checked.value(path), size);
+}
+
+// A picture that cannot be written is said so, naming the file; it is not taken for saved.
+void TestEnergyWindow::failedSinglePictureIsReported()
+{
+    EnergyWindow *window = picturesWindow();
+    QVERIFY(window);
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("no such folder/lifestyle.png"));
+    seam->handler->answerFile(path);
+    window->form()->LifestyleSaveAsPictureButton->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QCOMPARE(seam->handler->messageRequests.size(), 1);
+    const MessageRequest &request = seam->handler->messageRequests.first();
+    QCOMPARE(request.kind, MessageRequest::Warning);
+    QVERIFY2(request.text.contains(path), qPrintable(request.text));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestEnergyWindow::saveButtonsAskOnce_data()
