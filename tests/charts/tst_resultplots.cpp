@@ -51,7 +51,7 @@ private slots:
 
 private:
     static QStringList labels(const QPlotSymbolicAxis *axis);
-    static QString picturesFolder();
+    QString picturesFolder() const;
     // Pictures of what the test shows, for a developer to look at while it runs.
     QTemporaryDir m_pictures;
 };
@@ -64,10 +64,12 @@ QStringList TestResultPlots::labels(const QPlotSymbolicAxis *axis)
     return result;
 }
 
-QString TestResultPlots::picturesFolder()
+// The build tree's picture folder under CTest; a folder of the test's own otherwise, never a fixed
+// name in the system's temporary folder.
+QString TestResultPlots::picturesFolder() const
 {
     const QString folder
-        = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_pictures.path()) + QStringLiteral("/pictures");
     QDir().mkpath(folder);
     return folder;
 }
