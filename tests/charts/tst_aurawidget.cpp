@@ -487,6 +487,15 @@ void TestAuraWidget::detailsPanel()
     // A finger the scan lacks shows nothing rather than failing.
     panel.showFingerSector(nullptr, 3);
     QCOMPARE(panel.titleLabel()->text(), sector->name());
+
+    // A sector name from the file is shown as it is written, markup and all.
+    const QString marked = QStringLiteral("<b>Liver</b> <img src=\"x.png\">");
+    finger->sectors().first()->setName(marked);
+    panel.showFingerSector(finger, 0);
+    QCOMPARE(panel.titleLabel()->text(), marked);
+    const int literal = panel.titleLabel()->fontMetrics().horizontalAdvance(marked);
+    QVERIFY2(panel.titleLabel()->sizeHint().width() >= literal,
+             qPrintable(QStringLiteral("%1 < %2").arg(panel.titleLabel()->sizeHint().width()).arg(literal)));
 }
 
 QTEST_MAIN(TestAuraWidget)
