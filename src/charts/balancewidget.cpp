@@ -68,6 +68,8 @@ BalanceWidget::BalanceWidget(QWidget *parent)
             &BalanceWidget::currentIndexChanged);
 
     m_legend = new QLabel(this);
+    // Organ names come from the scan file: text, never markup.
+    m_legend->setTextFormat(Qt::PlainText);
     m_legend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_legend->setAlignment(Qt::AlignCenter);
     m_legend->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
@@ -37,6 +38,7 @@ private slots:
     void everyBarKeepsItsOwnReadableName();
     void balanceViewOfAScan();
     void freedDocumentIsNeverRead();
+    void organNamesAreText();
     void balanceViewShowsEveryNumber_data();
     void balanceViewShowsEveryNumber();
     void legendEntriesStayWhole_data();
@@ -338,6 +340,40 @@ void TestEnergyBalance::freedDocumentIsNeverRead()
     view.setCurrentIndex(0);
     view.systemChooser()->setCurrentIndex(2);
     QCOMPARE(view.systemChooser()->currentIndex(), 2);
+}
+
+void TestEnergyBalance::organNamesAreText()
+{
+    // A scan whose organ names carry markup: the organ list shows them as they are written.
+    QFile source(m_scan);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray body = source.readAll();
+    QVERIFY(body.contains("\"Pancreas\""));
+    body.replace("\"Pancreas\"", "\"&lt;b&gt;Pancreas&lt;/b&gt;\"");
+    const QString marked = m_dir.filePath(QStringLiteral("marked.kvx"));
+    QFile target(marked);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(body), qint64(body.size()));
+    target.close();
+    DataFile file;
+    QVERIFY(file.load(marked));
+    BalanceWidget view;
+    view.load(&file, true);
+    QVERIFY(view.legendText().contains(QStringLiteral("<b>Pancreas</b>")));
+    // The label draws exactly what a plain-text label of the same text draws.
+    QLabel *label = view.getLabel();
+    view.resize(700, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(label->alignment());
+    plain.setFont(label->font());
+    plain.setText(label->text());
+    plain.resize(label->size());
+    QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestEnergyBalance::balanceViewShowsEveryNumber_data()
