@@ -43,6 +43,9 @@ AuraDetailsWidget::AuraDetailsWidget(QWidget *parent)
     textsLayout->setContentsMargins(0, 0, 0, 0);
     m_title->setProperty("class", "title");
     m_headline->setProperty("class", "headline");
+    // Sector names come from the scan file: text, never markup.
+    m_title->setTextFormat(Qt::PlainText);
+    m_headline->setTextFormat(Qt::PlainText);
     textsLayout->addWidget(m_title);
     textsLayout->addWidget(m_headline);
     auto *figures = new QWidget(texts);

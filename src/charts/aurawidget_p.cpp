@@ -75,15 +75,7 @@ void AuraWidgetPrivate::loadProjection(AuraInfo &info, const AuraParam *param, i
     projection.silhouettePath = silhouette;
     projection.greyPicture = QPixmap::fromImage(param->imageOriginal());
     projection.energyPicture = QPixmap::fromImage(param->image());
-    // The recoloured picture's table paints the background white, as on paper; on screen it is
-    // left see-through like the other pictures', so no white box stands on the dark theme.
-    QImage recoloured = param->imageNewPalette();
-    if (recoloured.format() == QImage::Format_Indexed8 && recoloured.colorCount() > 0) {
-        QVector<QRgb> table = recoloured.colorTable();
-        table[0] = qRgba(0, 0, 0, 0);
-        recoloured.setColorTable(table);
-    }
-    projection.newPalettePicture = QPixmap::fromImage(recoloured);
+    projection.newPalettePicture = QPixmap::fromImage(param->imageNewPalette());
 }
 
 void AuraWidgetPrivate::correctLastAuraData(const FingerParams *fingers, double frontEnergy)

@@ -33,7 +33,8 @@ QString balanceUnbrokenEntry(const QString &entry)
         if (i + 1 == entry.size())
             break;
         const QChar next = entry.at(i + 1);
-        const bool dash = c == QLatin1Char('-') || c == QLatin1Char('/') || c.category() == QChar::Punctuation_Dash;
+        const bool dash
+            = c == QLatin1Char('-') || c == QLatin1Char('/') || c.category() == QChar::Punctuation_Dash;
         if (dash || ideograph(c) || ideograph(next))
             shown += joiner;
     }
@@ -50,6 +51,9 @@ BalanceWidget::BalanceWidget(QWidget *parent)
     column->setSpacing(4);
     m_plot = new EnergyBalancePlot(this);
     m_plot->showLegend(true);
+    // The organ list below names the bars by their numbers: a number too wide for its bar stands
+    // upright rather than being left out.
+    m_plot->setAlwaysShowXLabels(true);
     column->addWidget(m_plot);
 
     auto *row = new QHBoxLayout;
@@ -64,6 +68,8 @@ BalanceWidget::BalanceWidget(QWidget *parent)
             &BalanceWidget::currentIndexChanged);
 
     m_legend = new QLabel(this);
+    // Organ names come from the scan file: text, never markup.
+    m_legend->setTextFormat(Qt::PlainText);
     m_legend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_legend->setAlignment(Qt::AlignCenter);
     m_legend->setWordWrap(true);

@@ -69,8 +69,15 @@ void OneFingerStatPlot::addValue(double value)
             end = value + step;
         } else if (value < start) {
             start -= step;
+            // A point beyond the axis would be drawn on the frame without its value: a value
+            // that one step does not reach gets one step of room beyond it, as the extremes of
+            // a whole series do.
+            if (value < start)
+                start = value - step;
         } else if (value > end) {
             end += step;
+            if (value > end)
+                end = value + step;
         }
         m_valueAxis->setLimits(start, end);
         m_valueAxis->setPrecision(qMax(m_valueAxis->getValuePrecision(), oneFingerMarkDecimals(m_valueAxis)));

@@ -41,7 +41,7 @@ private slots:
     void loadsTheScansWithTheirSilhouettes();
     void hoverAndClickGiveTheSectorUnderThePointer();
     void cachesRefillOnlyWhenNeeded();
-    void recolouredPictureLeavesTheBackgroundClear();
+    void recolouredPictureIsTheScansOwn();
     void energyCorrection();
     void legendAndPictures();
     void detailsPanel();
@@ -364,50 +364,34 @@ void TestAuraWidget::cachesRefillOnlyWhenNeeded()
     QVERIFY(image.pixelColor(chest) != QColor(Qt::white));
 }
 
-void TestAuraWidget::recolouredPictureLeavesTheBackgroundClear()
+void TestAuraWidget::recolouredPictureIsTheScansOwn()
 {
-    // Where the colour picture leaves the canvas clear, the recoloured one does too: on the dark
-    // theme no white box stands around the field, and the field itself is drawn.
+    // The contrast picture is shown as the scan holds it, its background colour included: the
+    // same picture on screen, in the summary and on paper.
     DataFile file;
     QVERIFY(file.load(scan(0)));
     AuraWidget widget;
     QVERIFY(widget.load(&file, QStringLiteral("Boris")));
+    const AuraParams *params = file.auraParams(false);
+    const AuraParam *sources[] = { params->left(), params->front(), params->right() };
     for (int k = 0; k < 3; ++k) {
-        const QImage colour = widget.getAuraImage(0, k, true, true, false, 1.0, PALETTE_OLD).toImage();
-        const QImage recoloured = widget.getAuraImage(0, k, true, true, false, 1.0, PALETTE_NEW).toImage();
-        QCOMPARE(recoloured.size(), colour.size());
-        int clear = 0, covered = 0, drawn = 0;
-        for (int y = 0; y < colour.height(); ++y) {
-            for (int x = 0; x < colour.width(); ++x) {
-                const bool fieldHere = qAlpha(colour.pixel(x, y)) != 0;
-                const bool recolouredHere = qAlpha(recoloured.pixel(x, y)) != 0;
-                clear += fieldHere ? 0 : 1;
-                covered += !fieldHere && recolouredHere ? 1 : 0;
-                drawn += fieldHere && recolouredHere ? 1 : 0;
+        const QImage source = sources[k]->imageNewPalette();
+        QCOMPARE(source.format(), QImage::Format_Indexed8);
+        const QImage expected = source.convertToFormat(QImage::Format_ARGB32);
+        const QImage shown
+            = widget.imageInfo(0, k).newPalettePicture.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), expected.size());
+        int background = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                QCOMPARE(shown.pixel(x, y), expected.pixel(x, y));
+                background += source.pixelIndex(x, y) == 0 ? 1 : 0;
             }
         }
-        QVERIFY2(clear > colour.width() * colour.height() / 10, qPrintable(QString::number(clear)));
-        QVERIFY2(covered == 0,
-                 qPrintable(QStringLiteral("projection %1: %2 of %3 clear pixels covered")
-                                .arg(k)
-                                .arg(covered)
-                                .arg(clear)));
-        QVERIFY(drawn > colour.width() * colour.height() / 20);
+        // The scan's pictures have a background, and it stays opaque.
+        QVERIFY2(background > 0, qPrintable(QString::number(k)));
+        QCOMPARE(qAlpha(source.color(0)), 255);
     }
-
-    // On the dark theme's background the chart keeps that background around the field.
-    QImage screen(900, 450, QImage::Format_ARGB32_Premultiplied);
-    const QColor background(0x1E, 0x1E, 0x1E);
-    screen.fill(background);
-    {
-        QPainter painter(&screen);
-        widget.privatePart()->paintTo(painter, screen.rect(), true, true, PALETTE_NEW);
-    }
-    int white = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            white += screen.pixelColor(x, y).lightness() > 245 ? 1 : 0;
-    QVERIFY2(white < screen.width() * screen.height() / 100, qPrintable(QString::number(white)));
 }
 
 void TestAuraWidget::energyCorrection()
@@ -503,6 +487,15 @@ void TestAuraWidget::detailsPanel()
     // A finger the scan lacks shows nothing rather than failing.
     panel.showFingerSector(nullptr, 3);
     QCOMPARE(panel.titleLabel()->text(), sector->name());
+
+    // A sector name from the file is shown as it is written, markup and all.
+    const QString marked = QStringLiteral("<b>Liver</b> <img src=\"x.png\">");
+    finger->sectors().first()->setName(marked);
+    panel.showFingerSector(finger, 0);
+    QCOMPARE(panel.titleLabel()->text(), marked);
+    const int literal = panel.titleLabel()->fontMetrics().horizontalAdvance(marked);
+    QVERIFY2(panel.titleLabel()->sizeHint().width() >= literal,
+             qPrintable(QStringLiteral("%1 < %2").arg(panel.titleLabel()->sizeHint().width()).arg(literal)));
 }
 
 QTEST_MAIN(TestAuraWidget)

@@ -1,5 +1,6 @@
 #include "balancewidget.h"
 #include "datafile.h"
+#include "drawingutils.h"
 #include "energybalanceplot.h"
 #include "organ.h"
 #include "organsparams.h"
@@ -9,8 +10,12 @@
 #include "qplotnumericaxis.h"
 #include "qplotsymbolicaxis.h"
 #include "serverfixture.h"
+#include "utilsgui.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
@@ -33,6 +38,9 @@ private slots:
     void everyBarKeepsItsOwnReadableName();
     void balanceViewOfAScan();
     void freedDocumentIsNeverRead();
+    void organNamesAreText();
+    void balanceViewShowsEveryNumber_data();
+    void balanceViewShowsEveryNumber();
     void legendEntriesStayWhole_data();
     void legendEntriesStayWhole();
 
@@ -44,6 +52,7 @@ private:
 
 void TestEnergyBalance::initTestCase()
 {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     m_server = std::make_unique<ServerFixture>();
     ServerOptions options;
     options.createDemo = false;
@@ -306,11 +315,13 @@ void TestEnergyBalance::legendEntriesStayWhole()
     QVERIFY(starts.size() > 1);
     QStringList lines;
     for (int i = 0; i < starts.size(); ++i)
-        lines << text.mid(starts.at(i), (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
+        lines << text.mid(starts.at(i),
+                          (i + 1 < starts.size() ? starts.at(i + 1) : text.size()) - starts.at(i));
     for (int i = 1; i < starts.size(); ++i) {
         const int at = starts.at(i);
-        QVERIFY2(at >= 2 && text.mid(at - 2, 2) == QStringLiteral("  ") && text.at(at).isDigit(),
-                 qPrintable(QStringLiteral("line %1 starts inside an entry: \"%2\"").arg(i).arg(lines.at(i))));
+        QVERIFY2(
+            at >= 2 && text.mid(at - 2, 2) == QStringLiteral("  ") && text.at(at).isDigit(),
+            qPrintable(QStringLiteral("line %1 starts inside an entry: \"%2\"").arg(i).arg(lines.at(i))));
     }
     // What the label shows reads as the legend text.
     QString plain = text;
@@ -329,6 +340,95 @@ void TestEnergyBalance::freedDocumentIsNeverRead()
     view.setCurrentIndex(0);
     view.systemChooser()->setCurrentIndex(2);
     QCOMPARE(view.systemChooser()->currentIndex(), 2);
+}
+
+void TestEnergyBalance::organNamesAreText()
+{
+    // A scan whose organ names carry markup: the organ list shows them as they are written.
+    QFile source(m_scan);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray body = source.readAll();
+    QVERIFY(body.contains("\"Pancreas\""));
+    body.replace("\"Pancreas\"", "\"&lt;b&gt;Pancreas&lt;/b&gt;\"");
+    const QString marked = m_dir.filePath(QStringLiteral("marked.kvx"));
+    QFile target(marked);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(body), qint64(body.size()));
+    target.close();
+    DataFile file;
+    QVERIFY(file.load(marked));
+    BalanceWidget view;
+    view.load(&file, true);
+    QVERIFY(view.legendText().contains(QStringLiteral("<b>Pancreas</b>")));
+    // The label draws exactly what a plain-text label of the same text draws.
+    QLabel *label = view.getLabel();
+    view.resize(700, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(label->alignment());
+    plain.setFont(label->font());
+    plain.setText(label->text());
+    plain.resize(label->size());
+    QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestEnergyBalance::balanceViewShowsEveryNumber_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The results beside the main window's lists on a screen 1000 pixels wide give the view
+    // about 560 pixels: 32 numbers no longer fit side by side there.
+    QTest::newRow("560x330") << QSize(560, 330);
+    QTest::newRow("620x300") << QSize(620, 300);
+    QTest::newRow("500x280") << QSize(500, 280);
+    QTest::newRow("900x600") << QSize(900, 600);
+}
+
+// The numbers under the bars are what the organ list below refers to: each bar keeps its number
+// however narrow the view, and the value axis keeps its whole title beside the bars.
+void TestEnergyBalance::balanceViewShowsEveryNumber()
+{
+    QFETCH(QSize, size);
+    DataFile file;
+    QVERIFY(file.load(m_scan));
+    BalanceWidget view;
+    view.load(&file, true);
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    EnergyBalancePlot *plot = view.plot();
+    const QImage image = plot->grab().toImage();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        view.grab().save(QDir(shots).filePath(
+            QStringLiteral("balance-view-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+    const QRect area = plot->plotArea();
+    QVERIFY(!area.isEmpty());
+    const int count = plot->categoryAxis()->getMarksNumber();
+    QVERIFY(count >= 30);
+
+    // The value axis's title runs along the plot area's height.
+    const QFontMetrics metrics(setupFontSize(plot, 10));
+    const int title = getFontSize(metrics, plot->yAxisTitle()).width();
+    QVERIFY2(area.height() >= title, qPrintable(QStringLiteral("%1 < %2").arg(area.height()).arg(title)));
+    QVERIFY(area.bottom() < image.height());
+
+    // Each number is drawn: ink below the frame, above the axis name, inside its own bar's cell.
+    const auto inked = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    const int nameTop = plot->height() - metrics.height() * 3;
+    for (int k = 0; k < count; ++k) {
+        const int cellLeft = PlotGeometry::symbolicMarkX(area, count, k);
+        const int cellRight = PlotGeometry::symbolicMarkX(area, count, k + 1);
+        int ink = 0;
+        for (int x = cellLeft + 1; x < cellRight; ++x)
+            for (int y = area.bottom() + 2; y < nameTop; ++y)
+                ink += inked(x, y) ? 1 : 0;
+        QVERIFY2(ink >= 6, qPrintable(QStringLiteral("number %1: %2 inked pixels").arg(k + 1).arg(ink)));
+    }
 }
 
 QTEST_MAIN(TestEnergyBalance)

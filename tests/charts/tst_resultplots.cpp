@@ -30,6 +30,8 @@ private slots:
     void initTestCase();
     void oneFingerKeepsTheLastValues();
     void oneFingerAutoScaleGrowsOneStep();
+    void oneFingerAppendedValueIsInside_data();
+    void oneFingerAppendedValueIsInside();
     void oneFingerSetValues_data();
     void oneFingerSetValues();
     void oneFingerZones();
@@ -49,7 +51,7 @@ private slots:
 
 private:
     static QStringList labels(const QPlotSymbolicAxis *axis);
-    static QString picturesFolder();
+    QString picturesFolder() const;
     // Pictures of what the test shows, for a developer to look at while it runs.
     QTemporaryDir m_pictures;
 };
@@ -62,10 +64,12 @@ QStringList TestResultPlots::labels(const QPlotSymbolicAxis *axis)
     return result;
 }
 
-QString TestResultPlots::picturesFolder()
+// The build tree's picture folder under CTest; a folder of the test's own otherwise, never a fixed
+// name in the system's temporary folder.
+QString TestResultPlots::picturesFolder() const
 {
     const QString folder
-        = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/pictures");
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_pictures.path()) + QStringLiteral("/pictures");
     QDir().mkpath(folder);
     return folder;
 }
@@ -97,8 +101,12 @@ void TestResultPlots::oneFingerAutoScaleGrowsOneStep()
     plot.addValue(5);
     QCOMPARE(plot.valueAxis()->getStart(), 4.0);
     QCOMPARE(plot.valueAxis()->getEnd(), 6.0);
-    plot.addValue(9);
+    // A value that one step reaches: the axis grows by that step.
+    plot.addValue(6.1);
     QCOMPARE(plot.valueAxis()->getStart(), 4.0);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->getEnd(), 6.2));
+    plot.addValue(3.9);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->getStart(), 3.78));
     QVERIFY(qFuzzyCompare(plot.valueAxis()->getEnd(), 6.2));
 
     OneFingerStatPlot fixed;
@@ -106,6 +114,51 @@ void TestResultPlots::oneFingerAutoScaleGrowsOneStep()
     fixed.addValue(50);
     QCOMPARE(fixed.valueAxis()->getStart(), 0.0);
     QCOMPARE(fixed.valueAxis()->getEnd(), 10.0);
+}
+
+void TestResultPlots::oneFingerAppendedValueIsInside_data()
+{
+    QTest::addColumn<QVector<double>>("series");
+    QTest::addColumn<QVector<double>>("appended");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    // 4 to 6, step 0.2: 9 lies beyond 6.2, so the end goes a step past it.
+    QTest::newRow("far above") << QVector<double>() << QVector<double> { 5, 9 } << 4.0 << 9.2;
+    QTest::newRow("far below") << QVector<double>() << QVector<double> { 5, 1 } << 0.8 << 6.0;
+    // A whole series first (as after an edit on the one-image page): 5.119 to 5.131, step 0.0012.
+    QTest::newRow("after a series") << QVector<double> { 5.12, 5.13, 5.12 } << QVector<double> { 5.3 }
+                                    << 5.119 << 5.3012;
+    QTest::newRow("after a series, below")
+        << QVector<double> { 5.12, 5.13, 5.12 } << QVector<double> { 4.9 } << 4.8988 << 5.131;
+    QTest::newRow("then growing") << QVector<double> { 5.12, 5.13 } << QVector<double> { 5.5, 5.9, 6.4 }
+                                  << 5.119 << 6.481922;
+}
+
+// Every appended value lies inside the value axis, where its point and its value text are drawn
+// (a point beyond it sits on the frame without its value), however far it lies from the values
+// before it.
+void TestResultPlots::oneFingerAppendedValueIsInside()
+{
+    QFETCH(QVector<double>, series);
+    QFETCH(QVector<double>, appended);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    OneFingerStatPlot plot;
+    plot.setMaxValues(50);
+    if (!series.isEmpty())
+        plot.setValues(series, QStringLiteral("energyI"));
+    for (double value : appended) {
+        plot.addValue(value);
+        QVERIFY2(value > plot.valueAxis()->getStart() && value < plot.valueAxis()->getEnd(),
+                 qPrintable(QStringLiteral("%1 outside %2 to %3")
+                                .arg(value)
+                                .arg(plot.valueAxis()->getStart())
+                                .arg(plot.valueAxis()->getEnd())));
+    }
+    QVERIFY2(qAbs(plot.valueAxis()->getStart() - start) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->getStart(), 'g', 12)));
+    QVERIFY2(qAbs(plot.valueAxis()->getEnd() - end) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->getEnd(), 'g', 12)));
 }
 
 void TestResultPlots::oneFingerSetValues_data()

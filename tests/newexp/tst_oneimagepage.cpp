@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -54,6 +55,16 @@ private slots:
     void controlRowShowsWholeTexts();
 
 private:
+    // Puts the application's style sheet back and takes the translator out however the test
+    // function ends, so that a failed check leaves later functions the plain look and English.
+    static auto appearanceRestorer(QTranslator *translator = nullptr)
+    {
+        return qScopeGuard([translator, sheet = qApp->styleSheet()] {
+            if (translator)
+                QCoreApplication::removeTranslator(translator);
+            qApp->setStyleSheet(sheet);
+        });
+    }
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
     QComboBox *sectorBox() const
     {
@@ -316,6 +327,18 @@ void TestOneImagePage::editedImageKeepsItsPoint()
     QCOMPARE(page.sectorSeries().at(0).last(), captured.at(0).last());
     QCOMPARE(plotted(plot), page.sectorSeries().at(0));
     QCOMPARE(plot->categoryAxis()->getMarksNumber(), 3);
+
+    // The plot's scale now fits those three values closely; the images taken next still land
+    // inside it, each point with its value, not on the frame.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(capture());
+        QCOMPARE(plotted(plot), page.sectorSeries().at(0));
+        const double start = plot->valueAxis()->getStart();
+        const double end = plot->valueAxis()->getEnd();
+        for (double value : plotted(plot))
+            QVERIFY2(value >= start && value <= end,
+                     qPrintable(QStringLiteral("%1 outside %2 to %3").arg(value).arg(start).arg(end)));
+    }
 }
 
 void TestOneImagePage::newScanClearsThePage()
@@ -358,6 +381,7 @@ void TestOneImagePage::controlsFitANarrowWindow()
     QFETCH(QSize, size);
     // The built-in theme makes the big buttons of the control row wider than the plain style does.
     lumetraInitResources();
+    const auto restore = appearanceRestorer();
     QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
@@ -391,7 +415,6 @@ void TestOneImagePage::controlsFitANarrowWindow()
     QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
     // The whole plot lies inside the page, so its category axis at the bottom is shown.
     QVERIFY(page.rect().contains(QRect(plot->mapTo(&page, QPoint(0, 0)), plot->size())));
-    qApp->setStyleSheet(QString());
 }
 
 void TestOneImagePage::plotStaysWholeUnderTheUploadNotice()
@@ -449,6 +472,7 @@ void TestOneImagePage::japaneseButtonsShowTheirWholeTexts()
     lumetraInitResources();
     QTranslator japanese;
     QVERIFY(japanese.load(QStringLiteral(":/lang/lumetra_jp.qm")));
+    const auto restore = appearanceRestorer(&japanese);
     QVERIFY(QCoreApplication::installTranslator(&japanese));
     QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -459,7 +483,6 @@ void TestOneImagePage::japaneseButtonsShowTheirWholeTexts()
     // A window no wider than the screen it is on: the page has to make do with that width.
     page.setFixedSize(width, 700);
     QApplication::processEvents();
-    page.grab().save(QStringLiteral("/tmp/shots-oneimage-jp-%1-%2.png").arg(theme).arg(width));
     page.grab().save(m_dir.filePath(QStringLiteral("oneimage-jp-%1-%2.png").arg(theme).arg(width)));
 
     QToolButton *serie = button(QStringLiteral("OneFinger_ScanSerieButton"));
@@ -475,15 +498,14 @@ void TestOneImagePage::japaneseButtonsShowTheirWholeTexts()
         const int text = b->fontMetrics().horizontalAdvance(b->text());
         QVERIFY2(b->sizeHint().width() >= text + 2 * 6, qPrintable(b->objectName()));
         const int needed = b->sizeHint().width();
-        QVERIFY2(b->width() >= needed, qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
-                                                     .arg(b->objectName(), b->text())
-                                                     .arg(b->width())
-                                                     .arg(needed)));
+        QVERIFY2(b->width() >= needed,
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                .arg(b->objectName(), b->text())
+                                .arg(b->width())
+                                .arg(needed)));
         ++checked;
     }
     QVERIFY(checked >= 6);
-    QCoreApplication::removeTranslator(&japanese);
-    qApp->setStyleSheet(QString());
 }
 
 void TestOneImagePage::controlRowShowsWholeTexts_data()
@@ -511,6 +533,7 @@ void TestOneImagePage::controlRowShowsWholeTexts()
     lumetraInitResources();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    const auto restore = appearanceRestorer(&translator);
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QFile sheet(QStringLiteral(":/theme/%1/style.css").arg(theme));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -559,8 +582,6 @@ void TestOneImagePage::controlRowShowsWholeTexts()
     // The plot below keeps its whole height.
     OneFingerStatPlot *plot = page.oneImageStatPlot();
     QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
-    QCoreApplication::removeTranslator(&translator);
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestOneImagePage)
