@@ -604,8 +604,9 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
         QCOMPARE(card->text(), lightValues.at(i));
     }
 
-    // The energy field's picture stands on the window's background; the chakras card shows the
-    // chart's own picture, drawn for white paper.
+    // Both cards show their chart's own picture on the dark theme too: the energy field's contrast
+    // picture keeps its scan's background colour (white), and the chakras picture is drawn for
+    // white paper.
     for (int index : { 1, 2 }) {
         auto *panel = window.summaryCards().at(index)->findChild<SimpleImagePanel *>();
         QVERIFY(panel);
@@ -616,11 +617,8 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
             for (int x = 0; x < picture.width(); ++x)
                 white += picture.pixelColor(x, y).lightness() > 240 ? 1 : 0;
         const int all = picture.width() * picture.height();
-        if (index == 1)
-            QVERIFY2(white < all / 20,
-                     qPrintable(QStringLiteral("energy field: %1 white pixels").arg(white)));
-        else
-            QVERIFY2(white > all / 10, qPrintable(QStringLiteral("chakras: %1 white pixels").arg(white)));
+        QVERIFY2(white > all / 10,
+                 qPrintable(QStringLiteral("card %1: %2 white pixels of %3").arg(index).arg(white).arg(all)));
     }
 
     // Back on the light theme the texts are those of the light theme again.
