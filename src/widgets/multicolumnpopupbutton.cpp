@@ -69,11 +69,13 @@ void MultiColumnPopupButton::onPopupSelected(const QString &value)
 QPoint MultiColumnPopupButton::popupPosition(const QPoint &corner, const QSize &popupSize,
                                              const QRect &available)
 {
+    // The screen's own edges: a screen to the right of or below another starts away from the
+    // origin, and its width alone would pull the grid onto the neighbouring screen.
     QPoint position = corner;
-    if (position.x() + popupSize.width() > available.width())
-        position.setX(available.width() - popupSize.width());
-    if (position.y() + popupSize.height() > available.height())
-        position.setY(available.height() - popupSize.height());
+    if (position.x() + popupSize.width() > available.left() + available.width())
+        position.setX(available.left() + available.width() - popupSize.width());
+    if (position.y() + popupSize.height() > available.top() + available.height())
+        position.setY(available.top() + available.height() - popupSize.height());
     return position;
 }
 

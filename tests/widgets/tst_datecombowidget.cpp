@@ -97,19 +97,28 @@ void TestDateComboWidget::selection()
 
 void TestDateComboWidget::popupPlacement_data()
 {
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("corner");
     QTest::addColumn<QPoint>("position");
     const QRect screen(0, 0, 800, 600);
-    QTest::newRow("fits") << QPoint(100, 100) << QPoint(100, 100);
-    QTest::newRow("bottom") << QPoint(100, 500) << QPoint(100, 600 - 150);
-    QTest::newRow("right") << QPoint(750, 100) << QPoint(800 - 200, 100);
+    QTest::newRow("fits") << screen << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("bottom") << screen << QPoint(100, 500) << QPoint(100, 600 - 150);
+    QTest::newRow("right") << screen << QPoint(750, 100) << QPoint(800 - 200, 100);
+    // A second screen right of the first, and one below it: the grid stays on the button's screen.
+    const QRect rightScreen(800, 0, 1024, 768);
+    QTest::newRow("second screen, fits") << rightScreen << QPoint(1200, 100) << QPoint(1200, 100);
+    QTest::newRow("second screen, right") << rightScreen << QPoint(1700, 100) << QPoint(1824 - 200, 100);
+    const QRect lowerScreen(0, 600, 800, 600);
+    QTest::newRow("lower screen, fits") << lowerScreen << QPoint(100, 700) << QPoint(100, 700);
+    QTest::newRow("lower screen, bottom") << lowerScreen << QPoint(100, 1100) << QPoint(100, 1200 - 150);
 }
 
 void TestDateComboWidget::popupPlacement()
 {
+    QFETCH(QRect, screen);
     QFETCH(QPoint, corner);
     QFETCH(QPoint, position);
-    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), QRect(0, 0, 800, 600)), position);
+    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), screen), position);
 }
 
 void TestDateComboWidget::pressSelectsCell()
