@@ -82,9 +82,13 @@ QPoint MultiColumnPopupButton::popupPosition(const QPoint &corner, const QSize &
 void MultiColumnPopupButton::mousePressEvent(QMouseEvent *event)
 {
     const QPoint corner = mapToGlobal(QPoint(0, height()));
-    QPoint position = corner;
-    if (const QScreen *screen = QGuiApplication::screenAt(corner))
-        position = popupPosition(corner, m_popup->size(), screen->availableGeometry());
+    // A button on the bottom edge of its screen has its corner just outside every screen: the
+    // grid then keeps to the button's own screen instead of opening out of sight.
+    const QScreen *screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = this->screen();
+    const QPoint position
+        = screen ? popupPosition(corner, m_popup->size(), screen->availableGeometry()) : corner;
     m_popup->move(position);
     m_popup->show();
     event->accept();

@@ -4,8 +4,10 @@
 #include "multicolumnpopupbutton.h"
 #include "widgettest.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ private slots:
     void popupPlacement_data();
     void popupPlacement();
     void pressSelectsCell();
+    void popupAtScreenBottom();
     void newDateEntry();
     void dayFollowsMonth();
     void yearOutsideList();
@@ -142,6 +145,33 @@ void TestDateComboWidget::pressSelectsCell()
     QCOMPARE(button->text(), QStringLiteral("c"));
     QCOMPARE(button->selectedIndex(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
+}
+
+void TestDateComboWidget::popupAtScreenBottom()
+{
+    // A button whose lower edge is the screen's lower edge: the grid opens above it, on screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    MultiColumnPopupButton button;
+    button.setValues({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    button.resize(60, 24);
+    button.move(available.left() + 40, available.top() + available.height() - 24);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QPoint corner = button.mapToGlobal(QPoint(0, button.height()));
+    if (QGuiApplication::screenAt(corner))
+        QSKIP("the window was not placed on the screen's lower edge");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    MultiColumnPopup *popup = button.popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    // Where the grid was placed (the offscreen platform may add its window frame inside).
+    const QRect placed(popup->pos(), popup->size());
+    QVERIFY2(available.adjusted(-4, -4, 4, 4).contains(placed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())));
+    popup->close();
 }
 
 void TestDateComboWidget::newDateEntry()
