@@ -4,8 +4,10 @@
 #include "multicolumnpopupbutton.h"
 #include "widgettest.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ private slots:
     void popupPlacement_data();
     void popupPlacement();
     void pressSelectsCell();
+    void popupAtScreenBottom();
     void newDateEntry();
     void dayFollowsMonth();
     void yearOutsideList();
@@ -97,19 +100,28 @@ void TestDateComboWidget::selection()
 
 void TestDateComboWidget::popupPlacement_data()
 {
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("corner");
     QTest::addColumn<QPoint>("position");
     const QRect screen(0, 0, 800, 600);
-    QTest::newRow("fits") << QPoint(100, 100) << QPoint(100, 100);
-    QTest::newRow("bottom") << QPoint(100, 500) << QPoint(100, 600 - 150);
-    QTest::newRow("right") << QPoint(750, 100) << QPoint(800 - 200, 100);
+    QTest::newRow("fits") << screen << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("bottom") << screen << QPoint(100, 500) << QPoint(100, 600 - 150);
+    QTest::newRow("right") << screen << QPoint(750, 100) << QPoint(800 - 200, 100);
+    // A second screen right of the first, and one below it: the grid stays on the button's screen.
+    const QRect rightScreen(800, 0, 1024, 768);
+    QTest::newRow("second screen, fits") << rightScreen << QPoint(1200, 100) << QPoint(1200, 100);
+    QTest::newRow("second screen, right") << rightScreen << QPoint(1700, 100) << QPoint(1824 - 200, 100);
+    const QRect lowerScreen(0, 600, 800, 600);
+    QTest::newRow("lower screen, fits") << lowerScreen << QPoint(100, 700) << QPoint(100, 700);
+    QTest::newRow("lower screen, bottom") << lowerScreen << QPoint(100, 1100) << QPoint(100, 1200 - 150);
 }
 
 void TestDateComboWidget::popupPlacement()
 {
+    QFETCH(QRect, screen);
     QFETCH(QPoint, corner);
     QFETCH(QPoint, position);
-    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), QRect(0, 0, 800, 600)), position);
+    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), screen), position);
 }
 
 void TestDateComboWidget::pressSelectsCell()
@@ -133,6 +145,33 @@ void TestDateComboWidget::pressSelectsCell()
     QCOMPARE(button->text(), QStringLiteral("c"));
     QCOMPARE(button->selectedIndex(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
+}
+
+void TestDateComboWidget::popupAtScreenBottom()
+{
+    // A button whose lower edge is the screen's lower edge: the grid opens above it, on screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    MultiColumnPopupButton button;
+    button.setValues({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    button.resize(60, 24);
+    button.move(available.left() + 40, available.top() + available.height() - 24);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QPoint corner = button.mapToGlobal(QPoint(0, button.height()));
+    if (QGuiApplication::screenAt(corner))
+        QSKIP("the window was not placed on the screen's lower edge");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    MultiColumnPopup *popup = button.popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    // Where the grid was placed (the offscreen platform may add its window frame inside).
+    const QRect placed(popup->pos(), popup->size());
+    QVERIFY2(available.adjusted(-4, -4, 4, 4).contains(placed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())));
+    popup->close();
 }
 
 void TestDateComboWidget::newDateEntry()
