@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FeedWindow</name>
+    <message>
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
