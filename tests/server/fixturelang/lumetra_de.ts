@@ -22,7 +22,8 @@
         <translation>Benutzername</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Anmelden</translation>
     </message>
     <message>
