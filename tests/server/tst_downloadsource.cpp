@@ -2,6 +2,8 @@
 #include "remotedownloadsource.h"
 #include "testhttpserver.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,8 @@ private slots:
     void queueNewestFirst();
     void failedDownloads_data();
     void failedDownloads();
+    void cutOffBodyIsNeverWhole_data();
+    void cutOffBodyIsNeverWhole();
     void integrity_data();
     void integrity();
     void unreadableCachedFileCountsAsAbsent();
@@ -206,6 +210,55 @@ void TestDownloadSource::failedDownloads()
         QVERIFY(!error.isEmpty());
         QVERIFY2(!error.contains(QStringLiteral("pass")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("0123456789abcdef")), qPrintable(error));
+    }
+}
+
+void TestDownloadSource::cutOffBodyIsNeverWhole_data()
+{
+    QTest::addColumn<int>("sent");
+
+    QTest::newRow("half of the body") << 25000;
+    QTest::newRow("all but one byte") << 49999;
+    QTest::newRow("headers only") << 0;
+}
+
+// A peer that announces the whole length and closes the connection in the same write as the
+// part it sends: the end of the data and the close reach the client together, the case in which
+// the network layer may end the reply without an error.
+void TestDownloadSource::cutOffBodyIsNeverWhole()
+{
+    QFETCH(int, sent);
+
+    const QByteArray body = scanFile(50000);
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost));
+    connect(&peer, &QTcpServer::newConnection, &peer, [&] {
+        while (QTcpSocket *socket = peer.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &body, sent] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(sent));
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    RemoteDownloadSource source(m_cache, DownloadSource::ScanFile, QStringLiteral("kvx"),
+                                QStringLiteral("http://127.0.0.1:") + QString::number(peer.serverPort())
+                                    + QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3"));
+    source.setLoginPassword(QStringLiteral("alice"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    QSignalSpy finished(&source, &DownloadSource::finished);
+    // Several times over: how the two arrive differs from run to run.
+    for (int id = 1; id <= 8; ++id) {
+        source.append(id);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), id, 10000);
+        QCOMPARE(finished.last().at(0).toInt(), id);
+        QVERIFY2(finished.last().at(1).toBool(),
+                 qPrintable(QStringLiteral("download %1 ended whole").arg(id)));
+        QVERIFY(!finished.last().at(2).toString().isEmpty());
+        QVERIFY(!source.exists(id));
+        QVERIFY(!QFile::exists(source.getTempCacheFileName(id)));
     }
 }
 
