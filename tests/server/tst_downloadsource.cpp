@@ -216,30 +216,34 @@ void TestDownloadSource::failedDownloads()
 void TestDownloadSource::cutOffBodyIsNeverWhole_data()
 {
     QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("closeAfter");
 
-    QTest::newRow("half of the body") << 25000;
-    QTest::newRow("all but one byte") << 49999;
-    QTest::newRow("headers only") << 0;
+    QTest::newRow("half of the body, closed at once") << 25000 << 0;
+    QTest::newRow("half of the body, closed a little later") << 25000 << 30;
+    QTest::newRow("all but one byte, closed later") << 49999 << 100;
+    QTest::newRow("headers only, closed later") << 0 << 100;
 }
 
-// A peer that announces the whole length and closes the connection in the same write as the
-// part it sends: the end of the data and the close reach the client together, the case in which
-// the network layer may end the reply without an error.
+// A peer that announces the whole length, sends a part and closes the connection a moment later.
+// Depending on how the close meets the network layer's reading, the layer may end such a reply
+// without an error; every one of them must still fail.
 void TestDownloadSource::cutOffBodyIsNeverWhole()
 {
     QFETCH(int, sent);
+    QFETCH(int, closeAfter);
 
     const QByteArray body = scanFile(50000);
     QTcpServer peer;
     QVERIFY(peer.listen(QHostAddress::LocalHost));
     connect(&peer, &QTcpServer::newConnection, &peer, [&] {
         while (QTcpSocket *socket = peer.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [socket, &body, sent] {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &body, sent, closeAfter] {
                 if (!socket->readAll().contains("\r\n\r\n"))
                     return;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
                               + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(sent));
-                socket->disconnectFromHost();
+                socket->flush();
+                QTimer::singleShot(closeAfter, socket, [socket] { socket->disconnectFromHost(); });
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
@@ -249,14 +253,15 @@ void TestDownloadSource::cutOffBodyIsNeverWhole()
                                     + QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3"));
     source.setLoginPassword(QStringLiteral("alice"), QStringLiteral("0123456789abcdef0123456789abcdef"));
     QSignalSpy finished(&source, &DownloadSource::finished);
-    // Several times over: how the two arrive differs from run to run.
-    for (int id = 1; id <= 8; ++id) {
+    // Queued together: each download starts as soon as the one before has ended.
+    constexpr int Count = 16;
+    for (int id = 1; id <= Count; ++id)
         source.append(id);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), id, 10000);
-        QCOMPARE(finished.last().at(0).toInt(), id);
-        QVERIFY2(finished.last().at(1).toBool(),
-                 qPrintable(QStringLiteral("download %1 ended whole").arg(id)));
-        QVERIFY(!finished.last().at(2).toString().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), Count, 60000);
+    for (const QList<QVariant> &ended : qAsConst(finished)) {
+        const int id = ended.at(0).toInt();
+        QVERIFY2(ended.at(1).toBool(), qPrintable(QStringLiteral("download %1 ended whole").arg(id)));
+        QVERIFY(!ended.at(2).toString().isEmpty());
         QVERIFY(!source.exists(id));
         QVERIFY(!QFile::exists(source.getTempCacheFileName(id)));
     }
