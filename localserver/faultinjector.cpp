@@ -39,6 +39,8 @@ Fault FaultInjector::fromJson(const QJsonObject &object)
         f.rpcError = object.value(QStringLiteral("rpcError")).toInt();
     if (object.value(QStringLiteral("result")).isDouble())
         f.result = object.value(QStringLiteral("result")).toInt();
+    if (object.contains(QStringLiteral("rawResult")))
+        f.rawResult = object.value(QStringLiteral("rawResult"));
     if (object.value(QStringLiteral("httpStatus")).isDouble())
         f.httpStatus = qBound(100, object.value(QStringLiteral("httpStatus")).toInt(), 599);
     f.drop = object.value(QStringLiteral("drop")).toBool();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <mutex>
@@ -16,6 +17,9 @@ struct Fault
     int delayMs = 0;
     std::optional<int> rpcError; // JSON-RPC error code instead of the answer
     std::optional<int> result; // business code instead of the answer ("errorcode" or number)
+    // The whole "result" instead of the answer, whatever it holds (a peer that breaks the
+    // method's convention).
+    std::optional<QJsonValue> rawResult;
     std::optional<int> httpStatus; // HTTP status with the answer
     bool drop = false; // close the connection without an answer
     // Downloads only: announce the whole length but close after this many body bytes.

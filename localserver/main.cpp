@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -23,6 +24,19 @@ namespace {
 constexpr int AlreadyRunningExit = 3;
 
 int signalPipe[2] = { -1, -1 };
+
+// Beside the lock: the port a serving server answers on, for a run that finds the folder in use
+// (scripts/run, whatever runtime folder it has). Only meaningful while the lock is held.
+const char *const PortFileName = "lumetra-server.port";
+
+bool writePortFile(const QString &path, quint16 port)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::number(port) + '\n');
+    return file.commit();
+}
 
 void onSignal(int)
 {
@@ -150,6 +164,9 @@ int main(int argc, char *argv[])
         }
         return AlreadyRunningExit;
     }
+    // A killed server's port is no longer true; until this one listens there is none.
+    const QString portFile = QDir(options.dataDir).filePath(QString::fromLatin1(PortFileName));
+    QFile::remove(portFile);
 
     // Stop cleanly on SIGINT/SIGTERM so SQLite is closed properly. Installed before the start, so
     // a signal during it (the demo account's scans take a while) stops the server once it is up.
@@ -172,11 +189,14 @@ int main(int argc, char *argv[])
     } else if (QFile::exists(demoFile)) {
         out << "demo account: login and password in " << demoFile << " (readable only by you)\n";
     }
+    if (!writePortFile(portFile, server.httpPort()))
+        err << "lumetra-server: cannot write " << portFile << "\n";
     out << "http-port: " << server.httpPort() << "\n";
     out << "relay-port: " << server.relayPort() << "\n";
     out.flush();
 
     const int rc = app.exec();
     server.stop();
+    QFile::remove(portFile);
     return rc;
 }

@@ -95,7 +95,9 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
     const QJsonValue loginData = params.value(QStringLiteral("logindata"));
     const AuthResult auth
         = loginData.isString() ? m_core.accounts().authenticate(loginData.toString()) : AuthResult {};
-    if (fault.result) {
+    if (fault.rawResult) {
+        result = *fault.rawResult;
+    } else if (fault.result) {
         result = refusal(it->convention, *fault.result);
     } else if (auth.code != 0) {
         result = refusal(it->convention, auth.code);

@@ -55,3 +55,41 @@ server_serving() {
     [ -f "$lock" ] || return 1
     ! flock -n "$lock" true 2>/dev/null
 }
+
+# server_port DATA: the HTTP port of the stand-in server that serves DATA, as that server wrote it
+# beside its lock; nothing when none serves it. A server that has just started writes the port once
+# it listens, so this waits for it (up to LUMETRA_SERVER_PORT_WAIT seconds, default 120).
+server_port() {
+    local file="$1/lumetra-server.port" port="" waited=0 limit="${LUMETRA_SERVER_PORT_WAIT:-120}"
+    while server_serving "$1"; do
+        port="$(head -n 1 "$file" 2>/dev/null || true)"
+        if [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -gt 0 ]; then
+            echo "$port"
+            return 0
+        fi
+        [ "$waited" -ge "$((limit * 10))" ] && break
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+
+# use_standin_server SERVER DATA: the stand-in server for a run. Where one already serves DATA (an
+# earlier run's, or one started by hand), a second would write the same folder, so the run uses
+# that one on the port it wrote beside its lock; otherwise SERVER starts on DATA at
+# LUMETRA_SERVER_PORT (default 8765). Sets server_port_in_use, and server_pid when it started one.
+use_standin_server() {
+    local server="$1" data="$2"
+    if server_serving "$data"; then
+        if ! server_port_in_use="$(server_port "$data")"; then
+            echo "error: a stand-in server holds $data but has not written its port" \
+                "($data/lumetra-server.port); stop it or set LUMETRA_SERVER_DATA to another folder" >&2
+            return 1
+        fi
+        echo "Using the stand-in server that already serves $data (port $server_port_in_use)" >&2
+        return 0
+    fi
+    server_port_in_use="${LUMETRA_SERVER_PORT:-8765}"
+    "$server" --data "$data" --http-port "$server_port_in_use" &
+    server_pid=$!
+}

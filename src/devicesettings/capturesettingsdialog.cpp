@@ -311,7 +311,8 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     if (!record)
         return;
 
-    m_fingerPanel->setPicture(m_controller->imageFiltered(), record->filtered, true, false);
+    // The picture as captured (as the ellipse tab shows it), coloured by the filtered spectrum.
+    m_fingerPanel->setPicture(m_controller->image(), record->filtered, true, false);
     m_fingerPanel->setNoiseLevel(record->noiseLevel);
     m_fingerPanel->loadAnalysis(*record);
     m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());

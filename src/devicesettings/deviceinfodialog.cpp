@@ -15,11 +15,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
+// A time or count of the reply; missing, and anything no 64-bit whole number can hold (a text,
+// 1e300, infinity), reads as 0.
 qint64 deviceInfoNumber(const QJsonObject &object, const char *key)
 {
-    return static_cast<qint64>(object.value(QLatin1String(key)).toDouble(0));
+    const double value = object.value(QLatin1String(key)).toDouble(0);
+    if (!std::isfinite(value) || std::abs(value) >= 9.2e18)
+        return 0;
+    return static_cast<qint64>(value);
 }
 
 } // namespace
@@ -108,8 +116,12 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage &response)
     if (response.type() == QJsonRpcMessage::Response) {
         const QJsonValue result = response.result();
         const QJsonObject answer = result.toObject();
-        const qint64 errorCode = deviceInfoNumber(answer, "errorcode");
-        if (!result.isObject()) {
+        // A missing code is success; one that is no whole number (0.5, "0") is no answer.
+        const QJsonValue codeValue = answer.value(QStringLiteral("errorcode"));
+        const std::optional<int> code
+            = codeValue.isUndefined() ? std::optional<int>(0) : ContentSource::resultCode(codeValue);
+        const qint64 errorCode = code.value_or(-1);
+        if (!result.isObject() || !code) {
             // A reply that is no record at all is not "no record of the device".
             showError(QStringLiteral("Err: %1 (%2) errcode: %3")
                           .arg(tr("Invalid return value"))

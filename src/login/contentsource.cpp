@@ -4,6 +4,9 @@
 #include "serverlog.h"
 #include "simplecrypt.h"
 
+#include <cmath>
+#include <limits>
+
 ContentSource::ContentSource(QObject *parent)
     : QObject(parent)
 {
@@ -56,14 +59,28 @@ bool ContentSource::responseResult(const QJsonRpcMessage &response, QJsonValue &
     return true;
 }
 
+std::optional<int> ContentSource::resultCode(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number
+        || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(number);
+}
+
 int ContentSource::numberResult(const QString &method, const QJsonValue &value)
 {
-    if (value.isDouble())
-        return value.toInt();
+    if (const auto code = resultCode(value))
+        return *code;
     // A number method that answers something else has not succeeded; an object speaks through its
     // "errorcode".
-    if (value.isObject() && value.toObject().value(QStringLiteral("errorcode")).isDouble())
-        return value.toObject().value(QStringLiteral("errorcode")).toInt();
+    if (value.isObject()) {
+        if (const auto code = resultCode(value.toObject().value(QStringLiteral("errorcode"))))
+            return *code;
+    }
     serverLog(QStringLiteral("Err: %1 answered no number").arg(method));
     return -1;
 }

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <optional>
+
 class ContentSource : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
     // number method answered (-1 when it answered none).
     static bool responseResult(const QJsonRpcMessage &response, QJsonValue &result);
     static int numberResult(const QString &method, const QJsonValue &value);
+    // A result code as the server sent it: a JSON number that is a whole number in int range.
+    // Nothing for any other value (2.5 or 1e10 must not read as a truncated or default code).
+    static std::optional<int> resultCode(const QJsonValue &value);
 
     // The plain text of the login data for the given login and digest.
     static QString loginDataPlainText(const QString &login, const QString &password);

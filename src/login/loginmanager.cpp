@@ -147,13 +147,16 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
     const QJsonValue resultValue = response.result();
     const QJsonValue code = resultValue.toObject().value(QStringLiteral("errorcode"));
     // An answer object without "errorcode" is a success (the code reads as 0); one whose code is
-    // not a number, or an answer that is no object at all, says nothing about the login.
-    if (!resultValue.isObject() || (!code.isUndefined() && !code.isDouble())) {
+    // not a whole number in int range, or an answer that is no object at all, says nothing about
+    // the login.
+    const std::optional<int> sent
+        = code.isUndefined() ? std::optional<int>(0) : ContentSource::resultCode(code);
+    if (!resultValue.isObject() || !sent) {
         serverLog(QStringLiteral("Err: user_getInfo answered without a usable result code"));
         emit endlogin(tr("Invalid answer from server."));
         return;
     }
-    const int errorCode = code.toInt(0);
+    const int errorCode = *sent;
     if (errorCode != 0) {
         emit endlogin(messageForCode(errorCode));
         return;

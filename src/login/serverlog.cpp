@@ -6,3 +6,9 @@ void serverLog(const QString &text)
 {
     DebugLogger::instance()->write(text);
 }
+
+void serverLogMessage(const QString &direction, const QString &indentedJson)
+{
+    // The stream's own spacing puts one blank after each part: "sending: " + " " + "{...}" + " ".
+    DebugLogger::Helper().noquote() << direction << indentedJson;
+}

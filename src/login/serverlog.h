@@ -6,3 +6,8 @@
 #include <QString>
 
 void serverLog(const QString &text);
+
+// A JSON-RPC message in the program log: the direction word ("sending:", "received:"), a blank
+// and the indented document, as one entry. The log viewer folds entries of that shape into one
+// clickable line.
+void serverLogMessage(const QString &direction, const QString &indentedJson);

@@ -2,6 +2,7 @@
 
 #include "feedmodel.h"
 #include "feedreader.h"
+#include "languagemanager.h"
 #include "linkopener.h"
 #include "newsfeeddelegate.h"
 #include "overlaywidget.h"
@@ -22,6 +23,7 @@ FeedWindow::FeedWindow(FeedReader *reader, QWidget *parent)
     connect(m_ui->FeedList, &QListView::clicked, this, &FeedWindow::on_FeedList_clicked);
     m_delegate = new NewsFeedDelegate(this);
     m_ui->FeedList->setItemDelegate(m_delegate);
+    followLanguage();
     m_ui->FeedList->setModel(m_reader->model());
     m_ui->FeedList->viewport()->setCursor(Qt::PointingHandCursor);
 
@@ -52,6 +54,22 @@ void FeedWindow::on_FeedList_clicked(QModelIndex index)
     const QString link = index.data(FeedModel::LinkRole).toString();
     m_reader->setRead(index.row());
     LinkOpener::open(QUrl(link));
+}
+
+void FeedWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        followLanguage();
+    }
+}
+
+void FeedWindow::followLanguage()
+{
+    // The language manager stores the chosen code before Qt delivers the change to the windows.
+    m_delegate->setLocale(LanguageManager::chosenLocale());
+    m_ui->FeedList->viewport()->update();
 }
 
 void FeedWindow::paintEvent(QPaintEvent *event)

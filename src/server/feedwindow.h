@@ -2,7 +2,8 @@
 
 // The popup list of news items over a FeedReader (borrowed; it outlives the window). Clicking an
 // item marks it read and opens its link; "Read all" marks everything and closes the popup. The
-// window is made once and shown again on each use.
+// window is made once and shown again on each use. Dates follow the interface language, also
+// after a switch while the window exists.
 
 #include <QModelIndex>
 #include <QWidget>
@@ -30,9 +31,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void on_FeedList_clicked(QModelIndex index);
+    void followLanguage();
 
     std::unique_ptr<Ui::FeedWindow> m_ui;
     FeedReader *m_reader = nullptr;

@@ -35,6 +35,11 @@ NewsFeedDelegate::NewsFeedDelegate(QObject *parent)
 {
 }
 
+QString NewsFeedDelegate::dateText(const QDateTime &date) const
+{
+    return date.isValid() ? m_locale.toString(date, QLocale::LongFormat) : QString();
+}
+
 QFont NewsFeedDelegate::titleFont(const QStyleOptionViewItem &option, bool unread) const
 {
     QFont font = scaledFont(option, 6, 5);
@@ -85,8 +90,8 @@ void NewsFeedDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(date);
     painter->setPen(QColor(164, 164, 164));
     const QDateTime pubDate = index.data(FeedModel::PubDateRole).toDateTime();
-    const QString dateText = pubDate.isValid() ? m_locale.toString(pubDate, QLocale::LongFormat) : QString();
-    const QString elided = QFontMetrics(date).elidedText(dateText, option.textElideMode, rect.width());
+    const QString elided
+        = QFontMetrics(date).elidedText(dateText(pubDate), option.textElideMode, rect.width());
     painter->drawText(rect, alignment | Qt::TextSingleLine, elided, &drawn);
     rect.setTop(rect.top() + drawn.height() + m_margin);
 

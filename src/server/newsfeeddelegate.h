@@ -5,6 +5,7 @@
 // The description is laid out without loading any resource it names, so a feed can make the
 // list neither read local files nor wait on devices.
 
+#include <QDateTime>
 #include <QLocale>
 #include <QStyledItemDelegate>
 
@@ -24,6 +25,8 @@ public:
     // The locale of the interface language, for the dates.
     void setLocale(const QLocale &locale) { m_locale = locale; }
     QLocale locale() const { return m_locale; }
+    // The date line of an item: long format in that locale; empty for an invalid date.
+    QString dateText(const QDateTime &date) const;
 
     int margin() const { return m_margin; }
     int descriptionHeightLimit() const { return m_descriptionHeightLimit; }

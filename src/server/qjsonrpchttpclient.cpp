@@ -42,7 +42,7 @@ QNetworkReply *QJsonRpcHttpClient::post(const QJsonRpcMessage &message)
         request.setSslConfiguration(*m_sslConfiguration);
 
     const QByteArray body = message.toJson(true);
-    serverLog(QStringLiteral("sending: ") + TrafficRedaction::body(body));
+    serverLogMessage(QStringLiteral("sending: "), TrafficRedaction::body(body));
     return m_manager->post(request, body);
 }
 

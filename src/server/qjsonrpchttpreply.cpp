@@ -90,7 +90,9 @@ void QJsonRpcHttpReply::networkReplyFinished()
             m_response = m_request.createErrorResponse(
                 -32700, QStringLiteral("unable to process incoming JSON data"), bodyText(body));
         } else {
-            serverLog(QStringLiteral("received: ") + TrafficRedaction::body(body));
+            // Logged indented as the requests are, whatever layout the server chose.
+            serverLogMessage(QStringLiteral("received: "),
+                             TrafficRedaction::body(document.toJson(QJsonDocument::Indented)));
             const QJsonRpcMessage message = QJsonRpcMessage::fromObject(document.object());
             if (message.type() != QJsonRpcMessage::Response && message.type() != QJsonRpcMessage::Error) {
                 // An object that answers nothing (no "result", no "error") is no response.

@@ -56,6 +56,7 @@ void RemoteDownloadSource::startDownload()
     const int id = runningId();
     QNetworkRequest request(downloadUrl(id));
     m_reply = NetworkManager::get(request, false);
+    m_received = 0;
     serverLog(QStringLiteral("Download %1 from %2").arg(id).arg(TrafficRedaction::url(request.url())));
     connect(m_reply, &QNetworkReply::downloadProgress, this, &RemoteDownloadSource::downloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &RemoteDownloadSource::downloadFinished);
@@ -64,8 +65,11 @@ void RemoteDownloadSource::startDownload()
 
 void RemoteDownloadSource::downloadReadyRead()
 {
-    if (m_reply)
-        writeReceived(m_reply->readAll());
+    if (!m_reply)
+        return;
+    const QByteArray bytes = m_reply->readAll();
+    m_received += bytes.size();
+    writeReceived(bytes);
 }
 
 void RemoteDownloadSource::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -84,11 +88,21 @@ void RemoteDownloadSource::downloadFinished()
     if (!reply)
         return;
     m_reply = nullptr;
-    const bool isError = reply->error() != QNetworkReply::NoError;
-    if (!isError)
-        writeReceived(reply->readAll());
-    const QString errorText
-        = isError ? TrafficRedaction::stripUrl(reply->errorString(), reply->url()) : QString();
+    bool isError = reply->error() != QNetworkReply::NoError;
+    QString errorText = isError ? TrafficRedaction::stripUrl(reply->errorString(), reply->url()) : QString();
+    if (!isError) {
+        const QByteArray rest = reply->readAll();
+        m_received += rest.size();
+        writeReceived(rest);
+        // The network layer drops the announced length when it unpacks a compressed body, so a
+        // length that is there counts the bytes read.
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced >= 0 && m_received != announced) {
+            isError = true;
+            errorText = tr("The download ended after %1 of %2 bytes.").arg(m_received).arg(announced);
+        }
+    }
     if (isError)
         serverLog(QStringLiteral("Download failed: %1").arg(errorText));
     disconnect(reply, nullptr, this, nullptr);

@@ -3,7 +3,9 @@
 // The download source that fetches its files by HTTP GET. The URL pattern names the query items
 // whose values are "%1" (login), "%2" (password digest) and "%3" (id); the values are put in
 // percent-encoded through QUrlQuery, never pasted into the URL text. The body streams into the
-// cache file; error texts and log lines never carry the URL's query.
+// cache file; error texts and log lines never carry the URL's query. A body shorter than its
+// announced length is a failed download: the network layer may end a reply without error when the
+// server closes the connection early, and a cut-off file must never be kept as a whole one.
 
 #include "downloadsource.h"
 
@@ -39,4 +41,5 @@ private slots:
 private:
     QString m_urlPattern;
     QPointer<QNetworkReply> m_reply;
+    qint64 m_received = 0;
 };

@@ -92,6 +92,11 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
     QCOMPARE(dialog.valueLabel(QStringLiteral("SpectrumHistogramIntesityLabel"))->text(),
              QStringLiteral("No"));
     QVERIFY(!dialog.fingerPanel()->getOriginalImage().isNull());
+    // The finger tab shows the picture as captured, as the ellipse tab does, not the filtered one.
+    const auto grey = [](const QImage &image) { return image.convertToFormat(QImage::Format_Grayscale8); };
+    QVERIFY(grey(controller->image()) != grey(controller->imageFiltered()));
+    QCOMPARE(grey(dialog.fingerPanel()->getOriginalImage()), grey(controller->image()));
+    QCOMPARE(grey(dialog.ellipseEditor()->image()), grey(controller->image()));
     QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().size(), 256);
     for (int level : { 0, 17, 255 })
         QCOMPARE(dialog.histogram()->spectrumValue(level), record->spectrum[size_t(level)]);

@@ -3,12 +3,15 @@
 #include "debuglogger.h"
 #include "deviceinfodialog.h"
 #include "devicesettingsrig.h"
+#include "faultinjector.h"
 #include "informationlabel.h"
 #include "networkmanager.h"
+#include "servercore.h"
 #include "serverfixture.h"
 #include "utils.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +33,8 @@ private slots:
     void unknownDeviceStaysUnknown();
     void refusedRequestShowsTheError();
     void unreachableServerShowsTheError();
+    void oddRepliesAreReadSafely_data();
+    void oddRepliesAreReadSafely();
 
 private:
     void signIn(const QString &password);
@@ -166,6 +171,59 @@ void TestDeviceInfoDialog::unreachableServerShowsTheError()
     AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
     ContentSourceManager::init();
+}
+
+void TestDeviceInfoDialog::oddRepliesAreReadSafely_data()
+{
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<bool>("error");
+    // InitDateLabel, LastCaptureLabel, LastCalLabel, ExpCountLabel, ScansCountLabel; "first" is
+    // the date of 1700000000.
+    QTest::addColumn<QStringList>("rows");
+
+    const QString info = QStringLiteral(R"("deviceinfo":{"firststart":1700000000,"laststart":1700000600,)"
+                                        R"("lastcalibration":0,"expcount":4,"scancount":9})");
+    const QStringList unknown { "Unknown", "Unknown", "Unknown", "Unknown", "Unknown" };
+    QTest::newRow("fractional code") << QStringLiteral("{\"errorcode\":0.5,%1}").arg(info).toUtf8() << true
+                                     << unknown;
+    QTest::newRow("code as text") << QStringLiteral("{\"errorcode\":\"0\",%1}").arg(info).toUtf8() << true
+                                  << unknown;
+    QTest::newRow("code beyond int") << QStringLiteral("{\"errorcode\":4294967296,%1}").arg(info).toUtf8()
+                                     << true << unknown;
+    QTest::newRow("no code") << QStringLiteral("{%1}").arg(info).toUtf8() << false
+                             << QStringList { "first", "last", "Unknown", "4", "9" };
+    QTest::newRow("numbers no 64-bit integer holds")
+        << QByteArray(R"({"errorcode":0,"deviceinfo":{"firststart":1700000000,"laststart":1e20,)"
+                      R"("lastcalibration":-1e300,"expcount":1e30,"scancount":"many"}})")
+        << false << QStringList { "first", "Unknown", "Unknown", "0", "0" };
+}
+
+void TestDeviceInfoDialog::oddRepliesAreReadSafely()
+{
+    QFETCH(QByteArray, result);
+    QFETCH(bool, error);
+    QFETCH(QStringList, rows);
+
+    Fault fault;
+    fault.rawResult = QJsonDocument::fromJson(result).object();
+    QVERIFY(!fault.rawResult->toObject().isEmpty());
+    m_server->server().core().faults().setFault(QStringLiteral("dev_getDeviceInfo"), fault);
+    DeviceInfoDialog dialog(kEmulatorChip, QStringLiteral("SN-8"));
+    dialog.show();
+    const bool answered = waitForAnswer(dialog);
+    m_server->server().core().faults().clear();
+    QVERIFY(answered);
+    QCOMPARE(dialog.errorLabel()->isVisibleTo(&dialog), error);
+    const char *names[]
+        = { "InitDateLabel", "LastCaptureLabel", "LastCalLabel", "ExpCountLabel", "ScansCountLabel" };
+    for (int i = 0; i < rows.size(); ++i) {
+        QString expected = rows.at(i);
+        if (expected == QLatin1String("first"))
+            expected = formatExpTimes(1700000000, 0, false);
+        else if (expected == QLatin1String("last"))
+            expected = formatExpTimes(1700000600, 0, false);
+        QCOMPARE(dialog.valueLabel(QLatin1String(names[i]))->text(), expected);
+    }
 }
 
 QTEST_MAIN(TestDeviceInfoDialog)

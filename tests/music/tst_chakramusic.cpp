@@ -18,6 +18,9 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // The generator over small samples of our own: where each chakra's two tracks lie in the mix, what
@@ -63,6 +66,51 @@ private:
 };
 
 namespace {
+
+// Loads and pitch-shifts a sample in a child process and tells how that ended: "refused: <message>",
+// "accepted", or the signal that stopped the child. The audio library stops the whole program
+// with an assertion on a format it cannot take, so a sample that must be refused before it gets
+// there is tried where a failure cannot take the test program down with it.
+QString outcomeInChild(const QString &file)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return QStringLiteral("no child");
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string outcome;
+        try {
+            ChakraSample sample;
+            sample.loadAndProcess(file, 2.0, 1.0f);
+            outcome = "accepted";
+        } catch (const std::exception &e) {
+            outcome = std::string("refused: ") + e.what();
+        }
+        [[maybe_unused]] const auto written = ::write(fds[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray text;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        text.append(buffer, int(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status))
+        return QStringLiteral("stopped by signal %1 in the audio library").arg(WTERMSIG(status));
+    return QString::fromStdString(text.toStdString());
+}
 
 // Keeps every block the generator writes.
 class RecordingWriter : public ChakraMusicWriter
@@ -336,6 +384,9 @@ void TestChakraMusic::sampleFailures()
 {
     QFETCH(QString, sample);
     QFETCH(QString, error);
+    // First where a sample that reaches the audio library cannot stop the test program.
+    if (error.startsWith(QLatin1String("Unsupported WAV format")))
+        QCOMPARE(outcomeInChild(sample), QStringLiteral("refused: ") + error);
     std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
     params[3].sampleFile = sample;
     const QString output = m_dir.filePath(QStringLiteral("failed.wav"));
@@ -364,9 +415,9 @@ void TestChakraMusic::channelLimit_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<QString>("error");
-    QTest::newRow("15 channels, the most taken") << ChakraSample::MaxChannels << QString();
-    QTest::newRow("16 channels") << ChakraSample::MaxChannels + 1
-                                 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.");
+    QTest::newRow("15 channels, the most taken") << 15 << QString();
+    QTest::newRow("16 channels") << 16 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.");
+    QTest::newRow("24 channels") << 24 << QStringLiteral("Unsupported WAV format: 24 channels at 44100 Hz.");
 }
 
 void TestChakraMusic::channelLimit()
@@ -378,6 +429,10 @@ void TestChakraMusic::channelLimit()
     const int frames = 8000;
     const QString file = makeSample(QStringLiteral("channels%1.wav").arg(channels), channels, frames,
                                     [](int i, int c) { return 0.2f * float(std::sin(0.01 * (c + 1) * i)); });
+    // A refusal is checked first in a child: a limit moved past what the audio library takes
+    // must fail here, not stop the test program.
+    if (!error.isEmpty())
+        QCOMPARE(outcomeInChild(file), QStringLiteral("refused: ") + error);
     ChakraSample sample;
     QString thrown;
     try {

@@ -2,7 +2,8 @@
 # The runtime folder scripts/run gives the program: where the session has none or an unusable one,
 # one folder per user (0700, ours, the same for every run, so a second run finds the first one's
 # program), or a private one removed afterwards where that folder is not safe to use; the session's
-# own otherwise. And how a run tells that a stand-in server already serves a data folder.
+# own otherwise. And how a run tells that a stand-in server already serves a data folder, and on
+# which port.
 # Arguments: the source folder, the build's picture tool (optional), the stand-in server (optional).
 set -u
 source "$1/scripts/common.sh"
@@ -90,9 +91,46 @@ if [ -n "${3:-}" ]; then
     done
     grep -q '^http-port:' "$scratch/server.out" || fail "the server did not start"
     server_serving "$data" || fail "the running server not seen"
+    real_port="$(sed -n 's/^http-port: //p' "$scratch/server.out")"
+    [ "$(server_port "$data")" = "$real_port" ] || fail "port beside the lock: $(server_port "$data"), not $real_port"
+
+    # A run with another runtime folder (or none of the first run's files) uses that server on
+    # its own port, starts none, and a second server refused by the lock leaves the port alone.
+    hand_started="$server_pid"
+    other_runtime="$(mktemp -d)"
+    server_pid=""
+    server_port_in_use=""
+    XDG_RUNTIME_DIR="$other_runtime" LUMETRA_SERVER_PORT=1 use_standin_server "$3" "$data" 2>/dev/null \
+        || fail "the serving server not reused"
+    [ "$server_port_in_use" = "$real_port" ] || fail "reused on port $server_port_in_use, not $real_port"
+    [ -z "$server_pid" ] || fail "a second server was started"
+    rmdir "$other_runtime"
+    ASAN_OPTIONS=detect_leaks=0 "$3" --data "$data" --http-port 0 --relay-port 0 --no-demo \
+        >/dev/null 2>&1 && fail "a second server served the same folder"
+    [ "$(server_port "$data")" = "$real_port" ] || fail "the refused server changed the port"
+    server_pid="$hand_started"
+
     kill -9 "$server_pid"
     wait "$server_pid" 2>/dev/null
     server_pid=""
     server_serving "$data" && fail "a killed server still seen"
+    # Its port file stays behind, but names no server.
+    server_port "$data" >/dev/null && fail "a killed server's port still given"
+
+    # The next server replaces the stale port with its own and takes it away when it stops.
+    ASAN_OPTIONS=detect_leaks=0 "$3" --data "$data" --http-port 0 --relay-port 0 --no-demo \
+        >"$scratch/server2.out" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 600); do
+        grep -q '^http-port:' "$scratch/server2.out" && break
+        kill -0 "$server_pid" 2>/dev/null || fail "the next server ended: $(cat "$scratch/server2.out")"
+        sleep 0.1
+    done
+    next_port="$(sed -n 's/^http-port: //p' "$scratch/server2.out")"
+    [ -n "$next_port" ] && [ "$(server_port "$data")" = "$next_port" ] || fail "next server's port not beside the lock"
+    kill -TERM "$server_pid"
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+    [ ! -e "$data/lumetra-server.port" ] || fail "a stopped server left its port behind"
 fi
 echo PASS

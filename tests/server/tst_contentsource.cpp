@@ -84,6 +84,10 @@ void TestContentSource::numberResults_data()
     QTest::newRow("text") << QByteArray(R"("0")") << false << -1;
     QTest::newRow("null") << QByteArray("null") << false << -1;
     QTest::newRow("error response") << QByteArray() << true << -1;
+    QTest::newRow("fraction") << QByteArray("0.5") << false << -1;
+    QTest::newRow("beyond int") << QByteArray("1e10") << false << -1;
+    QTest::newRow("object with fractional code") << QByteArray(R"({"errorcode":0.25})") << false << -1;
+    QTest::newRow("whole number written as fraction") << QByteArray("3.0") << false << 3;
 }
 
 void TestContentSource::numberResults()

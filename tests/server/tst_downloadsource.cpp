@@ -2,6 +2,8 @@
 #include "remotedownloadsource.h"
 #include "testhttpserver.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,8 @@ private slots:
     void queueNewestFirst();
     void failedDownloads_data();
     void failedDownloads();
+    void cutOffBodyIsNeverWhole_data();
+    void cutOffBodyIsNeverWhole();
     void integrity_data();
     void integrity();
     void unreadableCachedFileCountsAsAbsent();
@@ -206,6 +210,60 @@ void TestDownloadSource::failedDownloads()
         QVERIFY(!error.isEmpty());
         QVERIFY2(!error.contains(QStringLiteral("pass")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("0123456789abcdef")), qPrintable(error));
+    }
+}
+
+void TestDownloadSource::cutOffBodyIsNeverWhole_data()
+{
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("closeAfter");
+
+    QTest::newRow("half of the body, closed at once") << 25000 << 0;
+    QTest::newRow("half of the body, closed a little later") << 25000 << 30;
+    QTest::newRow("all but one byte, closed later") << 49999 << 100;
+    QTest::newRow("headers only, closed later") << 0 << 100;
+}
+
+// A peer that announces the whole length, sends a part and closes the connection a moment later.
+// Depending on how the close meets the network layer's reading, the layer may end such a reply
+// without an error; every one of them must still fail.
+void TestDownloadSource::cutOffBodyIsNeverWhole()
+{
+    QFETCH(int, sent);
+    QFETCH(int, closeAfter);
+
+    const QByteArray body = scanFile(50000);
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost));
+    connect(&peer, &QTcpServer::newConnection, &peer, [&] {
+        while (QTcpSocket *socket = peer.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &body, sent, closeAfter] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(sent));
+                socket->flush();
+                QTimer::singleShot(closeAfter, socket, [socket] { socket->disconnectFromHost(); });
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    RemoteDownloadSource source(m_cache, DownloadSource::ScanFile, QStringLiteral("kvx"),
+                                QStringLiteral("http://127.0.0.1:") + QString::number(peer.serverPort())
+                                    + QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3"));
+    source.setLoginPassword(QStringLiteral("alice"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    QSignalSpy finished(&source, &DownloadSource::finished);
+    // Queued together: each download starts as soon as the one before has ended.
+    constexpr int Count = 16;
+    for (int id = 1; id <= Count; ++id)
+        source.append(id);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), Count, 60000);
+    for (const QList<QVariant> &ended : qAsConst(finished)) {
+        const int id = ended.at(0).toInt();
+        QVERIFY2(ended.at(1).toBool(), qPrintable(QStringLiteral("download %1 ended whole").arg(id)));
+        QVERIFY(!ended.at(2).toString().isEmpty());
+        QVERIFY(!source.exists(id));
+        QVERIFY(!QFile::exists(source.getTempCacheFileName(id)));
     }
 }
 

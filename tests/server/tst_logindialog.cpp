@@ -2,6 +2,7 @@
 #include "colorcontrast.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "fakethemechangedetector.h"
 #include "informationlabel.h"
 #include "languageitem.h"
 #include "languagemanager.h"
@@ -14,7 +15,6 @@
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
-#include "fakethemechangedetector.h"
 #include "thememanager.h"
 #include "userdata.h"
 
@@ -578,7 +578,6 @@ void TestLoginDialog::logoPicture()
     }
 }
 
-
 void TestLoginDialog::logoReadsOnTheTheme_data()
 {
     QTest::addColumn<bool>("dark");
@@ -607,9 +606,9 @@ void TestLoginDialog::logoReadsOnTheTheme()
     const QPixmap logo = label->pixmap(Qt::ReturnByValue);
     const QSize logoSize = logo.size() / logo.devicePixelRatio();
     QCOMPARE(logoSize, QSize(250, 75));
-    const QRect logoRect = QStyle::alignedRect(label->layoutDirection(), label->alignment(), logoSize,
-                                               label->contentsRect())
-                               .translated(label->mapTo(&dialog, QPoint(0, 0)));
+    const QRect logoRect
+        = QStyle::alignedRect(label->layoutDirection(), label->alignment(), logoSize, label->contentsRect())
+              .translated(label->mapTo(&dialog, QPoint(0, 0)));
     const QImage shown = dialog.grab().toImage();
     // With LUMETRA_TEST_SHOTS naming a folder, the dialog's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
@@ -621,7 +620,9 @@ void TestLoginDialog::logoReadsOnTheTheme()
     int readable = 0;
     for (int x = 85; x < 245; ++x) {
         for (int y = 20; y < 60; ++y)
-            readable += contrastRatio(shown.pixelColor(logoRect.topLeft() + QPoint(x, y)), background) >= 4.5 ? 1 : 0;
+            readable += contrastRatio(shown.pixelColor(logoRect.topLeft() + QPoint(x, y)), background) >= 4.5
+                ? 1
+                : 0;
     }
     QVERIFY2(readable > 1000, qPrintable(QString::number(readable)));
     theme->setDarkTheme(false);
@@ -792,7 +793,7 @@ void TestLoginDialog::choosingLanguageRetranslates()
         return texts;
     };
     auto *box = child<QComboBox>(dialog, "LangBox");
-    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Login"));
     QVERIFY(labelTexts(dialog).contains(QStringLiteral("Login")));
 
     chooseLanguage(box, QStringLiteral("de"));
@@ -823,12 +824,12 @@ void TestLoginDialog::choosingLanguageRetranslates()
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
     QVERIFY(labelTexts(dialog).contains(QString::fromUtf8("كلمة المرور")));
-    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Login"));
 
     chooseLanguage(box, QStringLiteral("en"));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Log in"));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Login"));
     QVERIFY(labelTexts(dialog).contains(QStringLiteral("Password")));
 }
 

@@ -95,6 +95,16 @@ void TestLoginManager::resultCodes_data()
     QTest::newRow("code as text") << QByteArray(R"({"errorcode":"0"})") << false
                                   << "Invalid answer from server.";
     QTest::newRow("bare number") << QByteArray("0") << false << "Invalid answer from server.";
+    QTest::newRow("fractional code") << QByteArray(R"({"errorcode":2.5})") << false
+                                     << "Invalid answer from server.";
+    QTest::newRow("fraction below one")
+        << QByteArray(R"({"errorcode":0.5})") << false << "Invalid answer from server.";
+    QTest::newRow("code beyond int") << QByteArray(R"({"errorcode":1e10})") << false
+                                     << "Invalid answer from server.";
+    QTest::newRow("code below int") << QByteArray(R"({"errorcode":-1e10})") << false
+                                    << "Invalid answer from server.";
+    QTest::newRow("whole code written as fraction")
+        << QByteArray(R"({"errorcode":2.0})") << false << "Incorrect password, please try again.";
 }
 
 void TestLoginManager::resultCodes()

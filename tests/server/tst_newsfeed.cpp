@@ -3,6 +3,8 @@
 #include "feedmodel.h"
 #include "feedreader.h"
 #include "feedwindow.h"
+#include "languageitem.h"
+#include "languagemanager.h"
 #include "linkopener.h"
 #include "networkmanager.h"
 #include "newsfeeddelegate.h"
@@ -88,6 +90,7 @@ private slots:
     void download();
     void windowMarksAndOpensItems();
     void windowRefusesUnsafeLinks();
+    void windowDatesFollowTheLanguage();
     void delegateCutsLongDescriptions();
     void descriptionLoadsNoLocalFiles();
 
@@ -383,6 +386,52 @@ void TestNewsFeed::windowRefusesUnsafeLinks()
     }
     QCOMPARE(m_opened, QList<QUrl>({ QUrl(QStringLiteral("mailto:news@example.org")) }));
     QVERIFY(!reader.newItems());
+}
+
+void TestNewsFeed::windowDatesFollowTheLanguage()
+{
+    writeFeed(rss(rssItem(QStringLiteral("dated"), QStringLiteral("Dated"), QString(), QString(),
+                          QStringLiteral("Mon, 04 Mar 2024 10:00:00 +0000")))
+                  .toUtf8());
+    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(FEED_FIXTURE_TRANSLATIONS), QStringLiteral("en_US"));
+    int german = -1;
+    for (int i = 0; i < languages.getLanguagesVector().size(); ++i) {
+        if (languages.getLanguagesVector().at(i)->locale() == QLatin1String("de"))
+            german = i;
+    }
+    QVERIFY(german > 0);
+
+    FeedReader reader;
+    FeedWindow window(&reader);
+    auto *list = window.findChild<QListView *>(QStringLiteral("FeedList"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.loading(), 30000);
+    QCOMPARE(list->model()->rowCount(), 1);
+    const QDateTime date = list->model()->index(0, 0).data(FeedModel::PubDateRole).toDateTime();
+    QVERIFY(date.isValid());
+    // The tests run under the C locale; the interface language here is English.
+    QCOMPARE(window.delegate()->dateText(date),
+             QLocale(QLocale::English).toString(date, QLocale::LongFormat));
+
+    languages.setCurrentLangIndex(german);
+    const QString germanDate = QLocale(QLocale::German).toString(date, QLocale::LongFormat);
+    QTRY_COMPARE(window.delegate()->dateText(date), germanDate);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Neuigkeiten"));
+
+    // A window made while the language is already chosen starts with it.
+    FeedReader second;
+    FeedWindow later(&second);
+    QCOMPARE(later.delegate()->dateText(date), germanDate);
+
+    languages.setCurrentLangIndex(0);
+    QTRY_COMPARE(window.delegate()->dateText(date),
+                 QLocale(QLocale::English).toString(date, QLocale::LongFormat));
+    QCOMPARE(window.windowTitle(), QStringLiteral("News"));
+    QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 30000);
+    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
 }
 
 void TestNewsFeed::delegateCutsLongDescriptions()

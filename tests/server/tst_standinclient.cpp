@@ -4,12 +4,14 @@
 #include "appconfig.h"
 #include "contentsource.h"
 #include "contentsourcemanager.h"
+#include "debuglogger.h"
 #include "downloadsource.h"
 #include "ellipse.h"
 #include "faultinjector.h"
 #include "kvxdocument.h"
 #include "kvxnode.h"
 #include "loginmanager.h"
+#include "logviewer.h"
 #include "networkmanager.h"
 #include "remotecontentsource.h"
 #include "rpcworker.h"
@@ -18,6 +20,10 @@
 #include "testhttpserver.h"
 #include "userdata.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -74,6 +80,7 @@ private slots:
     void login_data();
     void login();
     void loginWithOldVersion();
+    void trafficFoldsInLogViewer();
     void fullScanAndDownload();
     void oneFingerScan();
     void foreignIdsAreRefused();
@@ -225,6 +232,60 @@ void TestStandinClient::loginWithOldVersion()
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
     QCOMPARE(message,
              QStringLiteral("You are using old version of Lumetra software. Please update your Lumetra."));
+}
+
+void TestStandinClient::trafficFoldsInLogViewer()
+{
+    DebugLogger::instance()->clear();
+    QCOMPARE(signIn(QStringLiteral("alice"), QStringLiteral("alice-pass")), QString());
+
+    LogViewer view;
+    view.resize(900, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.load(DebugLogger::instance()->getLogName(), DebugLogger::instance()->getLogPath()));
+    const QStringList shown = view.toPlainText().split(QLatin1Char('\n'));
+    int sent = -1;
+    int received = -1;
+    for (int line = 0; line < shown.size(); ++line) {
+        if (shown.at(line).mid(24) == QLatin1String("JSON sent (click to view)") && sent < 0)
+            sent = line;
+        if (shown.at(line).mid(24) == QLatin1String("JSON received (click to view)") && received < 0)
+            received = line;
+    }
+    QVERIFY2(sent >= 0 && received > sent, qPrintable(view.toPlainText()));
+    // No line of either document is shown unfolded.
+    QVERIFY(!view.toPlainText().contains(QLatin1String("\"method\"")));
+    QVERIFY(!view.toPlainText().contains(QLatin1String("\"errorcode\"")));
+
+    const auto plain = [](const QString &html) {
+        QTextDocument document;
+        document.setHtml(html);
+        return document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+    };
+    const QString request = plain(view.jsonMessage(sent));
+    QVERIFY2(request.startsWith(QLatin1String("sending:  {\n    \"id\": ")), qPrintable(request));
+    QVERIFY(request.contains(QLatin1String("\"method\": \"user_getInfo\"")));
+    QVERIFY(request.contains(QLatin1String("\"logindata\": \"***\"")));
+    const QString reply = plain(view.jsonMessage(received));
+    QVERIFY2(reply.startsWith(QLatin1String("received:  {\n    \"id\": ")), qPrintable(reply));
+    QVERIFY(reply.contains(QLatin1String("\"errorcode\": 0")));
+    QVERIFY(reply.contains(QLatin1String("\"fname\": \"Alice\"")));
+    QVERIFY(!(request + reply).contains(QLatin1String("alice-pass")));
+
+    // A click on the folded line opens the document.
+    const QTextBlock block = view.document()->findBlockByNumber(received);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.cursorRect(QTextCursor(block)).center() + QPoint(20, 0));
+    QLabel *label = nullptr;
+    const auto children = view.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->windowType() == Qt::Popup && child->isVisible())
+            label = qobject_cast<QLabel *>(child->findChild<QScrollArea *>()->widget());
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(), view.jsonMessage(received));
+    label->window()->close();
 }
 
 int TestStandinClient::newScan(RPCWorker &worker, int expType, qint64 card)

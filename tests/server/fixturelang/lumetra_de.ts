@@ -9,13 +9,21 @@
     </message>
 </context>
 <context>
+    <name>FeedWindow</name>
+    <message>
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Anmelden</translation>
     </message>
     <message>
