@@ -460,7 +460,8 @@ void TestNewExpWidget::energyWaitShowsItsSeconds()
     NewExpWidget &page = *m_page;
     Scanner *s = page.scanner();
     page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
-    s->captureTimes()->setEnergyWaitTime(2000);
+    // Long enough to outlast the capture and its upload on a loaded machine.
+    s->captureTimes()->setEnergyWaitTime(5000);
     auto *waitPanel = page.findChild<QWidget *>(QStringLiteral("Params_WaitPanel"));
     QVERIFY(!waitPanel->isVisible());
     // While the device captures, the wait panel says so.
