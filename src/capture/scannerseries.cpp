@@ -143,9 +143,8 @@ void Scanner::startVideo()
     m_videoFrameSize = size;
     if (!m_videoSink
         || !m_videoSink->start(path, entry.frameCount, entry.timeBase, size.width(), size.height())) {
+        // The recording goes on; the first frame, which the writer cannot take, ends the video.
         DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
-        setIsVideoRecording(false);
-        setError(tr("The video could not be started: this recording has no video."));
     }
 }
 

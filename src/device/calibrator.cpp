@@ -116,8 +116,7 @@ void Calibrator::clearRunState()
     m_spectrumMin = 0;
     m_spectrumWidth = 0;
     m_retryCounter = 0;
-    m_powerSteps = 0;
-    m_widthSteps = 0;
+    m_measuredLevels.clear();
     m_delayedSerieCount = 0;
     m_deviceSettled = false;
     m_paramsReady = false;
@@ -427,13 +426,7 @@ void Calibrator::endSerie()
     case FirstCheckSerie:
         if (!calcAndSetNewVoltageZf2(FirstCheckPowerSet, true))
             return;
-        if (!hasParameter(blackLevelName())) {
-            // Nothing to tune the spectrum with (the emulator): it is measured as it is.
-            DeviceServices::log(QStringLiteral("No black level to tune"));
-            m_state = MainSerie;
-            m_retryCounter = 0;
-            startCalibrationSerie(m_data.iParam("numImages"), false);
-        } else if (checkSpectrumMin() && checkSpectrumWidth()) {
+        if (checkSpectrumMin() && checkSpectrumWidth()) {
             m_state = MainSerie;
             m_retryCounter = 0;
             startCalibrationSerie(m_data.iParam("numImages"), false);
@@ -446,7 +439,7 @@ void Calibrator::endSerie()
     case MainSerie:
         if (!calcAndSetNewVoltageZf2(MainSerie, false))
             return;
-        if (m_data.iParam("powerDelta") != 0 && hasParameter(powerName())) {
+        if (m_data.iParam("powerDelta") != 0) {
             m_state = RestorePower;
             setPowerLevel(getPowerLevel() - m_data.iParam("powerDelta"), true);
         } else {
@@ -516,25 +509,18 @@ void Calibrator::ticker(int counter)
     startCalibrationSerie(m_data.iParam("numImages"), false);
 }
 
-bool Calibrator::hasParameter(const QString &name) const
+bool Calibrator::measuredFirstTime(int level)
 {
-    return m_controller->parameterExists(name);
-}
-
-int Calibrator::correctionLimit() const
-{
-    return qMax(1, m_data.iParam("maxRetriesCount"));
+    if (m_measuredLevels.contains(level))
+        return false;
+    m_measuredLevels.insert(level);
+    return true;
 }
 
 bool Calibrator::calcAndSetNewVoltage()
 {
     const int m = static_cast<int>(mean(m_areas));
     m_areas.clear();
-    if (!hasParameter(QStringLiteral("voltage"))) {
-        // A device without a voltage to set (the emulator) measures the cylinder as it is.
-        DeviceServices::log(QStringLiteral("midarea: %1, no voltage to correct").arg(m));
-        return false;
-    }
     const int old = m_controller->parameter(QStringLiteral("voltage")).toInt();
     const int low = m_data.iParam("lowAreaBound");
     const int high = m_data.iParam("highAreaBound");
@@ -546,19 +532,25 @@ bool Calibrator::calcAndSetNewVoltage()
         QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3").arg(m).arg(old).arg(old + step));
     if (step == 0)
         return false;
+    if (!measuredFirstTime(old)) {
+        // The voltages go round in a circle: the area never settles within its bounds.
+        DeviceServices::log(QStringLiteral("Voltage %1 was measured before.").arg(old));
+        return false;
+    }
     const int next = old + step;
     if ((step > 0 && next > m_data.iParam("highPowerLevel"))
         || (step < 0 && next < m_data.iParam("lowPowerLevel"))) {
         DeviceServices::log(QStringLiteral("Voltage out of bounds."));
         return false;
     }
-    if (++m_powerSteps > correctionLimit()) {
-        DeviceServices::log(QStringLiteral("The area does not follow the voltage."));
-        failWith(tr("Can't calibrate device."));
-        return false;
-    }
     DeviceServices::log(QStringLiteral("Set new params: %1 -> %2").arg(old).arg(next));
     m_controller->setParameter(QStringLiteral("voltage"), next);
+    // A voltage the device does not take (it has none, or its own bound holds it) would repeat
+    // the same series for ever: the correction ends as at the bounds above.
+    if (m_controller->parameter(QStringLiteral("voltage")).toInt() == old) {
+        DeviceServices::log(QStringLiteral("Voltage can't be changed."));
+        return false;
+    }
     m_controller->writeParameters();
     return true;
 }
@@ -578,25 +570,23 @@ bool Calibrator::calcAndSetNewVoltageZf2(CalibrationWorkState nextState, bool fi
         DeviceServices::log(QStringLiteral("Area in bounds."));
         return true;
     }
-    if (!hasParameter(powerName())) {
-        // A device without a power to set (the emulator) is measured as it is.
-        DeviceServices::log(QStringLiteral("No power to correct."));
-        return true;
-    }
     const int p = getPowerLevel();
     const int pulseK = m_data.iParam("pulseK");
     // A server-sent pulseK of 0 must not divide by zero: no step can be computed then.
     const int a = pulseK != 0 ? qRound((m - m_data.iParam("targetArea")) / pulseK) : 0;
     const int next = qMax(m_data.iParam("lowPowerLevel"), qMin(m_data.iParam("highPowerLevel"), p - a));
-    if (next != p) {
-        if (first && ++m_powerSteps > correctionLimit()) {
-            DeviceServices::log(QStringLiteral("The area does not follow the power."));
-            failWith(tr(kFailedText));
+    if (first && !measuredFirstTime(p)) {
+        // The power goes round in a circle: the area never settles within its bounds.
+        DeviceServices::log(QStringLiteral("Power %1 was measured before.").arg(p));
+    } else if (next != p) {
+        m_state = nextState;
+        setPowerLevel(next, false);
+        // A power the device does not take (it has none, or its own bound holds it) can move no
+        // further: the same series would repeat for ever.
+        if (getPowerLevel() != p) {
+            m_controller->writeParameters();
             return false;
         }
-        m_state = nextState;
-        setPowerLevel(next, true);
-        return false;
     }
     DeviceServices::log(QStringLiteral("Cant change power."));
     failWith(tr(kFailedText));
@@ -648,16 +638,23 @@ void Calibrator::tuneLevels()
         return;
     }
     if (minOk) {
-        if (++m_widthSteps > correctionLimit()) {
-            DeviceServices::log(QStringLiteral("The spectrum does not widen."));
-            failWith(tr("Can't calibrate device."));
-            return;
-        }
         const int d = m_data.iParam("spectrumWidth") - m_spectrumWidth;
         const double contrastStep = m_data.dParam("contrastStep");
         const double blackStep = m_data.dParam("blackLevelStepContrast");
-        changeBrightnessAndContrast(0, contrastStep != 0 ? qRound(d / contrastStep) : 0);
-        setBlackLevel(getBlackLevel() - (blackStep != 0 ? qRound(d / blackStep) : 0));
+        const bool contrastChanged
+            = changeBrightnessAndContrast(0, contrastStep != 0 ? qRound(d / contrastStep) : 0);
+        const int black = getBlackLevel();
+        const int next = black - (blackStep != 0 ? qRound(d / blackStep) : 0);
+        DeviceServices::log(QStringLiteral("Set black level: %1").arg(next));
+        m_controller->setParameter(blackLevelName(), next);
+        // Neither the contrast nor the black level moves any more (both at their bounds, or a
+        // device without a black level): the same image would be tuned for ever.
+        if (!contrastChanged && getBlackLevel() == black) {
+            DeviceServices::log(QStringLiteral("The spectrum can't be widened."));
+            failWith(tr("Can't calibrate device."));
+            return;
+        }
+        m_controller->writeParameters();
         makeScan();
         return;
     }

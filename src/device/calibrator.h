@@ -21,6 +21,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVector>
@@ -130,11 +131,12 @@ private:
 
     void setDelayPulseFan();
     void startCalibrationSerie(int count, bool delayFirst);
+    // Notes a power (or voltage) level at which a series was measured out of its bounds; false
+    // when one was measured there before in this run.
+    bool measuredFirstTime(int level);
     bool calcAndSetNewVoltage();
     bool calcAndSetNewVoltageZf2(CalibrationWorkState nextState, bool first);
-    int correctionLimit() const;
     // A parameter the open device does not have cannot be corrected: the run measures without it.
-    bool hasParameter(const QString &name) const;
     bool checkSpectrumMin();
     bool checkSpectrumWidth();
     bool changeBrightnessAndContrast(int dBrightness, int dContrast);
@@ -178,10 +180,9 @@ private:
     int m_spectrumWidth = 0;
     int m_interval = 30;
     int m_retryCounter = 0;
+    QSet<int> m_measuredLevels;
     // Corrections of the power (first check, first-generation voltage) and of the spectrum's
     // width made in this run: a device that does not answer them must not keep the run going.
-    int m_powerSteps = 0;
-    int m_widthSteps = 0;
     bool m_resetting = false;
     bool m_offline = false;
     bool m_working = false;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A table of 1000 noise bytes (5·g + 10 truncated, capped at 20, g standard normal) read round and
-// round. Each user holds its own table; reads are guarded so that one table may be shared.
+// A table of 1000 noise bytes read round and round: 5·g + 10 truncated, g standard normal, taken as
+// an unsigned byte and capped at 20, so that -1 and below (236 and up as a byte) read 20 too. Reads
+// are guarded so that one table may be shared.
 
 #include <QMutex>
 #include <array>
@@ -9,11 +10,19 @@
 class DeviceNoiseTable
 {
 public:
+    static constexpr int size = 1000;
+
     DeviceNoiseTable();
     unsigned char next();
 
+    // The value a standard normal deviate g puts into the table.
+    static unsigned char value(double g);
+    // The index of the next value and the value at an index, for looking at the table.
+    int cursor() const;
+    unsigned char at(int index) const { return m_table[static_cast<size_t>(index)]; }
+
 private:
-    std::array<unsigned char, 1000> m_table {};
-    size_t m_cursor = 0;
-    QMutex m_mutex;
+    std::array<unsigned char, size> m_table {};
+    int m_cursor = 0;
+    mutable QMutex m_mutex;
 };

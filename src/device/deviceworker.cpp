@@ -340,12 +340,13 @@ void DeviceWorker::tick()
             emit ticker(m_tickCounter);
             ++m_tickCounter;
         }
-        m_lastSecond = second;
-        ++m_stepsDone;
         if (m_current && !m_current->checkConnection()) {
+            // The step is not done: a later turn, after the reopening, takes it again.
             closeDevice();
             break;
         }
+        m_lastSecond = second;
+        ++m_stepsDone;
     }
 }
 

@@ -42,6 +42,13 @@ VorxEmulator::VorxEmulator(QObject *parent)
                                      tr("Fan timeout"), 0, 255, false, this));
 }
 
+DeviceNoiseTable &VorxEmulator::noiseTable()
+{
+    // One table for every emulator: a new emulator's noise carries on where the last one's ended.
+    static DeviceNoiseTable table;
+    return table;
+}
+
 void VorxEmulator::genInternalFrame()
 {
     auto *rng = QRandomGenerator::global();
@@ -122,7 +129,7 @@ bool VorxEmulator::makeScan(QList<QByteArray> &images, bool &compressed, int fin
     genInternalFrame();
     QByteArray image(width * height, '\0');
     uchar *d = reinterpret_cast<uchar *>(image.data());
-    DeviceNoiseTable &table = m_noise;
+    DeviceNoiseTable &table = noiseTable();
     // After the exchange the second field holds the generation before the newest.
     for (size_t i = 0; i < m_ring.size(); ++i) {
         const quint16 entry = m_ring[i];

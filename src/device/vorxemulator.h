@@ -31,6 +31,9 @@ public:
     int fanTimeout() const override;
     bool setFan(bool on) override;
 
+    // The noise table every emulator reads its background from.
+    static DeviceNoiseTable &noiseTable();
+
     quint16 ringEntry(int x, int y) const { return m_ring[static_cast<size_t>(y * width + x)]; }
     // Test hook: the battery refresh happens when this much time has passed.
     void setBatteryInterval(qint64 msecs) { m_batteryInterval = msecs; }
@@ -49,7 +52,6 @@ private:
     std::vector<unsigned char> m_first;
     std::vector<unsigned char> m_second;
     std::vector<quint16> m_ring;
-    DeviceNoiseTable m_noise;
     QElapsedTimer m_batteryTimer;
     qint64 m_batteryInterval = 60000;
 };

@@ -1,6 +1,5 @@
 #include "environmentview.h"
 
-#include "appconfig.h"
 #include "calcparams.h"
 #include "dialogseam.h"
 #include "graphsform.h"
@@ -129,23 +128,7 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
         m_view->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         m_view->setMenu(m_plots->getSelectPlotsMenu());
         buttons->insertWidget(3, m_view);
-        // Stored display settings win; until the operator has stored any, the page's own choices
-        // (whole pixels, five graduations, seconds on the time axis) stay instead of the plots'
-        // general defaults.
-        AppConfig *config = AppConfig::instance();
-        const auto stored = [config](const char *key) {
-            return config->contains(PlotSettingsGroup + QLatin1Char('/') + QLatin1String(key));
-        };
-        const bool precision = stored("Precission");
-        const bool graduation = stored("Graduation");
-        const bool seconds = stored("ShowSeconds");
         m_plots->loadFromConfig(PlotSettingsGroup);
-        if (!precision)
-            m_plots->setPrecission(0);
-        if (!graduation)
-            m_plots->setGraduation(5);
-        if (!seconds)
-            m_plots->setShowSeconds(true);
     }
     m_addLabel->setEnabled(false);
     m_fullScreen->setEnabled(false);
@@ -291,7 +274,7 @@ void EnvironmentView::on_AddLabelEStateButton_clicked()
 
 void EnvironmentView::on_EnergyStateSettingsButton_clicked()
 {
-    // The choices apply only when the dialog is accepted: a cancelled dialog changes nothing.
+    // What the dialog shows when it closes applies, however it is closed.
     if (m_scanner)
         m_scanner->editCaptureSettings(this);
 }

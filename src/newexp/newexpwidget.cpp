@@ -427,11 +427,10 @@ void NewExpWidget::imageReceived()
 
 void NewExpWidget::cancelScan()
 {
-    const ExperimentTypes::Type kind = m_scanner->currentMode();
-    const bool captures = kind == ExperimentTypes::FULL_SCAN || kind == ExperimentTypes::STRESSTEST_SCAN
-        || kind == ExperimentTypes::ONEFINGER_SCAN;
-    // Captured images are the operator's work: they go only when the operator agrees.
-    if (captures && m_scanner->expStarted() && m_scanner->fingerCache()->count() > 0
+    // The images of a one-image scan are the operator's work: they go only when the operator
+    // agrees. The full and stress pages cancel at once.
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN && m_scanner->expStarted()
+        && m_scanner->fingerCache()->count() > 0
         && !askQuestion(
             this, tr("Question"),
             tr("The captured images will be discarded and the scan is not saved. Cancel the scan?")))

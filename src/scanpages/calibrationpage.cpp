@@ -141,11 +141,7 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     if (calibrator) {
         connect(m_start, &QToolButton::clicked, calibrator, &Calibrator::start);
         connect(m_reset, &QToolButton::clicked, calibrator, &Calibrator::reset);
-        connect(m_stop, &QToolButton::clicked, this, [this]() {
-            m_stopRequested = m_calibrator && m_calibrator->working();
-            if (m_calibrator)
-                m_calibrator->stop();
-        });
+        connect(m_stop, &QToolButton::clicked, calibrator, &Calibrator::stop);
         connect(calibrator, &Calibrator::workingChanged, this, &CalibrationPage::calibrationWorking);
         connect(calibrator, &Calibrator::wait, this, &CalibrationPage::waitCalibration);
         connect(calibrator, &Calibrator::waitingChanged, this, &CalibrationPage::waitingCalibrationChanged);
@@ -196,7 +192,6 @@ void CalibrationPage::calibrationWorking()
         return;
     }
     m_reset->setEnabled(false);
-    m_stopRequested = false;
     m_failedPanel->hide();
     m_pausePanel->hide();
     m_progressBar->setValue(0);
@@ -266,13 +261,8 @@ void CalibrationPage::completeCalibration(bool ok)
         endServerExchange();
     m_progressWidget->hide();
     m_pausePanel->hide();
-    const bool stopped = m_stopRequested;
-    m_stopRequested = false;
     if (ok)
         DialogSeam::information(this, tr("Experiment"), tr("Calibration complete."));
-    else if (stopped)
-        DialogSeam::information(this, tr("Experiment"),
-                                tr("Calibration stopped. The device has not been calibrated."));
     emit expEnded(ok, false);
 }
 

@@ -81,7 +81,6 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QWidget *m_waitPanel = nullptr;
     // The operator pressed Stop in the running calibration.
-    bool m_stopRequested = false;
     // The page waits for the server's answer to the calibrator.
     bool m_serverExchange = false;
 };

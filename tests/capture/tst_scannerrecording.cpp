@@ -56,7 +56,7 @@ public:
     }
     bool addFrame(const char *grey) override
     {
-        if (!grey || m_log->frames == m_log->failAfter)
+        if (!grey || m_log->refuseStart || m_log->frames == m_log->failAfter)
             return false;
         ++m_log->frames;
         return true;
@@ -106,6 +106,7 @@ private slots:
     void recordingWritesAVideo();
     void videoProblemsAreReported_data();
     void videoProblemsAreReported();
+    void failedVideoStartOnlyLogs();
     void closedSettingsApply_data();
     void closedSettingsApply();
     void importedFingersAreAnalysedAndReanalysed();
@@ -484,29 +485,24 @@ void TestScannerRecording::recordingWritesAVideo()
 
 void TestScannerRecording::videoProblemsAreReported_data()
 {
-    QTest::addColumn<bool>("refuseStart");
     QTest::addColumn<QSize>("sizeAtStart");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the video cannot start")
-        << true << QSize() << "The video could not be started: this recording has no video.";
     // The size the device reported when the video started is not the size of its images.
     const QString changed = QStringLiteral("The image size of the device changed: the video of this "
                                            "recording ends here.");
-    QTest::newRow("images smaller than the video") << false << QSize(400, 300) << changed;
-    QTest::newRow("images larger than the video") << false << QSize(200, 100) << changed;
-    QTest::newRow("images as wide, not as high") << false << QSize(370, 284) << changed;
+    QTest::newRow("images smaller than the video") << QSize(400, 300) << changed;
+    QTest::newRow("images larger than the video") << QSize(200, 100) << changed;
+    QTest::newRow("images as wide, not as high") << QSize(370, 284) << changed;
 }
 
 void TestScannerRecording::videoProblemsAreReported()
 {
-    QFETCH(bool, refuseStart);
     QFETCH(QSize, sizeAtStart);
     QFETCH(QString, message);
     Scanner &s = *m_scanner;
     // Kept by the test object: a failing check leaves the series running into cleanup().
     m_videoLog = RecordingSink::Log();
     RecordingSink::Log &video = m_videoLog;
-    video.refuseStart = refuseStart;
     s.setVideoSink(std::make_unique<RecordingSink>(&video));
     s.setRecordVideo(true);
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
@@ -515,12 +511,6 @@ void TestScannerRecording::videoProblemsAreReported()
         m_rig.device->setImageSize(sizeAtStart);
     QSignalSpy ended(&s, &Scanner::endCalculate);
     s.startSerie(60, 5);
-    if (refuseStart) {
-        // Told at once, while the recording runs.
-        QVERIFY(!s.isVideoRecording());
-        QVERIFY(s.isError());
-        QCOMPARE(s.errorString(), message);
-    }
     QVERIFY(ended.wait(60000));
     s.setRecordVideo(false);
     QCOMPARE(video.size, sizeAtStart.isValid() ? sizeAtStart : QSize(370, 285));
@@ -530,6 +520,35 @@ void TestScannerRecording::videoProblemsAreReported()
     QVERIFY(s.isError());
     QCOMPARE(s.errorString(), message);
     // The recording itself goes on and is uploaded (the stand-in accepted it).
+    QCOMPARE(ended.first().first().toBool(), false);
+}
+
+// A video that does not start is noted in the log only; the first frame, which the writer cannot
+// take, ends it, and the recording goes on without it.
+void TestScannerRecording::failedVideoStartOnlyLogs()
+{
+    Scanner &s = *m_scanner;
+    m_videoLog = RecordingSink::Log();
+    RecordingSink::Log &video = m_videoLog;
+    video.refuseStart = true;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    QSignalSpy videoChanges(&s, &Scanner::isVideoRecordingChanged);
+    s.startSerie(60, 5);
+    QVERIFY(s.isVideoRecording());
+    QVERIFY(!s.isError());
+    QVERIFY(serverTestLog().contains(QStringLiteral("Can't start video recording.")));
+    QVERIFY(ended.wait(60000));
+    s.setRecordVideo(false);
+    QCOMPARE(video.frames, 0);
+    QCOMPARE(video.ends, 1);
+    QVERIFY(!s.isVideoRecording());
+    QCOMPARE(videoChanges.count(), 2); // on at the start, off at the first frame
+    QVERIFY(serverTestLog().contains(QStringLiteral("Can't add frame to video.")));
+    QVERIFY2(!s.isError(), qPrintable(s.errorString()));
     QCOMPARE(ended.first().first().toBool(), false);
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 // The titanium cylinder as the simulated device sees it: a glow ring round a dark disc whose
-// area grows with the power ("hi_volt", 75 area units per unit, 12300 at 345) and whose darkest
+// area grows with the power ("hi_volt", by default 75 area units per unit, 12300 at 345) and whose darkest
 // grey level falls as the black level ("gain") rises (23 at 140).
 struct CylinderModel
 {
@@ -20,12 +20,13 @@ struct CylinderModel
     double centreX = 185;
     double centreY = 142;
     double areaAt345 = 12300;
+    double areaPerPower = 75;
 
     QByteArray operator()(const DeviceSimulator &sim) const
     {
         const int power = sim.paramValue(QStringLiteral("hi_volt")).toInt();
         const int gain = sim.paramValue(QStringLiteral("gain")).toInt();
-        const double area = qMax(0.0, areaAt345 + (power - 345) * 75.0);
+        const double area = qMax(0.0, areaAt345 + (power - 345) * areaPerPower);
         const double thickness = std::sqrt(area / M_PI + innerRadius * innerRadius) - innerRadius;
         const int low = qBound(1, 23 - qRound((gain - 140) * 1.3), 55);
         QByteArray img(width * height, '\0');

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -106,7 +107,9 @@ private slots:
     void answerBeforeTheDeviceIsFree();
     void restartRightAfterFailure_data();
     void restartRightAfterFailure();
-    void emulatorWithoutVoltage();
+    void manySmallPowerCorrections();
+    void overshootingPowerEnds();
+    void emulatorWithoutPower();
 
 private:
     void startDevice(int power, int gain);
@@ -504,33 +507,89 @@ void TestCalibrator::restartRightAfterFailure()
     QVERIFY2(measured >= 12049 && measured <= 12551, qPrintable(QString::number(measured)));
 }
 
-// The emulator has neither power nor black level to set: the first check and one measuring series
-// give the result, whatever its picture's area and spectrum.
-void TestCalibrator::emulatorWithoutVoltage()
+// The emulator has neither power nor black level to set: the run takes every step all the same,
+// and ends where the power it would correct does not move.
+void TestCalibrator::emulatorWithoutPower()
 {
     DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
     DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    const auto chooseNone
+        = qScopeGuard([]() { DeviceServices::setValue(QStringLiteral("device/hardware"), QString()); });
     DeviceController controller;
     QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists(QStringLiteral("battery")), 30000);
     for (const char *name : { "voltage", "hi_volt", "pulsewidth", "gain", "blacklevel" })
         QVERIFY2(!controller.parameterExists(QLatin1String(name)), name);
-    const QString chip = controller.chipId();
     LogCapture log;
     Calibrator calibrator(&controller);
     Outcome outcome(calibrator);
     QSignalSpy series(&controller, &DeviceController::endSerie);
     QVERIFY(runToEnd(calibrator, outcome));
-    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
-    QVERIFY2(outcome.error.isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    const QString lines = log.lines().join(QLatin1Char('\n'));
+    QCOMPARE(outcome.complete.count(), 1);
+    QCOMPARE(outcome.complete.first().first().toBool(), false);
+    QVERIFY2(log.contains(QStringLiteral("Cant change power.")), qPrintable(lines));
+    QCOMPARE(
+        outcome.errorText(),
+        QStringLiteral("Calibration has failed. Please check the connection of the calibration cable and "
+                       "try again. If the problem persists - contact your local representative."));
+    QCOMPARE(series.count(), 1); // the first check, measured once
+    QVERIFY(m_backend->uploads.isEmpty());
+}
+
+// A device whose area follows the power more slowly than the set expects takes as many
+// corrections as it needs.
+void TestCalibrator::manySmallPowerCorrections()
+{
+    // (m - 12300) / 300 steps a quarter of the way: twelve corrections from 230 up to 340.
+    setServerParams({ { "delayTime", 20 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "pulseK", 300 },
+                      { "lowAreaBound", 11800 },
+                      { "highAreaBound", 12800 } });
+    startDevice(215, 140); // 230 with the power delta
+    LogCapture log;
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
     QCOMPARE(outcome.complete.first().first().toBool(), true);
-    QTRY_COMPARE(series.count(), 2);
+    int corrections = 0;
+    for (const QString &line : log.lines())
+        corrections += line.startsWith(QLatin1String("Set new power: "));
+    // The start's power delta, the corrections and the delta taken back.
+    QVERIFY2(corrections >= 2 + 8, qPrintable(QString::number(corrections)));
+    const int power = m_sim->paramValue(QStringLiteral("hi_volt")).toInt();
+    QVERIFY2(power >= 315 && power <= 325, qPrintable(QString::number(power))); // less the delta
     QCOMPARE(m_backend->uploads.size(), 1);
-    const QJsonObject result = m_backend->uploads.first();
-    QCOMPARE(result.value(QStringLiteral("chipid")).toString(), chip);
-    QCOMPARE(result.value(QStringLiteral("devicetype")).toString(), QStringLiteral("EMULATOR"));
-    QVERIFY(result.value(QStringLiteral("calvalue")).toString().toDouble() > 0);
-    QVERIFY(!Calibrator::needToCalibrate(false, chip, controller));
+}
+
+// A device whose area follows the power twice as steeply as the set expects overshoots to and
+// fro between two powers: the run ends when it comes back to a power it measured.
+void TestCalibrator::overshootingPowerEnds()
+{
+    setServerParams({ { "delayTime", 20 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "pulseK", 75 },
+                      { "lowAreaBound", 12049 },
+                      { "highAreaBound", 12551 } });
+    startDevice(322, 140); // 337 with the power delta
+    CylinderModel model;
+    model.areaPerPower = 150;
+    m_sim->imageModel = model;
+    LogCapture log;
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    QVERIFY(runToEnd(calibrator, outcome));
+    QVERIFY2(!outcome.complete.first().first().toBool(), qPrintable(log.lines().join('\n')));
+    QCOMPARE(
+        outcome.errorText(),
+        QStringLiteral("Calibration has failed. Please check the connection of the calibration cable and "
+                       "try again. If the problem persists - contact your local representative."));
+    QVERIFY2(log.contains(QStringLiteral("was measured before.")), qPrintable(log.lines().join('\n')));
+    QVERIFY(m_backend->uploads.isEmpty());
 }
 
 QTEST_MAIN(TestCalibrator)

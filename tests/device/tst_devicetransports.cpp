@@ -1,5 +1,7 @@
+#include "devicenoisetable.h"
 #include "devicerig.h"
 #include "ptypeer.h"
+#include "vorxemulator.h"
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareserial.h"
 #include "vorxlumetra3.h"
@@ -28,6 +30,9 @@ private slots:
     void serialThirdGenerationOverPty();
     void serialShortReadAndStop();
     void emulatorTransport();
+    void noiseValues_data();
+    void noiseValues();
+    void emulatorsShareOneNoiseTable();
 
 private:
     QTemporaryDir m_dir;
@@ -271,6 +276,54 @@ void TestDeviceTransports::emulatorTransport()
     QCOMPARE(hw.read(buf, 12), qint64(12));
     QCOMPARE(QByteArray(buf, 12),
              QByteArray::fromHex("450045") + QByteArray("emulator") + QByteArray("\x19"));
+}
+
+void TestDeviceTransports::noiseValues_data()
+{
+    QTest::addColumn<double>("g");
+    QTest::addColumn<int>("value");
+    QTest::newRow("mean") << 0.0 << 10;
+    QTest::newRow("just under 20") << 1.9 << 19;
+    QTest::newRow("capped") << 2.5 << 20;
+    QTest::newRow("truncated to 0 from below") << -2.1 << 0;
+    QTest::newRow("-2 wraps to 254, capped") << -2.5 << 20;
+    QTest::newRow("far below") << -6.0 << 20;
+}
+
+void TestDeviceTransports::noiseValues()
+{
+    QFETCH(double, g);
+    QFETCH(int, value);
+    QCOMPARE(int(DeviceNoiseTable::value(g)), value);
+}
+
+namespace {
+struct ScanningEmulator : VorxEmulator
+{
+    using VorxEmulator::makeScan;
+};
+} // namespace
+
+// A second emulator does not start the noise over: its background carries on in the one table.
+void TestDeviceTransports::emulatorsShareOneNoiseTable()
+{
+    ScanningEmulator first;
+    ScanningEmulator second;
+    DeviceNoiseTable &table = VorxEmulator::noiseTable();
+    QList<QByteArray> images;
+    bool compressed = true;
+    QVERIFY(first.makeScan(images, compressed, 0, false));
+    QVERIFY(!compressed);
+    const int cursor = table.cursor();
+    QVERIFY(second.makeScan(images, compressed, 0, false));
+    QCOMPARE(images.size(), 1);
+    // The first row lies outside the ring: pure noise, the table's next values in order.
+    const QByteArray row = images.first().left(VorxEmulator::width);
+    QCOMPARE(row.size(), VorxEmulator::width);
+    for (int i = 0; i < row.size(); ++i)
+        QCOMPARE(int(uchar(row.at(i))), int(table.at((cursor + i) % DeviceNoiseTable::size)));
+    for (int i = 0; i < DeviceNoiseTable::size; ++i)
+        QVERIFY(table.at(i) <= 20);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceTransports)

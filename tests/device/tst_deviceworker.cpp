@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+
 using Gen = DeviceSimulator::Generation;
 
 namespace {
@@ -37,6 +39,35 @@ struct WorkerRun
     }
 };
 
+// The emulator's transport, tried without being chosen, whose connection check fails once when
+// asked to. Every check and every tick of the worker is noted in order (both run in the device
+// thread).
+class FlakyEmulatorHardware : public VorxHardwareEmulator
+{
+public:
+    bool autoConnect() const override { return true; }
+    bool checkConnection() override
+    {
+        const bool ok = !failNext.exchange(false);
+        note(ok ? QStringLiteral("check") : QStringLiteral("failed check"));
+        return ok;
+    }
+    void note(const QString &event)
+    {
+        QMutexLocker lock(&mutex);
+        events.append(event);
+    }
+    QStringList noted()
+    {
+        QMutexLocker lock(&mutex);
+        return events;
+    }
+
+    std::atomic<bool> failNext { false };
+    QMutex mutex;
+    QStringList events;
+};
+
 } // namespace
 
 class TestDeviceWorker : public QObject
@@ -59,6 +90,7 @@ private slots:
     void calibrationRecords();
     void calibrationDataSets_data();
     void calibrationDataSets();
+    void failedConnectionCheckTakesItsStepAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -446,6 +478,45 @@ void TestDeviceWorker::calibrationDataSets()
              QStringLiteral("calibration_%1_%2").arg(QString::fromLatin1(DeviceType::typeName(type)), chip));
     QCOMPARE(again.iParam("pulseK"), 77);
     QCOMPARE(again.iParam("delayTime"), delayTime);
+}
+
+// A connection lost at a whole second closes the device before that step is counted: after the
+// reopening the loop takes the same step again, and with it the second's tick.
+void TestDeviceWorker::failedConnectionCheckTakesItsStepAgain()
+{
+    std::atomic<FlakyEmulatorHardware *> hardware { nullptr };
+    QAtomicInt tickers;
+    QStringList events;
+    {
+        WorkerRun run([&hardware]() {
+            hardware = new FlakyEmulatorHardware;
+            return QVector<VorxHardware *> { hardware.load() };
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+        QVERIFY(hardware.load());
+        // Runs in the device thread between the tick and the connection check of the same step.
+        connect(
+            run.worker, &DeviceWorker::ticker, run.worker,
+            [&hardware, &tickers](int counter) {
+                hardware.load()->note(QStringLiteral("tick %1").arg(counter));
+                if (tickers.fetchAndAddOrdered(1) == 1)
+                    hardware.load()->failNext = true;
+            },
+            Qt::DirectConnection);
+        QSignalSpy connection(run.worker, &DeviceWorker::connectionChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(tickers.loadAcquire() >= 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(connection.count(), 2, 30000); // closed and opened again
+        QVERIFY(run.worker->connected());
+        events = hardware.load()->noted();
+    }
+    const int failed = events.indexOf(QStringLiteral("failed check"));
+    QVERIFY2(failed > 0, qPrintable(events.join(QLatin1Char(','))));
+    const QString tick = events.at(failed - 1);
+    QVERIFY2(tick.startsWith(QLatin1String("tick ")), qPrintable(tick));
+    // The first step after the reopening is the uncounted one: it ticks the second again.
+    const int counter = tick.mid(5).toInt();
+    QCOMPARE(events.mid(failed + 1, 2),
+             QStringList({ QStringLiteral("tick %1").arg(counter + 1), QStringLiteral("check") }));
 }
 
 QTEST_MAIN(TestDeviceWorker)

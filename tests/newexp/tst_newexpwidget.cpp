@@ -4,6 +4,7 @@
 // finger and importing a folder of finger images. Modal boxes are answered through the dialog
 // seam.
 
+#include "appconfig.h"
 #include "capturerig.h"
 #include "capturesettingsdialog.h"
 #include "custommessageform.h"
@@ -54,6 +55,8 @@ private slots:
     void spaceWithoutCanScanIsConsumed();
     void calculationErrorKeepsTheScan();
     void cancelEndsTheScan();
+    void cancelWithImagesAsksNothing_data();
+    void cancelWithImagesAsksNothing();
     void kindWithoutPageOnlyClearsTheComment();
     void stressScan();
     void energyWaitShowsItsSeconds();
@@ -71,6 +74,7 @@ private slots:
     void environmentSettings();
     void offlineEnvironmentPage();
     void environmentPlotChoiceIsKept();
+    void environmentPlotsTakeTheirSettings();
     // Last: it replaces the account's options.
     void namesShownAsText_data();
     void namesShownAsText();
@@ -373,6 +377,38 @@ void TestNewExpWidget::cancelEndsTheScan()
     QVERIFY(page.tenFingersGrid()->getPanel(0)->active());
 }
 
+void TestNewExpWidget::cancelWithImagesAsksNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("scan");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN) << "Energy_GetDataButton"
+                               << "Energy_CancelButton";
+    QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << "Params_GetDataButton"
+                            << "Params_CancelButton";
+}
+
+// Cancel on the full-scan and stress pages resets and leaves at once, captured images or not.
+void TestNewExpWidget::cancelWithImagesAsksNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, scan);
+    QFETCH(QString, cancel);
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerMessage(QMessageBox::No); // were it asked, the scan would stay
+    NewExpWidget &page = *m_page;
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    page.beginNewExperiment(static_cast<ExperimentTypes::Type>(kind));
+    QVERIFY(captureBy(button(scan)));
+    QVERIFY(page.isExpStarted());
+    QCOMPARE(page.scanner()->fingerCache()->count(), 1);
+    QTest::mouseClick(button(cancel), Qt::LeftButton);
+    QVERIFY((*dialogs)->messageRequests.isEmpty());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first(), QVariantList({ false, true }));
+    QVERIFY(!page.isExpStarted());
+}
+
 void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
 {
     NewExpWidget &page = *m_page;
@@ -424,7 +460,8 @@ void TestNewExpWidget::energyWaitShowsItsSeconds()
     NewExpWidget &page = *m_page;
     Scanner *s = page.scanner();
     page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
-    s->captureTimes()->setEnergyWaitTime(2000);
+    // Long enough to outlast the capture and its upload on a loaded machine.
+    s->captureTimes()->setEnergyWaitTime(5000);
     auto *waitPanel = page.findChild<QWidget *>(QStringLiteral("Params_WaitPanel"));
     QVERIFY(!waitPanel->isVisible());
     // While the device captures, the wait panel says so.
@@ -693,10 +730,6 @@ void TestNewExpWidget::environmentRecording()
     QVERIFY(plots->plotInfo(0).plot->isVisible());
     QVERIFY(plots->plotInfo(1).plot->isVisible());
     QVERIFY(!plots->plotInfo(2).plot->isVisible());
-    // Whole pixels, five graduations and seconds on the time axis until other settings are kept.
-    QCOMPARE(plots->getPrecission(), 0);
-    QCOMPARE(plots->getGraduation(), 5);
-    QVERIFY(plots->getShowSeconds());
 
     // Ten images a second, of which the first two seconds are the waiting time.
     s->setCaptureDelayTime(100);
@@ -940,6 +973,32 @@ void TestNewExpWidget::environmentPlotChoiceIsKept()
     page.reset();
     page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
     QVERIFY(page->environmentView()->plots()->plotInfo(2).plot->isHidden());
+}
+
+// The page's own display choices (whole pixels, five graduations, seconds) give way to the plot
+// settings it loads: the stored ones, else the settings' defaults.
+void TestNewExpWidget::environmentPlotsTakeTheirSettings()
+{
+    m_page.reset(); // stores its plots' settings
+    AppConfig *config = AppConfig::instance();
+    config->remove(EnvironmentView::PlotSettingsGroup);
+    auto page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    MultiPlotWidget *plots = page->environmentView()->plots();
+    QCOMPARE(plots->getPrecission(), 2);
+    QCOMPARE(plots->getGraduation(), 10);
+    QVERIFY(!plots->getShowSeconds());
+    page.reset();
+
+    config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/Precission"), 1);
+    config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/Graduation"), 7);
+    config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/ShowSeconds"), true);
+    page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    plots = page->environmentView()->plots();
+    QCOMPARE(plots->getPrecission(), 1);
+    QCOMPARE(plots->getGraduation(), 7);
+    QVERIFY(plots->getShowSeconds());
+    page.reset();
+    config->remove(EnvironmentView::PlotSettingsGroup);
 }
 
 void TestNewExpWidget::namesShownAsText_data()

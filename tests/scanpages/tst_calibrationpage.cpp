@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void successfulCalibration();
     void failedCalibration();
+    void stopEndsWithoutABox();
     void serverExchangeStaysInItsStep_data();
     void serverExchangeStaysInItsStep();
     void pauseText();
@@ -242,6 +243,28 @@ void TestCalibrationPage::failedCalibration()
     m_page->grab().save(m_dir.filePath(QStringLiteral("pages-calibration-failed.png")));
 }
 
+// Stop ends the run as a failed one: no box, the page is the operator's again.
+void TestCalibrationPage::stopEndsWithoutABox()
+{
+    startDevice();
+    makePage();
+    QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
+    QSignalSpy complete(m_calibrator.get(), &Calibrator::complete);
+    QTest::mouseClick(m_page->startButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_calibrator->working() && m_page->isEnabled() && m_page->stopButton()->isEnabled(), 30000);
+    QTest::mouseClick(m_page->stopButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QCOMPARE(ended.first(), QVariantList({ false, false }));
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(complete.first().first().toBool(), false);
+    QVERIFY(!m_calibrator->working());
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QVERIFY(m_page->startButton()->isEnabled());
+    QVERIFY(!m_page->stopButton()->isEnabled());
+    QVERIFY(!m_page->progressWidget()->isVisible());
+}
+
 void TestCalibrationPage::serverExchangeStaysInItsStep_data()
 {
     QTest::addColumn<bool>("deviceBusy");
@@ -282,9 +305,10 @@ void TestCalibrationPage::serverExchangeStaysInItsStep()
         m_calibrator.get(), &Calibrator::endDownloadParams, this,
         [&]() {
             checkedAfterAnswer = true;
-            handedToTheRun = m_calibrator->working() && m_page->isEnabled() && !m_page->waitPanel()->isVisible()
-                && m_page->stopButton()->isEnabled() && !m_page->startButton()->isEnabled()
-                && !m_page->cancelButton()->isEnabled() && m_page->progressWidget()->isVisible();
+            handedToTheRun = m_calibrator->working() && m_page->isEnabled()
+                && !m_page->waitPanel()->isVisible() && m_page->stopButton()->isEnabled()
+                && !m_page->startButton()->isEnabled() && !m_page->cancelButton()->isEnabled()
+                && m_page->progressWidget()->isVisible();
         },
         Qt::QueuedConnection);
     QSignalSpy serieEnded(m_controller.get(), &DeviceController::endSerie);
