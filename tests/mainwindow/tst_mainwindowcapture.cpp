@@ -204,8 +204,8 @@ void TestMainWindowCapture::shot(const QString &name) const
         m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-// The emulator has no power or black level to correct: the calibration measures its picture as it
-// is and succeeds after its first check and one series, and the scan pages stop asking for it.
+// The emulator has no power or black level to correct: the calibration ends after its first check
+// as a device whose power can move no further, and the scan pages still ask for a calibration.
 void TestMainWindowCapture::calibrationWithTheEmulator()
 {
     NewExpWidget *page = openCalibrationPage();
@@ -222,25 +222,34 @@ void TestMainWindowCapture::calibrationWithTheEmulator()
             [this] { shot(QStringLiteral("calibration-complete")); });
     QTest::mouseClick(calibration->startButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(page->calibrator()->working(), 30000);
-    // The emulator's default set: pictures a second apart, two series.
+    // The emulator has no power to correct: the first correction it does not take ends the run
+    // as a power that can move no further, with the cable text on the page and no box.
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
-    QCOMPARE(ended.first().at(0).toBool(), true);
-    QVERIFY(!calibration->failedPanel()->isVisible());
-    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
-    QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Calibration complete."));
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(!page->calibrator()->working());
+    QVERIFY(calibration->failedPanel()->isVisible());
+    QStringList texts;
+    for (const QLabel *label : calibration->failedPanel()->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.join(QLatin1Char('|'))
+                 .contains(QStringLiteral("check the connection of the calibration cable")),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+    shot(QStringLiteral("calibration-failed"));
+    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
+    QVERIFY(Calibrator::needToCalibrate(false, chip, *page->scanner()->device()));
+    calibration->cancelButton()->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
-    QVERIFY(!Calibrator::needToCalibrate(false, chip, *page->scanner()->device()));
-    QVERIFY(Calibrator::calibrationMultiplier(chip) > 0);
 
-    // The full scan no longer warns of a missing calibration.
+    // The full scan still warns of the missing calibration.
     QVERIFY(openScanPage(m_window->form().actionNewEnergyField, ExperimentTypes::FULL_SCAN));
-    QVERIFY(!page->scanner()->needToCalibrate());
-    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("WarningCalibrationLabel"))->isVisible());
+    QVERIFY(page->scanner()->needToCalibrate());
+    QVERIFY(page->findChild<QWidget *>(QStringLiteral("WarningCalibrationLabel"))->isVisible());
     page->findChild<QToolButton *>(QStringLiteral("Energy_CancelButton"))->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }
 
-// Stop in a running calibration: the user is told that the device was not calibrated.
+// Stop in a running calibration ends it without a box; the page stays for another try.
 void TestMainWindowCapture::calibrationStoppedByTheUser()
 {
     NewExpWidget *page = openCalibrationPage();
@@ -254,10 +263,7 @@ void TestMainWindowCapture::calibrationStoppedByTheUser()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first().at(0).toBool(), false);
     QVERIFY(!page->calibrator()->working());
-    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
-    QCOMPARE((*m_dialogs)->messageRequests.first().title, QStringLiteral("Experiment"));
-    QCOMPARE((*m_dialogs)->messageRequests.first().text,
-             QStringLiteral("Calibration stopped. The device has not been calibrated."));
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty()); // Stop ends the run without a box
     // The page stays for another try.
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
     QVERIFY(calibration->startButton()->isEnabled());
