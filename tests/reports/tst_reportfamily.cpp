@@ -236,6 +236,11 @@ void TestReportFamily::fullReport()
     QCOMPARE(left, QStringList());
     QVERIFY(html.contains(QStringLiteral("<p class=\"subhead\" align=\"center\">Recommendations</p>")));
     QVERIFY(html.contains(QStringLiteral("meridian0.png")));
+    // Every enneagram type opens with a blank cell in its colour.
+    QVERIFY(
+        QRegularExpression(QStringLiteral("<tr><td bgcolor=\"#[0-9a-f]{6}\" width=\"20\">&nbsp;</td><td>"))
+            .match(html)
+            .hasMatch());
     QVERIFY(html.contains(QStringLiteral("bgcolor=\"#")));
     QVERIFY(!html.contains(QStringLiteral("<!--modules-->")));
     // The chakra explanation and description table are in, the centres list is out.

@@ -240,7 +240,7 @@ void EnergyFullReport::prepareReport()
         const QVector<int> order = enneagram->orderedByValue();
         for (int i : order)
             html += QStringLiteral(
-                        "<tr><td bgcolor=\"%1\" width=\"20\">&#160;</td><td>%2 %3%</td><td>%4</td></tr>")
+                        "<tr><td bgcolor=\"%1\" width=\"20\">&nbsp;</td><td>%2 %3%</td><td>%4</td></tr>")
                         .arg(enneagram->color(i).name(), enneagram->title(i))
                         .arg(qRound(enneagram->value(i)))
                         .arg(enneagram->fullDescription(i));
