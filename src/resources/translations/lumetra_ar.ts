@@ -523,10 +523,6 @@ Do you want to save your changes?</source>
         <translation>اكتملت المعايرة.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>توقفت المعايرة. لم تتم معايرة الجهاز.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>تمت إعادة تعيين الجهاز.</translation>
     </message>
@@ -1538,6 +1534,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>تعذّر حفظ الصورة:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>منخفض جدًا</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفض</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>مثالي</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>مرتفع جدًا</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5283,8 @@ PNG (*.png)</source>
         <translation>تهيئة الجهاز غير متاحة في هذا الإصدار.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>تسجيل الدخول</translation>
     </message>
 </context>
@@ -8059,6 +8076,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>انتهى التنزيل بعد %1 من %2 بايت.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8160,10 +8184,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>ديناميكي</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>تعذّر بدء الفيديو: هذا التسجيل لا يحتوي على فيديو.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -517,10 +517,6 @@ Do you want to save your changes?</source>
         <translation>Kalibracija je završena.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibracija je zaustavljena. Uređaj nije kalibrisan.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Uređaj je resetovan.</translation>
     </message>
@@ -1532,6 +1528,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>Slika se nije mogla sačuvati:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Veoma nizak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nizak</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimalan</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visok</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Veoma visok</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5274,8 @@ PNG slike (*.png)</translation>
         <translation>Konfiguracija uređaja nije dostupna u ovoj verziji.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Prijavi se</translation>
     </message>
 </context>
@@ -8041,6 +8058,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Preuzimanje je prekinuto nakon %1 od %2 bajtova.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8142,10 +8166,6 @@ Provjerite internet vezu.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinamika</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Video se ne može pokrenuti: ovaj snimak nema video.</translation>
     </message>
     <message>
         <source>Start</source>

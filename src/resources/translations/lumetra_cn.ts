@@ -513,10 +513,6 @@ Do you want to save your changes?</source>
         <translation>校准完成。</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>校准已停止。设备未校准。</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>设备已重置。</translation>
     </message>
@@ -1528,6 +1524,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>无法保存图片：
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>很高</translation>
     </message>
 </context>
 <context>
@@ -5252,7 +5268,8 @@ PNG 图像 (*.png)</translation>
         <translation>此版本不提供设备配置。</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>登录</translation>
     </message>
 </context>
@@ -8029,6 +8046,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>下载在接收 %1 字节（共 %2 字节）后中断。</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8130,10 +8154,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>动态</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>无法开始播放视频：此记录没有视频。</translation>
     </message>
     <message>
         <source>Start</source>

@@ -517,10 +517,6 @@ Chcete změny uložit?</translation>
         <translation>Kalibrace dokončena.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibrace byla zastavena. Přístroj nebyl zkalibrován.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Přístroj byl obnoven do výchozího stavu.</translation>
     </message>
@@ -1532,6 +1528,26 @@ Chcete změny uložit?</translation>
 %1</source>
         <translation>Obrázek nebylo možné uložit:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Velmi nízký</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízký</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimální</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vysoký</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Velmi vysoký</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5274,8 @@ Obrázky PNG (*.png)</translation>
         <translation>Konfigurace přístroje není v této verzi k dispozici.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Přihlásit se</translation>
     </message>
 </context>
@@ -8041,6 +8058,13 @@ Chcete změny uložit?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Stahování skončilo po %1 z %2 bajtů.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8142,10 +8166,6 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dynamika</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Video nelze spustit: tento záznam nemá video.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -515,10 +515,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Kalibrierung abgeschlossen.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibrierung angehalten. Das Gerät wurde nicht kalibriert.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Das Gerät wurde zurückgesetzt.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Möchten Sie die Änderungen speichern?</translation>
 %1</source>
         <translation>Das Bild konnte nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ PNG-Dateien (*.png)</translation>
         <translation>Die Gerätekonfiguration ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Anmelden</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Der Download endete nach %1 von %2 Bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dynamik</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Das Video konnte nicht gestartet werden: Diese Aufzeichnung hat kein Video.</translation>
     </message>
     <message>
         <source>Start</source>

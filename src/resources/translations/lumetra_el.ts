@@ -515,10 +515,6 @@ Do you want to save your changes?</source>
         <translation>Η βαθμονόμηση ολοκληρώθηκε.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Η βαθμονόμηση διακόπηκε. Η συσκευή δεν βαθμονομήθηκε.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Έγινε επαναφορά της συσκευής.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Πολύ χαμηλό</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Χαμηλό</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Βέλτιστο</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Υψηλό</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Πολύ υψηλό</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ PNG (*.png)</source>
         <translation>Η ρύθμιση της συσκευής δεν είναι διαθέσιμη σε αυτή την έκδοση.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Σύνδεση</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Η λήψη διακόπηκε μετά από %1 από τα %2 byte.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>Δυναμική</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Δεν ήταν δυνατή η έναρξη του βίντεο: αυτή η εγγραφή δεν έχει βίντεο.</translation>
     </message>
     <message>
         <source>Start</source>

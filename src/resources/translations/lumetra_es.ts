@@ -515,10 +515,6 @@ Do you want to save your changes?</source>
         <translation>Calibración completada.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Calibración detenida. El dispositivo no se ha calibrado.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>El dispositivo se ha restablecido.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>No se pudo guardar la imagen:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Muy bajo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Óptimo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Muy alto</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ Imágenes PNG (*.png)</translation>
         <translation>La configuración del dispositivo no está disponible en esta versión.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Iniciar sesión</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>La descarga terminó tras %1 de %2 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinámica</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>No se pudo iniciar el vídeo: esta grabación no tiene vídeo.</translation>
     </message>
     <message>
         <source>Start</source>

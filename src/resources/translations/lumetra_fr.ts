@@ -515,10 +515,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Étalonnage terminé.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Étalonnage arrêté. L&apos;appareil n&apos;a pas été étalonné.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>L&apos;appareil a été réinitialisé.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Voulez-vous enregistrer les modifications ?</translation>
 %1</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée :
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Très élevé</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ Images PNG (*.png)</translation>
         <translation>La configuration de l&apos;appareil n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Se connecter</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Le téléchargement s’est arrêté après %1 octets sur %2.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dynamique</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>La vidéo n&apos;a pas pu être lancée : cet enregistrement ne contient pas de vidéo.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -513,10 +513,6 @@ Menti a módosításokat?</translation>
         <translation>A kalibrálás befejeződött.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>A kalibrálás leállt. A készülék nincs kalibrálva.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>A készülék alaphelyzetbe állt.</translation>
     </message>
@@ -1528,6 +1524,26 @@ Menti a módosításokat?</translation>
 %1</source>
         <translation>A képet nem sikerült menteni:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Nagyon alacsony</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Alacsony</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimális</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Magas</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Nagyon magas</translation>
     </message>
 </context>
 <context>
@@ -5252,7 +5268,8 @@ PNG-képek (*.png)</translation>
         <translation>A készülék konfigurálása ebben a verzióban nem érhető el.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Bejelentkezés</translation>
     </message>
 </context>
@@ -8029,6 +8046,13 @@ Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>A letöltés %2 bájtból %1 bájt után megszakadt.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8130,10 +8154,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinamika</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>A videó nem indítható: ehhez a felvételhez nincs videó.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -515,10 +515,6 @@ Salvare le modifiche?</translation>
         <translation>Calibrazione completata.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Calibrazione interrotta. Il dispositivo non è stato calibrato.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Il dispositivo è stato reimpostato.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Salvare le modifiche?</translation>
 %1</source>
         <translation>Impossibile salvare l&apos;immagine:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Molto basso</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Molto alto</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ File PNG (*.png)</translation>
         <translation>La configurazione del dispositivo non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Accedi</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Il download si è interrotto dopo %1 di %2 byte.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinamica</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Impossibile avviare il video: questa registrazione non contiene video.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -513,10 +513,6 @@ Do you want to save your changes?</source>
         <translation>キャリブレーションが完了しました。</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>キャリブレーションを中止しました。デバイスはキャリブレーションされていません。</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>デバイスをリセットしました。</translation>
     </message>
@@ -1528,6 +1524,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>画像を保存できませんでした:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>非常に低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>最適</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>非常に高</translation>
     </message>
 </context>
 <context>
@@ -5252,7 +5268,8 @@ PNG 画像 (*.png)</translation>
         <translation>このバージョンではデバイス設定を利用できません。</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>ログイン</translation>
     </message>
 </context>
@@ -8029,6 +8046,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>ダウンロードは %2 バイト中 %1 バイトで終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8130,10 +8154,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>ダイナミック</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>動画を開始できませんでした: この記録には動画がありません。</translation>
     </message>
     <message>
         <source>Start</source>

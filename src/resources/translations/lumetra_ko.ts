@@ -513,10 +513,6 @@ Do you want to save your changes?</source>
         <translation>보정이 완료되었습니다.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>보정이 중지되었습니다. 장치가 보정되지 않았습니다.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>장치가 초기화되었습니다.</translation>
     </message>
@@ -1528,6 +1524,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>그림을 저장할 수 없습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>매우 낮음</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>최적</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>매우 높음</translation>
     </message>
 </context>
 <context>
@@ -5252,7 +5268,8 @@ PNG 이미지 (*.png)</translation>
         <translation>이 버전에서는 장치 구성을 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>로그인</translation>
     </message>
 </context>
@@ -8029,6 +8046,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>다운로드가 %2바이트 중 %1바이트에서 끝났습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8130,10 +8154,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>동적</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>동영상을 시작할 수 없습니다. 이 기록에는 동영상이 없습니다.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -515,10 +515,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Kalibratie voltooid.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibratie gestopt. Het apparaat is niet gekalibreerd.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Het apparaat is gereset.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Wilt u de wijzigingen opslaan?</translation>
 %1</source>
         <translation>De afbeelding kon niet worden opgeslagen:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimaal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Zeer hoog</translation>
     </message>
 </context>
 <context>
@@ -5255,8 +5271,9 @@ PNG-bestanden (*.png)</translation>
         <translation>De apparaatconfiguratie is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
-        <source>Log in</source>
-        <translation>Inloggen</translation>
+        <source>Login</source>
+        <comment>button</comment>
+        <translation>Aanmelden</translation>
     </message>
 </context>
 <context>
@@ -8035,6 +8052,13 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>De download stopte na %1 van %2 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dynamiek</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>De video kon niet worden gestart: deze opname heeft geen video.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -515,10 +515,6 @@ Pretende guardar as alterações?</translation>
         <translation>Calibração concluída.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Calibração parada. O dispositivo não foi calibrado.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>O dispositivo foi reposto.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Pretende guardar as alterações?</translation>
 %1</source>
         <translation>Não foi possível guardar a imagem:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Muito baixo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ótimo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Muito alto</translation>
     </message>
 </context>
 <context>
@@ -5255,8 +5271,9 @@ Imagens PNG (*.png)</translation>
         <translation>A configuração do dispositivo não está disponível nesta versão.</translation>
     </message>
     <message>
-        <source>Log in</source>
-        <translation>Entrar</translation>
+        <source>Login</source>
+        <comment>button</comment>
+        <translation>Iniciar sessão</translation>
     </message>
 </context>
 <context>
@@ -8035,6 +8052,13 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>A transferência terminou após %1 de %2 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinâmica</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Não foi possível iniciar o vídeo: esta gravação não tem vídeo.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -517,10 +517,6 @@ Doriți să salvați modificările?</translation>
         <translation>Calibrare finalizată.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Calibrarea a fost oprită. Dispozitivul nu a fost calibrat.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Dispozitivul a fost resetat.</translation>
     </message>
@@ -1532,6 +1528,26 @@ Doriți să salvați modificările?</translation>
 %1</source>
         <translation>Imaginea nu a putut fi salvată:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Foarte scăzut</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Scăzut</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optim</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Ridicat</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Foarte ridicat</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5274,8 @@ Fișiere PNG (*.png)</translation>
         <translation>Configurarea dispozitivului nu este disponibilă în această versiune.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Autentificare</translation>
     </message>
 </context>
@@ -8041,6 +8058,13 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Descărcarea s-a oprit după %1 din %2 octeți.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8142,10 +8166,6 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinamică</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Videoclipul nu a putut fi pornit: această înregistrare nu are video.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -517,10 +517,6 @@ Do you want to save your changes?</source>
         <translation>Калибровка завершена.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Калибровка остановлена. Устройство не откалибровано.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Устройство сброшено.</translation>
     </message>
@@ -1532,6 +1528,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>Не удалось сохранить изображение:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Очень низкий</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Оптимальный</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Очень высокий</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5274,8 @@ PNG (*.png)</source>
         <translation>Настройка устройства недоступна в этой версии.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Войти</translation>
     </message>
 </context>
@@ -8041,6 +8058,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Загрузка прервалась после %1 из %2 байт.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8142,10 +8166,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>Динамика</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Не удаётся запустить видео: у этой записи нет видео.</translation>
     </message>
     <message>
         <source>Start</source>

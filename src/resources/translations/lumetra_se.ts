@@ -515,10 +515,6 @@ Vill du spara ändringarna?</translation>
         <translation>Kalibreringen är klar.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibreringen stoppades. Enheten har inte kalibrerats.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Enheten har återställts.</translation>
     </message>
@@ -1530,6 +1526,26 @@ Vill du spara ändringarna?</translation>
 %1</source>
         <translation>Bilden kunde inte sparas:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Mycket låg</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Mycket hög</translation>
     </message>
 </context>
 <context>
@@ -5255,7 +5271,8 @@ PNG-filer (*.png)</translation>
         <translation>Enhetskonfigurationen är inte tillgänglig i den här versionen.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Logga in</translation>
     </message>
 </context>
@@ -8035,6 +8052,13 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Nedladdningen avbröts efter %1 av %2 byte.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8136,10 +8160,6 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dynamik</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Videon kunde inte startas: inspelningen har ingen video.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -519,10 +519,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Kalibracija je končana.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Kalibracija je ustavljena. Naprava ni bila kalibrirana.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Naprava je bila ponastavljena.</translation>
     </message>
@@ -1534,6 +1530,26 @@ Ali želite shraniti spremembe?</translation>
 %1</source>
         <translation>Slike ni bilo mogoče shraniti:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Zelo nizko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nizko</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimalno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Zelo visoko</translation>
     </message>
 </context>
 <context>
@@ -5261,7 +5277,8 @@ Slike PNG (*.png)</translation>
         <translation>Konfiguracija naprave v tej različici ni na voljo.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Prijava</translation>
     </message>
 </context>
@@ -8047,6 +8064,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Prenos se je končal po %1 od %2 bajtov.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8148,10 +8172,6 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>Dynamic</source>
         <translation>Dinamika</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Videa ni mogoče zagnati: ta posnetek nima videa.</translation>
     </message>
     <message>
         <source>Start</source>

@@ -517,10 +517,6 @@ Do you want to save your changes?</source>
         <translation>Калибрација је завршена.</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>Калибрација је заустављена. Уређај није калибрисан.</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>Уређај је ресетован.</translation>
     </message>
@@ -1532,6 +1528,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>Слика није могла да се сачува:
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Веома низак</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низак</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Оптималан</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Висок</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Веома висок</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5274,8 @@ PNG слике (*.png)</translation>
         <translation>Конфигурација уређаја није доступна у овој верзији.</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>Пријави се</translation>
     </message>
 </context>
@@ -8041,6 +8058,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Преузимање је прекинуто после %1 од %2 бајтова.</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8142,10 +8166,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>Динамика</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>Видео не може да се покрене: овај снимак нема видео.</translation>
     </message>
     <message>
         <source>Start</source>

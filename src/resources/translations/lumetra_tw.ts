@@ -513,10 +513,6 @@ Do you want to save your changes?</source>
         <translation>校正完成。</translation>
     </message>
     <message>
-        <source>Calibration stopped. The device has not been calibrated.</source>
-        <translation>校正已停止。裝置未校正。</translation>
-    </message>
-    <message>
         <source>The device has been reset.</source>
         <translation>裝置已重置。</translation>
     </message>
@@ -1528,6 +1524,26 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>無法儲存圖片：
 %1</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>很高</translation>
     </message>
 </context>
 <context>
@@ -5252,7 +5268,8 @@ PNG 影像 (*.png)</translation>
         <translation>此版本不提供裝置組態。</translation>
     </message>
     <message>
-        <source>Log in</source>
+        <source>Login</source>
+        <comment>button</comment>
         <translation>登入</translation>
     </message>
 </context>
@@ -8029,6 +8046,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>下載在接收 %1 位元組（共 %2 位元組）後中斷。</translation>
+    </message>
+</context>
+<context>
     <name>Report names</name>
     <message>
         <source>energy_full.html</source>
@@ -8130,10 +8154,6 @@ Please check internet connection.</source>
     <message>
         <source>Dynamic</source>
         <translation>動態</translation>
-    </message>
-    <message>
-        <source>The video could not be started: this recording has no video.</source>
-        <translation>無法開始播放影片：此記錄沒有影片。</translation>
     </message>
     <message>
         <source>Start</source>
