@@ -52,6 +52,12 @@ void AppEngine::setStartupHooks(const StartupHooks &hooks)
     InstalledEngineSetup::update([&hooks](EngineSetup &setup) { setup.hooks = hooks; });
 }
 
+void AppEngine::setAccountsAjaxUrl(std::function<QString()> url)
+{
+    InstalledEngineSetup::update(
+        [&url](EngineSetup &setup) { setup.hooks.accountsAjaxUrl = std::move(url); });
+}
+
 void AppEngine::setDiskSpaceProvider(DiskSpaceProvider provider)
 {
     InstalledEngineSetup::update([&provider](EngineSetup &setup) { setup.diskSpace = std::move(provider); });

@@ -57,6 +57,8 @@ public:
 
     // Set by main() before the engine is created; kept for the whole process.
     static void setStartupHooks(const StartupHooks &hooks);
+    // Where remoteHostUrlAccountsAjax comes from: the account server's client, once it is loaded.
+    static void setAccountsAjaxUrl(std::function<QString()> url);
     static void setDiskSpaceProvider(DiskSpaceProvider provider);
     // The command line to parse instead of the application's arguments (tests, benchmarks).
     static void setArguments(const QStringList &arguments);

@@ -1,5 +1,7 @@
 #include "buttontextelider.h"
 
+#include "outsidetext.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QStyleOptionToolButton>
@@ -107,7 +109,8 @@ bool ButtonTextElider::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ToolTip:
         // A button of its own tool tip keeps it; otherwise a cut text is shown whole.
         if (m_button->toolTip().isEmpty() && shownText(m_button) != m_button->text()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_button->text(), m_button);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               plainForAutoText(m_button->text()), m_button);
             return true;
         }
         break;

@@ -8,7 +8,6 @@
 #include "plotviewoptions.h"
 #include "tabbedresultwindow.h"
 
-#include <QApplication>
 #include <QList>
 #include <QWidget>
 
@@ -38,6 +37,7 @@ public:
     // The full-scan results windows that are open now.
     virtual QList<TabbedResultWindow *> openFullScanWindows() { return {}; }
 
-    // The windows whose tool bars follow the icon size.
-    virtual QList<QWidget *> openWindows() { return QApplication::topLevelWidgets(); }
+    // Gives the tool bars and buttons that follow the large-icon choice their size; the others
+    // (and every big button of a page) keep theirs.
+    virtual void applyIconSize(bool large) = 0;
 };

@@ -140,14 +140,9 @@ void SettingsOpener::apply(const SettingsDialog &dialog)
 
     AppEngineWidgets *engine = AppEngineWidgets::instance();
     const bool large = ui->LargeIconsCheck->isChecked();
-    if (large != engine->largeIcons()) {
+    if (large != engine->largeIcons())
         engine->setLargeIcons(large);
-        const QList<QWidget *> windows = m_host.openWindows();
-        for (QWidget *window : windows) {
-            changeToolBarIconsSize(window, large);
-            changeToolButtonsIconsSize(window, large);
-        }
-    }
+    m_host.applyIconSize(large);
 
     storeTabList(ui->FullScanTabs, QString::fromLatin1(FullScanTabsKey));
     storeTabList(ui->FullScanCompareTabs, QString::fromLatin1(CompareTabsKey));

@@ -2,6 +2,7 @@
 
 #include "cardlabelsdialog.h"
 #include "labelmenus.h"
+#include "outsidetext.h"
 
 #include "appconfig.h"
 #include "appenginewidgets.h"
@@ -273,7 +274,8 @@ void ExpListContainer::renameKindFilters()
         if (name.isEmpty())
             continue;
         action->setText(name);
-        action->setToolTip(name);
+        // The account names its scan kinds: a name that looks like markup is shown as typed.
+        action->setToolTip(plainForAutoText(name));
     }
 }
 
@@ -281,7 +283,7 @@ void ExpListContainer::addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, c
                                              const QIcon &icon)
 {
     auto *action = new QAction(icon, name, menu);
-    action->setToolTip(name);
+    action->setToolTip(plainForAutoText(name));
     action->setData(type);
     action->setCheckable(true);
     group->addAction(action);
@@ -565,6 +567,8 @@ void ExpListContainer::actionEditExpLabelsTriggered()
 {
     auto *dialog = new cardLabelsDialog(m_labelModel, this);
     DialogSeam::exec(dialog);
+    // The other scan pages keep their own copy of the labels: they reload it on this signal.
+    emit labelListChanged();
     delete dialog;
 }
 

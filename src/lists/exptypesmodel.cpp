@@ -2,6 +2,7 @@
 
 #include "iconsource.h"
 #include "outsidetext.h"
+#include "serviceregistry.h"
 #include "translatedtables.h"
 #include "userdata.h"
 
@@ -27,6 +28,8 @@ ExpTypesModel *ExpTypesModel::instance()
 {
     if (!s_instance) {
         s_instance = new ExpTypesModel;
+        // Released by the engine at its place in the shutdown order, after the icons it names.
+        ServiceRegistry::add(ServiceRegistry::ExpTypesModel, &ExpTypesModel::free);
         // The names are translated when the rows are built: a language switch builds them again.
         TranslatedTables::add(TranslatedTables::ExpTypesModel, [] {
             if (s_instance)

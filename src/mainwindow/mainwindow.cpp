@@ -132,8 +132,11 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     accountMenu->addSeparator();
     accountMenu->addAction(m_ui.actionLog_out);
     m_ui.actionAccount->setMenu(accountMenu);
+    // The menu arrow is drawn in the button's lower right corner, where a long word under the icon
+    // ends: the theme gives such a button room for it.
     if (QToolButton *button
-        = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
+        = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QStringLiteral("menu_beside_word"),
+                             Qt::ToolButtonTextUnderIcon))
         button->setPopupMode(QToolButton::InstantPopup);
 
     // Icon size.

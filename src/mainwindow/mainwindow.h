@@ -73,7 +73,9 @@ public:
     QWidget *settingsParent() override { return this; }
     std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() override;
     TabbedResultWindow *getCompareWindow() override;
-    QList<QWidget *> openWindows() override;
+    void applyIconSize(bool large) override;
+    QList<TabbedResultWindow *> openFullScanWindows() override;
+    QList<PlotViewOptions *> plotStacks() override;
 
 public slots:
     void handleMessage(const QString &message) override;
@@ -175,4 +177,7 @@ private:
     int m_savedPage = 0;
     bool m_fittedToToolBar = false;
     MainWindowPages m_pages;
+    // What the last settings run was given of the open windows.
+    std::vector<std::unique_ptr<TabbedResultWindow>> m_openFullScan;
+    std::vector<std::unique_ptr<PlotViewOptions>> m_plotStacks;
 };

@@ -10,6 +10,7 @@
 #include "debuginfoactions.h"
 #include "debuglogger.h"
 #include "dialogseam.h"
+#include "explistcontainer.h"
 #include "feedreader.h"
 #include "feedwindow.h"
 #include "linkopener.h"
@@ -162,9 +163,72 @@ std::unique_ptr<TabbedResultWindow> MainWindow::createHiddenFullScanWindow()
     return m_pages.hiddenFullScanWindow ? m_pages.hiddenFullScanWindow() : nullptr;
 }
 
-QList<QWidget *> MainWindow::openWindows()
+namespace {
+
+// The widgets of a class (by name: their libraries are built on this one) among the top-level
+// widgets and the descendants of the window, each once.
+QList<QWidget *> widgetsOfClass(QWidget *window, const char *className, bool topLevelToo)
 {
-    return QApplication::topLevelWidgets();
+    QList<QWidget *> found;
+    if (topLevelToo) {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        for (QWidget *top : tops)
+            if (top->inherits(className))
+                found.append(top);
+    }
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        if (child->inherits(className) && !found.contains(child))
+            found.append(child);
+    return found;
+}
+
+} // namespace
+
+QList<TabbedResultWindow *> MainWindow::openFullScanWindows()
+{
+    m_openFullScan = m_pages.openFullScanWindows ? m_pages.openFullScanWindows()
+                                                 : std::vector<std::unique_ptr<TabbedResultWindow>>();
+    QList<TabbedResultWindow *> windows;
+    for (const auto &window : m_openFullScan)
+        windows.append(window.get());
+    return windows;
+}
+
+QList<PlotViewOptions *> MainWindow::plotStacks()
+{
+    m_plotStacks
+        = m_pages.plotStacks ? m_pages.plotStacks() : std::vector<std::unique_ptr<PlotViewOptions>>();
+    QList<PlotViewOptions *> stacks;
+    for (const auto &stack : m_plotStacks)
+        stacks.append(stack.get());
+    return stacks;
+}
+
+void MainWindow::applyIconSize(bool large)
+{
+    for (CardListWidget *list : findChildren<CardListWidget *>())
+        changeToolBarIconsSize(list, large);
+    for (ExpListContainer *container : findChildren<ExpListContainer *>()) {
+        changeToolBarIconsSize(container, large);
+        if (auto *save = container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton")))
+            save->setIconSize(AppEngineWidgets::instance()->iconSize());
+    }
+    for (QWidget *window : widgetsOfClass(this, "ViewFingerWindow", true)) {
+        changeToolBarIconsSize(window, large);
+        changeToolButtonsIconsSize(window->findChild<QWidget *>(QStringLiteral("FingerParamsToolbarWidget")),
+                                   large);
+    }
+    // The program opens scans in viewers of their own, not inside this window: those follow too.
+    for (QWidget *viewer : widgetsOfClass(this, "ViewExpWidget", true))
+        changeToolBarIconsSize(viewer, large);
+    if (m_compareWindow) {
+        changeToolBarIconsSize(m_compareWindow, large);
+        for (const char *name : { "TopViewWidget", "EnTopWidget" })
+            for (QWidget *bar : m_compareWindow->findChildren<QWidget *>(QString::fromLatin1(name)))
+                changeToolButtonsIconsSize(bar, large);
+    }
+    m_ui.toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
 }
 
 void MainWindow::on_actionSettings_triggered()
@@ -172,9 +236,5 @@ void MainWindow::on_actionSettings_triggered()
     SettingsOpener opener(*this);
     if (!opener.run())
         return;
-    const bool large = AppEngineWidgets::instance()->largeIcons();
-    m_ui.toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
-    for (CardListWidget *list : findChildren<CardListWidget *>())
-        changeToolBarIconsSize(list, large);
     updateCounterIcons();
 }

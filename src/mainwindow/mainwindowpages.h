@@ -8,6 +8,7 @@
 // hidden without the video list, and the comparison window is reported as not available.
 
 #include "experimenttypes.h"
+#include "plotviewoptions.h"
 #include "tabbedresultwindow.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class NewScanPage : public QWidget
 {
@@ -75,6 +77,13 @@ struct MainWindowPages
     std::function<bool(const QString &fileName)> openScanFile;
     // A hidden full-scan results window for the settings run (its tab list); null: none.
     std::function<std::unique_ptr<TabbedResultWindow>()> hiddenFullScanWindow;
+    // The full-scan results windows open now, wherever they are shown; after the settings run
+    // they build their tabs and chakra view again. Each entry refers to its window only until
+    // the next call. Null: none.
+    std::function<std::vector<std::unique_ptr<TabbedResultWindow>>()> openFullScanWindows;
+    // The plot stacks of open windows that draw with the shared plot settings (not the new-scan
+    // page's, which keep their own); they read them again after the settings run. Null: none.
+    std::function<std::vector<std::unique_ptr<PlotViewOptions>>()> plotStacks;
     // Sends the crash copy of an interrupted recording made under this login, when one is left
     // over, and removes it once the server has it; null: nothing is sent.
     std::function<void(const QString &login)> uploadCrashCopy;

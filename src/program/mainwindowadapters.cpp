@@ -1,15 +1,21 @@
 #include "mainwindowadapters.h"
 
+#include "appengine.h"
 #include "comparewindow.h"
 #include "devicecontroller.h"
 #include "energywindow.h"
 #include "experimenttempfile.h"
+#include "multiplotwidget.h"
+#include "networkmanager.h"
 #include "newexpwidget.h"
+#include "recordingwindow.h"
 #include "singleexperimentwindow.h"
 #include "tunedevicedialog.h"
 #include "videolistwindow.h"
 
+#include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -162,7 +168,136 @@ private:
     VideoListWindow *m_window;
 };
 
+// A full-scan results window that is open, as the settings run sees it. It may close meanwhile.
+class OpenFullScanWindow : public TabbedResultWindow
+{
+public:
+    explicit OpenFullScanWindow(EnergyWindow *window)
+        : m_window(window)
+    {
+    }
+
+    QList<TabActionInfo> tabActions() const override
+    {
+        QList<TabActionInfo> tabs;
+        if (!m_window)
+            return tabs;
+        const auto actions = m_window->tabActions();
+        for (const auto &action : actions)
+            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
+        return tabs;
+    }
+    void reloadTabs() override
+    {
+        if (m_window)
+            m_window->reloadTabs();
+    }
+    void updateChakrasView() override
+    {
+        if (m_window)
+            m_window->updateChakrasView();
+    }
+
+private:
+    QPointer<EnergyWindow> m_window;
+};
+
+// The plot stack of an open recording window (environment, meditation), which draws with the
+// shared plot settings. It may close meanwhile.
+class OpenPlotStack : public PlotViewOptions
+{
+public:
+    explicit OpenPlotStack(MultiPlotWidget *stack)
+        : m_stack(stack)
+    {
+    }
+
+    QColor getLabelColor() const override { return m_stack ? m_stack->getLabelColor() : QColor(); }
+    void setLabelColor(const QColor &color) override
+    {
+        if (m_stack)
+            m_stack->setLabelColor(color);
+    }
+    QColor getBlockColor() const override { return m_stack ? m_stack->getBlockColor() : QColor(); }
+    void setBlockColor(const QColor &color) override
+    {
+        if (m_stack)
+            m_stack->setBlockColor(color);
+    }
+    int getFontSize() const override { return m_stack ? m_stack->getFontSize() : 0; }
+    void setFontSize(int size) override
+    {
+        if (m_stack)
+            m_stack->setFontSize(size);
+    }
+    int getGraduation() const override { return m_stack ? m_stack->getGraduation() : 0; }
+    void setGraduation(int graduation) override
+    {
+        if (m_stack)
+            m_stack->setGraduation(graduation);
+    }
+    int getPrecission() const override { return m_stack ? m_stack->getPrecission() : 0; }
+    void setPrecission(int precission) override
+    {
+        if (m_stack)
+            m_stack->setPrecission(precission);
+    }
+    bool getShowSeconds() const override { return m_stack && m_stack->getShowSeconds(); }
+    void setShowSeconds(bool on) override
+    {
+        if (m_stack)
+            m_stack->setShowSeconds(on);
+    }
+    bool getShowPoints() const override { return m_stack && m_stack->getShowPoints(); }
+    void setShowPoints(bool on) override
+    {
+        if (m_stack)
+            m_stack->setShowPoints(on);
+    }
+    void loadFromConfig(const QString &group) override
+    {
+        if (m_stack)
+            m_stack->loadFromConfig(group);
+    }
+    void saveToConfig(const QString &group) const override
+    {
+        if (m_stack)
+            m_stack->saveToConfig(group);
+    }
+
+private:
+    QPointer<MultiPlotWidget> m_stack;
+};
+
+// Result windows are shown in viewers of their own, without a parent, and the comparison page
+// holds its own: every widget of the application is looked at.
+std::vector<std::unique_ptr<TabbedResultWindow>> findOpenFullScanWindows()
+{
+    std::vector<std::unique_ptr<TabbedResultWindow>> windows;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets)
+        if (auto *window = qobject_cast<EnergyWindow *>(widget))
+            windows.push_back(std::make_unique<OpenFullScanWindow>(window));
+    return windows;
+}
+
+std::vector<std::unique_ptr<PlotViewOptions>> findOpenPlotStacks()
+{
+    std::vector<std::unique_ptr<PlotViewOptions>> stacks;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets)
+        if (auto *window = qobject_cast<RecordingWindow *>(widget))
+            if (window->plots)
+                stacks.push_back(std::make_unique<OpenPlotStack>(window->plots));
+    return stacks;
+}
+
 } // namespace
+
+void installAccountAddress()
+{
+    AppEngine::setAccountsAjaxUrl([] { return NetworkManager::instance()->remoteHostAccountsAjax(); });
+}
 
 void installPageAdapters(MainWindowPages &pages)
 {
@@ -172,6 +307,8 @@ void installPageAdapters(MainWindowPages &pages)
         = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
     pages.openScanFile
         = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
+    pages.openFullScanWindows = &findOpenFullScanWindows;
+    pages.plotStacks = &findOpenPlotStacks;
     installVideoList(pages);
     installNewScanPage(pages);
     installCrashCopyUpload(pages);

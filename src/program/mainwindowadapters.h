@@ -9,6 +9,8 @@
 #include "deviceworker.h"
 #include "mainwindowpages.h"
 
+// The engine's account-page address comes from the account server's client from now on.
+void installAccountAddress();
 // Fills the factories of pages that exist in this program.
 void installPageAdapters(MainWindowPages &pages);
 

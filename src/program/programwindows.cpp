@@ -16,6 +16,7 @@ void installWindows()
     // The account server's client: web cache, download sources and their clean-up; the login
     // path reaches the server through it from now on.
     ContentSourceManager::init();
+    installAccountAddress();
     DeviceLink::install();
     installResultWindows();
 }

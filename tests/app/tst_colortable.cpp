@@ -28,6 +28,11 @@ void TestColorTable::namedColours()
     QCOMPARE(ZoneColors::ZRed.name(), QStringLiteral("#e6859f"));
     QCOMPARE(ZoneColors::ZDarkYellow.name(), QStringLiteral("#fcf5a5"));
     QCOMPARE(ZoneColors::ZOrange.alpha(), 255);
+    // The neutral grey of the interface and the blue value band.
+    QCOMPARE(ProgramColors::PGray.name(), QStringLiteral("#808284"));
+    QCOMPARE(ProgramColors::PGray.alpha(), 255);
+    QCOMPARE(ZoneColors::ZBlue.name(), QStringLiteral("#ccf1fc"));
+    QCOMPARE(ZoneColors::ZBlue.alpha(), 255);
 }
 
 void TestColorTable::seriesColours_data()

@@ -9,6 +9,7 @@
 #include "settingsdialog.h"
 #include "settingsopener.h"
 #include "thememanager.h"
+#include "utilsgui.h"
 
 #include <QtTest>
 
@@ -22,8 +23,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -92,7 +93,7 @@ public:
     }
     TabbedResultWindow *getCompareWindow() override { return compare; }
     QList<TabbedResultWindow *> openFullScanWindows() override { return openFullScan; }
-    QList<QWidget *> openWindows() override { return { &mainWindow }; }
+    void applyIconSize(bool large) override { changeToolBarIconsSize(&mainWindow, large); }
 
     QMainWindow mainWindow;
     QStringList fullScanKeys { QStringLiteral("summary"), QStringLiteral("organs"),
@@ -684,21 +685,39 @@ void TestSettingsDialog::darkThemeWithOneClickOnOk()
     qApp->installEventFilter(&watch);
     QSignalSpy changed(theme, &ThemeManager::changed);
     bool clicked = false;
+    QString failure;
     QTimer::singleShot(0, &host.mainWindow, [&] {
+        // A check that fails in here cannot end the test function: it ends whatever is modal
+        // instead, so the run returns at once and the failure is reported below.
+        const auto fail = [&failure](const char *why) {
+            failure = QString::fromLatin1(why);
+            for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (auto *modalDialog = qobject_cast<QDialog *>(modal))
+                    modalDialog->reject();
+                else
+                    modal->close();
+            }
+        };
         auto *dialog = qobject_cast<SettingsDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (!dialog)
+            return fail("the settings dialog is not the modal window");
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return fail("the settings dialog is not exposed");
         watch.dialog = dialog;
         const Controls ui(*dialog);
         QTest::mouseClick(ui.radio("ManualThemeRadio"), Qt::LeftButton);
         QTest::mouseClick(ui.radio("DarkThemeRadio"), Qt::LeftButton);
-        QVERIFY(ui.radio("DarkThemeRadio")->isChecked());
+        if (!ui.radio("DarkThemeRadio")->isChecked())
+            return fail("a click does not check Dark");
         QTest::mouseClick(ui.get<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
         clicked = true;
     });
     SettingsOpener opener(host);
-    QVERIFY(opener.run());
+    const bool accepted = opener.run();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(accepted);
     qApp->removeEventFilter(&watch);
     QVERIFY(clicked);
     QVERIFY(watch.dialog.isNull());
@@ -784,7 +803,8 @@ void TestSettingsDialog::everyTabReachable()
     // The dialog hides no tab while it may still grow.
     const int wholeRow = bar->tabRect(0).united(bar->tabRect(tabs->count() - 1)).width();
     const int room = qMin(screenWidth, dialog.screen()->availableGeometry().width());
-    QVERIFY2((scrollButtons().isEmpty() && bar->width() >= wholeRow) || dialog.frameGeometry().width() >= room,
+    QVERIFY2((scrollButtons().isEmpty() && bar->width() >= wholeRow)
+                 || dialog.frameGeometry().width() >= room,
              qPrintable(QStringLiteral("row %1 of %2 pixels shown in a dialog %3 pixels wide")
                             .arg(bar->width())
                             .arg(wholeRow)
@@ -800,11 +820,12 @@ void TestSettingsDialog::everyTabReachable()
             for (int click = 0; click < 10 && !inSight(index) && button->isEnabled(); ++click)
                 QTest::mouseClick(button, Qt::LeftButton);
         }
-        QVERIFY2(inSight(index), qPrintable(QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
-                                                 .arg(index)
-                                                 .arg(tabs->tabText(index))
-                                                 .arg(bar->tabRect(index).x())
-                                                 .arg(bar->width())));
+        QVERIFY2(inSight(index),
+                 qPrintable(QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
+                                .arg(index)
+                                .arg(tabs->tabText(index))
+                                .arg(bar->tabRect(index).x())
+                                .arg(bar->width())));
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
         QCOMPARE(tabs->currentIndex(), index);
     }

@@ -260,7 +260,8 @@ void TestCompare::panelControlsNeverOverlap_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("secondRow");
-    const QStringList english { QStringLiteral("Add"), QStringLiteral("Clear all"), QStringLiteral("Compare") };
+    const QStringList english { QStringLiteral("Add"), QStringLiteral("Clear all"),
+                                QStringLiteral("Compare") };
     const QStringList german { QStringLiteral("Hinzufügen"), QStringLiteral("Alle entfernen"),
                                QStringLiteral("Vergleichen") };
     QTest::newRow("English, widest panel") << english << 500 << false;
@@ -302,8 +303,9 @@ void TestCompare::panelControlsNeverOverlap()
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
         for (int j = i + 1; j < controls.size(); ++j) {
             const QRect other(controls.at(j)->mapTo(panel, QPoint(0, 0)), controls.at(j)->size());
-            QVERIFY2(!area.intersects(other),
-                     qPrintable(control->objectName() + QStringLiteral(" over ") + controls.at(j)->objectName()));
+            QVERIFY2(
+                !area.intersects(other),
+                qPrintable(control->objectName() + QStringLiteral(" over ") + controls.at(j)->objectName()));
         }
     }
     // The buttons still work where they stand.
@@ -357,8 +359,9 @@ void TestCompare::panelFirstFrameLaidOut()
         QVERIFY2(panel->rect().contains(area), qPrintable(controls.at(i)->objectName()));
         for (int j = i + 1; j < controls.size(); ++j) {
             const QRect other(controls.at(j)->mapTo(panel, QPoint(0, 0)), controls.at(j)->size());
-            QVERIFY2(!area.intersects(other), qPrintable(controls.at(i)->objectName() + QStringLiteral(" over ")
-                                                         + controls.at(j)->objectName()));
+            QVERIFY2(!area.intersects(other),
+                     qPrintable(controls.at(i)->objectName() + QStringLiteral(" over ")
+                                + controls.at(j)->objectName()));
         }
     }
     // "Clear all" leads the second row, below the first; "Compare" ends its row.
@@ -375,7 +378,8 @@ void TestCompare::panelFirstFrameLaidOut()
     // With LUMETRA_TEST_SHOTS naming a folder, the panel's first frame goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        panel->grab().save(QDir(shots).filePath(QStringLiteral("comparepanel-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        panel->grab().save(QDir(shots).filePath(
+            QStringLiteral("comparepanel-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
 }
 
 void TestCompare::panelsFollowAddedKind()

@@ -565,13 +565,16 @@ void TestExpListContainer::noteHeaderKeepsItsHeadline()
         int width;
         Qt::ToolButtonStyle style;
     };
-    for (const Case &row : { Case { 600, Qt::ToolButtonTextBesideIcon }, Case { narrowest, Qt::ToolButtonIconOnly },
-                             Case { narrowest + 10, Qt::ToolButtonIconOnly }, Case { 400, Qt::ToolButtonTextBesideIcon } }) {
+    for (const Case &row :
+         { Case { 600, Qt::ToolButtonTextBesideIcon }, Case { narrowest, Qt::ToolButtonIconOnly },
+           Case { narrowest + 10, Qt::ToolButtonIconOnly }, Case { 400, Qt::ToolButtonTextBesideIcon } }) {
         container.resize(row.width, 500);
         const QString at = QStringLiteral(" in %1 px").arg(row.width);
         QTRY_VERIFY2(save->toolButtonStyle() == row.style, qPrintable(at));
-        QTRY_VERIFY2(headline->width() >= headline->sizeHint().width(),
-                     qPrintable(QStringLiteral("%1 of %2 px").arg(headline->width()).arg(headline->sizeHint().width()) + at));
+        QTRY_VERIFY2(
+            headline->width() >= headline->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 of %2 px").arg(headline->width()).arg(headline->sizeHint().width())
+                       + at));
         QVERIFY2(!save->geometry().intersects(headline->geometry()), qPrintable(at));
         QVERIFY2(container.commentsPanel()->rect().contains(save->geometry()), qPrintable(at));
     }

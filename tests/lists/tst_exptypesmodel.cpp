@@ -2,9 +2,11 @@
 // and the shown rows after the visibility changes.
 
 #include "exptypesmodel.h"
+#include "serviceregistry.h"
 #include "userdata.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void toolTipShowsNameAsText();
     void visibilityChangesAreAnnounced();
     void instanceAndFree();
+    void releasedAtItsPlaceInTheShutdown();
 };
 
 void TestExpTypesModel::defaultsAndHiddenKinds()
@@ -110,6 +113,24 @@ void TestExpTypesModel::instanceAndFree()
     ExpTypesModel::free();
     QVERIFY(ExpTypesModel::instance());
     ExpTypesModel::free();
+}
+
+// The engine's shutdown releases the model at its rank: after the icons it names, before the
+// reference tables.
+void TestExpTypesModel::releasedAtItsPlaceInTheShutdown()
+{
+    QPointer<ExpTypesModel> model = ExpTypesModel::instance();
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::ExpTypesModel));
+    ServiceRegistry::releaseRange(ServiceRegistry::IconSource + 1, ServiceRegistry::ExpTypesModel);
+    QVERIFY(model);
+    ServiceRegistry::releaseRange(ServiceRegistry::ExpTypesModel, ServiceRegistry::ChakraInformation);
+    QVERIFY(!model);
+    QVERIFY(!ServiceRegistry::contains(ServiceRegistry::ExpTypesModel));
+    // A model made afterwards is released again.
+    model = ExpTypesModel::instance();
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::ExpTypesModel));
+    ServiceRegistry::releaseRange(ServiceRegistry::ExpTypesModel, ServiceRegistry::ExpTypesModel + 1);
+    QVERIFY(!model);
 }
 
 QTEST_MAIN(TestExpTypesModel)

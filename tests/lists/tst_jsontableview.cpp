@@ -9,10 +9,10 @@
 #include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "experimenttypes.h"
 #include "explastdelegate.h"
 #include "explistjsontable.h"
 #include "explistmodel.h"
-#include "experimenttypes.h"
 #include "exprecvdelegate.h"
 #include "informationlabel.h"
 #include "jsontablewidget.h"
@@ -22,9 +22,9 @@
 #include "serverfixture.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPainter>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -322,7 +322,6 @@ void TestJsonTableView::selectedStripKeepsLabelColour()
     QCOMPARE(image.pixelColor(0, 10), QColor(Qt::white));
 }
 
-
 // In Arabic a date "2026-12-15 20:20" read "20:20 2026-12-15": every delegate of the lists shows
 // its cell as one isolated run; left to right the text stays as it is.
 void TestJsonTableView::cellsKeepTheirOrderRightToLeft()
@@ -426,7 +425,8 @@ void TestJsonTableView::scanRowsShowWhole()
     // With LUMETRA_TEST_SHOTS naming a folder, the list's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        splitter.grab().save(QDir(shots).filePath(QStringLiteral("scanlist-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        splitter.grab().save(QDir(shots).filePath(
+            QStringLiteral("scanlist-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     // The recordings' lengths are there to be shown.
     QVERIFY(model.index(0, 1).data().toString().endsWith(QStringLiteral(" (99:59)")));
 }

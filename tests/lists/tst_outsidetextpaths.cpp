@@ -7,6 +7,7 @@
 
 #include "appconfig.h"
 #include "baseoutfile.h"
+#include "buttontextelider.h"
 #include "calcscriptwindow.h"
 #include "cardwidget.h"
 #include "clientsession.h"
@@ -16,6 +17,7 @@
 #include "experimentpropertymodel.h"
 #include "explistcontainer.h"
 #include "explistmodel.h"
+#include "exptypesmodel.h"
 #include "feedmodel.h"
 #include "fingerparam.h"
 #include "jsontableview.h"
@@ -31,10 +33,13 @@
 #include "serverfixture.h"
 #include "smalltexteditorwidget.h"
 #include "trackerwidget.h"
+#include "userdata.h"
 #include "utils.h"
 #include "viewfingerwindow.h"
 
 #include <QAction>
+#include <QHelpEvent>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -129,6 +134,8 @@ private:
     QString viaNoteEditor(const QString &note, QString &stored, QString &storedAfterTyping);
     QString viaMessageBox(const QString &path, const QString &name);
     QString viaFingerWindow(const QString &chipId);
+    // The tooltip of the type filter's full-scan entry when the account names the kind so.
+    QString viaKindFilter(const QString &name, bool renamed);
 
     ServerFixture m_server;
     QTemporaryDir m_home;
@@ -215,6 +222,16 @@ void TestOutsideTextPaths::shownAndStoredAsTyped_data()
     QTest::newRow("finger window chip id: image") << chip << image << image;
     QTest::newRow("finger window chip id: /dev/zero") << chip << zero << zero;
     QTest::newRow("finger window chip id: angles") << chip << angles << angles;
+    // Scan-kind names the account gives, in the type filter's tooltips (made with the menu, and
+    // renamed when the names change), and a cut button's text in its tooltip.
+    for (const QString &path :
+         { QStringLiteral("scan kind tooltip"), QStringLiteral("renamed scan kind tooltip"),
+           QStringLiteral("cut button tooltip") }) {
+        QTest::addRow("%s: markup", qPrintable(path)) << path << markup << markup;
+        QTest::addRow("%s: image", qPrintable(path)) << path << image << image;
+        QTest::addRow("%s: /dev/zero", qPrintable(path)) << path << zero << zero;
+        QTest::addRow("%s: angles", qPrintable(path)) << path << angles << angles;
+    }
     // The feed's titles are HTML by the feed's contract: markup becomes its text, an escaped
     // "<" is a "<", and an image is only a mark.
     const QString feed = QStringLiteral("feed title");
@@ -275,6 +292,25 @@ void TestOutsideTextPaths::shownAndStoredAsTyped()
         QVERIFY2(message.contains(QDir::toNativeSeparators(name)), qPrintable(message));
     } else if (path == QLatin1String("finger window chip id")) {
         QCOMPARE(viaFingerWindow(text), shown);
+    } else if (path == QLatin1String("scan kind tooltip")
+               || path == QLatin1String("renamed scan kind tooltip")) {
+        const QString tip = viaKindFilter(text, path.startsWith(QLatin1String("renamed")));
+        QCOMPARE(shownText(tip, Qt::AutoText), shown);
+    } else if (path == QLatin1String("cut button tooltip")) {
+        QToolButton button;
+        button.setText(text);
+        button.setToolButtonStyle(Qt::ToolButtonTextOnly);
+        ButtonTextElider::install(&button);
+        button.setMinimumWidth(0);
+        button.setFixedWidth(40);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(ButtonTextElider::shownText(&button) != text);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&button, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(shownText(QToolTip::text(), Qt::AutoText), shown);
+        QToolTip::hideText();
     } else if (path == QLatin1String("feed title")) {
         FeedModel model;
         model.loadFromString(rssWithTitle(text));
@@ -328,6 +364,32 @@ QString TestOutsideTextPaths::viaTracker(const QString &note)
     const QString after = QStringLiteral(": 40.00\n\n");
     const int at = text.indexOf(after);
     return at < 0 ? QStringLiteral("no note in: ") + text : text.mid(at + after.size()).trimmed();
+}
+
+QString TestOutsideTextPaths::viaKindFilter(const QString &name, bool renamed)
+{
+    const auto nameFullScan = [](const QString &fullScanName) {
+        UserData::instance()->load(QJsonObject {
+            { QStringLiteral("functions"),
+              QJsonObject { { QStringLiteral("scan"),
+                              QJsonObject { { QStringLiteral("full_scan_name"), fullScanName } } } } } });
+        ExpTypesModel::instance()->loadItems();
+    };
+    nameFullScan(renamed ? QStringLiteral("Full") : name);
+    ExpListModel model;
+    auto *view = new JSONTableView(&model);
+    auto *table = new JSONTableWidget(&model, view);
+    ExpListContainer container(&model, view, table);
+    if (renamed)
+        nameFullScan(name);
+    QString tip = QStringLiteral("no full-scan entry");
+    const QList<QAction *> actions = container.findChildren<QAction *>();
+    for (const QAction *action : actions)
+        if (action->data() == QVariant(int(ExperimentTypes::FULL_SCAN)) && action->text() == name)
+            tip = action->toolTip();
+    UserData::instance()->reset();
+    ExpTypesModel::instance()->loadItems();
+    return tip;
 }
 
 QString TestOutsideTextPaths::viaNoteEditor(const QString &note, QString &stored, QString &storedAfterTyping)

@@ -7,6 +7,7 @@
 
 #include "accountstore.h"
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "baselistmodel.h"
 #include "carditem.h"
 #include "cardlistjsontable.h"
@@ -20,13 +21,19 @@
 #include "datafile.h"
 #include "debuglogger.h"
 #include "expitem.h"
+#include "explastwidget.h"
+#include "explistcontainer.h"
 #include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
+#include "exprecvwidget.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
 #include "feedmodel.h"
 #include "feedreader.h"
+#include "labeljsonmodel.h"
+#include "labelmenus.h"
+#include "lumetraresources.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
@@ -34,18 +41,20 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "stubpages.h"
-#include "toolbarlook.h"
 #include "thememanager.h"
+#include "toolbarlook.h"
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
 #include "viewexpwidget.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
@@ -147,6 +156,10 @@ private slots:
     void dropsOfScansNotListedDoNothing();
     void languageChangeRetranslatesActions();
     void compareScanAfterScanThroughThePanel();
+    void editedLabelsReachTheOtherPages();
+    void largeIconsReachTheNamedToolBars();
+    void accountArrowBesideItsLabel_data();
+    void accountArrowBesideItsLabel();
 
 private:
     MainWindow *makeWindow();
@@ -512,9 +525,13 @@ void TestMainWindow::narrowWindowShowsMore()
         if (!widget || !widget->isVisible())
             continue;
         // Tool buttons cannot shrink below their size; the logo has a fixed one.
-        const int least = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
+        const int least
+            = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
         QVERIFY2(widget->width() >= least,
-                 qPrintable(QStringLiteral("%1 %2: %3 of %4").arg(QLatin1String(widget->metaObject()->className()), action->text()).arg(widget->width()).arg(widget->sizeHint().width())));
+                 qPrintable(QStringLiteral("%1 %2: %3 of %4")
+                                .arg(QLatin1String(widget->metaObject()->className()), action->text())
+                                .arg(widget->width())
+                                .arg(widget->sizeHint().width())));
         QVERIFY2(!widget->geometry().intersects(more->geometry()), qPrintable(action->text()));
     }
     // Clicking it brings the hidden scan actions into sight.
@@ -912,6 +929,207 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
     QVERIFY(!window->form().actionCompare->isChecked());
     QVERIFY(!panel->isVisible());
     Compare::instance()->clear();
+}
+
+namespace {
+
+bool menuNames(const QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    return std::any_of(actions.cbegin(), actions.cend(),
+                       [&text](const QAction *action) { return action->text() == text; });
+}
+
+QMenu *labelMenu(const ExpListContainer *container)
+{
+    const auto *action = container->findChild<QAction *>(QStringLiteral("actionExpLabel"));
+    return action ? action->menu() : nullptr;
+}
+
+} // namespace
+
+// The user edits the scan labels from the recent scans: the scans of a card and the received
+// scans list the new label at once, not after the next login.
+void TestMainWindow::editedLabelsReachTheOtherPages()
+{
+    const auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<MainWindow> window(makeWindow());
+    ExpListContainer *recent = window->expLast()->container;
+    const QList<ExpListContainer *> others { window->expList()->container, window->expRecv()->container };
+    for (ExpListContainer *container : QList<ExpListContainer *> { recent } + others) {
+        QVERIFY(labelMenu(container));
+        // The first list of labels has built the menu ("Edit labels..." is its last entry).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !labelMenu(container)->actions().isEmpty() && !container->labelModel()->isBusy(), 30000);
+    }
+    const QString name = QStringLiteral("Edited from recent");
+    for (const ExpListContainer *container : others)
+        QVERIFY(!menuNames(labelMenu(container), name));
+
+    // In the dialog the user adds a label (the dialog sends it to the server).
+    QJsonValue added;
+    (*dialogs)->answerDialog(QDialog::Accepted, [this, &name, &added](QDialog *) {
+        added = m_server.result(QStringLiteral("labels_addLabel"),
+                                { { QStringLiteral("isexp"), true },
+                                  { QStringLiteral("fieldsarray"),
+                                    QJsonObject { { QStringLiteral("id"), -1 },
+                                                  { QStringLiteral("name"), name },
+                                                  { QStringLiteral("color"), -65536 } } } });
+    });
+    QAction *edit = nullptr;
+    for (QAction *action : labelMenu(recent)->actions())
+        if (action->data() == QVariant(LabelMenus::EditLabelsValue))
+            edit = action;
+    QVERIFY(edit);
+    edit->trigger();
+    QCOMPARE((*dialogs)->dialogs.size(), 1);
+    QCOMPARE(added, QJsonValue(0));
+    for (const ExpListContainer *container : others)
+        QTRY_VERIFY_WITH_TIMEOUT(menuNames(labelMenu(container), name), 30000);
+}
+
+// Large icons reach the tool bars of the lists and the main tool bar; a button that no tool bar
+// holds keeps the size its page gave it.
+void TestMainWindow::largeIconsReachTheNamedToolBars()
+{
+    AppEngineWidgets::instance()->setLargeIcons(false);
+    const auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<MainWindow> window(makeWindow());
+    auto *pageButton = new QToolButton(window->cardList()->parentWidget());
+    pageButton->setObjectName(QStringLiteral("PageOwnButton"));
+    pageButton->setIconSize(QSize(48, 48));
+    ExpListContainer *recent = window->expLast()->container;
+    auto *save = recent->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton"));
+    QVERIFY(save);
+    QCOMPARE(recent->toolBar()->iconSize(), QSize(16, 16));
+
+    for (const bool large : { true, false }) {
+        (*dialogs)->answerDialog(QDialog::Accepted, [large](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("LargeIconsCheck"))->setChecked(large);
+        });
+        window->form().actionSettings->trigger();
+        QCOMPARE(AppEngineWidgets::instance()->largeIcons(), large);
+        const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+        QCOMPARE(window->form().toolBar->iconSize(), large ? QSize(32, 32) : QSize(24, 24));
+        QCOMPARE(window->cardList()->toolBar()->iconSize(), size);
+        for (const ExpListContainer *container :
+             { window->expList()->container, recent, window->expRecv()->container })
+            QCOMPARE(container->toolBar()->iconSize(), size);
+        QCOMPARE(save->iconSize(), size);
+        QCOMPARE(pageButton->iconSize(), QSize(48, 48));
+    }
+}
+
+namespace {
+
+// The bounding box of the pixels that differ between two pictures of one size.
+QRect changedPixels(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage buttonPicture(QToolButton *button)
+{
+    QImage picture(button->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    button->render(&picture);
+    return picture;
+}
+
+} // namespace
+
+void TestMainWindow::accountArrowBesideItsLabel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("Greek, light, small icons") << QStringLiteral("el") << false << false;
+    QTest::newRow("Greek, dark, large icons") << QStringLiteral("el") << true << true;
+    QTest::newRow("Korean, light, large icons") << QStringLiteral("ko") << false << true;
+    QTest::newRow("Korean, dark, small icons") << QStringLiteral("ko") << true << false;
+    QTest::newRow("English, light, small icons") << QStringLiteral("en") << false << false;
+}
+
+// The Account button opens its menu at once and shows its word under its icon: the menu's arrow
+// has its own room and never covers the word, whatever the language (Greek and Korean words are
+// as wide as the button).
+void TestMainWindow::accountArrowBesideItsLabel()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    QFETCH(bool, large);
+    lumetraInitResources();
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QTranslator translation;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translation));
+    }
+    ThemeManager::instance()->setTheme(dark);
+    AppEngineWidgets::instance()->setLargeIcons(large);
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    window->resize(1600, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAction *account = window->form().actionAccount;
+    auto *button = qobject_cast<QToolButton *>(window->form().toolBar->widgetForAction(account));
+    QVERIFY(button);
+    if (language != QLatin1String("en"))
+        QTRY_VERIFY(account->text() != QLatin1String("Account"));
+    QTRY_VERIFY(button->isVisible() && button->width() >= button->sizeHint().width());
+
+    const QImage shown = buttonPicture(button);
+    // The arrow: what the button draws more with its menu than without.
+    QMenu *menu = account->menu();
+    account->setMenu(nullptr);
+    const QImage withoutMenu = buttonPicture(button);
+    // The word: what the button without its menu (and arrow, which takes the text's colour) draws
+    // more with its text in view than with its text transparent.
+    button->setStyleSheet(QStringLiteral("QToolButton { color: transparent; }"));
+    const QImage withoutWord = buttonPicture(button);
+    button->setStyleSheet(QString());
+    account->setMenu(menu);
+    QCOMPARE(buttonPicture(button), shown);
+
+    const QRect arrow = changedPixels(shown, withoutMenu);
+    const QRect word = changedPixels(withoutMenu, withoutWord);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        const QString name = QStringLiteral("%1-%2-%3.png")
+                                 .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                      large ? QStringLiteral("large") : QStringLiteral("small"));
+        shown.save(QDir(shots).filePath(QStringLiteral("account-") + name));
+        window->grab().save(QDir(shots).filePath(QStringLiteral("mainwindow-") + name));
+    }
+    QVERIFY(!arrow.isEmpty());
+    QVERIFY(!word.isEmpty());
+    const QFontMetrics metrics(button->font());
+    QVERIFY2(word.width() >= metrics.horizontalAdvance(account->text()) / 2, qPrintable(account->text()));
+    QVERIFY2(!arrow.intersects(word.adjusted(-1, -1, 1, 1)),
+             qPrintable(QStringLiteral("%1: arrow %2,%3 %4x%5, word %6,%7 %8x%9")
+                            .arg(account->text())
+                            .arg(arrow.x())
+                            .arg(arrow.y())
+                            .arg(arrow.width())
+                            .arg(arrow.height())
+                            .arg(word.x())
+                            .arg(word.y())
+                            .arg(word.width())
+                            .arg(word.height())));
+    // Both inside the button.
+    QVERIFY(button->rect().contains(arrow) && button->rect().contains(word));
+
+    window.reset();
+    QCoreApplication::removeTranslator(&translation);
+    ThemeManager::instance()->setTheme(false);
+    AppEngineWidgets::instance()->setLargeIcons(false);
+    QApplication::setFont(font);
 }
 
 QTEST_MAIN(TestMainWindow)

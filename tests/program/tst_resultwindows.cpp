@@ -13,7 +13,12 @@
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
 #include "fingerwindowsupport.h"
+#include "itemorderlist.h"
+#include "mainwindow.h"
 #include "mainwindowadapters.h"
+#include "multiplotwidget.h"
+#include "networkmanager.h"
+#include "recordingwindow.h"
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -30,6 +35,9 @@
 #include <QFileSystemModel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +61,8 @@ private slots:
     void everyKindWithAWindowIsRegistered();
     void mainWindowGetsTheRealPages();
     void mainWindowListsTheRecordedVideos();
+    void settingsReachOpenResultWindows();
+    void accountAddressFromTheClient();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -377,6 +387,89 @@ void TestResultWindows::mainWindowListsTheRecordedVideos()
                                      == 1,
                              20000);
     QVERIFY(video.remove());
+}
+
+namespace {
+
+// The keys of a full-scan results window's tab actions in tool-bar order, the hidden ones left out.
+QStringList shownTabKeys(const QWidget &window)
+{
+    QStringList keys;
+    const QToolBar *bar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    if (!bar)
+        return { QStringLiteral("no tool bar") };
+    for (const QAction *action : bar->actions()) {
+        const QString key = action->property("key").toString();
+        if (!key.isEmpty() && action->isVisible())
+            keys << key;
+    }
+    return keys;
+}
+
+} // namespace
+
+// A full scan and a meditation open in viewers of their own, as the main window opens them; the
+// user changes the tab order, the chakra view and the plot font in the settings: both windows
+// take the new settings at once.
+void TestResultWindows::settingsReachOpenResultWindows()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"), {});
+    config->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+    config->setValue(QStringLiteral("plots/FontSize"), 8);
+
+    MainWindowPages pages = MainWindow::defaultPages();
+    installPageAdapters(pages);
+    MainWindow window(nullptr, pages);
+
+    ViewExpWidget fullScanViewer;
+    std::unique_ptr<ExpWindow> fullScan(
+        ExpWindowFactory::defaultFactory()->createWindow(ExperimentTypes::FULL_SCAN, &fullScanViewer));
+    QVERIFY(fullScan);
+    fullScan->show();
+    ViewExpWidget meditationViewer;
+    std::unique_ptr<ExpWindow> meditation(ExpWindowFactory::defaultFactory()->createWindow(
+        ExperimentTypes::MEDITATION_SCAN, &meditationViewer));
+    auto *recording = qobject_cast<RecordingWindow *>(meditation.get());
+    QVERIFY(recording && recording->plots);
+    meditation->show();
+
+    const QStringList before = shownTabKeys(*fullScan);
+    QVERIFY2(before.size() > 2, qPrintable(before.join(QLatin1Char(' '))));
+    auto *chakras = fullScan->findChild<QAction *>(QStringLiteral("actionChakras"));
+    QVERIFY(chakras);
+    QCOMPARE(chakras->text(), QStringLiteral("Chakras"));
+    QVERIFY(recording->plots->getFontSize() != 17);
+
+    // The second tab first, the first one hidden; nervous centers; a larger plot font.
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [&before](QDialog *dialog) {
+        dialog->findChild<ItemOrderList *>(QStringLiteral("FullScanTabs"))
+            ->setOrderAndVisible({ { before.at(1), true }, { before.at(0), false } });
+        dialog->findChild<QRadioButton *>(QStringLiteral("EnergyCentersRadio"))->setChecked(true);
+        dialog->findChild<QSpinBox *>(QStringLiteral("FontSizeSpinBox"))->setValue(17);
+    });
+    window.form().actionSettings->trigger();
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+
+    QStringList expected = before.mid(2);
+    expected.prepend(before.at(1));
+    QCOMPARE(shownTabKeys(*fullScan), expected);
+    QCOMPARE(chakras->text(), QStringLiteral("Nervous centers"));
+    QCOMPARE(recording->plots->getFontSize(), 17);
+
+    config->setKeyValue<bool>(QStringLiteral("viewFullScan/tabs"), {});
+    config->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+}
+
+// The engine's account-page address is the one the account server's client builds.
+void TestResultWindows::accountAddressFromTheClient()
+{
+    installAccountAddress();
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    const QString address = NetworkManager::instance()->remoteHostAccountsAjax();
+    QVERIFY(address.endsWith(QStringLiteral("/accounts/ajax.php")));
+    QCOMPARE(AppEngineWidgets::instance()->remoteHostUrlAccountsAjax(), address);
+    QCOMPARE(AppEngineWidgets::instance()->property("remoteHostUrlAccountsAjax").toString(), address);
 }
 
 QTEST_MAIN(TestResultWindows)
