@@ -127,8 +127,7 @@ void ParametersWindow::buildForm()
     analysisLayout->addLayout(analysisTop);
     m_analysisBars = new SEBContainerWidget(true, analysisPage);
     m_analysisBars->setObjectName(QStringLiteral("analysisBars"));
-    for (int bar = 2; bar < 5; ++bar)
-        m_analysisBars->setVisibleWidget(bar, false);
+    hideFullScanBars();
     analysisLayout->addWidget(m_analysisBars, 1);
     m_stack->addWidget(analysisPage);
     m_stack->setCurrentIndex(0);
@@ -137,6 +136,12 @@ void ParametersWindow::buildForm()
             &ParametersWindow::on_FingersSaveAsPictureButton_clicked);
     connect(analysisPicture, &QToolButton::clicked, this,
             &ParametersWindow::on_AnalysisSaveAsPictureButton_clicked);
+}
+
+void ParametersWindow::hideFullScanBars()
+{
+    for (int bar = 2; bar < 5; ++bar)
+        m_analysisBars->setVisibleWidget(bar, false);
 }
 
 QWidget *ParametersWindow::getToolbarWidget() const
@@ -166,6 +171,8 @@ bool ParametersWindow::loadFile(DataFile *file)
         m_actionFingers->setVisible(m_fingersGrid->load(file, false));
         m_analysisBars->reset();
         m_actionParameters->setVisible(m_analysisBars->load(file, defaultName(QString(), QString()), false));
+        // Loading shows every bar that holds a value; a stress test is judged by stress and energy.
+        hideFullScanBars();
     }
     m_actionExport->setVisible(m_actionParameters->isVisible() && m_actionFingers->isVisible());
     m_stack->setVisible(activateFirstvisibleAction(m_pageActions->actions(), true));

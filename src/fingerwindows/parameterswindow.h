@@ -41,6 +41,7 @@ private:
 
     void buildForm();
     void setPalette(int palette);
+    void hideFullScanBars();
     QString defaultName(const QString &extension, const QString &suffix) const;
 
     QToolBar *m_toolBar = nullptr;

@@ -254,6 +254,7 @@ QWidget *ViewFingerWindow::buildMainPage()
     auto *row = new QWidget(page);
     row->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
     auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     rowLayout->setSpacing(4);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     auto *copy = iconButton("CopyToClipBoardButton", QStringLiteral(":/images/icons/content-copy.svg"),
@@ -267,7 +268,7 @@ QWidget *ViewFingerWindow::buildMainPage()
     rowLayout->addSpacing(8);
     QAction *const paletteActions[3]
         = { m_actionShowOriginalImage, m_actionShowOldPalette, m_actionShowNewPalette };
-    rowLayout->addWidget(FingerWindows::newPaletteSwitch(row, paletteActions));
+    rowLayout->addWidget(FingerWindows::newPaletteSwitch(row, paletteActions, "horizontalLayout_3"));
     m_showSectorsButton = iconButton("ShowSectorsButton", QStringLiteral(":/images/icons/chart-pie.svg"),
                                      tr("Show sectors"), row);
     m_showSectorsButton->setCheckable(true);

@@ -90,10 +90,10 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     const QString siteName
         = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name"));
     // Account options are outside text: the address is an attribute value, the name plain text.
+    // One sentence for the translators, so that the link can stand where their language puts it.
     m_ui->CreateMusicButton->setToolTip(
-        tr("To use individual music you need to have Restiva (")
-        + QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), siteName.toHtmlEscaped())
-        + QStringLiteral(")"));
+        tr("To use individual music you need to have Restiva (<a href=\"%1\">%2</a>)")
+            .arg(site.toHtmlEscaped(), siteName.toHtmlEscaped()));
 
     m_tabGroup = new QActionGroup(this);
     for (QAction *action : pageActions())

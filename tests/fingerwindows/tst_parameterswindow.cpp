@@ -34,6 +34,7 @@ private slots:
     void init();
     void cleanup();
     void computedScanShowsBothPages();
+    void onlyStressAndEnergyBars();
     void offlineScanShowsOnlyTheFingers();
     void paletteIsRemembered();
     void fingerClickOpensTheFingerView();
@@ -142,6 +143,34 @@ void TestParametersWindow::computedScanShowsBothPages()
     QVERIFY(window.loadFile(m_second.get()));
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersTab"));
     QVERIFY(action(&window, "actionFingers")->isChecked());
+}
+
+void TestParametersWindow::onlyStressAndEnergyBars()
+{
+    // A stress test whose results carry a left-right domination, a resilience and a reserve: the
+    // column of bars shows those of a full scan once they hold a value, this window never does.
+    DataFile scan;
+    scan.setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    AnalysisParams::Values values;
+    values.stress = 3.5;
+    values.energy = 55;
+    values.leftBalanceEnergyDomination = 12;
+    values.rightBalanceEnergyDomination = 30;
+    values.resilience = 60;
+    values.energyReserve = 40;
+    scan.analysisParams()->setValues(values);
+    scan.analysisParams()->setLoaded(true);
+    ParametersWindow window(nullptr, nullptr);
+    QVERIFY(window.loadFile(&scan));
+    QVERIFY(action(&window, "actionParameters")->isVisible());
+    QVERIFY(window.analysisBars()->isVisibleWidget(0));
+    QVERIFY(window.analysisBars()->isVisibleWidget(1));
+    for (int bar = 2; bar < 5; ++bar)
+        QVERIFY2(!window.analysisBars()->isVisibleWidget(bar), qPrintable(QString::number(bar)));
+    // Twice: a second scan in the same window keeps the column as it is.
+    QVERIFY(window.loadFile(&scan));
+    for (int bar = 2; bar < 5; ++bar)
+        QVERIFY(!window.analysisBars()->isVisibleWidget(bar));
 }
 
 void TestParametersWindow::offlineScanShowsOnlyTheFingers()

@@ -9,6 +9,7 @@
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "ui_energywindow.h"
+#include "userdata.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +33,7 @@ private slots:
     void musicOfTheShownScan();
     void closingWhileMakingMusic();
     void nothingWithoutChakras();
+    void toolTipIsOneSentence();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -143,6 +146,43 @@ void TestEnergyWindowMusic::nothingWithoutChakras()
     // The button's signal, whether or not the button is enabled.
     QMetaObject::invokeMethod(window.form()->CreateMusicButton, "clicked");
     QVERIFY(seam->handler->fileRequests.isEmpty());
+}
+
+namespace {
+
+// A language that puts the link in the middle of the sentence.
+class LinkFirstTranslator : public QTranslator
+{
+public:
+    static constexpr const char *Source
+        = "To use individual music you need to have Restiva (<a href=\"%1\">%2</a>)";
+    static QString translation()
+    {
+        return QStringLiteral("Mit <a href=\"%1\">%2</a> klingt die Musik nach Ihnen (Restiva).");
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "EnergyWindow") == 0 && qstrcmp(source, Source) == 0)
+            return translation();
+        return QString();
+    }
+};
+
+} // namespace
+
+void TestEnergyWindowMusic::toolTipIsOneSentence()
+{
+    LinkFirstTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    EnergyWindow window;
+    QCoreApplication::removeTranslator(&translator);
+    // The translated sentence keeps its order around the account's link.
+    UserData *user = UserData::instance();
+    const QString site = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site"));
+    const QString name = user->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site_name"));
+    QCOMPARE(window.form()->CreateMusicButton->toolTip(),
+             LinkFirstTranslator::translation().arg(site.toHtmlEscaped(), name.toHtmlEscaped()));
 }
 
 QTEST_MAIN(TestEnergyWindowMusic)
