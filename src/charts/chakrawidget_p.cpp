@@ -229,8 +229,10 @@ QPixmap ChakraWidgetPrivate::getBgImage(QSize size, int sex) const
         QStringLiteral(":/images/vertebras-front.svg"),
         QSize(qRound(4.0 * size.width() / 5), qRound(4.0 * size.height() / 5)), Qt::KeepAspectRatio);
     if (!spine.isNull()) {
+        // The spine is placed against the cut figure: measured against the whole figure it would
+        // start far down the back and run out of the picture.
         QPainter painter(&cut);
-        painter.drawPixmap((figure.width() - spine.width()) / 2, 9 * figure.height() / 50, spine);
+        painter.drawPixmap((figure.width() - spine.width()) / 2, 9 * cut.height() / 50, spine);
     }
     return cut;
 }
@@ -424,7 +426,8 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
     // each block keeps to its outer edge there too: without AlignAbsolute a right-to-left painter
     // would turn the alignments round and push both blocks against the figure.
     painter.drawText(QRect(QPoint(g.leftX + 2, captionTop), QPoint(g.centerX - zoneW + 1, captionBottom)),
-                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip,
+                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                         | Qt::TextDontClip,
                      left, &m_leftCaptionRect);
     painter.drawText(
         QRect(QPoint(g.centerX + zoneW - 2, captionTop), QPoint(2 * g.centerX - g.leftX - 3, captionBottom)),

@@ -83,6 +83,7 @@ public:
     // Where the last painting put the body picture and the two side text blocks (the blocks as
     // their text came out, wrapped lines included).
     QRect bodyRect() const { return m_bodyRect; }
+    QPixmap bodyPicture() const { return m_bgImage; }
     QRect leftCaptionRect() const { return m_leftCaptionRect; }
     QRect rightCaptionRect() const { return m_rightCaptionRect; }
     // How often the body picture was rendered, for tests of its cache.

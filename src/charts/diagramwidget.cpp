@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QToolTip>
 
 DiagramWidget::DiagramWidget(bool isEnergy, QWidget *parent)
@@ -205,8 +206,9 @@ void DiagramWidget::mouseMoveEvent(QMouseEvent *event)
     QString toolTip;
     if (d->mouseMoveEvent(event, toolTip))
         update();
+    // Sector names come with the scan: shown as written, never read as markup.
     if (!toolTip.isEmpty())
-        QToolTip::showText(event->globalPos(), toolTip, this);
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(toolTip, Qt::WhiteSpaceNoWrap), this);
     else
         QToolTip::hideText();
 }

@@ -4,6 +4,7 @@
 #include "legendwidget.h"
 #include "programcolors.h"
 #include "serverfixture.h"
+#include "svgcache.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -34,6 +35,7 @@ private slots:
     void legendAndPictures();
     void sideTextsAtOuterEdges_data();
     void sideTextsAtOuterEdges();
+    void centresFigureHoldsTheSpine();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -282,9 +284,7 @@ void TestChakraWidget::sideTextsAtOuterEdges()
     const QRect right = chart->rightCaptionRect();
     const QRect body = chart->bodyRect();
     QVERIFY(!left.isEmpty() && !right.isEmpty() && !body.isEmpty());
-    const auto text = [](const QRect &r) {
-        return QStringLiteral("%1..%2").arg(r.left()).arg(r.right());
-    };
+    const auto text = [](const QRect &r) { return QStringLiteral("%1..%2").arg(r.left()).arg(r.right()); };
     QVERIFY2(qAbs(left.left() - (g.leftX + 2)) <= 1, qPrintable(text(left)));
     QVERIFY2(qAbs(right.right() - (2 * g.centerX - g.leftX - 3)) <= 1, qPrintable(text(right)));
     QVERIFY2(left.right() < body.left(), qPrintable(text(left) + QLatin1Char(' ') + text(body)));
@@ -295,6 +295,41 @@ void TestChakraWidget::sideTextsAtOuterEdges()
                                        .arg(int(direction))
                                        .arg(size.width())
                                        .arg(simple)));
+}
+
+// In the nervous-centres mode the spine is laid into the upper part of the front figure, its top a
+// little below the cut figure's top, so that all of it stays inside the picture.
+void TestChakraWidget::centresFigureHoldsTheSpine()
+{
+    ChakraWidgetPrivate chart;
+    chart.setOnlyCenters(true);
+    const QSize size(300, 400);
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        chart.paintTo(painter, QRect(QPoint(0, 0), size), false);
+    }
+    const QImage body = chart.bodyPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!body.isNull());
+
+    const int step = int(size.height() / 7.5);
+    const QSize pixels(size.width(), size.height() - step);
+    const QPixmap figure = SVGCache::toPixmap(
+        QStringLiteral(":/images/man-front.svg"),
+        QSize(qRound(9.0 * pixels.width() / 5), qRound(9.0 * pixels.height() / 5)), Qt::KeepAspectRatio);
+    const QPixmap spine = SVGCache::toPixmap(
+        QStringLiteral(":/images/vertebras-front.svg"),
+        QSize(qRound(4.0 * pixels.width() / 5), qRound(4.0 * pixels.height() / 5)), Qt::KeepAspectRatio);
+    QVERIFY(!figure.isNull() && !spine.isNull());
+    QPixmap expected = figure.copy(0, 0, figure.width(), 5 * figure.height() / 9);
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap((figure.width() - spine.width()) / 2, 9 * expected.height() / 50, spine);
+    }
+    QCOMPARE(body.size(), expected.size());
+    QCOMPARE(body, expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(9 * expected.height() / 50 + spine.height() <= expected.height());
 }
 
 QTEST_MAIN(TestChakraWidget)

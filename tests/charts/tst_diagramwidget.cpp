@@ -8,9 +8,12 @@
 #include "serverfixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -38,6 +41,7 @@ private slots:
     void loadAndSelect();
     void zonesByAge();
     void hoverAndClick();
+    void sectorNameTipIsText();
     void backgroundCache();
     void namesFollowTheRule_data();
     void namesFollowTheRule();
@@ -293,6 +297,61 @@ void TestDiagramWidget::hoverAndClick()
     QCOMPARE(d->hoverIndex(), -1);
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, p);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestDiagramWidget::sectorNameTipIsText()
+{
+    // A scan whose sector name carries markup: the tool tip over that sector shows it as written.
+    QString name;
+    {
+        DataFile file;
+        QVERIFY(file.load(m_scans.at(0)));
+        DiagramWidget widget(false);
+        QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
+        name = widget.diagramData().at(0).rightValues.at(1).name;
+    }
+    QVERIFY(!name.isEmpty());
+    QFile source(m_scans.at(0));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray body = source.readAll();
+    const QByteArray quoted = "\"" + name.toUtf8() + "\"";
+    QVERIFY(body.contains(quoted));
+    body.replace(quoted, "\"&lt;b&gt;" + name.toUtf8() + "&lt;/b&gt;\"");
+    const QString markedPath = m_dir.filePath(QStringLiteral("marked-names.kvx"));
+    QFile target(markedPath);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(body), qint64(body.size()));
+    target.close();
+
+    DataFile file;
+    QVERIFY(file.load(markedPath));
+    DiagramWidget widget(false);
+    widget.resize(1400, 600);
+    QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
+    const QVector<DiagramValue> &values = widget.diagramData().at(0).rightValues;
+    const QString marked = QStringLiteral("<b>%1</b>").arg(name);
+    QCOMPARE(values.at(1).name, marked);
+    widget.getAsPicture(QSize(1400, 600), 1.0, false, false);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const DiagramWidgetPrivate *d = widget.privatePart();
+    const QPoint p = calcPolarPoint(d->rightCenter(), DiagramGeometry::spokeAngle(1, values.size(), false),
+                                    d->radius() / 2);
+    // From outside the circles, so that the move onto the sector is a real move.
+    QTest::mouseMove(&widget, QPoint(2, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(d->hoverIndex(), -1, 30000);
+    QTest::mouseMove(&widget, p);
+    QTRY_COMPARE_WITH_TIMEOUT(d->hoverIndex(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::text().isEmpty(), 30000);
+    const QString tip = QToolTip::text();
+    QString shown = tip;
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        shown = document.toPlainText();
+    }
+    QCOMPARE(shown, marked);
+    QToolTip::hideText();
 }
 
 void TestDiagramWidget::backgroundCache()
