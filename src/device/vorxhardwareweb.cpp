@@ -185,11 +185,14 @@ qint64 VorxHardwareWeb::readData(char *data, qint64 maxSize)
         copied = qMin<qint64>(maxSize, m_prefetched.size());
         std::memcpy(data, m_prefetched.constData(), static_cast<size_t>(copied));
         m_prefetched.remove(0, static_cast<int>(copied));
-        return copied;
+        if (copied == maxSize)
+            return copied;
     }
-    const QByteArray got = fetch(static_cast<int>(qMin<qint64>(maxSize, maxTransfer)));
-    copied = got.size();
-    std::memcpy(data, got.constData(), static_cast<size_t>(copied));
+    // The rest of a read is asked of the remote device, as a local device would be read on:
+    // a frame read in one call must not come back short because part of it was fetched early.
+    const QByteArray got = fetch(static_cast<int>(qMin<qint64>(maxSize - copied, maxTransfer)));
+    std::memcpy(data + copied, got.constData(), static_cast<size_t>(got.size()));
+    copied += got.size();
     // Bytes still waiting at the remote device come along now and serve the next reads.
     for (int round = 0; round < 64 && m_pendingBytes > 0 && m_prefetched.size() < maxTransfer; ++round) {
         const QByteArray more = fetch(m_pendingBytes);

@@ -70,6 +70,13 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_frames;
     }
+    // Read answers taken in turn instead of the simulated device's bytes: the bytes and the
+    // count the relay reports as still waiting at the device.
+    void setReadScript(const QList<QPair<QByteArray, int>> &script)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_readScript = script;
+    }
     bool lastWriteChecksumOk() const
     {
         QMutexLocker lock(&m_mutex);
@@ -97,6 +104,13 @@ private:
                 const QByteArray bytes = QByteArray::fromBase64(o.value("value").toString().toLatin1());
                 m_device->feed(bytes);
                 reply = { { "command", "answer" }, { "value", bytes.size() } };
+            } else if (!m_readScript.isEmpty()) {
+                const QPair<QByteArray, int> next = m_readScript.takeFirst();
+                reply = { { "command", "answer" },
+                          { "value", QString::fromLatin1(next.first.toBase64()) },
+                          { "bytes", next.second } };
+                s->sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+                return;
             } else {
                 // Answer with at most 64 bytes so that the rest is announced as pending.
                 const int want = qMin(o.value("value").toInt(), 64);
@@ -117,6 +131,7 @@ private:
     std::shared_ptr<DeviceSimulator> m_device = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
     QUrlQuery m_lastQuery;
     QStringList m_frames;
+    QList<QPair<QByteArray, int>> m_readScript;
 };
 
 } // namespace
@@ -130,6 +145,7 @@ private slots:
     void thirdGenerationThroughRelay();
     void unansweredOpenFails();
     void stopEndsWaitWithoutEvents();
+    void readLongerThanFetchedBytesAsksForTheRest();
 
 private:
     QTemporaryDir m_dir;
@@ -231,6 +247,29 @@ void TestDeviceRelay::stopEndsWaitWithoutEvents()
     QVERIFY2(t.elapsed() < 60000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!firedDuringWait);
     QTRY_VERIFY_WITH_TIMEOUT(timerFired, 30000);
+}
+
+void TestDeviceRelay::readLongerThanFetchedBytesAsksForTheRest()
+{
+    RelayStandIn relay;
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    VorxHardwareWeb hw;
+    hw.connectToHost();
+    QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
+    hw.setChipID(QStringLiteral("CHIP1"));
+    QVERIFY(hw.open(QIODevice::ReadWrite));
+
+    // The first answer announces two waiting bytes, fetched at once; the rest of the frame
+    // reaches the remote device only later.
+    relay.setReadScript({ { QByteArray("A"), 2 }, { QByteArray("BC"), 0 }, { QByteArray("DEF"), 0 } });
+    char first = 0;
+    QCOMPARE(hw.read(&first, 1), qint64(1));
+    QCOMPARE(first, 'A');
+    QCOMPARE(hw.bytesAvailable(), qint64(2));
+    char frame[5] = {};
+    QCOMPARE(hw.read(frame, 5), qint64(5));
+    QCOMPARE(QByteArray(frame, 5), QByteArray("BCDEF"));
+    QCOMPARE(relay.frames().filter(QStringLiteral("\"action\":\"r\"")).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceRelay)
