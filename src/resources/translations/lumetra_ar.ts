@@ -3606,10 +3606,6 @@ Do you want to save your changes?</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>لاستخدام الموسيقى المخصصة تحتاج إلى Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>مرّر المؤشر لعرض الوصف</translation>
     </message>
@@ -3800,6 +3796,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>احتياطي الطاقة* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>لاستخدام الموسيقى المخصصة تحتاج إلى Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

@@ -3597,10 +3597,6 @@ Do you want to save your changes?</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Za individualnu muziku potreban vam je Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Pređite mišem da biste vidjeli opis</translation>
     </message>
@@ -3791,6 +3787,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energetska rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Za individualnu muziku potreban vam je Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

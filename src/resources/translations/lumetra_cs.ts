@@ -3597,10 +3597,6 @@ Chcete změny uložit?</translation>
         <translation>Exportovat</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Pro individuální hudbu potřebujete Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Najeďte myší a zobrazí se popis</translation>
     </message>
@@ -3791,6 +3787,10 @@ Chcete změny uložit?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energetická rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Pro individuální hudbu potřebujete Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

@@ -3594,10 +3594,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Für individuelle Musik benötigen Sie Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Mauszeiger darüber bewegen, um die Beschreibung zu sehen</translation>
     </message>
@@ -3788,6 +3784,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiereserve* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Für individuelle Musik benötigen Sie Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

@@ -3594,10 +3594,6 @@ Do you want to save your changes?</source>
         <translation>Εξαγωγή</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Περάστε τον δείκτη από πάνω για να δείτε την περιγραφή</translation>
     </message>
@@ -3788,6 +3784,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Ενεργειακό απόθεμα* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

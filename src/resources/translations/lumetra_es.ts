@@ -3594,10 +3594,6 @@ Do you want to save your changes?</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Para usar la música personalizada necesita Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Pase el cursor para ver la descripción</translation>
     </message>
@@ -3788,6 +3784,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Reserva de energía* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Para usar la música personalizada necesita Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

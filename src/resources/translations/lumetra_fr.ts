@@ -3594,10 +3594,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Exporter</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Pour utiliser la musique personnalisée, vous devez disposer de Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Survolez pour voir la description</translation>
     </message>
@@ -3788,6 +3784,10 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Réserve d&apos;énergie* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Pour utiliser la musique personnalisée, vous devez disposer de Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

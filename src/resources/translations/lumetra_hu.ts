@@ -3591,10 +3591,6 @@ Menti a módosításokat?</translation>
         <translation>Exportálás</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Az egyéni zenéhez szükség van a Restivára (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Vigye fölé az egeret a leírás megjelenítéséhez</translation>
     </message>
@@ -3785,6 +3781,10 @@ Menti a módosításokat?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiatartalék* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Az egyéni zenéhez szükség van a Restivára (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

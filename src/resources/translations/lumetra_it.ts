@@ -3594,10 +3594,6 @@ Salvare le modifiche?</translation>
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Per usare la musica personalizzata è necessario Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Passare il mouse per vedere la descrizione</translation>
     </message>
@@ -3788,6 +3784,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Riserva energetica* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Per usare la musica personalizzata è necessario Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

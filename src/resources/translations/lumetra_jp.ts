@@ -3591,10 +3591,6 @@ Do you want to save your changes?</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>個別の音楽を利用するには Restiva が必要です（</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>マウスポインターを合わせると説明が表示されます</translation>
     </message>
@@ -3785,6 +3781,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>エネルギー予備* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>個別の音楽を利用するには Restiva が必要です（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
 </context>
 <context>

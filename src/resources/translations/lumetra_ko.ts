@@ -3591,10 +3591,6 @@ Do you want to save your changes?</source>
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>개인 맞춤 음악을 사용하려면 Restiva가 필요합니다 (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>마우스를 올리면 설명이 표시됩니다</translation>
     </message>
@@ -3785,6 +3781,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>에너지 예비력* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>개인 맞춤 음악을 사용하려면 Restiva가 필요합니다 (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

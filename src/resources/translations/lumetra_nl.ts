@@ -3594,10 +3594,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Voor persoonlijke muziek hebt u Restiva nodig (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Beweeg de muisaanwijzer erover om de beschrijving te zien</translation>
     </message>
@@ -3788,6 +3784,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energiereserve* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Voor persoonlijke muziek hebt u Restiva nodig (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

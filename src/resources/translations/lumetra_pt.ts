@@ -3594,10 +3594,6 @@ Pretende guardar as alterações?</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Para usar música personalizada, precisa do Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Passe o cursor para ver a descrição</translation>
     </message>
@@ -3788,6 +3784,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Reserva de energia* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Para usar música personalizada, precisa do Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

@@ -3597,10 +3597,6 @@ Doriți să salvați modificările?</translation>
         <translation>Exportă</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Pentru a folosi muzica personalizată aveți nevoie de Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Treceți cu mouse-ul pentru a vedea descrierea</translation>
     </message>
@@ -3791,6 +3787,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Rezervă energetică* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Pentru a folosi muzica personalizată aveți nevoie de Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

@@ -3597,10 +3597,6 @@ Do you want to save your changes?</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Для индивидуальной музыки нужна программа Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Наведите курсор, чтобы увидеть описание</translation>
     </message>
@@ -3791,6 +3787,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Энергетический резерв* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Для индивидуальной музыки нужна программа Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

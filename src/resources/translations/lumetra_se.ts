@@ -3594,10 +3594,6 @@ Vill du spara ändringarna?</translation>
         <translation>Exportera</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>För att använda personlig musik behöver du Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Håll muspekaren över för att se beskrivningen</translation>
     </message>
@@ -3788,6 +3784,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energireserv* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>För att använda personlig musik behöver du Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

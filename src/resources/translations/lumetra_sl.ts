@@ -3600,10 +3600,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>Za individualno glasbo potrebujete Restiva (</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>Z miško se pomaknite nad element za prikaz opisa</translation>
     </message>
@@ -3794,6 +3790,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>Energijska rezerva* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Za individualno glasbo potrebujete Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
 </context>
 <context>

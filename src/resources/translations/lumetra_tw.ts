@@ -3591,10 +3591,6 @@ Do you want to save your changes?</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Restiva (</source>
-        <translation>使用個人化音樂需要 Restiva（</translation>
-    </message>
-    <message>
         <source>Hover over to see description</source>
         <translation>將滑鼠懸停可檢視說明</translation>
     </message>
@@ -3785,6 +3781,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Energy reserve* %1%</source>
         <translation>能量儲備* %1%</translation>
+    </message>
+    <message>
+        <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>使用個人化音樂需要 Restiva（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
 </context>
 <context>
