@@ -37,6 +37,16 @@ void RelayServer::prunePending()
         m_pruneTimer.stop();
 }
 
+void RelayServer::dropPendingOf(QWebSocket *client)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->client == client)
+            it = m_pending.erase(it);
+        else
+            ++it;
+    }
+}
+
 void RelayServer::forgetPending(QWebSocket *peer)
 {
     for (auto it = m_pending.begin(); it != m_pending.end();) {
@@ -183,6 +193,9 @@ void RelayServer::handleClient(QWebSocket *socket, const Peer &peer, const QJson
             { { QStringLiteral("command"), QStringLiteral("list") }, { QStringLiteral("value"), devices } });
         return;
     }
+    // A client waits for one answer at a time and cannot tell answers apart: once it asks again,
+    // an older request's answer would be taken for the new one, so it is no longer delivered.
+    dropPendingOf(socket);
     // Unknown devices get no answer: the client's own wait decides.
     QWebSocket *device = deviceSocket(peer.account, deviceId);
     if (!device)
@@ -228,7 +241,9 @@ void RelayServer::handleDevice(QWebSocket *device, const QJsonObject &frame)
     if (found == m_pending.constEnd() || found->device != device)
         return;
     const Pending pending = m_pending.take(resourceId);
-    if (!pending.client)
+    // The pruning timer runs once per time-out; an answer later than the client waits is late
+    // even when the timer has not yet come round.
+    if (!pending.client || pending.age.hasExpired(m_pendingTimeoutMs))
         return;
     QJsonObject answer { { QStringLiteral("command"), QStringLiteral("answer") },
                          { QStringLiteral("value"), frame.value(QStringLiteral("value")) } };

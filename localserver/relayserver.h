@@ -16,7 +16,8 @@ class QWebSocketServer;
 // query; lists, parameters and frames never cross accounts.
 // Frames are UTF-8 JSON objects of bounded size (RelayFrame). A read or write forwarded to a
 // device waits for its answer at most pendingTimeout(); after that, or when either peer leaves,
-// it is forgotten, so a device that never answers cannot make the relay grow.
+// it is forgotten, so a device that never answers cannot make the relay grow. A client's next
+// request also forgets its earlier ones.
 class RelayServer : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     void close();
     int port() const;
 
-    static constexpr int defaultPendingTimeoutMs = 60000;
+    // As long as the relay transport waits for an answer.
+    static constexpr int defaultPendingTimeoutMs = 10000;
     void setPendingTimeout(int msecs);
     int pendingTimeout() const { return m_pendingTimeoutMs; }
     // Forwarded requests still waiting for their device's answer.
@@ -61,6 +63,7 @@ private:
     static QJsonObject paramsFromQuery(const QString &query);
     void prunePending();
     void forgetPending(QWebSocket *peer);
+    void dropPendingOf(QWebSocket *client);
 
     AccountStore &m_accounts;
     QWebSocketServer *m_server;

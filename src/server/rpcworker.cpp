@@ -37,13 +37,16 @@ int RPCWorker::objectCall(const QString &method, const QJsonObject &params, QJso
 
 int RPCWorker::objectResult(const QString &method, const QJsonValue &value, QJsonObject &result)
 {
-    const QJsonValue code = value.toObject().value(QStringLiteral("errorcode"));
-    if (!value.isObject() || !code.isDouble()) {
+    // A code with a fraction or beyond int would read as 0, that is as success.
+    const auto code = value.isObject()
+        ? ContentSource::resultCode(value.toObject().value(QStringLiteral("errorcode")))
+        : std::nullopt;
+    if (!code) {
         serverLog(QStringLiteral("Err: %1 answered without a result code").arg(method));
         return -1;
     }
     result = value.toObject();
-    return code.toInt();
+    return *code;
 }
 
 int RPCWorker::startExperiment(int cardId, int &expId, int expType, const QString &comments,

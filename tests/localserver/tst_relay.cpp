@@ -27,6 +27,8 @@ private slots:
     void refusesRepeatedKeys();
     void framesAreBounded();
     void unansweredRequestsExpire();
+    void lateAnswerIsNotTakenForTheNextRequest_data();
+    void lateAnswerIsNotTakenForTheNextRequest();
 
 private:
     std::unique_ptr<QWebSocket> connectPeer(const QString &login, const QString &password,
@@ -367,6 +369,66 @@ void TestRelay::unansweredRequestsExpire()
     QTRY_COMPARE_WITH_TIMEOUT(relay.pendingCount(), 1, 30000);
     device->close();
     QTRY_COMPARE_WITH_TIMEOUT(relay.pendingCount(), 0, 30000);
+}
+
+void TestRelay::lateAnswerIsNotTakenForTheNextRequest_data()
+{
+    QTest::addColumn<QString>("nextCommand");
+
+    QTest::newRow("send") << QStringLiteral("send");
+    QTest::newRow("getparams") << QStringLiteral("getparams");
+    QTest::newRow("setparams") << QStringLiteral("setparams");
+}
+
+// The client gave up on its first read and asked again; the device's answer to the first read
+// then arrives. The client must get only the answer to what it asked last.
+void TestRelay::lateAnswerIsNotTakenForTheNextRequest()
+{
+    QFETCH(QString, nextCommand);
+    auto device = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"), QStringLiteral("DEV1"));
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy toDevice(device.get(), &QWebSocket::textMessageReceived);
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+    const QJsonObject read { { QStringLiteral("action"), QStringLiteral("r") },
+                             { QStringLiteral("command"), QStringLiteral("send") },
+                             { QStringLiteral("device"), QStringLiteral("DEV1") },
+                             { QStringLiteral("value"), 1 } };
+    send(*client, read);
+    const QJsonObject first = next(*device, toDevice);
+    QVERIFY(first.contains(QStringLiteral("resourceId")));
+
+    QJsonObject again = read;
+    again.insert(QStringLiteral("command"), nextCommand);
+    if (nextCommand == QLatin1String("setparams"))
+        again.insert(QStringLiteral("params"), QJsonObject { { QStringLiteral("processImageContrast"), 7 } });
+    send(*client, again);
+    QJsonObject second;
+    if (nextCommand == QLatin1String("send")) {
+        second = next(*device, toDevice);
+        QVERIFY(second.contains(QStringLiteral("resourceId")));
+    } else if (nextCommand == QLatin1String("setparams")) {
+        QCOMPARE(next(*device, toDevice).value(QStringLiteral("command")).toString(), nextCommand);
+    }
+    if (nextCommand != QLatin1String("send")) {
+        // The relay answers these itself: that answer is the client's, and nothing after it.
+        const QJsonObject own = next(*client, toClient);
+        QVERIFY(!own.isEmpty());
+        QVERIFY(own.value(QStringLiteral("value")) != QJsonValue(QStringLiteral("late")));
+    }
+    send(*device,
+         { { QStringLiteral("command"), QStringLiteral("answer") },
+           { QStringLiteral("resourceId"), first.value(QStringLiteral("resourceId")) },
+           { QStringLiteral("value"), QStringLiteral("late") } });
+    if (nextCommand == QLatin1String("send")) {
+        send(*device,
+             { { QStringLiteral("command"), QStringLiteral("answer") },
+               { QStringLiteral("resourceId"), second.value(QStringLiteral("resourceId")) },
+               { QStringLiteral("value"), QStringLiteral("good") } });
+        QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toString(), QStringLiteral("good"));
+    }
+    // A list round trip is the sentinel: nothing may come to the client before its list.
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("command")).toString(), QStringLiteral("list"));
 }
 
 QTEST_GUILESS_MAIN(TestRelay)

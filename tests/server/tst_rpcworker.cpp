@@ -86,6 +86,8 @@ void TestRPCWorker::startExperiment_data()
     QTest::newRow("created") << QByteArray(R"({"errorcode":0,"retid":55})") << 0 << 55;
     QTest::newRow("refused") << QByteArray(R"({"errorcode":1,"retid":55})") << 1 << -1;
     QTest::newRow("no result code") << QByteArray(R"({"retid":55})") << -1 << -1;
+    QTest::newRow("fractional result code") << QByteArray(R"({"errorcode":0.5,"retid":55})") << -1 << -1;
+    QTest::newRow("result code beyond int") << QByteArray(R"({"errorcode":1e10,"retid":55})") << -1 << -1;
     QTest::newRow("error response") << QByteArray("ERROR") << -1 << -1;
 }
 
