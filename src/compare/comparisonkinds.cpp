@@ -84,6 +84,13 @@ StressComparison::StressComparison(CompareWindow *window, QWidget *page)
     : ComparisonKind(window)
 {
     m_stressColumn = SEBContainerWidget::createSEBContainerWidget(page, true, -1);
+    hideFullScanBars();
+}
+
+// Loading shows every bar that holds a value, so a stress test whose results carry a domination,
+// a resilience or a reserve would bring back the bars of a full scan: they go again after each.
+void StressComparison::hideFullScanBars()
+{
     for (int bar : { 2, 3, 4 })
         m_stressColumn->setVisibleWidget(bar, false);
 }
@@ -91,6 +98,7 @@ StressComparison::StressComparison(CompareWindow *window, QWidget *page)
 void StressComparison::add(int k)
 {
     m_stressColumn->load(files()[k], labels()[k], false);
+    hideFullScanBars();
 }
 
 void StressComparison::reset()

@@ -171,6 +171,7 @@ public:
     void exportData() override;
 
 private:
+    void hideFullScanBars();
     friend class CompareWindow;
     SEBContainerWidget *m_stressColumn = nullptr;
 };

@@ -683,7 +683,11 @@ void TestCompareWindow::stressTests()
     QCOMPARE(rows[2].toArray()[0].toString(), QStringLiteral("Stress"));
     QCOMPARE(rows[3].toArray()[1].toDouble(), w.scans()[0]->analysisParams(false)->energy());
     QVERIFY(rows[0].toArray()[2].toString().endsWith(QStringLiteral(" - Anna")));
+    // Only the stress and energy bars, whatever the scans hold.
+    for (int bar = 2; bar < 5; ++bar)
+        QVERIFY2(!w.stressColumn()->isVisibleWidget(bar), qPrintable(QString::number(bar)));
 }
+
 
 void TestCompareWindow::oneFingerSectors()
 {
