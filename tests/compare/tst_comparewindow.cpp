@@ -41,6 +41,7 @@
 #include "qplotsymbolicaxis.h"
 #include "qplotwidget.h"
 #include "scripteddialoghandler.h"
+#include "sebcontainerwidget.h"
 #include "serverfixture.h"
 #include "thememanager.h"
 #include "utils.h"
