@@ -12,6 +12,7 @@
 #include "dialogseam.h"
 #include "energywindow.h"
 #include "exttextbrowser.h"
+#include "outsidetext.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -76,7 +77,7 @@ void EnergyWindow::musicFinished(bool written, const QString &error)
     m_ui->CreateMusicButton->setEnabled(true);
     unsetCursor();
     if (!error.isEmpty())
-        DialogSeam::warning(this, ChakraMusic::tr("Application"), error);
+        DialogSeam::warning(this, ChakraMusic::tr("Application"), plainForAutoText(error)); // names a file
 }
 
 namespace {

@@ -226,8 +226,10 @@ void CalcScriptWindow::parseDom(const KVXNode *node, QJSValue &object)
 
 void CalcScriptWindow::log(const QString &msg)
 {
-    // What a script logs is text, whatever it looks like.
-    logHtml(plainTextToHtml(msg));
+    // What a script logs is text, whatever it looks like, blanks and tabs included: a script may
+    // line up its columns with them.
+    logHtml(QStringLiteral("<span style=\"white-space: pre-wrap\">") + plainTextToHtml(msg)
+            + QStringLiteral("</span>"));
 }
 
 void CalcScriptWindow::logHtml(const QString &html)
@@ -263,7 +265,8 @@ bool CalcScriptWindow::evaluateAndReport(const QString &program)
     if (result.isError()) {
         logHtml(tr("Uncaught exception at line %1: %2")
                     .arg(result.property(QStringLiteral("lineNumber")).toInt())
-                    .arg(plainTextToHtml(result.toString())));
+                    .arg(QStringLiteral("<span style=\"white-space: pre-wrap\">")
+                         + plainTextToHtml(result.toString()) + QStringLiteral("</span>")));
     }
     return true;
 }

@@ -119,7 +119,7 @@ void UploadWidget::startNextUpload()
     DataFile document;
     if (!document.load(path)) {
         const QString text = tr("Error loading file %1").arg(path);
-        DialogSeam::warning(this, tr("Warning"), text);
+        DialogSeam::warning(this, tr("Warning"), plainForAutoText(text));
         // The box may have let other events run: find the row again by its file.
         model->setRowStatus(model->rowOfFile(path), UploadItem::ERROR_UPLOAD, text);
         m_ui->progressBarTotal->setValue(m_ui->progressBarTotal->value() + 1);

@@ -248,6 +248,7 @@ void TestCalcScriptWindow::loggedTextShownAsText_data()
     QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
     QTest::newRow("entity without tags") << "a &amp; b";
     QTest::newRow("two lines") << "<i>first</i>\nsecond";
+    QTest::newRow("columns lined up with blanks and tabs") << "name\tvalue\nleft   12.50\tright  3";
 }
 
 // console.log and a thrown message are text, whatever they look like.
