@@ -181,13 +181,14 @@ void ChakrasDynamicWindow::refreshPlots()
         m_series.at(i)->clear();
         const QString path = m_model->propertyName(i)->path();
         for (int k = 0; k < m_model->getCount(); ++k) {
+            // A scan without the value, or with "nan" or "inf" from the server, leaves its row
+            // empty; the later scans' points stay beside their own dates.
             const QVariantMap values = m_model->get(k)->expValues();
-            if (!values.contains(path))
+            const double value = values.contains(path) ? values.value(path).toDouble() : qQNaN();
+            if (!std::isfinite(value)) {
+                m_series.at(i)->addGap();
                 continue;
-            const double value = values.value(path).toDouble();
-            // "nan" or "inf" from the server is no measurement: the row stays empty.
-            if (!std::isfinite(value))
-                continue;
+            }
             const double x = asymmetryPosition(value);
             m_series.at(i)->addPoint(x, {}, QString::number(qint64(std::floor(100 - x + 0.5))));
         }

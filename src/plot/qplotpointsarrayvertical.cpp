@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 QPlotPointsArrayVertical::QPlotPointsArrayVertical(const QString &name, const QPen &pen)
     : QPlotCurve(name, pen, PointsType)
@@ -24,6 +26,13 @@ void QPlotPointsArrayVertical::addPoint(double value, const QMap<QString, QVaria
         v.showText = true;
     }
     widenValues(value, value, m_points.isEmpty());
+    m_points.append(v);
+}
+
+void QPlotPointsArrayVertical::addGap()
+{
+    PlotValue v;
+    v.value = std::numeric_limits<double>::quiet_NaN();
     m_points.append(v);
 }
 
@@ -56,13 +65,15 @@ void QPlotPointsArrayVertical::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAx
         return;
     const bool xSymbolic = xAxis->getType() == QPlotAxis::SymbolicAxis;
     const int xMarks = xAxis->getMarksNumber();
-    QVector<QPoint> markers;
+    QVector<QPair<int, QPoint>> markers;
     bool havePrevious = false;
     QPoint previous;
     for (int i = 0; i < m_points.size(); ++i) {
         if (xSymbolic && i >= xMarks)
             break;
         const PlotValue &v = m_points[i];
+        if (!std::isfinite(v.value))
+            continue; // a gap: its row stays empty
         const QPoint p(verticalArrayCoordinate(xAxis, area, i, v.value, true),
                        verticalArrayCoordinate(yAxis, area, i, v.value, false));
         if (havePrevious && getLinesVisibility()) {
@@ -70,7 +81,7 @@ void QPlotPointsArrayVertical::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAx
             painter.drawLine(previous, p);
         }
         if (m_pointsVisibility)
-            markers.append(p);
+            markers.append({ i, p });
         if (m_projectionsVisibility) {
             painter.setPen(QPen(m_pen.color()));
             painter.drawLine(p.x(), p.y(), p.x(), area.bottom());
@@ -85,9 +96,9 @@ void QPlotPointsArrayVertical::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAx
         previous = p;
         havePrevious = true;
     }
-    for (int k = 0; k < markers.size(); ++k) {
-        if (area.contains(markers[k]))
-            drawMarker(painter, markers[k].x(), markers[k].y(), m_points[k].rect);
+    for (const auto &marker : markers) {
+        if (area.contains(marker.second))
+            drawMarker(painter, marker.second.x(), marker.second.y(), m_points[marker.first].rect);
     }
 }
 

@@ -13,6 +13,9 @@ public:
 
     // A non-empty label becomes the value's text.
     void addPoint(double value, const QMap<QString, QVariant> &data = {}, const QString &label = QString());
+    // A row without a value: it keeps its mark empty, so the values after it stay on their own
+    // rows. The line runs on from the value before it to the one after.
+    void addGap();
     void removePoint(int index);
     void clear() { m_points.resize(0); }
     void reserve(int count) { m_points.reserve(count); }

@@ -56,6 +56,7 @@ private slots:
     void rowLabels();
     void scansOfTheCard();
     void nonFiniteValuesAreMissing();
+    void missingValueKeepsTheRows();
     void emptyCardAndCentres();
     void errorOnOverlay();
 
@@ -198,15 +199,22 @@ void TestChakrasDynamicWindow::scansOfTheCard()
         QVector<double> x;
         QStringList texts;
     } expected[] = {
-        { 0, { 50, 0 }, { "50", "100" } },   { 1, { 0, -100 }, { "100", "200" } },
-        { 2, { 0, 100 }, { "100", "0" } },   { 3, { 0, -50 }, { "100", "150" } },
+        { 0, { 50, 0 }, { "50", "100" } },
+        { 1, { 0, -100 }, { "100", "200" } },
+        { 2, { 0, 100 }, { "100", "0" } },
+        { 3, { 0, -50 }, { "100", "150" } },
         { 4, { 0, 0 }, { "100", "100" } }, // not a number reads as 0
-        { 5, { 0, -30 }, { "100", "130" } }, { 6, { 0 }, { "100" } }, // the older scan lacks chakra 7
+        { 5, { 0, -30 }, { "100", "130" } },
+        { 6, { 0, qQNaN() }, { "100", "" } }, // the older scan lacks chakra 7: its row stays empty
     };
     for (const auto &row : expected) {
         const QVector<PlotValue> &points = window->series(row.chakra)->points();
         QCOMPARE(points.size(), row.x.size());
         for (int k = 0; k < points.size(); ++k) {
+            if (std::isnan(row.x.at(k))) {
+                QVERIFY(!std::isfinite(points.at(k).value));
+                continue;
+            }
             QVERIFY2(qAbs(points.at(k).value - row.x.at(k)) < 1e-9, qPrintable(QString::number(row.chakra)));
             QCOMPARE(points.at(k).text, row.texts.at(k));
         }
@@ -248,25 +256,48 @@ void TestChakrasDynamicWindow::nonFiniteValuesAreMissing()
     QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(window.series(4)->getPointsNumber() == 2, 30000);
 
-    // Newest scan first; a value that is not finite adds no point, as a missing one does.
+    // Newest scan first; a value that is not finite leaves its row empty, as a missing one does,
+    // so the older scan's value stays on the older scan's row.
     const struct
     {
         int chakra;
-        QStringList texts;
+        QStringList texts; // "" for an empty row
     } expected[] = {
-        { 0, { "110" } },        { 1, {} },
-        { 2, { "100" } },        { 3, { "100", "100" } },
-        { 4, { "100", "150" } }, { 5, { "100", "100" } },
-        { 6, { "100", "120" } },
+        { 0, { "110", "" } },    { 1, { "", "" } },       { 2, { "100", "" } },    { 3, { "100", "100" } },
+        { 4, { "100", "150" } }, { 5, { "100", "100" } }, { 6, { "100", "120" } },
     };
     for (const auto &row : expected) {
         QStringList texts;
-        for (const PlotValue &point : window.series(row.chakra)->points()) {
-            QVERIFY2(std::isfinite(point.value), qPrintable(QString::number(row.chakra)));
-            texts << point.text;
-        }
+        for (const PlotValue &point : window.series(row.chakra)->points())
+            texts << (std::isfinite(point.value) ? point.text : QString());
         QCOMPARE(texts, row.texts);
     }
+}
+
+// The newer scan lacks a chakra's value: the older scan's mark of that chakra stands on the older
+// scan's row, level with its mark of a chakra both scans have, not beside the newer scan's date.
+void TestChakrasDynamicWindow::missingValueKeepsTheRows()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Missing newest"), 0);
+    const qint64 day = QDateTime(QDate(2026, 5, 1), QTime(8, 0)).toSecsSinceEpoch();
+    QVERIFY(addScan(card, 2, day, { "0.4", "0.4", "0", "0", "0", "0", "0" }) > 0);
+    QVERIFY(addScan(card, 2, day + 86400, { "nan", "0.1", "0", "0", "0", "0", "0" }) > 0);
+    ChakrasDynamicWindow window(int(card), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTRY_COMPARE_WITH_TIMEOUT(window.model()->getCount(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.series(1)->getPointsNumber() == 2, 30000);
+    window.resize(1200, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+    const QVector<PlotValue> &lacking = window.series(0)->points();
+    const QVector<PlotValue> &both = window.series(1)->points();
+    QCOMPARE(lacking.size(), 2);
+    QVERIFY(lacking.at(0).rect.isEmpty());
+    QVERIFY(!lacking.at(1).rect.isEmpty() && !both.at(1).rect.isEmpty() && !both.at(0).rect.isEmpty());
+    QCOMPARE(lacking.at(1).rect.center().y(), both.at(1).rect.center().y());
+    QVERIFY(both.at(0).rect.center().y() != both.at(1).rect.center().y());
 }
 
 void TestChakrasDynamicWindow::emptyCardAndCentres()
