@@ -346,6 +346,22 @@ struct ReferenceFilter
 } // namespace
 
 // Runs the filter and the pixel rules on the same image and compares every figure and pixel.
+// The picture of a labelling row: the glow picture for width 0, otherwise percent of the pixels
+// lit at random values from the row's seed.
+static TestImage labellingImage(int width, int height, int percent, unsigned seed)
+{
+    TestImage img = width == 0 ? glowImage(160, 120, seed) : TestImage(width, height);
+    uint32_t state = seed;
+    auto rnd = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    if (width != 0)
+        for (unsigned char &v : img.pixels)
+            v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
+    return img;
+}
+
 static void compareWithReference(TestImage img, int minSize, unsigned char t)
 {
     std::vector<unsigned char> expected = img.pixels;
@@ -403,15 +419,7 @@ void TestNoiseFilter::agreesWithPixelByPixelLabelling()
     QFETCH(int, percent);
     QFETCH(int, minSize);
     QFETCH(unsigned, seed);
-    TestImage img = width == 0 ? glowImage(160, 120, seed) : TestImage(width, height);
-    uint32_t state = seed;
-    auto rnd = [&state]() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
-    if (width != 0)
-        for (unsigned char &v : img.pixels)
-            v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
+    TestImage img = labellingImage(width, height, percent, seed);
     {
         std::vector<unsigned char> probe = img.pixels;
         ReferenceFilter reference;
@@ -841,15 +849,7 @@ void TestNoiseFilter::listLabellingAgreesWithTheFilter()
     QFETCH(int, percent);
     QFETCH(int, minSize);
     QFETCH(unsigned, seed);
-    TestImage img = width == 0 ? glowImage(160, 120, seed) : TestImage(width, height);
-    uint32_t state = seed;
-    auto rnd = [&state]() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
-    if (width != 0)
-        for (unsigned char &v : img.pixels)
-            v = static_cast<int>(rnd() % 100) < percent ? static_cast<unsigned char>(1 + rnd() % 255) : 0;
+    TestImage img = labellingImage(width, height, percent, seed);
 
     std::vector<unsigned char> expected = img.pixels;
     std::vector<ImageFragment> kept;

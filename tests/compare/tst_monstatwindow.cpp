@@ -56,6 +56,18 @@ private:
     static QString pdfText(const QString &path);
     static int pdfPages(const QString &path);
     static QJsonArray readTable(const QString &path);
+    // Prints window as its Print action does, landscape at screen resolution, into a PDF file of
+    // the test's folder, and gives its path.
+    template<typename Window> QString printToPdf(Window &window, const QString &fileName)
+    {
+        const QString pdf = m_dir.filePath(fileName);
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        window.paintRequested(&printer);
+        return pdf;
+    }
 
     QTemporaryDir m_dir;
 };
@@ -302,12 +314,7 @@ void TestMonStatwindow::printout()
     w.setWindowTitle(QStringLiteral("Statistics - 2023-11-14 22_13 - Ann Smith [*]"));
     w.loadFrom(&owner);
 
-    const QString pdf = m_dir.filePath(QStringLiteral("statistics.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    w.paintRequested(&printer);
+    const QString pdf = printToPdf(w, QStringLiteral("statistics.pdf"));
     if (qEnvironmentVariableIsSet("LUMETRA_COMPARE_SHOTS")) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
@@ -390,12 +397,7 @@ void TestMonStatwindow::printoutOfTwoRecordings()
     MonStatwindow w;
     w.loadFrom(&owner);
 
-    const QString pdf = m_dir.filePath(QStringLiteral("two.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    w.paintRequested(&printer);
+    const QString pdf = printToPdf(w, QStringLiteral("two.pdf"));
     // Five pages per recording, no activity page (no interval of 360 points).
     QCOMPARE(pdfPages(pdf), 10);
     const QString text = pdfText(pdf);
@@ -437,12 +439,7 @@ void TestMonStatwindow::activityPageCarriesNoRecordingName()
     MonStatwindow w;
     w.loadFrom(&owner);
 
-    const QString pdf = m_dir.filePath(QStringLiteral("activity-two.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    w.paintRequested(&printer);
+    const QString pdf = printToPdf(w, QStringLiteral("activity-two.pdf"));
     QCOMPARE(pdfPages(pdf), 12);
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Activity Level of Environment")));
@@ -492,12 +489,7 @@ void TestMonStatwindow::meditationAndTinyStacks()
         meditation.plots->addValues(1000 + i % 7, 0.5 + 0.01 * (i % 5), 1700000000 + i, false);
     meditation.plots->addLabel(QStringLiteral("A"), 0);
     meditation.plots->addLabel(QStringLiteral("B"), 30);
-    const QString pdf = m_dir.filePath(QStringLiteral("meditation.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    meditation.paintRequested(&printer);
+    const QString pdf = printToPdf(meditation, QStringLiteral("meditation.pdf"));
     QCOMPARE(pdfPages(pdf), meditation.plots->plotCount() - 1);
     QVERIFY(!pdfText(pdf).contains(QStringLiteral("Mid area")));
 
@@ -505,9 +497,7 @@ void TestMonStatwindow::meditationAndTinyStacks()
     MonStatwindow tiny;
     tiny.plots->addNewPlotData(QStringLiteral("one"));
     tiny.plots->addValues(1000, 0.5, 1700000000, false);
-    const QString onePdf = m_dir.filePath(QStringLiteral("one.pdf"));
-    printer.setOutputFileName(onePdf);
-    tiny.paintRequested(&printer);
+    const QString onePdf = printToPdf(tiny, QStringLiteral("one.pdf"));
     QCOMPARE(pdfPages(onePdf), 5);
     QVERIFY(!pdfText(onePdf).contains(QStringLiteral("Student")));
     QCOMPARE(tiny.statTable.rowCount(), 2);
@@ -515,8 +505,7 @@ void TestMonStatwindow::meditationAndTinyStacks()
     // No data set at all: nothing painted, an empty table.
     MonStatwindow empty;
     empty.statTable.set(3, 3, 1);
-    printer.setOutputFileName(m_dir.filePath(QStringLiteral("empty.pdf")));
-    empty.paintRequested(&printer);
+    printToPdf(empty, QStringLiteral("empty.pdf"));
     QCOMPARE(empty.statTable.rowCount(), 0);
 }
 
