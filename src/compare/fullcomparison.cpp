@@ -21,16 +21,15 @@
 #include "compareitem.h"
 #include "compareresources.h"
 #include "contentsourcemanager.h"
-#include "csvfile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
+#include "energywindow.h"
 #include "enneagramparams.h"
 #include "environmentcloudwidget.h"
-#include "excelfile.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingerproperty.h"
@@ -628,17 +627,9 @@ bool FullComparison::savePicture(const QString &path)
 
 void FullComparison::exportData()
 {
-    std::shared_ptr<BaseOutFile> out;
-    if (!openOutFile<CSVFile, ExcelFile>(out, m_window,
-                                         CompareWindow::getFileName(CompareWindow::tr("Compare parameters"),
-                                                                    QStringLiteral("csv"), QString())))
-        return;
-    QSharedPointer<BaseOutFile> writer(out.get(), [](BaseOutFile *) {});
-    files()[0]->exportFullScan(writer, files(), true, !m_lifestyleView->empty(), true,
-                               tabAction(QStringLiteral("chakras"))->text(), m_chakraView->onlyCenters(),
-                               !m_doshasView->empty(), false, false, false, false, false,
-                               !m_radarView->empty());
-    if (!out->finish())
-        DialogSeam::warning(m_window, CompareWindow::tr("Export"),
-                            CompareWindow::tr("The table could not be written."));
+    // The same sections dialog and writer as the results window, over every compared scan.
+    EnergyWindow::exportData(
+        m_window, tabAction(QStringLiteral("chakras"))->text(), m_chakraView->onlyCenters(),
+        CompareWindow::getFileName(CompareWindow::tr("Compare parameters"), QStringLiteral("csv"), QString()),
+        files());
 }

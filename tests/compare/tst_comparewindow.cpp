@@ -34,6 +34,7 @@
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "paramsexportdialog.h"
 #include "plotclicks.h"
 #include "programcolors.h"
 #include "qplotboxwhiskers.h"
@@ -48,12 +49,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -454,13 +458,34 @@ void TestCompareWindow::failedPictureSaveIsReported()
 void TestCompareWindow::fullScanExport_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("csv") << QStringLiteral("csv");
-    QTest::newRow("xlsx") << QStringLiteral("xlsx");
+    // The boxes the user leaves ticked in the sections dialog; empty: Cancel.
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList every = { "ParametersCheck",       "LifestyleCheck", "ChakrasCheck",
+                                "DoshasCheck",           "VertebraeCheck", "TeethCheck",
+                                "EnneagramCheck",        "YinYangCheck",   "OrgansAndSystemsCheck",
+                                "FingersAndSectorsCheck" };
+    const QStringList titles = { "Parameters", "Chakras", "Vertebrae", "Teeth", "Yin Yang" };
+    QTest::newRow("csv, every section") << QStringLiteral("csv") << every << titles << QStringList();
+    QTest::newRow("xlsx, every section") << QStringLiteral("xlsx") << every << titles << QStringList();
+    QTest::newRow("parameters only") << QStringLiteral("csv") << QStringList({ "ParametersCheck" })
+                                     << QStringList({ "Parameters" })
+                                     << QStringList({ "Chakras", "Vertebrae", "Teeth", "Yin Yang" });
+    QTest::newRow("teeth and yin-yang")
+        << QStringLiteral("xlsx") << QStringList({ "TeethCheck", "YinYangCheck" })
+        << QStringList({ "Teeth", "Yin Yang" }) << QStringList({ "Parameters", "Chakras", "Vertebrae" });
+    QTest::newRow("cancelled") << QStringLiteral("csv") << QStringList() << QStringList() << QStringList();
 }
 
+// Export asks which sections to write, as the results window does, and writes those of every
+// compared scan.
 void TestCompareWindow::fullScanExport()
 {
     QFETCH(QString, suffix);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, absent);
     for (int j = 0; j < 2; ++j)
         put(511 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna" })[j], j, m_full[j]);
     CompareWindow w;
@@ -468,19 +493,60 @@ void TestCompareWindow::fullScanExport()
     w.waitUntilLoaded();
     QCOMPARE(w.scans().size(), 2);
     auto guard = ScriptedDialogHandler::install();
-    const QString path = m_dir.filePath(QStringLiteral("full.") + suffix);
+    const QString path = m_dir.filePath(QStringLiteral("full-%1.%2").arg(QTest::currentDataTag(), suffix));
+    QStringList offered;
+    QString chakrasText;
+    guard->handler->useDialog([&](QDialog *dialog) {
+        QVERIFY(qobject_cast<ParamsExportDialog *>(dialog));
+        const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+        for (QCheckBox *box : boxes) {
+            if (box->isVisible())
+                offered << box->objectName();
+            if (box->isChecked() != ticked.contains(box->objectName()))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        }
+        chakrasText = dialog->findChild<QCheckBox *>(QStringLiteral("ChakrasCheck"))->text();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QTest::mouseClick(buttons->button(ticked.isEmpty() ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok),
+                          Qt::LeftButton, {});
+    });
     guard->handler->answerFile(path);
     w.exportAction()->trigger();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    // Two scans: every section is offered, the chakras one under the Chakras page's name.
+    QCOMPARE(offered.size(), 10);
+    QCOMPARE(chakrasText, w.tabAction(QStringLiteral("chakras"))->text());
+    if (ticked.isEmpty()) {
+        QVERIFY(guard->handler->fileRequests.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
     QVERIFY(QFileInfo(guard->handler->fileRequests.last().startPath)
                 .fileName()
                 .startsWith(QStringLiteral("Compare parameters ")));
     const QJsonArray rows = readTable(path);
-    QVERIFY(rows.size() > 10);
+    QVERIFY(rows.size() > 3);
+    QStringList firstCells;
     QString all;
-    for (const QJsonValue &row : rows)
+    for (const QJsonValue &row : rows) {
+        // Section titles stand in the first column, or in the second beside the scans' columns.
+        firstCells << row.toArray().at(0).toVariant().toString()
+                   << row.toArray().at(1).toVariant().toString();
         all += QString::fromUtf8(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    }
     QVERIFY2(all.contains(QStringLiteral("Boris")) && all.contains(QStringLiteral("Anna")),
              qPrintable(all.left(400)));
+    // The chakras section is titled with the page's name.
+    const auto shown = [&chakrasText](const QString &title) {
+        return title == QLatin1String("Chakras") ? chakrasText : title;
+    };
+    for (const QString &title : sections)
+        QVERIFY2(firstCells.contains(shown(title)),
+                 qPrintable(title + QLatin1String(": ") + firstCells.join('|')));
+    for (const QString &title : absent)
+        QVERIFY2(!firstCells.contains(shown(title)),
+                 qPrintable(title + QLatin1String(": ") + firstCells.join('|')));
 }
 
 void TestCompareWindow::environment()
@@ -688,7 +754,6 @@ void TestCompareWindow::stressTests()
     for (int bar = 2; bar < 5; ++bar)
         QVERIFY2(!w.stressColumn()->isVisibleWidget(bar), qPrintable(QString::number(bar)));
 }
-
 
 void TestCompareWindow::oneFingerSectors()
 {
