@@ -1,6 +1,7 @@
 #include "rcolorpicker.h"
 
 #include "drawingutils.h"
+#include "popupplacement.h"
 #include "rcolorpickerpopup.h"
 
 #include <QMouseEvent>
@@ -43,8 +44,13 @@ void RColorPicker::setButtonKeyVisible(bool visible)
 
 void RColorPicker::mouseReleaseEvent(QMouseEvent *event)
 {
+    // Only a click opens the grid: the press was on the button and the release is on it too. A
+    // press dragged off the button and let go elsewhere is the user changing their mind.
+    const bool click = event->button() == Qt::LeftButton && isDown() && hitButton(event->pos());
     QToolButton::mouseReleaseEvent(event);
-    m_popup->move(mapToGlobal(QPoint(0, height())));
+    if (!click)
+        return;
+    m_popup->move(PopupPlacement::below(this, m_popup->size()));
     m_popup->show();
 }
 

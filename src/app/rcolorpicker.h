@@ -1,7 +1,8 @@
 #pragma once
 
-// A tool button that shows a colour swatch and "Select..."; releasing the mouse on it opens a
-// popup grid of colours. setColor() changes the swatch quietly; a choice emits colorChanged().
+// A tool button that shows a colour swatch and "Select..."; a click on it (press and release on
+// the button) opens a popup grid of colours below it, kept on the button's screen. setColor()
+// changes the swatch quietly; a choice emits colorChanged().
 
 #include <QColor>
 #include <QToolButton>

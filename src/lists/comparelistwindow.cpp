@@ -86,6 +86,9 @@ CompareListWindow::CompareListWindow(QWidget *parent)
             Qt::QueuedConnection);
     connect(list, &Compare::added, this, &CompareListWindow::added, Qt::QueuedConnection);
     connect(ui->AddButton, &QToolButton::clicked, this, &CompareListWindow::addClicked);
+    // The list outlives every panel: one made while it holds scans starts from what it holds,
+    // not from disabled buttons that would wait for the next change.
+    compareNumRowsChanged();
 }
 
 CompareListWindow::~CompareListWindow()

@@ -77,8 +77,7 @@ void CustomMessageForm::fitToContents()
 void CustomMessageForm::setTopText(const QString &text)
 {
     setLabelText(m_ui->TopTextLabel, text);
-    if (text.isEmpty())
-        return;
+    // A label that goes gives its room back too: the height always follows what the panel shows.
     fitToContents();
     resizeToParent();
 }
@@ -86,8 +85,7 @@ void CustomMessageForm::setTopText(const QString &text)
 void CustomMessageForm::setBottomText(const QString &text)
 {
     setLabelText(m_ui->BottomTextLabel, text);
-    if (text.isEmpty())
-        return;
+    // A label that goes gives its room back too: the height always follows what the panel shows.
     fitToContents();
     resizeToParent();
 }

@@ -1,11 +1,10 @@
 #include "multicolumnpopupbutton.h"
 
 #include "multicolumnpopup.h"
+#include "popupplacement.h"
 
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 
 MultiColumnPopupButton::MultiColumnPopupButton(QWidget *parent)
     : QToolButton(parent)
@@ -66,30 +65,9 @@ void MultiColumnPopupButton::onPopupSelected(const QString &value)
     emit indexChanged(m_popup->selectedIndex());
 }
 
-QPoint MultiColumnPopupButton::popupPosition(const QPoint &corner, const QSize &popupSize,
-                                             const QRect &available)
-{
-    // The screen's own edges: a screen to the right of or below another starts away from the
-    // origin, and its width alone would pull the grid onto the neighbouring screen.
-    QPoint position = corner;
-    if (position.x() + popupSize.width() > available.left() + available.width())
-        position.setX(available.left() + available.width() - popupSize.width());
-    if (position.y() + popupSize.height() > available.top() + available.height())
-        position.setY(available.top() + available.height() - popupSize.height());
-    return position;
-}
-
 void MultiColumnPopupButton::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint corner = mapToGlobal(QPoint(0, height()));
-    // A button on the bottom edge of its screen has its corner just outside every screen: the
-    // grid then keeps to the button's own screen instead of opening out of sight.
-    const QScreen *screen = QGuiApplication::screenAt(corner);
-    if (!screen)
-        screen = this->screen();
-    const QPoint position
-        = screen ? popupPosition(corner, m_popup->size(), screen->availableGeometry()) : corner;
-    m_popup->move(position);
+    m_popup->move(PopupPlacement::below(this, m_popup->size()));
     m_popup->show();
     event->accept();
     update();

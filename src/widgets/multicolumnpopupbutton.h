@@ -25,9 +25,6 @@ public:
     void setWithEmpty(bool on);
     void setEmptyValueName(const QString &name);
 
-    // Where the popup opens for a button corner (global) on a screen's available area.
-    static QPoint popupPosition(const QPoint &corner, const QSize &popupSize, const QRect &available);
-
 signals:
     void valueChanged(const QString &value);
     void indexChanged(int index);

@@ -64,6 +64,8 @@ private slots:
     void dropsOnlyReport();
     void enableCompareNeedsCachedFiles();
     void panelButtonsFollowCounts();
+    void newPanelTakesListState_data();
+    void newPanelTakesListState();
     void panelKindNamesFollowLanguage();
     void panelControlsNeverOverlap_data();
     void panelControlsNeverOverlap();
@@ -253,6 +255,58 @@ void TestCompare::panelButtonsFollowCounts()
     panel.enableAddButton(true);
     panel.findChild<QToolButton *>(QStringLiteral("AddButton"))->click();
     QCOMPARE(addClicked.count(), 1);
+}
+
+void TestCompare::newPanelTakesListState_data()
+{
+    // The scans already in the list when the panel is made; the panel shows full scans.
+    QTest::addColumn<QVector<int>>("kinds");
+    QTest::addColumn<bool>("compareEnabled");
+    QTest::addColumn<bool>("clearEnabled");
+    const int full = ExperimentTypes::FULL_SCAN;
+    const int env = ExperimentTypes::ENVIRONMENT_SCAN;
+    QTest::newRow("empty list") << QVector<int>() << false << false;
+    QTest::newRow("one full scan") << QVector<int> { full } << false << true;
+    QTest::newRow("two full scans") << QVector<int> { full, full } << true << true;
+    QTest::newRow("other kinds only") << QVector<int> { env, env } << false << true;
+    QTest::newRow("two full scans among others") << QVector<int> { env, full, env, full } << true << true;
+}
+
+void TestCompare::newPanelTakesListState()
+{
+    QFETCH(QVector<int>, kinds);
+    QFETCH(bool, compareEnabled);
+    QFETCH(bool, clearEnabled);
+    Compare *list = Compare::instance();
+    list->setExpType(ExperimentTypes::FULL_SCAN);
+    for (int i = 0; i < kinds.size(); ++i)
+        list->addToCompare(card(QStringLiteral("P")),
+                           scan(100 + i, ExperimentTypes::Type(kinds.at(i)), 1700000000 + i));
+    // A scan list opened later (another page, the next log-in's window) makes its panel now.
+    CompareListWindow panel;
+    auto *selector = panel.findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+    QVERIFY(selector);
+    QCOMPARE(selector->currentData().toInt(), int(ExperimentTypes::FULL_SCAN));
+    auto *compareButton = panel.findChild<QToolButton *>(QStringLiteral("CompareButton"));
+    auto *clearButton = panel.findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+    QVERIFY(compareButton && clearButton);
+    QCOMPARE(compareButton->isEnabled(), compareEnabled);
+    QCOMPARE(clearButton->isEnabled(), clearEnabled);
+
+    // The enabled buttons work from the start, as a user uses them.
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy compare(&panel, &CompareListWindow::compare);
+    if (compareEnabled) {
+        QTest::mouseClick(compareButton, Qt::LeftButton);
+        QCOMPARE(compare.count(), 1);
+        QCOMPARE(compare.at(0).at(0).toInt(), int(ExperimentTypes::FULL_SCAN));
+    }
+    if (clearEnabled) {
+        QTest::mouseClick(clearButton, Qt::LeftButton);
+        QCOMPARE(list->model()->rowCount(), 0);
+        QVERIFY(!compareButton->isEnabled() && !clearButton->isEnabled());
+    }
 }
 
 void TestCompare::panelControlsNeverOverlap_data()

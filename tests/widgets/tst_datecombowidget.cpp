@@ -2,6 +2,7 @@
 #include "datefilterpopup.h"
 #include "multicolumnpopup.h"
 #include "multicolumnpopupbutton.h"
+#include "popupplacement.h"
 #include "widgettest.h"
 
 #include <QGuiApplication>
@@ -121,7 +122,7 @@ void TestDateComboWidget::popupPlacement()
     QFETCH(QRect, screen);
     QFETCH(QPoint, corner);
     QFETCH(QPoint, position);
-    QCOMPARE(MultiColumnPopupButton::popupPosition(corner, QSize(200, 150), screen), position);
+    QCOMPARE(PopupPlacement::position(corner, QSize(200, 150), screen), position);
 }
 
 void TestDateComboWidget::pressSelectsCell()

@@ -18,15 +18,18 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -51,6 +54,10 @@ private slots:
     void popupSizes_data();
     void popupSizes();
     void pickerChoice();
+    void pickerOpensOnClickOnly_data();
+    void pickerOpensOnClickOnly();
+    void pickerPopupStaysOnScreen_data();
+    void pickerPopupStaysOnScreen();
     void pickerPicture();
     void orderListArrows();
     void orderListMoves();
@@ -156,6 +163,112 @@ void TestFormWidgets::pickerChoice()
     QCOMPARE((*dialogs)->dialogs.size(), 1);
     QCOMPARE(changed.count(), 2);
     QVERIFY(popup->isVisible());
+    popup->close();
+}
+
+void TestFormWidgets::pickerOpensOnClickOnly_data()
+{
+    // Where the pointer goes while the button is held (none: it stays where it was pressed) and
+    // where it is let go, relative to the button's size; a point off the button is right of it.
+    QTest::addColumn<QVector<QPointF>>("drag");
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<bool>("opens");
+    const QPointF inside(0.5, 0.5);
+    const QPointF outside(1.8, 0.5);
+    QTest::newRow("click") << QVector<QPointF>() << inside << true;
+    QTest::newRow("dragged off, let go off the button") << QVector<QPointF> { outside } << outside << false;
+    QTest::newRow("dragged below, let go there")
+        << QVector<QPointF> { QPointF(0.5, 3.0) } << QPointF(0.5, 3.0) << false;
+    QTest::newRow("dragged off and back, let go on the button")
+        << QVector<QPointF> { outside, inside } << inside << true;
+}
+
+void TestFormWidgets::pickerOpensOnClickOnly()
+{
+    QFETCH(QVector<QPointF>, drag);
+    QFETCH(QPointF, release);
+    QFETCH(bool, opens);
+    QWidget window;
+    window.resize(400, 200);
+    auto *picker = new RColorPicker(&window);
+    picker->move(20, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto at = [picker](const QPointF &relative) {
+        return QPoint(qRound(relative.x() * picker->width()), qRound(relative.y() * picker->height()));
+    };
+    QSignalSpy changed(picker, &RColorPicker::colorChanged);
+    QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, at(QPointF(0.5, 0.5)));
+    for (const QPointF &point : drag) {
+        QTest::mouseMove(picker, at(point));
+        // The window system reports the drag to the button that took the press, the left button
+        // still held (QTest moves the cursor only).
+        widgettest::moveMouse(picker, at(point), Qt::LeftButton);
+    }
+    QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, at(release));
+    RColorPickerPopup *popup = picker->popup();
+    if (opens)
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    else
+        QVERIFY(!popup->isVisible());
+    QVERIFY(!picker->isDown());
+    QCOMPARE(changed.count(), 0);
+    popup->close();
+}
+
+void TestFormWidgets::pickerPopupStaysOnScreen_data()
+{
+    // Where the picker's top-left corner is put, measured from the available area's right and
+    // bottom edges (0: at the left or top edge).
+    QTest::addColumn<int>("fromRight");
+    QTest::addColumn<int>("fromBottom");
+    QTest::newRow("room below and right") << 0 << 0;
+    QTest::newRow("right edge") << 120 << 0;
+    QTest::newRow("bottom edge") << 0 << 80;
+    QTest::newRow("bottom right corner") << 120 << 80;
+    // The picker's lower edge on the screen's lower edge: its corner lies on no screen.
+    QTest::newRow("on the bottom edge") << 0 << -1;
+}
+
+void TestFormWidgets::pickerPopupStaysOnScreen()
+{
+    QFETCH(int, fromRight);
+    QFETCH(int, fromBottom);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    RColorPicker picker;
+    picker.setWindowFlag(Qt::FramelessWindowHint);
+    picker.resize(100, 24);
+    const int x = fromRight ? available.left() + available.width() - fromRight : available.left() + 40;
+    const int y = fromBottom > 0 ? available.top() + available.height() - fromBottom
+        : fromBottom < 0         ? available.top() + available.height() - picker.height()
+                                 : available.top() + 40;
+    picker.move(x, y);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QPoint corner = picker.mapToGlobal(QPoint(0, picker.height()));
+    if (fromBottom < 0 && QGuiApplication::screenAt(corner))
+        QSKIP("the window was not placed on the screen's lower edge");
+    QTest::mouseClick(&picker, Qt::LeftButton, Qt::NoModifier, picker.rect().center());
+    RColorPickerPopup *popup = picker.popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    // Where the grid was placed: the offscreen platform puts a frame of its own around every
+    // window, which a popup on a desktop does not have.
+    const QMargins frame = popup->windowHandle()->frameMargins();
+    const QRect placed(popup->geometry().topLeft() - QPoint(frame.left(), frame.top()), popup->size());
+    const QString where = QStringLiteral("%1,%2 %3x%4 for the corner %5,%6")
+                              .arg(placed.x())
+                              .arg(placed.y())
+                              .arg(placed.width())
+                              .arg(placed.height())
+                              .arg(corner.x())
+                              .arg(corner.y());
+    QVERIFY2(available.contains(placed), qPrintable(where));
+    // It stays at the corner along each axis where there is room, and is pushed only as far as
+    // the screen's edge where there is not.
+    const bool roomRight = corner.x() + placed.width() <= available.left() + available.width();
+    const bool roomBelow = corner.y() + placed.height() <= available.top() + available.height();
+    QVERIFY2(roomRight ? placed.x() == corner.x() : placed.right() == available.right(), qPrintable(where));
+    QVERIFY2(roomBelow ? placed.y() == corner.y() : placed.bottom() == available.bottom(), qPrintable(where));
     popup->close();
 }
 

@@ -323,6 +323,14 @@ void TestPicturePanels::messagePanelTexts()
     QCOMPARE(panel->width(), 500);
     panel->setBottomText(QString());
     QVERIFY(bottom->isHidden());
+    // The long text's room goes with it, and the panel stays centred on the window.
+    QCOMPARE(panel->height(), shortHeight);
+    QCOMPARE(panel->pos(), QPoint(999 / 2 - 499 / 2, 699 / 2 - (shortHeight - 1) / 2));
+    panel->setTopText(QString());
+    QVERIFY(top->isHidden());
+    auto *empty = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), &window);
+    empty->show();
+    QCOMPARE(panel->size(), empty->size());
 }
 
 void TestPicturePanels::messagePanelCentres()
