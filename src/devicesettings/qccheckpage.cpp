@@ -230,10 +230,16 @@ void QcCheckPage::completeCalibration(bool ok)
             m_writeTimer.start();
             m_controller->writeParameters();
         } else {
+            // Without these parameters the charge control could not be set, so the device has
+            // not been through the whole check and must not leave it as passed.
             setRow(m_chargeControlLabel, ProgramColors::POrange,
                    DeviceConfigForm::tr("Parameters do not exist"));
-            finishPassedCheck(DeviceConfigForm::tr(
-                "The charge control value was not changed: the device has no such parameters."));
+            DialogSeam::warning(window(), window()->windowTitle(),
+                                DeviceConfigForm::tr("The charge control value could not be set: the "
+                                                     "device has no \"%1\" or \"%2\" parameter. The QC "
+                                                     "Check has not passed.")
+                                    .arg(QStringLiteral("power12_volt"), QStringLiteral("fb12_volt")));
+            on_QCStopButton_clicked();
         }
         return;
     }
@@ -261,7 +267,7 @@ void QcCheckPage::chargeReadBack()
     disconnect(m_paramsSentConnection);
     setRow(m_chargeControlLabel, ProgramColors::PDarkGreen,
            DeviceConfigForm::tr("New value set: %1").arg(m_chargeValue));
-    finishPassedCheck(QString());
+    finishPassedCheck();
 }
 
 void QcCheckPage::chargeWriteTimedOut()
@@ -277,11 +283,8 @@ void QcCheckPage::chargeWriteTimedOut()
     on_QCStopButton_clicked();
 }
 
-void QcCheckPage::finishPassedCheck(const QString &extra)
+void QcCheckPage::finishPassedCheck()
 {
-    QString text = DeviceConfigForm::tr("QC Check passed.");
-    if (!extra.isEmpty())
-        text += QStringLiteral("\n\n") + extra;
-    DialogSeam::information(window(), window()->windowTitle(), text);
+    DialogSeam::information(window(), window()->windowTitle(), DeviceConfigForm::tr("QC Check passed."));
     on_QCStopButton_clicked();
 }

@@ -3,7 +3,8 @@
 // The factory quality check page of the device form: it runs the calibrator, shows the images it
 // takes and its progress, and then judges the last image seen (calibration, inner ellipse, energy
 // balance) and, when all of that passed, sets and reads back the charge control value of the
-// device. While the check runs the device form locks its device controls.
+// device. The check passes only once that value is confirmed; a device without the charge control
+// parameters does not pass. While the check runs the device form locks its device controls.
 //
 // Threads: GUI thread only.
 
@@ -51,7 +52,7 @@ private:
     void chargeWritten();
     void chargeReadBack();
     void chargeWriteTimedOut();
-    void finishPassedCheck(const QString &extra);
+    void finishPassedCheck();
 
     DeviceController *m_controller;
     Calibrator *m_calibrator;
