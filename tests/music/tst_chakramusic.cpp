@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <array>
@@ -543,6 +544,10 @@ void TestChakraMusic::firstTrackFailureReported()
         }
     });
 
+    // Both jobs of chakra 0 wait on the pipe: the others need threads of their own meanwhile.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(threads, 4));
     std::array<ChakraMusicParams, 7> params = records(pipe, m_silent);
     params[5].sampleFile = refused;
     RecordingWriter writer;
@@ -552,6 +557,7 @@ void TestChakraMusic::firstTrackFailureReported()
     done = true;
     feeder.join();
     ::close(watch);
+    pool->setMaxThreadCount(threads);
 
     QVERIFY(!written);
     QVERIFY(refusedFirst);
