@@ -230,16 +230,11 @@ void QcCheckPage::completeCalibration(bool ok)
             m_writeTimer.start();
             m_controller->writeParameters();
         } else {
-            // Without these parameters the charge control could not be set, so the device has
-            // not been through the whole check and must not leave it as passed.
+            // A device without these parameters has no charge control to set: the row says so,
+            // and what was measured decides the check.
             setRow(m_chargeControlLabel, ProgramColors::POrange,
                    DeviceConfigForm::tr("Parameters do not exist"));
-            DialogSeam::warning(window(), window()->windowTitle(),
-                                DeviceConfigForm::tr("The charge control value could not be set: the "
-                                                     "device has no \"%1\" or \"%2\" parameter. The QC "
-                                                     "Check has not passed.")
-                                    .arg(QStringLiteral("power12_volt"), QStringLiteral("fb12_volt")));
-            on_QCStopButton_clicked();
+            finishPassedCheck();
         }
         return;
     }

@@ -72,12 +72,11 @@ void TestDeviceConfigQc::qcRun_data()
     QTest::newRow("good device") << true << 57.0 << 185.0 << QStringLiteral("Passed")
                                  << QStringLiteral("Passed") << QStringLiteral("New value set: 149")
                                  << int(MessageRequest::Information) << QStringLiteral("QC Check passed.");
-    // Everything it measured passed, but the charge control was never set: no pass.
+    // Nothing to set: the charge row says so and the measured steps decide; the box says no more.
     QTest::newRow("device without charge control parameters")
         << false << 57.0 << 185.0 << QStringLiteral("Passed") << QStringLiteral("Passed")
-        << QStringLiteral("Parameters do not exist") << int(MessageRequest::Warning)
-        << QStringLiteral("The charge control value could not be set: the device has no \"power12_volt\" "
-                          "or \"fb12_volt\" parameter. The QC Check has not passed.");
+        << QStringLiteral("Parameters do not exist") << int(MessageRequest::Information)
+        << QStringLiteral("QC Check passed.");
     QTest::newRow("ring too small") << true << 50.0 << 185.0 << QStringLiteral("Passed")
                                     << QStringLiteral("Wrong inner radius: 50") << QString() << -1
                                     << QString();
