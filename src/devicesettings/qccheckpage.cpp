@@ -230,10 +230,11 @@ void QcCheckPage::completeCalibration(bool ok)
             m_writeTimer.start();
             m_controller->writeParameters();
         } else {
+            // A device without these parameters has no charge control to set: the row says so,
+            // and what was measured decides the check.
             setRow(m_chargeControlLabel, ProgramColors::POrange,
                    DeviceConfigForm::tr("Parameters do not exist"));
-            finishPassedCheck(DeviceConfigForm::tr(
-                "The charge control value was not changed: the device has no such parameters."));
+            finishPassedCheck();
         }
         return;
     }
@@ -261,7 +262,7 @@ void QcCheckPage::chargeReadBack()
     disconnect(m_paramsSentConnection);
     setRow(m_chargeControlLabel, ProgramColors::PDarkGreen,
            DeviceConfigForm::tr("New value set: %1").arg(m_chargeValue));
-    finishPassedCheck(QString());
+    finishPassedCheck();
 }
 
 void QcCheckPage::chargeWriteTimedOut()
@@ -277,11 +278,8 @@ void QcCheckPage::chargeWriteTimedOut()
     on_QCStopButton_clicked();
 }
 
-void QcCheckPage::finishPassedCheck(const QString &extra)
+void QcCheckPage::finishPassedCheck()
 {
-    QString text = DeviceConfigForm::tr("QC Check passed.");
-    if (!extra.isEmpty())
-        text += QStringLiteral("\n\n") + extra;
-    DialogSeam::information(window(), window()->windowTitle(), text);
+    DialogSeam::information(window(), window()->windowTitle(), DeviceConfigForm::tr("QC Check passed."));
     on_QCStopButton_clicked();
 }

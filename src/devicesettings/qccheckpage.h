@@ -3,7 +3,9 @@
 // The factory quality check page of the device form: it runs the calibrator, shows the images it
 // takes and its progress, and then judges the last image seen (calibration, inner ellipse, energy
 // balance) and, when all of that passed, sets and reads back the charge control value of the
-// device. While the check runs the device form locks its device controls.
+// device. Where the device has that value, the check passes only once it is confirmed; a device
+// without it passes on what was measured, its charge row marked. While the check runs the device
+// form locks its device controls.
 //
 // Threads: GUI thread only.
 
@@ -51,7 +53,7 @@ private:
     void chargeWritten();
     void chargeReadBack();
     void chargeWriteTimedOut();
-    void finishPassedCheck(const QString &extra);
+    void finishPassedCheck();
 
     DeviceController *m_controller;
     Calibrator *m_calibrator;

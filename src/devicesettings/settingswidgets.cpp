@@ -172,7 +172,9 @@ PaletteActions makePaletteActions(QObject *parent)
 
 FingerPanel *settingsFingerPanel(QWidget *parent)
 {
-    auto *panel = new FingerPanel(parent);
+    // Made as every finger panel is, so that before the first image it shows the placeholder
+    // picture of the first right finger rather than an empty frame.
+    FingerPanel *panel = FingerPanel::create(parent, FingerType::FINGER_1R);
     panel->setShowFingerName(false);
     panel->setShowSectors(false);
     panel->setUseStatSectors(true);

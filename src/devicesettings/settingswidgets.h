@@ -88,8 +88,9 @@ struct ImageFigureViews
     PaletteActions palettes;
 };
 
-// The finger panel of a settings page: no finger name, no sectors, the 16 statistics sectors,
-// growing with its page.
+// The finger panel of a settings page, made for the first right finger (its placeholder picture
+// shows until an image arrives): no finger name, no sectors, the 16 statistics sectors, growing
+// with its page.
 FingerPanel *settingsFingerPanel(QWidget *parent);
 
 // The spectrum page: the brightness histogram beside the column of spectrum figures (maximum,

@@ -30,12 +30,13 @@ namespace {
 
 constexpr int chakraTrackCount = 2 * ChakraMusicParams::ChakraCount;
 
-// One track of the mix: the sample repeated from start on for length values.
+// One track of the mix: the sample repeated from start on for length values; a length of 0 or
+// less plays nothing.
 struct ChakraMixTrack
 {
     const ChakraSample *sample = nullptr;
-    int start = 0;
-    int length = 0;
+    qint64 start = 0;
+    qint64 length = 0;
 };
 
 // A length in output values for a time limit, truncated toward zero; limits beyond what an int holds
@@ -49,10 +50,13 @@ int chakraLimitValues(float seconds, int maxStart)
     return int(std::max(-bound, std::min(bound, values)));
 }
 
+// Whole repetitions of the sample within the limit. The remainder takes the sign of the limit, so
+// a limit below zero (a phase that ends before the last chakra enters) gives a length of 0 or
+// less: the track plays nothing, and a plain track after it starts that much earlier.
 int chakraRepeatedLength(int limit, const ChakraSample &sample)
 {
     // An empty sample plays nothing rather than dividing by its size.
-    if (sample.size() == 0 || limit <= 0)
+    if (sample.size() == 0)
         return 0;
     return limit - limit % sample.size();
 }
@@ -170,12 +174,12 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
         for (int i = 0; i < ChakraMusicParams::ChakraCount; ++i) {
             const ChakraSample &shifted = *samples[size_t(2 * i)];
             const ChakraSample &plain = *samples[size_t(2 * i + 1)];
-            const int start = chakras[size_t(i)].startOffset;
-            const int shiftedLength = chakraRepeatedLength(firstLimit, shifted);
-            const int plainLength = chakraRepeatedLength(secondLimit, plain);
+            const qint64 start = chakras[size_t(i)].startOffset;
+            const qint64 shiftedLength = chakraRepeatedLength(firstLimit, shifted);
+            const qint64 plainLength = chakraRepeatedLength(secondLimit, plain);
             tracks[size_t(2 * i)] = { &shifted, start, shiftedLength };
             tracks[size_t(2 * i + 1)] = { &plain, start + shiftedLength, plainLength };
-            total = std::max(total, qint64(start) + shiftedLength + plainLength);
+            total = std::max(total, start + shiftedLength + plainLength);
         }
 
         // The mix is the sum over the tracks in chakra order (shifted, then plain); a track adds
@@ -190,7 +194,7 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
             std::fill(mix.begin(), mix.begin() + count, 0.0f);
             for (const ChakraMixTrack &track : tracks) {
                 const qint64 from = std::max<qint64>(blockStart, track.start);
-                const qint64 to = std::min<qint64>(blockStart + count, qint64(track.start) + track.length);
+                const qint64 to = std::min<qint64>(blockStart + count, track.start + track.length);
                 if (from >= to)
                     continue;
                 const float *values = track.sample->data();

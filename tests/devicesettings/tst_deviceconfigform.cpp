@@ -201,6 +201,17 @@ void TestDeviceConfigForm::withoutDevice()
                  qPrintable(button->objectName()));
     for (const char *name : { "actionShowOriginalImage", "actionShowOldPalette", "actionShowNewPalette" })
         QVERIFY2(!form->findChild<QAction *>(QLatin1String(name))->icon().pixmap(16, 16).isNull(), name);
+    // Before the first image the panel shows the first right finger's placeholder picture.
+    const QImage picture = grab(form, QStringLiteral("deviceconfigform-noimage"));
+    FingerPanel *panel = form->fingerPanel();
+    const QRect area(panel->mapTo(form.data(), QPoint(0, 0)), panel->size());
+    QVERIFY(area.width() > 50 && area.height() > 50);
+    int drawn = 0;
+    for (int y = area.top() + 6; y < area.bottom() - 6; ++y) {
+        for (int x = area.left() + 6; x < area.right() - 6; ++x)
+            drawn += picture.pixel(x, y) == picture.pixel(area.left() + 6, area.top() + 6) ? 0 : 1;
+    }
+    QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
     delete form;
 }
 

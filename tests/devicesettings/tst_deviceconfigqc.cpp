@@ -59,32 +59,48 @@ void TestDeviceConfigQc::cleanupTestCase()
 
 void TestDeviceConfigQc::qcRun_data()
 {
+    QTest::addColumn<bool>("chargeParams");
     QTest::addColumn<double>("innerRadius");
     QTest::addColumn<double>("centreX");
     QTest::addColumn<QString>("calibration");
     QTest::addColumn<QString>("innerEllipse");
     QTest::addColumn<QString>("charge");
+    // The closing box: none when the kind is -1.
+    QTest::addColumn<int>("boxKind");
+    QTest::addColumn<QString>("boxText");
 
-    QTest::newRow("good device") << 57.0 << 185.0 << QStringLiteral("Passed") << QStringLiteral("Passed")
-                                 << QStringLiteral("New value set: 149");
-    QTest::newRow("ring too small") << 50.0 << 185.0 << QStringLiteral("Passed")
-                                    << QStringLiteral("Wrong inner radius: 50") << QString();
+    QTest::newRow("good device") << true << 57.0 << 185.0 << QStringLiteral("Passed")
+                                 << QStringLiteral("Passed") << QStringLiteral("New value set: 149")
+                                 << int(MessageRequest::Information) << QStringLiteral("QC Check passed.");
+    // Nothing to set: the charge row says so and the measured steps decide; the box says no more.
+    QTest::newRow("device without charge control parameters")
+        << false << 57.0 << 185.0 << QStringLiteral("Passed") << QStringLiteral("Passed")
+        << QStringLiteral("Parameters do not exist") << int(MessageRequest::Information)
+        << QStringLiteral("QC Check passed.");
+    QTest::newRow("ring too small") << true << 50.0 << 185.0 << QStringLiteral("Passed")
+                                    << QStringLiteral("Wrong inner radius: 50") << QString() << -1
+                                    << QString();
     QTest::newRow("cylinder misplaced")
-        << 50.0 << 80.0 << QStringLiteral("Wrong position of titanium cylinder.")
-        << QStringLiteral("In progress...") << QStringLiteral("In progress...");
+        << true << 50.0 << 80.0 << QStringLiteral("Wrong position of titanium cylinder.")
+        << QStringLiteral("In progress...") << QStringLiteral("In progress...") << -1 << QString();
 }
 
 void TestDeviceConfigQc::qcRun()
 {
+    QFETCH(bool, chargeParams);
     QFETCH(double, innerRadius);
     QFETCH(double, centreX);
     QFETCH(QString, calibration);
     QFETCH(QString, innerEllipse);
     QFETCH(QString, charge);
+    QFETCH(int, boxKind);
+    QFETCH(QString, boxText);
 
     auto sim = CalibrationRig::makeCylinderDevice(330, 140);
-    sim->params.append({ QStringLiteral("power12_volt"), 1, 150 });
-    sim->params.append({ QStringLiteral("fb12_volt"), 1, 100 });
+    if (chargeParams) {
+        sim->params.append({ QStringLiteral("power12_volt"), 1, 150 });
+        sim->params.append({ QStringLiteral("fb12_volt"), 1, 100 });
+    }
     CylinderModel model;
     model.innerRadius = innerRadius;
     model.centreX = centreX;
@@ -111,11 +127,19 @@ void TestDeviceConfigQc::qcRun()
     QCOMPARE(form->valueLabel(QStringLiteral("QCCalibrationLabel"))->text(), calibration);
     QCOMPARE(form->valueLabel(QStringLiteral("QCInnerEllipseLabel"))->text(), innerEllipse);
     QCOMPARE(form->valueLabel(QStringLiteral("QCChargeControlLabel"))->text(), charge);
-    const bool passed = charge.startsWith(QLatin1String("New value"));
-    QCOMPARE(sim->paramValue(QStringLiteral("fb12_volt")).toInt(), passed ? 149 : 100);
-    QCOMPARE(dialogs->handler->messageRequests.size(), passed ? 1 : 0);
-    if (passed)
-        QCOMPARE(dialogs->handler->messageRequests.first().text, QStringLiteral("QC Check passed."));
+    if (chargeParams) {
+        const bool corrected = charge.startsWith(QLatin1String("New value"));
+        QCOMPARE(sim->paramValue(QStringLiteral("fb12_volt")).toInt(), corrected ? 149 : 100);
+    } else {
+        QVERIFY(!controller->parameterExists(QStringLiteral("fb12_volt")));
+    }
+    QCOMPARE(dialogs->handler->messageRequests.size(), boxKind < 0 ? 0 : 1);
+    if (boxKind >= 0) {
+        const MessageRequest &box = dialogs->handler->messageRequests.first();
+        QCOMPARE(int(box.kind), boxKind);
+        QCOMPARE(box.title, form->windowTitle());
+        QCOMPARE(box.text, boxText);
+    }
     // The check adds nothing to the series results.
     QCOMPARE(form->resultsModel().rowCount(), 0);
     QVERIFY(form->findChild<QWidget *>(QStringLiteral("DevicePanelWidget"))->isEnabled());

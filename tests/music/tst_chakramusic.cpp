@@ -11,15 +11,23 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -40,8 +48,11 @@ private slots:
     void blocks();
     void clipping_data();
     void clipping();
+    void limitsBeforeTheLastEntry_data();
+    void limitsBeforeTheLastEntry();
     void sampleFailures_data();
     void sampleFailures();
+    void firstTrackFailureReported();
     void channelLimit_data();
     void channelLimit();
     void unwritableOutputReported();
@@ -356,6 +367,76 @@ void TestChakraMusic::clipping()
     QCOMPARE(int(writer.values[middle + 1]), expected);
 }
 
+void TestChakraMusic::limitsBeforeTheLastEntry_data()
+{
+    QTest::addColumn<float>("firstLength");
+    QTest::addColumn<float>("secondLength");
+    QTest::addColumn<bool>("silent");
+    // The last chakra enters at 1 s: a phase shorter than that has a limit below zero.
+    QTest::newRow("first phase over before the last entry") << 0.0f << 3.0f << false;
+    QTest::newRow("second phase over before the last entry") << 3.0f << 0.2f << false;
+    QTest::newRow("both over: nothing is written") << 0.0f << 0.0f << true;
+}
+
+void TestChakraMusic::limitsBeforeTheLastEntry()
+{
+    QFETCH(float, firstLength);
+    QFETCH(float, secondLength);
+    QFETCH(bool, silent);
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    params[0].level = 2.0;
+    params[0].pitch = 0.2;
+    params[6].startTime = 1.0f;
+
+    RecordingWriter writer;
+    ChakraMusic music;
+    QSignalSpy spy(&music, &ChakraMusic::progress);
+    QVERIFY(music.generateMusicFile(&writer, params.data(), 5.0, 0.1, firstLength, secondLength));
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    QCOMPARE(params[6].startOffset, 88200);
+
+    // Each length is the limit less its remainder by the sample's size, the remainder taking the
+    // limit's sign: below zero a track plays nothing and the plain track after it starts earlier.
+    const int firstLimit = int(firstLength * 44100.0f * 2.0f - 88200.0f);
+    const int secondLimit = int(secondLength * 44100.0f * 2.0f - 88200.0f);
+    struct Track
+    {
+        std::unique_ptr<ChakraSample> sample;
+        int start;
+        int length;
+    };
+    std::vector<Track> tracks;
+    qint64 total = 0;
+    for (const ChakraMusicParams &chakra : params) {
+        auto shifted = std::make_unique<ChakraSample>();
+        shifted->loadAndProcess(chakra.sampleFile, chakra.pitch * 5.0,
+                                float((chakra.level - 1.0) * 0.1 + 1.0));
+        auto plain = std::make_unique<ChakraSample>();
+        plain->loadAndProcess(chakra.sampleFile, 0.0, 1.0f);
+        const int shiftedLength = firstLimit - firstLimit % shifted->size();
+        const int plainLength = secondLimit - secondLimit % plain->size();
+        total = std::max(total, qint64(chakra.startOffset) + shiftedLength + plainLength);
+        tracks.push_back({ std::move(shifted), chakra.startOffset, shiftedLength });
+        tracks.push_back({ std::move(plain), chakra.startOffset + shiftedLength, plainLength });
+    }
+    QCOMPARE(int(writer.values.size()), int(total));
+    QCOMPARE(writer.values.empty(), silent);
+    for (int p = 0; p < int(total); ++p) {
+        float sum = 0.0f;
+        for (const Track &track : tracks)
+            sum = sum + track.sample->value(p, track.start, track.length);
+        if (writer.values[size_t(p)] != expectedOutput(sum))
+            QFAIL(qPrintable(QStringLiteral("value %1: %2, expected %3")
+                                 .arg(p)
+                                 .arg(writer.values[size_t(p)])
+                                 .arg(expectedOutput(sum))));
+    }
+    if (silent)
+        QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.first().at(0).toInt(), 0);
+    QCOMPARE(spy.last().at(0).toInt(), 100);
+}
+
 void TestChakraMusic::sampleFailures_data()
 {
     QTest::addColumn<QString>("sample");
@@ -409,6 +490,82 @@ void TestChakraMusic::sampleFailures()
     QCOMPARE(spy.first().at(0).toInt(), 0);
     // The file was made before the jobs and holds no music.
     QCOMPARE(QFileInfo(output).size(), 44);
+}
+
+void TestChakraMusic::firstTrackFailureReported()
+{
+    // Two chakras fail, the later one first: chakra 5's sample is refused at once, chakra 0's
+    // sample is a pipe that only gives its (broken) bytes once a job of chakra 5 has failed. The
+    // report names the failure of the first track, not the first failure in time.
+    QByteArray header(44, '\0');
+    std::memcpy(header.data(), "RIFF", 4);
+    qToLittleEndian<quint32>(36, header.data() + 4);
+    std::memcpy(header.data() + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, header.data() + 16);
+    qToLittleEndian<quint16>(3, header.data() + 20); // floating point: an encoding the reader refuses
+    qToLittleEndian<quint16>(2, header.data() + 22);
+    qToLittleEndian<quint32>(44100, header.data() + 24);
+    qToLittleEndian<quint32>(44100 * 8, header.data() + 28);
+    qToLittleEndian<quint16>(8, header.data() + 32);
+    qToLittleEndian<quint16>(32, header.data() + 34);
+    std::memcpy(header.data() + 36, "data", 4);
+    const QString refused = m_dir.filePath(QStringLiteral("floatencoding.wav"));
+    QFile file(refused);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(header);
+    file.close();
+    const QString pipe = m_dir.filePath(QStringLiteral("late.wav"));
+    const QByteArray pipeName = QFile::encodeName(pipe);
+    QVERIFY(::mkfifo(pipeName.constData(), 0600) == 0);
+
+    const int watch = inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(refused).constData(), IN_CLOSE_NOWRITE) >= 0);
+    std::atomic<bool> done { false };
+    std::atomic<bool> refusedFirst { false };
+    std::thread feeder([&] {
+        // A job closes the refused file as its reader gives up (the two jobs' closes may come
+        // as one event).
+        alignas(inotify_event) char buffer[4096];
+        pollfd ready { watch, POLLIN, 0 };
+        if (::poll(&ready, 1, 60000) > 0 && ::read(watch, buffer, sizeof buffer) > 0)
+            refusedFirst = true;
+        const int out = ::open(pipeName.constData(), O_WRONLY);
+        if (out >= 0) {
+            [[maybe_unused]] const auto written = ::write(out, "this is no sound", 16);
+            ::close(out);
+        }
+        // A reader that opens the pipe after that gets its end at once rather than waiting.
+        while (!done) {
+            const int again = ::open(pipeName.constData(), O_WRONLY | O_NONBLOCK);
+            if (again >= 0)
+                ::close(again);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+
+    // Both jobs of chakra 0 wait on the pipe: the others need threads of their own meanwhile.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(threads, 4));
+    std::array<ChakraMusicParams, 7> params = records(pipe, m_silent);
+    params[5].sampleFile = refused;
+    RecordingWriter writer;
+    ChakraMusic music;
+    QSignalSpy failed(&music, &ChakraMusic::failed);
+    const bool written = music.generateMusicFile(&writer, params.data(), 5.0, 0.1, 1.0f, 1.0f);
+    done = true;
+    feeder.join();
+    ::close(watch);
+    pool->setMaxThreadCount(threads);
+
+    QVERIFY(!written);
+    QVERIFY(refusedFirst);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(m_dialogs->handler->messageRequests.first().text,
+             QStringLiteral("Input file is corrupt or not a WAV file"));
+    QVERIFY(writer.values.empty());
 }
 
 void TestChakraMusic::channelLimit_data()
