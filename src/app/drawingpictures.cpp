@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -324,6 +325,17 @@ void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bo
     // again for each table's format (every frame format change lays the whole frame out).
     QTextCursor edit(document);
     edit.beginEditBlock();
+    // The pictures are found first and changed afterwards: a changed picture whose format now
+    // equals its neighbour's is joined with it into one fragment, and a walk over the fragments
+    // that changes them as it goes would step from a fragment that no longer exists, skipping
+    // pictures or rescaling one twice. Positions stay put when only formats change.
+    struct ScaledPicture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QVector<ScaledPicture> pictures;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -334,11 +346,14 @@ void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bo
                 format.setWidth(std::trunc(format.width() * dpiX / 72.0));
             if (format.height() > 0)
                 format.setHeight(std::trunc(format.height() * dpiY / 72.0));
-            QTextCursor cursor(document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(format);
+            pictures.append({ fragment.position(), fragment.length(), format });
         }
+    }
+    for (const ScaledPicture &picture : qAsConst(pictures)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(picture.format);
     }
     QTextFrame *root = document->rootFrame();
     const QTextFrameFormat rootFormat = root->frameFormat();

@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -40,6 +41,10 @@ private slots:
     void fittedText();
     void renderedText();
     void documentSizes();
+    void documentPictureSizes_data();
+    void documentPictureSizes();
+    void insertedPictureSizes_data();
+    void insertedPictureSizes();
     void numbersKeepTheFontAfterAnyWord_data();
     void numbersKeepTheFontAfterAnyWord();
 };
@@ -428,6 +433,122 @@ void TestDrawingUtils::documentSizes()
     QCOMPARE(wideTables.size(), 2);
     QCOMPARE(wideTables[0]->format().width().rawValue(), 200.0);
     QCOMPARE(wideTables[1]->format().width().rawValue(), 2000.0);
+}
+
+namespace {
+// The width of every picture of the document in document order, one entry per picture character,
+// whatever fragments the pictures share.
+QList<double> documentPictureWidths(const QTextDocument &document)
+{
+    QList<double> widths;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            for (int i = 0; i < fragment.length(); ++i)
+                widths << fragment.charFormat().toImageFormat().width();
+        }
+    }
+    return widths;
+}
+} // namespace
+
+// Every picture of a loaded report is rescaled once, whatever its neighbours. Pictures read from
+// HTML each carry an object of their own, so their fragments stay apart even when two formats
+// become equal.
+void TestDrawingUtils::documentPictureSizes_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QList<double>>("widths");
+    // At 144 dpi every size doubles; the page is 500 wide, so 400 is already wider than the page.
+    QTest::newRow("two of one source")
+        << "<img src=\"a.png\" width=\"400\"><img src=\"a.png\" width=\"400\">" << QList<double> { 800, 800 };
+    QTest::newRow("three of one source")
+        << "<p><img src=\"a.png\" width=\"400\"><img src=\"a.png\" width=\"400\"><img src=\"a.png\" "
+           "width=\"400\"></p>"
+        << QList<double> { 800, 800, 800 };
+    QTest::newRow("first rescaled to the second's size")
+        << "<img src=\"a.png\" width=\"200\"><img src=\"a.png\" width=\"400\">" << QList<double> { 400, 800 };
+    QTest::newRow("chain of doubling sizes")
+        << "<img src=\"a.png\" width=\"100\"><img src=\"a.png\" width=\"200\"><img src=\"a.png\" "
+           "width=\"400\">"
+        << QList<double> { 200, 400, 800 };
+    QTest::newRow("two sources side by side")
+        << "<img src=\"a.png\" width=\"400\"><img src=\"b.png\" width=\"300\"><img src=\"a.png\" "
+           "width=\"400\">"
+        << QList<double> { 800, 600, 800 };
+    QTest::newRow("in a table cell")
+        << "<table><tr><td><img src=\"a.png\" width=\"200\"><img src=\"a.png\" width=\"400\"></td>"
+           "<td><img src=\"b.png\" width=\"50\"></td></tr></table>"
+        << QList<double> { 400, 800, 100 };
+    // Fractions are cut off, so two sizes that differed may meet after rescaling.
+    QTest::newRow("sizes that meet")
+        << "<img src=\"a.png\" width=\"100.1\"><img src=\"a.png\" width=\"100.3\">"
+        << QList<double> { 200, 200 };
+    QTest::newRow("sizes that meet, then another")
+        << "<img src=\"a.png\" width=\"100.1\"><img src=\"a.png\" width=\"100.3\"><img src=\"a.png\" "
+           "width=\"300\"><img src=\"b.png\" width=\"10\">"
+        << QList<double> { 200, 200, 600, 20 };
+    QTest::newRow("without a size") << "<img src=\"a.png\"><img src=\"a.png\" width=\"400\">"
+                                    << QList<double> { 0, 800 };
+}
+
+void TestDrawingUtils::documentPictureSizes()
+{
+    QFETCH(QString, html);
+    QFETCH(QList<double>, widths);
+    QTextDocument document;
+    document.setHtml(html);
+    document.setPageSize(QSizeF(500, 800));
+    correctDocumentElementSizes(&document, 144, 144, true);
+    QCOMPARE(documentPictureWidths(document), widths);
+}
+
+void TestDrawingUtils::insertedPictureSizes_data()
+{
+    // Pictures put in with a cursor carry no object of their own, so a picture whose new format
+    // equals its neighbour's shares one fragment with it from then on.
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<double>>("expected");
+    QTest::newRow("one format twice")
+        << QStringList { "a.png", "a.png" } << QList<double> { 400, 400 } << QList<double> { 800, 800 };
+    QTest::newRow("sizes that meet") << QStringList { "a.png", "a.png", "b.png" }
+                                     << QList<double> { 100.1, 100.3, 1 } << QList<double> { 200, 200, 2 };
+    QTest::newRow("first rescaled to the second's size")
+        << QStringList { "a.png", "a.png", "a.png" } << QList<double> { 200, 400, 400 }
+        << QList<double> { 400, 800, 800 };
+    QStringList sources;
+    QList<double> widths;
+    QList<double> expected;
+    for (int i = 0; i < 60; ++i) {
+        sources << "a.png"
+                << "a.png"
+                << "b.png";
+        widths << 100.1 << 100.3 << i + 1;
+        expected << 200 << 200 << 2 * (i + 1);
+        if (i == 2)
+            QTest::newRow("three runs of sizes that meet") << sources << widths << expected;
+    }
+    QTest::newRow("long run of sizes that meet") << sources << widths << expected;
+}
+
+void TestDrawingUtils::insertedPictureSizes()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<double>, expected);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    for (int i = 0; i < sources.size(); ++i) {
+        QTextImageFormat format;
+        format.setName(sources.at(i));
+        format.setWidth(widths.at(i));
+        cursor.insertImage(format);
+    }
+    correctDocumentElementSizes(&document, 144, 144, true);
+    QCOMPARE(documentPictureWidths(document), expected);
 }
 
 QTEST_MAIN(TestDrawingUtils)

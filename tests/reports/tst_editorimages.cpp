@@ -38,6 +38,8 @@ private slots:
     void dragHandles_data();
     void dragHandles();
     void dragTurnsOver();
+    void twinPictureResizedAlone_data();
+    void twinPictureResizedAlone();
     void keyDuringDragCancels();
     void underlinedPictureIgnored();
     void resizeDialog_data();
@@ -430,6 +432,76 @@ void TestEditorImages::underlinedPictureIgnored()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, shown.center() + QPoint(40, 0));
     QCOMPARE(editor->textCursor().block().blockNumber(), 1);
     QCOMPARE(firstImage(editor->document()).width(), 120.0);
+}
+
+void TestEditorImages::twinPictureResizedAlone_data()
+{
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<bool>("byDialog");
+    QTest::newRow("drag the first") << 0 << false;
+    QTest::newRow("drag the second") << 1 << false;
+    QTest::newRow("dialog on the second") << 1 << true;
+}
+
+// The same picture inserted twice in a row: the two share one text fragment, and resizing one of
+// them leaves the other as it is.
+void TestEditorImages::twinPictureResizedAlone()
+{
+    QFETCH(int, picked);
+    QFETCH(bool, byDialog);
+    auto dialogs = ScriptedDialogHandler::install();
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 90));
+    const QTextBlock block = editor->document()->findBlockByNumber(1);
+    editor->setTextCursor(QTextCursor(block));
+    editor->dropImage(QUrl(QStringLiteral("test://twin")), picture);
+    editor->dropImage(QUrl(QStringLiteral("test://twin")), picture);
+    editor->updateDocument();
+    editor->verticalScrollBar()->setValue(0);
+    QCOMPARE(block.begin().fragment().length(), 2);
+
+    QTextCursor before(editor->document());
+    before.setPosition(block.position() + picked);
+    const QRect shown = editor->imageRect(before, firstImage(editor->document()));
+    QCOMPARE(shown.size(), QSize(120, 80));
+    QWidget *viewport = editor->viewport();
+    QSize resized(60, 40);
+    if (byDialog) {
+        dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+            auto *resize = qobject_cast<ResizeImageDialog *>(dialog);
+            QVERIFY(resize);
+            resize->widthBox()->setValue(60);
+        });
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.center());
+        QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    } else {
+        move(viewport, shown.center());
+        QVERIFY(editor->rubberBand()->isVisible());
+        QCOMPARE(editor->rubberBand()->geometry(), shown);
+        const QPoint start(shown.right() - 1, shown.center().y());
+        move(viewport, start);
+        press(viewport, start);
+        QCOMPARE(editor->dragCorner(), ExtTextEdit::DragRight);
+        move(viewport, start - QPoint(60, 0), Qt::LeftButton);
+        resized = editor->rubberBand()->size();
+        release(viewport, start - QPoint(60, 0));
+        QCOMPARE(resized, QSize(60, 80));
+    }
+
+    QList<QSize> sizes;
+    for (auto it = editor->document()->findBlockByNumber(1).begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().isImageFormat())
+            continue;
+        const QTextImageFormat image = fragment.charFormat().toImageFormat();
+        for (int i = 0; i < fragment.length(); ++i)
+            sizes << QSize(int(image.width()), int(image.height()));
+    }
+    QList<QSize> expected { QSize(120, 80), QSize(120, 80) };
+    expected[picked] = resized;
+    QCOMPARE(sizes, expected);
 }
 
 void TestEditorImages::resizeDialog_data()

@@ -249,9 +249,13 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
         size = ResizeImageDialog::getNewSize(this, getFragmentImageSize(format));
     format.setWidth(size.width());
     format.setHeight(size.height());
+    // Only the picture under the pointer: the same picture inserted twice in a row shares one
+    // fragment with its twin, which keeps its own size.
+    const int position = qBound(fragment.position(), m_currentImageCursor.position(),
+                                fragment.position() + fragment.length() - 1);
     QTextCursor cursor = m_currentImageCursor;
-    cursor.setPosition(fragment.position());
-    cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.setCharFormat(format);
 }
 
