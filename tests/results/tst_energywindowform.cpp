@@ -4,6 +4,7 @@
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "aurawidget.h"
+#include "colorcontrast.h"
 #include "directionisolates.h"
 #include "energywindow.h"
 #include "fakethemechangedetector.h"
@@ -110,6 +111,7 @@ private slots:
     void analysisHeadingsKeepTheScaleInOrder();
     void zoneLegends_data();
     void zoneLegends();
+    void chakraHintReadsOnEitherTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -878,6 +880,47 @@ void TestEnergyWindowForm::zoneLegends()
         QVERIFY(window.grab().save(QStringLiteral("%1/page-%2-%3.png").arg(shots, page, look)));
     }
     theme->setDarkTheme(false);
+}
+
+// The chakra description box's hint reads on either theme, also after the theme changed while
+// the window is open.
+void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    const auto restore = qScopeGuard([theme] { theme->setDarkTheme(false); });
+    theme->setDarkTheme(true);
+    EnergyWindow window;
+    window.resize(900, 700);
+    window.form()->stackedWidget->setCurrentWidget(window.form()->ChakrasFieldTab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *box = window.form()->ChakraDescriptionLabel;
+    const QString hint = QStringLiteral("Hover over to see description");
+    for (bool dark : { true, false, true }) {
+        theme->setDarkTheme(dark);
+        QCOMPARE(box->toPlainText(), hint);
+        QColor text;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == hint)
+                    text = it.fragment().charFormat().foreground().color();
+        QVERIFY(text.isValid());
+        const QImage shown = box->viewport()->grab().toImage();
+        const QColor paper = shown.pixelColor(2, 2);
+        QCOMPARE(paper.lightness() < 60, dark);
+        QVERIFY2(contrastRatio(text, paper) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3 to 1")
+                                .arg(text.name(), paper.name())
+                                .arg(contrastRatio(text, paper), 0, 'f', 2)));
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            QVERIFY(
+                window.grab().save(QStringLiteral("%1/chakras-%2.png")
+                                       .arg(shots, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
 }
 
 QTEST_MAIN(TestEnergyWindowForm)
