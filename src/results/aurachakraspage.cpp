@@ -14,10 +14,13 @@
 #include "fingerpanel.h"
 #include "fingerparams.h"
 #include "storedpalette.h"
+#include "summarycolors.h"
+#include "thememanager.h"
 #include "ui_energywindow.h"
 #include "utils.h"
 
 #include <QActionGroup>
+#include <QColor>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTextBrowser>
@@ -28,11 +31,15 @@ namespace {
 const QString kPaletteAuraKey = QStringLiteral("viewFullScan/paletteAura");
 const QString kChakraGroup = QStringLiteral("chakrawidget");
 
+// The hint's grey reads on the light theme's white panel; on the dark theme's almost black panel
+// it read at 2.7 to 1, so there it is lightened to a grey of the same hue.
 QString hoverHint()
 {
-    return QStringLiteral(
-               "<p align=\"center\"><span style=\"font-size: 12px; color: rgb(98,97,98);\">%1</span></p>")
-        .arg(QCoreApplication::translate("EnergyWindow", "Hover over to see description"));
+    const QColor grey(98, 97, 98);
+    const bool dark = ThemeManager::exists() && ThemeManager::instance()->dark();
+    return QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; color: %1;\">%2</span></p>")
+        .arg(dark ? SummaryColors::readableOn(grey, true).name() : grey.name(),
+             QCoreApplication::translate("EnergyWindow", "Hover over to see description"));
 }
 
 } // namespace
@@ -48,10 +55,19 @@ AuraChakrasPage::AuraChakrasPage(EnergyWindow *host, Ui_EnergyWindow *form)
         QString text;
         if (chart && m_host->document())
             text = m_host->document()->chakraParams(false)->smallDescription(index, chart->onlyCenters());
-        if (text.isEmpty())
-            text = hoverHint();
+        if (text.isEmpty()) {
+            showHoverHint();
+            return;
+        }
+        m_hintShown = false;
         m_ui->ChakraDescriptionLabel->setHtml(text);
     });
+    // The hint's colour follows the theme.
+    if (ThemeManager::exists())
+        connect(ThemeManager::instance(), &ThemeManager::changed, this, [this] {
+            if (m_hintShown)
+                showHoverHint();
+        });
     m_waiting = new CustomMessageForm(CustomMessageForm::WaitMessage, QString(), QString(), m_chakra);
     m_waiting->hide();
 
@@ -141,6 +157,12 @@ void AuraChakrasPage::reloadChakrasNames()
     m_ui->actionChakras->setText(name);
     m_ui->actionChakras->setToolTip(name);
     m_ui->ChakrasHeaderLabel->setText(name + QLatin1Char(' ') + m_chakrasSummary);
+    showHoverHint();
+}
+
+void AuraChakrasPage::showHoverHint()
+{
+    m_hintShown = true;
     m_ui->ChakraDescriptionLabel->setHtml(hoverHint());
 }
 

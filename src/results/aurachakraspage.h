@@ -64,6 +64,10 @@ public:
     CustomMessageForm *waiting() const { return m_waiting; }
 
 private:
+    // "Hover over to see description" in the chakra description box, in a grey that reads on the
+    // theme.
+    void showHoverHint();
+
     EnergyWindow *m_host;
     Ui_EnergyWindow *m_ui;
     AuraDetailsWidget *m_auraDetails = nullptr;
@@ -71,4 +75,6 @@ private:
     ChakraWidget *m_chakra = nullptr;
     CustomMessageForm *m_waiting = nullptr;
     QString m_chakrasSummary;
+    // Whether the description box shows the hint (and not a chakra's description).
+    bool m_hintShown = false;
 };

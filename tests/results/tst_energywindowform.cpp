@@ -4,6 +4,7 @@
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "aurawidget.h"
+#include "colorcontrast.h"
 #include "directionisolates.h"
 #include "energywindow.h"
 #include "fakethemechangedetector.h"
@@ -24,8 +25,11 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -105,6 +109,9 @@ private slots:
     void expandButtonCoversNoRecommendation_data();
     void expandButtonCoversNoRecommendation();
     void analysisHeadingsKeepTheScaleInOrder();
+    void zoneLegends_data();
+    void zoneLegends();
+    void chakraHintReadsOnEitherTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -777,6 +784,142 @@ void TestEnergyWindowForm::analysisHeadingsKeepTheScaleInOrder()
         const QVector<qreal> x = characterPositions(title, Qt::RightToLeft, font);
         for (int i = 1; i < scale.size(); ++i)
             QVERIFY2(x.at(at + i) > x.at(at + i - 1), qPrintable(codes));
+    }
+}
+
+void TestEnergyWindowForm::zoneLegends_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("yin yang") << "YinYangLegendLabel"
+                              << "YinYangTab";
+    QTest::newRow("teeth") << "TeethLegendLabel"
+                           << "TeethTab";
+    QTest::newRow("vertebrae") << "TeethLegendLabel_2"
+                               << "VertebrasTab";
+    QTest::newRow("diagrams") << "DiagramLegendLabel"
+                              << "DiagramTab";
+    QTest::newRow("balance") << "BalanceLegendLabel"
+                             << "BalanceTab";
+}
+
+// Each zone legend is one centred row without border: the zone's colour swatch 15 pixels wide,
+// the zone's word on its own, and two no-break spaces before the next zone; "Lowered" never wraps.
+void TestEnergyWindowForm::zoneLegends()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, page);
+
+    QWidget host;
+    Ui_EnergyWindow ui;
+    ui.setupUi(&host);
+    auto *label = host.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::RichText);
+    QTextDocument legend;
+    legend.setHtml(label->text());
+    const QList<QTextFrame *> frames = legend.rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 1);
+    QCOMPARE(table->columns(), 14);
+    const QTextTableFormat format = table->format();
+    QCOMPARE(format.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(format.border(), 0.0);
+
+    const QString space(QChar::Nbsp);
+    const struct
+    {
+        QColor color;
+        QString word;
+    } zones[] = { { QColor(0xe6, 0x85, 0x9f), QStringLiteral("Low") },
+                  { QColor(0xf0, 0xba, 0x8a), QStringLiteral("Lowered") },
+                  { QColor(0xb3, 0xd7, 0x9c), QStringLiteral("Optimal") },
+                  { QColor(0xfb, 0xf9, 0xd2), QStringLiteral("Increased") },
+                  { QColor(0xfc, 0xf5, 0xa5), QStringLiteral("High") } };
+    const auto cellText = [table](int column) {
+        const QTextTableCell cell = table->cellAt(0, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    // Qt's import keeps no trace of "nowrap": the cell is read in the text itself.
+    QVERIFY(label->text().contains(QStringLiteral("<td nowrap>Lowered</td>")));
+    const QVector<QTextLength> widths = format.columnWidthConstraints();
+    QCOMPARE(widths.size(), 14);
+    for (int zone = 0; zone < 5; ++zone) {
+        const int swatch = zone * 3;
+        QCOMPARE(table->cellAt(0, swatch).format().background().color(), zones[zone].color);
+        QCOMPARE(cellText(swatch), space);
+        QCOMPARE(widths.at(swatch), QTextLength(QTextLength::FixedLength, 15));
+        QCOMPARE(cellText(swatch + 1), zones[zone].word);
+        if (zone < 4)
+            QCOMPARE(cellText(swatch + 2), space + space);
+    }
+
+    // With LUMETRA_TEST_SHOTS naming a folder, the page with its legend goes there on both themes.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(shots));
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    for (bool dark : { false, true }) {
+        theme->setDarkTheme(dark);
+        EnergyWindow window;
+        window.resize(900, 600);
+        window.form()->stackedWidget->setCurrentWidget(window.findChild<QWidget *>(page));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QVERIFY(window.findChild<QLabel *>(name)->grab().save(
+            QStringLiteral("%1/legend-%2-%3.png").arg(shots, name, look)));
+        QVERIFY(window.grab().save(QStringLiteral("%1/page-%2-%3.png").arg(shots, page, look)));
+    }
+    theme->setDarkTheme(false);
+}
+
+// The chakra description box's hint reads on either theme, also after the theme changed while
+// the window is open.
+void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    const auto restore = qScopeGuard([theme] { theme->setDarkTheme(false); });
+    theme->setDarkTheme(true);
+    EnergyWindow window;
+    window.resize(900, 700);
+    window.form()->stackedWidget->setCurrentWidget(window.form()->ChakrasFieldTab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *box = window.form()->ChakraDescriptionLabel;
+    const QString hint = QStringLiteral("Hover over to see description");
+    for (bool dark : { true, false, true }) {
+        theme->setDarkTheme(dark);
+        QCOMPARE(box->toPlainText(), hint);
+        QColor text;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == hint)
+                    text = it.fragment().charFormat().foreground().color();
+        QVERIFY(text.isValid());
+        const QImage shown = box->viewport()->grab().toImage();
+        const QColor paper = shown.pixelColor(2, 2);
+        QCOMPARE(paper.lightness() < 60, dark);
+        QVERIFY2(contrastRatio(text, paper) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3 to 1")
+                                .arg(text.name(), paper.name())
+                                .arg(contrastRatio(text, paper), 0, 'f', 2)));
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            QVERIFY(
+                window.grab().save(QStringLiteral("%1/chakras-%2.png")
+                                       .arg(shots, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
 }
 
