@@ -88,6 +88,9 @@ private slots:
     void returnAnywhereLogsIn();
     void rememberedLoginWithoutPassword();
     void forgottenPasswordLink();
+    void accountPagesOnChosenServer_data();
+    void accountPagesOnChosenServer();
+    void accountPagesOfServerAfterLogin();
     void linkWithoutBrowser();
     void droppedLoginWarnsNothingAboutUrls();
     void rememberWithoutKeyring();
@@ -110,6 +113,8 @@ private:
         return dialog.findChild<T *>(QString::fromLatin1(name));
     }
     void enterCredentials(LoginDialog &dialog, const QString &login, const QString &password);
+    // Clicks the "Forgot password?" link where it is drawn.
+    void clickForgotPassword(LoginDialog &dialog);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ServerFixture> m_server;
@@ -447,6 +452,73 @@ void TestLoginDialog::forgottenPasswordLink()
     child<QToolButton>(dialog, "DeleteAccountButton")->click();
     QCOMPARE(m_urls.urls.size(), 2);
     QCOMPARE(m_urls.urls.last(), QUrl(account + QStringLiteral("delete.html")));
+}
+
+void TestLoginDialog::clickForgotPassword(LoginDialog &dialog)
+{
+    auto *label = child<QLabel>(dialog, "ForgotPasswordLabel");
+    // The link is the label's whole text, drawn at its right end.
+    const QFontMetrics metrics(label->font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("Forgot password?"));
+    const QRect area = label->contentsRect();
+    QVERIFY(width < area.width());
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(area.right() - width / 2, area.center().y()));
+}
+
+void TestLoginDialog::accountPagesOnChosenServer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("pages");
+
+    QTest::newRow("a stand-in on another port") << "http://127.0.0.1:9123"
+                                                << "http://127.0.0.1:9123/account/";
+    QTest::newRow("a server on another computer") << "https://accounts.example.org:8443"
+                                                  << "https://accounts.example.org:8443/account/";
+}
+
+void TestLoginDialog::accountPagesOnChosenServer()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, pages);
+
+    // Before anyone signs in, the account pages are those of the server the program is set to use.
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), address);
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickForgotPassword(dialog);
+        QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
+    }
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(pages + QStringLiteral("forgotpassword.html")),
+                           QUrl(pages + QStringLiteral("delete.html")) }));
+}
+
+void TestLoginDialog::accountPagesOfServerAfterLogin()
+{
+    LoginDialog dialog;
+    dialog.show();
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    QVERIFY(accepted.wait(20000));
+
+    // Signed in, the addresses the server sent hold, whatever the setting says meanwhile.
+    AppConfig::instance()->setValue(QStringLiteral("server/address"),
+                                    QStringLiteral("https://accounts.example.org"));
+    {
+        LoginDialog next;
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        clickForgotPassword(next);
+    }
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(m_server->server().core().baseUrl()
+                                + QStringLiteral("/account/forgotpassword.html")) }));
 }
 
 void TestLoginDialog::linkWithoutBrowser()
