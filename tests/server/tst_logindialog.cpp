@@ -91,6 +91,7 @@ private slots:
     void accountPagesOnChosenServer_data();
     void accountPagesOnChosenServer();
     void accountPagesOfServerAfterLogin();
+    void accountPagesOfLanguageServer();
     void linkWithoutBrowser();
     void droppedLoginWarnsNothingAboutUrls();
     void rememberWithoutKeyring();
@@ -113,8 +114,8 @@ private:
         return dialog.findChild<T *>(QString::fromLatin1(name));
     }
     void enterCredentials(LoginDialog &dialog, const QString &login, const QString &password);
-    // Clicks the "Forgot password?" link where it is drawn.
-    void clickForgotPassword(LoginDialog &dialog);
+    // Clicks the password-recovery link, whose text is `text`, where it is drawn.
+    void clickForgotPassword(LoginDialog &dialog, const QString &text = QStringLiteral("Forgot password?"));
 
     QTemporaryDir m_dir;
     std::unique_ptr<ServerFixture> m_server;
@@ -454,14 +455,17 @@ void TestLoginDialog::forgottenPasswordLink()
     QCOMPARE(m_urls.urls.last(), QUrl(account + QStringLiteral("delete.html")));
 }
 
-void TestLoginDialog::clickForgotPassword(LoginDialog &dialog)
+void TestLoginDialog::clickForgotPassword(LoginDialog &dialog, const QString &text)
 {
     auto *label = child<QLabel>(dialog, "ForgotPasswordLabel");
+    QVERIFY2(label->text().contains(QLatin1Char('>') + text + QLatin1Char('<')), qPrintable(label->text()));
     // The link is the label's whole text, drawn at its right end.
     const QFontMetrics metrics(label->font());
-    const int width = metrics.horizontalAdvance(QStringLiteral("Forgot password?"));
+    const int width = metrics.horizontalAdvance(text);
+    // A new text lays the dialog out again once the event loop runs.
+    QTRY_VERIFY2(width <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 %2").arg(width).arg(label->contentsRect().width())));
     const QRect area = label->contentsRect();
-    QVERIFY(width < area.width());
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier,
                       QPoint(area.right() - width / 2, area.center().y()));
 }
@@ -903,6 +907,33 @@ void TestLoginDialog::choosingLanguageRetranslates()
     QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Login"));
     QVERIFY(labelTexts(dialog).contains(QStringLiteral("Password")));
+}
+
+void TestLoginDialog::accountPagesOfLanguageServer()
+{
+    // A translation for the code "ru", whose country has a server of its own.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(LOGIN_FIXTURE_TRANSLATIONS "/lumetra_de.qm"),
+                        folder.filePath(QStringLiteral("lumetra_ru.qm"))));
+    LanguageManager languages;
+    languages.setQtTranslationsFolder(QString());
+    languages.initTranslations(folder.path(), QStringLiteral("en_US"));
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("server/address_ru"), QStringLiteral("https://ru.example.org"));
+    {
+        LoginDialog dialog(nullptr, &languages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooseLanguage(child<QComboBox>(dialog, "LangBox"), QStringLiteral("ru"));
+        clickForgotPassword(dialog, QStringLiteral("Passwort vergessen?"));
+        chooseLanguage(child<QComboBox>(dialog, "LangBox"), QStringLiteral("en"));
+        clickForgotPassword(dialog);
+    }
+    config->remove(QStringLiteral("server/address_ru"));
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(QStringLiteral("https://ru.example.org/account/forgotpassword.html")),
+                           QUrl(m_server->base() + QStringLiteral("/account/forgotpassword.html")) }));
 }
 
 void TestLoginDialog::unsafeAccountLinkIgnored()
