@@ -36,7 +36,10 @@ bool ServerCore::open(QString *error)
 
 QString ServerCore::baseUrl() const
 {
-    const QString host = m_options.publicHost.isEmpty() ? m_options.bindAddress : m_options.publicHost;
+    QString host = m_options.publicHost.isEmpty() ? m_options.bindAddress : m_options.publicHost;
+    // An IPv6 address stands in brackets in a URL, or its colons read as the port's.
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
     return QStringLiteral("http://%1:%2").arg(host).arg(m_httpPort.load());
 }
 

@@ -202,8 +202,11 @@ void LoginDialog::onLangCurrentIndexChanged()
         m_ui->LangBox->blockSignals(false);
     }
     m_manager->setLanguage(locale);
-    if (!locale.isEmpty())
+    if (!locale.isEmpty()) {
         LoginNetwork::setCountry(locale);
+        // The country may name another server, which the built-in account pages lie on.
+        showForgotPasswordLink();
+    }
     centerWindowOnDesktop(this);
 }
 
@@ -233,6 +236,11 @@ void LoginDialog::retranslate()
     m_ui->retranslateUi(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromLatin1(AppEngine::ProductName),
                                                QString::fromLatin1(AppEngine::Version)));
+    showForgotPasswordLink();
+}
+
+void LoginDialog::showForgotPasswordLink()
+{
     // The address comes from the account options: escaped so that it cannot add markup.
     m_ui->ForgotPasswordLabel->setText(
         QStringLiteral("<a href=\"%1\">%2</a>")

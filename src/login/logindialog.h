@@ -64,6 +64,7 @@ private:
     // The logo in the theme's variant: a light wordmark on the dark theme's window.
     void showLogo();
     void retranslate();
+    void showForgotPasswordLink();
     void restoreRemembered();
     void rememberedPasswordArrived();
     void scheduleAutoLogin();

@@ -25,6 +25,36 @@ QString safeKey(const QString &name)
     return key;
 }
 
+// A login as a name of the group "logins". The settings read a slash in a name as a group
+// separator, which would hide such a login from the list; it is written as %2F, and the "%" that
+// marks the escape as %25. Every other login is its own name, as before.
+QString loginSettingsName(const QString &login)
+{
+    QString name = login;
+    name.replace(QLatin1Char('%'), QLatin1String("%25"));
+    name.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    return name;
+}
+
+QString loginFromSettingsName(const QString &name)
+{
+    QString login;
+    login.reserve(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        const QStringRef escape = name.midRef(i, 3);
+        if (escape == QLatin1String("%2F")) {
+            login += QLatin1Char('/');
+            i += 2;
+        } else if (escape == QLatin1String("%25")) {
+            login += QLatin1Char('%');
+            i += 2;
+        } else {
+            login += name.at(i);
+        }
+    }
+    return login;
+}
+
 } // namespace
 
 LoginManager::LoginManager(QObject *parent)
@@ -173,10 +203,11 @@ void LoginManager::storeSuccess(const QJsonObject &result)
 
     AppConfig *config = AppConfig::instance();
     config->beginGroup(QStringLiteral("logins"));
-    const bool known = config->childKeys().contains(user->login());
+    const QString name = loginSettingsName(user->login());
+    const bool known = config->childKeys().contains(name);
     config->endGroup();
     if (!known)
-        config->setValue(QStringLiteral("logins/") + user->login(), true);
+        config->setValue(QStringLiteral("logins/") + name, true);
 
     config->setValue(QStringLiteral("defl/rm"), m_remember);
     if (m_remember) {
@@ -218,7 +249,9 @@ void LoginManager::readConfig()
 {
     AppConfig *config = AppConfig::instance();
     config->beginGroup(QStringLiteral("logins"));
-    const QStringList names = config->childKeys();
+    QStringList names;
+    for (const QString &name : config->childKeys())
+        names << loginFromSettingsName(name);
     config->endGroup();
     if (names != m_logins) {
         m_logins = names;

@@ -1,6 +1,8 @@
 #include "userdata.h"
 
 #include "appconfig.h"
+#include "loginnetwork.h"
+#include "serveraddress.h"
 #include "serverresources.h"
 #include "utils.h"
 
@@ -11,6 +13,7 @@
 namespace {
 
 const QString kReceivedCountKey = QStringLiteral("main/receivedcount");
+const QString kUrlsFunction = QStringLiteral("urls");
 
 } // namespace
 
@@ -48,6 +51,7 @@ void UserData::reset()
         if (document.isObject() && document.object().contains(QStringLiteral("lumetra")))
             parseFunctions(document.object().value(QStringLiteral("lumetra")).toObject());
     }
+    m_builtInOptions = true;
     setFname(QString());
     setLname(QString());
     setSex(0);
@@ -62,6 +66,7 @@ void UserData::load(const QJsonObject &answer)
 {
     setLoaded(true);
     parseFunctions(answer);
+    m_builtInOptions = false;
     setFname(answer.value(QStringLiteral("fname")).toString());
     setLname(answer.value(QStringLiteral("lname")).toString());
     setSex(answer.value(QStringLiteral("sex")).toInt(0));
@@ -100,7 +105,12 @@ QVariant UserData::getFunctionOption(const QString &function, const QString &opt
     if (option.isEmpty())
         return true;
     const auto value = found->constFind(option);
-    return value == found->cend() ? defaultvalue : value.value();
+    if (value == found->cend())
+        return defaultvalue;
+    // The country picks the server as it does for the requests (the login dialog sets it).
+    if (m_builtInOptions && function == kUrlsFunction && value->type() == QVariant::String)
+        return ServerAddress::onServer(value->toString(), LoginNetwork::country());
+    return value.value();
 }
 
 QString UserData::getFunctionOptionString(const QString &function, const QString &option,

@@ -3,7 +3,10 @@
 // The signed-in account: login (trimmed), password digest (MD5 hex of the trimmed password; the
 // clear password is never kept), the person, the account name, the received-scan counters and
 // the function options table (function -> option -> value) sent at login, with the built-in
-// edition table as defaults before that. Process-wide singleton; GUI thread only.
+// edition table as defaults before that. The built-in addresses are paths on the account server:
+// until a server sends its own, they are read on the server the settings name at the time of the
+// question, so a user who chose another server is sent to its pages. Process-wide singleton; GUI
+// thread only.
 
 #include "singleton.h"
 
@@ -91,4 +94,6 @@ private:
     int m_sentExperimentCount = 0;
     int m_receivedExperimentsCount = 0;
     Options m_options;
+    // The table is the built-in edition table, whose addresses lie on the configured server.
+    bool m_builtInOptions = false;
 };

@@ -1,33 +1,13 @@
 #include "networkmanager.h"
 
 #include "appconfig.h"
+#include "serveraddress.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-namespace {
-
-const char *const kLocalStandIn = "http://127.0.0.1:8765";
-
-} // namespace
-
-bool NetworkManager::isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-QString NetworkManager::defaultServerAddress()
-{
-    const QString fromEnvironment = qEnvironmentVariable("LUMETRA_SERVER").trimmed();
-    return fromEnvironment.isEmpty() ? QString::fromLatin1(kLocalStandIn) : fromEnvironment;
-}
 
 NetworkManager::NetworkManager(QObject *parent)
     : Singleton<NetworkManager>(parent)
@@ -49,52 +29,10 @@ NetworkManager::~NetworkManager()
     delete m_plainManager;
 }
 
-QUrl NetworkManager::normalizedServerUrl(const QString &text, bool allowInsecure)
-{
-    QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QUrl();
-    if (!trimmed.contains(QLatin1String("://")))
-        trimmed.prepend(QLatin1String("https://"));
-    QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QUrl();
-    if (scheme == QLatin1String("http") && !allowInsecure && !isLoopbackHost(url.host()))
-        url.setScheme(QStringLiteral("https"));
-    else
-        url.setScheme(scheme);
-    // Only scheme, host and port count; a path, query or credentials in the setting are dropped.
-    QUrl result;
-    result.setScheme(url.scheme());
-    result.setHost(url.host());
-    result.setPort(url.port());
-    return result;
-}
-
-QUrl NetworkManager::serverUrlFor(const QString &code) const
-{
-    AppConfig *config = AppConfig::instance();
-    const bool allowInsecure = config->boolValue(QStringLiteral("server/allowInsecure"), false);
-    const QUrl fallback = normalizedServerUrl(defaultServerAddress(), allowInsecure);
-    QUrl main = normalizedServerUrl(config->stringValue(QStringLiteral("server/address")), allowInsecure);
-    if (!main.isValid())
-        main = fallback.isValid() ? fallback : QUrl(QString::fromLatin1(kLocalStandIn));
-    // The country table: one entry, the second server for "ru" (exact code, case counts).
-    if (code == QLatin1String("ru")) {
-        const QUrl second
-            = normalizedServerUrl(config->stringValue(QStringLiteral("server/address_ru")), allowInsecure);
-        if (second.isValid())
-            return second;
-    }
-    return main;
-}
-
 void NetworkManager::setCountry(const QString &code)
 {
     m_country = code;
-    m_server = serverUrlFor(code);
+    m_server = ServerAddress::forCountry(code);
     const QString base = m_server.toString(QUrl::FullyEncoded);
 
     m_rpcUrl = QUrl(base + QStringLiteral("/nuvo/rpc.php"));

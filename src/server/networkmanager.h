@@ -1,11 +1,9 @@
 #pragma once
 
-// The one place that knows where the account server is. The server address (scheme, host, port)
-// is a setting ("server/address", default the local stand-in or $LUMETRA_SERVER); the country
-// "ru" may name its own address ("server/address_ru", default the same). Every other address is
-// derived from the current one; the relay uses its host without the port plus "server/relayPort"
-// (default 8080). Plain http/ws stays only for a loopback host or when "server/allowInsecure"
-// is set; anything else is moved to https/wss.
+// The one place that knows the account server's addresses. The server itself (scheme, host, port)
+// is the one ServerAddress reads from the settings for the current country; every other address
+// is derived from it; the relay uses its host without the port plus "server/relayPort" (default
+// 8080), over wss when the server is reached over https.
 //
 // Owns the plain and the cached network access managers. GUI thread only.
 
@@ -25,7 +23,6 @@ class NetworkManager : public Singleton<NetworkManager>
 
 public:
     static constexpr int DefaultRelayPort = 8080;
-    static QString defaultServerAddress();
 
     explicit NetworkManager(QObject *parent = nullptr);
     ~NetworkManager() override;
@@ -48,17 +45,10 @@ public:
     QUrl remoteHostWebsocketUrl() const { return m_websocketUrl; }
     QUrl newsFeedUrl() const { return m_newsFeedUrl; }
 
-    // The address a setting text stands for after the scheme rules; invalid for unusable text.
-    static QUrl normalizedServerUrl(const QString &text, bool allowInsecure);
-    // "localhost" or a loopback address: plain http stays on this machine.
-    static bool isLoopbackHost(const QString &host);
-
 signals:
     void urlsChanged();
 
 private:
-    QUrl serverUrlFor(const QString &code) const;
-
     QString m_country;
     QUrl m_server;
     QUrl m_rpcUrl;

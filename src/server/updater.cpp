@@ -5,7 +5,7 @@
 #include "debuglogger.h"
 #include "dialogseam.h"
 #include "logredaction.h"
-#include "networkmanager.h"
+#include "serveraddress.h"
 #include "updaterlauncher.h"
 #include "utils.h"
 
@@ -49,7 +49,7 @@ bool Updater::isAllowedListUrl(const QUrl &url, bool allowInsecure)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;
-    return scheme == QLatin1String("http") && (allowInsecure || NetworkManager::isLoopbackHost(url.host()));
+    return scheme == QLatin1String("http") && (allowInsecure || ServerAddress::isLoopbackHost(url.host()));
 }
 
 void Updater::dropPendingReply()

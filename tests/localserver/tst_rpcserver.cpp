@@ -38,6 +38,8 @@ private slots:
     void framing();
     void loginCodes_data();
     void loginCodes();
+    void addressesOfPublicHost_data();
+    void addressesOfPublicHost();
     void foreignIdsAreRefused();
     void cardsPagingAndFind();
     void cardEdits();
@@ -177,6 +179,44 @@ void TestRpcServer::loginCodes()
     QCOMPARE(info.value(QStringLiteral("data_res_versions")).toObject().value(QStringLiteral("kvx")).toInt(),
              1);
     QCOMPARE(info.value(QStringLiteral("sentexpcount")).toInt(), 0);
+}
+
+void TestRpcServer::addressesOfPublicHost_data()
+{
+    QTest::addColumn<QString>("publicHost");
+    QTest::addColumn<QString>("urlHost");
+
+    QTest::newRow("a name") << "accounts.example.org"
+                            << "accounts.example.org";
+    QTest::newRow("an IPv6 address") << "::1"
+                                     << "[::1]";
+    QTest::newRow("an IPv6 address in brackets") << "[::1]"
+                                                 << "[::1]";
+}
+
+void TestRpcServer::addressesOfPublicHost()
+{
+    QFETCH(QString, publicHost);
+    QFETCH(QString, urlHost);
+    f = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    options.publicHost = publicHost;
+    QVERIFY(f->start(options));
+
+    const QJsonObject info = f->result(QStringLiteral("user_getInfo"), {}).toObject();
+    QCOMPARE(info.value(QStringLiteral("errorcode")).toInt(-1), 0);
+    const QString account = info.value(QStringLiteral("functions"))
+                                .toObject()
+                                .value(QStringLiteral("urls"))
+                                .toObject()
+                                .value(QStringLiteral("account"))
+                                .toString();
+    const QString expected = QStringLiteral("http://%1:%2/account/").arg(urlHost).arg(f->server().httpPort());
+    QCOMPARE(account, expected);
+    const QUrl url(account, QUrl::StrictMode);
+    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+    QCOMPARE(url.port(), f->server().httpPort());
 }
 
 void TestRpcServer::foreignIdsAreRefused()

@@ -88,6 +88,10 @@ private slots:
     void returnAnywhereLogsIn();
     void rememberedLoginWithoutPassword();
     void forgottenPasswordLink();
+    void accountPagesOnChosenServer_data();
+    void accountPagesOnChosenServer();
+    void accountPagesOfServerAfterLogin();
+    void accountPagesOfLanguageServer();
     void linkWithoutBrowser();
     void droppedLoginWarnsNothingAboutUrls();
     void rememberWithoutKeyring();
@@ -110,6 +114,8 @@ private:
         return dialog.findChild<T *>(QString::fromLatin1(name));
     }
     void enterCredentials(LoginDialog &dialog, const QString &login, const QString &password);
+    // Clicks the password-recovery link, whose text is `text`, where it is drawn.
+    void clickForgotPassword(LoginDialog &dialog, const QString &text = QStringLiteral("Forgot password?"));
 
     QTemporaryDir m_dir;
     std::unique_ptr<ServerFixture> m_server;
@@ -447,6 +453,76 @@ void TestLoginDialog::forgottenPasswordLink()
     child<QToolButton>(dialog, "DeleteAccountButton")->click();
     QCOMPARE(m_urls.urls.size(), 2);
     QCOMPARE(m_urls.urls.last(), QUrl(account + QStringLiteral("delete.html")));
+}
+
+void TestLoginDialog::clickForgotPassword(LoginDialog &dialog, const QString &text)
+{
+    auto *label = child<QLabel>(dialog, "ForgotPasswordLabel");
+    QVERIFY2(label->text().contains(QLatin1Char('>') + text + QLatin1Char('<')), qPrintable(label->text()));
+    // The link is the label's whole text, drawn at its right end.
+    const QFontMetrics metrics(label->font());
+    const int width = metrics.horizontalAdvance(text);
+    // A new text lays the dialog out again once the event loop runs.
+    QTRY_VERIFY2(width <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 %2").arg(width).arg(label->contentsRect().width())));
+    const QRect area = label->contentsRect();
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(area.right() - width / 2, area.center().y()));
+}
+
+void TestLoginDialog::accountPagesOnChosenServer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("pages");
+
+    QTest::newRow("a stand-in on another port") << "http://127.0.0.1:9123"
+                                                << "http://127.0.0.1:9123/account/";
+    QTest::newRow("a server on another computer") << "https://accounts.example.org:8443"
+                                                  << "https://accounts.example.org:8443/account/";
+}
+
+void TestLoginDialog::accountPagesOnChosenServer()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, pages);
+
+    // Before anyone signs in, the account pages are those of the server the program is set to use.
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), address);
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickForgotPassword(dialog);
+        QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
+    }
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(pages + QStringLiteral("forgotpassword.html")),
+                           QUrl(pages + QStringLiteral("delete.html")) }));
+}
+
+void TestLoginDialog::accountPagesOfServerAfterLogin()
+{
+    LoginDialog dialog;
+    dialog.show();
+    enterCredentials(dialog, QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+    QVERIFY(accepted.wait(20000));
+
+    // Signed in, the addresses the server sent hold, whatever the setting says meanwhile.
+    AppConfig::instance()->setValue(QStringLiteral("server/address"),
+                                    QStringLiteral("https://accounts.example.org"));
+    {
+        LoginDialog next;
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        clickForgotPassword(next);
+    }
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server->base());
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(m_server->server().core().baseUrl()
+                                + QStringLiteral("/account/forgotpassword.html")) }));
 }
 
 void TestLoginDialog::linkWithoutBrowser()
@@ -831,6 +907,33 @@ void TestLoginDialog::choosingLanguageRetranslates()
     QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QStringLiteral("Login"));
     QVERIFY(labelTexts(dialog).contains(QStringLiteral("Password")));
+}
+
+void TestLoginDialog::accountPagesOfLanguageServer()
+{
+    // A translation for the code "ru", whose country has a server of its own.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(LOGIN_FIXTURE_TRANSLATIONS "/lumetra_de.qm"),
+                        folder.filePath(QStringLiteral("lumetra_ru.qm"))));
+    LanguageManager languages;
+    languages.setQtTranslationsFolder(QString());
+    languages.initTranslations(folder.path(), QStringLiteral("en_US"));
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("server/address_ru"), QStringLiteral("https://ru.example.org"));
+    {
+        LoginDialog dialog(nullptr, &languages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        chooseLanguage(child<QComboBox>(dialog, "LangBox"), QStringLiteral("ru"));
+        clickForgotPassword(dialog, QStringLiteral("Passwort vergessen?"));
+        chooseLanguage(child<QComboBox>(dialog, "LangBox"), QStringLiteral("en"));
+        clickForgotPassword(dialog);
+    }
+    config->remove(QStringLiteral("server/address_ru"));
+    QCOMPARE(m_urls.urls,
+             QList<QUrl>({ QUrl(QStringLiteral("https://ru.example.org/account/forgotpassword.html")),
+                           QUrl(m_server->base() + QStringLiteral("/account/forgotpassword.html")) }));
 }
 
 void TestLoginDialog::unsafeAccountLinkIgnored()

@@ -24,6 +24,8 @@ private slots:
     void dataVersions_data();
     void dataVersions();
     void readConfig();
+    void loginsWithSeparators_data();
+    void loginsWithSeparators();
     void keyringWaitsWhileHeld();
 
 private:
@@ -267,6 +269,33 @@ void TestLoginManager::readConfig()
     QCOMPARE(manager.password(), QString());
     manager.readConfig();
     QCOMPARE(logins.count(), 1);
+}
+
+void TestLoginManager::loginsWithSeparators_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("slash") << "team/ada";
+    QTest::newRow("backslash") << "office\\ada";
+    QTest::newRow("percent signs and an escape's text") << "50%2F%ada";
+    QTest::newRow("plain") << "ada@example.org";
+}
+
+void TestLoginManager::loginsWithSeparators()
+{
+    QFETCH(QString, name);
+    answerWith(R"({"errorcode":0})");
+    LoginManager manager;
+    QCOMPARE(login(manager, name, QStringLiteral("secret"), false), QString());
+    QCOMPARE(login(manager, name, QStringLiteral("secret"), false), QString());
+    // One name in the group, offered as the login that signed in.
+    LoginManager next;
+    next.readConfig();
+    QCOMPARE(next.logins(), QStringList({ name }));
+    AppConfig *config = AppConfig::instance();
+    config->beginGroup(QStringLiteral("logins"));
+    QCOMPARE(config->childKeys().size(), 1);
+    config->endGroup();
 }
 
 // The keyring's jobs come from a module opened on the first request that runs; held requests wait

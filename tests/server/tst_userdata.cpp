@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "loginnetwork.h"
 #include "testhttpserver.h"
 #include "userdata.h"
 
@@ -12,6 +13,8 @@ private slots:
     void initTestCase();
     void init();
     void builtInDefaults();
+    void builtInAddressesOnChosenServer_data();
+    void builtInAddressesOnChosenServer();
     void functionOptions_data();
     void functionOptions();
     void answerWithoutFunctions();
@@ -48,6 +51,77 @@ void TestUserData::builtInDefaults()
     QVERIFY(user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")).isEmpty());
     // After a reset the birthday is today, not an invalid date.
     QCOMPARE(user->birthday(), QDate::currentDate());
+}
+
+void TestUserData::builtInAddressesOnChosenServer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("addressRu");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("server");
+
+    QTest::newRow("the local stand-in") << "http://127.0.0.1:8765"
+                                        << ""
+                                        << "en"
+                                        << "http://127.0.0.1:8765";
+    QTest::newRow("another stand-in port") << "http://127.0.0.1:9123"
+                                           << ""
+                                           << "en"
+                                           << "http://127.0.0.1:9123";
+    QTest::newRow("a remote server") << "https://accounts.example.org:8443"
+                                     << ""
+                                     << "en"
+                                     << "https://accounts.example.org:8443";
+    QTest::newRow("plain http to another computer is moved to https") << "http://accounts.example.org"
+                                                                      << ""
+                                                                      << "en"
+                                                                      << "https://accounts.example.org";
+    QTest::newRow("the second server of the country ru") << "https://accounts.example.org"
+                                                         << "https://ru.example.org"
+                                                         << "ru"
+                                                         << "https://ru.example.org";
+    QTest::newRow("another country keeps the main server") << "https://accounts.example.org"
+                                                           << "https://ru.example.org"
+                                                           << "de"
+                                                           << "https://accounts.example.org";
+}
+
+void TestUserData::builtInAddressesOnChosenServer()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, addressRu);
+    QFETCH(QString, country);
+    QFETCH(QString, server);
+
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("server/address"), address);
+    config->setValue(QStringLiteral("server/address_ru"), addressRu);
+    LoginNetwork::setCountry(country);
+    UserData *user = UserData::instance();
+    auto url = [user](const char *option) {
+        return user->getFunctionOptionString(QStringLiteral("urls"), QString::fromLatin1(option));
+    };
+    // Before any login: every built-in address lies on the server the program talks to.
+    QCOMPARE(url("account"), server + QStringLiteral("/account/"));
+    QCOMPARE(url("site"), server + QStringLiteral("/"));
+    QCOMPARE(url("help"), server + QStringLiteral("/help/"));
+    QCOMPARE(url("update"), server + QStringLiteral("/update/list?os="));
+    QCOMPARE(user->getFunctionOption(QStringLiteral("urls"), QStringLiteral("account")).toString(),
+             server + QStringLiteral("/account/"));
+    QCOMPARE(url("site_name"), QStringLiteral("Lumetra"));
+
+    // After a login the server's own addresses hold, as it sent them.
+    user->load(QJsonDocument::fromJson(R"({"functions":{"urls":{"account":"https://pages.example.net/a/"}}})")
+                   .object());
+    QCOMPARE(url("account"), QStringLiteral("https://pages.example.net/a/"));
+    QCOMPARE(url("help"), QString());
+    // A failed or a new login starts over from the built-in table.
+    user->reset();
+    QCOMPARE(url("account"), server + QStringLiteral("/account/"));
+
+    LoginNetwork::setCountry(QStringLiteral("en"));
+    config->setValue(QStringLiteral("server/address"), QStringLiteral("http://127.0.0.1:8765"));
+    config->remove(QStringLiteral("server/address_ru"));
 }
 
 void TestUserData::functionOptions_data()

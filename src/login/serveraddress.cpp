@@ -1,0 +1,93 @@
+#include "serveraddress.h"
+
+#include "appconfig.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const char *const kLocalStandInAddress = "http://127.0.0.1:8765";
+
+bool isLoopbackIpv4(const QString &text)
+{
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,3})\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
+    const QRegularExpressionMatch match = dotted.match(text);
+    return match.hasMatch() && match.captured(1) == QLatin1String("127");
+}
+
+} // namespace
+
+QString ServerAddress::defaultAddress()
+{
+    const QString fromEnvironment = qEnvironmentVariable("LUMETRA_SERVER").trimmed();
+    return fromEnvironment.isEmpty() ? QString::fromLatin1(kLocalStandInAddress) : fromEnvironment;
+}
+
+bool ServerAddress::isLoopbackHost(const QString &host)
+{
+    // The URL parser writes every address literal in one canonical form ("127.1", "0x7f000001"
+    // and "0:0:0:0:0:0:0:1" alike), so only those forms need to be recognised.
+    QUrl url;
+    url.setHost(host, QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString canonical = url.host();
+    if (canonical == QLatin1String("localhost"))
+        return true;
+    if (!canonical.contains(QLatin1Char(':')))
+        return isLoopbackIpv4(canonical);
+    if (canonical == QLatin1String("::1"))
+        return true;
+    // An IPv4 address mapped into IPv6 is what it maps.
+    const QLatin1String mapped("::ffff:");
+    return canonical.startsWith(mapped) && isLoopbackIpv4(canonical.mid(mapped.size()));
+}
+
+QUrl ServerAddress::normalized(const QString &text, bool allowInsecure)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QUrl();
+    if (!trimmed.contains(QLatin1String("://")))
+        trimmed.prepend(QLatin1String("https://"));
+    QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    if (scheme == QLatin1String("http") && !allowInsecure && !isLoopbackHost(url.host()))
+        url.setScheme(QStringLiteral("https"));
+    else
+        url.setScheme(scheme);
+    // Only scheme, host and port count; a path, query or credentials in the setting are dropped.
+    QUrl result;
+    result.setScheme(url.scheme());
+    result.setHost(url.host());
+    result.setPort(url.port());
+    return result;
+}
+
+QUrl ServerAddress::forCountry(const QString &code)
+{
+    AppConfig *config = AppConfig::instance();
+    const bool allowInsecure = config->boolValue(QStringLiteral("server/allowInsecure"), false);
+    if (code == QLatin1String("ru")) {
+        const QUrl second
+            = normalized(config->stringValue(QStringLiteral("server/address_ru")), allowInsecure);
+        if (second.isValid())
+            return second;
+    }
+    const QUrl main = normalized(config->stringValue(QStringLiteral("server/address")), allowInsecure);
+    if (main.isValid())
+        return main;
+    const QUrl fallback = normalized(defaultAddress(), allowInsecure);
+    return fallback.isValid() ? fallback : QUrl(QString::fromLatin1(kLocalStandInAddress));
+}
+
+QString ServerAddress::onServer(const QString &path, const QString &code)
+{
+    // "//host/..." would name another host: only a path on this server is placed on it.
+    if (!path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String("//")))
+        return path;
+    return forCountry(code).toString(QUrl::FullyEncoded) + path;
+}
