@@ -14,6 +14,7 @@
 #include "feedreader.h"
 #include "feedwindow.h"
 #include "linkopener.h"
+#include "serveraddress.h"
 #include "serverlog.h"
 #include "settingsopener.h"
 #include "thememanager.h"
@@ -25,7 +26,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHostAddress>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -39,10 +39,7 @@ bool MainWindow::isOpenableAddress(const QUrl &url)
         return true;
     if (scheme != QLatin1String("http"))
         return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return ServerAddress::isLoopbackHost(url.host());
 }
 
 void MainWindow::openAccountAddress(const QString &option)
