@@ -34,6 +34,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
@@ -585,6 +586,12 @@ void TestExpListContainer::calcScriptLeavesOutMissingFiles()
 {
     const qint64 card = m_server.addCard(QStringLiteral("Scripts"));
     const qint64 scan = addScan(card);
+    // Selecting the row queues its download: the server refuses it, so the scan stays missing
+    // however fast the download would have been.
+    Fault refused;
+    refused.httpStatus = 404;
+    m_server.server().core().faults().setFault(QStringLiteral("expget"), refused);
+    const auto restore = qScopeGuard([this] { m_server.server().core().faults().clear(); });
     CardScansPage page { int(card) };
     SETTLE(page.model);
     selectRows(page.view, { 0 });
