@@ -6,11 +6,11 @@
 #include "informationlabel.h"
 #include "linkopener.h"
 #include "reporteditorresources.h"
+#include "serveraddress.h"
 
 #include <QAbstractNetworkCache>
 #include <QBuffer>
 #include <QFile>
-#include <QHostAddress>
 #include <QIcon>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -27,14 +27,6 @@
 #include <memory>
 
 namespace {
-
-bool browserIsLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 // The address as it may be logged or shown: no query, no user name or password.
 QString browserLoggedUrl(const QUrl &url)
@@ -110,7 +102,7 @@ bool ExtTextBrowser::isRemotePictureAllowed(const QUrl &url)
     if (url.scheme() == QLatin1String("https"))
         return QSslSocket::supportsSsl();
     if (url.scheme() == QLatin1String("http"))
-        return browserIsLoopbackHost(url.host())
+        return ServerAddress::isLoopbackHost(url.host())
             || AppConfig::instance()->boolValue(QStringLiteral("server/allowInsecure"), false);
     return false;
 }
