@@ -63,7 +63,7 @@ void BarChartWidgetPrivate::paintTo(QPainter &painter, const QRect &r, const QCo
     QVector<double> values;
     for (const BarChartInfo &bar : m_bars)
         values.append(bar.value);
-    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized);
+    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, m_normalized, m_fromZero);
     const double span = scale.hi - scale.lo;
     const int zero = barTop + PlotGeometry::truncToInt(h * scale.hi / span);
     m_zeroRow = zero;

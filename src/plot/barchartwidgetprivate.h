@@ -1,8 +1,8 @@
 #pragma once
 
-// Data and painting of BarChartWidget. The scale always holds zero and every value, so every bar and
-// its text is drawn; "normalized" widens it to round numbers. The values are read from the texts at
-// the bars: there is no value axis.
+// Data and painting of BarChartWidget. The scale is PlotGeometry::barChartScale: a bar wholly
+// outside the bar area (below a rounded lower end, or negative on a scale from zero) is skipped
+// with its text. The values are read from the texts at the bars: there is no value axis.
 
 #include <QColor>
 #include <QPixmap>
@@ -30,7 +30,6 @@ public:
     void setPlotName(const QString &name) { m_plotName = name; }
     void setPrecission(int precission) { m_precission = precission; }
     void setNormalized(bool on) { m_normalized = on; }
-    // Kept for callers; the scale holds zero in any case.
     void setFromZero(bool on) { m_fromZero = on; }
     bool getFromZero() const { return m_fromZero; }
     void setSelectedChartData(int index) { m_selected = index; }

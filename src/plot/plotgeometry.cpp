@@ -315,17 +315,24 @@ PlotLayout plotLayout(const PlotLayoutInput &in)
     return out;
 }
 
-BarChartScale barChartScale(const QVector<double> &values, bool normalized)
+BarChartScale barChartScale(const QVector<double> &values, bool normalized, bool fromZero)
 {
     BarChartScale scale;
+    scale.lo = 1000000;
+    scale.hi = -1000000;
     for (double v : values) {
         scale.lo = std::min(scale.lo, v);
         scale.hi = std::max(scale.hi, v);
     }
     if (normalized) {
-        // Both ends move away from zero, so the rounded scale still holds every value.
         scale.hi = normalizeValue(scale.hi, true, 1.0);
-        scale.lo = normalizeValue(scale.lo, true, 1.0);
+        scale.lo = normalizeValue(scale.lo, false, 1.0);
+    }
+    if (fromZero) {
+        // Bars all below zero keep their own lower end; the scale then ends at zero on top.
+        if (scale.hi >= 0)
+            scale.lo = 0;
+        scale.hi = std::max(scale.hi, 0.0);
     }
     if (std::fabs(scale.hi) <= 0.0001 && std::fabs(scale.lo) <= 0.0001) {
         scale.lo = -5;

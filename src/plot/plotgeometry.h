@@ -117,14 +117,16 @@ struct PlotLayout
 };
 PlotLayout plotLayout(const PlotLayoutInput &input);
 
-// Bar chart scale. It always holds 0 and every value, so no bar is silently lost; `normalized`
-// widens it to round numbers. All values within 1e-4 of 0 give -5 .. 5.
+// Bar chart scale. The ends start at lo = 1,000,000 and hi = -1,000,000 and take in every value;
+// `normalized` rounds hi up and lo down in magnitude (normalizeValue), so a bar at the rounded lo
+// can fall below the area; `fromZero` puts lo at 0 unless every value is below 0, and hi at 0 or
+// above. Both ends within 1e-4 of 0 give -5 .. 5.
 struct BarChartScale
 {
     double lo = 0;
     double hi = 0;
 };
-BarChartScale barChartScale(const QVector<double> &values, bool normalized);
+BarChartScale barChartScale(const QVector<double> &values, bool normalized, bool fromZero);
 
 // Brightness level (0..255) under pointer column x of a histogram area; -1 outside or when the
 // area has no width.

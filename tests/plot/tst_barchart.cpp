@@ -12,15 +12,16 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-// The stand-alone bar chart: scale and bar geometry, every bar drawn, highlight, legend link and
-// pictures.
+// The stand-alone bar chart: scale and bar geometry, bars outside the area skipped, highlight, legend link
+// and pictures.
 class TestBarChart : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void barsFromZero_data();
-    void barsFromZero();
+    void scaleAndBars_data();
+    void scaleAndBars();
+    void zeroRowBelowTheArea();
     void allZero();
     void noValueAxis_data();
     void noValueAxis();
@@ -48,27 +49,44 @@ QImage TestBarChart::paint(const BarChartWidget &chart, int &titleHeight)
     return image;
 }
 
-void TestBarChart::barsFromZero_data()
+void TestBarChart::scaleAndBars_data()
 {
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<bool>("normalized");
+    QTest::addColumn<bool>("fromZero");
     QTest::addColumn<double>("lo");
     QTest::addColumn<double>("hi");
-    QTest::newRow("2 and 3") << QVector<double> { 2, 3 } << true << 0.0 << 10.0;
-    QTest::newRow("1, 2 and 3: no bar lost") << QVector<double> { 1, 2, 3 } << true << 0.0 << 10.0;
-    QTest::newRow("negative beside positive") << QVector<double> { -4, 6 } << false << -4.0 << 6.0;
-    QTest::newRow("beyond a million") << QVector<double> { 2e6 } << false << 0.0 << 2e6;
+    // Which bars are drawn; a skipped bar leaves no ink in its slot, its value text included.
+    QTest::addColumn<QVector<bool>>("drawn");
+    QTest::newRow("2 and 3") << QVector<double> { 2, 3 } << true << false << 0.0 << 10.0
+                             << QVector<bool> { true, true };
+    QTest::newRow("1, 2 and 3: the 1 at the lower end is skipped")
+        << QVector<double> { 1, 2, 3 } << true << false << 1.0 << 10.0 << QVector<bool> { false, true, true };
+    QTest::newRow("1, 2 and 3 from zero")
+        << QVector<double> { 1, 2, 3 } << true << true << 0.0 << 10.0 << QVector<bool> { true, true, true };
+    QTest::newRow("negative beside positive from zero")
+        << QVector<double> { -4, 6 } << false << true << 0.0 << 6.0 << QVector<bool> { false, true };
+    QTest::newRow("negative beside positive")
+        << QVector<double> { -4, 6 } << false << false << -4.0 << 6.0 << QVector<bool> { true, true };
+    QTest::newRow("-10 beside 30") << QVector<double> { -10, 30 } << true << false << -20.0 << 40.0
+                                   << QVector<bool> { true, true };
+    QTest::newRow("2,000,000 plain") << QVector<double> { 2e6 } << false << false << 1e6 << 2e6
+                                     << QVector<bool> { true };
+    QTest::newRow("2,000,000 from zero")
+        << QVector<double> { 2e6 } << false << true << 0.0 << 2e6 << QVector<bool> { true };
 }
 
-void TestBarChart::barsFromZero()
+void TestBarChart::scaleAndBars()
 {
     QFETCH(QVector<double>, values);
     QFETCH(bool, normalized);
+    QFETCH(bool, fromZero);
     QFETCH(double, lo);
     QFETCH(double, hi);
+    QFETCH(QVector<bool>, drawn);
     BarChartWidget chart;
     chart.setNormalized(normalized);
-    chart.setFromZero(true);
+    chart.setFromZero(fromZero);
     for (double v : values)
         chart.addValue(QString::number(v), v);
     int th = 0;
@@ -76,9 +94,19 @@ void TestBarChart::barsFromZero()
     const QRect area(QPoint(0, 2 * th), QPoint(399, 299 - th / 2));
     const int zero = area.top() + int(area.height() * hi / (hi - lo));
     QCOMPARE(chart.chart()->zeroRow(), zero);
+    const int slot = 400 / int(values.size());
     for (int i = 0; i < values.size(); ++i) {
         const QRect bar = chart.chart()->barRects()[i];
-        QVERIFY2(!bar.isNull(), "every bar is drawn");
+        if (!drawn[i]) {
+            QVERIFY2(bar.isNull(), "a bar wholly outside the area is skipped");
+            int ink = 0;
+            for (int y = area.top(); y < image.height(); ++y)
+                for (int x = i * slot; x < (i + 1) * slot && y != zero; ++x)
+                    ink += image.pixel(x, y) != qRgb(255, 255, 255);
+            QCOMPARE(ink, 0);
+            continue;
+        }
+        QVERIFY2(!bar.isNull(), "the bar is drawn");
         const int end = zero - int(area.height() * values[i] / (hi - lo));
         QCOMPARE(values[i] >= 0 ? bar.top() : bar.bottom(), qBound(area.top(), end, area.bottom()));
         // Bar fill: the bar's colour shaded lighter to darker.
@@ -88,6 +116,22 @@ void TestBarChart::barsFromZero()
     // The zero line runs across the chart when it lies inside the picture.
     if (zero < 300)
         QCOMPARE(image.pixel(1, zero), qRgb(0, 0, 0));
+}
+
+void TestBarChart::zeroRowBelowTheArea()
+{
+    // 2 and 3 on 0 .. 10: the zero row is the row under the bar area, and the bars rise from it by
+    // 20 % and 30 % of the area's height.
+    BarChartWidget chart;
+    chart.addValue("a", 2);
+    chart.addValue("b", 3);
+    int th = 0;
+    paint(chart, th);
+    const QRect area(QPoint(0, 2 * th), QPoint(399, 299 - th / 2));
+    QCOMPARE(chart.chart()->zeroRow(), area.bottom() + 1);
+    QCOMPARE(chart.chart()->barRects()[0].top(), area.bottom() + 1 - int(area.height() * 0.2));
+    QCOMPARE(chart.chart()->barRects()[1].top(), area.bottom() + 1 - int(area.height() * 0.3));
+    QCOMPARE(chart.chart()->barRects()[0].bottom(), area.bottom());
 }
 
 void TestBarChart::allZero()
@@ -162,6 +206,8 @@ void TestBarChart::highlightAndLegend()
     BarChartWidget chart;
     LegendWidget legend;
     chart.setLegendWidget(&legend);
+    // From zero, so that the first bar is drawn (on 1 .. 10 it would lie below the area).
+    chart.setFromZero(true);
     chart.addValue("one", 1, "first");
     chart.addValue("two", 2);
     chart.addValue("three", 3);

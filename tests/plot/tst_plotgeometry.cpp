@@ -612,23 +612,38 @@ void TestPlotGeometry::barChartScale_data()
 {
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<bool>("normalized");
+    QTest::addColumn<bool>("fromZero");
     QTest::addColumn<double>("lo");
     QTest::addColumn<double>("hi");
-    QTest::newRow("2, 3 normalized") << QVector<double> { 2, 3 } << true << 0.0 << 10.0;
-    QTest::newRow("1, 2, 3 normalized keeps 1") << QVector<double> { 1, 2, 3 } << true << 0.0 << 10.0;
-    QTest::newRow("all zero") << QVector<double> { 0, 0 } << true << -5.0 << 5.0;
-    QTest::newRow("negative beside positive") << QVector<double> { -4, 7 } << false << -4.0 << 7.0;
-    QTest::newRow("negative normalized outward") << QVector<double> { -3, 15 } << true << -10.0 << 20.0;
-    QTest::newRow("2,000,000 plain") << QVector<double> { 2e6 } << false << 0.0 << 2e6;
-    QTest::newRow("-2,000,000 plain") << QVector<double> { -2e6 } << false << -2e6 << 0.0;
-    QTest::newRow("fractions") << QVector<double> { 0.3, 0.6 } << true << 0.0 << 1.0;
+    QTest::newRow("2, 3 normalized") << QVector<double> { 2, 3 } << true << false << 0.0 << 10.0;
+    QTest::newRow("1, 2, 3 normalized: 1 is the lower end")
+        << QVector<double> { 1, 2, 3 } << true << false << 1.0 << 10.0;
+    QTest::newRow("1, 2, 3 normalized from zero")
+        << QVector<double> { 1, 2, 3 } << true << true << 0.0 << 10.0;
+    QTest::newRow("all zero") << QVector<double> { 0, 0 } << true << false << -5.0 << 5.0;
+    QTest::newRow("all zero from zero") << QVector<double> { 0, 0 } << false << true << -5.0 << 5.0;
+    QTest::newRow("negative beside positive from zero")
+        << QVector<double> { -4, 6 } << false << true << 0.0 << 6.0;
+    QTest::newRow("negative beside positive plain")
+        << QVector<double> { -4, 7 } << false << false << -4.0 << 7.0;
+    QTest::newRow("all negative from zero") << QVector<double> { -4, -2 } << false << true << -4.0 << 0.0;
+    // The lower end's magnitude is rounded down: -13 reaches past -10, -10 itself moves a step on.
+    QTest::newRow("negative normalized") << QVector<double> { -13, 15 } << true << false << -10.0 << 20.0;
+    QTest::newRow("-10 on a step") << QVector<double> { -10, 30 } << true << false << -20.0 << 40.0;
+    QTest::newRow("-20 on a step") << QVector<double> { -20, 30 } << true << false << -30.0 << 40.0;
+    // The ends start at -1,000,000 and 1,000,000 and only move outward to a value.
+    QTest::newRow("2,000,000 plain") << QVector<double> { 2e6 } << false << false << 1e6 << 2e6;
+    QTest::newRow("-2,000,000 plain") << QVector<double> { -2e6 } << false << false << -2e6 << -1e6;
+    QTest::newRow("2,000,000 from zero") << QVector<double> { 2e6 } << false << true << 0.0 << 2e6;
+    QTest::newRow("fractions") << QVector<double> { 0.3, 0.6 } << true << false << 0.0 << 1.0;
 }
 
 void TestPlotGeometry::barChartScale()
 {
     QFETCH(QVector<double>, values);
     QFETCH(bool, normalized);
-    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, normalized);
+    QFETCH(bool, fromZero);
+    const PlotGeometry::BarChartScale scale = PlotGeometry::barChartScale(values, normalized, fromZero);
     QTEST(scale.lo, "lo");
     QTEST(scale.hi, "hi");
 }

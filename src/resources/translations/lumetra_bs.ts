@@ -78,56 +78,153 @@
 <context>
     <name>AnalysisZonesList</name>
     <message>
+        <source>Doshas</source>
+        <translation>Doše</translation>
+    </message>
+    <message>
         <source>Low</source>
+        <comment>Stress</comment>
         <translation>Nizak</translation>
     </message>
     <message>
         <source>Optimal</source>
+        <comment>Stress</comment>
         <translation>Optimalan</translation>
     </message>
     <message>
         <source>Increased</source>
+        <comment>Stress</comment>
         <translation>Povišen</translation>
     </message>
     <message>
         <source>High</source>
+        <comment>Stress</comment>
         <translation>Visok</translation>
     </message>
     <message>
         <source>Very high</source>
+        <comment>Stress</comment>
         <translation>Veoma visok</translation>
     </message>
     <message>
         <source>Excessive</source>
+        <comment>Stress</comment>
         <translation>Prekomjeran</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Energy</comment>
+        <translation>Nizak</translation>
+    </message>
+    <message>
         <source>Lowered</source>
+        <comment>Energy</comment>
         <translation>Snižen</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Energy</comment>
+        <translation>Optimalan</translation>
+    </message>
+    <message>
         <source>Heightened</source>
+        <comment>Energy</comment>
         <translation>Uvećan</translation>
     </message>
     <message>
+        <source>High</source>
+        <comment>Energy</comment>
+        <translation>Visok</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Disbalance energy</comment>
+        <translation>Visok</translation>
+    </message>
+    <message>
         <source>Medium</source>
+        <comment>Disbalance energy</comment>
         <translation>Umjeren</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Disbalance energy</comment>
+        <translation>Optimalan</translation>
+    </message>
+    <message>
         <source>Very low</source>
+        <comment>Resilience</comment>
         <translation>Veoma nizak</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Resilience</comment>
+        <translation>Nizak</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Resilience</comment>
+        <translation>Snižen</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Resilience</comment>
+        <translation>Optimalan</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Resilience</comment>
+        <translation>Visok</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Energy reserve</comment>
+        <translation>Nizak</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Energy reserve</comment>
+        <translation>Snižen</translation>
+    </message>
+    <message>
         <source>Averaged</source>
+        <comment>Energy reserve</comment>
         <translation>Prosječan</translation>
     </message>
     <message>
         <source>Normal</source>
+        <comment>Energy reserve</comment>
         <translation>Normalan</translation>
     </message>
     <message>
-        <source>Doshas</source>
-        <translation>Doše</translation>
+        <source>High</source>
+        <comment>Energy reserve</comment>
+        <translation>Visok</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Doshas</comment>
+        <translation>Nizak</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Doshas</comment>
+        <translation>Snižen</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Doshas</comment>
+        <translation>Optimalan</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <comment>Doshas</comment>
+        <translation>Uvećan</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Doshas</comment>
+        <translation>Visok</translation>
     </message>
 </context>
 <context>

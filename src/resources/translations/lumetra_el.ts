@@ -78,56 +78,153 @@
 <context>
     <name>AnalysisZonesList</name>
     <message>
+        <source>Doshas</source>
+        <translation>Ντόσα</translation>
+    </message>
+    <message>
         <source>Low</source>
+        <comment>Stress</comment>
         <translation>Χαμηλό</translation>
     </message>
     <message>
         <source>Optimal</source>
+        <comment>Stress</comment>
         <translation>Βέλτιστο</translation>
     </message>
     <message>
         <source>Increased</source>
+        <comment>Stress</comment>
         <translation>Αυξημένο</translation>
     </message>
     <message>
         <source>High</source>
+        <comment>Stress</comment>
         <translation>Υψηλό</translation>
     </message>
     <message>
         <source>Very high</source>
+        <comment>Stress</comment>
         <translation>Πολύ υψηλό</translation>
     </message>
     <message>
         <source>Excessive</source>
+        <comment>Stress</comment>
         <translation>Υπερβολικό</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Energy</comment>
+        <translation>Χαμηλό</translation>
+    </message>
+    <message>
         <source>Lowered</source>
+        <comment>Energy</comment>
         <translation>Μειωμένο</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Energy</comment>
+        <translation>Βέλτιστο</translation>
+    </message>
+    <message>
         <source>Heightened</source>
+        <comment>Energy</comment>
         <translation>Ενισχυμένο</translation>
     </message>
     <message>
+        <source>High</source>
+        <comment>Energy</comment>
+        <translation>Υψηλό</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Disbalance energy</comment>
+        <translation>Υψηλό</translation>
+    </message>
+    <message>
         <source>Medium</source>
+        <comment>Disbalance energy</comment>
         <translation>Μέτριο</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Disbalance energy</comment>
+        <translation>Βέλτιστο</translation>
+    </message>
+    <message>
         <source>Very low</source>
+        <comment>Resilience</comment>
         <translation>Πολύ χαμηλό</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Resilience</comment>
+        <translation>Χαμηλό</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Resilience</comment>
+        <translation>Μειωμένο</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Resilience</comment>
+        <translation>Βέλτιστο</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Resilience</comment>
+        <translation>Υψηλό</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Energy reserve</comment>
+        <translation>Χαμηλό</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Energy reserve</comment>
+        <translation>Μειωμένο</translation>
+    </message>
+    <message>
         <source>Averaged</source>
+        <comment>Energy reserve</comment>
         <translation>Μέσο</translation>
     </message>
     <message>
         <source>Normal</source>
+        <comment>Energy reserve</comment>
         <translation>Φυσιολογικό</translation>
     </message>
     <message>
-        <source>Doshas</source>
-        <translation>Ντόσα</translation>
+        <source>High</source>
+        <comment>Energy reserve</comment>
+        <translation>Υψηλό</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Doshas</comment>
+        <translation>Χαμηλό</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Doshas</comment>
+        <translation>Μειωμένο</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Doshas</comment>
+        <translation>Βέλτιστο</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <comment>Doshas</comment>
+        <translation>Ενισχυμένο</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Doshas</comment>
+        <translation>Υψηλό</translation>
     </message>
 </context>
 <context>

@@ -78,56 +78,153 @@
 <context>
     <name>AnalysisZonesList</name>
     <message>
+        <source>Doshas</source>
+        <translation>Dosha</translation>
+    </message>
+    <message>
         <source>Low</source>
+        <comment>Stress</comment>
         <translation>Basso</translation>
     </message>
     <message>
         <source>Optimal</source>
+        <comment>Stress</comment>
         <translation>Ottimale</translation>
     </message>
     <message>
         <source>Increased</source>
+        <comment>Stress</comment>
         <translation>Aumentato</translation>
     </message>
     <message>
         <source>High</source>
+        <comment>Stress</comment>
         <translation>Alto</translation>
     </message>
     <message>
         <source>Very high</source>
+        <comment>Stress</comment>
         <translation>Molto alto</translation>
     </message>
     <message>
         <source>Excessive</source>
+        <comment>Stress</comment>
         <translation>Eccessivo</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Energy</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
         <source>Lowered</source>
+        <comment>Energy</comment>
         <translation>Ridotto</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Energy</comment>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
         <source>Heightened</source>
+        <comment>Energy</comment>
         <translation>Elevato</translation>
     </message>
     <message>
+        <source>High</source>
+        <comment>Energy</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Disbalance energy</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
         <source>Medium</source>
+        <comment>Disbalance energy</comment>
         <translation>Medio</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Disbalance energy</comment>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
         <source>Very low</source>
+        <comment>Resilience</comment>
         <translation>Molto basso</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Resilience</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Resilience</comment>
+        <translation>Ridotto</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Resilience</comment>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Resilience</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Energy reserve</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Energy reserve</comment>
+        <translation>Ridotto</translation>
+    </message>
+    <message>
         <source>Averaged</source>
+        <comment>Energy reserve</comment>
         <translation>Nella media</translation>
     </message>
     <message>
         <source>Normal</source>
+        <comment>Energy reserve</comment>
         <translation>Normale</translation>
     </message>
     <message>
-        <source>Doshas</source>
-        <translation>Dosha</translation>
+        <source>High</source>
+        <comment>Energy reserve</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Doshas</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Doshas</comment>
+        <translation>Ridotto</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Doshas</comment>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <comment>Doshas</comment>
+        <translation>Elevato</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Doshas</comment>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>

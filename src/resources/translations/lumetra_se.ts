@@ -78,56 +78,153 @@
 <context>
     <name>AnalysisZonesList</name>
     <message>
+        <source>Doshas</source>
+        <translation>Doshor</translation>
+    </message>
+    <message>
         <source>Low</source>
+        <comment>Stress</comment>
         <translation>Låg</translation>
     </message>
     <message>
         <source>Optimal</source>
+        <comment>Stress</comment>
         <translation>Optimal</translation>
     </message>
     <message>
         <source>Increased</source>
+        <comment>Stress</comment>
         <translation>Förhöjd</translation>
     </message>
     <message>
         <source>High</source>
+        <comment>Stress</comment>
         <translation>Hög</translation>
     </message>
     <message>
         <source>Very high</source>
+        <comment>Stress</comment>
         <translation>Mycket hög</translation>
     </message>
     <message>
         <source>Excessive</source>
+        <comment>Stress</comment>
         <translation>Överdriven</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Energy</comment>
+        <translation>Låg</translation>
+    </message>
+    <message>
         <source>Lowered</source>
+        <comment>Energy</comment>
         <translation>Sänkt</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Energy</comment>
+        <translation>Optimal</translation>
+    </message>
+    <message>
         <source>Heightened</source>
+        <comment>Energy</comment>
         <translation>Ökad</translation>
     </message>
     <message>
+        <source>High</source>
+        <comment>Energy</comment>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Disbalance energy</comment>
+        <translation>Hög</translation>
+    </message>
+    <message>
         <source>Medium</source>
+        <comment>Disbalance energy</comment>
         <translation>Medel</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Disbalance energy</comment>
+        <translation>Optimal</translation>
+    </message>
+    <message>
         <source>Very low</source>
+        <comment>Resilience</comment>
         <translation>Mycket låg</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Resilience</comment>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Resilience</comment>
+        <translation>Sänkt</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Resilience</comment>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Resilience</comment>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Energy reserve</comment>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Energy reserve</comment>
+        <translation>Sänkt</translation>
+    </message>
+    <message>
         <source>Averaged</source>
+        <comment>Energy reserve</comment>
         <translation>Genomsnittlig</translation>
     </message>
     <message>
         <source>Normal</source>
+        <comment>Energy reserve</comment>
         <translation>Normal</translation>
     </message>
     <message>
-        <source>Doshas</source>
-        <translation>Doshor</translation>
+        <source>High</source>
+        <comment>Energy reserve</comment>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Doshas</comment>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Doshas</comment>
+        <translation>Sänkt</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Doshas</comment>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <comment>Doshas</comment>
+        <translation>Ökad</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Doshas</comment>
+        <translation>Hög</translation>
     </message>
 </context>
 <context>

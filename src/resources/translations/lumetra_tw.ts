@@ -78,56 +78,153 @@
 <context>
     <name>AnalysisZonesList</name>
     <message>
+        <source>Doshas</source>
+        <translation>督夏</translation>
+    </message>
+    <message>
         <source>Low</source>
+        <comment>Stress</comment>
         <translation>低</translation>
     </message>
     <message>
         <source>Optimal</source>
+        <comment>Stress</comment>
         <translation>最佳</translation>
     </message>
     <message>
         <source>Increased</source>
+        <comment>Stress</comment>
         <translation>偏高</translation>
     </message>
     <message>
         <source>High</source>
+        <comment>Stress</comment>
         <translation>高</translation>
     </message>
     <message>
         <source>Very high</source>
+        <comment>Stress</comment>
         <translation>很高</translation>
     </message>
     <message>
         <source>Excessive</source>
+        <comment>Stress</comment>
         <translation>過高</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Energy</comment>
+        <translation>低</translation>
+    </message>
+    <message>
         <source>Lowered</source>
+        <comment>Energy</comment>
         <translation>偏低</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Energy</comment>
+        <translation>最佳</translation>
+    </message>
+    <message>
         <source>Heightened</source>
+        <comment>Energy</comment>
         <translation>升高</translation>
     </message>
     <message>
+        <source>High</source>
+        <comment>Energy</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Disbalance energy</comment>
+        <translation>高</translation>
+    </message>
+    <message>
         <source>Medium</source>
+        <comment>Disbalance energy</comment>
         <translation>中等</translation>
     </message>
     <message>
+        <source>Optimal</source>
+        <comment>Disbalance energy</comment>
+        <translation>最佳</translation>
+    </message>
+    <message>
         <source>Very low</source>
+        <comment>Resilience</comment>
         <translation>很低</translation>
     </message>
     <message>
+        <source>Low</source>
+        <comment>Resilience</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Resilience</comment>
+        <translation>偏低</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Resilience</comment>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Resilience</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Energy reserve</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Energy reserve</comment>
+        <translation>偏低</translation>
+    </message>
+    <message>
         <source>Averaged</source>
+        <comment>Energy reserve</comment>
         <translation>一般</translation>
     </message>
     <message>
         <source>Normal</source>
+        <comment>Energy reserve</comment>
         <translation>正常</translation>
     </message>
     <message>
-        <source>Doshas</source>
-        <translation>督夏</translation>
+        <source>High</source>
+        <comment>Energy reserve</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Doshas</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Lowered</source>
+        <comment>Doshas</comment>
+        <translation>偏低</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <comment>Doshas</comment>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Heightened</source>
+        <comment>Doshas</comment>
+        <translation>升高</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Doshas</comment>
+        <translation>高</translation>
     </message>
 </context>
 <context>
