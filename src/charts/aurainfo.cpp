@@ -31,9 +31,10 @@ void AuraInfo::paintAuraContour(QPainter &painter, const QRect &rect, const QSiz
         projection.paintContour(painter);
         painter.restore();
     }
-    // The silhouette goes on top of the picture so that it shows in every palette.
-    if (drawPictures)
-        projection.paintImage(painter, false, palette);
+    // The picture covers the silhouette where it is opaque; the silhouette shows alone when the
+    // pictures are off.
     if (current)
         projection.paintImage(painter, true, palette);
+    if (drawPictures)
+        projection.paintImage(painter, false, palette);
 }

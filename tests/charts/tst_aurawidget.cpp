@@ -41,6 +41,8 @@ private slots:
     void loadsTheScansWithTheirSilhouettes();
     void hoverAndClickGiveTheSectorUnderThePointer();
     void cachesRefillOnlyWhenNeeded();
+    void pictureCoversTheSilhouette_data();
+    void pictureCoversTheSilhouette();
     void recolouredPictureIsTheScansOwn();
     void energyCorrection();
     void legendAndPictures();
@@ -359,9 +361,70 @@ void TestAuraWidget::cachesRefillOnlyWhenNeeded()
     paint(PALETTE_NEW);
     QCOMPARE(front.pictureRescales, 2);
     QCOMPARE(front.silhouetteRenders, 1);
-    // The silhouette shows over the recoloured picture.
+    // The recoloured picture is opaque at the body and lies over the silhouette: the chest shows
+    // the picture, not the silhouette's fill.
     const QPoint chest = front.transform.map(QPointF(0, -0.2 * front.b)).toPoint();
-    QVERIFY(image.pixelColor(chest) != QColor(Qt::white));
+    QVERIFY(image.pixelColor(chest) != QColor(0xdf, 0xe4, 0xea));
+}
+
+void TestAuraWidget::pictureCoversTheSilhouette_data()
+{
+    QTest::addColumn<int>("palette");
+    // Whether the picture is opaque over the body: the grey and energy pictures leave the body
+    // clear, so the silhouette shows there; the contrast picture has an opaque background.
+    QTest::addColumn<bool>("overBody");
+    QTest::newRow("grey") << int(PALETTE_GREY) << false;
+    QTest::newRow("energy") << int(PALETTE_OLD) << false;
+    QTest::newRow("contrast") << int(PALETTE_NEW) << true;
+}
+
+void TestAuraWidget::pictureCoversTheSilhouette()
+{
+    // The current scan's silhouette is drawn first and its picture over it: the projection is the
+    // picture laid over the silhouette, so the silhouette shows only where the picture lets it.
+    QFETCH(int, palette);
+    QFETCH(bool, overBody);
+    DataFile file;
+    QVERIFY(file.load(scan(1)));
+    AuraWidget widget;
+    QVERIFY(widget.load(&file, QStringLiteral("Anna")));
+    AuraWidgetPrivate *d = widget.privatePart();
+    const auto pal = ImagePaletteOptions(palette);
+    for (int k = 0; k < 3; ++k) {
+        const QImage both = d->getAuraImage(0, k, true, true, false, 1.0, pal)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = d->getAuraImage(0, k, false, true, false, 1.0, pal)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected = d->getAuraImage(0, k, true, false, false, 1.0, pal)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(both.size(), expected.size());
+        int overlap = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                overlap += qAlpha(expected.pixel(x, y)) > 0 && qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        // Where the picture covers the silhouette, the order decides what is seen.
+        if (overBody)
+            QVERIFY2(overlap > 100, qPrintable(QStringLiteral("projection %1: %2").arg(k).arg(overlap)));
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, picture);
+        }
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = both.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                differing += qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2
+                        || qAbs(qBlue(a) - qBlue(b)) > 2 || qAbs(qAlpha(a) - qAlpha(b)) > 2
+                    ? 1
+                    : 0;
+            }
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("projection %1: %2").arg(k).arg(differing)));
+    }
 }
 
 void TestAuraWidget::recolouredPictureIsTheScansOwn()
