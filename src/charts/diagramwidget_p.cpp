@@ -38,9 +38,9 @@ double spokeAngle(int i, int n, bool left)
 
 double valueDistance(double value, int minValue, int maxValue, int radius)
 {
-    // A value below the scale is held at the centre: drawn beyond it, a strong deviation would
-    // land in the opposite sector and read as another organ.
-    const double v = qBound(double(minValue), value, double(maxValue));
+    // Values are capped at the outer circle only; a value below the scale's minimum gives a
+    // negative distance and its point lies beyond the centre.
+    const double v = qMin(value, double(maxValue));
     return (v - minValue) * radius / (maxValue - minValue);
 }
 

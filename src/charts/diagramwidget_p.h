@@ -71,7 +71,7 @@ struct Circle
 Circle circle(const QRect &side, bool left, bool labelsOn, bool reduceWithoutLabels);
 // Spoke angle in screen degrees of value i of n.
 double spokeAngle(int i, int n, bool left);
-// Distance of a value from the centre; values are held inside the scale at both ends.
+// Distance of a value from the centre; capped at the outer circle, negative below the minimum.
 double valueDistance(double value, int minValue, int maxValue, int radius);
 // Point of value i of n on a circle.
 QPoint valuePoint(const Circle &c, int i, int n, bool left, double value, int minValue, int maxValue);

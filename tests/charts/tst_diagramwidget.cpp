@@ -32,6 +32,7 @@ private slots:
     void circle();
     void valueDistance_data();
     void valueDistance();
+    void belowTheScaleBeyondTheCentre();
     void sectorAt_data();
     void sectorAt();
     void nameAnchor_data();
@@ -96,8 +97,23 @@ void TestDiagramWidget::valueDistance_data()
     QTest::newRow("energy middle") << 5.0 << 0 << 10 << 100.0;
     QTest::newRow("energy above the scale") << 12.0 << 0 << 10 << 200.0;
     QTest::newRow("deviation zero") << 0.0 << -3 << 3 << 100.0;
-    // A deviation below the scale stays at the centre instead of crossing into the opposite sector.
-    QTest::newRow("deviation below the scale") << -4.0 << -3 << 3 << 0.0;
+    QTest::newRow("deviation at the minimum") << -3.0 << -3 << 3 << 0.0;
+    // Capped at the outer circle only: below the minimum the distance is negative.
+    QTest::newRow("deviation below the scale") << -4.0 << -3 << 3 << -200.0 / 6;
+    QTest::newRow("energy below the scale") << -1.0 << 0 << 10 << -20.0;
+}
+
+void TestDiagramWidget::belowTheScaleBeyondTheCentre()
+{
+    // -4 on the deviation scale: the point of the top spoke lies below the centre, on the opposite
+    // side, one sixth of the radius away.
+    DiagramGeometry::Circle c;
+    c.center = QPoint(300, 300);
+    c.radius = 120;
+    for (bool left : { true, false }) {
+        QCOMPARE(DiagramGeometry::valuePoint(c, 0, 8, left, -4.0, -3, 3), QPoint(300, 320));
+        QCOMPARE(DiagramGeometry::valuePoint(c, 0, 8, left, 3.0, -3, 3), QPoint(300, 180));
+    }
 }
 
 void TestDiagramWidget::valueDistance()
