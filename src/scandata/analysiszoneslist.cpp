@@ -13,28 +13,34 @@ namespace {
 
 using namespace ZoneColors;
 
+struct BandName
+{
+    const char *source;
+    const char *comment;
+};
+
 struct Band
 {
     double min;
     double max;
     double sizek;
-    const char *name;
+    BandName name;
     QColor color;
     double stripePos = 0;
     double stripeWidth = 0;
     QColor stripeColor = Qt::transparent;
 };
 
-// Band names are translated with the set word as the disambiguation, so "High" stress and "High"
-// energy may read differently.
-void fill(AnalysisZones *set, const QString &name, const char *disambiguation, const std::vector<Band> &bands)
+// Band names are marked with the set word as the disambiguation, so a language can give "High"
+// stress, energy and balance each its own form.
+void fill(AnalysisZones *set, const QString &name, const std::vector<Band> &bands)
 {
     set->setName(name);
     set->clear();
     for (const Band &band : bands)
         set->add(band.min, band.max, band.sizek,
-                 QCoreApplication::translate("AnalysisZonesList", band.name, disambiguation), band.color,
-                 QString(), band.stripePos, band.stripeWidth, band.stripeColor);
+                 QCoreApplication::translate("AnalysisZonesList", band.name.source, band.name.comment),
+                 band.color, QString(), band.stripePos, band.stripeWidth, band.stripeColor);
     set->calc();
 }
 
@@ -63,56 +69,60 @@ AnalysisZonesList::AnalysisZonesList(QObject *parent)
 
 void AnalysisZonesList::loadItems()
 {
-    fill(m_stress, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Stress")), "Stress",
-         { { 0, 2, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZYellow },
-           { 2, 3, 3, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen.lighter(110), 0.5, 0.5,
-             ZGreen },
-           { 3, 4, 3, QT_TRANSLATE_NOOP("AnalysisZonesList", "Increased"), ZGreen.darker(110), 0.5, 0.5,
-             ZGreen.darker(120) },
-           { 4, 6, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZOrange },
-           { 6, 8, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Very high"), ZLightRed },
-           { 8, 10, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Excessive"), ZRed } });
+    fill(m_stress, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Stress")),
+         { { 0, 2, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Stress"), ZYellow },
+           { 2, 3, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Stress"), ZGreen.lighter(110), 0.5,
+             0.5, ZGreen },
+           { 3, 4, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Increased", "Stress"), ZGreen.darker(110), 0.5,
+             0.5, ZGreen.darker(120) },
+           { 4, 6, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Stress"), ZOrange },
+           { 6, 8, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very high", "Stress"), ZLightRed },
+           { 8, 10, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Excessive", "Stress"), ZRed } });
 
     const std::vector<Band> energyBands
-        = { { 0, 20, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZRed },
-            { 20, 40, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZLightRed },
-            { 40, 60, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
-            { 60, 80, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Heightened"), ZYellow },
-            { 80, 100, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZDarkYellow } };
-    fill(m_energy, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), "Energy", energyBands);
+        = { { 0, 20, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Energy"), ZRed },
+            { 20, 40, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Lowered", "Energy"), ZLightRed },
+            { 40, 60, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Energy"), ZGreen },
+            { 60, 80, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Heightened", "Energy"), ZYellow },
+            { 80, 100, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Energy"), ZDarkYellow } };
+    fill(m_energy, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), energyBands);
     std::vector<Band> energyOneBands = energyBands;
     for (Band &band : energyOneBands) {
         band.min /= 10;
         band.max /= 10;
     }
-    fill(m_energyOne, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), "Energy", energyOneBands);
+    fill(m_energyOne, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), energyOneBands);
 
     fill(m_organsDisbalanceDomination, AnalysisParams::organsDisalanceEnergyDescription(),
-         "Disbalance energy",
-         { { -4, -2.3, 17, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZRed },
-           { -2.3, -1.5, 8, QT_TRANSLATE_NOOP("AnalysisZonesList", "Medium"), ZDarkYellow },
-           { -1.5, 1.5, 30, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
-           { 1.5, 2.3, 8, QT_TRANSLATE_NOOP("AnalysisZonesList", "Medium"), ZDarkYellow },
-           { 2.3, 4, 17, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZRed } });
+         { { -4, -2.3, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"), ZRed },
+           { -2.3, -1.5, 8, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
+             ZDarkYellow },
+           { -1.5, 1.5, 30, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Disbalance energy"), ZGreen },
+           { 1.5, 2.3, 8, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
+             ZDarkYellow },
+           { 2.3, 4, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"), ZRed } });
 
-    fill(m_resilience, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience")), "Resilience",
-         { { 0, 10, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Very low"), ZRed },
-           { 10, 30, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZLightRed },
-           { 30, 50, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZDarkYellow },
-           { 50, 80, 3, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
-           { 80, 100, 2, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZGreen.darker(110) } });
+    fill(m_resilience, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience")),
+         { { 0, 10, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very low", "Resilience"), ZRed },
+           { 10, 30, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Resilience"), ZLightRed },
+           { 30, 50, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Lowered", "Resilience"), ZDarkYellow },
+           { 50, 80, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Resilience"), ZGreen },
+           { 80, 100, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Resilience"),
+             ZGreen.darker(110) } });
 
-    fill(m_energyReserve, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve")), "Energy reserve",
-         { { 0, 20, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZRed },
-           { 20, 40, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZLightRed },
-           { 40, 60, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Averaged"), ZDarkYellow },
-           { 60, 80, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Normal"), ZGreen.lighter(110) },
-           { 80, 100, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZGreen.darker(110) } });
+    fill(m_energyReserve, paramsText(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve")),
+         { { 0, 20, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Energy reserve"), ZRed },
+           { 20, 40, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Lowered", "Energy reserve"), ZLightRed },
+           { 40, 60, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Averaged", "Energy reserve"), ZDarkYellow },
+           { 60, 80, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Normal", "Energy reserve"),
+             ZGreen.lighter(110) },
+           { 80, 100, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Energy reserve"),
+             ZGreen.darker(110) } });
 
-    fill(m_doshas, QCoreApplication::translate("AnalysisZonesList", "Doshas"), "Doshas",
-         { { -5, -3, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Low"), ZRed },
-           { -3, -1, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Lowered"), ZDarkYellow },
-           { -1, 1, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Optimal"), ZGreen },
-           { 1, 3, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "Heightened"), ZDarkYellow },
-           { 3, 5, 1, QT_TRANSLATE_NOOP("AnalysisZonesList", "High"), ZRed } });
+    fill(m_doshas, QCoreApplication::translate("AnalysisZonesList", "Doshas"),
+         { { -5, -3, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Doshas"), ZRed },
+           { -3, -1, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Lowered", "Doshas"), ZDarkYellow },
+           { -1, 1, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Doshas"), ZGreen },
+           { 1, 3, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Heightened", "Doshas"), ZDarkYellow },
+           { 3, 5, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Doshas"), ZRed } });
 }

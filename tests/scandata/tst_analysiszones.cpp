@@ -1,11 +1,14 @@
 #include "analysisparams.h"
 #include "analysiszoneslist.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 #include "translatedtables.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // The value bands of the scan-level figures: band lookups, positions on a bar, stripe colours
@@ -24,6 +27,8 @@ private slots:
     void emptySet();
     void calcTruncatesWeights();
     void languageChangeRebuilds();
+    void bandsTranslatedPerSet_data();
+    void bandsTranslatedPerSet();
 };
 
 namespace {
@@ -186,6 +191,84 @@ void TestAnalysisZones::languageChangeRebuilds()
     QCOMPARE(stress->zones().size(), 6);
     list->loadItems();
     QCOMPARE(stress->name(), QStringLiteral("Stress"));
+}
+
+void TestAnalysisZones::bandsTranslatedPerSet_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                              "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestAnalysisZones::bandsTranslatedPerSet()
+{
+    // Each band has an entry of its own under its set's word in every language's translation file,
+    // so "High" stress, energy and balance can each take the form its language needs; no entry
+    // shared by the sets is left for a band name. The program shows those entries.
+    QFETCH(QString, code);
+    QFile ts(QStringLiteral(LUMETRA_TRANSLATIONS_DIR "/lumetra_%1.ts").arg(code));
+    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+    // (source, disambiguation) -> finished translation, in the context of the bands.
+    QHash<QPair<QString, QString>, QString> entries;
+    QXmlStreamReader xml(&ts);
+    QString context;
+    QString source;
+    QString comment;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")
+                   && context == QLatin1String("AnalysisZonesList")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && !text.isEmpty())
+                entries.insert(qMakePair(source, comment), text);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    AnalysisZonesList *list = AnalysisZonesList::instance();
+    list->loadItems();
+    const std::pair<AnalysisZones *, const char *> sets[]
+        = { { list->stress(), "Stress" },         { list->energy(), "Energy" },
+            { list->energyOne(), "Energy" },      { list->organsDisbalanceDomination(), "Disbalance energy" },
+            { list->resilience(), "Resilience" }, { list->energyReserve(), "Energy reserve" },
+            { list->doshas(), "Doshas" } };
+    QHash<const AnalysisZones *, QStringList> expected;
+    for (const auto &entry : sets) {
+        const QString word = QString::fromLatin1(entry.second);
+        for (const AnalysisZone *zone : entry.first->zones()) {
+            const auto own = qMakePair(zone->name(), word);
+            QVERIFY2(entries.contains(own), qPrintable(QStringLiteral("%1 (%2)").arg(zone->name(), word)));
+            QVERIFY2(!entries.contains(qMakePair(zone->name(), QString())), qPrintable(zone->name()));
+            expected[entry.first].append(entries.value(own));
+        }
+    }
+
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(&translator);
+    list->loadItems();
+    QCoreApplication::removeTranslator(&translator);
+    for (const auto &entry : sets) {
+        QStringList shown;
+        for (const AnalysisZone *zone : entry.first->zones())
+            shown.append(zone->name());
+        QCOMPARE(shown, expected.value(entry.first));
+    }
+    list->loadItems();
 }
 
 QTEST_MAIN(TestAnalysisZones)
