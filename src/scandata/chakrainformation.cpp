@@ -243,6 +243,8 @@ void ChakraInformation::loadItems()
         info->setEffect(tr(row.effect));
         m_items.append(info);
     }
+    // The old entries are deleted: whoever holds the list must read it again.
+    emit chakrasChanged();
 }
 
 QQmlListProperty<ChakraInfo> ChakraInformation::chakras()

@@ -108,7 +108,7 @@ void TestChakraInformation::entriesNotifyOnChange()
 }
 
 // The table is a list of its seven child objects, readable as a list property; a rebuild makes
-// new entries in place of the old, which are gone, and leaves the list's signal to the caller.
+// new entries in place of the old, which are gone, and then tells the list's readers.
 void TestChakraInformation::chakrasList()
 {
     ChakraInformation *table = ChakraInformation::instance();
@@ -131,9 +131,20 @@ void TestChakraInformation::chakrasList()
     QCOMPARE(chakras.at(&chakras, 7), static_cast<ChakraInfo *>(nullptr));
     QCOMPARE(chakras.at(&chakras, -1), static_cast<ChakraInfo *>(nullptr));
 
+    // A reader of the list learns of the new entries by the signal, when the old ones are gone.
     QSignalSpy changed(table, &ChakraInformation::chakrasChanged);
+    int deadAtSignal = 0;
+    int entriesAtSignal = 0;
+    const QMetaObject::Connection reader = connect(table, &ChakraInformation::chakrasChanged, this, [&] {
+        for (const QPointer<ChakraInfo> &old : before)
+            deadAtSignal += old.isNull() ? 1 : 0;
+        entriesAtSignal = int(table->items().size());
+    });
     table->loadItems();
-    QCOMPARE(changed.count(), 0);
+    disconnect(reader);
+    QCOMPARE(entriesAtSignal, 7);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(deadAtSignal, 7);
     QCOMPARE(table->findChildren<ChakraInfo *>(QString(), Qt::FindDirectChildrenOnly).size(), 7);
     for (const QPointer<ChakraInfo> &old : before)
         QVERIFY(old.isNull());
