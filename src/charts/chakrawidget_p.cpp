@@ -409,7 +409,6 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
         painter.drawLine(g.centerX - 2 * zoneW, y1, g.centerX - 2 * zoneW, y2);
     }
 
-    painter.setFont(m_captionFont);
     painter.setPen(dark || !m_simpleView ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
     const int captionTop = y2 - 7 * g.step;
     const int captionBottom = m_simpleView ? y2 - 4 * g.step - 1 : y2 - 6 * g.step - 1;
@@ -425,14 +424,28 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
     // The chart is not mirrored in right-to-left layouts (positive asymmetry stays on the left), so
     // each block keeps to its outer edge there too: without AlignAbsolute a right-to-left painter
     // would turn the alignments round and push both blocks against the figure.
-    painter.drawText(QRect(QPoint(g.leftX + 2, captionTop), QPoint(g.centerX - zoneW + 1, captionBottom)),
-                     Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                         | Qt::TextDontClip,
-                     left, &m_leftCaptionRect);
-    painter.drawText(
-        QRect(QPoint(g.centerX + zoneW - 2, captionTop), QPoint(2 * g.centerX - g.leftX - 3, captionBottom)),
-        Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, right,
-        &m_rightCaptionRect);
+    const int leftFlags
+        = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;
+    const int rightFlags
+        = Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;
+    // Each block stays between its two dashed lines: the inner end keeps two pixels off the line at
+    // the green zone, and a block whose longest word is wider than that space (long words in
+    // German or Greek on a narrow chart) takes a smaller font rather than run across the line.
+    const QRect leftBox(QPoint(g.leftX + 2, captionTop), QPoint(g.centerX - zoneW - 2, captionBottom));
+    const QRect rightBox(QPoint(g.centerX + zoneW + 2, captionTop),
+                         QPoint(2 * g.centerX - g.leftX - 3, captionBottom));
+    QFont captionFont = m_captionFont;
+    const auto fits = [&](const QFont &font) {
+        const QFontMetrics metrics(font, painter.device());
+        return metrics.boundingRect(leftBox, leftFlags, left).width() <= leftBox.width()
+            && metrics.boundingRect(rightBox, rightFlags, right).width() <= rightBox.width();
+    };
+    const qreal smallest = captionFont.pointSizeF() * 7 / 12;
+    while (!fits(captionFont) && captionFont.pointSizeF() - 0.5 >= smallest)
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+    painter.setFont(captionFont);
+    painter.drawText(leftBox, leftFlags, left, &m_leftCaptionRect);
+    painter.drawText(rightBox, rightFlags, right, &m_rightCaptionRect);
 
     painter.setFont(m_numberFont);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -2,9 +2,9 @@
 #include "chakrawidget.h"
 #include "datafile.h"
 #include "legendwidget.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 #include "serverfixture.h"
-#include "svgcache.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,6 +36,9 @@ private slots:
     void legendAndPictures();
     void sideTextsAtOuterEdges_data();
     void sideTextsAtOuterEdges();
+    void captionsBetweenTheLines_data();
+    void captionsBetweenTheLines();
+    void centresFigureHoldsTheSpine_data();
     void centresFigureHoldsTheSpine();
 
 private:
@@ -297,39 +301,136 @@ void TestChakraWidget::sideTextsAtOuterEdges()
                                        .arg(simple)));
 }
 
-// In the nervous-centres mode the spine is laid into the upper part of the front figure, its top a
-// little below the cut figure's top, so that all of it stays inside the picture.
-void TestChakraWidget::centresFigureHoldsTheSpine()
+void TestChakraWidget::captionsBetweenTheLines_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("simple");
+    // The chart in a results window of 1600 x 1000 and of 1000 x 700, beside the scan lists of a
+    // main window 1000 pixels wide, and a picture.
+    const QSize sizes[] = { QSize(640, 385), QSize(460, 420), QSize(380, 360), QSize(900, 650) };
+    for (const char *language : { "en", "de", "el", "ru", "es", "fr" }) {
+        for (const QSize &size : sizes) {
+            for (bool simple : { true, false }) {
+                const QByteArray tag = QByteArray(language) + ' ' + QByteArray::number(size.width()) + 'x'
+                    + QByteArray::number(size.height()) + (simple ? " simple" : " coloured");
+                QTest::newRow(tag.constData()) << QString::fromLatin1(language) << size << simple;
+            }
+        }
+    }
+}
+
+// The nervous-centres chart: each side's caption stays between its two dashed lines, in every
+// language and at the sizes the windows give the chart.
+void TestChakraWidget::captionsBetweenTheLines()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, simple);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     ChakraWidgetPrivate chart;
     chart.setOnlyCenters(true);
-    const QSize size(300, 400);
+    chart.setSimpleView(simple);
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         chart.paintTo(painter, QRect(QPoint(0, 0), size), false);
     }
-    const QImage body = chart.bodyPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(!body.isNull());
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+        canvas.save(
+            QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                .filePath(QStringLiteral("centres-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const ChakraGeometry &g = chart.geometry();
+    const int zoneW = g.zoneWidth();
+    const QRect left = chart.leftCaptionRect();
+    const QRect right = chart.rightCaptionRect();
+    const auto text = [&](const QRect &r, int from, int to) {
+        return QStringLiteral("caption %1..%2 between the lines at %3 and %4")
+            .arg(r.left())
+            .arg(r.right())
+            .arg(from)
+            .arg(to);
+    };
+    QVERIFY(!left.isEmpty() && !right.isEmpty());
+    QVERIFY2(left.left() > g.leftX && left.right() < g.centerX - zoneW,
+             qPrintable(text(left, g.leftX, g.centerX - zoneW)));
+    QVERIFY2(right.left() > g.centerX + zoneW && right.right() < g.rightX,
+             qPrintable(text(right, g.centerX + zoneW, g.rightX)));
+}
 
-    const int step = int(size.height() / 7.5);
-    const QSize pixels(size.width(), size.height() - step);
-    const QPixmap figure = SVGCache::toPixmap(
-        QStringLiteral(":/images/man-front.svg"),
-        QSize(qRound(9.0 * pixels.width() / 5), qRound(9.0 * pixels.height() / 5)), Qt::KeepAspectRatio);
-    const QPixmap spine = SVGCache::toPixmap(
-        QStringLiteral(":/images/vertebras-front.svg"),
-        QSize(qRound(4.0 * pixels.width() / 5), qRound(4.0 * pixels.height() / 5)), Qt::KeepAspectRatio);
-    QVERIFY(!figure.isNull() && !spine.isNull());
-    QPixmap expected = figure.copy(0, 0, figure.width(), 5 * figure.height() / 9);
+void TestChakraWidget::centresFigureHoldsTheSpine_data()
+{
+    // The expected numbers are worked out by hand from the chart size and the pictures' own sizes
+    // (the figure 200 x 540, the spine 100 x 476 with its ink from 30.85 to 69.05 across and 9.25
+    // to 464.35 down):
+    // 300 x 400: step 53, picture area 300 x 347; the figure fits 540 x 625 as 231 x 625, cut to its
+    // top five ninths (347 rows); the spine fits 240 x 278 as 58 x 278 and lies at (86, 62), nine
+    // fiftieths of the cut height down.
+    // 900 x 650: step 86, area 900 x 564; figure 375 x 1015 cut to 563 rows; spine 94 x 451 at
+    // (140, 101).
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("bodySize");
+    QTest::addColumn<QRect>("spineInk");
+    QTest::addColumn<int>("figureLeft");
+    QTest::addColumn<int>("figureRight");
+    QTest::newRow("300 x 400") << QSize(300, 400) << QSize(231, 347)
+                               << QRect(QPoint(104, 67), QPoint(126, 333)) << 19 << 212;
+    QTest::newRow("900 x 650") << QSize(900, 650) << QSize(375, 563)
+                               << QRect(QPoint(169, 110), QPoint(205, 541)) << 31 << 344;
+}
+
+// In the nervous-centres mode the spine is laid into the upper part of the front figure, its top a
+// little below the cut figure's top, so that all of it stays inside the picture. Sizes and places
+// are checked against numbers worked out by hand and against the picture's ink: the spine's
+// yellow, the figure's grey blue.
+void TestChakraWidget::centresFigureHoldsTheSpine()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, bodySize);
+    QFETCH(QRect, spineInk);
+    QFETCH(int, figureLeft);
+    QFETCH(int, figureRight);
+    ChakraWidgetPrivate chart;
+    chart.setOnlyCenters(true);
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
     {
-        QPainter painter(&expected);
-        painter.drawPixmap((figure.width() - spine.width()) / 2, 9 * expected.height() / 50, spine);
+        QPainter painter(&canvas);
+        chart.paintTo(painter, QRect(QPoint(0, 0), size), false);
     }
-    QCOMPARE(body.size(), expected.size());
-    QCOMPARE(body, expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    QVERIFY(9 * expected.height() / 50 + spine.height() <= expected.height());
+    const QImage body = chart.bodyPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(body.size(), bodySize);
+
+    QRect spine;
+    QRect figure;
+    for (int y = 0; y < body.height(); ++y) {
+        for (int x = 0; x < body.width(); ++x) {
+            const QColor c = body.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            if (c.red() - c.blue() > 40)
+                spine |= QRect(x, y, 1, 1);
+            else if (c.blue() > c.red())
+                figure |= QRect(x, y, 1, 1);
+        }
+    }
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("(%1, %2)..(%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    };
+    QVERIFY2(near(spine.left(), spineInk.left()) && near(spine.right(), spineInk.right())
+                 && near(spine.top(), spineInk.top()) && near(spine.bottom(), spineInk.bottom()),
+             qPrintable(text(spine)));
+    // The figure keeps its whole width, and the cut runs through its arms at the last row.
+    QVERIFY2(near(figure.left(), figureLeft) && near(figure.right(), figureRight), qPrintable(text(figure)));
+    QCOMPARE(figure.bottom(), bodySize.height() - 1);
 }
 
 QTEST_MAIN(TestChakraWidget)
