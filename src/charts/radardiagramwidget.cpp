@@ -43,6 +43,15 @@ QPointF valuePoint(const QPointF &centre, double radius, int j, int n, double va
     return centre + QPointF(std::cos(a), std::sin(a)) * (value * radius / 100.0);
 }
 
+bool titlesApart(double radius, int circleSize, int n)
+{
+    if (n < 2 || radius <= 0)
+        return false;
+    // The centres lie on a circle of radius R + circleSize / 2, one n-th of a turn apart.
+    const double between = 2 * (radius + circleSize / 2.0) * std::sin(M_PI / n);
+    return between >= circleSize + 2;
+}
+
 } // namespace RadarGeometry
 
 RadarDiagramWidget::RadarDiagramWidget(QWidget *parent)
@@ -164,14 +173,26 @@ void RadarDiagramWidget::paintTo(QPainter &painter, const QRect &rect, bool dark
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(setupFont(painter, 14));
-    const QFontMetrics metrics(painter.font(), painter.device());
-    int widest = 0;
-    for (const RadarItem &item : qAsConst(m_items))
-        widest = qMax(widest, metrics.horizontalAdvance(item.title));
-    const int circleSize = metrics.horizontalAdvance(QLatin1Char('0')) + widest;
-    const int textHeight = metrics.height();
-    const double radius = RadarGeometry::radius(rect.size(), circleSize);
+    // The titles are drawn at 14 pixels where the circles have room. On a small chart the
+    // circles, sized by the widest title, would overlap and each cover its neighbour's title, so
+    // the font is made smaller until neighbours stand apart (down to 8 pixels).
+    const QFont base = painter.font();
+    int circleSize = 0;
+    int textHeight = 0;
+    double radius = 0;
+    for (int pixels = 14; pixels >= 8; --pixels) {
+        painter.setFont(base);
+        painter.setFont(setupFont(painter, pixels));
+        const QFontMetrics metrics(painter.font(), painter.device());
+        int widest = 0;
+        for (const RadarItem &item : qAsConst(m_items))
+            widest = qMax(widest, metrics.horizontalAdvance(item.title));
+        circleSize = metrics.horizontalAdvance(QLatin1Char('0')) + widest;
+        textHeight = metrics.height();
+        radius = RadarGeometry::radius(rect.size(), circleSize);
+        if (RadarGeometry::titlesApart(radius, circleSize, n))
+            break;
+    }
     const QPointF centre(rect.width() * 0.5, rect.height() * 0.5);
     const QColor grid = dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
     const QPen thick(grid, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

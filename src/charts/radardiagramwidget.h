@@ -39,6 +39,8 @@ double axisAngle(int j, int n);
 double radius(const QSize &size, int circleSize);
 QRectF titleRect(const QPointF &centre, double radius, int circleSize, int j, int n);
 QPointF valuePoint(const QPointF &centre, double radius, int j, int n, double value);
+// Whether neighbouring title circles of n axes stand apart, their 2-pixel outlines included.
+bool titlesApart(double radius, int circleSize, int n);
 } // namespace RadarGeometry
 
 class RadarDiagramWidget : public QWidget

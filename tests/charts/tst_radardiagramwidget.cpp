@@ -3,13 +3,17 @@
 #include "datafile.h"
 #include "enneagramparams.h"
 #include "legendwidget.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 #include "radardiagramwidget.h"
 #include "serverfixture.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -31,6 +35,8 @@ private slots:
     void blankWithFewAxes();
     void hoverAndClick();
     void legendAndPictures();
+    void titlesStandApart_data();
+    void titlesStandApart();
 
 private:
     QString writeScan(const QByteArray &body, const QString &name);
@@ -257,6 +263,68 @@ void TestRadarDiagramWidget::legendAndPictures()
         chart->saveAsPicture(folder + QStringLiteral("/enneagram_overlay.png"), QSize(-1, -1), true, true));
     chart->reset();
     QCOMPARE(chart->getLegendWidget()->count(), 0);
+}
+
+void TestRadarDiagramWidget::titlesStandApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // The chart on the enneagram tab of a results window of 1600 x 1000 and of 1000 x 700, beside
+    // the scan lists of a main window 1000 pixels wide, in the comparison beside its legend, and
+    // the pictures of the reports.
+    const QSize sizes[] = { QSize(1100, 700), QSize(640, 480), QSize(460, 420),
+                            QSize(380, 360),  QSize(650, 650), QSize(500, 500) };
+    for (const char *language : { "en", "de", "el", "ru", "es" }) {
+        for (const QSize &size : sizes) {
+            const QByteArray tag = QByteArray(language) + ' ' + QByteArray::number(size.width()) + 'x'
+                + QByteArray::number(size.height());
+            QTest::newRow(tag.constData()) << QString::fromLatin1(language) << size;
+        }
+    }
+}
+
+// Neighbouring title circles never overlap, so no circle covers the title of the one beside it.
+void TestRadarDiagramWidget::titlesStandApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    RadarDiagramWidget chart;
+    QVERIFY(chart.load(&file, QStringLiteral("scan")));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        chart.paintTo(painter, image.rect(), false);
+    }
+    // With LUMETRA_TEST_SHOTS naming a folder, the chart's picture goes there for a look.
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+        image.save(
+            QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                .filePath(QStringLiteral("enneagram-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const QList<RadarItem> items = chart.items();
+    QCOMPARE(items.size(), 9);
+    for (int j = 0; j < items.size(); ++j) {
+        const QRectF a = items.at(j).rect;
+        const QRectF b = items.at((j + 1) % items.size()).rect;
+        const QPointF d = a.center() - b.center();
+        // Two outlines of 2 pixels: the circles keep at least that far apart.
+        const double gap = std::hypot(d.x(), d.y()) - (a.width() + b.width()) / 2;
+        QVERIFY2(gap >= 2 - 1e-9,
+                 qPrintable(QStringLiteral("%1 and %2 overlap by %3 pixels")
+                                .arg(items.at(j).title, items.at((j + 1) % items.size()).title)
+                                .arg(-gap)));
+        // Every circle stays inside the chart.
+        QVERIFY2(QRectF(image.rect()).adjusted(-1, -1, 1, 1).contains(a), qPrintable(items.at(j).title));
+    }
 }
 
 QTEST_MAIN(TestRadarDiagramWidget)
