@@ -5,6 +5,7 @@
 #include "directionisolates.h"
 #include "drawingutils.h"
 #include "programcolors.h"
+#include "textcase.h"
 #include "zonebargeometry.h"
 
 #include <QPainter>
@@ -108,11 +109,14 @@ void HZonesBarWidgetPrivate::paintTitle(QPainter &painter, const QRect &row, boo
     const QFontMetrics fm = painter.fontMetrics();
     const int flags
         = (m_centerTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
+    // The title font is in capitals; the text is put in capitals first so that Greek loses its
+    // tonos, as Greek capitals do.
+    const QString titleText = TextCase::capitals(m_titleText);
     if (!(m_showZoneInTitle && m_values.size() == 1)) {
-        painter.drawText(row, flags, m_titleText);
+        painter.drawText(row, flags, titleText);
         return;
     }
-    const QString title = m_titleText + QStringLiteral(": ");
+    const QString title = titleText + QStringLiteral(": ");
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     const int width = fm.horizontalAdvance(title);
     QRect rest = row;
@@ -161,7 +165,7 @@ void HZonesBarWidgetPrivate::paintZones(QPainter &painter, const QRect &rect, in
         painter.setPen(zoneBarTextOn(zone->zoneColor(),
                                      zone->zoneColor().lightnessF() < 0.4 ? ProgramColors::POffWhite
                                                                           : ProgramColors::PDarkGray));
-        painter.drawText(block, Qt::AlignCenter | Qt::TextSingleLine, zone->name());
+        painter.drawText(block, Qt::AlignCenter | Qt::TextSingleLine, TextCase::capitals(zone->name()));
     }
 }
 
@@ -235,7 +239,8 @@ QRect HZonesBarWidgetPrivate::paintBarValue(QPainter &painter, const QRect &area
                                             const QColor &color, const QString &suffix, bool pairFirst,
                                             bool dark) const
 {
-    const QString text = ZoneBarGeometry::barText(value, m_precission, m_absValues, suffix);
+    const QString text
+        = TextCase::capitals(ZoneBarGeometry::barText(value, m_precission, m_absValues, suffix));
     const int tw = painter.fontMetrics().horizontalAdvance(text);
 
     QRect bar = row;

@@ -4,10 +4,12 @@
 #include "colorcontrast.h"
 #include "colortable.h"
 #include "datafile.h"
+#include "drawingutils.h"
 #include "hzonesbarwidget.h"
 #include "legendwidget.h"
 #include "programcolors.h"
 #include "sebcontainerwidget.h"
+#include "textcase.h"
 #include "textorder.h"
 #include "zonebargeometry.h"
 
@@ -44,6 +46,9 @@ private slots:
     void scaleValuesNeverOverlap_data();
     void scaleValuesNeverOverlap();
     void tooLowDrawsNothing();
+    void capitals_data();
+    void capitals();
+    void greekCapitalsWithoutTonos();
     void pictureSize();
     void clicks();
     void outsideTextShownAsText_data();
@@ -500,6 +505,68 @@ void TestZoneBars::tooLowDrawsNothing()
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 300; ++x)
             QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::white));
+}
+
+void TestZoneBars::capitals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("greek title") << QStringLiteral("Σωματική δραστηριότητα")
+                                 << QStringLiteral("ΣΩΜΑΤΙΚΗ ΔΡΑΣΤΗΡΙΟΤΗΤΑ");
+    QTest::newRow("greek capital with tonos") << QStringLiteral("Άγχος Ώρα") << QStringLiteral("ΑΓΧΟΣ ΩΡΑ");
+    QTest::newRow("dialytika kept") << QStringLiteral("Προϊόν") << QStringLiteral("ΠΡΟΪΟΝ");
+    QTest::newRow("dialytika with tonos") << QStringLiteral("ΐ ΰ") << QStringLiteral("Ϊ Ϋ");
+    QTest::newRow("final sigma") << QStringLiteral("Υψηλός") << QStringLiteral("ΥΨΗΛΟΣ");
+    QTest::newRow("polytonic") << QStringLiteral("ἄνθρωπος") << QStringLiteral("ΑΝΘΡΩΠΟΣ");
+    QTest::newRow("latin accents stay") << QStringLiteral("Élevé café") << QStringLiteral("ÉLEVÉ CAFÉ");
+    QTest::newRow("cyrillic") << QStringLiteral("Физическая активность")
+                              << QStringLiteral("ФИЗИЧЕСКАЯ АКТИВНОСТЬ");
+    QTest::newRow("latin after greek keeps its mark") << QStringLiteral("άé") << QStringLiteral("ΑÉ");
+    QTest::newRow("numbers and units") << QStringLiteral("12.5 J") << QStringLiteral("12.5 J");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestZoneBars::capitals()
+{
+    QFETCH(QString, text);
+    QTEST(TextCase::capitals(text), "expected");
+}
+
+void TestZoneBars::greekCapitalsWithoutTonos()
+{
+    // The title and the zone names are drawn in capitals: a Greek title and zone reads as it
+    // would be written in capitals, without the tonos.
+    std::unique_ptr<AnalysisZones> accented(new AnalysisZones);
+    accented->add(0, 10, 1, QStringLiteral("Χαμηλό"), ZoneColors::ZGreen);
+    accented->add(10, 20, 1, QStringLiteral("Υψηλό"), ZoneColors::ZYellow);
+    accented->calc();
+    std::unique_ptr<AnalysisZones> plain(new AnalysisZones);
+    plain->add(0, 10, 1, QStringLiteral("ΧΑΜΗΛΟ"), ZoneColors::ZGreen);
+    plain->add(10, 20, 1, QStringLiteral("ΥΨΗΛΟ"), ZoneColors::ZYellow);
+    plain->calc();
+    const auto picture = [](AnalysisZones *set, const QString &title) {
+        HZonesBarWidget bar;
+        for (const AnalysisZone *zone : set->zones())
+            bar.addZone(zone, 5);
+        bar.addValue(QStringLiteral("a"), 12, QString(), ProgramColors::PDarkBlue);
+        bar.setTitle(title);
+        bar.calcAll();
+        return paint(bar, QSize(700, 160));
+    };
+    const QImage shown = picture(accented.get(), QStringLiteral("Σωματική δραστηριότητα"));
+    const QImage expected = picture(plain.get(), QStringLiteral("ΣΩΜΑΤΙΚΗ ΔΡΑΣΤΗΡΙΟΤΗΤΑ"));
+    QCOMPARE(shown, expected);
+    // The font draws the tonos on a capital, so the comparison would see one.
+    QImage tonos(200, 40, QImage::Format_ARGB32);
+    QImage none(200, 40, QImage::Format_ARGB32);
+    for (auto entry :
+         { std::make_pair(&tonos, QStringLiteral("ΚΉ")), std::make_pair(&none, QStringLiteral("ΚΗ")) }) {
+        entry.first->fill(Qt::white);
+        QPainter painter(entry.first);
+        painter.setFont(setupFont(painter, 15));
+        painter.drawText(entry.first->rect(), Qt::AlignCenter, entry.second);
+    }
+    QVERIFY(tonos != none);
 }
 
 void TestZoneBars::pictureSize()
