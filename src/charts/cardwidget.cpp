@@ -1,5 +1,6 @@
 #include "cardwidget.h"
 
+#include "outsidetext.h"
 #include "programcolors.h"
 #include "resourcefreedocument.h"
 #include "simpleimagepanel.h"
@@ -121,8 +122,9 @@ protected:
         const QFont font = fittedFont(area.width());
         const QStringList lines = wrapped(font, area.width());
         const int spacing = QFontMetrics(font).lineSpacing();
-        const QString tip
-            = lines.join(QLatin1Char(' ')) != words().join(QLatin1Char(' ')) ? text() : QString();
+        const QString tip = lines.join(QLatin1Char(' ')) != words().join(QLatin1Char(' '))
+            ? plainForAutoText(text())
+            : QString();
         if (toolTip() != tip)
             setToolTip(tip);
         QPainter painter(this);
@@ -281,7 +283,8 @@ protected:
         const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         ResourceFreeDocument document;
         const bool shortened = layOut(document, area.width());
-        const QString tip = shortened ? plainText() : QString();
+        // The tool tip reads markup: the shown characters, escaped where they look like it.
+        const QString tip = shortened ? plainForAutoText(plainText()) : QString();
         if (toolTip() != tip)
             setToolTip(tip);
         const int height = qCeil(document.size().height());
