@@ -12,13 +12,21 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSet>
 
 namespace {
 
 void fillTabList(ItemOrderList *list, const QList<TabActionInfo> &tabs, const QString &key)
 {
-    for (const TabActionInfo &tab : tabs)
+    // The stored order names a tab by its key, and the window applies one entry to every action
+    // of that key: actions sharing a key are one row, or a second row could never take effect.
+    QSet<QString> listed;
+    for (const TabActionInfo &tab : tabs) {
+        if (listed.contains(tab.key))
+            continue;
+        listed.insert(tab.key);
         list->add(tab.title, tab.icon, tab.key, true);
+    }
     // A tab the stored order does not know yet stays at the end, checked.
     list->setOrderAndVisible(AppConfig::instance()->keyValue<bool>(key));
 }

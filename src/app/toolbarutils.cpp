@@ -181,8 +181,9 @@ public:
         matchLabelSize();
         const QMargins layoutMargins = m_toolBar->layout()->contentsMargins();
         const bool handle = m_toolBar->isMovable() && qobject_cast<QMainWindow *>(m_toolBar->parentWidget());
-        const int handleExtent =
-            handle ? m_toolBar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolBar) : 0;
+        const int handleExtent = handle
+            ? m_toolBar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolBar)
+            : 0;
         const int space = m_toolBar->width() - layoutMargins.left() - layoutMargins.right() - handleExtent;
         int spare = 0;
         if (space > 0) {
@@ -512,18 +513,35 @@ void reorderToolBarActions(QToolBar *toolBar, const QList<QPair<QString, bool>> 
 {
     if (!toolBar)
         return;
+    // Actions that share a key are one tab of the stored order: its pair shows or hides all of
+    // them, and they keep their tool-bar order next to each other. The positions of the pairs
+    // after them move on by the extra actions placed.
+    int extra = 0;
     for (int j = 0; j < order.size(); ++j) {
-        int index = 0;
-        QAction *action = getToolBarAction(toolBar, order.at(j).first, index);
-        if (!action)
-            continue;
-        action->setVisible(order.at(j).second);
-        action->setProperty("hidden", !order.at(j).second);
-        QAction *target = getToolBarAction(toolBar, j);
-        if (index != j && target) {
-            toolBar->removeAction(action);
-            toolBar->insertAction(target, action);
+        const QString &key = order.at(j).first;
+        QList<QAction *> matching;
+        for (QAction *action : toolBar->actions()) {
+            if (action->property("key").toString() == key) {
+                matching.append(action);
+                if (key.isEmpty())
+                    break;
+            }
         }
+        if (matching.isEmpty())
+            continue;
+        int position = j + extra;
+        for (QAction *action : qAsConst(matching)) {
+            action->setVisible(order.at(j).second);
+            action->setProperty("hidden", !order.at(j).second);
+            const int index = toolBar->actions().indexOf(action);
+            QAction *target = getToolBarAction(toolBar, position);
+            if (index != position && target) {
+                toolBar->removeAction(action);
+                toolBar->insertAction(target, action);
+            }
+            ++position;
+        }
+        extra += matching.size() - 1;
     }
     const QList<QAction *> actions = toolBar->actions();
     for (int i = 0; i < actions.size(); ++i) {

@@ -1,14 +1,19 @@
 #include "cardwidget.h"
 
+#include "outsidetext.h"
 #include "programcolors.h"
 #include "resourcefreedocument.h"
 #include "simpleimagepanel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -70,13 +75,20 @@ private:
 // The card's title, wrapped only between words (at blanks): a word is never cut. A word wider than
 // the card takes a smaller font, down to three fifths of the title's size, so that a long word
 // without blanks, as Japanese and German titles have ("エネルギーフィールド"), stays whole on one
-// line in a narrow card. Only a word too wide even then is cut where the line ends.
+// line in a narrow card. Only a word too wide even then is cut short with "…".
 class CardTitleLabel : public QLabel
 {
 public:
     explicit CardTitleLabel(QWidget *parent)
         : QLabel(parent)
     {
+    }
+
+    // The lines as the label shows them at its width.
+    QStringList shownLines() const
+    {
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        return wrapped(fittedFont(area.width()), area.width());
     }
 
     int heightForWidth(int width) const override
@@ -110,6 +122,11 @@ protected:
         const QFont font = fittedFont(area.width());
         const QStringList lines = wrapped(font, area.width());
         const int spacing = QFontMetrics(font).lineSpacing();
+        const QString tip = lines.join(QLatin1Char(' ')) != words().join(QLatin1Char(' '))
+            ? plainForAutoText(text())
+            : QString();
+        if (toolTip() != tip)
+            setToolTip(tip);
         QPainter painter(this);
         painter.setFont(font);
         painter.setPen(palette().color(foregroundRole()));
@@ -164,27 +181,56 @@ private:
         }
         if (!line.isEmpty())
             lines << line;
-        QStringList cut;
-        for (const QString &whole : lines) {
-            QString rest = whole;
-            while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
-                int keep = rest.size() - 1;
-                while (keep > 1 && metrics.horizontalAdvance(rest.left(keep)) > width)
-                    --keep;
-                if (keep > 1 && rest.at(keep - 1).isHighSurrogate())
-                    --keep;
-                cut << rest.left(keep);
-                rest = rest.mid(keep);
-            }
-            cut << rest;
-        }
-        return cut;
+        // A word too wide even in the smallest font is cut short with "…" (the whole title is
+        // then the tool tip), never split over two lines.
+        for (QString &line : lines)
+            if (metrics.horizontalAdvance(line) > width)
+                line = metrics.elidedText(line, Qt::ElideRight, width);
+        return lines;
     }
 };
 
-// The card's text. It wraps between words and, where a word is wider than the card (a long organ
-// name in a narrow card), inside the word: a long word never makes the card wider than its row,
-// so a row of cards fits its view with nothing cut off at the side.
+// Word joiners between the letters of a run of Chinese, Japanese or Korean letters: such a run
+// then breaks only at a blank or a punctuation mark, as a word of another script does, and a
+// word like "焦耳" is never split over two lines. Tags and entities of rich text are ASCII and
+// stay as they are.
+QString joinIdeographRuns(const QString &text)
+{
+    const auto ideographic = [](uint code) {
+        switch (QChar::script(code)) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+            return true;
+        default:
+            return false;
+        }
+    };
+    QString joined;
+    joined.reserve(text.size());
+    uint previous = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        uint code = text.at(i).unicode();
+        const bool pair
+            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        if (previous && ideographic(previous) && ideographic(code))
+            joined += QChar(0x2060);
+        joined += text.at(i);
+        if (pair)
+            joined += text.at(++i);
+        previous = code;
+    }
+    return joined;
+}
+
+// The card's text. It wraps between words only: a word is never split. Where a word is wider
+// than the card (a long organ name in a narrow card) the text takes a smaller font, down to three
+// fifths of its size, and a word too wide even then is cut short with "…", its whole text in the
+// tool tip. A long word so never makes the card wider than its row, and a row of cards fits its
+// view with nothing cut off at the side.
 class CardTextLabel : public QLabel
 {
 public:
@@ -211,12 +257,36 @@ public:
         return qCeil(document.size().height()) + margins.top() + margins.bottom() + 2 * margin();
     }
 
+    // The lines as the label shows them at its width.
+    QStringList shownLines() const
+    {
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        ResourceFreeDocument document;
+        layOut(document, area.width());
+        document.size();
+        QStringList lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString text = block.text().mid(line.textStart(), line.textLength());
+                text.remove(QChar(0x2060));
+                lines << text.trimmed();
+            }
+        }
+        return lines;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         ResourceFreeDocument document;
-        layOut(document, area.width());
+        const bool shortened = layOut(document, area.width());
+        // The tool tip reads markup: the shown characters, escaped where they look like it.
+        const QString tip = shortened ? plainForAutoText(plainText()) : QString();
+        if (toolTip() != tip)
+            setToolTip(tip);
         const int height = qCeil(document.size().height());
         int top = area.top();
         if (alignment() & Qt::AlignVCenter)
@@ -237,19 +307,87 @@ private:
         const QMargins margins = contentsMargins();
         return margins.left() + margins.right() + 2 * margin();
     }
-    void layOut(QTextDocument &document, int width) const
+    bool rich() const
+    {
+        return !(textFormat() == Qt::PlainText
+                 || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+    }
+    QString plainText() const
+    {
+        if (!rich())
+            return text();
+        ResourceFreeDocument document;
+        document.setHtml(text());
+        return document.toPlainText();
+    }
+    void fill(QTextDocument &document, const QFont &font, int width) const
     {
         document.setDocumentMargin(0);
-        document.setDefaultFont(font());
+        document.setDefaultFont(font);
         QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(QTextOption::WordWrap);
         option.setTextDirection(layoutDirection());
         document.setDefaultTextOption(option);
-        if (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())))
-            document.setPlainText(text());
+        const QString shown = joinIdeographRuns(text());
+        if (rich())
+            document.setHtml(shown);
         else
-            document.setHtml(text());
+            document.setPlainText(shown);
         document.setTextWidth(qMax(1, width));
+    }
+    // The lines wider than width: a word that found no room.
+    static QVector<QPair<int, int>> overflowing(const QTextDocument &document, int width)
+    {
+        // The document lays itself out on demand: its size asks for the whole of it.
+        document.size();
+        QVector<QPair<int, int>> ranges;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                if (line.naturalTextWidth() <= width + 0.01)
+                    continue;
+                QString text = block.text().mid(line.textStart(), line.textLength());
+                int length = text.size();
+                while (length > 0 && text.at(length - 1).isSpace())
+                    --length;
+                if (length > 0)
+                    ranges.append({ block.position() + line.textStart(), length });
+            }
+        }
+        return ranges;
+    }
+    // Lays the text out at width in the largest font (of the label's and smaller ones down to
+    // three fifths) in which every word fits; true when a word had to be cut short even so.
+    bool layOut(QTextDocument &document, int width) const
+    {
+        QFont font = this->font();
+        const bool pixels = font.pixelSize() > 0;
+        const double full = pixels ? font.pixelSize() : font.pointSizeF();
+        for (int step = 0; step <= 8; ++step) {
+            const double size = full * (20 - step) / 20;
+            if (pixels)
+                font.setPixelSize(qMax(1, qRound(size)));
+            else
+                font.setPointSizeF(size);
+            fill(document, font, width);
+            if (overflowing(document, width).isEmpty())
+                return false;
+        }
+        // From the last line up, so the positions of the lines above stay valid.
+        QVector<QPair<int, int>> ranges = overflowing(document, width);
+        for (int i = ranges.size() - 1; i >= 0; --i) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(ranges.at(i).first + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            cursor.setPosition(ranges.at(i).first);
+            cursor.setPosition(ranges.at(i).first + ranges.at(i).second, QTextCursor::KeepAnchor);
+            QString word = cursor.selectedText();
+            word.remove(QChar(0x2060));
+            const QFontMetricsF metrics(format.font().resolve(document.defaultFont()));
+            cursor.insertText(metrics.elidedText(word, Qt::ElideRight, width), format);
+        }
+        return true;
     }
 };
 
@@ -324,6 +462,16 @@ QString CardWidget::title() const
 QString CardWidget::text() const
 {
     return m_text->text();
+}
+
+QStringList CardWidget::shownTitleLines() const
+{
+    return static_cast<const CardTitleLabel *>(m_title)->shownLines();
+}
+
+QStringList CardWidget::shownTextLines() const
+{
+    return m_text->isHidden() ? QStringList() : static_cast<const CardTextLabel *>(m_text)->shownLines();
 }
 
 void CardWidget::setText(const QString &text)

@@ -33,6 +33,10 @@ public:
     QString title() const;
     void setText(const QString &text);
     QString text() const;
+    // The lines of the title and of the text as the card shows them at its present size (a word
+    // cut short ends with "…").
+    QStringList shownTitleLines() const;
+    QStringList shownTextLines() const;
     void setPixmap(const QPixmap &pixmap);
     void setButtonsVisible(bool visible);
     void setInfoButtonVisible(bool visible);

@@ -145,7 +145,7 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
                         try {
                             sample->loadAndProcess(file, pitch, gain);
                         } catch (const std::exception &failure) {
-                            *error = QString::fromLatin1(failure.what());
+                            *error = QString::fromUtf8(failure.what());
                         }
                     }));
                 }
@@ -155,7 +155,7 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
                 return false;
             for (const QString &error : errors) {
                 if (!error.isNull())
-                    throw std::runtime_error(error.toLatin1().toStdString());
+                    throw std::runtime_error(error.toUtf8().toStdString());
             }
         }
 
@@ -231,7 +231,8 @@ bool ChakraMusic::generateMusicFile(ChakraMusicWriter *writer, ChakraMusicParams
 
 void ChakraMusic::reportFailure(const std::exception &error)
 {
-    const QString message = QString::fromLatin1(error.what());
+    // The texts carry file names, which are UTF-8 here: Latin-1 would garble any name beyond it.
+    const QString message = QString::fromUtf8(error.what());
     if (m_showFailures)
         DialogSeam::warning(nullptr, tr("Application"), message);
     {

@@ -2,7 +2,6 @@
 
 #include "chakramusic.h"
 
-#include <QFile>
 #include <QThread>
 
 ChakraMusicJob::ChakraMusicJob(const Params &params, double pitchFactor, double gainFactor, float firstLength,
@@ -33,8 +32,6 @@ ChakraMusicJob::~ChakraMusicJob()
     m_music->cancel();
     m_thread->wait();
     delete m_thread;
-    if (!m_written)
-        QFile::remove(m_fileName);
 }
 
 void ChakraMusicJob::start()
@@ -62,8 +59,5 @@ void ChakraMusicJob::threadFinished()
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    const bool written = m_written;
-    if (!written)
-        QFile::remove(m_fileName);
-    emit finished(written, m_error);
+    emit finished(m_written, m_error);
 }

@@ -2,8 +2,9 @@
 
 // Makes one music file with ChakraMusic on a thread of its own, so the window that asked for it
 // stays responsive. progress() and finished() arrive on the thread that owns the job. A job runs
-// once. Destroying a running job cancels it, waits for its thread (at most the sample preparation
-// still under way) and removes the unfinished file: no half-written music is left behind.
+// once. Destroying a running job cancels it and waits for its thread (at most the sample preparation
+// still under way). A failed or cancelled job leaves the file with what was written until then:
+// the music made so far is the user's, and the file is complete up to that point.
 
 #include "chakramusicparams.h"
 
@@ -37,7 +38,7 @@ public:
 signals:
     void progress(int percent);
     // written: the file is complete. error: the failure's text, empty when there was none (also
-    // after cancel()). An unfinished file is removed before this arrives.
+    // after cancel()). The file keeps what was written either way.
     void finished(bool written, const QString &error);
 
 private:

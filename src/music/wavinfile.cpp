@@ -48,7 +48,7 @@ WavInFile::WavInFile(const QString &fileName)
     m_infile.setFileName(fileName);
     // A missing or unreadable file gets the open error of the other constructors.
     if (!m_infile.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Error : Unable to open file \"" + fileName.toLocal8Bit().toStdString()
+        throw std::runtime_error("Error : Unable to open file \"" + fileName.toUtf8().toStdString()
                                  + "\" for reading.");
     m_stream.setDevice(&m_infile);
     m_fptr = nullptr;

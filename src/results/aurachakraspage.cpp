@@ -90,7 +90,8 @@ AuraChakrasPage::AuraChakrasPage(EnergyWindow *host, Ui_EnergyWindow *form)
                                          m_ui->actionShowNewPaletteAura };
     if (auraPalette >= 0 && auraPalette < auraActions.size())
         auraActions.at(auraPalette)->setChecked(true);
-    m_aura->setImagePalette(static_cast<ImagePaletteOptions>(auraPalette));
+    // The details panel shows the chart's pictures: it takes the same palette from the start.
+    setAuraPalette(static_cast<ImagePaletteOptions>(auraPalette));
 }
 
 bool AuraChakrasPage::loadChakras(DataFile *document, const QString &title)

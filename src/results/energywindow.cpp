@@ -535,8 +535,7 @@ void EnergyWindow::updateChakrasView()
 void EnergyWindow::reloadChakrasNames()
 {
     m_auraChakras->reloadChakrasNames();
-    if (m_cards.size() > 2)
-        m_cards.at(2)->setTitle(m_auraChakras->chakrasName());
+    updateChakrasCard();
 }
 
 void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
@@ -577,6 +576,7 @@ void EnergyWindow::on_actionShowNewPaletteAura_triggered()
 void EnergyWindow::on_ChakraSimpleViewButton_clicked(bool checked)
 {
     m_auraChakras->setSimpleView(!checked);
+    updateChakrasCard();
 }
 
 void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)

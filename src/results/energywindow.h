@@ -267,7 +267,9 @@ private:
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
     void connectForm();
-    void musicFinished(bool written, const QString &error);
+    void musicFinished(ChakraMusicJob *job, bool written, const QString &error);
+    // Lets the music of the scan shown before go on to its file without the page of the next one.
+    void releaseMusicJob();
     void buildPages();
     // The report of the shown scan with its module flags, before modules are chosen.
     std::unique_ptr<EnergyFullReport> newConclusionsReport();
@@ -280,6 +282,8 @@ private:
     void loadProducts(DataFile *document);
     void loadReportContent(int expId);
     void updateSummary();
+    // The chakra card's title, picture and text from the chart as it is shown now.
+    void updateChakrasCard();
     QPixmap cardPicture(const QPixmap &picture) const;
     QString derivedSuffix(const QString &text) const;
     void saveSinglePicture(const QString &title, const QString &suffix,
@@ -288,7 +292,8 @@ private:
 
     std::unique_ptr<Ui_EnergyWindow> m_ui;
     std::unique_ptr<DataFile> m_ownDocument;
-    // The music being made, a child of the window: closing the window cancels it.
+    // The music being made for the shown scan, a child of the window: closing the window cancels
+    // it. Music of a scan shown before runs on as another child until it ends.
     QPointer<ChakraMusicJob> m_musicJob;
     QActionGroup *m_tabGroup = nullptr;
     AuraChakrasPage *m_auraChakras = nullptr;

@@ -59,6 +59,9 @@ bool EnergyWindow::loadFile(DataFile *document)
     ExpWindow::loadFile(document);
     if (!document)
         return false;
+    // Music being made belongs to the scan shown before: it goes on to its file, while this
+    // scan's chakra page gets a free overlay and a working button.
+    releaseMusicJob();
     const QString title = getDefaultSaveFileName(QString(), QString());
 
     if (document->isOffline()) {

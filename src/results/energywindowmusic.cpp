@@ -59,23 +59,36 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     setCursor(Qt::BusyCursor);
 
     // The music is made on a thread of its own; the window stays live and shows the progress.
-    m_musicJob = new ChakraMusicJob(params, 5.0, 0.1, 240.0f, 360.0f, fileName, true, this);
-    connect(m_musicJob, &ChakraMusicJob::progress, this, [this](int percent) {
-        m_auraChakras->waiting()->setBottomText(QStringLiteral("%1%").arg(percent));
+    auto *job = new ChakraMusicJob(params, 5.0, 0.1, 240.0f, 360.0f, fileName, true, this);
+    m_musicJob = job;
+    connect(job, &ChakraMusicJob::progress, this, [this, job](int percent) {
+        if (job == m_musicJob)
+            m_auraChakras->waiting()->setBottomText(QStringLiteral("%1%").arg(percent));
     });
-    connect(m_musicJob, &ChakraMusicJob::finished, this, &EnergyWindow::musicFinished);
-    m_musicJob->start();
+    connect(job, &ChakraMusicJob::finished, this,
+            [this, job](bool written, const QString &error) { musicFinished(job, written, error); });
+    job->start();
 }
 
-void EnergyWindow::musicFinished(bool written, const QString &error)
+void EnergyWindow::releaseMusicJob()
 {
-    Q_UNUSED(written)
-    if (m_musicJob)
-        m_musicJob->deleteLater();
+    if (!m_musicJob)
+        return;
     m_musicJob = nullptr;
     m_auraChakras->waiting()->setVisible(false);
-    m_ui->CreateMusicButton->setEnabled(true);
     unsetCursor();
+}
+
+void EnergyWindow::musicFinished(ChakraMusicJob *job, bool written, const QString &error)
+{
+    Q_UNUSED(written)
+    job->deleteLater();
+    if (job == m_musicJob) {
+        m_musicJob = nullptr;
+        m_auraChakras->waiting()->setVisible(false);
+        m_ui->CreateMusicButton->setEnabled(true);
+        unsetCursor();
+    }
     if (!error.isEmpty())
         DialogSeam::warning(this, ChakraMusic::tr("Application"), plainForAutoText(error)); // names a file
 }

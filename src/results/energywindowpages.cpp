@@ -172,27 +172,15 @@ void EnergyWindow::teethCardInfoClicked()
     showQuickInfo(m_ui->SummaryTab, tr(""));
 }
 
-namespace {
-
-// Shared titles leave this computer: they carry the scan time and the page, not the person.
-QString shareTitle(const DataFile *file, const QString &suffix)
-{
-    if (!file)
-        return suffix;
-    return file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")) + QLatin1Char(' ')
-        + suffix;
-}
-
-} // namespace
-
 void EnergyWindow::getChakraShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
     picture = savePixmapToString(m_auraChakras->chakra()->getAsPicture(QSize(-1, -1), 1.0, false, false),
                                  "PNG", -1);
     m_auraChakras->chakra()->setFocus();
-    name = shareTitle(document(),
-                      QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
+    // The user chose to share this scan: its title names the person, as its saved files do.
+    name = getDefaultSaveFileName(
+        QString(), QStringLiteral("(") + m_ui->actionChakras->text().toLower() + QStringLiteral(")"));
 }
 
 void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString &text)
@@ -201,15 +189,15 @@ void EnergyWindow::getAuraShareContent(QString &name, QString &picture, QString 
     picture = savePixmapToString(m_auraChakras->aura()->getAsPicture(QSize(-1, -1), false, 1.0, false, false,
                                                                      m_auraChakras->aura()->imagePalette()),
                                  "PNG", -1);
-    name = shareTitle(document(), tr("(energy field)"));
+    name = getDefaultSaveFileName(QString(), tr("(energy field)"));
 }
 
 void EnergyWindow::getAnalysisShareContent(QString &name, QString &picture, QString &text)
 {
     text.clear();
     picture = savePixmapToString(m_analysisBars->getAsPicture(QSize(-1, -1), 1.0, false), "PNG", -1);
-    name = shareTitle(
-        document(), QStringLiteral("(") + m_ui->AnalysisHeaderLabel->text().toLower() + QStringLiteral(")"));
+    name = getDefaultSaveFileName(
+        QString(), QStringLiteral("(") + m_ui->AnalysisHeaderLabel->text().toLower() + QStringLiteral(")"));
 }
 
 void EnergyWindow::openUrl(const QUrl &url) const

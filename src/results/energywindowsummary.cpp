@@ -95,6 +95,27 @@ QPixmap EnergyWindow::cardPicture(const QPixmap &picture) const
     return scaled;
 }
 
+void EnergyWindow::updateChakrasCard()
+{
+    // The card shows the chart as it is drawn now and names it as its tab does: chakras or
+    // nervous centres, whichever view the user chose last.
+    DataFile *file = document();
+    if (m_cards.size() <= 2)
+        return;
+    CardWidget *card = m_cards.at(2);
+    card->setTitle(m_auraChakras->chakrasName());
+    if (!file || file->isOffline())
+        return;
+    card->setVisible(m_ui->actionChakras->isVisible());
+    if (!m_ui->actionChakras->isVisible())
+        return;
+    card->setPixmap(cardPicture(
+        m_auraChakras->chakra()->getAsPicture(m_largePictureSize, devicePixelRatioF(), false, false)));
+    const double value = file->chakraParams(false)->midValue();
+    card->setText(createEnergyText(value, false, true));
+    card->setColor(SummaryColors::cardColor(getEnergyColor(value)));
+}
+
 void EnergyWindow::updateSummary()
 {
     DataFile *file = document();
@@ -145,16 +166,7 @@ void EnergyWindow::updateSummary()
         card->setColor(SummaryColors::cardColor(getEnergyColor(energy)));
     }
 
-    // Chakras
-    card = m_cards.at(2);
-    card->setVisible(m_ui->actionChakras->isVisible());
-    if (m_ui->actionChakras->isVisible()) {
-        card->setPixmap(
-            cardPicture(m_auraChakras->chakra()->getAsPicture(m_largePictureSize, ratio, false, false)));
-        const double value = file->chakraParams(false)->midValue();
-        card->setText(createEnergyText(value, false, true));
-        card->setColor(SummaryColors::cardColor(getEnergyColor(value)));
-    }
+    updateChakrasCard();
 
     // Analysis
     card = m_cards.at(3);

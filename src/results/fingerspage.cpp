@@ -53,9 +53,19 @@ void FingersPage::setupGrid()
         connect(panel, &FingerPanel::clicked, m_host, m_panelClicked);
 }
 
+ImagePaletteOptions FingersPage::chosenPalette() const
+{
+    if (m_ui->actionShowOriginalImage->isChecked())
+        return PALETTE_GREY;
+    return m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW;
+}
+
 bool FingersPage::loadOffline(const DataFile *document)
 {
+    // The rebuilt panels start with their own default palette; the user's choice must survive
+    // the rebuild, or closing the window would store the default as the choice.
     setupGrid();
+    setPalette(chosenPalette());
     m_offline = true;
     return m_fingers->loadFromOfflineString(document->offlineDataString(), 0);
 }
@@ -66,9 +76,7 @@ bool FingersPage::load(const DataFile *document)
     if (m_offline || m_fingers->count() != FingerType::FINGER_5L + 1) {
         setupGrid();
         m_offline = false;
-        setPalette(m_ui->actionShowOriginalImage->isChecked()
-                       ? PALETTE_GREY
-                       : (m_ui->actionShowOldPalette->isChecked() ? PALETTE_OLD : PALETTE_NEW));
+        setPalette(chosenPalette());
     }
     const FingerParams *fingers = document->fingerParams(false);
     bool any = false;

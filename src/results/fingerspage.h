@@ -38,6 +38,8 @@ public:
 
 private:
     void setupGrid();
+    // The palette of the checked switch.
+    ImagePaletteOptions chosenPalette() const;
 
     EnergyWindow *m_host;
     Ui_EnergyWindow *m_ui;

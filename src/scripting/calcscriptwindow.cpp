@@ -285,8 +285,8 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     for (int i = 0; i < ui->DataCombo->count(); ++i) {
         logHtml(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
         global.setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
-        if (!evaluateAndReport(program))
-            break;
+        // A scan whose run fails or runs out of time has its line; the others still get theirs.
+        evaluateAndReport(program);
     }
     global.setProperty(QStringLiteral("lumetra"),
                        m_scans.property(quint32(qMax(0, ui->DataCombo->currentIndex()))));

@@ -161,6 +161,7 @@ private slots:
     void lastCheckedTabStays_data();
     void lastCheckedTabStays();
     void noCompareWindowKeepsStoredOrder();
+    void sharedKeyIsOneRow();
     void heldWidgetsAreUsed();
     void colorPickerChoice_data();
     void colorPickerChoice();
@@ -562,6 +563,23 @@ void TestSettingsDialog::lastCheckedTabStays()
     QCoreApplication::sendPostedEvents(); // the queued rule has run: another row is checked
     QVERIFY(!one->isChecked());
     QCOMPARE(tabs->order(), (TabOrder { { "two", true }, { "one", false } }));
+}
+
+void TestSettingsDialog::sharedKeyIsOneRow()
+{
+    // Two tabs of one key (the two product pages) are one row, and one stored entry.
+    FakeHost host;
+    host.fullScanKeys = QStringList { QStringLiteral("summary"), QStringLiteral("products"),
+                                      QStringLiteral("organs"), QStringLiteral("products") };
+    SettingsOpener opener(host);
+    SettingsDialog dialog(&host.mainWindow);
+    opener.fill(dialog);
+    ItemOrderList *tabs = Controls(dialog).list("FullScanTabs");
+    QCOMPARE(tabs->order(), (TabOrder { { "summary", true }, { "products", true }, { "organs", true } }));
+    tabs->control(1)->checkBox()->setChecked(false);
+    opener.apply(dialog);
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewFullScan/tabs")),
+             (TabOrder { { "summary", true }, { "products", false }, { "organs", true } }));
 }
 
 void TestSettingsDialog::noCompareWindowKeepsStoredOrder()

@@ -14,9 +14,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QScopeGuard>
 #include <QMenu>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -67,6 +67,7 @@ private slots:
     void counterBadge();
     void fontSizes();
     void toolBarOrder();
+    void toolBarOrderOfASharedKey();
     void separators();
     void soloMenuClick();
     void firstVisibleAction();
@@ -341,6 +342,39 @@ void TestUtilsGui::toolBarOrder()
     QCOMPARE(actions[3]->property("hidden").toBool(), false);
 }
 
+void TestUtilsGui::toolBarOrderOfASharedKey()
+{
+    // Two actions of one key ("p" and "p2", as the two product pages) follow the one entry of
+    // that key together, in their tool-bar order; the entries after it keep their order.
+    QToolBar bar;
+    QMap<QString, QAction *> actions;
+    for (const char *name : { "a", "p", "b", "p2", "c" }) {
+        QAction *action = bar.addAction(QString::fromLatin1(name));
+        action->setProperty("key", QString::fromLatin1(name).left(1));
+        actions.insert(QString::fromLatin1(name), action);
+    }
+    const auto names = [&bar] {
+        QStringList result;
+        for (QAction *action : bar.actions())
+            result << action->text();
+        return result;
+    };
+    reorderToolBarActions(&bar, { { "c", true }, { "p", false }, { "a", true }, { "b", true } });
+    QCOMPARE(names(), QStringList({ "c", "p", "p2", "a", "b" }));
+    for (const char *name : { "p", "p2" }) {
+        QVERIFY(!actions.value(QString::fromLatin1(name))->isVisible());
+        QVERIFY(actions.value(QString::fromLatin1(name))->property("hidden").toBool());
+    }
+    QVERIFY(!actions.value(QStringLiteral("a"))->property("hidden").toBool());
+
+    reorderToolBarActions(&bar, { { "p", true }, { "b", true }, { "a", true }, { "c", true } });
+    QCOMPARE(names(), QStringList({ "p", "p2", "b", "a", "c" }));
+    for (const char *name : { "p", "p2" }) {
+        QVERIFY(!actions.value(QString::fromLatin1(name))->property("hidden").toBool());
+        QVERIFY(actions.value(QString::fromLatin1(name))->isVisible());
+    }
+}
+
 void TestUtilsGui::separators()
 {
     QToolBar bar;
@@ -558,7 +592,8 @@ void TestUtilsGui::overflowSqueezesNoButton()
                                     .arg(widget->width())
                                     .arg(widget->sizeHint().width())
                                     .arg(at)));
-            QVERIFY2(bar->rect().contains(widget->geometry()), qPrintable(action->text() + QLatin1Char(' ') + at));
+            QVERIFY2(bar->rect().contains(widget->geometry()),
+                     qPrintable(action->text() + QLatin1Char(' ') + at));
             if (overflow)
                 QVERIFY2(!widget->geometry().intersects(more->geometry()),
                          qPrintable(action->text() + QStringLiteral(" under More ") + at));
@@ -572,12 +607,14 @@ void TestUtilsGui::overflowSqueezesNoButton()
             // Nor does the word leave room for more than a hidden button and the word itself.
             const int word = more->fontMetrics().horizontalAdvance(more->text()) * 2;
             const int unused = bar->width() - used - more->width();
-            QVERIFY2(unused < widestHidden + word, qPrintable(QStringLiteral("%1 px unused %2").arg(unused).arg(at)));
+            QVERIFY2(unused < widestHidden + word,
+                     qPrintable(QStringLiteral("%1 px unused %2").arg(unused).arg(at)));
         }
     }
     QVERIFY(overflowing > 100);
     // Beside the wide "Als Bild speichern" the word costs no button; among the icons it would.
-    QVERIFY2(worded > 20 && worded < overflowing, qPrintable(QStringLiteral("%1 of %2").arg(worded).arg(overflowing)));
+    QVERIFY2(worded > 20 && worded < overflowing,
+             qPrintable(QStringLiteral("%1 of %2").arg(worded).arg(overflowing)));
 }
 
 void TestUtilsGui::overflowWordAsLargeAsTheLabels_data()
@@ -630,7 +667,9 @@ void TestUtilsGui::overflowWordAsLargeAsTheLabels()
     const QFontInfo word(more->font());
     const QFontInfo labels(label->font());
     QVERIFY2(word.pixelSize() == labels.pixelSize(),
-             qPrintable(QStringLiteral("\"More\" %1 px, the labels %2 px").arg(word.pixelSize()).arg(labels.pixelSize())));
+             qPrintable(QStringLiteral("\"More\" %1 px, the labels %2 px")
+                            .arg(word.pixelSize())
+                            .arg(labels.pixelSize())));
     // Its word still fits beside the icon.
     QVERIFY(more->width() >= bar->iconSize().width() + more->fontMetrics().horizontalAdvance(more->text()));
     theme->setDarkTheme(false);

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -22,8 +24,8 @@ private slots:
     void pictureAtLogicalSize();
     void narrowRow_data();
     void narrowRow();
-    void longWordsWrapInsideTheCard_data();
-    void longWordsWrapInsideTheCard();
+    void longWordsStayInsideTheCard_data();
+    void longWordsStayInsideTheCard();
     void longTitleShowsEveryLine_data();
     void longTitleShowsEveryLine();
     void longWordStaysWhole_data();
@@ -168,7 +170,7 @@ void TestCardWidget::narrowRow()
     }
 }
 
-void TestCardWidget::longWordsWrapInsideTheCard_data()
+void TestCardWidget::longWordsStayInsideTheCard_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -179,9 +181,10 @@ void TestCardWidget::longWordsWrapInsideTheCard_data()
     QTest::newRow("plain words") << QStringLiteral("Coccyx, Pelvis minor zone: 0%") << 560;
 }
 
-// A word wider than its card wraps inside the card instead of widening it: a row of five
-// cards fits its width, and each card's text shows every line.
-void TestCardWidget::longWordsWrapInsideTheCard()
+// A word wider than its card takes a smaller font, or is cut short with "…", instead of widening
+// the card or being split: a row of five cards fits its width, and each card's text shows every
+// line.
+void TestCardWidget::longWordsStayInsideTheCard()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -224,6 +227,19 @@ void TestCardWidget::longWordsWrapInsideTheCard()
                 if (qGray(drawn.pixel(x, y)) < 160)
                     ++(x < drawn.width() / 2 ? left : right);
         QVERIFY(left > 0 && right > 0);
+        // Whole words on every line, or a word cut short with "…" and the whole text in the tool tip.
+        QTextDocument plain;
+        plain.setHtml(text);
+        const QString whole = plain.toPlainText();
+        const QStringList words = whole.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        bool shortened = false;
+        for (const QString &line : card->shownTextLines()) {
+            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                shortened = shortened || word.endsWith(QChar(0x2026));
+                QVERIFY2(words.contains(word) || word.endsWith(QChar(0x2026)), qPrintable(line));
+            }
+        }
+        QCOMPARE(label->toolTip(), shortened ? whole : QString());
     }
 }
 

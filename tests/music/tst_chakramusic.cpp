@@ -60,8 +60,8 @@ private slots:
     void mp3File();
     void jobOnItsOwnThread();
     void jobFailureComesBackAsText();
-    void jobCancelledRemovesTheFile_data();
-    void jobCancelledRemovesTheFile();
+    void jobCancelledKeepsWhatWasWritten_data();
+    void jobCancelledKeepsWhatWasWritten();
 
 private:
     // Writes a 44,100 Hz 16-bit sample whose value at frame i and channel c is f(i, c).
@@ -450,6 +450,11 @@ void TestChakraMusic::sampleFailures_data()
     const QString missing = m_dir.filePath(QStringLiteral("missing.wav"));
     QTest::newRow("missing")
         << missing << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing);
+    // The name comes back as the user wrote it, in any script.
+    const QString missingNamed = m_dir.filePath(QStringLiteral("Звук ψ 音.wav"));
+    QTest::newRow("missing, a name beyond Latin-1")
+        << missingNamed
+        << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missingNamed);
     const QString noChannels
         = makeSample(QStringLiteral("nochannels.wav"), 0, 0, [](int, int) { return 0.0f; });
     QTest::newRow("no channels") << noChannels
@@ -627,6 +632,13 @@ void TestChakraMusic::unwritableOutputReported()
              QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(output));
     QVERIFY(!spy.contains(QVariantList { 100 }));
 
+    const QString named = m_dir.filePath(QStringLiteral("нет/папки/музыка.mp3"));
+    music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, named, true);
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 2);
+    QCOMPARE(m_dialogs->handler->messageRequests.last().text,
+             QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(named));
+    m_dialogs->handler->messageRequests.removeLast();
+
     // A device that takes no bytes fails while the music is written.
     music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, QStringLiteral("/dev/full"), true);
     QCOMPARE(m_dialogs->handler->messageRequests.size(), 2);
@@ -701,21 +713,23 @@ void TestChakraMusic::jobFailureComesBackAsText()
     QSignalSpy finished(&job, &ChakraMusicJob::finished);
     job.start();
     QVERIFY(finished.wait(60000));
-    // No dialog from the job's thread; the text comes back with finished(), the file goes.
+    // No dialog from the job's thread; the text comes back with finished(). The file stays with
+    // what was written: the header of a piece without music.
     QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
     QCOMPARE(finished.first().at(0).toBool(), false);
-    QVERIFY(!finished.first().at(1).toString().isEmpty());
-    QVERIFY(!QFile::exists(output));
+    QCOMPARE(finished.first().at(1).toString(),
+             QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(params[2].sampleFile));
+    QCOMPARE(QFileInfo(output).size(), 44);
 }
 
-void TestChakraMusic::jobCancelledRemovesTheFile_data()
+void TestChakraMusic::jobCancelledKeepsWhatWasWritten_data()
 {
     QTest::addColumn<bool>("destroy");
     QTest::newRow("cancel") << false;
     QTest::newRow("destroyed while running") << true;
 }
 
-void TestChakraMusic::jobCancelledRemovesTheFile()
+void TestChakraMusic::jobCancelledKeepsWhatWasWritten()
 {
     QFETCH(bool, destroy);
     const QString output = m_dir.filePath(QStringLiteral("cancelled.mp3"));
@@ -733,7 +747,8 @@ void TestChakraMusic::jobCancelledRemovesTheFile()
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.first(), (QVariantList { false, QString() }));
     }
-    QVERIFY(!QFile::exists(output));
+    // The music made until the cancel stays, closed as a whole file.
+    QVERIFY2(QFileInfo(output).size() > 0, qPrintable(QString::number(QFileInfo(output).size())));
     QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
     QVERIFY(!progress.contains(QVariantList { 100 }));
 }

@@ -3,6 +3,7 @@
 // by the server's report download, and a failed load that leaves the shown scan alone.
 
 #include "analysisparams.h"
+#include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "aurawidget.h"
 #include "buttontextelider.h"
@@ -53,6 +54,7 @@
 #include "testhttpserver.h"
 #include "thememanager.h"
 #include "trackerwidget.h"
+#include "translatedtables.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 #include "utils.h"
@@ -67,12 +69,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -124,6 +128,9 @@ private slots:
     void summaryRowsShareTheirWidth();
     void summaryFitsANarrowView_data();
     void summaryFitsANarrowView();
+    void summaryWordsStayWhole_data();
+    void summaryWordsStayWhole();
+    void chakraCardFollowsTheView();
     void pageTextsInANarrowWindow_data();
     void pageTextsInANarrowWindow();
     void productsFromTheServer();
@@ -133,6 +140,8 @@ private slots:
     void informationPopups();
     void sphereAndTypeDescriptions();
     void offlineThenOnline();
+    void offlineScanKeepsThePalette_data();
+    void offlineScanKeepsThePalette();
     void offlineReportAfterAnOnlineScan();
     void fingerWithoutRecordOpensNothing();
     void chakraDynamics();
@@ -140,7 +149,7 @@ private slots:
     void failedLoadKeepsTheShownScan();
     void conclusionsReport_data();
     void conclusionsReport();
-    void shareTitlesLeaveOutThePerson();
+    void shareTitlesNameTheScan();
     void parameterExport_data();
     void parameterExport();
     void pagePictures_data();
@@ -789,6 +798,187 @@ void TestEnergyWindow::summaryFitsANarrowView()
     }
 }
 
+namespace {
+
+// Where a shown line ends inside a word of the whole text: between two letters or digits of one
+// script, or before a mark that never starts a line (a colon after its word).
+bool breaksInsideAWord(const QString &whole, int at)
+{
+    if (at <= 0 || at >= whole.size())
+        return false;
+    const QChar before = whole.at(at - 1);
+    const QChar after = whole.at(at);
+    if (before.isSpace() || after.isSpace())
+        return false;
+    if (QStringLiteral(":;,.!?%)\uff1a\uff0c\u3002\u3001\uff09").contains(after))
+        return true;
+    return before.isLetterOrNumber() && after.isLetterOrNumber() && before.script() == after.script();
+}
+
+// Checks the lines a card shows against its whole text: each line is the next piece of the text,
+// or that piece cut short with "…" while the tool tip holds the whole text.
+QString wordCheck(const QStringList &lines, const QString &whole, const QString &tip)
+{
+    int at = 0;
+    for (const QString &line : lines) {
+        while (at < whole.size() && whole.at(at).isSpace())
+            ++at;
+        if (line.endsWith(QChar(0x2026))) {
+            if (tip != whole)
+                return QStringLiteral("\"%1\" cut short without the whole text in the tool tip").arg(line);
+            const QString kept = line.chopped(1);
+            if (whole.mid(at, kept.size()) != kept)
+                return QStringLiteral("\"%1\" is not the next piece of \"%2\"").arg(line, whole);
+            while (at < whole.size() && !whole.at(at).isSpace())
+                ++at;
+            continue;
+        }
+        if (whole.mid(at, line.size()) != line)
+            return QStringLiteral("\"%1\" is not the next piece of \"%2\"").arg(line, whole);
+        at += line.size();
+        if (breaksInsideAWord(whole, at))
+            return QStringLiteral("\"%1\" ends inside a word of \"%2\"").arg(line, whole);
+    }
+    return QString();
+}
+
+// A line the label cannot hold even in its smallest font (three fifths of its own): one that runs
+// past the card's edge.
+QString widthCheck(const QStringList &lines, const QLabel *label)
+{
+    QFont smallest = label->font();
+    if (smallest.pixelSize() > 0)
+        smallest.setPixelSize(qMax(1, smallest.pixelSize() * 3 / 5));
+    else
+        smallest.setPointSizeF(smallest.pointSizeF() * 3 / 5);
+    const QFontMetrics metrics(smallest);
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    for (const QString &line : lines)
+        if (metrics.horizontalAdvance(line) > room)
+            return QStringLiteral("\"%1\" is wider than its %2 px").arg(line).arg(room);
+    return QString();
+}
+
+} // namespace
+
+void TestEnergyWindow::summaryWordsStayWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    // The window beside the main window's lists in a main window of 1000 × 700 pixels.
+    for (const char *code : { "ru", "es", "de", "cn" })
+        QTest::newRow(code) << QString::fromLatin1(code) << 640;
+    QTest::newRow("ru, narrower") << QStringLiteral("ru") << 520;
+}
+
+// In each language the summary's cards break their lines between words only; a word too wide for
+// its card even in the smaller font is cut short with "…", its whole text in the tool tip.
+void TestEnergyWindow::summaryWordsStayWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto english = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        AnalysisZonesList::instance()->loadItems();
+        TranslatedTables::rebuild();
+    });
+    AnalysisZonesList::instance()->loadItems();
+    TranslatedTables::rebuild();
+
+    QWidget host;
+    auto *window = new EnergyWindow(&host);
+    QVERIFY(window->openFile(m_scans[1].path, m_scans[1].id, 1));
+    host.resize(width, 700);
+    window->setGeometry(0, 0, width, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("SummaryScrollArea"));
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    // A picture of the cards for a person to look at.
+    const QString pictures
+        = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
+    QDir().mkpath(pictures);
+    QVERIFY(
+        window->grab().save(pictures + QStringLiteral("/summary-words-%1-%2.png").arg(language).arg(width)));
+    int lines = 0;
+    for (CardWidget *card : window->summaryCards()) {
+        if (card->isHidden())
+            continue;
+        QLabel *title = nullptr;
+        QLabel *text = nullptr;
+        for (QLabel *label : card->findChildren<QLabel *>()) {
+            if (!title && label->text() == card->title())
+                title = label;
+            else if (!text && !card->text().isEmpty() && label->text() == card->text())
+                text = label;
+        }
+        QVERIFY(title);
+        QString problem = wordCheck(card->shownTitleLines(), card->title(), title->toolTip());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = widthCheck(card->shownTitleLines(), title);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        lines += card->shownTitleLines().size();
+        if (!text)
+            continue;
+        QTextDocument document;
+        document.setHtml(card->text());
+        problem = wordCheck(card->shownTextLines(), document.toPlainText(), text->toolTip());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = widthCheck(card->shownTextLines(), text);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        lines += card->shownTextLines().size();
+    }
+    QVERIFY(lines > 9);
+}
+
+// The chakra card names and shows the chart as its page does, whichever view the user picks.
+void TestEnergyWindow::chakraCardFollowsTheView()
+{
+    AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    CardWidget *card = window.summaryCards().at(2);
+    auto *picture = card->findChild<SimpleImagePanel *>();
+    QVERIFY(picture);
+    const auto chartPicture = [&window] {
+        return window.findChild<ChakraWidget *>()
+            ->getAsPicture(QSize(512, 512), window.devicePixelRatioF(), false, false)
+            .toImage();
+    };
+    const auto cardMatchesTheChart = [&] {
+        const QImage shown = picture->picture().toImage();
+        const QImage expected
+            = chartPicture().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return shown.convertToFormat(QImage::Format_ARGB32)
+            == expected.convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(ui->actionChakras->text(), QStringLiteral("Nervous centers"));
+    QCOMPARE(card->title(), QStringLiteral("Nervous centers"));
+    QVERIFY(cardMatchesTheChart());
+    const QImage centres = picture->picture().toImage();
+
+    ui->actionChakras->trigger();
+    QTest::mouseClick(ui->ChakraOnlyCentersButton, Qt::LeftButton);
+    QCOMPARE(ui->actionChakras->text(), QStringLiteral("Chakras"));
+    QCOMPARE(card->title(), QStringLiteral("Chakras"));
+    QVERIFY(picture->picture().toImage() != centres);
+    QVERIFY(cardMatchesTheChart());
+
+    QTest::mouseClick(ui->ChakraSimpleViewButton, Qt::LeftButton);
+    QVERIFY(cardMatchesTheChart());
+    QTest::mouseClick(ui->ChakraOnlyCentersButton, Qt::LeftButton);
+    QCOMPARE(card->title(), QStringLiteral("Nervous centers"));
+    QVERIFY(cardMatchesTheChart());
+}
+
 void TestEnergyWindow::pageTextsInANarrowWindow_data()
 {
     QTest::addColumn<QString>("page");
@@ -1141,6 +1331,47 @@ void TestEnergyWindow::offlineThenOnline()
     QCOMPARE(window.fingersGrid()->getPanels().size(), 10);
 }
 
+void TestEnergyWindow::offlineScanKeepsThePalette_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("palette");
+    QTest::newRow("original image") << QStringLiteral("ShowOriginalImageButton") << int(PALETTE_GREY);
+    QTest::newRow("energy palette") << QStringLiteral("ShowOldPaletteButton") << int(PALETTE_OLD);
+    QTest::newRow("contrast palette") << QStringLiteral("ShowNewPaletteButton") << int(PALETTE_NEW);
+}
+
+// The user picks a palette, then the window shows an offline scan (its own grid) and a computed
+// one: the pictures keep the chosen palette throughout, and closing stores that choice.
+void TestEnergyWindow::offlineScanKeepsThePalette()
+{
+    QFETCH(QString, button);
+    QFETCH(int, palette);
+    {
+        EnergyWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *switchButton = window.findChild<QToolButton *>(button);
+        QVERIFY(switchButton);
+        window.form()->actionFingers->trigger();
+        QTest::mouseClick(switchButton, Qt::LeftButton);
+        QVERIFY(switchButton->isChecked());
+
+        QVERIFY(window.openFile(m_scans[5].path));
+        QVERIFY(window.fingersGrid()->count() > 0);
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), palette);
+        QVERIFY(switchButton->isChecked());
+
+        QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), palette);
+        QVERIFY(window.openFile(m_scans[5].path));
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), palette);
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/palette"), -1), palette);
+}
+
 // The window shows an offline scan after a computed one: its Report opens for the offline
 // scan's person, without the pictures the charts still hold of the scan before.
 void TestEnergyWindow::offlineReportAfterAnOnlineScan()
@@ -1395,24 +1626,26 @@ void TestEnergyWindow::conclusionsReport()
     QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
 
-void TestEnergyWindow::shareTitlesLeaveOutThePerson()
+void TestEnergyWindow::shareTitlesNameTheScan()
 {
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    // The shared title is the name its saved files get: the scan time, the person and the page.
+    const QString stem
+        = window.document()->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"))
+        + QStringLiteral(" - Anna ");
     QString name;
     QString picture;
     QString text = QStringLiteral("x");
     window.getChakraShareContent(name, picture, text);
     QVERIFY(text.isEmpty());
-    QVERIFY(name.endsWith(QStringLiteral(" (chakras)")));
-    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    QCOMPARE(name, stem + QStringLiteral("(chakras)"));
     QImage image;
     QVERIFY(image.loadFromData(QByteArray::fromBase64(picture.toLatin1()), "PNG"));
     window.getAuraShareContent(name, picture, text);
-    QVERIFY(name.endsWith(QStringLiteral(" (energy field)")));
-    QVERIFY(!name.contains(QStringLiteral("Anna")));
+    QCOMPARE(name, stem + QStringLiteral("(energy field)"));
     window.getAnalysisShareContent(name, picture, text);
-    QVERIFY(name.endsWith(QStringLiteral(" (energy scan analysis)")));
+    QCOMPARE(name, stem + QStringLiteral("(energy scan analysis)"));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "analysiszoneslist.h"
 #include "appconfig.h"
+#include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "colorcontrast.h"
 #include "directionisolates.h"
@@ -160,8 +161,8 @@ void TestEnergyWindowForm::actions_data()
         { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
         { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
         { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
-        // The partner page reads like the first; its own key tells the two apart in the settings.
-        { "actionProducts2", "products2", "Products", "Products", "cart.svg", "Products2Tab" },
+        // The partner page reads like the first and shares its key: one tab in the settings.
+        { "actionProducts2", "products", "Products", "Products", "cart.svg", "Products2Tab" },
         { "actionFingers", "fingers", "Fingers", "Fingers", "one_finger.svg", "FingersTab" },
         { "actionConclusions", "", "Report", "", "printer.svg", "" },
         { "actionExportParameters", "", "Export", "Export", "file-delimited.svg", "" },
@@ -325,12 +326,13 @@ void TestEnergyWindowForm::freshWindow()
     QCOMPARE(std::get<2>(tabs.first()), QStringLiteral("lifestyle"));
     QCOMPARE(std::get<0>(tabs.at(13)), QStringLiteral("Products"));
     QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Products"));
-    // Both product pages carry the same name; their keys differ.
+    // Both product pages carry the same name and the same key.
     QStringList names;
     for (const EnergyWindow::TabAction &tab : tabs)
         names.append(std::get<0>(tab));
     QCOMPARE(names.count(QStringLiteral("Products")), 2);
-    QVERIFY(std::get<2>(tabs.at(13)) != std::get<2>(tabs.at(14)));
+    QCOMPARE(std::get<2>(tabs.at(13)), QStringLiteral("products"));
+    QCOMPARE(std::get<2>(tabs.at(14)), QStringLiteral("products"));
     QCOMPARE(window.summaryCards().size(), 9);
     QVERIFY(window.getToolbarWidget() == ui->mainToolBar);
     QVERIFY(window.meridianPictures()->count() == 12);
@@ -408,15 +410,22 @@ void TestEnergyWindowForm::storedTabOrder()
                               { { QStringLiteral("chakras"), true },
                                 { QStringLiteral("lifestyle"), false },
                                 { QStringLiteral("unknown"), true },
-                                { QStringLiteral("products2"), false } });
+                                { QStringLiteral("products"), false },
+                                { QStringLiteral("fingers"), true } });
     EnergyWindow window;
     const QList<QAction *> actions = window.form()->mainToolBar->actions();
     QCOMPARE(actions.at(0), window.form()->actionSummary);
     QCOMPARE(actions.at(1), window.form()->actionChakras);
     QVERIFY(!window.form()->actionLifestyle->isVisible());
     QVERIFY(window.form()->actionLifestyle->property("hidden").toBool());
-    QVERIFY(window.form()->actionProducts2->property("hidden").toBool());
-    QVERIFY(!window.form()->actionProducts->property("hidden").toBool());
+    // The one "products" entry hides both product pages, which stay side by side.
+    for (QAction *products : { window.form()->actionProducts, window.form()->actionProducts2 }) {
+        QVERIFY(!products->isVisible());
+        QVERIFY(products->property("hidden").toBool());
+    }
+    const int first = actions.indexOf(window.form()->actionProducts);
+    QCOMPARE(actions.indexOf(window.form()->actionProducts2), first + 1);
+    QCOMPARE(actions.indexOf(window.form()->actionFingers), first + 2);
     QCOMPARE(window.form()->stackedWidget->currentWidget(), window.form()->SummaryTab);
 }
 
@@ -450,6 +459,11 @@ void TestEnergyWindowForm::viewSettings()
         for (FingerPanel *panel : window.fingersGrid()->getPanels())
             QCOMPARE(panel->showImagePalette(), shown);
         QCOMPARE(int(window.auraWidget()->imagePalette()), shown);
+        // The energy field's details show its pictures in the same palette from the start.
+        auto *details = window.findChild<AuraDetailsWidget *>();
+        QVERIFY(details);
+        QVERIFY(details->fingerPanel());
+        QCOMPARE(details->fingerPanel()->showImagePalette(), shown);
         QCOMPARE(ui->DiagramStack->currentWidget(), areaOn ? ui->AreaDiagramPage : ui->EnergyDiagramPage);
         QCOMPARE(ui->OptimalHealthStatusButton->isHidden() == false, areaOn);
         QCOMPARE(ui->ShowHealthStatusButton->isHidden() == false, !areaOn);

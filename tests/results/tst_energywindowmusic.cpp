@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void musicOfTheShownScan();
     void closingWhileMakingMusic();
+    void newScanWhileMakingMusic();
     void nothingWithoutChakras();
     void toolTipIsOneSentence();
 
@@ -131,8 +132,47 @@ void TestEnergyWindowMusic::closingWhileMakingMusic()
     QPointer<EnergyWindow> watched(window.release());
     QVERIFY(watched->close());
     QTRY_VERIFY(watched.isNull());
-    // The unfinished file is gone; nothing is reported.
-    QVERIFY(!QFile::exists(path));
+    // The music made until then stays; nothing is reported.
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(seam->handler->messageRequests.isEmpty());
+    QCoreApplication::processEvents();
+}
+
+void TestEnergyWindowMusic::newScanWhileMakingMusic()
+{
+    auto window = std::make_unique<EnergyWindow>();
+    QVERIFY(window->openFile(m_scan));
+    window->show();
+    auto seam = ScriptedDialogHandler::install();
+    const QString before = m_dir.filePath(QStringLiteral("before.mp3"));
+    const QString after = m_dir.filePath(QStringLiteral("after.mp3"));
+    seam->handler->answerFile(before);
+    seam->handler->answerFile(after);
+    QToolButton *button = window->form()->CreateMusicButton;
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!window->waitingOverlay()->isHidden());
+
+    // The viewer hands over the next scan while the music is made: its page is free.
+    QVERIFY(window->openFile(m_scan));
+    QVERIFY(button->isEnabled());
+    QVERIFY(window->waitingOverlay()->isHidden());
+    // The music of the scan before goes on to its file without showing itself again.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(before).size() > 0, 120000);
+    QVERIFY(window->waitingOverlay()->isHidden());
+    QVERIFY(button->isEnabled());
+
+    // The button makes the music of the scan now shown.
+    button->click();
+    QCOMPARE(seam->handler->fileRequests.size(), 2);
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!window->waitingOverlay()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(after).size() > 0, 120000);
+
+    // Closing the window ends both; each file keeps what was written.
+    window.reset();
+    QVERIFY(QFileInfo(before).size() > 0);
+    QVERIFY(QFileInfo(after).size() > 0);
     QVERIFY(seam->handler->messageRequests.isEmpty());
     QCoreApplication::processEvents();
 }

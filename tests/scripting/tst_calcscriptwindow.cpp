@@ -38,6 +38,7 @@ private slots:
     void scanSlotsSkipFilesThatDoNotLoad();
     void runWritesErrorsAndNothingElse();
     void runAllGoesThroughEveryScan();
+    void runAllGoesOnAfterAStoppedScan();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
     void loggedTextShownAsText_data();
@@ -291,6 +292,22 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     QVERIFY(w->grab().save(pictures + QStringLiteral("/calcscriptwindow.png")));
 }
 
+void TestCalcScriptWindow::runAllGoesOnAfterAStoppedScan()
+{
+    auto w = window(m_fullScans);
+    w->setTimeLimitMs(300);
+    w->editor()->setPlainText(QStringLiteral(
+        "console.log(lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') while (true) { }"));
+    w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+    const QStringList lines = w->outputText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(1), QStringLiteral("Anna"));
+    QCOMPARE(lines.at(3), QStringLiteral("Boris"));
+    QCOMPARE(lines.at(4), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
+    QVERIFY(lines.at(5).startsWith(QStringLiteral("Results for ")));
+    QCOMPARE(lines.at(6), QStringLiteral("Clara"));
+}
+
 void TestCalcScriptWindow::endlessScriptIsStopped_data()
 {
     QTest::addColumn<QString>("action");
@@ -310,8 +327,10 @@ void TestCalcScriptWindow::endlessScriptIsStopped()
     w->findChild<QAction *>(action)->trigger();
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
-    // Run all stops at the first scan instead of waiting out the limit for each.
-    QCOMPARE(lines.count(QStringLiteral("begin")), 1);
+    // Run all goes on with the next scan after one that ran out of time: each one is stopped.
+    const int runs = action == QLatin1String("actionRun") ? 1 : m_fullScans.size();
+    QCOMPARE(lines.count(QStringLiteral("begin")), runs);
+    QCOMPARE(lines.count(QStringLiteral("The script was stopped: it ran longer than 1 second(s).")), runs);
     // The script is still there, unsaved, and the engine runs the next script.
     QCOMPARE(w->editor()->toPlainText(), script);
     QVERIFY(w->editor()->document()->isModified());
