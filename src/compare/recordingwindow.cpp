@@ -62,6 +62,12 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
         ui->actionCloud = nullptr;
     }
 
+    // Only the form's own actions wait for a load: the plot stack's show/hide actions of the
+    // "View" menu work from the start.
+    const QList<QAction *> formActions = findChildren<QAction *>();
+    for (QAction *action : formActions)
+        action->setEnabled(false);
+
     plots = new MultiPlotWidget(this);
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
@@ -69,9 +75,6 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
     ui->verticalLayout->addWidget(plots);
 
-    const QList<QAction *> all = findChildren<QAction *>();
-    for (QAction *action : all)
-        action->setEnabled(false);
     for (QAction *action :
          { ui->actionZoomIn, ui->actionZoomOut, ui->actionZoomInVertical, ui->actionZoomOutVertical })
         action->setEnabled(true);

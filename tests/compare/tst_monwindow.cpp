@@ -3,6 +3,7 @@
 // selected block, "Save selected", the table export, the video button, and a failed save that
 // keeps the window open.
 
+#include "../support/viewmenuclicks.h"
 #include "appconfig.h"
 #include "appfolders.h"
 #include "customprintpreviewdialog.h"
@@ -50,6 +51,8 @@ private slots:
     void construction();
     void loading();
     void navigation();
+    void viewMenu_data();
+    void viewMenu();
     void dataText_data();
     void dataText();
     void dataTextOfTheWindow();
@@ -251,6 +254,34 @@ void TestMonWindow::navigation()
     QVERIFY(w.loadFile(small.get()));
     QTRY_COMPARE(bar->maximum(), 0);
     QVERIFY(!action(w, "actionNext")->isEnabled());
+}
+
+void TestMonWindow::viewMenu_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("before a load") << false;
+    QTest::newRow("after a load") << true;
+}
+
+// Before a load only the zoom actions, "Cloud" and "View" work; the "View" menu switches each of
+// the five plots, before and after a load.
+void TestMonWindow::viewMenu()
+{
+    QFETCH(bool, loaded);
+    EnvironmentRecording r;
+    r.count = 120;
+    auto file = recording(r, QStringLiteral("view"));
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (loaded)
+        QVERIFY(w.loadFile(file.get()));
+    const QList<QAction *> entries = w.plots->getSelectPlotsMenu()->actions();
+    QCOMPARE(entries.size(), 5);
+    for (QAction *entry : entries)
+        QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+    checkViewMenuSwitchesPlots(w.plots);
 }
 
 void TestMonWindow::dataText_data()
