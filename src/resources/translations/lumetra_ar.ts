@@ -5474,6 +5474,93 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>حفظ كصورة</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>تحرير العلامات</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>طباعة الكل</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>تكبير مقياس X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>تصغير مقياس X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>إلى البداية</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>إلى النهاية</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>حفظ المحدد</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>حفظ المحدد في ملف جديد</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>تكبير مقياس Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>تصغير مقياس Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>طباعة المحدد</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5465,6 +5465,93 @@ PNG slike (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Sačuvaj kao sliku</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Izmijeni oznake</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Štampaj sve</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Uvećaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povećaj razmjeru X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Umanji</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Smanji razmjeru X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na početak</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na kraj</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prethodno</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sljedeće</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvezi</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Sačuvaj odabrano</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Sačuvaj odabrano u novu datoteku</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povećaj razmjeru Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Smanji razmjeru Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Štampaj odabrano</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5459,6 +5459,93 @@ PNG 图像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存为图片</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>编辑标签</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>全部打印</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>增大 X 轴比例</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>减小 X 轴比例</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>到开头</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>到结尾</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>保存所选内容</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>将所选内容保存到新文件</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>增大 Y 轴比例</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>减小 Y 轴比例</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>打印所选内容</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

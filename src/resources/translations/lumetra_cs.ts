@@ -5465,6 +5465,93 @@ Obrázky PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Uložit jako obrázek</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Upravit štítky</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tisknout vše</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Přiblížit</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Zvětšit měřítko X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmenšit měřítko X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začátek</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Předchozí</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Uložit vybrané</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Uložit vybrané do nového souboru</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Zvětšit měřítko Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmenšit měřítko Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Tisknout vybrané</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ PNG-Dateien (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Marken bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Alles drucken</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X-Skala vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X-Skala verkleinern</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Auswahl speichern</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Auswahl in neuer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y-Skala vergrößern</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y-Skala verkleinern</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Auswahl drucken</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

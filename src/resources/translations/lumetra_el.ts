@@ -5462,6 +5462,93 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Επεξεργασία ετικετών</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Αποκοπή</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Εκτύπωση όλων</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Αύξηση κλίμακας X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Σμίκρυνση</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Μείωση κλίμακας X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Στην αρχή</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Στο τέλος</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Προηγούμενο</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Αποθήκευση επιλογής</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Αποθήκευση επιλογής σε νέο αρχείο</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Αύξηση κλίμακας Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Μείωση κλίμακας Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Εκτύπωση επιλογής</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ Imágenes PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editar etiquetas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumentar escala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Reducir escala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Al principio</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Al final</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Guardar selección</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Guardar la selección en un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumentar escala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Reducir escala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimir selección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ Images PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Enregistrer comme image</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Modifier les étiquettes</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Agrandir l&apos;échelle X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Réduire l&apos;échelle X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Enregistrer la sélection</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Enregistrer la sélection dans un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Agrandir l&apos;échelle Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Réduire l&apos;échelle Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

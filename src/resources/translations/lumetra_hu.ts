@@ -5459,6 +5459,93 @@ PNG-képek (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Mentés képként</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Címkék szerkesztése</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kivágás</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Összes nyomtatása</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X skála növelése</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X skála csökkentése</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Az elejére</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>A végére</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Kijelöltek mentése</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Kijelöltek mentése új fájlba</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y skála növelése</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y skála csökkentése</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Kijelöltek nyomtatása</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ File PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salva come immagine</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Modifica le etichette</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumenta la scala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Riduci la scala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>All&apos;inizio</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Alla fine</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Salva la selezione</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Salva la selezione in un nuovo file</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumenta la scala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Riduci la scala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Stampa la selezione</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

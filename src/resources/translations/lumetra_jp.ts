@@ -5459,6 +5459,93 @@ PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>画像として保存</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>ラベルの編集</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X 軸の目盛りを拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X 軸の目盛りを縮小</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>先頭へ</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>末尾へ</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>選択範囲を保存</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>選択範囲を新しいファイルに保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y 軸の目盛りを拡大</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y 軸の目盛りを縮小</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>選択範囲を印刷</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

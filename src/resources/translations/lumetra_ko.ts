@@ -5459,6 +5459,93 @@ PNG 이미지 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>그림으로 저장</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>레이블 편집</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>모두 인쇄</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X축 배율 늘리기</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X축 배율 줄이기</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>처음으로</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>끝으로</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>선택 항목 저장</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>선택 항목을 새 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y축 배율 늘리기</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y축 배율 줄이기</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>선택 항목 인쇄</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ PNG-bestanden (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Labels bewerken</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Alles afdrukken</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X-schaal vergroten</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X-schaal verkleinen</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Naar begin</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Naar einde</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Selectie opslaan</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Selectie opslaan in nieuw bestand</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y-schaal vergroten</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y-schaal verkleinen</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Selectie afdrukken</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

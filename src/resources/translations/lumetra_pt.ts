@@ -5462,6 +5462,93 @@ Imagens PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagem</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editar etiquetas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir tudo</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumentar a escala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Diminuir a escala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Para o início</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Para o fim</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Guardar seleção</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Guardar a seleção num novo ficheiro</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumentar a escala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Diminuir a escala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimir seleção</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5465,6 +5465,93 @@ Fișiere PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salvează ca imagine</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editează etichetele</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taie</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tipărește tot</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Mărește</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Mărește scara X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Micșorează</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Micșorează scara X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>La început</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>La sfârșit</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Următor</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Salvează selecția</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Salvează selecția într-un fișier nou</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Mărește scara Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Micșorează scara Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Tipărește selecția</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistici</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

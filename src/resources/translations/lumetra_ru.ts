@@ -5465,6 +5465,93 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сохранить как изображение</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Изменить метки</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Печатать все</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Увеличить масштаб по X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Уменьшить масштаб по X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Сохранить выбранное</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Сохранить выбранное в новый файл</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Увеличить масштаб по Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Уменьшить масштаб по Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Печатать выбранное</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5462,6 +5462,93 @@ PNG-filer (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Spara som bild</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Redigera etiketter</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Skriv ut alla</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Öka X-skalan</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Minska X-skalan</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Till början</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Till slutet</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Spara markerade</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Spara markerade i ny fil</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Öka Y-skalan</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Minska Y-skalan</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Skriv ut markerade</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5468,6 +5468,93 @@ Slike PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Uredi oznake</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Natisni vse</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povečaj merilo X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmanjšaj merilo X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začetek</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Shrani izbrano</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Shrani izbrano v novo datoteko</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povečaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmanjšaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Natisni izbrano</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

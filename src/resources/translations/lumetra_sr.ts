@@ -5465,6 +5465,93 @@ PNG слике (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сачувај као слику</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Измени ознаке</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Исеци</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Штампај све</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увећај</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Повећај размеру X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Умањи</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Смањи размеру X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>На почетак</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>На крај</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Претходно</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следеће</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Извези</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Сачувај изабрано</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Сачувај изабрано у нову датотеку</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Опозови</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Повећај размеру Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Смањи размеру Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Штампај изабрано</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>

@@ -5459,6 +5459,93 @@ PNG 影像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存為圖片</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>編輯標籤</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>全部列印</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>增大 X 軸比例</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>減小 X 軸比例</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>到開頭</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>到結尾</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>儲存所選內容</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>將所選內容儲存到新檔案</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>增大 Y 軸比例</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>減小 Y 軸比例</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>列印所選內容</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
