@@ -49,6 +49,23 @@ const MedFormText MedFormTexts[] = {
     { "actionStatistics", QT_TRANSLATE_NOOP("MedWindow", "Statistics"), nullptr },
 };
 const QString MedMidAreaName = QStringLiteral("plotmids");
+// The texts of the shared recording window, worded in this window's own context.
+[[maybe_unused]] const char *const MedRecordingTexts[] = {
+    QT_TRANSLATE_NOOP("MedWindow", "Print"),
+    QT_TRANSLATE_NOOP("MedWindow", "View"),
+    QT_TRANSLATE_NOOP("MedWindow", "Question"),
+    QT_TRANSLATE_NOOP("MedWindow", "Cut selected ?"),
+    QT_TRANSLATE_NOOP("MedWindow", "Save as picture"),
+    QT_TRANSLATE_NOOP("MedWindow", "PNG files (*.png)"),
+    QT_TRANSLATE_NOOP("MedWindow", "Could not write the file %1."),
+    QT_TRANSLATE_NOOP("MedWindow", "Save As"),
+    QT_TRANSLATE_NOOP("MedWindow", "%1 files (*.kvx);;All Files (*)"),
+    QT_TRANSLATE_NOOP("MedWindow", "Save selected"),
+    QT_TRANSLATE_NOOP("MedWindow", "The file %1 could not be written."),
+    QT_TRANSLATE_NOOP("MedWindow", "The file has been modified.\nDo you want to save your changes?"),
+    QT_TRANSLATE_NOOP("MedWindow",
+                      "The changes could not be saved. The window stays open so that they are not lost."),
+};
 
 // The selected data set of the first plot named saveName that is stored in the scan file (derived
 // ones when stored is false); null when there is none.
@@ -64,7 +81,7 @@ const QVector<LinePlotValue> *medSeries(const MultiPlotWidget *stack, const QStr
 } // namespace
 
 MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
-    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), false)
+    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), false, "MedWindow")
 {
     setObjectName(QStringLiteral("MedWindow"));
     setWindowTitle(QCoreApplication::translate("MedWindow", "[*]"));

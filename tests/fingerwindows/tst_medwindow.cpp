@@ -4,6 +4,7 @@
 // selected block.
 
 #include "appconfig.h"
+#include "contexttranslator.h"
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "fingerscans.h"
@@ -32,17 +33,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// Answers every text with its context in front, so a test sees which context a text came from.
-class ContextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return QStringLiteral("%1|%2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 class TestMedWindow : public QObject
 {
@@ -298,6 +288,13 @@ void TestMedWindow::textsInTheirOwnContext()
     QCOMPARE(a->text(), QStringLiteral("MedWindow|") + text);
     if (!toolTip.isEmpty())
         QCOMPARE(a->toolTip(), QStringLiteral("MedWindow|") + toolTip);
+    // The print and view menu buttons of the shared tool bar too.
+    QStringList buttons;
+    const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    for (QAction *item : actions)
+        if (item->objectName().isEmpty() && !item->isSeparator())
+            buttons.append(item->text());
+    QCOMPARE(buttons, QStringList({ "MedWindow|Print", "MedWindow|View" }));
 }
 
 void TestMedWindow::cutKeepsStoredEntropyForServerAndFile()

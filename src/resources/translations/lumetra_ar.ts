@@ -5559,6 +5559,52 @@ PNG (*.png)</source>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>هل تريد قص المحدد؟</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>ملفات PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل الملف.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5880,6 +5926,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>هل تريد قص المحدد؟</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>ملفات PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل الملف.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
     </message>
 </context>
 <context>
@@ -8060,63 +8152,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>المزيد...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>سؤال</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>هل تريد قص المحدد؟</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>حفظ كصورة</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>ملفات PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>حفظ المحدد</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>تم تعديل الملف.
-هل تريد حفظ التغييرات؟</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
     </message>
 </context>
 <context>

@@ -5550,6 +5550,52 @@ PNG slike (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Štampaj</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Izrezati odabrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG datoteke (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Sačuvaj kao</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5871,6 +5917,52 @@ PNG slike (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Pusti video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Štampaj</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Izrezati odabrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG datoteke (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Sačuvaj kao</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
     </message>
 </context>
 <context>
@@ -8042,63 +8134,6 @@ Slobodno %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Još...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Štampaj</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pitanje</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Izrezati odabrano?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Sačuvaj kao sliku</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG datoteke (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Sačuvaj kao</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Sačuvaj odabrano</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Datoteka je izmijenjena.
-Želite li sačuvati izmjene?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
     </message>
 </context>
 <context>

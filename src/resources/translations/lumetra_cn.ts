@@ -5544,6 +5544,52 @@ PNG 图像 (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪切所选内容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否保存更改？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5865,6 +5911,52 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪切所选内容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否保存更改？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
     </message>
 </context>
 <context>
@@ -8030,63 +8122,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>更多...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>查看</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>询问</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>剪切所选内容？</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存为图片</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 文件 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>保存所选内容</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>文件已修改。
-是否保存更改？</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
     </message>
 </context>
 <context>

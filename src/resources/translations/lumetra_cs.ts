@@ -5550,6 +5550,52 @@ Obrázky PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Dotaz</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Vyjmout vybrané?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Soubory PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Soubor byl změněn.
+Chcete změny uložit?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5871,6 +5917,52 @@ Obrázky PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Přehrát video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Dotaz</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Vyjmout vybrané?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Soubory PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Soubor byl změněn.
+Chcete změny uložit?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
     </message>
 </context>
 <context>
@@ -8042,63 +8134,6 @@ Volné místo %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Další...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Dotaz</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Vyjmout vybrané?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Uložit jako obrázek</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Soubory PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Uložit vybrané</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Soubor byl změněn.
-Chcete změny uložit?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
     </message>
 </context>
 <context>

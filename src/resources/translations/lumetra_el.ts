@@ -5547,6 +5547,52 @@ PNG (*.png)</source>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Αποκοπή της επιλογής;</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Το αρχείο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5868,6 +5914,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>Αναπαραγωγή βίντεο</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Αποκοπή της επιλογής;</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Το αρχείο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
     </message>
 </context>
 <context>
@@ -8036,63 +8128,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Περισσότερα...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Εκτύπωση</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Προβολή</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Ερώτηση</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Αποκοπή της επιλογής;</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Αποθήκευση ως εικόνα</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Αρχεία PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Αποθήκευση επιλογής</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Το αρχείο έχει τροποποιηθεί.
-Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
     </message>
 </context>
 <context>

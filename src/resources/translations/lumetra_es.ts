@@ -5547,6 +5547,52 @@ Imágenes PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>¿Cortar la selección?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5868,6 +5914,52 @@ Imágenes PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Reproducir vídeo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>¿Cortar la selección?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
     </message>
 </context>
 <context>
@@ -8036,63 +8128,6 @@ Espacio libre %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Más...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>¿Cortar la selección?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagen</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Archivos PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Guardar selección</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>El archivo ha sido modificado.
-¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
     </message>
 </context>
 <context>

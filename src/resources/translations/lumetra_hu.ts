@@ -5544,6 +5544,52 @@ PNG-képek (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Kivágja a kijelölt részt?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-fájlok (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>A fájl megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5865,6 +5911,52 @@ PNG-képek (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Videó lejátszása</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Kivágja a kijelölt részt?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-fájlok (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>A fájl megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
     </message>
 </context>
 <context>
@@ -8030,63 +8122,6 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Továbbiak...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Nyomtatás</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Nézet</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Kérdés</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Kivágja a kijelölt részt?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Mentés képként</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG-fájlok (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Mentés másként</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Kijelöltek mentése</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>A fájl megváltozott.
-Menti a módosításokat?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
     </message>
 </context>
 <context>

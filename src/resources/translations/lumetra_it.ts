@@ -5547,6 +5547,52 @@ File PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tagliare la selezione?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Il file è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5868,6 +5914,52 @@ File PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Riproduci video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tagliare la selezione?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Il file è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
     </message>
 </context>
 <context>
@@ -8036,63 +8128,6 @@ Spazio libero %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Altri...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Domanda</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Tagliare la selezione?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salva come immagine</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>File PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Salva la selezione</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Il file è stato modificato.
-Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
     </message>
 </context>
 <context>

@@ -5544,6 +5544,52 @@ PNG 이미지 (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>선택 항목을 잘라내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>파일이 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5865,6 +5911,52 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>동영상 재생</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>선택 항목을 잘라내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>파일이 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
     </message>
 </context>
 <context>
@@ -8030,63 +8122,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>기타...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>인쇄</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>질문</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>선택 항목을 잘라내시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 파일 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>선택 항목 저장</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>파일이 수정되었습니다.
-변경 내용을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
     </message>
 </context>
 <context>

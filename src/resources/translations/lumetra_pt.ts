@@ -5547,6 +5547,52 @@ Imagens PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Cortar a seleção?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>O ficheiro foi modificado.
+Pretende guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5868,6 +5914,52 @@ Imagens PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Reproduzir vídeo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Cortar a seleção?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>O ficheiro foi modificado.
+Pretende guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
     </message>
 </context>
 <context>
@@ -8036,63 +8128,6 @@ Espaço livre %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Mais...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pergunta</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Cortar a seleção?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Guardar seleção</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>O ficheiro foi modificado.
-Pretende guardar as alterações?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
     </message>
 </context>
 <context>

@@ -5550,6 +5550,52 @@ Fișiere PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Întrebare</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tăiați selecția?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fișiere PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Fișierul a fost modificat.
+Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5871,6 +5917,52 @@ Fișiere PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Redă video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Întrebare</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tăiați selecția?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fișiere PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Fișierul a fost modificat.
+Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
     </message>
 </context>
 <context>
@@ -8042,63 +8134,6 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Mai multe...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Tipărește</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Vizualizare</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Întrebare</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Tăiați selecția?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salvează ca imagine</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Fișiere PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salvează ca</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Salvează selecția</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Fișierul a fost modificat.
-Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
     </message>
 </context>
 <context>

@@ -5550,6 +5550,52 @@ PNG (*.png)</source>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Вырезать выбранное?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Файл был изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5871,6 +5917,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>Воспроизвести видео</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Вырезать выбранное?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Файл был изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
     </message>
 </context>
 <context>
@@ -8042,63 +8134,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Другие...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Вопрос</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Вырезать выбранное?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сохранить как изображение</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Файлы PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Сохранить выбранное</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Файл был изменён.
-Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
     </message>
 </context>
 <context>

@@ -5547,6 +5547,52 @@ PNG-filer (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Klipp ut markerade?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-filer (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Det gick inte att skriva filen %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Filen %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Filen har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5868,6 +5914,52 @@ PNG-filer (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Spela upp video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Klipp ut markerade?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-filer (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Det gick inte att skriva filen %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Filen %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Filen har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
     </message>
 </context>
 <context>
@@ -8036,63 +8128,6 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Fler…</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Skriv ut</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visa</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Fråga</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Klipp ut markerade?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Spara som bild</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG-filer (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Det gick inte att skriva filen %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Spara markerade</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Filen har ändrats.
-Vill du spara ändringarna?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
     </message>
 </context>
 <context>

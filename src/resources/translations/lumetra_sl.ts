@@ -5553,6 +5553,52 @@ Slike PNG (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Želite izrezati izbrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5874,6 +5920,52 @@ Slike PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Predvajaj video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Želite izrezati izbrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
     </message>
 </context>
 <context>
@@ -8048,63 +8140,6 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Več ...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Natisni</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Pogled</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Vprašanje</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Želite izrezati izbrano?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Shrani kot sliko</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Datoteke PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Shrani izbrano</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Datoteka je bila spremenjena.
-Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
     </message>
 </context>
 <context>

@@ -5550,6 +5550,52 @@ PNG слике (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Штампај</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Питање</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Исећи изабрано?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG датотеке (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Датотека је измењена.
+Да ли желите да сачувате измене?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5871,6 +5917,52 @@ PNG слике (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Пусти видео</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Штампај</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Питање</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Исећи изабрано?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG датотеке (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Датотека је измењена.
+Да ли желите да сачувате измене?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
     </message>
 </context>
 <context>
@@ -8042,63 +8134,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Још...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Штампај</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Приказ</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Питање</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Исећи изабрано?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сачувај као слику</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG датотеке (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сачувај као</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Сачувај изабрано</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Датотека је измењена.
-Да ли желите да сачувате измене?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
     </message>
 </context>
 <context>

@@ -5544,6 +5544,52 @@ PNG 影像 (*.png)</translation>
         <source>[*]</source>
         <translation>[*]</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪下所選內容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 檔案 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>檔案已修改。
+是否儲存變更？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -5865,6 +5911,52 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>播放影片</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪下所選內容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 檔案 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>檔案已修改。
+是否儲存變更？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
     </message>
 </context>
 <context>
@@ -8030,63 +8122,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>更多...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>檢視</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>詢問</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>剪下所選內容？</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存為圖片</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 檔案 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>儲存所選內容</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>檔案已修改。
-是否儲存變更？</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
     </message>
 </context>
 <context>
