@@ -1,5 +1,7 @@
 #include "energybalanceplot.h"
 
+#include "colorcontrast.h"
+#include "drawingutils.h"
 #include "programcolors.h"
 #include "qplotgradienthistogram.h"
 #include "qplothistogram.h"
@@ -7,9 +9,70 @@
 #include "qplotsymbolicaxis.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The values of one scan among several: the zones under them have all kinds of colours, and the
+// scan's colour on them may not read (orange on the green zone), so each value stands on a plate
+// of the scan's colour. The frame clips its items to the plot area: a value with no room above
+// its bar goes inside the bar's top.
+class PlatedValuesHistogram : public QPlotHistogram
+{
+public:
+    PlatedValuesHistogram(const QString &name, const QColor &color)
+        : QPlotHistogram(name, QPen(color), QBrush(color), QPlotHistogram::AlignAuto)
+    {
+    }
+
+    void draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxis, QPoint axisPositions, QRect area,
+              int sameTypeCount, int sameTypeIndex) override
+    {
+        m_labels.clear();
+        const bool values = needToShowValues();
+        showValues(false);
+        QPlotHistogram::draw(painter, xAxis, yAxis, axisPositions, area, sameTypeCount, sameTypeIndex);
+        showValues(values);
+        if (!values || !xAxis || !yAxis)
+            return;
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QColor plate = m_brush.color();
+        const QColor ink = readableTextColor(plate, {});
+        painter.save();
+        const int categories = xAxis->getMarksNumber();
+        for (int i = 0; i < points().size() && i < categories; ++i) {
+            const PlotValue &v = points()[i];
+            if (std::fabs(v.value - c_NULL_VALUE) <= 1e-12 || v.rect.isNull() || !area.intersects(v.rect))
+                continue;
+            const QString text = getValueStringRepr(v, getValueFormat(), yAxis->getValuePrecision());
+            const QSize size = getFontSize(metrics, text) + QSize(4, 2);
+            const int x = (v.rect.left() + v.rect.right() + 1 - size.width()) / 2;
+            int top = v.rect.top() - 2 - size.height();
+            if (top < area.top())
+                top = v.rect.top() + 2;
+            QRect label(QPoint(x, top), size);
+            label.moveLeft(std::max(area.left(), std::min(label.left(), area.right() + 1 - label.width())));
+            label.moveTop(std::max(area.top(), std::min(label.top(), area.bottom() + 1 - label.height())));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(plate);
+            painter.drawRect(label);
+            painter.setPen(ink);
+            drawCenteredText(painter, label.left() + 2, label.top() + 1, label.width() - 4, text);
+            m_labels.append(label);
+        }
+        painter.restore();
+    }
+
+    const QVector<QRect> &labels() const { return m_labels; }
+
+private:
+    QVector<QRect> m_labels;
+};
+
+} // namespace
 
 EnergyBalancePlot::EnergyBalancePlot(QWidget *parent)
     : QPlotWidget(QString(), parent)
@@ -110,9 +173,12 @@ void EnergyBalancePlot::setTop(double top)
     }
 }
 
-void EnergyBalancePlot::addSeries(const QVector<double> &values, const QColor &color, bool growOnly)
+void EnergyBalancePlot::addSeries(const QVector<double> &values, const QColor &color, bool growOnly,
+                                  bool plated)
 {
-    auto *series = new QPlotHistogram(tr("energy"), QPen(color), QBrush(color), QPlotHistogram::AlignAuto);
+    auto *series = plated
+        ? new PlatedValuesHistogram(tr("energy"), color)
+        : new QPlotHistogram(tr("energy"), QPen(color), QBrush(color), QPlotHistogram::AlignAuto);
     series->setAlwaysAboveValues(true);
     series->showValues(m_showValues);
     series->setValueFormat(QStringLiteral("%.2f"));
@@ -131,14 +197,23 @@ void EnergyBalancePlot::addValues(const QStringList &labels, const QVector<doubl
 {
     removeAllPlots();
     m_categoryAxis->setMarkLabels(labels);
-    addSeries(values, ProgramColors::PLightBlue, false);
+    addSeries(values, ProgramColors::PLightBlue, false, false);
     // New labels may need another room below the bars.
     fullUpdate();
 }
 
 void EnergyBalancePlot::addNewPlot(const QVector<double> &values, const QColor &color)
 {
-    addSeries(values, color, true);
+    addSeries(values, color, true, true);
+}
+
+QVector<QRect> EnergyBalancePlot::valueLabelRects() const
+{
+    QVector<QRect> rects;
+    for (int i = 0; i < getPlotsNumber(); ++i)
+        if (const auto *series = dynamic_cast<const PlatedValuesHistogram *>(getPlot(i)))
+            rects += series->labels();
+    return rects;
 }
 
 void EnergyBalancePlot::addLRValues(const QStringList &labels, const QVector<EnergyBalanceValue> &values)

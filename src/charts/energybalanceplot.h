@@ -8,6 +8,7 @@
 #include "qplotwidget.h"
 
 #include <QColor>
+#include <QRect>
 #include <QStringList>
 #include <QVector>
 
@@ -38,7 +39,12 @@ public:
     void setMarkLabels(const QStringList &labels);
 
     void addValues(const QStringList &labels, const QVector<double> &values);
+    // A further series in its own colour (several scans side by side). Its values, when shown,
+    // stand on small plates of that colour in black or white, whichever reads on it, so they
+    // read on every zone; they stay inside the plot area (at its top edge, inside the bar).
     void addNewPlot(const QVector<double> &values, const QColor &color);
+    // Where the last paint put those plates (in the coordinates it painted in).
+    QVector<QRect> valueLabelRects() const;
     void addLRValues(const QStringList &labels, const QVector<EnergyBalanceValue> &values);
 
     QPlotNumericAxis *energyAxis() const { return m_energyAxis; }
@@ -48,7 +54,7 @@ public:
     static void appendEnergyZones(QPlotNumericAxis *axis, int alpha);
 
 private:
-    void addSeries(const QVector<double> &values, const QColor &color, bool growOnly);
+    void addSeries(const QVector<double> &values, const QColor &color, bool growOnly, bool plated);
     void setTop(double top);
 
     QPlotNumericAxis *m_energyAxis = nullptr;

@@ -48,12 +48,12 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
     stackedWidget->setProperty("class", QStringLiteral("tabarea"));
     layout->addWidget(stackedWidget);
 
-    QWidget *energyPage = addPage("EnergyFieldTab", tr("Energy"), "EnergyHeaderLabel", &energySaveButton,
-                                  "EnergyFieldSaveAsPictureButton");
-    QWidget *comparePage
-        = addPage("CompareTab", tr("Compare"), "label_5", &compareSaveButton, "CompareSaveAsPictureButton");
-    QWidget *chakraPage = addPage("ChakrasFieldTab", tr("Chakras"), "ChakrasHeaderLabel", &chakraSaveButton,
-                                  "ChakraSaveAsPictureButton");
+    QWidget *energyPage = addPage("EnergyFieldTab", "Energy", tr("Energy"), "EnergyHeaderLabel",
+                                  &energySaveButton, "EnergyFieldSaveAsPictureButton");
+    QWidget *comparePage = addPage("CompareTab", "Compare", tr("Compare"), "label_5", &compareSaveButton,
+                                   "CompareSaveAsPictureButton");
+    QWidget *chakraPage = addPage("ChakrasFieldTab", "Chakras", tr("Chakras"), "ChakrasHeaderLabel",
+                                  &chakraSaveButton, "ChakraSaveAsPictureButton");
     energyHeader = energyPage->findChild<QLabel *>(QStringLiteral("EnergyHeaderLabel"));
 
     struct PageAction
@@ -153,14 +153,16 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
 
 BAWindow::~BAWindow() = default;
 
-QWidget *BAWindow::addPage(const char *name, const QString &title, const char *headerName,
-                           QToolButton **saveButton, const char *saveName)
+QWidget *BAWindow::addPage(const char *name, const char *topName, const QString &title,
+                           const char *headerName, QToolButton **saveButton, const char *saveName)
 {
     auto *page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     auto *layout = new QVBoxLayout(page);
     auto *top = new QWidget(page);
+    top->setObjectName(QString::fromLatin1(topName) + QStringLiteral("TopWidget"));
     auto *grid = new QGridLayout(top);
+    grid->setObjectName(QString::fromLatin1(topName) + QStringLiteral("TopLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 20);
     auto *header = new QLabel(title, top);

@@ -61,6 +61,8 @@ private:
     void on_EnergyFieldSaveAsPictureButton_clicked();
     void on_ChakraSaveAsPictureButton_clicked();
     void on_CompareSaveAsPictureButton_clicked();
-    QWidget *addPage(const char *name, const QString &title, const char *headerName, QToolButton **saveButton,
-                     const char *saveName);
+    // A page with its top row ("<topName>TopWidget", grid "<topName>TopLayout"): the header and
+    // the "Save as picture" button.
+    QWidget *addPage(const char *name, const char *topName, const QString &title, const char *headerName,
+                     QToolButton **saveButton, const char *saveName);
 };

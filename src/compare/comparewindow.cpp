@@ -135,6 +135,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     auto *top = new QWidget(this);
     top->setObjectName(QStringLiteral("TopViewWidget"));
     auto *topLayout = new QHBoxLayout(top);
+    topLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->setSpacing(4);
     m_returnButton = compareTopButton(top, "ReturnButton", QT_TR_NOOP("Back"), "arrow-left.svg");
@@ -154,11 +155,18 @@ CompareWindow::CompareWindow(QWidget *parent)
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("VEexpTypesViewWidget"));
-    for (const char *name : { "EnvPage", "EnFieldPage", "AnalysisPage", "OfPage" }) {
+    const std::pair<const char *, const char *> pages[] = { { "EnvPage", "verticalLayout_3" },
+                                                            { "EnFieldPage", "EnFieldPageLayout" },
+                                                            { "AnalysisPage", "AnalysisPageLayout" },
+                                                            { "OfPage", "OfPageLayout" } };
+    for (const auto &names : pages) {
         auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
+        page->setObjectName(QString::fromLatin1(names.first));
         auto *layout = new QVBoxLayout(page);
+        layout->setObjectName(QString::fromLatin1(names.second));
         layout->setContentsMargins(0, 0, 0, 0);
+        if (m_pages->count() == EnvPage)
+            layout->setSpacing(0);
         m_pages->addWidget(page);
     }
     outer->addWidget(m_pages, 1);

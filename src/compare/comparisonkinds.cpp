@@ -149,6 +149,7 @@ OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
     auto *ofBar = new QWidget(ofPage);
     ofBar->setObjectName(QStringLiteral("StatOptionsContainerWidget"));
     auto *ofBarLayout = new QHBoxLayout(ofBar);
+    ofBarLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
     ofBarLayout->setContentsMargins(0, 0, 0, 0);
     m_ofSectorCombo = new QComboBox(ofBar);
     // Room for "Whole image" and the usual sector names; longer ones show in the open list.

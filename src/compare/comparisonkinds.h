@@ -108,6 +108,11 @@ public:
     void clickedOnEnneagram(int index);
     void viewFinger(int fileIndex, FingerType::Type finger, int sector) const;
     void calcNeurodynamic();
+    // Puts the diagram, the caption (when given) and the zone legend named `legendName` into one
+    // column, the holder returned: beside the diagram's legend list when the diagram stands in a
+    // splitter, else in the diagram's place in its parent. A diagram without a parent gives a
+    // hidden holder without a parent, which belongs to the caller.
+    static QWidget *holdDiagram(QWidget *diagram, QLabel *caption, const char *legendName);
     // comparereports.cpp
     void printParameters();
     void report();
@@ -118,9 +123,6 @@ private:
     void buildFingersPage(QWidget *page);
     // The zone colours under the area and energy diagrams.
     static QString diagramZonesLegend();
-    // Puts the diagram, the caption (when given) and the zone legend named `legendName` into one
-    // column beside the diagram's legend list.
-    void holdDiagram(DiagramWidget *diagram, QLabel *caption, const char *legendName);
     void buildNeurodynamicPage(QWidget *page);
     void buildParametersMenu();
     void clearFingerViews();

@@ -53,6 +53,7 @@
 #include "qplotsymbolicaxis.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "simplelabel.h"
 #include "ui_monwindow.h"
 #include "userdata.h"
 #include "utils.h"
@@ -80,12 +81,27 @@
 #include <limits>
 #include <memory>
 
+namespace {
+// A sub-page of the environment page: the view with its legend in a splitter, filling the page.
+QWidget *envSubPage(const char *name, const char *layoutName, QSplitter *content)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    auto *layout = new QVBoxLayout(page);
+    layout->setObjectName(QString::fromLatin1(layoutName));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return page;
+}
+} // namespace
+
 EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *page)
     : ComparisonKind(window)
 {
     auto *bar = new QWidget(page);
     bar->setObjectName(QStringLiteral("EnTopWidget"));
     auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     barLayout->setContentsMargins(0, 0, 0, 4);
     barLayout->setSpacing(4);
     m_plotsButton = compareTopButton(bar, "EnPlotsButton", QT_TRANSLATE_NOOP("CompareWindow", "Plots"),
@@ -111,9 +127,8 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
     m_monWindow = new MonWindow(nullptr, m_window, { 0, 1 });
     adaptRecordingToolBar();
     QSplitter *plotsSplitter = compareSplitter(m_monWindow, LegendWidget::createLegendWidget(&m_plotsLegend));
-    plotsSplitter->setObjectName(QStringLiteral("EnPlotsPage"));
     m_monWindow->plots->setLegendWidget(m_plotsLegend);
-    m_envPages->addWidget(plotsSplitter);
+    m_envPages->addWidget(envSubPage("EnPlotsPage", "EnPlotsLayout", plotsSplitter));
 
     m_chartsPanel = new QWidget;
     m_chartsPanel->setObjectName(QStringLiteral("chartsPanel"));
@@ -124,14 +139,12 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
     for (int j = 0; j < m_monWindow->plots->plotCount(); ++j)
         addBarChartForEnvPlots(m_monWindow->plots->plotInfo(j).title, m_chartsLegend, grid, j);
     QSplitter *chartsSplitter = compareSplitter(m_chartsPanel, chartsLegendHolder);
-    chartsSplitter->setObjectName(QStringLiteral("EnChartsPage"));
-    m_envPages->addWidget(chartsSplitter);
+    m_envPages->addWidget(envSubPage("EnChartsPage", "EnChartsLayout", chartsSplitter));
 
     m_cloudView = new EnvironmentCloudWidget(m_window);
     QSplitter *cloudSplitter = compareSplitter(m_cloudView, LegendWidget::createLegendWidget(&m_cloudLegend));
-    cloudSplitter->setObjectName(QStringLiteral("EnCloudPage"));
     m_cloudView->setLegendWidget(m_cloudLegend);
-    m_envPages->addWidget(cloudSplitter);
+    m_envPages->addWidget(envSubPage("EnCloudPage", "EnCloudLayout", cloudSplitter));
     m_plotsButton->setChecked(true);
 }
 
@@ -166,9 +179,9 @@ void EnvironmentComparison::addBarChartForEnvPlots(const QString &title, LegendW
     auto *cell = new QVBoxLayout;
     cell->setContentsMargins(0, 0, 0, 0);
     cell->setSpacing(4);
-    auto *label = new QLabel(title);
-    QFont font = label->font();
-    font.setPointSize(10);
+    auto *label = new SimpleLabel;
+    label->setText(title);
+    const QFont font = setupFontSize(label, 10);
     label->setFont(font);
     label->setMinimumHeight(QFontMetrics(font).height());
     auto *row = new QHBoxLayout;

@@ -145,6 +145,7 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         auto *pageWidget = new QWidget;
         pageWidget->setObjectName(QString::fromLatin1(tab.page));
         auto *layout = new QVBoxLayout(pageWidget);
+        layout->setObjectName(QString::fromLatin1(tab.page) + QStringLiteral("Layout"));
         layout->setContentsMargins(0, 0, 0, 0);
         m_fieldPages->addWidget(pageWidget);
         auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
@@ -315,18 +316,22 @@ QString FullComparison::diagramZonesLegend()
         .arg(cells);
 }
 
-void FullComparison::holdDiagram(DiagramWidget *diagram, QLabel *caption, const char *legendName)
+QWidget *FullComparison::holdDiagram(QWidget *diagram, QLabel *caption, const char *legendName)
 {
     // The diagram with its captions below it, beside the legend list in the splitter the diagram
-    // was made in.
-    auto *splitter = qobject_cast<QSplitter *>(diagram->parentWidget());
-    auto *holder = new QWidget;
+    // was made in. A diagram made elsewhere keeps its place in its parent (a holder without a
+    // parent would come up as a window of its own).
+    QWidget *parent = diagram->parentWidget();
+    auto *splitter = qobject_cast<QSplitter *>(parent);
+    auto *holder = new QWidget(parent);
     holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (splitter)
         splitter->insertWidget(0, holder);
+    else if (parent && parent->layout())
+        delete parent->layout()->replaceWidget(diagram, holder);
     layout->addWidget(diagram);
     if (caption)
         layout->addWidget(caption);
@@ -336,9 +341,11 @@ void FullComparison::holdDiagram(DiagramWidget *diagram, QLabel *caption, const 
     legend->setAlignment(Qt::AlignCenter);
     legend->setText(diagramZonesLegend());
     layout->addWidget(legend);
-    holder->show();
+    if (parent)
+        holder->show();
     if (splitter)
         splitter->setSizes({ 1000, 200 });
+    return holder;
 }
 
 LegendWidget *FullComparison::tabLegend(const QString &key) const

@@ -17,10 +17,27 @@
 namespace {
 const QString MonRecordSeparator = QStringLiteral("!expdatasplitter!");
 const QString MonVideoExtension = QStringLiteral("mov");
+// The texts of the shared recording window, worded in this window's own context.
+[[maybe_unused]] const char *const MonRecordingTexts[] = {
+    QT_TRANSLATE_NOOP("MonWindow", "Print"),
+    QT_TRANSLATE_NOOP("MonWindow", "View"),
+    QT_TRANSLATE_NOOP("MonWindow", "Question"),
+    QT_TRANSLATE_NOOP("MonWindow", "Cut selected ?"),
+    QT_TRANSLATE_NOOP("MonWindow", "Save as picture"),
+    QT_TRANSLATE_NOOP("MonWindow", "PNG files (*.png)"),
+    QT_TRANSLATE_NOOP("MonWindow", "Could not write the file %1."),
+    QT_TRANSLATE_NOOP("MonWindow", "Save As"),
+    QT_TRANSLATE_NOOP("MonWindow", "%1 files (*.kvx);;All Files (*)"),
+    QT_TRANSLATE_NOOP("MonWindow", "Save selected"),
+    QT_TRANSLATE_NOOP("MonWindow", "The file %1 could not be written."),
+    QT_TRANSLATE_NOOP("MonWindow", "The file has been modified.\nDo you want to save your changes?"),
+    QT_TRANSLATE_NOOP("MonWindow",
+                      "The changes could not be saved. The window stays open so that they are not lost."),
+};
 } // namespace
 
 MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visiblePlots)
-    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), true)
+    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), true, "MonWindow")
 {
     ui->actionCloud->setEnabled(true);
     connect(ui->actionAnalysis, &QAction::triggered, this, &MonWindow::on_actionAnalysis_triggered);

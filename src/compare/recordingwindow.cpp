@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QMenu>
@@ -47,10 +48,11 @@ void setRecordingTextBesideIcon(QToolBar *toolBar, QAction *action)
 } // namespace
 
 RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
-                                 bool environmentTools)
+                                 bool environmentTools, const char *textContext)
     : ExpWindow(parent)
     , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(group)
+    , m_textContext(textContext)
 {
     ensureCompareResources();
     setViewWidget(viewer);
@@ -62,6 +64,12 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
         ui->actionCloud = nullptr;
     }
 
+    // Only the form's own actions wait for a load: the plot stack's show/hide actions of the
+    // "View" menu work from the start.
+    const QList<QAction *> formActions = findChildren<QAction *>();
+    for (QAction *action : formActions)
+        action->setEnabled(false);
+
     plots = new MultiPlotWidget(this);
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
@@ -69,9 +77,6 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
     ui->verticalLayout->addWidget(plots);
 
-    const QList<QAction *> all = findChildren<QAction *>();
-    for (QAction *action : all)
-        action->setEnabled(false);
     for (QAction *action :
          { ui->actionZoomIn, ui->actionZoomOut, ui->actionZoomInVertical, ui->actionZoomOutVertical })
         action->setEnabled(true);
@@ -95,7 +100,7 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     printMenu->addSeparator();
     printMenu->addAction(ui->actionExport_to_CSV);
     bar->addAction(new MenuButtonAction(bar, printMenu, QIcon(QStringLiteral(":/images/icons/printer.svg")),
-                                        tr("Print")));
+                                        text("Print")));
     bar->addSeparator();
     bar->addAction(ui->actionZoomIn);
     bar->addAction(ui->actionZoomOut);
@@ -110,7 +115,7 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     bar->addSeparator();
     bar->addAction(new MenuButtonAction(bar, plots->getSelectPlotsMenu(),
                                         QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
-                                        tr("View")));
+                                        text("View")));
     correctToolBar(bar, false);
 
     connect(ui->actionCut, &QAction::triggered, this, &RecordingWindow::on_actionCut_triggered);
@@ -145,6 +150,11 @@ bool RecordingWindow::loadFile(DataFile *document)
 }
 
 void RecordingWindow::documentLoaded(DataFile *) { }
+
+QString RecordingWindow::text(const char *source) const
+{
+    return QCoreApplication::translate(m_textContext, source);
+}
 
 void RecordingWindow::preparePlotStack(MultiPlotWidget *) const { }
 
@@ -200,7 +210,7 @@ void RecordingWindow::onPlotSelectionChanged()
 
 void RecordingWindow::on_actionCut_triggered()
 {
-    if (!askQuestion(this, tr("Question"), tr("Cut selected ?")))
+    if (!askQuestion(this, text("Question"), text("Cut selected ?")))
         return;
     plots->deleteSelectedBlock();
     notifyDataChanged();
@@ -298,13 +308,13 @@ void RecordingWindow::on_actionSave_as_picture_triggered()
     const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("png"), QString())
                                            : defaultBaseName() + QStringLiteral(".png");
     const QString fileName
-        = getSaveFileName(this, tr("Save as picture"), defaultName, tr("PNG files (*.png)"));
+        = getSaveFileName(this, text("Save as picture"), defaultName, text("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
     if (!plots->saveAsPicture(fileName, false))
         DialogSeam::warning(
-            this, tr("Save as picture"),
-            plainForAutoText(tr("Could not write the file %1.").arg(QDir::toNativeSeparators(fileName))));
+            this, text("Save as picture"),
+            plainForAutoText(text("Could not write the file %1.").arg(QDir::toNativeSeparators(fileName))));
 }
 
 bool RecordingWindow::on_actionExport_to_CSV_triggered()
@@ -322,13 +332,13 @@ void RecordingWindow::on_actionSave_selected_triggered()
     selectedOnly = true;
     const QString previous = file->fileName();
     const QString fileName
-        = getSaveFileName(this, tr("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
-                          tr("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
+        = getSaveFileName(this, text("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
+                          text("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
     if (!fileName.isEmpty()) {
         file->setFileName(fileName);
         if (!saveFile())
-            DialogSeam::warning(this, tr("Save selected"),
-                                plainForAutoText(tr("The file %1 could not be written.").arg(fileName)));
+            DialogSeam::warning(this, text("Save selected"),
+                                plainForAutoText(text("The file %1 could not be written.").arg(fileName)));
     }
     if (file->fileName() != previous)
         file->setFileName(previous);
@@ -340,14 +350,14 @@ bool RecordingWindow::maybeSave()
     if (!isWindowModified())
         return true;
     const QMessageBox::StandardButton answer = DialogSeam::warning(
-        this, tr("Question"), tr("The file has been modified.\nDo you want to save your changes?"),
+        this, text("Question"), text("The file has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save) {
         if (saveFile())
             return true;
         DialogSeam::warning(
-            this, tr("Question"),
-            tr("The changes could not be saved. The window stays open so that they are not lost."));
+            this, text("Question"),
+            text("The changes could not be saved. The window stays open so that they are not lost."));
         return false;
     }
     return answer == QMessageBox::Discard;

@@ -51,8 +51,14 @@ public:
 
 protected:
     // environmentTools keeps "Analysis" and "Cloud" in the form; without them both actions are
-    // removed before the tool bar is completed.
-    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, bool environmentTools);
+    // removed before the tool bar is completed. textContext names the translation context of the
+    // concrete window ("MonWindow", "MedWindow"), in which the shared texts below are worded; it
+    // must outlive the window (a string literal) and list those texts for the translators.
+    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, bool environmentTools,
+                    const char *textContext);
+
+    // A text of the shared handlers in the concrete window's translation context.
+    QString text(const char *source) const;
 
     // After a successful load, before the scroll bar goes back to the start.
     virtual void documentLoaded(DataFile *document);
@@ -84,5 +90,6 @@ private:
 
     void takeLabels(const QVector<LinePlotValue> &values);
     QList<QAction *> m_enabledByLoad;
+    const char *m_textContext;
     PlotNavigation *m_navigation = nullptr;
 };

@@ -247,11 +247,9 @@ void OfWindow::loadFinger(FingerPanel *panel)
         return;
     m_fingersGrid->setCurrentFinger(k);
     const bool objects = objectsMode();
+    // The finger view keeps its own display choices (palette, sectors, contours); its changes go
+    // to the row, never the other way.
     m_loadingFinger = true;
-    // The finger view shows the image the way the row shows it.
-    m_fingerView->setCurrentPalette(ImagePaletteOptions(panel->showImagePalette()));
-    m_fingerView->fingerPanel()->setShowSectors(panel->showSectors());
-    m_fingerView->fingerPanel()->setShowContours(panel->showContours());
     m_fingerView->loadParams(document()->fingerParams(false)->fingers().value(k), objects);
     m_loadingFinger = false;
     m_fingerView->setSelectedSectors(panel->getSelectedSectors());

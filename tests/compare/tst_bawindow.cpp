@@ -16,6 +16,7 @@
 #include "utils.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -80,6 +81,8 @@ private slots:
     void chakraHoverAndBalance();
     void afterWithoutField();
     void pictures();
+    void topRows_data();
+    void topRows();
 
 private:
     std::unique_ptr<DataFile> load(const QString &path);
@@ -260,6 +263,55 @@ void TestBAWindow::pictures()
     QCOMPARE(QImage(m_dir.filePath(QStringLiteral("ba2.png"))).size(), w.compareFields->gridPicture().size());
     QImage(m_dir.filePath(QStringLiteral("ba2.png")))
         .save(m_dir.filePath(QStringLiteral("compare2-ba-grid.png")));
+}
+
+void TestBAWindow::topRows_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("energy field") << "EnergyFieldTab"
+                                  << "EnergyTopWidget"
+                                  << "EnergyTopLayout"
+                                  << "EnergyHeaderLabel"
+                                  << "EnergyFieldSaveAsPictureButton";
+    QTest::newRow("compare") << "CompareTab"
+                             << "CompareTopWidget"
+                             << "CompareTopLayout"
+                             << "label_5"
+                             << "CompareSaveAsPictureButton";
+    QTest::newRow("chakras") << "ChakrasFieldTab"
+                             << "ChakrasTopWidget"
+                             << "ChakrasTopLayout"
+                             << "ChakrasHeaderLabel"
+                             << "ChakraSaveAsPictureButton";
+}
+
+// Each page's top row by the names style sheets and the settings look for: the header in column 0
+// of the row's grid, the "Save as picture" button beside it.
+void TestBAWindow::topRows()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, row);
+    QFETCH(QString, grid);
+    QFETCH(QString, header);
+    QFETCH(QString, button);
+    BAWindow w(nullptr, nullptr);
+    auto *pageWidget = w.findChild<QWidget *>(page);
+    QVERIFY(pageWidget);
+    auto *rowWidget = pageWidget->findChild<QWidget *>(row);
+    QVERIFY(rowWidget);
+    auto *layout = qobject_cast<QGridLayout *>(rowWidget->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->objectName(), grid);
+    QCOMPARE(layout->columnStretch(0), 20);
+    QWidget *headerWidget = rowWidget->findChild<QLabel *>(header);
+    QWidget *buttonWidget = rowWidget->findChild<QToolButton *>(button);
+    QVERIFY(headerWidget && buttonWidget);
+    QCOMPARE(layout->itemAtPosition(0, 0)->widget(), headerWidget);
+    QCOMPARE(layout->itemAtPosition(0, 1)->widget(), buttonWidget);
 }
 
 QTEST_MAIN(TestBAWindow)

@@ -11,16 +11,21 @@
 #include "barchartwidget.h"
 #include "barchartwidgetprivate.h"
 #include "carditem.h"
+#include "chakraparams.h"
 #include "chakrawidget.h"
+#include "colorcontrast.h"
 #include "compare.h"
 #include "comparefieldswidget.h"
 #include "comparescans.h"
 #include "comparewindow.h"
+#include "comparisonkinds.h"
 #include "contentsourcemanager.h"
 #include "customprintpreviewdialog.h"
+#include "datafile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
 #include "downloadsource.h"
+#include "energybalanceplot.h"
 #include "enneagramparams.h"
 #include "environmentfixture.h"
 #include "expitem.h"
@@ -44,20 +49,28 @@
 #include "scripteddialoghandler.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "simplelabel.h"
 #include "thememanager.h"
 #include "utils.h"
+#include "viewmenuclicks.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -117,6 +130,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void construction();
+    void layoutNames_data();
+    void layoutNames();
+    void chartCellTitles();
     void storedTabs();
     void fullScans();
     void failedPictureSaveIsReported_data();
@@ -133,6 +149,12 @@ private slots:
     void closingWhileLoading_data();
     void closingWhileLoading();
     void graphsStartFromZero();
+    void diagramHolderStaysInItsPage_data();
+    void diagramHolderStaysInItsPage();
+    void nervousCentersValuesRead_data();
+    void nervousCentersValuesRead();
+    void platedValuesStayInside_data();
+    void platedValuesStayInside();
     void themedViews_data();
     void themedViews();
     // Last: it starts the program's engine, which reads its own settings.
@@ -142,6 +164,9 @@ private slots:
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
+    // Every value of the plot's last paint in `picture`: `count` of them, inside the plot area,
+    // each text reading on what lies under it.
+    static void checkValuesRead(EnergyBalancePlot *plot, const QImage &picture, int count);
     QJsonArray readTable(const QString &path);
 
     QTemporaryDir m_dir;
@@ -304,6 +329,72 @@ void TestCompareWindow::topButtonIconSize()
     }
 }
 
+void TestCompareWindow::layoutNames_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("spacing");
+    // -1: the spacing is not the point of the row.
+    QTest::newRow("window") << "verticalLayout"
+                            << "CompareWindow" << -1;
+    QTest::newRow("top bar") << "horizontalLayout_2"
+                             << "TopViewWidget" << 4;
+    QTest::newRow("environment page") << "verticalLayout_3"
+                                      << "EnvPage" << 0;
+    QTest::newRow("environment bar") << "horizontalLayout_3"
+                                     << "EnTopWidget" << 4;
+    QTest::newRow("plots sub-page") << "EnPlotsLayout"
+                                    << "EnPlotsPage" << -1;
+    QTest::newRow("charts sub-page") << "EnChartsLayout"
+                                     << "EnChartsPage" << -1;
+    QTest::newRow("cloud sub-page") << "EnCloudLayout"
+                                    << "EnCloudPage" << -1;
+    QTest::newRow("full-scan page") << "EnFieldPageLayout"
+                                    << "EnFieldPage" << -1;
+    QTest::newRow("compare tab") << "ComparePageLayout"
+                                 << "ComparePage" << -1;
+    QTest::newRow("chakras tab") << "ChakraPageLayout"
+                                 << "ChakraPage" << -1;
+    QTest::newRow("graphs grid") << "GraphsGridLayout"
+                                 << "widget" << 4;
+    QTest::newRow("one-finger page") << "OfPageLayout"
+                                     << "OfPage" << -1;
+    QTest::newRow("one-finger bar") << "horizontalLayout_4"
+                                    << "StatOptionsContainerWidget" << -1;
+}
+
+// The layouts carry the names style sheets and settings look for, each on its own widget.
+void TestCompareWindow::layoutNames()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, owner);
+    QFETCH(int, spacing);
+    CompareWindow w;
+    auto *found = w.findChild<QLayout *>(layout);
+    QVERIFY2(found, qPrintable(layout));
+    QVERIFY(found->parentWidget());
+    QCOMPARE(found->parentWidget()->objectName(), owner);
+    QCOMPARE(found->parentWidget()->layout(), found);
+    if (spacing >= 0)
+        QCOMPARE(found->spacing(), spacing);
+}
+
+// Each Min/Max/Mid cell of the environment charts is titled with its plot's name in a chart title
+// label of 10 pixels.
+void TestCompareWindow::chartCellTitles()
+{
+    CompareWindow w;
+    auto *panel = w.findChild<QWidget *>(QStringLiteral("chartsPanel"));
+    QVERIFY(panel);
+    const QList<SimpleLabel *> titles = panel->findChildren<SimpleLabel *>();
+    QCOMPARE(titles.size(), w.monWindow()->plots->plotCount());
+    for (int j = 0; j < titles.size(); ++j) {
+        QCOMPARE(titles[j]->text(), w.monWindow()->plots->plotInfo(j).title);
+        QCOMPARE(titles[j]->font().pointSize(), qMax(1, 10 * 72 / titles[j]->logicalDpiY()));
+        QCOMPARE(titles[j]->minimumHeight(), QFontMetrics(titles[j]->font()).height());
+    }
+}
+
 void TestCompareWindow::storedTabs()
 {
     // Graphs first, Lifestyle and Compare hidden: the first visible in group order is Energy field.
@@ -393,13 +484,40 @@ void TestCompareWindow::fullScans()
     w.tabAction(QStringLiteral("chakras"))->trigger();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.chakraView()->getLegendWidget()));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-chakras.png")));
-    // The chakra view writes the chosen scan's alignment at its top: without that line the view
-    // draws less.
-    const QImage withInfo = w.chakraView()->grab().toImage();
-    w.chakraView()->setShowInfo(false);
-    const QImage withoutInfo = w.chakraView()->grab().toImage();
-    w.chakraView()->setShowInfo(true);
-    QVERIFY(withInfo != withoutInfo);
+    // The chakra view writes the chosen scan's alignment at its top left, ten pixels in, in its
+    // 12-pixel caption font: what the line adds lies in that text's box, as wide as the text, and
+    // nothing else of the view changes.
+    ChakraWidget *chakras = w.chakraView();
+    const int chosen = chakras->selectedChakraData();
+    QVERIFY(chosen >= 0 && chosen < w.scans().size());
+    const QString info
+        = QStringLiteral("Alignment %1%").arg(int(w.scans()[chosen]->chakraParams(false)->midAlign()));
+    QFont captionFont = chakras->font();
+    captionFont.setPointSize(qMax(1, 12 * 72 / chakras->logicalDpiY()));
+    if (!chakras->simpleView())
+        captionFont.setWeight(75);
+    const QFontMetrics captionMetrics(captionFont, chakras);
+    const QRect infoBox(chakras->contentsRect().topLeft() + QPoint(10, 0),
+                        QSize(captionMetrics.horizontalAdvance(info), captionMetrics.height()));
+    const QImage withInfo = chakras->grab().toImage();
+    chakras->setShowInfo(false);
+    const QImage withoutInfo = chakras->grab().toImage();
+    chakras->setShowInfo(true);
+    QCOMPARE(withInfo.size(), withoutInfo.size());
+    QRect changed;
+    for (int y = 0; y < withInfo.height(); ++y)
+        for (int x = 0; x < withInfo.width(); ++x)
+            if (withInfo.pixel(x, y) != withoutInfo.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const auto boxText = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString seen
+        = QStringLiteral("changed %1, text box %2 (%3)").arg(boxText(changed), boxText(infoBox), info);
+    QVERIFY2(infoBox.adjusted(-1, 0, 2, 1).contains(changed), qPrintable(seen));
+    QVERIFY2(changed.left() <= infoBox.left() + 2, qPrintable(seen));
+    QVERIFY2(changed.right() >= infoBox.right() - 3, qPrintable(seen));
+    QVERIFY2(changed.height() >= captionMetrics.capHeight(), qPrintable(seen));
     w.tabAction(QStringLiteral("compare"))->trigger();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-compare.png")));
 }
@@ -720,6 +838,207 @@ void TestCompareWindow::environmentToolBar()
     guard->handler->answerMessage(QMessageBox::Yes);
     QTest::mouseClick(cutButton, Qt::LeftButton);
     QCOMPARE(mon->plots->plotInfo(0).plot->getDataSet(0)->count(), before - 10);
+
+    // "View" shows and hides each of the five compared plots (energy, area deviation and entropy
+    // included).
+    const QList<QAction *> entries = mon->plots->getSelectPlotsMenu()->actions();
+    QCOMPARE(entries.size(), 5);
+    for (QAction *entry : entries)
+        QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+    checkViewMenuSwitchesPlots(mon->plots);
+}
+
+void TestCompareWindow::diagramHolderStaysInItsPage_data()
+{
+    QTest::addColumn<bool>("withLegend");
+    QTest::addColumn<bool>("inPage");
+    QTest::newRow("in the splitter beside its legend") << true << true;
+    QTest::newRow("in the page's layout") << false << true;
+    QTest::newRow("without a parent") << false << false;
+}
+
+// The column of diagram, caption and zone legend takes the diagram's place; it never comes up as
+// a window of its own.
+void TestCompareWindow::diagramHolderStaysInItsPage()
+{
+    QFETCH(bool, withLegend);
+    QFETCH(bool, inPage);
+    QWidget page;
+    auto *pageLayout = new QVBoxLayout(&page);
+    auto *above = new QLabel(QStringLiteral("above"));
+    pageLayout->addWidget(above);
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QWidgetList topsBefore = QApplication::topLevelWidgets();
+
+    DiagramWidget *diagram
+        = DiagramWidget::createDiagramWidget(false, inPage ? &page : nullptr, withLegend, -1);
+    QWidget *parentBefore = diagram->parentWidget();
+    auto *caption = new QLabel(QStringLiteral("caption"));
+    QWidget *holder = FullComparison::holdDiagram(diagram, caption, "DiagramLegendLabel");
+    std::unique_ptr<QWidget> ownHolder(inPage ? nullptr : holder);
+    QVERIFY(holder);
+    QCOMPARE(diagram->parentWidget(), holder);
+    QCOMPARE(caption->parentWidget(), holder);
+    QVERIFY(holder->findChild<QLabel *>(QStringLiteral("DiagramLegendLabel")));
+
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(topsBefore.contains(top) || !top->isVisible(), qPrintable(top->metaObject()->className()));
+    if (!inPage) {
+        QVERIFY(holder->isWindow());
+        QVERIFY(holder->isHidden());
+        return;
+    }
+    QCOMPARE(holder->window(), &page);
+    QCOMPARE(holder->parentWidget(), parentBefore);
+    QTRY_VERIFY(holder->isVisible());
+    QVERIFY(diagram->isVisible());
+    if (withLegend) {
+        auto *splitter = qobject_cast<QSplitter *>(parentBefore);
+        QVERIFY(splitter);
+        QCOMPARE(splitter->widget(0), holder);
+    } else {
+        QCOMPARE(pageLayout->indexOf(holder), 1);
+        QCOMPARE(pageLayout->indexOf(diagram), -1);
+        // Below the label above it, with the page's room.
+        QTRY_VERIFY(holder->geometry().top() > above->geometry().bottom());
+        QVERIFY(holder->height() > page.height() / 2);
+    }
+}
+
+void TestCompareWindow::nervousCentersValuesRead_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("dark, 1000 x 700") << true << QSize(1000, 700);
+    QTest::newRow("dark, 1600 x 1000") << true << QSize(1600, 1000);
+    QTest::newRow("light, 1000 x 700") << false << QSize(1000, 700);
+}
+
+// The energies under the nervous centres, one bar per scan in the scan's colour over the five
+// energy zones: every value is written (21 for three scans), inside the plot area, and its text
+// reads on what lies under it (a contrast of at least 4.5).
+void TestCompareWindow::nervousCentersValuesRead()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(dark);
+    const auto lightAgain = qScopeGuard([] { ThemeManager::instance()->setTheme(false); });
+    for (int j = 0; j < 3; ++j)
+        put(601 + j, ExperimentTypes::FULL_SCAN, QStringList({ "Boris", "Anna", "Carl" })[j], j == 1,
+            m_full[j]);
+    CompareWindow w;
+    w.resize(size);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    w.tabAction(QStringLiteral("chakras"))->trigger();
+    if (!w.nervousCentersButton()->isChecked())
+        QTest::mouseClick(w.nervousCentersButton(), Qt::LeftButton);
+    QVERIFY(w.chakraView()->onlyCenters());
+    auto *plot = w.findChild<EnergyBalancePlot *>(QStringLiteral("energyBalancePlot"));
+    QVERIFY(plot && plot->isVisible());
+    int values = 0;
+    for (int i = 0; i < plot->getPlotsNumber(); ++i)
+        values += plot->getPlot(i)->getPointsNumber();
+    QCOMPARE(values, 21);
+
+    const QImage image = plot->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_COMPARE_PICTURES"))
+        image.save(QDir(qEnvironmentVariable("LUMETRA_COMPARE_PICTURES"))
+                       .filePath(QStringLiteral("nervous-%1-%2.png")
+                                     .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                     .arg(size.width())));
+    checkValuesRead(plot, image, 21);
+}
+
+void TestCompareWindow::platedValuesStayInside_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QVector<double>>("values");
+    // One value per zone, the largest at the top of the scale (7.98 ends the scale at 8).
+    const QVector<double> zones { 1.1, 3.2, 5.1, 7.98, 6.4, 4.4, 0.2 };
+    QTest::newRow("dark, wide") << QSize(1210, 230) << true << zones;
+    QTest::newRow("dark, narrow") << QSize(700, 180) << true << zones;
+    QTest::newRow("light, wide") << QSize(1210, 230) << false << zones;
+    QTest::newRow("dark, whole joules")
+        << QSize(1000, 200) << true << QVector<double> { 2, 4, 6, 8, 10, 1, 9 };
+}
+
+// Three scans' energies in the scans' colours on every zone, one at the very top of the scale: each
+// value is written inside the plot area and reads on what lies under it.
+void TestCompareWindow::platedValuesStayInside()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    QFETCH(QVector<double>, values);
+    EnergyBalancePlot plot;
+    plot.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    plot.showLegend(false);
+    plot.setShowValues(true);
+    plot.setMarkLabels({ "1", "2", "3", "4", "5", "6", "7" });
+    const QColor colours[] = { QColor(0xE5, 0x7F, 0x21), QColor(0x4A, 0x21, 0x6A), QColor(0x0B, 0x9E, 0x4B) };
+    for (const QColor &colour : colours)
+        plot.addNewPlot(values, colour);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(Qt::white));
+    {
+        QPainter painter(&image);
+        painter.setFont(plot.font());
+        painter.setBackground(image.pixelColor(0, 0));
+        plot.paintTo(painter, image.rect(), dark);
+    }
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_COMPARE_PICTURES"))
+        image.save(QDir(qEnvironmentVariable("LUMETRA_COMPARE_PICTURES"))
+                       .filePath(QStringLiteral("plated-%1.png")
+                                     .arg(QTest::currentDataTag())
+                                     .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                     .remove(QLatin1Char(','))));
+    checkValuesRead(&plot, image, 3 * values.size());
+}
+
+void TestCompareWindow::checkValuesRead(EnergyBalancePlot *plot, const QImage &picture, int count)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect area = plot->plotArea();
+    const QVector<QRect> labels = plot->valueLabelRects();
+    QCOMPARE(labels.size(), count);
+    for (const QRect &label : labels) {
+        const QString where = QStringLiteral("value at %1,%2 %3x%4, plot area %5,%6 %7x%8")
+                                  .arg(label.x())
+                                  .arg(label.y())
+                                  .arg(label.width())
+                                  .arg(label.height())
+                                  .arg(area.x())
+                                  .arg(area.y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(area.contains(label), qPrintable(where));
+        // What lies under the text is the colour most of its box shows; the text is the colour
+        // that stands out most from it.
+        QHash<QRgb, int> counts;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb under = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                under = it.key();
+            }
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, contrastRatio(QColor(it.key()), QColor(under)));
+        QVERIFY2(best >= 4.5,
+                 qPrintable(QStringLiteral("%1: text on %2 reads %3:1")
+                                .arg(where, QColor(under).name())
+                                .arg(best, 0, 'f', 1)));
+    }
 }
 
 void TestCompareWindow::stressTests()

@@ -3,6 +3,8 @@
 // selected block, "Save selected", the table export, the video button, and a failed save that
 // keeps the window open.
 
+#include "../support/contexttranslator.h"
+#include "../support/viewmenuclicks.h"
 #include "appconfig.h"
 #include "appfolders.h"
 #include "customprintpreviewdialog.h"
@@ -25,6 +27,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -50,6 +53,9 @@ private slots:
     void construction();
     void loading();
     void navigation();
+    void viewMenu_data();
+    void viewMenu();
+    void textsInItsOwnContext();
     void dataText_data();
     void dataText();
     void dataTextOfTheWindow();
@@ -251,6 +257,65 @@ void TestMonWindow::navigation()
     QVERIFY(w.loadFile(small.get()));
     QTRY_COMPARE(bar->maximum(), 0);
     QVERIFY(!action(w, "actionNext")->isEnabled());
+}
+
+void TestMonWindow::viewMenu_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("before a load") << false;
+    QTest::newRow("after a load") << true;
+}
+
+// Before a load only the zoom actions, "Cloud" and "View" work; the "View" menu switches each of
+// the five plots, before and after a load.
+void TestMonWindow::viewMenu()
+{
+    QFETCH(bool, loaded);
+    EnvironmentRecording r;
+    r.count = 120;
+    auto file = recording(r, QStringLiteral("view"));
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (loaded)
+        QVERIFY(w.loadFile(file.get()));
+    const QList<QAction *> entries = w.plots->getSelectPlotsMenu()->actions();
+    QCOMPARE(entries.size(), 5);
+    for (QAction *entry : entries)
+        QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+    checkViewMenuSwitchesPlots(w.plots);
+}
+
+// The shared recording window's texts are looked up in this window's context ("MonWindow"): the
+// tool bar's menu buttons and the question before a cut.
+void TestMonWindow::textsInItsOwnContext()
+{
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    auto guard = ScriptedDialogHandler::install();
+    EnvironmentRecording r;
+    r.count = 60;
+    auto file = recording(r, QStringLiteral("context"));
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(w.loadFile(file.get()));
+    QStringList buttons;
+    const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    for (QAction *item : actions)
+        if (item->objectName().isEmpty() && !item->isSeparator())
+            buttons.append(item->text());
+    QCOMPARE(buttons, QStringList({ "MonWindow|Print", "MonWindow|View" }));
+    QCOMPARE(action(w, "actionCut")->text(), QStringLiteral("MonWindow|Cut"));
+    selectBlock(w, 10, 19);
+    guard->handler->answerMessage(QMessageBox::No);
+    action(w, "actionCut")->trigger();
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    QCOMPARE(guard->handler->messageRequests.last().title, QStringLiteral("MonWindow|Question"));
+    QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("MonWindow|Cut selected ?"));
 }
 
 void TestMonWindow::dataText_data()

@@ -4,6 +4,7 @@
 // selected block.
 
 #include "appconfig.h"
+#include "contexttranslator.h"
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "fingerscans.h"
@@ -16,6 +17,7 @@
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "viewmenuclicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,9 +25,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +42,10 @@ private slots:
     void initTestCase();
     void newWindowShowsEntropyOnly();
     void loading();
+    void viewMenu_data();
+    void viewMenu();
+    void textsInTheirOwnContext_data();
+    void textsInTheirOwnContext();
     void cutKeepsStoredEntropyForServerAndFile();
     void statisticsGetsTheSameSevenPlots();
     void printSelected();
@@ -195,6 +203,98 @@ void TestMedWindow::loading()
     MultiPlotWidget *stack = w.plots;
     stack->plotInfo(5).plot->addValue(1.0, 2000000000, false);
     QVERIFY(w.getUpdatedDataToServer().isEmpty());
+}
+
+void TestMedWindow::viewMenu_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("before a load") << false;
+    QTest::newRow("after a load") << true;
+}
+
+// The "View" menu switches each of its six plots (the five standard ones and the stored
+// entropy), before and after a load.
+void TestMedWindow::viewMenu()
+{
+    QFETCH(bool, loaded);
+    MedWindow w(nullptr, nullptr);
+    w.resize(1187, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    std::unique_ptr<DataFile> document;
+    if (loaded) {
+        const qint64 id = seedMeditation(80);
+        QVERIFY(id > 0);
+        document = download(id, QStringLiteral("view"));
+        QVERIFY(document);
+        QVERIFY(w.loadFile(document.get()));
+    }
+    int entries = 0;
+    const QList<QAction *> menu = w.plots->getSelectPlotsMenu()->actions();
+    for (QAction *entry : menu) {
+        if (!entry->isVisible())
+            continue;
+        ++entries;
+        QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+    }
+    QCOMPARE(entries, 6);
+    checkViewMenuSwitchesPlots(w.plots);
+}
+
+void TestMedWindow::textsInTheirOwnContext_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    const char *const rows[][3] = {
+        { "actionSave_as_picture", "Save as picture", "Save as picture" },
+        { "actionEdit_labels", "Edit labels", nullptr },
+        { "actionCut", "Cut", nullptr },
+        { "actionPrint", "Print all", nullptr },
+        { "actionZoomIn", "Zoom in", "Increase X scale" },
+        { "actionZoomOut", "Zoom out", "Decrease X scale" },
+        { "actionTo_begin", "To begin", nullptr },
+        { "actionTo_end", "To end", nullptr },
+        { "actionPrevious", "Previous", nullptr },
+        { "actionNext", "Next", nullptr },
+        { "actionExport_to_CSV", "Export", "Export" },
+        { "actionSave_selected", "Save selected", "Save selected to new file" },
+        { "actionUndo", "Undo", nullptr },
+        { "actionZoomInVertical", "Zoom in", "Increase Y scale" },
+        { "actionZoomOutVertical", "Zoom out", "Decrease Y scale" },
+        { "actionPrintSelected", "Print selected", "Print selected" },
+        { "actionStatistics", "Statistics", nullptr },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                              << (row[2] ? QString::fromLatin1(row[2]) : QString());
+}
+
+// The form's texts are the meditation window's own ("MedWindow"), so a language can word them
+// apart from the environment window's.
+void TestMedWindow::textsInTheirOwnContext()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    MedWindow w(nullptr, nullptr);
+    QCOMPARE(w.windowTitle(), QStringLiteral("MedWindow|[*]"));
+    QAction *a = w.findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->text(), QStringLiteral("MedWindow|") + text);
+    if (!toolTip.isEmpty())
+        QCOMPARE(a->toolTip(), QStringLiteral("MedWindow|") + toolTip);
+    // The print and view menu buttons of the shared tool bar too.
+    QStringList buttons;
+    const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    for (QAction *item : actions)
+        if (item->objectName().isEmpty() && !item->isSeparator())
+            buttons.append(item->text());
+    QCOMPARE(buttons, QStringList({ "MedWindow|Print", "MedWindow|View" }));
 }
 
 void TestMedWindow::cutKeepsStoredEntropyForServerAndFile()

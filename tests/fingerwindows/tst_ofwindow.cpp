@@ -215,6 +215,16 @@ void TestOfWindow::displayChoicesApplyToEveryImage()
         // Choosing another image does not copy its filling back onto the row.
         clickPanel(panels.at(2));
         QCOMPARE(panels.at(4)->showImagePalette(), int(PALETTE_NEW));
+        // Nor does it give the view the row's display: the view keeps what it shows.
+        window.fingerView()->setCurrentPalette(PALETTE_GREY);
+        window.fingerView()->fingerPanel()->setShowSectors(false);
+        clickPanel(panels.at(3));
+        QCOMPARE(window.fingerView()->fingerPanel()->showImagePalette(), int(PALETTE_GREY));
+        QVERIFY(window.fingerView()->actionShowOriginalImage()->isChecked());
+        QVERIFY(!window.fingerView()->fingerPanel()->showSectors());
+        QVERIFY(!window.fingerView()->showSectorsButton()->isChecked());
+        QCOMPARE(panels.at(3)->showImagePalette(), int(PALETTE_NEW));
+        QVERIFY(panels.at(3)->showSectors());
     }
     // The next scan opens with the remembered choices.
     OfWindow next(nullptr, nullptr);
@@ -223,10 +233,11 @@ void TestOfWindow::displayChoicesApplyToEveryImage()
         QCOMPARE(panel->showImagePalette(), int(PALETTE_NEW));
         QVERIFY(panel->showContours());
     }
-    // The finger view shows the chosen image as the row does.
-    QVERIFY(next.fingerView()->actionShowNewPalette()->isChecked());
-    QVERIFY(next.fingerView()->showContoursButton()->isChecked());
-    QCOMPARE(next.fingerView()->fingerPanel()->showImagePalette(), int(PALETTE_NEW));
+    // The finger view has display choices of its own, and its buttons say what it shows.
+    FingerPanel *view = next.fingerView()->fingerPanel();
+    QCOMPARE(next.fingerView()->actionShowNewPalette()->isChecked(), view->showImagePalette() == PALETTE_NEW);
+    QCOMPARE(next.fingerView()->showContoursButton()->isChecked(), view->showContours());
+    QCOMPARE(next.fingerView()->showSectorsButton()->isChecked(), view->showSectors());
 }
 
 void TestOfWindow::objectsMode()

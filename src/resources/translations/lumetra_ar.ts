@@ -5571,6 +5571,139 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>حفظ كصورة</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>تحرير العلامات</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>طباعة الكل</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>تكبير مقياس X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>تصغير مقياس X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>إلى البداية</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>إلى النهاية</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>حفظ المحدد</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>حفظ المحدد في ملف جديد</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>تكبير مقياس Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>تصغير مقياس Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>طباعة المحدد</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>هل تريد قص المحدد؟</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>ملفات PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل الملف.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5890,6 +6023,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>هل تريد قص المحدد؟</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>ملفات PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل الملف.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
     </message>
 </context>
 <context>
@@ -8070,63 +8249,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>المزيد...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>سؤال</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>هل تريد قص المحدد؟</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>حفظ كصورة</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>ملفات PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>حفظ المحدد</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>تم تعديل الملف.
-هل تريد حفظ التغييرات؟</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>تعذّر حفظ التغييرات. تبقى النافذة مفتوحة كي لا تضيع.</translation>
     </message>
 </context>
 <context>

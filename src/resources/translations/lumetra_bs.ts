@@ -5562,6 +5562,139 @@ PNG slike (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Sačuvaj kao sliku</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Izmijeni oznake</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Štampaj sve</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Uvećaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povećaj razmjeru X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Umanji</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Smanji razmjeru X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na početak</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na kraj</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prethodno</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sljedeće</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvezi</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Sačuvaj odabrano</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Sačuvaj odabrano u novu datoteku</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povećaj razmjeru Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Smanji razmjeru Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Štampaj odabrano</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Štampaj</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Izrezati odabrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG datoteke (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Sačuvaj kao</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5881,6 +6014,52 @@ PNG slike (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Pusti video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Štampaj</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Izrezati odabrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG datoteke (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Sačuvaj kao</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteka %1 se nije mogla zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
     </message>
 </context>
 <context>
@@ -8052,63 +8231,6 @@ Slobodno %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Još...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Štampaj</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pitanje</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Izrezati odabrano?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Sačuvaj kao sliku</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG datoteke (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Sačuvaj kao</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Sačuvaj odabrano</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Datoteka je izmijenjena.
-Želite li sačuvati izmjene?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Izmjene se nisu mogle sačuvati. Prozor ostaje otvoren da se ne bi izgubile.</translation>
     </message>
 </context>
 <context>

@@ -5556,6 +5556,139 @@ PNG 图像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存为图片</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>编辑标签</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>全部打印</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>增大 X 轴比例</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>减小 X 轴比例</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>到开头</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>到结尾</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>保存所选内容</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>将所选内容保存到新文件</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>增大 Y 轴比例</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>减小 Y 轴比例</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>打印所选内容</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪切所选内容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否保存更改？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5875,6 +6008,52 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪切所选内容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否保存更改？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
     </message>
 </context>
 <context>
@@ -8040,63 +8219,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>更多...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>查看</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>询问</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>剪切所选内容？</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存为图片</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 文件 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 文件 (*.kvx);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>保存所选内容</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>文件已修改。
-是否保存更改？</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>无法保存更改。窗口将保持打开，以免更改丢失。</translation>
     </message>
 </context>
 <context>

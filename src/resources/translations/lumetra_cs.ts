@@ -5562,6 +5562,139 @@ Obrázky PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Uložit jako obrázek</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Upravit štítky</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tisknout vše</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Přiblížit</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Zvětšit měřítko X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmenšit měřítko X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začátek</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Předchozí</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Uložit vybrané</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Uložit vybrané do nového souboru</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Zvětšit měřítko Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmenšit měřítko Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Tisknout vybrané</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Dotaz</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Vyjmout vybrané?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Soubory PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Soubor byl změněn.
+Chcete změny uložit?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5881,6 +6014,52 @@ Obrázky PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Přehrát video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Dotaz</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Vyjmout vybrané?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Soubory PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Soubor %1 nebylo možné zapsat.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Soubor byl změněn.
+Chcete změny uložit?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
     </message>
 </context>
 <context>
@@ -8052,63 +8231,6 @@ Volné místo %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Další...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Dotaz</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Vyjmout vybrané?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Uložit jako obrázek</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Soubory PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Uložit vybrané</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Soubor byl změněn.
-Chcete změny uložit?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Změny nebylo možné uložit. Okno zůstává otevřené, aby nebyly ztraceny.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Επεξεργασία ετικετών</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Αποκοπή</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Εκτύπωση όλων</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Αύξηση κλίμακας X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Σμίκρυνση</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Μείωση κλίμακας X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Στην αρχή</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Στο τέλος</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Προηγούμενο</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Αποθήκευση επιλογής</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Αποθήκευση επιλογής σε νέο αρχείο</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Αύξηση κλίμακας Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Μείωση κλίμακας Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Εκτύπωση επιλογής</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Αποκοπή της επιλογής;</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Το αρχείο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>Αναπαραγωγή βίντεο</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Αποκοπή της επιλογής;</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Το αρχείο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Περισσότερα...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Εκτύπωση</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Προβολή</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Ερώτηση</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Αποκοπή της επιλογής;</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Αποθήκευση ως εικόνα</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Αρχεία PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Αποθήκευση επιλογής</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Το αρχείο έχει τροποποιηθεί.
-Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών. Το παράθυρο παραμένει ανοιχτό ώστε να μη χαθούν.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ Imágenes PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editar etiquetas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumentar escala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Reducir escala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Al principio</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Al final</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Guardar selección</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Guardar la selección en un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumentar escala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Reducir escala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimir selección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>¿Cortar la selección?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ Imágenes PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Reproducir vídeo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>¿Cortar la selección?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Espacio libre %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Más...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>¿Cortar la selección?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagen</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Archivos PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Guardar selección</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>El archivo ha sido modificado.
-¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>No se pudieron guardar los cambios. La ventana permanece abierta para que no se pierdan.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ Images PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Enregistrer comme image</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Modifier les étiquettes</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Agrandir l&apos;échelle X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Réduire l&apos;échelle X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Enregistrer la sélection</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Enregistrer la sélection dans un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Agrandir l&apos;échelle Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Réduire l&apos;échelle Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Couper la sélection ?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Le fichier a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées. La fenêtre reste ouverte pour qu&apos;elles ne soient pas perdues.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ Images PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Couper la sélection ?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Le fichier a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées. La fenêtre reste ouverte pour qu&apos;elles ne soient pas perdues.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Espace libre %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Autres...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Couper la sélection ?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Enregistrer comme image</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Fichiers PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Enregistrer la sélection</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Le fichier a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Les modifications n&apos;ont pas pu être enregistrées. La fenêtre reste ouverte pour qu&apos;elles ne soient pas perdues.</translation>
     </message>
 </context>
 <context>

@@ -5556,6 +5556,139 @@ PNG-képek (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Mentés képként</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Címkék szerkesztése</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kivágás</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Összes nyomtatása</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X skála növelése</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X skála csökkentése</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Az elejére</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>A végére</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Kijelöltek mentése</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Kijelöltek mentése új fájlba</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y skála növelése</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y skála csökkentése</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Kijelöltek nyomtatása</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Kivágja a kijelölt részt?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-fájlok (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>A fájl megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5875,6 +6008,52 @@ PNG-képek (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Videó lejátszása</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Kivágja a kijelölt részt?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-fájlok (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>A fájl megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
     </message>
 </context>
 <context>
@@ -8040,63 +8219,6 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Továbbiak...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Nyomtatás</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Nézet</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Kérdés</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Kivágja a kijelölt részt?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Mentés képként</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG-fájlok (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Mentés másként</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Kijelöltek mentése</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>A fájl megváltozott.
-Menti a módosításokat?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>A módosításokat nem sikerült menteni. Az ablak nyitva marad, hogy ne vesszenek el.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ File PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salva come immagine</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Modifica le etichette</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumenta la scala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Riduci la scala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>All&apos;inizio</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Alla fine</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Salva la selezione</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Salva la selezione in un nuovo file</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumenta la scala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Riduci la scala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Stampa la selezione</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tagliare la selezione?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Il file è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ File PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Riproduci video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tagliare la selezione?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Il file è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Spazio libero %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Altri...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Domanda</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Tagliare la selezione?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salva come immagine</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>File PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Salva la selezione</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Il file è stato modificato.
-Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Impossibile salvare le modifiche. La finestra resta aperta per non perderle.</translation>
     </message>
 </context>
 <context>

@@ -5556,6 +5556,139 @@ PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>画像として保存</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>ラベルの編集</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X 軸の目盛りを拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X 軸の目盛りを縮小</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>先頭へ</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>末尾へ</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>選択範囲を保存</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>選択範囲を新しいファイルに保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y 軸の目盛りを拡大</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y 軸の目盛りを縮小</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>選択範囲を印刷</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>選択範囲を切り取りますか?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 ファイル (*.kvx);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>ファイルが変更されています。
+変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>変更を保存できませんでした。変更が失われないよう、ウィンドウは開いたままにします。</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5875,6 +6008,52 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>動画を再生</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>選択範囲を切り取りますか?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 ファイル (*.kvx);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>ファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>ファイルが変更されています。
+変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>変更を保存できませんでした。変更が失われないよう、ウィンドウは開いたままにします。</translation>
     </message>
 </context>
 <context>
@@ -8040,63 +8219,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>その他...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>選択範囲を切り取りますか?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>画像として保存</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG ファイル (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 ファイル (*.kvx);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>選択範囲を保存</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>ファイルが変更されています。
-変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>変更を保存できませんでした。変更が失われないよう、ウィンドウは開いたままにします。</translation>
     </message>
 </context>
 <context>

@@ -5556,6 +5556,139 @@ PNG 이미지 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>그림으로 저장</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>레이블 편집</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>모두 인쇄</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X축 배율 늘리기</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X축 배율 줄이기</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>처음으로</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>끝으로</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>선택 항목 저장</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>선택 항목을 새 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y축 배율 늘리기</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y축 배율 줄이기</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>선택 항목 인쇄</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>선택 항목을 잘라내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>파일이 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5875,6 +6008,52 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>동영상 재생</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>선택 항목을 잘라내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>파일이 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
     </message>
 </context>
 <context>
@@ -8040,63 +8219,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>기타...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>인쇄</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>질문</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>선택 항목을 잘라내시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 파일 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>선택 항목 저장</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>파일이 수정되었습니다.
-변경 내용을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>변경 내용을 저장할 수 없습니다. 변경 내용을 잃지 않도록 창을 열어 둡니다.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ PNG-bestanden (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Labels bewerken</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Alles afdrukken</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>X-schaal vergroten</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>X-schaal verkleinen</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Naar begin</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Naar einde</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Selectie opslaan</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Selectie opslaan in nieuw bestand</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Y-schaal vergroten</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Y-schaal verkleinen</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Selectie afdrukken</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Selectie knippen?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-bestanden (*.kvx);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Het bestand is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen. Het venster blijft open, zodat ze niet verloren gaan.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ PNG-bestanden (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Video afspelen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Selectie knippen?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-bestanden (*.kvx);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Het bestand is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen. Het venster blijft open, zodat ze niet verloren gaan.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Meer…</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Afdrukken</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Weergave</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Selectie knippen?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Opslaan als afbeelding</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG-bestanden (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Opslaan als</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-bestanden (*.kvx);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Selectie opslaan</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Het bestand is gewijzigd.
-Wilt u de wijzigingen opslaan?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>De wijzigingen konden niet worden opgeslagen. Het venster blijft open, zodat ze niet verloren gaan.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ Imagens PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagem</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editar etiquetas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir tudo</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Aumentar a escala X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Diminuir a escala X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Para o início</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Para o fim</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Guardar seleção</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Guardar a seleção num novo ficheiro</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Aumentar a escala Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Diminuir a escala Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Imprimir seleção</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Cortar a seleção?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>O ficheiro foi modificado.
+Pretende guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ Imagens PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Reproduzir vídeo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Cortar a seleção?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>O ficheiro foi modificado.
+Pretende guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Espaço livre %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Mais...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pergunta</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Cortar a seleção?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Guardar seleção</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>O ficheiro foi modificado.
-Pretende guardar as alterações?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Não foi possível guardar as alterações. A janela continua aberta para que não se percam.</translation>
     </message>
 </context>
 <context>

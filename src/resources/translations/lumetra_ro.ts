@@ -5562,6 +5562,139 @@ Fișiere PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salvează ca imagine</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Editează etichetele</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taie</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tipărește tot</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Mărește</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Mărește scara X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Micșorează</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Micșorează scara X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>La început</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>La sfârșit</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Următor</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Salvează selecția</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Salvează selecția într-un fișier nou</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Mărește scara Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Micșorează scara Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Tipărește selecția</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistici</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Întrebare</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tăiați selecția?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fișiere PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Fișierul a fost modificat.
+Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5881,6 +6014,52 @@ Fișiere PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Redă video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Întrebare</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Tăiați selecția?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fișiere PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvează ca</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Fișierul a fost modificat.
+Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
     </message>
 </context>
 <context>
@@ -8052,63 +8231,6 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Mai multe...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Tipărește</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Vizualizare</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Întrebare</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Tăiați selecția?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salvează ca imagine</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Fișiere PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salvează ca</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Salvează selecția</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Fișierul a fost modificat.
-Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Modificările nu au putut fi salvate. Fereastra rămâne deschisă pentru ca ele să nu se piardă.</translation>
     </message>
 </context>
 <context>

@@ -5562,6 +5562,139 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сохранить как изображение</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Изменить метки</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Печатать все</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Увеличить масштаб по X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Уменьшить масштаб по X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Сохранить выбранное</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Сохранить выбранное в новый файл</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Увеличить масштаб по Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Уменьшить масштаб по Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Печатать выбранное</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Вырезать выбранное?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Файл был изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5881,6 +6014,52 @@ PNG (*.png)</source>
     <message>
         <source>Play video</source>
         <translation>Воспроизвести видео</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Вырезать выбранное?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Файл был изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
     </message>
 </context>
 <context>
@@ -8052,63 +8231,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Другие...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Вопрос</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Вырезать выбранное?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сохранить как изображение</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Файлы PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Файлы %1 (*.kvx);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Сохранить выбранное</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Файл был изменён.
-Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Не удалось сохранить изменения. Окно остаётся открытым, чтобы они не потерялись.</translation>
     </message>
 </context>
 <context>

@@ -5559,6 +5559,139 @@ PNG-filer (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Spara som bild</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Redigera etiketter</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Skriv ut alla</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Öka X-skalan</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Minska X-skalan</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Till början</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Till slutet</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Spara markerade</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Spara markerade i ny fil</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Öka Y-skalan</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Minska Y-skalan</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Skriv ut markerade</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Klipp ut markerade?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-filer (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Det gick inte att skriva filen %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Filen %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Filen har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5878,6 +6011,52 @@ PNG-filer (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Spela upp video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Klipp ut markerade?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-filer (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Det gick inte att skriva filen %1.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Filen %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Filen har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
     </message>
 </context>
 <context>
@@ -8046,63 +8225,6 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Fler…</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Skriv ut</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visa</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Fråga</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Klipp ut markerade?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Spara som bild</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG-filer (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Det gick inte att skriva filen %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Spara markerade</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Filen har ändrats.
-Vill du spara ändringarna?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Ändringarna kunde inte sparas. Fönstret förblir öppet så att de inte går förlorade.</translation>
     </message>
 </context>
 <context>

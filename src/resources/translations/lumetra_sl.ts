@@ -5565,6 +5565,139 @@ Slike PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Uredi oznake</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Natisni vse</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Povečaj merilo X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Zmanjšaj merilo X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>Na začetek</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Shrani izbrano</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Shrani izbrano v novo datoteko</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Povečaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Zmanjšaj merilo Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Natisni izbrano</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Želite izrezati izbrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5884,6 +6017,52 @@ Slike PNG (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Predvajaj video</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vprašanje</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Želite izrezati izbrano?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Datoteka je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
     </message>
 </context>
 <context>
@@ -8058,63 +8237,6 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <source>More...</source>
         <translation>Več ...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Natisni</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Pogled</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Vprašanje</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Želite izrezati izbrano?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Shrani kot sliko</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>Datoteke PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Shrani izbrano</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Datoteka je bila spremenjena.
-Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Sprememb ni bilo mogoče shraniti. Okno ostane odprto, da se ne izgubijo.</translation>
     </message>
 </context>
 <context>

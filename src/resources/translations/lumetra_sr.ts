@@ -5562,6 +5562,139 @@ PNG слике (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сачувај као слику</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>Измени ознаке</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Исеци</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Штампај све</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увећај</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>Повећај размеру X</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Умањи</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>Смањи размеру X</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>На почетак</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>На крај</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Претходно</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следеће</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Извези</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>Сачувај изабрано</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>Сачувај изабрано у нову датотеку</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Опозови</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>Повећај размеру Y</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>Смањи размеру Y</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>Штампај изабрано</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Штампај</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Питање</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Исећи изабрано?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG датотеке (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Датотека је измењена.
+Да ли желите да сачувате измене?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5881,6 +6014,52 @@ PNG слике (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>Пусти видео</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Штампај</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Питање</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>Исећи изабрано?</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG датотеке (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Датотека %1 није могла да се запише.</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>Датотека је измењена.
+Да ли желите да сачувате измене?</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
     </message>
 </context>
 <context>
@@ -8052,63 +8231,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>Још...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>Штампај</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Приказ</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Питање</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>Исећи изабрано?</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сачувај као слику</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG датотеке (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сачувај као</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>Сачувај изабрано</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>Датотека је измењена.
-Да ли желите да сачувате измене?</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>Измене нису могле да се сачувају. Прозор остаје отворен да се не би изгубиле.</translation>
     </message>
 </context>
 <context>

@@ -5556,6 +5556,139 @@ PNG 影像 (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>MedWindow</name>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存為圖片</translation>
+    </message>
+    <message>
+        <source>Edit labels</source>
+        <translation>編輯標籤</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>全部列印</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Increase X scale</source>
+        <translation>增大 X 軸比例</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Decrease X scale</source>
+        <translation>減小 X 軸比例</translation>
+    </message>
+    <message>
+        <source>To begin</source>
+        <translation>到開頭</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>到結尾</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Save selected</source>
+        <translation>儲存所選內容</translation>
+    </message>
+    <message>
+        <source>Save selected to new file</source>
+        <translation>將所選內容儲存到新檔案</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Increase Y scale</source>
+        <translation>增大 Y 軸比例</translation>
+    </message>
+    <message>
+        <source>Decrease Y scale</source>
+        <translation>減小 Y 軸比例</translation>
+    </message>
+    <message>
+        <source>Print selected</source>
+        <translation>列印所選內容</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>[*]</source>
+        <translation>[*]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪下所選內容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 檔案 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>檔案已修改。
+是否儲存變更？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
+    </message>
+</context>
+<context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
@@ -5875,6 +6008,52 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Play video</source>
         <translation>播放影片</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Cut selected ?</source>
+        <translation>剪下所選內容？</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 檔案 (*.png)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>%1 files (*.kvx);;All Files (*)</source>
+        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>無法寫入檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The file has been modified.
+Do you want to save your changes?</source>
+        <translation>檔案已修改。
+是否儲存變更？</translation>
+    </message>
+    <message>
+        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
+        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
     </message>
 </context>
 <context>
@@ -8040,63 +8219,6 @@ Free space %2 (%3)</source>
     <message>
         <source>More...</source>
         <translation>更多...</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingWindow</name>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>檢視</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>詢問</translation>
-    </message>
-    <message>
-        <source>Cut selected ?</source>
-        <translation>剪下所選內容？</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存為圖片</translation>
-    </message>
-    <message>
-        <source>PNG files (*.png)</source>
-        <translation>PNG 檔案 (*.png)</translation>
-    </message>
-    <message>
-        <source>Could not write the file %1.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>Save selected</source>
-        <translation>儲存所選內容</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
-        <source>The file has been modified.
-Do you want to save your changes?</source>
-        <translation>檔案已修改。
-是否儲存變更？</translation>
-    </message>
-    <message>
-        <source>The changes could not be saved. The window stays open so that they are not lost.</source>
-        <translation>無法儲存變更。視窗將保持開啟，以免變更遺失。</translation>
     </message>
 </context>
 <context>
