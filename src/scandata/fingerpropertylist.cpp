@@ -60,8 +60,11 @@ void FingerPropertyList::loadItems()
         { "outerContourLength", Plain },
         { "outerContourRadius", Plain },
     };
+    // A rebuild (each language switch) replaces the properties: the old ones go with it.
+    const QVector<FingerProperty *> old = m_items;
     m_items.clear();
     m_propertyNames.clear();
+    qDeleteAll(old);
     for (const auto &row : table) {
         FingerProperty *property = nullptr;
         switch (row.rule) {
