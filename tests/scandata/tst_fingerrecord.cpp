@@ -101,6 +101,8 @@ private slots:
     void loaderMissingPath();
     void propertyList();
     void sharedFigures();
+    void figuresAreReadOnly_data();
+    void figuresAreReadOnly();
 };
 
 void TestFingerRecord::ellipseSetters()
@@ -861,6 +863,39 @@ void TestFingerRecord::sharedFigures()
                             "startContourIndex", "startContourIndexDescription", "endContourIndex",
                             "endContourIndexDescription" }));
     QCOMPARE(sector.areaC(), sector.energy());
+}
+
+void TestFingerRecord::figuresAreReadOnly_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("writable");
+
+    // The figures come from the scan file or the analysis; only a sector's name may be set by name.
+    QTest::newRow("finger record") << "FingerParam" << QStringList();
+    QTest::newRow("sector") << "FingerSector" << QStringList { QStringLiteral("name") };
+    QTest::newRow("capture settings") << "FingerDeviceInfo" << QStringList();
+    QTest::newRow("contour") << "Contour" << QStringList();
+}
+
+void TestFingerRecord::figuresAreReadOnly()
+{
+    QFETCH(QString, className);
+    QFETCH(QStringList, writable);
+    const QMap<QString, const QMetaObject *> metas {
+        { QStringLiteral("FingerParam"), &FingerParam::staticMetaObject },
+        { QStringLiteral("FingerSector"), &FingerSector::staticMetaObject },
+        { QStringLiteral("FingerDeviceInfo"), &FingerDeviceInfo::staticMetaObject },
+        { QStringLiteral("Contour"), &Contour::staticMetaObject },
+    };
+    const QMetaObject *meta = metas.value(className);
+    QVERIFY(meta);
+    QStringList found;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).isWritable())
+            found.append(QString::fromLatin1(meta->property(i).name()));
+    }
+    QCOMPARE(found, writable);
+    QVERIFY(meta->propertyCount() - meta->propertyOffset() > 5);
 }
 
 QTEST_MAIN(TestFingerRecord)

@@ -322,12 +322,12 @@ void TestScanTables::fingersTable()
 {
     auto makeFinger = [](const QString &name, double area) {
         auto *finger = new FingerParam;
-        finger->setProperty("name", name);
-        finger->setProperty("area", area);
+        finger->setName(name);
+        finger->setArea(int(area));
         for (int k = 0; k < 2; ++k) {
             auto *sector = new FingerSector;
             sector->setProperty("name", QStringLiteral("S%1").arg(k));
-            sector->setProperty("area", area + k + 1);
+            sector->setArea(int(area + k + 1));
             finger->addSector(sector);
         }
         return finger;
@@ -405,9 +405,9 @@ void TestScanTables::fingerStatValues()
 {
     DataFile a;
     auto *finger = new FingerParam;
-    finger->setProperty("area", 5.0);
+    finger->setArea(5);
     auto *sector = new FingerSector;
-    sector->setProperty("area", 7.0);
+    sector->setArea(7);
     finger->addSector(sector);
     a.fingerParams()->setFingers({ finger });
     QCOMPARE(a.getFingerStatValues(0, QStringLiteral("area")), QVariantList({ 5.0 }));
