@@ -50,7 +50,7 @@ QString cutRecord(const QByteArray &bytes)
     QString text;
     for (int i = 0; i + 1 < body.size(); i += 2)
         text.append(QChar(ushort((uchar(body.at(i)) << 8) | uchar(body.at(i + 1)))));
-    if (!text.isEmpty() && text.back().isHighSurrogate())
+    if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
         text.chop(1);
     const bool label = text.startsWith(QLatin1String("lbl;")) && text.indexOf(QLatin1Char(';'), 4) > 4;
     return label ? text : QString();

@@ -60,11 +60,12 @@ void FingerPropertyList::loadItems()
         { "outerContourLength", Plain },
         { "outerContourRadius", Plain },
     };
-    // A rebuild (each language switch) replaces the properties: the old ones go with it.
-    const QVector<FingerProperty *> old = m_items;
+    // A rebuild (each language switch) replaces the properties. The old ones go once control is
+    // back in the event loop, so a caller that holds the list it read keeps valid entries.
+    for (FingerProperty *property : qAsConst(m_items))
+        property->deleteLater();
     m_items.clear();
     m_propertyNames.clear();
-    qDeleteAll(old);
     for (const auto &row : table) {
         FingerProperty *property = nullptr;
         switch (row.rule) {

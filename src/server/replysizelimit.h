@@ -16,7 +16,7 @@ namespace ReplySizeLimit {
 // The bounds of the program's replies: JSON-RPC answers (a page of a list, or a scan's results
 // with their pictures), the news feed and the update list.
 constexpr qint64 RpcReplyBytes = 64LL << 20;
-constexpr qint64 NewsFeedBytes = 4LL << 20;
+constexpr qint64 NewsFeedBytes = 2LL << 20;
 constexpr qint64 UpdateListBytes = 256LL << 10;
 
 void limit(QNetworkReply *reply, qint64 maxBytes);

@@ -239,7 +239,7 @@ void TestAppConfig::pictures()
     QCOMPARE(config.imageValue(QStringLiteral("byName")).convertToFormat(QImage::Format_RGB32),
              sampleImage());
     QVERIFY(QMetaObject::invokeMethod(&config, "setPixmap", Q_ARG(QString, QStringLiteral("pixByName")),
-                                      Q_ARG(QPixmap, pixmap)));
+                                      Q_ARG(QPixmap, pixmap), Q_ARG(const char *, "PNG")));
     QCOMPARE(config.pixmapValue(QStringLiteral("pixByName")).toImage().convertToFormat(QImage::Format_RGB32),
              sampleImage());
     QVERIFY(QMetaObject::invokeMethod(&config, "setPixmap", Q_ARG(QString, QStringLiteral("pixByName")),

@@ -656,7 +656,7 @@ void TestJsonModels::oddResultCodesAreRefused()
     Fault odd;
     odd.rawResult = answer;
     // Whether the model took the answer for a refusal (an error at the end of the request).
-    const auto refused = [](JSONModel &model, const std::function<void()> &change) {
+    const auto refused = [](JSONModel &model, const std::function<void()> &change) -> bool {
         bool error = false;
         int ends = 0;
         const QMetaObject::Connection c
@@ -666,9 +666,10 @@ void TestJsonModels::oddResultCodesAreRefused()
                           ++ends;
                       });
         change();
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isBusy() && model.queuedCount() == 0, 30000);
+        const bool settled
+            = QTest::qWaitFor([&model] { return !model.isBusy() && model.queuedCount() == 0; }, 30000);
         disconnect(c);
-        return ends > 0 && error;
+        return settled && ends > 0 && error;
     };
 
     // Labels: fetched in full, so an accepted change would be applied to the rows in place.

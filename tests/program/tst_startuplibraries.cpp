@@ -54,7 +54,8 @@ void TestStartupLibraries::initTestCase()
     for (const char *name : { "12.kvx", "12.json", "off_0.kvx", "13.kvx", "notes.txt" }) {
         QFile file(cache + QString::fromLatin1(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("x");
+        // Written out before the time is set: a later flush would make the file new again.
+        QVERIFY(file.write("x") == 1 && file.flush());
         if (qstrcmp(name, "13.kvx") != 0)
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     }

@@ -111,10 +111,10 @@ void TestScanTables::paramsTable()
     QCOMPARE(table.at(23, 1).toDouble(), 3.5);
 
     auto *finger = new FingerParam;
-    finger->setProperty("coeffEntropy", 2.0);
-    finger->setProperty("outerFormCoeff", 4.0);
+    finger->setCoeffEntropy(2.0);
+    finger->setOuterFormCoeff(4.0);
     auto *finger2 = new FingerParam;
-    finger2->setProperty("coeffEntropy", 4.0);
+    finger2->setCoeffEntropy(4.0);
     scan.fingerParams()->setFingers({ finger, finger2 });
     scan.fingerParams()->setLoaded(true);
     DataTable titled;
@@ -593,9 +593,9 @@ void TestScanTables::stressExports()
     first.exportSingleStressTest(out);
     QCOMPARE(single->table.rowCount(), 0);
     auto *left = new FingerParam;
-    left->setProperty("energy", 3.0);
+    left->setEnergy(3.0);
     auto *right = new FingerParam;
-    right->setProperty("outerFormCoeff", 4.0);
+    right->setOuterFormCoeff(4.0);
     first.fingerParams()->setFingers({ left, right });
     first.fingerParams()->setLoaded(true);
     first.exportSingleStressTest(out);

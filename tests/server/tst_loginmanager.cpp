@@ -238,7 +238,7 @@ void TestLoginManager::loginReloadsOnlyTheAccountLists()
     // A language switch rebuilds every table; the finger properties are replaced, not added to.
     TranslatedTables::rebuild();
     TranslatedTables::rebuild();
-    QCOMPARE(propertyCount(), 15);
+    QTRY_COMPARE(propertyCount(), 15);
     QCOMPARE(properties->items().size(), 15);
     QCOMPARE(properties->propertyNames(), namesBefore);
 }

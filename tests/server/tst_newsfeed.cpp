@@ -274,7 +274,7 @@ void TestNewsFeed::download_data()
     // A well-formed feed beyond the bound is not read to its end, so none of it is shown.
     QTest::newRow("larger than the bound")
         << "oversized" << QStringList() << false
-        << "Error downloding feed data: the reply is larger than 4194304 bytes";
+        << "Error downloding feed data: the reply is larger than 2097152 bytes";
 }
 
 void TestNewsFeed::download()
@@ -295,7 +295,7 @@ void TestNewsFeed::download()
                   + QByteArray("\0<junk", 6));
     } else if (setup == QLatin1String("oversized")) {
         writeFeed(
-            rss(rssItem(QStringLiteral("big"), QString(4 * 1024 * 1024 + 16, QLatin1Char('n')))).toUtf8());
+            rss(rssItem(QStringLiteral("big"), QString(3 * 1024 * 1024, QLatin1Char('n')))).toUtf8());
     } else if (setup == QLatin1String("http 500")) {
         Fault fault;
         fault.httpStatus = 500;
