@@ -77,7 +77,11 @@ server_port() {
 # use_standin_server SERVER DATA: the stand-in server for a run. Where one already serves DATA (an
 # earlier run's, or one started by hand), a second would write the same folder, so the run uses
 # that one on the port it wrote beside its lock; otherwise SERVER starts on DATA at
-# LUMETRA_SERVER_PORT (default 8765). Sets server_port_in_use, and server_pid when it started one.
+# LUMETRA_SERVER_PORT (default 8765) and the run waits until that server listens: it writes its
+# port beside its lock only then. The port is taken from that file, never assumed, so a port held
+# by another program never reaches the program: the server then ends, and so does the run, with a
+# message. Sets server_port_in_use, and server_pid when it started one (also when it failed, for
+# the caller's clean-up).
 use_standin_server() {
     local server="$1" data="$2"
     if server_serving "$data"; then
@@ -89,7 +93,37 @@ use_standin_server() {
         echo "Using the stand-in server that already serves $data (port $server_port_in_use)" >&2
         return 0
     fi
-    server_port_in_use="${LUMETRA_SERVER_PORT:-8765}"
-    "$server" --data "$data" --http-port "$server_port_in_use" &
+    local wanted="${LUMETRA_SERVER_PORT:-8765}"
+    local port_file="$data/lumetra-server.port"
+    # A port file without a server is a killed server's: it must not pass for the new one's.
+    rm -f -- "$port_file"
+    server_port_in_use=""
+    # shellcheck disable=SC2086
+    "$server" --data "$data" --http-port "$wanted" ${LUMETRA_SERVER_RELAY_PORT:+--relay-port "$LUMETRA_SERVER_RELAY_PORT"} &
     server_pid=$!
+    local port="" waited=0 limit="${LUMETRA_SERVER_PORT_WAIT:-120}"
+    while [ "$waited" -lt "$((limit * 10))" ]; do
+        if ! kill -0 "$server_pid" 2>/dev/null; then
+            wait "$server_pid" 2>/dev/null
+            server_pid=""
+            echo "error: the stand-in server did not start (see its message above); is port $wanted" \
+                "in use by another program? Set LUMETRA_SERVER_PORT to a free port" >&2
+            return 1
+        fi
+        if server_serving "$data"; then
+            port="$(head -n 1 "$port_file" 2>/dev/null || true)"
+            if [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -gt 0 ]; then
+                server_port_in_use="$port"
+                return 0
+            fi
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    echo "error: the stand-in server did not listen within $limit seconds" \
+        "(LUMETRA_SERVER_PORT_WAIT); it is stopped" >&2
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+    return 1
 }

@@ -60,8 +60,10 @@ public:
                                       const QJsonObject &defaultJSON = QJsonObject()) const;
 
     Q_INVOKABLE void setValue(const QString &key, const QVariant &value);
-    void setPixmap(const QString &key, const QPixmap &pix, const char *format = nullptr, int quality = -1);
-    void setImage(const QString &key, const QImage &image, const char *format = nullptr, int quality = -1);
+    Q_INVOKABLE void setPixmap(const QString &key, const QPixmap &pix, const char *format = nullptr,
+                               int quality = -1);
+    Q_INVOKABLE void setImage(const QString &key, const QImage &image, const char *format = nullptr,
+                              int quality = -1);
     Q_INVOKABLE void setJson(const QString &key, const QJsonObject &value);
     Q_INVOKABLE void remove(const QString &key);
 
@@ -72,8 +74,11 @@ public:
 
     template<typename T> QList<QPair<QString, T>> keyValue(const QString &key) const;
     template<typename T> void setKeyValue(const QString &key, const QList<QPair<QString, T>> &list);
-    template<typename T> QList<T> listValue(const QString &key) const;
-    template<typename T> void setListValue(const QString &key, const QList<T> &list);
+    // A list as a QDataStream of a count and the entries, at ListStreamVersion unless the key's
+    // owner fixes another version.
+    template<typename T> QList<T> listValue(const QString &key, int streamVersion = ListStreamVersion) const;
+    template<typename T>
+    void setListValue(const QString &key, const QList<T> &list, int streamVersion = ListStreamVersion);
 
     // The stream version of the stored lists (Qt 5.6 to 5.9 format).
     static constexpr int ListStreamVersion = QDataStream::Qt_5_6;
@@ -121,11 +126,11 @@ template<typename T> void AppConfig::setKeyValue(const QString &key, const QList
     setListBytes(key, bytes);
 }
 
-template<typename T> QList<T> AppConfig::listValue(const QString &key) const
+template<typename T> QList<T> AppConfig::listValue(const QString &key, int streamVersion) const
 {
     const QByteArray bytes = listBytes(key);
     QDataStream stream(bytes);
-    stream.setVersion(ListStreamVersion);
+    stream.setVersion(streamVersion);
     qint32 count = 0;
     stream >> count;
     QList<T> result;
@@ -139,11 +144,11 @@ template<typename T> QList<T> AppConfig::listValue(const QString &key) const
     return result;
 }
 
-template<typename T> void AppConfig::setListValue(const QString &key, const QList<T> &list)
+template<typename T> void AppConfig::setListValue(const QString &key, const QList<T> &list, int streamVersion)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(ListStreamVersion);
+    stream.setVersion(streamVersion);
     stream << qint32(list.size());
     for (const auto &entry : list)
         stream << entry;

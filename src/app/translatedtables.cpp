@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 using TableRebuilds = InstalledValue<TranslatedTables, QMap<int, std::function<void()>>>;
 } // namespace
@@ -31,5 +33,14 @@ void TranslatedTables::rebuild()
     for (const auto &rebuildTable : qAsConst(copy)) {
         if (rebuildTable)
             rebuildTable();
+    }
+}
+
+void TranslatedTables::rebuild(std::initializer_list<int> ranks)
+{
+    const QMap<int, std::function<void()>> copy = TableRebuilds::get();
+    for (auto it = copy.cbegin(); it != copy.cend(); ++it) {
+        if (it.value() && std::find(ranks.begin(), ranks.end(), it.key()) != ranks.end())
+            it.value()();
     }
 }

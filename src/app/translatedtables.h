@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class TranslatedTables
 {
@@ -28,4 +29,6 @@ public:
     static bool contains(int rank);
     // Runs every registered rebuild, lowest rank first.
     static void rebuild();
+    // Runs the rebuilds of the given ranks only (those registered), lowest rank first.
+    static void rebuild(std::initializer_list<int> ranks);
 };

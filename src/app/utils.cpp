@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
 #include <QTimeZone>
 
 #include <cmath>
@@ -267,4 +269,19 @@ int getYinYangMeridianGroup(double value)
     if (value <= 6)
         return 1;
     return 3;
+}
+
+void waitTime(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void processEventsAndSleep()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(1);
+    QThread::yieldCurrentThread();
 }

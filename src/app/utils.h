@@ -13,6 +13,14 @@
 #include <QString>
 #include <QStringList>
 
+// Waiting with the calling thread's events. Both process the events of whichever thread calls
+// them (the GUI thread or a worker with an event dispatcher), so the caller's own slots may be
+// re-entered meanwhile. waitTime spins: it returns once ms have elapsed by a QElapsedTimer and
+// keeps one processor busy until then, for short waits only; a polling loop calls
+// processEventsAndSleep instead, which processes the pending events, sleeps 1 ms and yields.
+void waitTime(int ms);
+void processEventsAndSleep();
+
 // Hashing and platform
 QString md5(const QString &text);
 quint8 computeXorChecksum(const void *data, unsigned count);

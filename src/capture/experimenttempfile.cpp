@@ -8,8 +8,10 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -37,6 +39,23 @@ bool openOwnerOnly(QFile &file, bool append)
     return true;
 }
 
+// The record a crash cut short, from its bytes (its length and what was written of it): a label
+// keeps the whole characters written, since its text is a note; a sample is dropped, since its
+// last number may have lost digits and a server refuses a recording with a malformed sample.
+QString cutRecord(const QByteArray &bytes)
+{
+    if (bytes.size() < 4)
+        return QString();
+    const QByteArray body = bytes.mid(4);
+    QString text;
+    for (int i = 0; i + 1 < body.size(); i += 2)
+        text.append(QChar(ushort((uchar(body.at(i)) << 8) | uchar(body.at(i + 1)))));
+    if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
+        text.chop(1);
+    const bool label = text.startsWith(QLatin1String("lbl;")) && text.indexOf(QLatin1Char(';'), 4) > 4;
+    return label ? text : QString();
+}
+
 } // namespace
 
 QString ExperimentTempFile::fileName()
@@ -53,14 +72,11 @@ bool ExperimentTempFile::create(const QString &login, int cardId, const QString 
                                 const QDate &userBirthday, const QString &chipId, const QDateTime &created,
                                 ExperimentTypes::Type type)
 {
-    if (exists()) {
-        keepAsOfflineScan();
-        if (exists()) {
-            // The earlier recording could not be kept: it stays, and this one runs without a copy.
-            DebugLogger::instance()->write(QStringLiteral("An earlier recording's crash copy is kept; "
-                                                          "the new recording has none"));
-            return false;
-        }
+    if (exists() && !setAsideCopy()) {
+        // The earlier recording could not be set aside: it stays, and this one runs without a copy.
+        DebugLogger::instance()->write(QStringLiteral("An earlier recording's crash copy is kept; "
+                                                      "the new recording has none"));
+        return false;
     }
     QFile file(fileName());
     if (!openOwnerOnly(file, false)) {
@@ -96,7 +112,12 @@ void ExperimentTempFile::remove()
 
 bool ExperimentTempFile::getData(DataFile &file, QString &login, int &cardId)
 {
-    QFile in(fileName());
+    return getData(fileName(), file, login, cardId);
+}
+
+bool ExperimentTempFile::getData(const QString &path, DataFile &file, QString &login, int &cardId)
+{
+    QFile in(path);
     if (!in.exists() || !in.open(QIODevice::ReadOnly))
         return false;
     QDataStream stream(&in);
@@ -126,10 +147,16 @@ bool ExperimentTempFile::getData(DataFile &file, QString &login, int &cardId)
 
     QString data;
     while (!stream.atEnd()) {
+        const qint64 start = in.pos();
         QString record;
         stream >> record;
-        if (stream.status() != QDataStream::Ok)
-            break; // a record cut by a crash is dropped
+        if (stream.status() != QDataStream::Ok) {
+            in.seek(start);
+            record = cutRecord(in.readAll());
+            if (!record.isEmpty())
+                data += kTempSeparator + record;
+            break;
+        }
         data += kTempSeparator + record;
     }
     file.setOfflineDataString(data);
@@ -152,47 +179,60 @@ bool ExperimentTempFile::isCopyOf(const QDateTime &created, ExperimentTypes::Typ
     return stream.status() == QDataStream::Ok && storedType == qint32(type) && stored == created.toUTC();
 }
 
-QString ExperimentTempFile::keepAsOfflineScan()
+QStringList ExperimentTempFile::keptCopies()
+{
+    QList<QFileInfo> files
+        = listDirectory(captureCacheFolder(), QStringLiteral("tmpdata_*.tmp"), QString(), QDir::Name);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified();
+    });
+    QStringList paths;
+    for (const QFileInfo &info : qAsConst(files))
+        paths.append(info.absoluteFilePath());
+    return paths;
+}
+
+bool ExperimentTempFile::setAsideCopy()
 {
     DataFile file;
     QString login;
     int cardId = 0;
-    if (!getData(file, login, cardId))
-        return QString();
-    if (file.offlineDataString().isEmpty()) {
+    if (getData(file, login, cardId) && file.offlineDataString().isEmpty()) {
         remove();
-        return QString();
+        return !exists();
     }
+    // The same bytes under another name: the account and everything recorded stay as written.
     const QString target
-        = findSuitableFileName(captureCacheFolder(), QStringLiteral("off_"), QStringLiteral("kvx"));
-    file.setFileName(target);
-    if (!file.saveFile()) {
+        = findSuitableFileName(captureCacheFolder(), QStringLiteral("tmpdata_"), QStringLiteral("tmp"));
+    if (!QFile::rename(fileName(), target)) {
         DebugLogger::instance()->write(
-            QStringLiteral("Can't keep the interrupted recording as the offline scan %1").arg(target));
-        return QString();
+            QStringLiteral("Can't set the interrupted recording aside as %1").arg(target));
+        return false;
     }
-    remove();
-    return target;
+    return true;
 }
 
 void ExperimentTempFile::upload(const QString &login)
 {
-    if (!exists())
-        return;
-    DataFile file;
-    QString storedLogin;
-    int cardId = 0;
-    if (!getData(file, storedLogin, cardId))
-        return;
-    if (file.offlineDataString().isEmpty()) {
-        remove();
-        return;
+    QStringList copies = keptCopies();
+    if (exists())
+        copies.prepend(fileName());
+    for (const QString &path : qAsConst(copies)) {
+        DataFile file;
+        QString storedLogin;
+        int cardId = 0;
+        if (!getData(path, file, storedLogin, cardId))
+            continue;
+        if (file.offlineDataString().isEmpty()) {
+            QFile::remove(path);
+            continue;
+        }
+        // A copy waits for the account that made it, unless every copy is asked for.
+        if (!login.trimmed().isEmpty() && storedLogin.trimmed() != login.trimmed())
+            continue;
+        if (RPCWorker::syncUpload(&file, cardId) == 0)
+            QFile::remove(path);
     }
-    // Only the account that made the recording may send it.
-    if (login.trimmed().isEmpty() || storedLogin.trimmed() != login.trimmed())
-        return;
-    if (RPCWorker::syncUpload(&file, cardId) == 0)
-        remove();
 }
 
 int ExperimentTempFile::dataLength(const QString &data)

@@ -6,15 +6,18 @@
 // label record. Every record is appended and the file closed at once, so the recording survives
 // a crash, a power loss or a killed program; the next start uploads it.
 //
-// There is never more than one copy. A copy that still holds records is never thrown away by a
-// new recording: create() first keeps it as an offline scan file. The file holds personal data
-// and is readable by its owner only. GUI thread only; all operations are static.
+// A running recording has one copy. An earlier copy that still holds records (its upload has not
+// happened yet) is never thrown away by a new recording: create() sets it aside as a kept copy
+// ("tmpdata_N.tmp", the same format) that waits for its own account's next login. Kept copies are
+// no offline scans: no other account is offered them. The files hold personal data and are
+// readable by their owner only. GUI thread only; all operations are static.
 
 #include "experimenttypes.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class DataFile;
 
@@ -26,9 +29,9 @@ public:
     static QString fileName();
     static bool exists();
 
-    // Writes a new copy with the header. An existing copy with records is first saved as an
-    // offline scan file ("off_N.kvx" in the cache folder); a copy without records is deleted.
-    // False when the file cannot be written.
+    // Writes a new copy with the header. An existing copy with records is first set aside as a
+    // kept copy for its account; a copy without records is deleted. False when the file cannot be
+    // written, or when the earlier copy could not be set aside (it then stays as it is).
     static bool create(const QString &login, int cardId, const QString &userName, int userSex,
                        const QDate &userBirthday, const QString &chipId, const QDateTime &created,
                        ExperimentTypes::Type type);
@@ -36,21 +39,27 @@ public:
     static bool append(const QString &record);
     static void remove();
 
-    // Reads the copy into a scan document (offline, with the data text and the length). Reading
-    // stops at the first incomplete field; a record cut short is dropped. False without a copy.
+    // Reads the copy into a scan document (offline, with the data text and the length). A record
+    // cut short by a crash: a label keeps the whole characters that were written, a sample is
+    // dropped (its last number may be cut). False without a copy.
     static bool getData(DataFile &file, QString &login, int &cardId);
+    // The same for a kept copy's path.
+    static bool getData(const QString &path, DataFile &file, QString &login, int &cardId);
     // True when the copy exists and mirrors the recording of that kind started at that time.
     static bool isCopyOf(const QDateTime &created, ExperimentTypes::Type type);
-    // Saves a copy that holds records as an offline scan file in the cache folder and deletes the
-    // copy; a copy without records is only deleted. The file's path, empty when nothing was saved.
-    static QString keepAsOfflineScan();
+    // The copies set aside by later recordings, oldest first.
+    static QStringList keptCopies();
 
-    // Sends an interrupted recording of this login and deletes the copy on success. A copy of
-    // another login, or any copy while no one is signed in, is left for its owner. A copy without
-    // records is deleted without a request.
+    // Sends the interrupted recordings of this login (the copy and the kept copies) and deletes
+    // each one the server took; an empty login sends every copy, whoever made it. A copy of
+    // another login is left for its owner; a copy without records is deleted without a request.
     static void upload(const QString &login);
 
     // Seconds from the first to the last sample of an environment data text (labels skipped);
     // 0 with fewer than two records.
     static int dataLength(const QString &data);
+
+private:
+    // Moves a copy with records aside for its account, deletes one without; false when it stays.
+    static bool setAsideCopy();
 };

@@ -1,6 +1,7 @@
 #include "jsoninteger.h"
 
 #include <cmath>
+#include <limits>
 
 bool jsonInteger(const QJsonValue &value, qint64 *out)
 {
@@ -11,4 +12,13 @@ bool jsonInteger(const QJsonValue &value, qint64 *out)
         return false;
     *out = qint64(d);
     return true;
+}
+
+std::optional<int> jsonIntValue(const QJsonValue &value)
+{
+    qint64 number = 0;
+    if (!jsonInteger(value, &number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
 }

@@ -1,5 +1,7 @@
 #include "cardsjsonmodel.h"
 
+#include "jsoninteger.h"
+
 #include <QJsonArray>
 
 CardsJSONModel::CardsJSONModel(QObject *parent)
@@ -177,7 +179,7 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
         return acceptChange(result, [&] { removeItem(request->data().toInt()); });
     case JSONRequest::Get: {
         if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0
-            || object.value(QStringLiteral("total")).toInt() != 1)
+            || jsonIntValue(object.value(QStringLiteral("total"))) != 1)
             return false;
         QSharedPointer<BaseItem> card = createItem();
         card->fromJson(object.value(QStringLiteral("cardslist")).toArray().at(0).toObject());
@@ -187,7 +189,7 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
     case JSONRequest::Find: {
         if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0)
             return false;
-        const int p = object.value(QStringLiteral("pagenum")).toInt(-1);
+        const int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(-1);
         if (p < 0) {
             // Not found: keep the page; a pending append has had its answer.
             m_findAfterAppend = false;

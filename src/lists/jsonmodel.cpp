@@ -290,12 +290,9 @@ bool JSONModel::parseResponse(const QJsonValue &, QSharedPointer<JSONRequest> &)
 
 int JSONModel::resultCode(const QJsonValue &result)
 {
-    if (result.isObject())
-        return resultCode(result.toObject().value(QStringLiteral("errorcode")));
-    if (!result.isDouble())
-        return 0;
-    const double value = result.toDouble();
-    return value == double(qint64(value)) ? int(value) : 0;
+    const QJsonValue code = result.isObject() ? result.toObject().value(QStringLiteral("errorcode")) : result;
+    // Only a whole number is a code: 0.5, "7", null, {} or 1e30 are no success.
+    return ContentSource::resultCode(code).value_or(NoResultCode);
 }
 
 bool JSONModel::readListHeader(const QJsonValue &result)

@@ -127,8 +127,10 @@ protected:
                                 const QSharedPointer<JSONRequest> &request) const;
     virtual bool parseResponse(const QJsonValue &result, QSharedPointer<JSONRequest> &request);
 
-    // Shared reply readers: a change reply's integer (a non-integer reads as 0), a list reply's
+    // Shared reply readers: a change reply's code (a number, or an object's "errorcode"; anything
+    // but a whole number in int range reads as NoResultCode, a refusal), a list reply's
     // "errorcode" and "total" (the current page is clamped to the new page count).
+    static constexpr int NoResultCode = -1;
     static int resultCode(const QJsonValue &result);
     bool readListHeader(const QJsonValue &result);
     void setCurrentPage(int page) { m_page = page; }

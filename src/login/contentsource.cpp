@@ -1,10 +1,10 @@
 #include "contentsource.h"
 
 #include "cipherkey.h"
+#include "jsoninteger.h"
 #include "serverlog.h"
 #include "simplecrypt.h"
 
-#include <cmath>
 #include <limits>
 
 ContentSource::ContentSource(QObject *parent)
@@ -61,14 +61,7 @@ bool ContentSource::responseResult(const QJsonRpcMessage &response, QJsonValue &
 
 std::optional<int> ContentSource::resultCode(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number
-        || number < double(std::numeric_limits<int>::min())
-        || number > double(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return int(number);
+    return jsonIntValue(value);
 }
 
 int ContentSource::numberResult(const QString &method, const QJsonValue &value)

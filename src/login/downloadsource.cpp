@@ -135,7 +135,12 @@ void DownloadSource::clearCache()
 
 void DownloadSource::clearOldCache(int days)
 {
-    clearDirectory(m_folder, QStringLiteral("*.") + m_extension, kOfflineMark,
+    clearOldFiles(m_folder, m_extension, days);
+}
+
+void DownloadSource::clearOldFiles(const QString &folder, const QString &extension, int days)
+{
+    clearDirectory(folder, QStringLiteral("*.") + extension, kOfflineMark,
                    QDateTime::currentDateTime().addDays(-days));
 }
 

@@ -51,6 +51,13 @@ public:
     void clearCache();
     void clearOldCache(int days);
 
+    // How long a downloaded file stays in the cache folder.
+    static constexpr int CacheDays = 14;
+    // Deletes the downloaded files with that extension in folder whose last change is older than
+    // days; offline scans ("off_") stay. Plain file removal without a source, so the start-up can
+    // run it before any network code is loaded.
+    static void clearOldFiles(const QString &folder, const QString &extension, int days);
+
     // The integrity test of a cached file's whole text.
     static bool isValidContent(const QByteArray &content, int format);
 

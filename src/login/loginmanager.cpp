@@ -217,9 +217,10 @@ void LoginManager::storeSuccess(const QJsonObject &result)
         m_keyring->store(user->login(), m_password.trimmed());
     }
 
-    // The translated reference tables (scan kinds, chakras, doshas among them) follow the
-    // account's options and language.
-    TranslatedTables::rebuild();
+    // The reference lists that follow the account's options and language; the finger properties
+    // and analysis zones depend on neither and stay as they are.
+    TranslatedTables::rebuild({ TranslatedTables::ExpTypesModel, TranslatedTables::ChakraInformation,
+                                TranslatedTables::DoshaInformation });
 
     updateDataVersions(result.value(QStringLiteral("data_res_versions")));
 }

@@ -1,7 +1,9 @@
 #include "appconfig.h"
 #include "appengine.h"
+#include "appfolders.h"
 #include "appsession.h"
 #include "datafile.h"
+#include "downloadsource.h"
 #include "drawingutils.h"
 #include "firstidlewatch.h"
 #include "iconsource.h"
@@ -127,6 +129,14 @@ int main(int argc, char *argv[])
     LanguageManager *languages = nullptr;
     AppEngine::StartupHooks hooks;
     hooks.contentSources = [] {
+        // The start-up's part of the content services that needs no network code: the cache
+        // folders and the removal of downloads older than the cache days. The disk cache of
+        // replies, the download sources and the system proxy are Qt Network objects; they are set
+        // up when the windows module is opened, before its first request.
+        const QString cache = checkLocalDirectory(QStringLiteral("cache"));
+        checkLocalDirectory(QStringLiteral("webcache"));
+        DownloadSource::clearOldFiles(cache, QStringLiteral("kvx"), DownloadSource::CacheDays);
+        DownloadSource::clearOldFiles(cache, QStringLiteral("json"), DownloadSource::CacheDays);
         DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });

@@ -22,7 +22,7 @@
 
 // A figure's property and its caption's.
 #define LUMETRA_FINGER_FIGURE_PROPERTY(Type, name, setter)                                                   \
-    Q_PROPERTY(Type name READ name WRITE setter)                                                             \
+    Q_PROPERTY(Type name READ name)                                                                          \
     Q_PROPERTY(QString name##Description READ name##Description CONSTANT)
 
 // Getter and setter (the setters do not signal).

@@ -60,6 +60,10 @@ void FingerPropertyList::loadItems()
         { "outerContourLength", Plain },
         { "outerContourRadius", Plain },
     };
+    // A rebuild (each language switch) replaces the properties. The old ones go once control is
+    // back in the event loop, so a caller that holds the list it read keeps valid entries.
+    for (FingerProperty *property : qAsConst(m_items))
+        property->deleteLater();
     m_items.clear();
     m_propertyNames.clear();
     for (const auto &row : table) {

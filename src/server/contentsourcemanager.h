@@ -4,12 +4,12 @@
 // sources (scan files and partner report files, sharing the folder "cache") and keeps the login
 // they put into download addresses. Process-wide singleton; GUI thread only.
 
+#include "downloadsource.h"
 #include "singleton.h"
 
 #include <QHash>
 
 class ContentSource;
-class DownloadSource;
 
 class ContentSourceManager : public Singleton<ContentSourceManager>
 {
@@ -23,12 +23,15 @@ public:
     };
     Q_ENUM(DownloadSourceType)
 
-    static constexpr int CacheDays = 14;
+    static constexpr int CacheDays = DownloadSource::CacheDays;
 
     explicit ContentSourceManager(QObject *parent = nullptr);
     ~ContentSourceManager() override;
 
-    // Start-up: disk cache folder, both download sources and their 14-day clean-up.
+    // When the account client is loaded (the windows module, at its first need): the network disk
+    // cache, both download sources and their 14-day clean-up (which the program's start-up has
+    // run already; here it catches files that aged since). The system proxy is set with the
+    // disk cache (NetworkManager::init).
     static void init();
 
     Q_INVOKABLE ContentSource *createSource(QObject *parent = nullptr);

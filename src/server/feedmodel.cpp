@@ -9,13 +9,14 @@
 FeedModel::FeedModel(QObject *parent)
     : QAbstractListModel(parent)
 {
-    m_readGuids = AppConfig::instance()->listValue<QString>(QLatin1String(GuidsKey));
+    m_readGuids = AppConfig::instance()->listValue<QString>(QLatin1String(GuidsKey), GuidsStreamVersion);
 }
 
 FeedModel::~FeedModel()
 {
     if (AppConfig::exists())
-        AppConfig::instance()->setListValue<QString>(QLatin1String(GuidsKey), m_readGuids);
+        AppConfig::instance()->setListValue<QString>(QLatin1String(GuidsKey), m_readGuids,
+                                                     GuidsStreamVersion);
 }
 
 int FeedModel::rowCount(const QModelIndex &parent) const

@@ -8,6 +8,7 @@
 #include "feeditem.h"
 
 #include <QAbstractListModel>
+#include <QDataStream>
 #include <QList>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ public:
     };
 
     static constexpr const char *GuidsKey = "feed/guids";
+    // The stream version of the stored read marks (a string list reads the same at every version
+    // since Qt 4, so marks stored by older programs load unchanged).
+    static constexpr int GuidsStreamVersion = QDataStream::Qt_5_9;
 
     explicit FeedModel(QObject *parent = nullptr);
     ~FeedModel() override;

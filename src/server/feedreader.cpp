@@ -2,6 +2,7 @@
 
 #include "feedmodel.h"
 #include "networkmanager.h"
+#include "replysizelimit.h"
 #include "serverlog.h"
 
 #include <QNetworkReply>
@@ -18,6 +19,7 @@ FeedReader::FeedReader(QObject *parent)
         m_loading = false;
         return;
     }
+    ReplySizeLimit::limit(m_reply.data(), ReplySizeLimit::NewsFeedBytes);
     connect(m_reply.data(), &QNetworkReply::finished, this, &FeedReader::feedDownloadFinished);
 }
 
@@ -48,7 +50,10 @@ void FeedReader::feedDownloadFinished()
     if (!reply)
         return;
     m_reply.clear();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (ReplySizeLimit::exceeded(reply)) {
+        serverLog(QStringLiteral("Error downloding feed data: %1")
+                      .arg(ReplySizeLimit::errorText(ReplySizeLimit::NewsFeedBytes)));
+    } else if (reply->error() != QNetworkReply::NoError) {
         serverLog(QStringLiteral("Error downloding feed data: %1").arg(reply->errorString()));
     } else {
         QByteArray body = reply->readAll();

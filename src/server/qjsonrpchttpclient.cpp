@@ -1,6 +1,7 @@
 #include "qjsonrpchttpclient.h"
 
 #include "qjsonrpchttpreply.h"
+#include "replysizelimit.h"
 #include "serverlog.h"
 #include "trafficredaction.h"
 
@@ -53,6 +54,7 @@ void QJsonRpcHttpClient::notify(const QJsonRpcMessage &message)
         return;
     }
     QNetworkReply *reply = post(message);
+    ReplySizeLimit::limit(reply, ReplySizeLimit::RpcReplyBytes);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 

@@ -1,6 +1,7 @@
 #include "qjsonrpchttpreply.h"
 
 #include "jsonguard.h"
+#include "replysizelimit.h"
 #include "serverlog.h"
 #include "trafficredaction.h"
 
@@ -22,6 +23,7 @@ QJsonRpcHttpReply::QJsonRpcHttpReply(const QJsonRpcMessage &request, QNetworkRep
     , m_reply(reply)
 {
     m_request = request;
+    ReplySizeLimit::limit(reply, ReplySizeLimit::RpcReplyBytes);
     connect(reply, &QNetworkReply::finished, this, &QJsonRpcHttpReply::networkReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, &QJsonRpcHttpReply::networkReplyError);
     connect(reply, &QNetworkReply::uploadProgress, this, &QJsonRpcHttpReply::progress);
@@ -60,6 +62,14 @@ void QJsonRpcHttpReply::networkReplyError(QNetworkReply::NetworkError code)
     }
     if (code == QNetworkReply::NoError)
         return;
+    if (ReplySizeLimit::exceeded(reply)) {
+        // Stopped at the bound: what came so far is not read.
+        const QString errorText = ReplySizeLimit::errorText(ReplySizeLimit::RpcReplyBytes);
+        serverLog(QStringLiteral("Err: %1").arg(errorText));
+        m_response = m_request.createErrorResponse(
+            -32603, QStringLiteral("error with http request: %1").arg(errorText), errorText);
+        return;
+    }
 
     // A server may send a JSON-RPC error together with an HTTP error status.
     const QJsonRpcMessage message = QJsonRpcMessage::fromJson(reply->readAll());

@@ -5,6 +5,7 @@
 #include "debuglogger.h"
 #include "dialogseam.h"
 #include "logredaction.h"
+#include "replysizelimit.h"
 #include "serveraddress.h"
 #include "updaterlauncher.h"
 #include "utils.h"
@@ -86,6 +87,7 @@ void Updater::check(const QString &url, const QString &version)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     m_reply = m_network->get(request);
+    ReplySizeLimit::limit(m_reply.data(), ReplySizeLimit::UpdateListBytes);
     connect(m_reply.data(), &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
 }
 
@@ -109,7 +111,10 @@ void Updater::updateDownloadFinished()
     if (!reply || reply != m_reply)
         return;
     m_reply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (ReplySizeLimit::exceeded(reply)) {
+        log(QStringLiteral("Error downloding update data: %1")
+                .arg(ReplySizeLimit::errorText(ReplySizeLimit::UpdateListBytes)));
+    } else if (reply->error() != QNetworkReply::NoError) {
         log(QStringLiteral("Error downloding update data: %1").arg(redactSecrets(reply->errorString())));
     } else {
         AppVersion found;

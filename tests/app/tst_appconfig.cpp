@@ -231,6 +231,20 @@ void TestAppConfig::pictures()
     config.setValue(QStringLiteral("garbage"), QStringLiteral("!!not base64 of a picture!!"));
     QVERIFY(config.imageValue(QStringLiteral("garbage"), sampleImage()).isNull());
     QVERIFY(!config.pixmapValue(QStringLiteral("absent"), pixmap).isNull());
+
+    // Both setters can be called by name, with and without the format.
+    QVERIFY(QMetaObject::invokeMethod(&config, "setImage", Q_ARG(QString, QStringLiteral("byName")),
+                                      Q_ARG(QImage, sampleImage()), Q_ARG(const char *, "PNG"),
+                                      Q_ARG(int, -1)));
+    QCOMPARE(config.imageValue(QStringLiteral("byName")).convertToFormat(QImage::Format_RGB32),
+             sampleImage());
+    QVERIFY(QMetaObject::invokeMethod(&config, "setPixmap", Q_ARG(QString, QStringLiteral("pixByName")),
+                                      Q_ARG(QPixmap, pixmap), Q_ARG(const char *, "PNG")));
+    QCOMPARE(config.pixmapValue(QStringLiteral("pixByName")).toImage().convertToFormat(QImage::Format_RGB32),
+             sampleImage());
+    QVERIFY(QMetaObject::invokeMethod(&config, "setPixmap", Q_ARG(QString, QStringLiteral("pixByName")),
+                                      Q_ARG(QPixmap, QPixmap())));
+    QVERIFY(config.pixmapValue(QStringLiteral("pixByName"), pixmap).isNull());
 }
 
 void TestAppConfig::json_data()

@@ -292,6 +292,10 @@ void TestUpdater::fetchFromLocalServer_data()
                                   << "Error downloding update data: ";
     QTest::newRow("missing list") << 404 << QByteArray() << ""
                                   << "Error downloding update data: ";
+    // A list of valid lines beyond the bound is not read to its end and names no version.
+    QTest::newRow("list larger than the bound")
+        << 200 << QByteArray("1\n6.1.3.88=a\n6.1.4.0=b\n") + QByteArray("#\n").repeated(200 * 1024) << ""
+        << "Error downloding update data: the reply is larger than 262144 bytes";
 }
 
 void TestUpdater::fetchFromLocalServer()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 #include <QTranslator>
 
 #include <QTextDocument>
@@ -47,6 +49,9 @@ private slots:
     void clearByDate();
     void copyTree();
     void iniAsMarkup();
+    void waitTimeProcessesEvents_data();
+    void waitTimeProcessesEvents();
+    void processEventsAndSleepTakesOneTurn();
 };
 
 void TestUtils::md5Hash_data()
@@ -520,6 +525,74 @@ void TestUtils::iniAsMarkup()
                                             "    <k value=\"v\"/>\n"
                                             "   </second>\n");
     QCOMPARE(ini2xmlstring(path, 2), expected);
+}
+
+void TestUtils::waitTimeProcessesEvents_data()
+{
+    QTest::addColumn<int>("ms");
+
+    QTest::newRow("none") << 0;
+    QTest::newRow("negative") << -5;
+    QTest::newRow("short") << 30;
+    QTest::newRow("longer") << 120;
+}
+
+void TestUtils::waitTimeProcessesEvents()
+{
+    QFETCH(int, ms);
+    // A timer that falls due during the wait and an event posted before it are both handled
+    // before waitTime returns; the wait lasts at least the time asked for.
+    bool posted = false;
+    bool timed = false;
+    QMetaObject::invokeMethod(
+        this, [&posted] { posted = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(qMax(0, ms / 3), this, [&timed] { timed = true; });
+    QElapsedTimer clock;
+    clock.start();
+    waitTime(ms);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= ms, qPrintable(QStringLiteral("returned after %1 ms").arg(elapsed)));
+    if (ms > 0) {
+        QVERIFY(posted);
+        QVERIFY(timed);
+    } else {
+        // Nothing to wait for: no event is handled either.
+        QVERIFY(!posted);
+        QTRY_VERIFY(posted && timed);
+    }
+}
+
+void TestUtils::processEventsAndSleepTakesOneTurn()
+{
+    bool posted = false;
+    QMetaObject::invokeMethod(
+        this, [&posted] { posted = true; }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    processEventsAndSleep();
+    QVERIFY(posted);
+    QVERIFY(clock.nsecsElapsed() >= 1000000);
+
+    // The events of the thread that calls it: a worker's own event is handled there.
+    QThread worker;
+    QObject onWorker;
+    onWorker.moveToThread(&worker);
+    std::atomic<bool> handledOnWorker { false };
+    std::atomic<bool> handledOnMain { false };
+    const auto stop = qScopeGuard([&worker] {
+        worker.quit();
+        worker.wait();
+    });
+    QObject::connect(&worker, &QThread::started, &onWorker, [&] {
+        QObject local;
+        QMetaObject::invokeMethod(
+            &local, [&] { handledOnWorker = QThread::currentThread() == &worker; }, Qt::QueuedConnection);
+        processEventsAndSleep();
+        handledOnMain = !handledOnWorker;
+    });
+    worker.start();
+    QTRY_VERIFY(handledOnWorker || handledOnMain);
+    QVERIFY(handledOnWorker);
 }
 
 QTEST_MAIN(TestUtils)

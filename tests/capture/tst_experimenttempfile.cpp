@@ -1,6 +1,7 @@
 // The crash copy of an environment recording: its binary layout read by an independent Python
-// reader, owner-only permissions, reading back damaged copies, keeping an earlier copy as an
-// offline scan, and the upload at the next start against the stand-in server.
+// reader, owner-only permissions, reading back damaged copies, setting an earlier copy aside for
+// its own account (never as an offline scan), and the upload at the next start against the
+// stand-in server.
 
 #include "contentsourcemanager.h"
 #include "datafile.h"
@@ -102,7 +103,7 @@ private slots:
     void dataLength_data();
     void dataLength();
     void appendWithoutCopyCreatesNothing();
-    void newRecordingKeepsEarlierCopyAsOfflineScan();
+    void newRecordingKeepsEarlierCopyForItsAccount();
     void upload_data();
     void upload();
 
@@ -131,7 +132,7 @@ void TestExperimentTempFile::initTestCase()
 void TestExperimentTempFile::init()
 {
     ExperimentTempFile::remove();
-    for (const QString &name : offlineScans())
+    for (const QString &name : offlineScans() + ExperimentTempFile::keptCopies())
         QFile::remove(name);
 }
 
@@ -204,6 +205,16 @@ void TestExperimentTempFile::readBack_data()
         << QStringList { "100;5;1.5", "lbl;0;Start" } << 0 << s + "100;5;1.5" + s + "lbl;0;Start" << 0;
     QTest::newRow("record cut by a crash") << QStringList { "100;5;1.5", "130;5;1.5", "190;7;3" } << 3
                                            << s + "100;5;1.5" + s + "130;5;1.5" << 30;
+    QTest::newRow("label cut by a crash keeps its written text")
+        << QStringList { "100;5;1.5", "130;5;1.5", "lbl;1;Note" } << 4
+        << s + "100;5;1.5" + s + "130;5;1.5" + s + "lbl;1;No" << 30;
+    QTest::newRow("label cut inside its index")
+        << QStringList { "100;5;1.5", "lbl;12;X" } << 6 << s + "100;5;1.5" << 0;
+    QTest::newRow("label cut inside a surrogate pair")
+        << QStringList { "100;5;1.5", QStringLiteral("lbl;0;A\U0001F600") } << 2
+        << s + "100;5;1.5" + s + "lbl;0;A" << 0;
+    QTest::newRow("record cut in its length")
+        << QStringList { "100;5;1.5", "160;6;2" } << 16 << s + "100;5;1.5" << 0;
     QTest::newRow("tampered first time")
         << QStringList { "-9223372036854775808;5;1.5", "100;5;1.5", "160;6;2" } << 0
         << s + "-9223372036854775808;5;1.5" + s + "100;5;1.5" + s + "160;6;2" << 60;
@@ -276,28 +287,45 @@ void TestExperimentTempFile::appendWithoutCopyCreatesNothing()
     QVERIFY(!ExperimentTempFile::getData(scan, login, cardId));
 }
 
-void TestExperimentTempFile::newRecordingKeepsEarlierCopyAsOfflineScan()
+void TestExperimentTempFile::newRecordingKeepsEarlierCopyForItsAccount()
 {
-    // A copy whose upload has not happened yet is an offline scan after the next start.
+    // A copy whose upload has not happened yet waits for its own account; no other account is
+    // offered it as an offline scan.
     makeCopy(QStringLiteral("bob"), { "100;5;1.5", "lbl;0;Start", "200;6;2.5" });
+    const QByteArray bobsBytes = [] {
+        QFile file(ExperimentTempFile::fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!bobsBytes.isEmpty());
     const QDateTime next = m_created.addSecs(3600);
     QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QStringLiteral("Next"), 0, QDate(),
                                        QString(), next, ExperimentTypes::ENVIRONMENT_SCAN));
     QVERIFY(ExperimentTempFile::isCopyOf(next, ExperimentTypes::ENVIRONMENT_SCAN));
-    const QStringList kept = offlineScans();
+    QCOMPARE(offlineScans(), QStringList());
+    const QStringList kept = ExperimentTempFile::keptCopies();
     QCOMPARE(kept.size(), 1);
-    QVERIFY(kept.first().endsWith(QStringLiteral("/off_0.kvx")));
+    QVERIFY(kept.first().endsWith(QStringLiteral("/tmpdata_0.tmp")));
+    QFile keptFile(kept.first());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), bobsBytes);
+    QCOMPARE(keptFile.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     DataFile scan;
-    QVERIFY(scan.load(kept.first()));
-    QCOMPARE(scan.userName(), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(scan.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QString login;
+    int cardId = 0;
+    QVERIFY(ExperimentTempFile::getData(kept.first(), scan, login, cardId));
+    QCOMPARE(login, QStringLiteral("bob"));
     QCOMPARE(scan.expLength(), 100);
-    QVERIFY(scan.offlineDataString().endsWith(QStringLiteral("!expdatasplitter!200;6;2.5")));
 
     // A copy without records is simply replaced.
     QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 1, QString(), 0, QDate(), QString(),
                                        next.addSecs(60), ExperimentTypes::ENVIRONMENT_SCAN));
-    QCOMPARE(offlineScans().size(), 1);
+    QCOMPARE(ExperimentTempFile::keptCopies(), kept);
+    QCOMPARE(offlineScans(), QStringList());
+
+    // Alice's login leaves bob's recording for bob and sends nothing of it.
+    ExperimentTempFile::upload(QStringLiteral("alice"));
+    QCOMPARE(ExperimentTempFile::keptCopies(), kept);
+    QVERIFY(!ExperimentTempFile::exists()); // hers held no record
 }
 
 void TestExperimentTempFile::upload_data()
@@ -312,10 +340,16 @@ void TestExperimentTempFile::upload_data()
                                 << "alice" << true << true << false;
     QTest::newRow("another account's copy") << "bob"
                                             << "alice" << true << false << true;
-    QTest::newRow("nobody signed in") << "alice" << QString() << true << false << true;
+    QTest::newRow("every copy asked for") << "alice" << QString() << true << true << false;
+    QTest::newRow("every copy asked for, another account's") << "bob" << QString() << true << true << false;
     QTest::newRow("empty stored login") << QString() << "alice" << true << false << true;
     QTest::newRow("no records") << "alice"
                                 << "alice" << false << false << false;
+    QTest::newRow("same login, set aside") << "alice"
+                                           << "alice" << true << true << false;
+    QTest::newRow("another account's copy, set aside") << "bob"
+                                                       << "alice" << true << false << true;
+    QTest::newRow("every copy asked for, set aside") << "bob" << QString() << true << true << false;
 }
 
 void TestExperimentTempFile::upload()
@@ -336,10 +370,22 @@ void TestExperimentTempFile::upload()
         QVERIFY(ExperimentTempFile::append(QStringLiteral("lbl;0;Start")));
         QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480473;5200;88")));
     }
+    // Set aside by a recording that began after it: the same rule holds for a kept copy.
+    const bool setAside = QByteArray(QTest::currentDataTag()).endsWith("set aside");
+    if (setAside) {
+        QVERIFY(ExperimentTempFile::create(stored, int(card), QString(), 1, QDate(), QString(),
+                                           m_created.addSecs(60), ExperimentTypes::ENVIRONMENT_SCAN));
+        QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
+    }
     const QJsonValue before
         = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
     ExperimentTempFile::upload(current);
-    QCOMPARE(QFile::exists(ExperimentTempFile::fileName()), kept);
+    if (setAside) {
+        QCOMPARE(ExperimentTempFile::keptCopies().size(), kept ? 1 : 0);
+        QVERIFY(!ExperimentTempFile::exists()); // the later copy held no record
+    } else {
+        QCOMPARE(QFile::exists(ExperimentTempFile::fileName()), kept);
+    }
     const QJsonValue after
         = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
     QCOMPARE(after != before, sent);

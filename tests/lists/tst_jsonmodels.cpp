@@ -20,6 +20,7 @@
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ private slots:
     void scanChanges();
     void recentAndReceived();
     void errorTexts();
+    void oddResultCodesAreRefused_data();
+    void oddResultCodesAreRefused();
     void hugeTotalIsBounded_data();
     void hugeTotalIsBounded();
     void stalledReplyEndsInError();
@@ -626,6 +629,132 @@ public:
     using JSONModel::readListHeader;
 };
 } // namespace
+
+void TestJsonModels::oddResultCodesAreRefused_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+
+    // Only a whole number in int range is a code; each of these is no success, whatever it holds.
+    QTest::newRow("half") << QJsonValue(0.5);
+    QTest::newRow("text") << QJsonValue(QStringLiteral("7"));
+    QTest::newRow("text zero") << QJsonValue(QStringLiteral("0"));
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    QTest::newRow("empty object") << QJsonValue(QJsonObject());
+    QTest::newRow("huge") << QJsonValue(1e30);
+    QTest::newRow("beyond int") << QJsonValue(1e10);
+    QTest::newRow("below int") << QJsonValue(-1e10);
+    QTest::newRow("array") << QJsonValue(QJsonArray { 0 });
+    QTest::newRow("object code half") << QJsonValue(QJsonObject { { "errorcode", 0.5 } });
+    QTest::newRow("object code text") << QJsonValue(QJsonObject { { "errorcode", "0" } });
+    QTest::newRow("object code null") << QJsonValue(QJsonObject { { "errorcode", QJsonValue::Null } });
+}
+
+void TestJsonModels::oddResultCodesAreRefused()
+{
+    QFETCH(QJsonValue, answer);
+    FaultInjector &faults = m_server.server().core().faults();
+    Fault odd;
+    odd.rawResult = answer;
+    // Whether the model took the answer for a refusal (an error at the end of the request).
+    const auto refused = [](JSONModel &model, const std::function<void()> &change) -> bool {
+        bool error = false;
+        int ends = 0;
+        const QMetaObject::Connection c
+            = connect(&model, &JSONModel::endLoading, &model,
+                      [&](bool failed, const QString &, JSONRequest::JSONRequestType) {
+                          error = failed;
+                          ++ends;
+                      });
+        change();
+        const bool settled
+            = QTest::qWaitFor([&model] { return !model.isBusy() && model.queuedCount() == 0; }, 30000);
+        disconnect(c);
+        return settled && ends > 0 && error;
+    };
+
+    // Labels: fetched in full, so an accepted change would be applied to the rows in place.
+    LabelJSONModel labels;
+    QAbstractItemModelTester labelTester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto blue = QSharedPointer<LabelItem>::create();
+    blue->setName(QStringLiteral("Odd %1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    blue->setColor(Qt::blue);
+    labels.append(blue);
+    SETTLE(labels);
+    QCOMPARE(labels.rowCount(), 1);
+    const QSharedPointer<LabelItem> label = labels.getAllLabels().first();
+    const int labelId = label->id();
+
+    faults.setFault(QStringLiteral("labels_editLabel"), odd);
+    auto green = QSharedPointer<LabelItem>::create();
+    green->setValues(label->getValues());
+    green->setColor(Qt::green);
+    QVERIFY(refused(labels, [&] { labels.edit(green); }));
+    QCOMPARE(labels.getAllLabels().first()->color(), QColor(Qt::blue));
+
+    faults.setFault(QStringLiteral("labels_deleteLabel"), odd);
+    QVERIFY(refused(labels, [&] { labels.remove(labelId); }));
+    QCOMPARE(labels.rowCount(), 1);
+
+    faults.setFault(QStringLiteral("labels_addLabel"), odd);
+    auto other = QSharedPointer<LabelItem>::create();
+    other->setName(QStringLiteral("Never added"));
+    QVERIFY(refused(labels, [&] { labels.append(other); }));
+    QCOMPARE(labels.rowCount(), 1);
+
+    // Cards: an edit, a label, a removal and an append the server did not make.
+    CardsJSONModel cards;
+    QAbstractItemModelTester cardTester(&cards, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    cards.setFetchmode(JSONModel::FetchMore);
+    cards.setSortColumn(QStringLiteral("name"));
+    cards.setNumLines(100);
+    SETTLE(cards);
+    const int cardId = int(m_cards.at(9));
+    const QSharedPointer<BaseItem> card = cards.getItem(cardId);
+    QVERIFY(card);
+    const int cardRows = cards.rowCount();
+    faults.setFault(QStringLiteral("cards_editCard"), odd);
+    auto renamed = QSharedPointer<CardItem>::create();
+    renamed->setValues(card->getValues());
+    renamed->setComments(QStringLiteral("never stored"));
+    QVERIFY(refused(cards, [&] { cards.edit(renamed); }));
+    QCOMPARE(cards.getItem(cardId)->property("comments").toString(), card->property("comments").toString());
+    QVERIFY(refused(cards, [&] { cards.setLabel(cardId, labelId); }));
+    QCOMPARE(cards.getRowLabelId(cards.getRowById(cardId)), 0);
+    faults.setFault(QStringLiteral("cards_deleteCard"), odd);
+    QVERIFY(refused(cards, [&] { cards.remove(cardId); }));
+    QVERIFY(cards.itemExists(cardId));
+    faults.setFault(QStringLiteral("cards_addCard"), odd);
+    auto added = QSharedPointer<CardItem>::create();
+    added->setName(QStringLiteral("Never a card"));
+    QVERIFY(refused(cards, [&] { cards.append(added); }));
+    QCOMPARE(cards.rowCount(), cardRows);
+
+    // Scans: an edit and a removal the server refused leave the row as it was.
+    const qint64 scanCard = m_cards.at(11);
+    const qint64 scan = addScan(scanCard, ExperimentTypes::FULL_SCAN, 1700000300);
+    ExpListModel scans;
+    QAbstractItemModelTester scanTester(&scans, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    scans.setFetchmode(JSONModel::FetchMore);
+    scans.setNumLines(10);
+    scans.setCardId(int(scanCard));
+    SETTLE(scans);
+    QVERIFY(scans.itemExists(int(scan)));
+    const QString comments = scans.getItem(int(scan))->property("comments").toString();
+    faults.setFault(QStringLiteral("exp_editExp"), odd);
+    auto note = QSharedPointer<ExpItem>::create();
+    note->setValues(scans.getItem(int(scan))->getValues());
+    note->setComments(QStringLiteral("never stored"));
+    QVERIFY(refused(scans, [&] { scans.edit(note); }));
+    QCOMPARE(scans.getItem(int(scan))->property("comments").toString(), comments);
+    faults.setFault(QStringLiteral("exp_deleteExp"), odd);
+    QVERIFY(refused(scans, [&] { scans.remove(int(scan)); }));
+    QVERIFY(scans.itemExists(int(scan)));
+
+    faults.clear();
+    labels.remove(labelId);
+    SETTLE(labels);
+    QCOMPARE(labels.rowCount(), 0);
+}
 
 void TestJsonModels::hugeTotalIsBounded_data()
 {

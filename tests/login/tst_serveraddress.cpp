@@ -142,11 +142,14 @@ void TestServerAddress::pathsOnServer()
     QFETCH(QString, expected);
 
     AppConfig *config = AppConfig::instance();
+    // Removed on every way out, so that a failing row leaves the next one the default server.
+    const auto restore = qScopeGuard([config] {
+        config->remove(QStringLiteral("server/address"));
+        config->remove(QStringLiteral("server/address_ru"));
+    });
     config->setValue(QStringLiteral("server/address"), address);
     config->setValue(QStringLiteral("server/address_ru"), addressRu);
     QCOMPARE(ServerAddress::onServer(path, country), expected);
-    config->remove(QStringLiteral("server/address"));
-    config->remove(QStringLiteral("server/address_ru"));
 }
 
 QTEST_MAIN(TestServerAddress)

@@ -132,5 +132,53 @@ if [ -n "${3:-}" ]; then
     wait "$server_pid" 2>/dev/null
     server_pid=""
     [ ! -e "$data/lumetra-server.port" ] || fail "a stopped server left its port behind"
+
+    # A run that starts its own server waits until that server listens and takes the port it
+    # wrote, not the one it asked for; a stale port file from a killed server is not taken.
+    own_data="$scratch/own"
+    mkdir -p "$own_data"
+    echo 1 >"$own_data/lumetra-server.port"
+    server_pid=""
+    server_port_in_use=""
+    ASAN_OPTIONS=detect_leaks=0 LUMETRA_SERVER_PORT=0 LUMETRA_SERVER_RELAY_PORT=0 \
+        use_standin_server "$3" "$own_data" >"$scratch/own.out" 2>&1 || fail "own server: $(cat "$scratch/own.out")"
+    [ -n "$server_pid" ] || fail "own server: no process"
+    kill -0 "$server_pid" 2>/dev/null || fail "own server: not running"
+    server_serving "$own_data" || fail "own server: returned before it held its folder"
+    [ "$server_port_in_use" != 1 ] && [ "$server_port_in_use" -gt 0 ] \
+        || fail "own server: port $server_port_in_use"
+    grep -q "^http-port: $server_port_in_use\$" "$scratch/own.out" \
+        || fail "own server: port $server_port_in_use is not the one it listens on: $(cat "$scratch/own.out")"
+    kill -TERM "$server_pid"
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+
+    # With the port held by another program the server cannot listen: the run stops with a
+    # message and never hands that program's port on.
+    python3 -c 'import socket, sys, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(1)
+print(s.getsockname()[1], flush=True)
+time.sleep(600)' >"$scratch/holder.port" &
+    holder=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/holder.port" ] && break
+        sleep 0.1
+    done
+    held="$(head -n 1 "$scratch/holder.port")"
+    [ -n "$held" ] || { kill "$holder"; fail "no port holder"; }
+    server_port_in_use=""
+    if ASAN_OPTIONS=detect_leaks=0 LUMETRA_SERVER_PORT="$held" LUMETRA_SERVER_RELAY_PORT=0 \
+        use_standin_server "$3" "$scratch/held" >"$scratch/held.out" 2>&1; then
+        kill "$holder"
+        fail "a server on a held port was taken (port $server_port_in_use)"
+    fi
+    kill "$holder"
+    wait "$holder" 2>/dev/null
+    [ -z "$server_port_in_use" ] || fail "held port handed on: $server_port_in_use"
+    [ -z "$server_pid" ] || fail "held port: a server process is left"
+    grep -q "is port $held in use by another program" "$scratch/held.out" \
+        || fail "held port: no clear message: $(cat "$scratch/held.out")"
 fi
 echo PASS

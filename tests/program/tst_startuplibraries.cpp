@@ -46,6 +46,19 @@ void TestStartupLibraries::initTestCase()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    // Downloads older than the cache days go at start-up, before any login; offline scans and
+    // newer downloads stay.
+    const QString cache = home.filePath(QStringLiteral("Lumetra/Lumetra/cache/"));
+    QVERIFY(QDir().mkpath(cache));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-20);
+    for (const char *name : { "12.kvx", "12.json", "off_0.kvx", "13.kvx", "notes.txt" }) {
+        QFile file(cache + QString::fromLatin1(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Written out before the time is set: a later flush would make the file new again.
+        QVERIFY(file.write("x") == 1 && file.flush());
+        if (qstrcmp(name, "13.kvx") != 0)
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
     QProcess program;
     QProcessEnvironment env = freshEnvironment(home.path());
     env.insert(QStringLiteral("LUMETRA_STARTUP_PROBE"), QStringLiteral("libraries"));
@@ -58,6 +71,8 @@ void TestStartupLibraries::initTestCase()
     // the probe works: the dialog's own libraries are listed
     QVERIFY2(!m_loaded.filter(QStringLiteral("libQt5Widgets.so")).isEmpty(),
              qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QStringList left = QDir(cache).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left, QStringList({ "13.kvx", "notes.txt", "off_0.kvx" }));
 }
 
 void TestStartupLibraries::notLoadedBeforeTheLoginDialog_data()

@@ -101,6 +101,8 @@ private slots:
     void loaderMissingPath();
     void propertyList();
     void sharedFigures();
+    void figuresAreReadOnly_data();
+    void figuresAreReadOnly();
 };
 
 void TestFingerRecord::ellipseSetters()
@@ -789,7 +791,8 @@ void TestFingerRecord::propertyList()
     QCOMPARE(list->items().at(1)->color(-30.0), getAreaCColor(-30.0));
     QCOMPARE(list->items().at(8)->color(0.9), getEnergyColor(0.9));
 
-    // A language switch rebuilds the entries with new captions and keeps the old ones alive.
+    // A language switch rebuilds the entries with new captions; the old ones stay valid for the
+    // caller that holds them until the event loop runs, then they go.
     QPointer<FingerProperty> old(plain);
     QSignalSpy properties(list, &FingerPropertyList::propertiesChanged);
     QSignalSpy propertyNames(list, &FingerPropertyList::propertyNamesChanged);
@@ -805,14 +808,16 @@ void TestFingerRecord::propertyList()
     QCOMPARE(list->items().size(), names.size());
     QCOMPARE(list->propertyNames().at(0), QStringLiteral("xx Area"));
     QCOMPARE(list->items().at(14)->propertyDescription(), QStringLiteral("xx Outer contour radius"));
+    QTRY_VERIFY(!old);
+    QCOMPARE(list->findChildren<FingerProperty *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             names.size());
     FingerPropertyList::free();
-    QVERIFY(!old);
 }
 
 void TestFingerRecord::sharedFigures()
 {
     // The figures a record and its sectors share: same names, types and order in both, each
-    // writable and read back, each with its caption property.
+    // read-only, each with its caption property.
     const QStringList shared { "innerNoiseArea",
                                "innerNoiseAreaPercent",
                                "intensity",
@@ -841,11 +846,13 @@ void TestFingerRecord::sharedFigures()
             const QMetaProperty caption = meta->property(first + 2 * i + 1);
             QCOMPARE(QString::fromLatin1(figure.name()), shared.at(i));
             QCOMPARE(figure.userType(), types.at(i));
-            QVERIFY(figure.isWritable());
+            QVERIFY(!figure.isWritable());
             QCOMPARE(QString::fromLatin1(caption.name()), shared.at(i) + QStringLiteral("Description"));
             QVERIFY(caption.isConstant());
-            QVERIFY(object->setProperty(figure.name(), 7 + i));
-            QCOMPARE(object->property(figure.name()).toDouble(), double(7 + i));
+            // Read-only: a write by name changes nothing.
+            const QVariant before = object->property(figure.name());
+            QVERIFY(!object->setProperty(figure.name(), 7 + i));
+            QCOMPARE(object->property(figure.name()), before);
         }
     }
     // Their place among the sector's other properties is unchanged.
@@ -861,6 +868,39 @@ void TestFingerRecord::sharedFigures()
                             "startContourIndex", "startContourIndexDescription", "endContourIndex",
                             "endContourIndexDescription" }));
     QCOMPARE(sector.areaC(), sector.energy());
+}
+
+void TestFingerRecord::figuresAreReadOnly_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("writable");
+
+    // The figures come from the scan file or the analysis; only a sector's name may be set by name.
+    QTest::newRow("finger record") << "FingerParam" << QStringList();
+    QTest::newRow("sector") << "FingerSector" << QStringList { QStringLiteral("name") };
+    QTest::newRow("capture settings") << "FingerDeviceInfo" << QStringList();
+    QTest::newRow("contour") << "Contour" << QStringList();
+}
+
+void TestFingerRecord::figuresAreReadOnly()
+{
+    QFETCH(QString, className);
+    QFETCH(QStringList, writable);
+    const QMap<QString, const QMetaObject *> metas {
+        { QStringLiteral("FingerParam"), &FingerParam::staticMetaObject },
+        { QStringLiteral("FingerSector"), &FingerSector::staticMetaObject },
+        { QStringLiteral("FingerDeviceInfo"), &FingerDeviceInfo::staticMetaObject },
+        { QStringLiteral("Contour"), &Contour::staticMetaObject },
+    };
+    const QMetaObject *meta = metas.value(className);
+    QVERIFY(meta);
+    QStringList found;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).isWritable())
+            found.append(QString::fromLatin1(meta->property(i).name()));
+    }
+    QCOMPARE(found, writable);
+    QVERIFY(meta->propertyCount() - meta->propertyOffset() > 5);
 }
 
 QTEST_MAIN(TestFingerRecord)

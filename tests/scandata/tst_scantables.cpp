@@ -111,10 +111,10 @@ void TestScanTables::paramsTable()
     QCOMPARE(table.at(23, 1).toDouble(), 3.5);
 
     auto *finger = new FingerParam;
-    finger->setProperty("coeffEntropy", 2.0);
-    finger->setProperty("outerFormCoeff", 4.0);
+    finger->setCoeffEntropy(2.0);
+    finger->setOuterFormCoeff(4.0);
     auto *finger2 = new FingerParam;
-    finger2->setProperty("coeffEntropy", 4.0);
+    finger2->setCoeffEntropy(4.0);
     scan.fingerParams()->setFingers({ finger, finger2 });
     scan.fingerParams()->setLoaded(true);
     DataTable titled;
@@ -322,12 +322,12 @@ void TestScanTables::fingersTable()
 {
     auto makeFinger = [](const QString &name, double area) {
         auto *finger = new FingerParam;
-        finger->setProperty("name", name);
-        finger->setProperty("area", area);
+        finger->setName(name);
+        finger->setArea(int(area));
         for (int k = 0; k < 2; ++k) {
             auto *sector = new FingerSector;
             sector->setProperty("name", QStringLiteral("S%1").arg(k));
-            sector->setProperty("area", area + k + 1);
+            sector->setArea(int(area + k + 1));
             finger->addSector(sector);
         }
         return finger;
@@ -405,9 +405,9 @@ void TestScanTables::fingerStatValues()
 {
     DataFile a;
     auto *finger = new FingerParam;
-    finger->setProperty("area", 5.0);
+    finger->setArea(5);
     auto *sector = new FingerSector;
-    sector->setProperty("area", 7.0);
+    sector->setArea(7);
     finger->addSector(sector);
     a.fingerParams()->setFingers({ finger });
     QCOMPARE(a.getFingerStatValues(0, QStringLiteral("area")), QVariantList({ 5.0 }));
@@ -593,9 +593,9 @@ void TestScanTables::stressExports()
     first.exportSingleStressTest(out);
     QCOMPARE(single->table.rowCount(), 0);
     auto *left = new FingerParam;
-    left->setProperty("energy", 3.0);
+    left->setEnergy(3.0);
     auto *right = new FingerParam;
-    right->setProperty("outerFormCoeff", 4.0);
+    right->setOuterFormCoeff(4.0);
     first.fingerParams()->setFingers({ left, right });
     first.fingerParams()->setLoaded(true);
     first.exportSingleStressTest(out);

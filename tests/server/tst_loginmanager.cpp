@@ -2,10 +2,13 @@
 #include "contentsource.h"
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
+#include "fingerproperty.h"
+#include "fingerpropertylist.h"
 #include "loadedlibraries.h"
 #include "loginmanager.h"
 #include "passwordkeyring.h"
 #include "testhttpserver.h"
+#include "translatedtables.h"
 #include "userdata.h"
 
 #include <QtTest>
@@ -21,6 +24,7 @@ private slots:
     void resultCodes();
     void successfulLogin();
     void answerWithoutCodeLogsIn();
+    void loginReloadsOnlyTheAccountLists();
     void dataVersions_data();
     void dataVersions();
     void readConfig();
@@ -195,6 +199,48 @@ void TestLoginManager::answerWithoutCodeLogsIn()
     QVERIFY(UserData::instance()->loaded());
     QCOMPARE(UserData::instance()->fname(), QStringLiteral("Ada"));
     QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("logins/demo")), true);
+}
+
+void TestLoginManager::loginReloadsOnlyTheAccountLists()
+{
+    // The scan kinds, chakras and doshas follow the account; the finger properties and analysis
+    // zones do not, and a login must not pile up new finger properties beside the old ones.
+    FingerPropertyList *properties = FingerPropertyList::instance();
+    const auto propertyCount = [properties] {
+        return properties->findChildren<FingerProperty *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QCOMPARE(propertyCount(), 15);
+    const QVector<FingerProperty *> before = properties->items();
+    const QStringList namesBefore = properties->propertyNames();
+
+    QVector<int> rebuilt;
+    const QList<int> spied { TranslatedTables::ExpTypesModel, TranslatedTables::ChakraInformation,
+                             TranslatedTables::AnalysisZonesList, TranslatedTables::DoshaInformation };
+    for (int rank : spied) {
+        QVERIFY(!TranslatedTables::contains(rank));
+        TranslatedTables::add(rank, [&rebuilt, rank] { rebuilt.append(rank); });
+    }
+    const auto unspy = qScopeGuard([spied] {
+        for (int rank : spied)
+            TranslatedTables::remove(rank);
+    });
+
+    answerWith(R"({"errorcode":0,"fname":"Ada","account":"ada"})");
+    LoginManager manager;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(login(manager, QStringLiteral("demo"), QStringLiteral("secret"), false), QString());
+    const QVector<int> once { TranslatedTables::ExpTypesModel, TranslatedTables::ChakraInformation,
+                              TranslatedTables::DoshaInformation };
+    QCOMPARE(rebuilt, once + once + once);
+    QCOMPARE(propertyCount(), 15);
+    QCOMPARE(properties->items(), before);
+
+    // A language switch rebuilds every table; the finger properties are replaced, not added to.
+    TranslatedTables::rebuild();
+    TranslatedTables::rebuild();
+    QTRY_COMPARE(propertyCount(), 15);
+    QCOMPARE(properties->items().size(), 15);
+    QCOMPARE(properties->propertyNames(), namesBefore);
 }
 
 void TestLoginManager::dataVersions_data()

@@ -271,6 +271,10 @@ void TestNewsFeed::download_data()
     QTest::newRow("text ends at a zero byte") << "zero byte" << QStringList { "z" } << true << "";
     QTest::newRow("server error") << "http 500" << QStringList() << false << "Error downloding feed data: ";
     QTest::newRow("no server") << "closed port" << QStringList() << false << "Error downloding feed data: ";
+    // A well-formed feed beyond the bound is not read to its end, so none of it is shown.
+    QTest::newRow("larger than the bound")
+        << "oversized" << QStringList() << false
+        << "Error downloding feed data: the reply is larger than 2097152 bytes";
 }
 
 void TestNewsFeed::download()
@@ -289,6 +293,9 @@ void TestNewsFeed::download()
     } else if (setup == QLatin1String("zero byte")) {
         writeFeed(rss(rssItem(QStringLiteral("z"), QStringLiteral("Zero"))).toUtf8()
                   + QByteArray("\0<junk", 6));
+    } else if (setup == QLatin1String("oversized")) {
+        writeFeed(
+            rss(rssItem(QStringLiteral("big"), QString(3 * 1024 * 1024, QLatin1Char('n')))).toUtf8());
     } else if (setup == QLatin1String("http 500")) {
         Fault fault;
         fault.httpStatus = 500;

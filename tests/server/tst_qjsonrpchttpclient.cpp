@@ -1,4 +1,5 @@
 #include "qjsonrpchttpclient.h"
+#include "replysizelimit.h"
 #include "testhttpserver.h"
 
 #include <QNetworkAccessManager>
@@ -28,6 +29,8 @@ private slots:
     void unreachableServerFailsBeforeTimeout();
     void emptyEndpoint();
     void asyncReplyFinishes();
+    void oversizedReplyStopsReading_data();
+    void oversizedReplyStopsReading();
 
 private:
     QJsonRpcMessage request(const QString &method = QStringLiteral("m")) const;
@@ -243,6 +246,44 @@ void TestQJsonRpcHttpClient::asyncReplyFinishes()
     QSignalSpy finished(reply.get(), &QJsonRpcServiceReply::finished);
     QVERIFY(finished.wait(5000));
     QCOMPARE(reply->response().result().toInt(), 5);
+}
+
+void TestQJsonRpcHttpClient::oversizedReplyStopsReading_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("announced length") << int(HttpAnswer::Whole) << 200;
+    QTest::newRow("no length, streamed") << int(HttpAnswer::ChunkedNoLength) << 200;
+    QTest::newRow("error status") << int(HttpAnswer::Whole) << 500;
+}
+
+void TestQJsonRpcHttpClient::oversizedReplyStopsReading()
+{
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    // A well-formed answer, only larger than the bound: read whole, it would be taken.
+    m_server->setHandler([mode, status](const RecordedRequest &r) {
+        HttpAnswer a = TestHttpServer::rpcResult(r, QStringLiteral("x"));
+        a.body.replace("\"x\"", "\"" + QByteArray(ReplySizeLimit::RpcReplyBytes + 1024, 'x') + "\"");
+        a.mode = HttpAnswer::Mode(mode);
+        a.chunkSize = 1 << 20;
+        a.status = status;
+        return a;
+    });
+    QSignalSpy received(m_client.get(), &QJsonRpcHttpClient::messageReceived);
+    const QJsonRpcMessage sent = request();
+    const QJsonRpcMessage answer = m_client->sendMessageBlocking(sent, 120000);
+    QCOMPARE(answer.type(), QJsonRpcMessage::Error);
+    QCOMPARE(answer.errorCode(), -32603);
+    QVERIFY2(answer.errorMessage().contains(QStringLiteral("the reply is larger than 67108864 bytes")),
+             qPrintable(answer.errorMessage()));
+    QCOMPARE(received.count(), 0);
+    QVERIFY(serverTestLog().contains(QStringLiteral("the reply is larger than")));
+
+    // The next request is answered as usual.
+    m_server->setHandler([](const RecordedRequest &r) { return TestHttpServer::rpcResult(r, 3); });
+    QCOMPARE(m_client->sendMessageBlocking(request(), 30000).result().toInt(), 3);
 }
 
 QTEST_MAIN(TestQJsonRpcHttpClient)

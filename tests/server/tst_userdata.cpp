@@ -94,10 +94,24 @@ void TestUserData::builtInAddressesOnChosenServer()
     QFETCH(QString, server);
 
     AppConfig *config = AppConfig::instance();
+    UserData *user = UserData::instance();
+    // Put back on every way out, so that a failing row leaves the next one the same start.
+    const QVariant savedAddress = config->value(QStringLiteral("server/address"));
+    const QVariant savedAddressRu = config->value(QStringLiteral("server/address_ru"));
+    const auto restore = qScopeGuard([=] {
+        user->reset();
+        LoginNetwork::setCountry(QStringLiteral("en"));
+        for (const auto &[key, value] : { std::pair(QStringLiteral("server/address"), savedAddress),
+                                          std::pair(QStringLiteral("server/address_ru"), savedAddressRu) }) {
+            if (value.isValid())
+                config->setValue(key, value);
+            else
+                config->remove(key);
+        }
+    });
     config->setValue(QStringLiteral("server/address"), address);
     config->setValue(QStringLiteral("server/address_ru"), addressRu);
     LoginNetwork::setCountry(country);
-    UserData *user = UserData::instance();
     auto url = [user](const char *option) {
         return user->getFunctionOptionString(QStringLiteral("urls"), QString::fromLatin1(option));
     };
@@ -118,10 +132,6 @@ void TestUserData::builtInAddressesOnChosenServer()
     // A failed or a new login starts over from the built-in table.
     user->reset();
     QCOMPARE(url("account"), server + QStringLiteral("/account/"));
-
-    LoginNetwork::setCountry(QStringLiteral("en"));
-    config->setValue(QStringLiteral("server/address"), QStringLiteral("http://127.0.0.1:8765"));
-    config->remove(QStringLiteral("server/address_ru"));
 }
 
 void TestUserData::functionOptions_data()
