@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -157,19 +158,37 @@ void OrgansPage::fillMeridians()
     m_ui->YinYangLeftValueLabel->hide();
     m_ui->YinYangRightValueLabel->hide();
     const OrgansParams *organs = m_host->document()->organsParams();
-    if (!organs->loaded())
-        return;
-    for (const System *meridian : organs->meridians()) {
-        auto *item = new QListWidgetItem(
-            organRowIcon(meridian->value(), meridian->isPair(), meridian->balance()),
-            organRowText(meridian->name(), meridian->value(), meridian->isPair(), meridian->balance()), list);
-        item->setData(Qt::UserRole, meridian->value());
+    if (organs->loaded()) {
+        for (const System *meridian : organs->meridians()) {
+            auto *item = new QListWidgetItem(
+                organRowIcon(meridian->value(), meridian->isPair(), meridian->balance()),
+                organRowText(meridian->name(), meridian->value(), meridian->isPair(), meridian->balance()),
+                list);
+            item->setData(Qt::UserRole, meridian->value());
+        }
     }
+    fitMeridianList();
     if (list->count() > 0) {
         list->setCurrentRow(0);
         // The row may have been current before the reload: fill the panels anyway.
         showSelectedMeridian();
     }
+}
+
+void OrgansPage::fitMeridianList()
+{
+    // The page's share for the list can be narrower than its longest row (German names run
+    // long): the list keeps that row's width, with its icons, frame and room for the vertical
+    // scroll bar a short window needs. Measured with the style sheet applied, which sets the
+    // frame and the scroll bar.
+    QListWidget *list = m_ui->YinYangListWidget;
+    if (list->count() == 0) {
+        list->setMinimumWidth(0);
+        return;
+    }
+    list->ensurePolished();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->spacing() + 2 * list->frameWidth()
+                          + list->verticalScrollBar()->sizeHint().width());
 }
 
 void OrgansPage::fillPanels(const QVector<const Organ *> &organs, QLayout *right, QLayout *left,

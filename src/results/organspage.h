@@ -42,6 +42,8 @@ public:
     MultiImagePanel *meridianPictures() const { return m_meridianPictures; }
 
 private:
+    // Wide enough for every meridian row in full.
+    void fitMeridianList();
     void fillPanels(const QVector<const Organ *> &organs, QLayout *right, QLayout *left,
                     const QString &namePattern, PanelSlot slot);
 

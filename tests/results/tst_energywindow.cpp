@@ -36,6 +36,7 @@
 #include "lifestylewidget.h"
 #include "linkopener.h"
 #include "loginmanager.h"
+#include "lumetraresources.h"
 #include "multiimagepanel.h"
 #include "organsparams.h"
 #include "paramsexportdialog.h"
@@ -71,6 +72,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -121,6 +123,8 @@ private slots:
     void headersTreeAndList();
     void organPanelsShowTheGridsFinger_data();
     void organPanelsShowTheGridsFinger();
+    void meridianRowsShowInFull_data();
+    void meridianRowsShowInFull();
     void summaryCards();
     void summaryTextsOnTheDarkTheme();
     void lifestyleTextsOnTheLightTheme();
@@ -540,6 +544,92 @@ void TestEnergyWindow::organPanelsShowTheGridsFinger()
         QCOMPARE(copy->getSectors().size(), source->getSectors().size());
         QVERIFY(!copy->getSelectedSectors().isEmpty());
     }
+}
+
+void TestEnergyWindow::meridianRowsShowInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // The languages with the longest meridian names, in the room the results get beside the scan
+    // lists of a main window 1000 x 700 and 1600 x 1000.
+    for (const char *language : { "de", "ru", "el" })
+        for (const QSize &size : { QSize(670, 640), QSize(1070, 940) })
+            QTest::addRow("%s, %dx%d", language, size.width(), size.height())
+                << QString::fromLatin1(language) << size;
+}
+
+// Every meridian row shows its whole name and values: no row's text runs past the list's
+// viewport, and the list stays inside the window.
+void TestEnergyWindow::meridianRowsShowInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(QString());
+    });
+    // The theme's style sheet, as at the program's start: it sets the list's frame.
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+
+    QWidget host;
+    auto *window = new EnergyWindow(&host);
+    QVERIFY(window->openFile(m_scans[1].path, m_scans[1].id, 1));
+    host.resize(size);
+    window->setGeometry(QRect(QPoint(0, 0), size));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    Ui_EnergyWindow *ui = window->form();
+    ui->actionYinYang->trigger();
+    QListWidget *list = ui->YinYangListWidget;
+    QTRY_VERIFY(list->isVisible());
+    QCoreApplication::processEvents();
+    // With LUMETRA_TEST_SHOTS naming a folder, the page's picture goes there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(ui->YinYangTab->grab().save(QDir(shots).filePath(
+            QStringLiteral("yinyang-%1-%2x%3.png").arg(language).arg(size.width()).arg(size.height()))));
+
+    const OrgansParams *organs = window->document()->organsParams();
+    QCOMPARE(list->count(), organs->meridians().size());
+    QVERIFY(list->count() > 0);
+    // The names are the translation's.
+    QVERIFY2(!list->item(0)->text().startsWith(QStringLiteral("Yin of")), qPrintable(list->item(0)->text()));
+
+    const int listRight = list->mapTo(&host, QPoint(list->width(), 0)).x();
+    QVERIFY2(listRight <= host.width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(listRight).arg(host.width())));
+    const QFontMetrics metrics(list->font());
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        // Where the style puts the row's text: after the icons and the item's margins.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(item);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.text = item->text();
+        option.icon = item->icon();
+        option.decorationSize = list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.font = list->font();
+        option.fontMetrics = metrics;
+        option.widget = list;
+        const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        QVERIFY(textRect.left() > list->iconSize().width());
+        const int end = textRect.left() + metrics.horizontalAdvance(item->text());
+        QVERIFY2(end <= room,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2 of %3").arg(item->text()).arg(end).arg(room)));
+    }
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 void TestEnergyWindow::summaryCards()
