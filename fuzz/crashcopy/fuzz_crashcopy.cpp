@@ -1,6 +1,7 @@
 // Arbitrary bytes as the crash copy of a recording ("tmpdata.tmp"): reading it into a scan
-// document, the copy check, the recording length and keeping it as an offline scan. The reader
-// always gives a document, the length is never negative, and the copy is never lost unless kept.
+// document, the copy check, the recording length and setting it aside when a new recording starts.
+// The reader always gives a document, the length is never negative, and a copy with records is
+// never lost: a new recording sets it aside with the same bytes.
 
 #include "datafile.h"
 #include "debuglogger.h"
@@ -8,8 +9,11 @@
 #include "fuzzharness.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -52,11 +56,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     ExperimentTempFile::isCopyOf(scan.created(), scan.expType());
 
-    const QString kept = ExperimentTempFile::keepAsOfflineScan();
-    if (!kept.isEmpty())
-        QFile::remove(kept);
-    else if (!scan.offlineDataString().isEmpty() && !ExperimentTempFile::exists())
-        std::abort();
+    const bool hadRecords = !scan.offlineDataString().isEmpty();
+    const QStringList before = ExperimentTempFile::keptCopies();
+    if (ExperimentTempFile::create(QStringLiteral("fuzz"), 1, QStringLiteral("Fuzz"), 0, QDate(2020, 1, 1),
+                                   QString(), QDateTime::currentDateTimeUtc(), ExperimentTypes::Type(0))) {
+        const QStringList after = ExperimentTempFile::keptCopies();
+        if (hadRecords && after.size() != before.size() + 1)
+            std::abort();
+        for (const QString &path : after) {
+            if (!before.contains(path)) {
+                DataFile kept;
+                QString keptLogin;
+                int keptCard = 0;
+                if (!ExperimentTempFile::getData(path, kept, keptLogin, keptCard)
+                    || kept.offlineDataString() != scan.offlineDataString() || keptLogin != login)
+                    std::abort();
+            }
+        }
+    }
+    for (const QString &path : ExperimentTempFile::keptCopies())
+        QFile::remove(path);
     ExperimentTempFile::remove();
     return 0;
 }
