@@ -105,7 +105,8 @@ void FullComparison::report()
                                                 !m_doshasView->empty(), false, false, m_window);
     report->setDataFileList(files());
     {
-        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
+        // The comparison keeps its own module choice: its modules are not the full scan's.
+        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("comparereport/"));
         if (DialogSeam::exec(&dialog) != QDialog::Accepted)
             return;
         report->setActiveModules(dialog.modules());

@@ -62,6 +62,11 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::newConclusionsReport()
         m_auraChakras->chakra()->onlyCenters(), file->lifestyleParams()->loaded(),
         !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(), !organs->teeths().isEmpty(), this);
     report->setDataFile(file);
+    // An offline scan has no results yet: of the report only the general pages have data, and
+    // the charts still hold the scan shown before it, whose pictures must not pass for this
+    // person's.
+    if (file->isOffline())
+        report->keepModules({ QStringLiteral("about") });
     return report;
 }
 
@@ -76,7 +81,14 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
 {
     DataFile *file = document();
     const bool centres = m_auraChakras->chakra()->onlyCenters();
-    report->setActiveModules(modules);
+    QStringList offered;
+    for (const ReportItem &item : report->modules())
+        offered.append(item.id);
+    QStringList chosen;
+    for (const QString &id : modules)
+        if (offered.contains(id))
+            chosen.append(id);
+    report->setActiveModules(chosen);
     const bool description = report->contain(QStringLiteral("chakrasdescr"));
     report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centres && description);
     report->setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centres && description);
@@ -86,8 +98,6 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
 
     report->addPixmap(QStringLiteral("logo.png"),
                       loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
-    // An offline scan has no results: the charts still hold the scan shown before it, whose
-    // pictures must not pass for this person's.
     if (file->isOffline())
         return;
     if (report->contain(QStringLiteral("efield")))
@@ -151,10 +161,11 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
         for (int i = 0; i < m_organsPage->meridianPictures()->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
                               printPixmap(m_organsPage->meridianPictures()->getImage(i)));
-    // The product pictures that have arrived, once the product report has been shown.
+    // Every picture of the product report, once it has been shown: those still on their way
+    // and those that could not be had come as the browser shows them, never as a missing name.
     if (m_reportLoaded)
         if (auto *products = qobject_cast<ExtTextBrowser *>(m_products))
-            report->addImageResources(products->loadedPictures());
+            report->addImageResources(products->getImageResources());
     if (report->contain(QStringLiteral("lifestyle")))
         for (int i = 1; i <= 6 && i <= m_personality->lifestyle()->count(); ++i)
             report->addPixmap(

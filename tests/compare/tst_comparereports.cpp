@@ -25,6 +25,8 @@
 #include "exttextedit.h"
 #include "fullreportoptionsdialog.h"
 #include "iconsource.h"
+#include "itemorderlist.h"
+#include "itemorderlistcontrol.h"
 #include "legendwidget.h"
 #include "lifestylecomparewidget.h"
 #include "menubuttonaction.h"
@@ -34,11 +36,13 @@
 #include "serverfixture.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -61,6 +65,7 @@ private slots:
     void parameterTables();
     void secondPrintOpensSecondWindow();
     void reportCancelled();
+    void moduleChoiceOfItsOwn();
     void report();
     void scanWithoutEnergyField();
 
@@ -273,6 +278,48 @@ void TestCompareReports::reportCancelled()
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QVERIFY(editors(w).isEmpty());
     QVERIFY(guard->handler->messageRequests.isEmpty());
+}
+
+// The comparison keeps its module choice apart from the full scan's: choosing and ordering the
+// comparison's modules leaves the full-scan report's order as it was.
+void TestCompareReports::moduleChoiceOfItsOwn()
+{
+    AppConfig *config = AppConfig::instance();
+    const QList<QPair<QString, bool>> fullOrder {
+        { "about", true },        { "lifestyle", true },     { "efield", false },       { "analysis", true },
+        { "areadiagram", true },  { "energydiagram", true }, { "energybalance", true }, { "chakras", true },
+        { "chakrasdescr", true }, { "doshas", true },        { "vertebra", true },      { "teeth", true },
+        { "enneagram", true },    { "biorhythms", true },    { "yinyang", true },       { "organs", true }
+    };
+    config->setKeyValue<bool>(QStringLiteral("fullreport/tabs"), fullOrder);
+    config->remove(QStringLiteral("comparereport/tabs"));
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    compareFull(w);
+    QStringList chosen;
+    guard->handler->useDialog([&chosen](QDialog *dialog) {
+        auto *options = qobject_cast<FullReportOptionsDialog *>(dialog);
+        QVERIFY(options);
+        auto *list = options->findChild<ItemOrderList *>(QStringLiteral("ItemList"));
+        QVERIFY(list);
+        list->control(0)->downButton()->click(); // "About" below the next module
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        chosen = options->modules();
+        options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    w.reportButton()->click();
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QCOMPARE(editors(w).size(), 1);
+    QCOMPARE(chosen.value(1), QStringLiteral("about"));
+    QVERIFY(chosen.contains(QStringLiteral("efield")));
+    QCOMPARE(config->keyValue<bool>(QStringLiteral("fullreport/tabs")), fullOrder);
+    const QList<QPair<QString, bool>> compareOrder
+        = config->keyValue<bool>(QStringLiteral("comparereport/tabs"));
+    QCOMPARE(compareOrder.value(1).first, QStringLiteral("about"));
+    for (QWidget *editor : editors(w))
+        editor->close();
+    config->remove(QStringLiteral("fullreport/tabs"));
+    config->remove(QStringLiteral("comparereport/tabs"));
 }
 
 void TestCompareReports::report()

@@ -3,6 +3,7 @@
 // an edited document that keeps its picture sizes through its HTML.
 
 #include "appconfig.h"
+#include "exttextbrowser.h"
 #include "exttextedit.h"
 #include "reporteditorresources.h"
 #include "resizeimagedialog.h"
@@ -14,11 +15,16 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using Corner = ExtTextEdit::DragCorner;
 Q_DECLARE_METATYPE(ExtTextEdit::DragCorner)
@@ -31,6 +37,9 @@ private slots:
     void initTestCase();
     void pastedNamesCountPerProcess();
     void dropFiles();
+    void pastedHtmlReadsNoFile_data();
+    void pastedHtmlReadsNoFile();
+    void droppedTextIsBounded();
     void insertImageFromFile();
     void dragCorner_data();
     void dragCorner();
@@ -198,6 +207,102 @@ void TestEditorImages::dropFiles()
     QVERIFY(!plain.contains(QLatin1String("hidden")));
     QVERIFY(!plain.contains(QLatin1String("example.org")));
     QVERIFY(!plain.contains(QLatin1String("not a picture")));
+}
+
+void TestEditorImages::pastedHtmlReadsNoFile_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("pasted, a picture file") << false << false;
+    QTest::newRow("dropped, a picture file") << true << false;
+    QTest::newRow("pasted, /dev/zero") << false << true;
+    QTest::newRow("dropped, /dev/zero") << true << true;
+}
+
+// HTML from the clipboard or a drop names local files: the editor opens none of them (a watched
+// file sees no open), shows the alert picture instead, and a device that never ends is no wait.
+void TestEditorImages::pastedHtmlReadsNoFile()
+{
+    QFETCH(bool, drop);
+    QFETCH(bool, device);
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    QImage picture(33, 22, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    const QString watched = m_dir.filePath(QStringLiteral("watched-%1.png").arg(drop));
+    QVERIFY(picture.save(watched));
+    const QString path = device ? QStringLiteral("/dev/zero") : watched;
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watcher >= 0);
+    QVERIFY(inotify_add_watch(watcher, QFile::encodeName(watched).constData(), IN_OPEN | IN_ACCESS) >= 0);
+    const QString url = QUrl::fromLocalFile(path).toString();
+    const QString html = QStringLiteral("<p>Pasted <img src=\"%1\"> and <img src=\"%1\" width=\"40\" "
+                                        "height=\"30\"><link rel=\"stylesheet\" href=\"%1\"></p>")
+                             .arg(url);
+
+    editor->moveCursor(QTextCursor::End);
+    auto *data = new QMimeData;
+    data->setHtml(html);
+    if (drop) {
+        const QPoint at = editor->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &enter);
+        QDragMoveEvent over(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &over);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &dropped);
+        delete data;
+    } else {
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY2(editor->toPlainText().contains(QLatin1String("Pasted")), qPrintable(editor->toPlainText()));
+    // Laid out and painted, as the user sees it, then printed as a PDF.
+    editor->updateDocument();
+    QVERIFY(!editor->grab().isNull());
+    const QTextImageFormat image = firstImage(editor->document());
+    QCOMPARE(QUrl(image.name()), QUrl::fromLocalFile(path));
+    QCOMPARE(editor->document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>(),
+             ExtTextBrowser::errorPicture());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("pasted.pdf")));
+    QVERIFY(editor->print(&printer, 0, 0, QPrinter::FirstPageFirst, 1, false));
+
+    char events[4096];
+    const ssize_t read = ::read(watcher, events, sizeof events);
+    const int error = errno;
+    ::close(watcher);
+    QCOMPARE(read, ssize_t(-1));
+    QCOMPARE(error, EAGAIN);
+}
+
+// A dropped text file is read up to its first zero byte, and at most so much: a device without
+// end inserts nothing and returns, a text beyond the limit is not inserted.
+void TestEditorImages::droppedTextIsBounded()
+{
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    const QString before = editor->toPlainText();
+    editor->moveCursor(QTextCursor::End);
+    editor->dropTextFile(QUrl::fromLocalFile(QStringLiteral("/dev/zero")));
+    QCOMPARE(editor->toPlainText(), before);
+    const QString large = m_dir.filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(ExtTextEdit::MaxDroppedTextBytes + 1, 'a')) > 0);
+    }
+    editor->dropTextFile(QUrl::fromLocalFile(large));
+    QCOMPARE(editor->toPlainText(), before);
+    const QString small = m_dir.filePath(QStringLiteral("small.txt"));
+    {
+        QFile file(small);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'b'));
+    }
+    editor->dropTextFile(QUrl::fromLocalFile(small));
+    QCOMPARE(editor->toPlainText(), before + QString(1000, QLatin1Char('b')));
 }
 
 void TestEditorImages::insertImageFromFile()

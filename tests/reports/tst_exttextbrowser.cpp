@@ -46,6 +46,8 @@ public:
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     void set(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
+    // Answers the path with "302 Found" to the target.
+    void redirect(const QString &path, const QString &target) { m_locations.insert(path, target.toLatin1()); }
     void hold(const QString &path) { m_held.insert(path); }
     void release(const QString &path)
     {
@@ -74,9 +76,15 @@ private:
     }
     void answer(QTcpSocket *socket, const QString &path)
     {
-        const Answer reply = m_answers.value(path, Answer { 404, QByteArray("missing") });
+        const QByteArray location = m_locations.value(path);
+        const Answer reply = location.isEmpty() ? m_answers.value(path, Answer { 404, QByteArray("missing") })
+                                                : Answer { 302, QByteArray() };
         QByteArray head = "HTTP/1.0 " + QByteArray::number(reply.status)
-            + (reply.status == 200 ? " OK" : " Error") + "\r\nContent-Type: application/octet-stream\r\n"
+            + (reply.status == 200      ? " OK"
+                   : location.isEmpty() ? " Error"
+                                        : " Found")
+            + "\r\nContent-Type: application/octet-stream\r\n"
+            + (location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n")
             + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         socket->write(head + reply.body);
         socket->disconnectFromHost();
@@ -84,6 +92,7 @@ private:
 
     QTcpServer m_server;
     QHash<QString, Answer> m_answers;
+    QHash<QString, QByteArray> m_locations;
     QSet<QString> m_held;
     QMultiHash<QString, QTcpSocket *> m_waiting;
     QHash<QString, int> m_requests;
@@ -115,6 +124,8 @@ private slots:
     void oneRequestPerPicture();
     void badgeUntilLastDownload();
     void failedDownload();
+    void redirects_data();
+    void redirects();
     void failedPictureKeepsItsBox_data();
     void failedPictureKeepsItsBox();
     void tooLarge_data();
@@ -138,6 +149,8 @@ private:
 
     QTemporaryDir m_dir;
     PictureServer m_server;
+    // Another program on this machine, on a port of its own.
+    PictureServer m_elsewhere;
     QNetworkAccessManager m_manager;
     QList<QUrl> m_opened;
 };
@@ -146,7 +159,10 @@ void TestExtTextBrowser::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_server.listen());
+    QVERIFY(m_elsewhere.listen());
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    // The account server is the picture server; plain http goes to it alone.
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
     DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
     LinkOpener::setOpener([this](const QUrl &url) {
         m_opened << url;
@@ -158,6 +174,11 @@ void TestExtTextBrowser::initTestCase()
     m_server.set(QStringLiteral("/broken.png"), { 200, QByteArray("<html>not a picture</html>") });
     m_server.set(QStringLiteral("/huge.png"), { 200, QByteArray(ExtTextBrowser::MaxPictureBytes + 10, 'x') });
     m_server.set(QStringLiteral("/wide.png"), { 200, pngBytes(QSize(20000, 3000), Qt::white) });
+    m_elsewhere.set(QStringLiteral("/red.png"), { 200, pngBytes(QSize(40, 30), Qt::red) });
+    m_server.redirect(QStringLiteral("/moved-elsewhere.png"),
+                      m_elsewhere.base() + QStringLiteral("/red.png"));
+    m_server.redirect(QStringLiteral("/moved-home.png"),
+                      m_server.base() + QStringLiteral("/blue.png?moved=1"));
 }
 
 void TestExtTextBrowser::init()
@@ -170,8 +191,12 @@ void TestExtTextBrowser::allowedAddresses_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("http loopback") << "http://127.0.0.1:8000/a.png" << true;
-    QTest::newRow("http localhost") << "http://localhost/a.png" << true;
+    QTest::newRow("http the server") << "%server/a.png" << true;
+    QTest::newRow("http loopback, another port") << "http://127.0.0.1:8000/a.png" << false;
+    QTest::newRow("http another loopback program") << "%elsewhere/a.png" << false;
+    QTest::newRow("http localhost") << "http://localhost/a.png" << false;
+    QTest::newRow("https loopback, another port")
+        << "https://127.0.0.1:8000/a.png" << QSslSocket::supportsSsl();
     QTest::newRow("http elsewhere") << "http://example.org/a.png" << false;
     QTest::newRow("https") << "https://example.org/a.png" << QSslSocket::supportsSsl();
     QTest::newRow("ftp") << "ftp://example.org/a.png" << false;
@@ -183,7 +208,40 @@ void TestExtTextBrowser::allowedAddresses()
 {
     QFETCH(QString, url);
     QFETCH(bool, allowed);
+    url.replace(QLatin1String("%server"), m_server.base());
+    url.replace(QLatin1String("%elsewhere"), m_elsewhere.base());
     QCOMPARE(ExtTextBrowser::isRemotePictureAllowed(QUrl(url)), allowed);
+}
+
+void TestExtTextBrowser::redirects_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("to plain http elsewhere") << "/moved-elsewhere.png" << QSize();
+    QTest::newRow("on the server") << "/moved-home.png" << QSize(10, 50);
+}
+
+// A picture on the server that moves: followed on the server, never on to plain http elsewhere.
+void TestExtTextBrowser::redirects()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, shown);
+    ExtTextBrowser browser(&m_manager);
+    const QUrl url(m_server.base() + path);
+    const int before = m_elsewhere.requests(QStringLiteral("/red.png"));
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
+    browser.document()->resource(QTextDocument::ImageResource, url);
+    QTRY_COMPARE(m_server.requests(path), 1);
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    const QImage picture = shownPicture(browser, url);
+    if (shown.isValid()) {
+        QCOMPARE(picture.size(), shown);
+    } else {
+        QCOMPARE(picture, ExtTextBrowser::errorPicture());
+        QVERIFY2(log().contains(QStringLiteral("Redirect refused: ") + m_elsewhere.base()),
+                 qPrintable(log()));
+    }
+    QCOMPARE(m_elsewhere.requests(QStringLiteral("/red.png")), before);
 }
 
 void TestExtTextBrowser::oneRequestPerPicture()

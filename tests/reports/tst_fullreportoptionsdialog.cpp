@@ -44,6 +44,9 @@ private slots:
     void noEmpty();
     void moveAndStore();
     void sharedBetweenReports();
+    void fewerModulesKeepTheStoredOrder();
+    void everyModuleHasItsOwnTitle_data();
+    void everyModuleHasItsOwnTitle();
     void damagedStoredList();
     void picture();
 
@@ -149,6 +152,55 @@ void TestFullReportOptionsDialog::sharedBetweenReports()
     QCOMPARE(dialog.modules(),
              (QStringList { "chakras", "lifestyle", "efield", "analysis", "areadiagram", "energydiagram",
                             "energybalance", "doshas", "enneagram" }));
+}
+
+// A report that offers fewer modules (a scan without some results) leaves the stored places
+// of the others as they were: the next full report starts from the same order.
+void TestFullReportOptionsDialog::fewerModulesKeepTheStoredOrder()
+{
+    ModuleReport full(m_fullIds);
+    {
+        FullReportOptionsDialog dialog(&full);
+        list(dialog)->control(4)->upButton()->click(); // chakras above analysis
+        settle();
+        pressOk(dialog);
+    }
+    const QStringList before { "about", "lifestyle", "efield", "chakras", "analysis", "vertebrae" };
+    QCOMPARE(FullReportOptionsDialog(&full).modules(), before);
+    ModuleReport fewer({ "about", "efield", "analysis", "chakras" });
+    {
+        FullReportOptionsDialog dialog(&fewer);
+        QCOMPARE(dialog.modules(), (QStringList { "about", "efield", "chakras", "analysis" }));
+        list(dialog)->control(0)->downButton()->click(); // about below efield
+        settle();
+        pressOk(dialog);
+    }
+    QCOMPARE(FullReportOptionsDialog(&full).modules(),
+             (QStringList { "efield", "about", "lifestyle", "chakras", "analysis", "vertebrae" }));
+}
+
+void TestFullReportOptionsDialog::everyModuleHasItsOwnTitle_data()
+{
+    QTest::addColumn<bool>("centres");
+    QTest::newRow("chakras") << false;
+    QTest::newRow("nervous centres") << true;
+}
+
+void TestFullReportOptionsDialog::everyModuleHasItsOwnTitle()
+{
+    QFETCH(bool, centres);
+    EnergyFullReport report(centres, true, true, true, true);
+    FullReportOptionsDialog dialog(&report);
+    QStringList titles;
+    for (int row = 0; row < list(dialog)->count(); ++row)
+        titles << list(dialog)->control(row)->checkBox()->text();
+    QCOMPARE(titles.size(), report.modules().size());
+    // (The account's own wording of a view may be empty in a test; those rows are not compared.)
+    for (const QString &title : titles)
+        QVERIFY2(title.isEmpty() || titles.count(title) == 1, qPrintable(title));
+    const QString chakras = centres ? QStringLiteral("Nervous centers") : QStringLiteral("Chakras");
+    QVERIFY(titles.contains(chakras));
+    QVERIFY(titles.contains(chakras + QStringLiteral(" description")));
 }
 
 void TestFullReportOptionsDialog::damagedStoredList()

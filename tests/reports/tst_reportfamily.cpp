@@ -1,6 +1,8 @@
 #include "accountstore.h"
 #include "analysisparams.h"
 #include "datafile.h"
+#include "datatable.h"
+#include "drawingutils.h"
 #include "energyfullreport.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
@@ -40,6 +42,8 @@ private slots:
     void paramsReport();
     void organColouring_data();
     void organColouring();
+    void organsOfAManAndAWoman_data();
+    void organsOfAManAndAWoman();
     void partnerReport();
     void fittedSize_data();
     void fittedSize();
@@ -437,6 +441,27 @@ void TestReportFamily::organColouring_data()
                              << QVariantList { 1, 2, 5.0, 1, 3, 9.0, 5, 2, QString(), 7, 2, 69.9, 7, 3, 70.0 }
                              << QStringList { QStringLiteral("#b3d79c"), QStringLiteral("#fcf5a5"), QString(),
                                               QStringLiteral("#f0ba8a"), QStringLiteral("#b3d79c") };
+    // An organ one scan lacks: its empty value stands beside the organ's name, not in the
+    // separator row, so the energy block goes on.
+    QTest::newRow("several, an organ one scan lacks")
+        << false << QVariantList { 2, 0, QString(), 2, 1, QStringLiteral("Prostate"),
+                                   2, 2, QString(), 2, 3, 5.0,
+                                   3, 0, QString(), 3, 1, QStringLiteral("Liver"),
+                                   3, 2, 9.0,       3, 3, 1.0,
+                                   5, 0, QString(), 5, 1, QString(),
+                                   5, 2, QString(), 7, 2, 69.9 }
+        << QStringList { QString(),
+                         QString(),
+                         QString(),
+                         QStringLiteral("#b3d79c"),
+                         QString(),
+                         QString(),
+                         QStringLiteral("#fcf5a5"),
+                         QStringLiteral("#e6859f"),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QStringLiteral("#f0ba8a") };
 }
 
 void TestReportFamily::organColouring()
@@ -454,6 +479,78 @@ void TestReportFamily::organColouring()
         QCOMPARE(attributes,
                  colours.at(i).isEmpty() ? QString() : QStringLiteral(" bgcolor=\"%1\"").arg(colours.at(i)));
     }
+}
+
+void TestReportFamily::organsOfAManAndAWoman_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::newRow("man first") << 0;
+    QTest::newRow("woman first") << 1;
+}
+
+// The organ table of a man and a woman, in either order: each lacks an organ of the other, so
+// the table aligned by name holds an empty value beside that organ. Every energy of the energy
+// block is coloured by the energy bands, every value of the balance block by the balance bands.
+void TestReportFamily::organsOfAManAndAWoman()
+{
+    QFETCH(int, first);
+    const DataFileList files { m_scans[first].get(), m_scans[1 - first].get() };
+    DataTable table(0, 0);
+    DataFile::createOrgansTable(files, table, false);
+    int balanceHeader = -1;
+    for (int r = 1; r < table.rowCount() && balanceHeader < 0; ++r)
+        if (table.at(r, 0).toString() == QLatin1String("System"))
+            balanceHeader = r;
+    QVERIFY(balanceHeader > 0);
+    bool gap = false;
+    for (int r = 1; r < balanceHeader - 1; ++r)
+        for (int c = 2; c < table.columnCount(); ++c)
+            gap = gap || (!table.at(r, 1).toString().isEmpty() && table.at(r, c).toString().isEmpty());
+    QVERIFY2(gap, "one scan lacks an organ of the other");
+
+    ParamsReport report(false);
+    report.setDataFileList(files);
+    const QString html = report.content();
+    const int heading = html.indexOf(QStringLiteral(">Organs and systems</p>"));
+    QVERIFY(heading > 0);
+    const int start = html.indexOf(QStringLiteral("<table"), heading);
+    const int end = html.indexOf(QStringLiteral("</table>"), start);
+    QVERIFY(start > 0 && end > start);
+    const QString organs = html.mid(start, end - start);
+    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cellPattern(QStringLiteral("<td([^>]*)>"));
+    QVector<QStringList> rows;
+    for (auto it = rowPattern.globalMatch(organs); it.hasNext();) {
+        QStringList cells;
+        for (auto cell = cellPattern.globalMatch(it.next().captured(1)); cell.hasNext();)
+            cells << cell.next().captured(1);
+        rows << cells;
+    }
+    QCOMPARE(rows.size(), table.rowCount());
+    int energies = 0;
+    int balances = 0;
+    for (int r = 1; r < table.rowCount(); ++r) {
+        QCOMPARE(rows.at(r).size(), table.columnCount());
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QVariant value = table.at(r, c);
+            if (value.userType() != QMetaType::Double && value.userType() != QMetaType::Float) {
+                QCOMPARE(rows.at(r).at(c), QString());
+                continue;
+            }
+            const bool energy = r < balanceHeader;
+            (energy ? energies : balances) += 1;
+            const QColor colour
+                = energy ? getEnergyColor(value.toDouble()) : getBalanceColor(value.toDouble());
+            QVERIFY2(rows.at(r).at(c) == QStringLiteral(" bgcolor=\"%1\"").arg(colour.name()),
+                     qPrintable(QStringLiteral("row %1 (%2), column %3: %4")
+                                    .arg(r)
+                                    .arg(table.at(r, 0).toString() + table.at(r, 1).toString())
+                                    .arg(c)
+                                    .arg(rows.at(r).at(c))));
+        }
+    }
+    QVERIFY(energies > 10);
+    QVERIFY(balances > 10);
 }
 
 void TestReportFamily::partnerReport()

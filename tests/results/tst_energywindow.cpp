@@ -63,6 +63,7 @@
 #include "viewexpwidget.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,10 +71,12 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
@@ -1186,11 +1189,17 @@ void TestEnergyWindow::productsFromTheServer()
     QCOMPARE(opened.first().path(), QStringLiteral("/products/1"));
     LinkOpener::setOpener([](const QUrl &) { return true; });
 
-    // Once the product report is shown, its pictures go into the conclusions report too.
+    // Once the product report is shown, its pictures go into the conclusions report too, also
+    // one that never arrived: it comes as the browser shows it, in its own box.
+    QTextCursor end(products->document());
+    end.movePosition(QTextCursor::End);
+    end.insertHtml(QStringLiteral("<img src=\"%1\" width=\"40\" height=\"30\">").arg(elsewhere.toString()));
     const std::unique_ptr<EnergyFullReport> report
         = window.createConclusionsReport({ QStringLiteral("efield") });
     QVERIFY(report->resources().contains(found));
     QCOMPARE(report->resources().value(found).value<QImage>().size(), QSize(400, 200));
+    QVERIFY(report->resources().contains(elsewhere));
+    QCOMPARE(report->resources().value(elsewhere).value<QImage>(), products->failedPicture(elsewhere));
 
     // The scan's report is now in the cache: a second window shows it at once.
     EnergyWindow second;
@@ -1477,14 +1486,30 @@ void TestEnergyWindow::offlineReportAfterAnOnlineScan()
     QVERIFY(button);
     QVERIFY(button->isVisible());
 
+    // The user's module order of full scans, Lifestyle second.
+    AppConfig *config = AppConfig::instance();
+    const QList<QPair<QString, bool>> order {
+        { "about", true },        { "lifestyle", true },     { "efield", true },        { "analysis", false },
+        { "areadiagram", true },  { "energydiagram", true }, { "energybalance", true }, { "chakras", true },
+        { "chakrasdescr", true }, { "doshas", true },        { "vertebra", true },      { "teeth", true },
+        { "enneagram", true },    { "biorhythms", true },    { "yinyang", true },       { "organs", true }
+    };
+    config->setKeyValue<bool>(QStringLiteral("fullreport/tabs"), order);
+
     auto seam = ScriptedDialogHandler::install();
     QStringList modules;
-    seam->handler->answerDialog(QDialog::Accepted, [&modules](QDialog *dialog) {
-        if (auto *options = qobject_cast<FullReportOptionsDialog *>(dialog))
+    seam->handler->useDialog([&modules](QDialog *dialog) {
+        if (auto *options = qobject_cast<FullReportOptionsDialog *>(dialog)) {
             modules = options->modules();
+            options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
     });
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(seam->handler->dialogs.size(), 1);
+    // Only what the scan has data for is offered, and the order kept for full scans stays.
+    QCOMPARE(modules, QStringList { QStringLiteral("about") });
+    QCOMPARE(config->keyValue<bool>(QStringLiteral("fullreport/tabs")), order);
+    config->remove(QStringLiteral("fullreport/tabs"));
     const QList<EditDocumentWindow *> editors = window.findChildren<EditDocumentWindow *>();
     QCOMPARE(editors.size(), 1);
     EditDocumentWindow *editor = editors.first();
@@ -1494,9 +1519,24 @@ void TestEnergyWindow::offlineReportAfterAnOnlineScan()
              qPrintable(editor->title()));
     QTextDocument *report = editor->editor()->document();
     for (const char *name : { "aura.png", "chakras.png", "diagram.png", "orgbalance.png", "meridian0.png" })
-        QVERIFY2(report->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))).isNull(),
+        QVERIFY2(!editor->editor()->toHtml().contains(QStringLiteral("src=\"%1\"").arg(QLatin1String(name))),
                  name);
     QVERIFY(!report->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("logo.png"))).isNull());
+    // No place for a picture the report does not have: every picture shown is the report's own
+    // or a built-in one.
+    int pictures = 0;
+    for (QTextBlock block = report->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            ++pictures;
+            QVERIFY2(name == QLatin1String("logo.png") || name.startsWith(QLatin1String(":/"))
+                         || name.startsWith(QLatin1String("qrc:")),
+                     qPrintable(name));
+        }
+    QVERIFY(pictures > 1);
     QVERIFY(editor->close());
     QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
 }
@@ -1675,9 +1715,12 @@ void TestEnergyWindow::conclusionsReport()
     QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
     QVERIFY(report->content().contains(QStringLiteral("aura.png")));
 
-    // No product report was shown: none of its pictures joins the report.
+    // The product report's pictures join the report once that report is shown (here it may
+    // come at once from the cache an earlier window filled), and not before.
+    bool productPictures = false;
     for (const QUrl &url : resources.keys())
-        QVERIFY2(!url.scheme().startsWith(QStringLiteral("http")), qPrintable(url.toString()));
+        productPictures = productPictures || url.scheme().startsWith(QStringLiteral("http"));
+    QCOMPARE(productPictures, window.reportLoaded());
 
     if (scan != 0 || !allModules)
         return;

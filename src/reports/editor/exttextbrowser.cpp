@@ -1,10 +1,10 @@
 #include "exttextbrowser.h"
 
-#include "appconfig.h"
 #include "debuglogger.h"
 #include "documentanimation.h"
 #include "informationlabel.h"
 #include "linkopener.h"
+#include "networkmanager.h"
 #include "reporteditorresources.h"
 #include "serveraddress.h"
 
@@ -43,6 +43,20 @@ QString browserLoggedError(const QNetworkReply *reply)
         if (!form.isEmpty())
             text.replace(form, browserLoggedUrl(url));
     return text;
+}
+
+const char *const PictureNameProperty = "pictureName";
+
+QUrl pictureName(const QNetworkReply *reply)
+{
+    const QVariant name = reply->property(PictureNameProperty);
+    return name.isValid() ? name.toUrl() : reply->url();
+}
+
+bool browserSameHost(const QUrl &a, const QUrl &b)
+{
+    // The URL parser writes address literals in one canonical form; names differ only in case.
+    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0;
 }
 
 bool browserIsBuiltIn(const QUrl &url)
@@ -101,9 +115,14 @@ bool ExtTextBrowser::isRemotePictureAllowed(const QUrl &url)
         return false;
     if (url.scheme() == QLatin1String("https"))
         return QSslSocket::supportsSsl();
-    if (url.scheme() == QLatin1String("http"))
-        return ServerAddress::isLoopbackHost(url.host())
-            || AppConfig::instance()->boolValue(QStringLiteral("server/allowInsecure"), false);
+    if (url.scheme() == QLatin1String("http")) {
+        // Plain http only to the account server itself (its address is http only on this
+        // machine or where the settings allow it), never to another port or host.
+        const QString country = NetworkManager::exists() ? NetworkManager::instance()->country() : QString();
+        const QUrl server = ServerAddress::forCountry(country);
+        return server.scheme() == QLatin1String("http") && browserSameHost(url, server)
+            && url.port(80) == server.port(80);
+    }
     return false;
 }
 
@@ -192,10 +211,8 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
             if (cached) {
                 QString problem;
                 const QImage image = decodePicture(cached->read(MaxPictureBytes + 1), &problem);
-                if (!image.isNull()) {
-                    m_loadedPictures.insert(name, image);
+                if (!image.isNull())
                     return image;
-                }
             }
         }
         downloadFile(name);
@@ -232,12 +249,27 @@ void ExtTextBrowser::downloadFile(const QUrl &url)
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(TransferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_manager->get(request);
     reply->setParent(this);
+    // The picture's name in the document; the reply's own address follows a redirect.
+    reply->setProperty(PictureNameProperty, url);
     connect(reply, &QNetworkReply::finished, this, &ExtTextBrowser::downloadFinished);
     // A body beyond the limit is not read to its end.
     QPointer<QNetworkReply> guard(reply);
+    // A redirect goes only where a picture could be fetched from in the first place: the
+    // server's plain http must not lead on to plain http elsewhere.
+    connect(reply, &QNetworkReply::redirected, this, [guard](const QUrl &target) {
+        if (!guard)
+            return;
+        if (isRemotePictureAllowed(target)) {
+            emit guard->redirectAllowed();
+        } else {
+            DebugLogger::instance()->write(QStringLiteral("Redirect refused: ") + browserLoggedUrl(target));
+            guard->abort();
+        }
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [guard](qint64 received, qint64 total) {
         if (guard && (received > MaxPictureBytes || total > MaxPictureBytes))
             guard->abort();
@@ -257,9 +289,9 @@ void ExtTextBrowser::downloadFinished()
             m_pendingCount = 0;
             m_loadingLabel->hide();
         }
-        m_pendingUrls.removeAll(reply->url().toString());
+        m_pendingUrls.removeAll(pictureName(reply).toString());
     }
-    const QUrl url = reply->url();
+    const QUrl url = pictureName(reply);
     if (reply->error() != QNetworkReply::NoError) {
         DebugLogger::instance()->write(browserLoggedError(reply));
         showPicture(url, failedPicture(url));
@@ -273,7 +305,6 @@ void ExtTextBrowser::downloadFinished()
             DebugLogger::instance()->write(browserLoggedUrl(url) + QStringLiteral(": ") + problem);
             showPicture(url, failedPicture(url));
         } else {
-            m_loadedPictures.insert(url, image);
             showPicture(url, image);
         }
     }
@@ -312,15 +343,4 @@ QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const
             resources.insert(url, document()->resource(QTextDocument::ImageResource, url));
     });
     return resources;
-}
-
-QMap<QUrl, QVariant> ExtTextBrowser::loadedPictures() const
-{
-    QMap<QUrl, QVariant> pictures;
-    forEachPictureUrl([&](const QUrl &url) {
-        const auto loaded = m_loadedPictures.constFind(url);
-        if (loaded != m_loadedPictures.constEnd())
-            pictures.insert(url, loaded.value());
-    });
-    return pictures;
 }

@@ -5,8 +5,9 @@
 // (answering from its cache when it can), shows a waiting picture until the picture arrives and a
 // red alert icon when it cannot be had, and a "Loading images..." badge while downloads run.
 //
-// What it loads: pictures over https, and over plain http only from a loopback host (or when the
-// setting "server/allowInsecure" says so); built-in resources; data: URLs. Anything else (local
+// What it loads: pictures over https, and over plain http only from the account server's own
+// host and port (where the server is reached over http at all); redirects only to such addresses;
+// built-in resources; data: URLs. Anything else (local
 // files, relative names, other schemes) is refused, so a page cannot pull local files into a
 // report that is later printed or shared. Downloads are bounded in bytes, pixels and time. Links
 // open outside only for http, https and mailto. URLs are logged without query and user info.
@@ -44,9 +45,6 @@ public:
     const QVector<DocumentAnimation *> &animations() const { return m_animations; }
     // Every picture the shown document uses, keyed by its URL as written in the HTML.
     QMap<QUrl, QVariant> getImageResources() const;
-    // The remote pictures of the shown document that have arrived so far (downloaded or from the
-    // cache), keyed the same way; asks for nothing.
-    QMap<QUrl, QVariant> loadedPictures() const;
 
     QVariant loadResource(int type, const QUrl &name) override;
     void downloadFile(const QUrl &url);
@@ -87,5 +85,4 @@ private:
     InformationLabel *m_loadingLabel;
     bool m_openLinksInBrowser = false;
     QImage m_waitingPicture;
-    QMap<QUrl, QVariant> m_loadedPictures;
 };

@@ -12,7 +12,9 @@
 // Pictures: each is one character with an image format naming a document resource. Hovering
 // over a picture shows a resize frame with eight handles; dragging a handle resizes the picture
 // (corners keep its proportions), a double click opens a size dialog. Sizing changes only the
-// format's width and height, never the stored pixels. GUI thread only.
+// format's width and height, never the stored pixels. The document shows only the pictures it
+// was given (and built-in ones): HTML pasted or dropped in names no file that would be read.
+// GUI thread only.
 
 #include <QPrinter>
 #include <QTextCursor>
@@ -112,7 +114,13 @@ public:
     static QString nextDroppedImageName();
 
     void dropImage(const QUrl &url, const QImage &image) const;
+    // Inserts a dropped text file up to its first zero byte; a longer text than
+    // MaxDroppedTextBytes inserts nothing.
     void dropTextFile(const QUrl &url) const;
+    static constexpr int MaxDroppedTextBytes = 4 * 1024 * 1024;
+    // Pictures and style sheets the document was not given: only built-in resources and data:
+    // addresses load; a file or network address named by pasted or dropped HTML loads nothing.
+    QVariant loadResource(int type, const QUrl &name) override;
     // Hit test in viewport coordinates; on success the current picture cursor stands before it.
     bool imageForPosition(const QPoint &p);
     QTextFragment getCurrentImageFragment() const;

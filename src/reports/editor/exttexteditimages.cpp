@@ -3,6 +3,7 @@
 
 #include "exttextedit.h"
 
+#include "exttextbrowser.h"
 #include "resizeimagedialog.h"
 #include "rubberbandwidget.h"
 #include "utilsgui.h"
@@ -146,11 +147,38 @@ void ExtTextEdit::dropTextFile(const QUrl &url) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
+    // Read in pieces up to the first zero byte: a device or a huge file never ends or never fits.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        const int zero = piece.indexOf('\0');
+        bytes += zero >= 0 ? piece.left(zero) : piece;
+        if (bytes.size() > MaxDroppedTextBytes)
+            return;
+        if (zero >= 0)
+            break;
+    }
     textCursor().insertText(QString::fromUtf8(bytes));
+}
+
+QVariant ExtTextEdit::loadResource(int type, const QUrl &name)
+{
+    // Only what the document was given answers (those never reach this point), the built-in
+    // pictures and data: addresses. Anything else, above all a local file named by pasted or
+    // dropped HTML, gets an answer here: without one the document would open the file itself.
+    const QString scheme = name.scheme();
+    if (scheme == QLatin1String("qrc") || (scheme.isEmpty() && name.path().startsWith(QLatin1String(":/")))) {
+        QFile file(scheme.isEmpty() ? name.path() : QLatin1Char(':') + name.path());
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    } else if (scheme == QLatin1String("data")) {
+        return QVariant(); // decoded by the document from the address itself
+    }
+    if (type == QTextDocument::ImageResource)
+        return ExtTextBrowser::errorPicture();
+    return QByteArray("");
 }
 
 bool ExtTextEdit::imageForPosition(const QPoint &p)

@@ -21,13 +21,21 @@ FullReportOptionsDialog::FullReportOptionsDialog(EnergyBaseReport *report, QWidg
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    QStringList offered;
     if (report) {
-        for (const ReportItem &item : report->modules())
+        for (const ReportItem &item : report->modules()) {
             m_ui->ItemList->add(item.title, item.icon, item.id, true);
+            offered.append(item.id);
+        }
     }
     m_ui->ItemList->setNoEmpty(true);
-    m_ui->ItemList->setOrderAndVisible(
-        AppConfig::instance()->keyValue<bool>(m_prefix + QStringLiteral("tabs")));
+    // The list places each stored entry at its own position: the entries of modules this report
+    // does not offer would push the others out of their order.
+    QList<QPair<QString, bool>> stored;
+    for (const auto &entry : AppConfig::instance()->keyValue<bool>(m_prefix + QStringLiteral("tabs")))
+        if (offered.contains(entry.first))
+            stored.append(entry);
+    m_ui->ItemList->setOrderAndVisible(stored);
 
     const int frame = m_ui->ItemList->frameWidth();
     m_ui->ItemList->setMinimumSize(int(1.2 * m_ui->ItemList->sizeHintForColumn(0)) + 2 * frame,
@@ -53,6 +61,32 @@ void FullReportOptionsDialog::on_buttonBox_clicked(QAbstractButton *button)
 {
     if (m_ui->buttonBox->buttonRole(button) != QDialogButtonBox::AcceptRole)
         return;
-    AppConfig::instance()->setKeyValue<bool>(m_prefix + QStringLiteral("tabs"), m_ui->ItemList->order());
+    const QString key = m_prefix + QStringLiteral("tabs");
+    AppConfig *config = AppConfig::instance();
+    config->setKeyValue<bool>(key, mergedOrder(config->keyValue<bool>(key), m_ui->ItemList->order()));
     accept();
+}
+
+QList<QPair<QString, bool>> FullReportOptionsDialog::mergedOrder(const QList<QPair<QString, bool>> &stored,
+                                                                 const QList<QPair<QString, bool>> &shown)
+{
+    QList<QPair<QString, bool>> merged = shown;
+    const auto indexOf = [&merged](const QString &id) {
+        for (int i = 0; i < merged.size(); ++i)
+            if (merged.at(i).first == id)
+                return i;
+        return -1;
+    };
+    // A module this report did not offer keeps its place behind the module it followed before.
+    int after = -1;
+    for (const auto &entry : stored) {
+        const int at = indexOf(entry.first);
+        if (at >= 0) {
+            after = at;
+            continue;
+        }
+        merged.insert(after + 1, entry);
+        after += 1;
+    }
+    return merged;
 }

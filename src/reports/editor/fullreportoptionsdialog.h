@@ -3,9 +3,12 @@
 // Lets the user choose which modules of an energy report are built and in which order. The
 // choice is stored under the caller's prefix + "tabs" as an ordered list of (module id, checked)
 // pairs when OK is pressed, and applied the next time: ids the report does not offer are skipped,
-// modules the stored list does not name keep their own relative order.
+// modules the stored list does not name keep their own relative order. A report that offers
+// fewer modules (a scan without some results) keeps the stored entries of the others in place.
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -26,6 +29,11 @@ public:
 
     // The ids of the checked rows, in the order shown.
     QStringList modules() const;
+
+    // The list stored after OK: the rows as shown, with each stored entry of a module the report
+    // did not offer put back behind the entry it followed in the stored list.
+    static QList<QPair<QString, bool>> mergedOrder(const QList<QPair<QString, bool>> &stored,
+                                                   const QList<QPair<QString, bool>> &shown);
 
 private:
     void on_buttonBox_clicked(QAbstractButton *button);

@@ -73,9 +73,9 @@ EnergyFullReport::EnergyFullReport(bool centres, bool lifestyle, bool doshas, bo
     addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy balance")),
               QStringLiteral("energybalance"), QStringLiteral(":/images/icons/balance.svg"));
     addModule(chakrasTitle, QStringLiteral("chakras"), QStringLiteral(":/images/icons/chakras.svg"));
-    addModule(centres ? chakrasTitle
-                      : chakrasTitle + QLatin1Char(' ')
-                      + optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "description")),
+    // The description has a title of its own in both views: two rows of one name could not be told apart.
+    addModule(chakrasTitle + QLatin1Char(' ')
+                  + optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "description")),
               QStringLiteral("chakrasdescr"), QStringLiteral(":/images/icons/chakras.svg"));
     if (doshas)
         addModule(optionTr(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Doshas")), QStringLiteral("doshas"),

@@ -42,7 +42,16 @@ void ParamsReport::energyBalanceCellProcessFunction(OrganColouring &state, int r
 {
     if (!isNumericCell(value) && value.isValid())
         value = value.toString().toHtmlEscaped();
-    if (!state.singleScan && column == 2 && value.toString().trimmed().isEmpty())
+    if (row != state.row) {
+        state.row = row;
+        state.rowLabelled = false;
+    }
+    const bool empty = value.toString().trimmed().isEmpty();
+    // The separator is the row without a system or organ name: a scan without an organ the
+    // other scans have leaves an empty value beside that organ's name, not a separator.
+    if (column < 2 && !empty)
+        state.rowLabelled = true;
+    if (!state.singleScan && column == 2 && empty && !state.rowLabelled)
         state.onEnergyCells = false;
     if (row == 0 || column < 2 || !isNumericCell(value))
         return;

@@ -14,11 +14,14 @@ public:
     explicit ParamsReport(bool centres, QObject *parent = nullptr);
 
     // Colouring state of one organ table: in the single-scan form column 2 holds the energy and
-    // column 3 the balance; with several scans the energy block ends at the empty separator row.
+    // column 3 the balance; with several scans the energy block ends at the separator row, the
+    // one row with neither a system nor an organ name (cells arrive row by row, left to right).
     struct OrganColouring
     {
         bool singleScan = false;
         bool onEnergyCells = true;
+        int row = -1;
+        bool rowLabelled = false;
     };
     static void energyBalanceCellProcessFunction(OrganColouring &state, int row, int column,
                                                  QString &attributes, QVariant &value);

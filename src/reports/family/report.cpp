@@ -152,6 +152,20 @@ void Report::setActiveModules(const QStringList &ids)
     m_modulesChosen = !ids.isEmpty();
 }
 
+void Report::keepModules(const QStringList &ids)
+{
+    QList<ReportItem> kept;
+    for (const ReportItem &item : qAsConst(m_modules))
+        if (ids.contains(item.id))
+            kept.append(item);
+    m_modules = kept;
+    QStringList active;
+    for (const QString &id : qAsConst(m_activeModules))
+        if (ids.contains(id))
+            active.append(id);
+    m_activeModules = active;
+}
+
 void Report::addModule(const QString &title, const QString &id, const QString &iconPath)
 {
     m_modules.append(ReportItem { title, id, QIcon(iconPath) });

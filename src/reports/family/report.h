@@ -68,6 +68,9 @@ public:
     QMap<QUrl, QVariant> resources() const { return m_resources; }
 
     QList<ReportItem> modules() const { return m_modules; }
+    // Offers only the named modules, in their own order: a scan without the data of the others
+    // gets no place for what it does not have.
+    void keepModules(const QStringList &ids);
     // Replaces the active list (order = document order). A non-empty list is a selection: should
     // the report later drop every chosen module, the module section stays empty.
     void setActiveModules(const QStringList &ids);

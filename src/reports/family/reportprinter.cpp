@@ -262,7 +262,9 @@ bool ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, in
                       device->height() / (pageSize.height() * scaleY));
         body = QRectF(QPointF(0, 0), pageSize);
     } else {
-        clone.reset(document->clone());
+        // The copy asks the original for pictures it has not cached: a copy without a parent
+        // would read any local file its HTML names.
+        clone.reset(document->clone(document));
         for (QTextBlock block = document->begin(), copy = clone->begin(); block.isValid() && copy.isValid();
              block = block.next(), copy = copy.next())
             copy.layout()->setFormats(block.layout()->formats());
