@@ -406,6 +406,8 @@ void TestMainWindow::scanNamesShownAsText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
     QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+    // A name the account leaves empty is not replaced by the edition's.
+    QTest::newRow("empty") << "";
 }
 
 // The account's names of the scan kinds label the tool bar; its tool tips show them as they are.
