@@ -9,6 +9,7 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -32,6 +33,18 @@ QString AppSession::joinArguments(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         parts.append(QString::fromUtf8(argv[i]));
     return parts.join(QLatin1String(MainWindowBase::ArgumentSeparator));
+}
+
+QString AppSession::handOverReport(const QString &arguments, SingleInstance::Delivery delivery)
+{
+    const QString file = MainWindowBase::fileToOpen(arguments);
+    if (file.isEmpty())
+        return QString();
+    const QString product = QString::fromLatin1(AppEngine::ProductName);
+    if (delivery == SingleInstance::Delivery::Kept)
+        return tr("%1 is already running and waits for a login: %2 opens once you have logged in.")
+            .arg(product, QDir::toNativeSeparators(file));
+    return tr("%1 is already running: %2 opens in its window.").arg(product, QDir::toNativeSeparators(file));
 }
 
 QMessageBox::StandardButton AppSession::askWithMessageBox(const QString &title, const QString &text)
@@ -58,6 +71,10 @@ bool AppSession::confirmLowDiskSpace()
 
 int AppSession::run(const QString &ownArguments)
 {
+    // A scan file handed over before the login waits for the main window, which opens it (the
+    // hand-over goes to the main window only).
+    if (m_single)
+        m_single->holdMessages();
     AppEngineWidgets::instance();
     if (!confirmLowDiskSpace()) {
         // The engine exists already: shut it down properly so the log and settings are complete.
@@ -98,10 +115,14 @@ int AppSession::runMainWindow(const QString &ownArguments)
         connect(m_single, &SingleInstance::messageReceived, window.get(), &MainWindowBase::handleMessage);
         m_single->setActivationWindow(window.get(), false);
         connect(window.get(), &MainWindowBase::needToShow, m_single, &SingleInstance::activateWindow);
+        // What came while the user logged in, after what this start was given.
+        m_single->releaseMessages();
     }
     emit mainWindowShown(window.get());
     const int result = QApplication::exec();
-    if (m_single)
+    if (m_single) {
+        m_single->holdMessages();
         m_single->setActivationWindow(nullptr, false);
+    }
     return result;
 }

@@ -6,6 +6,8 @@
 // main() supplies the real ones and tests supply their own; the disk-space question goes
 // through a function object for the same reason. GUI thread only.
 
+#include "singleinstance.h"
+
 #include <QMessageBox>
 #include <QObject>
 
@@ -13,7 +15,6 @@
 
 class QDialog;
 class MainWindowBase;
-class SingleInstance;
 
 class AppSession : public QObject
 {
@@ -41,6 +42,9 @@ public:
 
     // argv[1] .. argv[argc-1], decoded as UTF-8, joined with "##########".
     static QString joinArguments(int argc, char **argv);
+    // What a later start tells its user after it handed its arguments to the running program:
+    // where the scan file it names opens. Empty when they name no file.
+    static QString handOverReport(const QString &arguments, SingleInstance::Delivery delivery);
     // The critical box with Abort (default) and Ignore.
     static QMessageBox::StandardButton askWithMessageBox(const QString &title, const QString &text);
 

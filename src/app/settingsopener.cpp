@@ -50,13 +50,15 @@ SettingsOpener::~SettingsOpener() = default;
 
 ChakraViewOptions *SettingsOpener::chakraOptions()
 {
-    if (ChakraViewOptions *options = m_host.chakraViewOptions())
-        return options;
-    if (!m_hiddenChakra) {
+    if (m_chakra)
+        return m_chakra;
+    m_chakra = m_host.chakraViewOptions();
+    if (!m_chakra) {
         m_hiddenChakra = std::make_unique<StoredChakraViewOptions>();
         m_hiddenChakra->loadFromConfig(QString::fromLatin1(ChakraViewOptions::SettingsGroup));
+        m_chakra = m_hiddenChakra.get();
     }
-    return m_hiddenChakra.get();
+    return m_chakra;
 }
 
 PlotViewOptions *SettingsOpener::plotOptions()
@@ -94,6 +96,7 @@ bool SettingsOpener::run()
             QApplication::restoreOverrideCursor();
     }
     dialog.reset();
+    m_chakra = nullptr;
     m_hiddenChakra.reset();
     m_hiddenPlots.reset();
     m_hiddenFullScan.reset();

@@ -32,6 +32,9 @@ private:
     PlotViewOptions *plotOptions();
 
     SettingsHost &m_host;
+    // The chart the run reads from and applies to: the same one for both, though the run may
+    // build windows (the comparison) with charts of their own in between.
+    ChakraViewOptions *m_chakra = nullptr;
     std::unique_ptr<StoredChakraViewOptions> m_hiddenChakra;
     std::unique_ptr<StoredPlotViewOptions> m_hiddenPlots;
     std::unique_ptr<TabbedResultWindow> m_hiddenFullScan;

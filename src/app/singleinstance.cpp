@@ -1,5 +1,6 @@
 #include "singleinstance.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -127,10 +128,14 @@ private:
         const QString message = QString::fromUtf8(m_buffer.constData() + 4, int(size));
         // The message is this instance's now: the sender is told so at once and can end, however
         // long its handling takes (opening a file may show a dialog and wait for the user).
-        ::send(m_fd, "\x01", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+        const bool keep = m_owner->m_hold;
+        ::send(m_fd, keep ? "\x01\x02" : "\x01\x01", 2, MSG_DONTWAIT | MSG_NOSIGNAL);
         QPointer<SingleInstance> owner = m_owner;
         finish();
-        emit owner->messageReceived(message);
+        if (keep)
+            owner->m_kept.append(message);
+        else
+            emit owner->messageReceived(message);
         // a receiver may have ended the instance
         if (owner && owner->m_activateOnMessage)
             owner->activateWindow();
@@ -217,7 +222,7 @@ bool SingleInstance::listen()
     return true;
 }
 
-bool SingleInstance::sendMessage(const QString &message, int timeout)
+bool SingleInstance::sendMessage(const QString &message, int timeout, Delivery *delivery)
 {
     if (m_primary)
         return false;
@@ -265,8 +270,23 @@ bool SingleInstance::sendMessage(const QString &message, int timeout)
         else
             ok = false;
     }
+    ok = ok && ack == '\x01';
+    // What became of it; a receiver that closes after the first byte handed it on.
+    char status = '\x01';
+    while (ok) {
+        const ssize_t got = ::recv(fd, &status, 1, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLIN, deadline))
+            continue;
+        if (got != 1)
+            status = '\x01';
+        break;
+    }
     ::close(fd);
-    return ok && ack == '\x01';
+    if (ok && delivery)
+        *delivery = status == '\x02' ? Delivery::Kept : Delivery::Delivered;
+    return ok;
 }
 
 void SingleInstance::acceptConnection()
@@ -282,6 +302,19 @@ void SingleInstance::acceptConnection()
     }
 }
 
+void SingleInstance::holdMessages()
+{
+    m_hold = true;
+}
+
+void SingleInstance::releaseMessages()
+{
+    m_hold = false;
+    QPointer<SingleInstance> self(this);
+    while (self && !m_hold && !m_kept.isEmpty())
+        emit messageReceived(m_kept.takeFirst());
+}
+
 void SingleInstance::setActivationWindow(QWidget *window, bool activateOnMessage)
 {
     m_window = window;
@@ -295,5 +328,14 @@ void SingleInstance::activateWindow()
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
-    m_window->activateWindow();
+    QWidget *front = m_window;
+    // A modal window opened from it (the offline scan window over the login dialog) takes every
+    // click and key: raised under it, the window would only look usable.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != m_window && modal->isVisible()) {
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        modal->raise();
+        front = modal;
+    }
+    front->activateWindow();
 }

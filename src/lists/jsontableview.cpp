@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -43,8 +44,12 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     m_loadingLabel->hide();
 
     connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
+    connect(m_model, &JSONModel::beginLoading, this,
+            [this](JSONRequest::JSONRequestType type) { m_reloading = type == JSONRequest::List; });
     connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
     setModel(m_model);
+    // After the selection model has dealt with the removal.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_quietClear.reset(); });
 }
 
 int JSONTableView::rowHeightFor(int fontHeight)
@@ -151,10 +156,45 @@ void JSONTableView::on_beginLoading()
     }
 }
 
+// A reload empties the list before it reads the answer, and the current row is put back by id
+// once it is read. Those who follow the current row (the viewer showing its scan, the scans of the
+// current card) would otherwise hear of no current row in between: the viewer would drop the scan
+// it shows and open it again, and the card's scans would be asked for a card of none and then
+// for the same card again, their second answer landing on the first row. A resize of the window
+// reloads every list (its page size changes), so maximizing it moved the scan list to its first
+// scan. They hear only where the current row ends up.
+void JSONTableView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    const QModelIndex current = currentIndex();
+    if (m_reloading && !m_quietClear && selectionModel() && current.isValid() && !parent.isValid()
+        && start <= current.row() && current.row() <= end && start == 0 && end == m_model->rowCount() - 1) {
+        m_quietClear = std::make_unique<QSignalBlocker>(selectionModel());
+        m_currentHeld = true;
+    }
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+// The current row went while the selection model was quiet and none took its place.
+void JSONTableView::announceNoCurrentRow()
+{
+    if (!m_currentHeld)
+        return;
+    m_currentHeld = false;
+    if (currentIndex().isValid() || !selectionModel())
+        return;
+    QItemSelectionModel *selection = selectionModel();
+    emit selection->currentChanged(QModelIndex(), QModelIndex());
+    emit selection->currentRowChanged(QModelIndex(), QModelIndex());
+    emit selection->selectionChanged(QItemSelection(), QItemSelection());
+}
+
 void JSONTableView::on_endLoading(bool isError, const QString &errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
+    m_reloading = false;
+    m_quietClear.reset();
     if (isError) {
+        announceNoCurrentRow();
         const QColor error(214, 92, 79, 128);
         m_loadingLabel->setBgColors(error, error);
         m_loadingLabel->setText(errorString);
@@ -173,6 +213,7 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
             m_model->refreshData();
         }
         m_loadingLabel->hide();
+        announceNoCurrentRow();
         return;
     }
     if (!m_model->getFindFieldValue().isEmpty()
@@ -190,6 +231,10 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
     }
     m_savedRow = qBound(0, m_savedRow, count - 1);
     selectWholeRow(m_savedRow);
+    // Back on a row: the selection model told where; otherwise no row is current.
+    if (currentIndex().isValid())
+        m_currentHeld = false;
+    announceNoCurrentRow();
     m_loadingLabel->hide();
 }
 

@@ -6,7 +6,10 @@
 
 #include "jsonmodel.h"
 
+#include <QSignalBlocker>
 #include <QTableView>
+
+#include <memory>
 
 class InformationLabel;
 
@@ -44,12 +47,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     virtual void afterResize();
 
+protected slots:
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+
 private slots:
     void updateIcon();
 
 private:
     void selectWholeRow(int row);
     void updateLines();
+    void announceNoCurrentRow();
 
     JSONModel *m_model;
     InformationLabel *m_loadingLabel = nullptr;
@@ -61,4 +68,10 @@ private:
     // so a server that keeps answering that way cannot make the list reload for ever.
     bool m_emptyReloadSent = false;
     bool m_emptyReloadOwn = false;
+    // A reload of the list (not a page appended or a record removed) is on its way.
+    bool m_reloading = false;
+    // While a reload empties the rows, the selection model keeps quiet; the current row is put
+    // back (or is gone) once the answer is read.
+    std::unique_ptr<QSignalBlocker> m_quietClear;
+    bool m_currentHeld = false;
 };

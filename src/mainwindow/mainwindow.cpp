@@ -683,12 +683,12 @@ void MainWindow::applyAccountScanNames()
                         { m_ui.actionNewOneFingerScan, "one_finger_name" },
                         { m_ui.actionNewEnv, "environment_name" } };
     for (const auto &scan : scanActions) {
+        // The account names its scan kinds (the edition's names unless its server sends others);
+        // a name it leaves empty leaves the button with its icon alone.
         const QString text
             = UserData::instance()->getTranslated(QStringLiteral("scan"), QString::fromLatin1(scan.option));
-        if (!text.isEmpty()) {
-            scan.action->setText(text);
-            scan.action->setToolTip(plainForAutoText(text)); // the account's name, plain text
-        }
+        scan.action->setText(text);
+        scan.action->setToolTip(plainForAutoText(text)); // the account's name, plain text
     }
 }
 

@@ -71,6 +71,8 @@ public:
 
     // SettingsHost
     QWidget *settingsParent() override { return this; }
+    ChakraViewOptions *chakraViewOptions() override;
+    TabbedResultWindow *fullScanWindow() override;
     std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() override;
     TabbedResultWindow *getCompareWindow() override;
     void applyIconSize(bool large) override;
@@ -178,6 +180,8 @@ private:
     bool m_fittedToToolBar = false;
     MainWindowPages m_pages;
     // What the last settings run was given of the open windows.
+    std::unique_ptr<ChakraViewOptions> m_chakraSource;
+    std::unique_ptr<TabbedResultWindow> m_fullScanSource;
     std::vector<std::unique_ptr<TabbedResultWindow>> m_openFullScan;
     std::vector<std::unique_ptr<PlotViewOptions>> m_plotStacks;
 };

@@ -5,6 +5,7 @@
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "cardlistwidget.h"
+#include "chakrawidget.h"
 #include "compare.h"
 #include "custommessageform.h"
 #include "debuginfoactions.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -153,6 +155,70 @@ void MainWindow::updateAvailable(const QString &newVersion)
     if (canCloseOrPrompt())
         return;
     Updater::instance()->startUpdate();
+}
+
+namespace {
+
+// A chakra chart of the window as the settings run sees it. It may close meanwhile: the choice is
+// then stored all the same.
+class ChakraChartOptions : public ChakraViewOptions
+{
+public:
+    explicit ChakraChartOptions(ChakraWidget *chart)
+        : m_chart(chart)
+    {
+        m_last.setOnlyCenters(chart->onlyCenters());
+        m_last.setSimpleView(chart->simpleView());
+    }
+
+    bool onlyCenters() const override { return m_chart ? m_chart->onlyCenters() : m_last.onlyCenters(); }
+    void setOnlyCenters(bool on) override
+    {
+        m_last.setOnlyCenters(on);
+        if (m_chart)
+            m_chart->setOnlyCenters(on);
+    }
+    bool simpleView() const override { return m_chart ? m_chart->simpleView() : m_last.simpleView(); }
+    void setSimpleView(bool on) override
+    {
+        m_last.setSimpleView(on);
+        if (m_chart)
+            m_chart->setSimpleView(on);
+    }
+    void loadFromConfig(const QString &group) override
+    {
+        m_last.loadFromConfig(group);
+        if (m_chart)
+            m_chart->loadFromConfig(group);
+    }
+    void saveToConfig(const QString &group) const override
+    {
+        if (m_chart)
+            m_chart->saveToConfig(group);
+        else
+            m_last.saveToConfig(group);
+    }
+
+private:
+    QPointer<ChakraWidget> m_chart;
+    StoredChakraViewOptions m_last;
+};
+
+} // namespace
+
+// The chart the user looks at (a scan shown in a list's viewer) is what the dialog shows: the
+// stored options may differ from it, and OK would then switch it back.
+ChakraViewOptions *MainWindow::chakraViewOptions()
+{
+    auto *chart = findChild<ChakraWidget *>();
+    m_chakraSource = chart ? std::make_unique<ChakraChartOptions>(chart) : nullptr;
+    return m_chakraSource.get();
+}
+
+TabbedResultWindow *MainWindow::fullScanWindow()
+{
+    m_fullScanSource = m_pages.fullScanWindowIn ? m_pages.fullScanWindowIn(this) : nullptr;
+    return m_fullScanSource.get();
 }
 
 std::unique_ptr<TabbedResultWindow> MainWindow::createHiddenFullScanWindow()

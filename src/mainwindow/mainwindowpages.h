@@ -77,6 +77,9 @@ struct MainWindowPages
     std::function<bool(const QString &fileName)> openScanFile;
     // A hidden full-scan results window for the settings run (its tab list); null: none.
     std::function<std::unique_ptr<TabbedResultWindow>()> hiddenFullScanWindow;
+    // The first full-scan results window among the descendants of the given window (a scan shown
+    // in a list's viewer), for the settings run; null result or no factory: none.
+    std::function<std::unique_ptr<TabbedResultWindow>(QWidget *window)> fullScanWindowIn;
     // The full-scan results windows open now, wherever they are shown; after the settings run
     // they build their tabs and chakra view again. Each entry refers to its window only until
     // the next call. Null: none.

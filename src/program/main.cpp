@@ -122,8 +122,14 @@ int main(int argc, char *argv[])
     AppConfig::instance()->holdWrites(true);
     PasswordKeyring::holdRequests(true);
     SingleInstance single(QStringLiteral("Lumetra"));
-    if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout))
+    SingleInstance::Delivery delivery = SingleInstance::Delivery::Delivered;
+    if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout, &delivery)) {
+        // The user who started this one learns where the file went (a terminal, a launcher's log).
+        const QString report = AppSession::handOverReport(arguments, delivery);
+        if (!report.isEmpty())
+            std::printf("%s\n", report.toLocal8Bit().constData());
         return 0;
+    }
     single.listen();
 
     LanguageManager *languages = nullptr;

@@ -303,15 +303,24 @@ void installPageAdapters(MainWindowPages &pages)
 {
     pages.comparisonWindow
         = [](QWidget *parent) -> ComparisonPage * { return new ComparisonAdapter(parent); };
-    pages.hiddenFullScanWindow
-        = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
     pages.openScanFile
         = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
-    pages.openFullScanWindows = &findOpenFullScanWindows;
-    pages.plotStacks = &findOpenPlotStacks;
+    installSettingsWindows(pages);
     installVideoList(pages);
     installNewScanPage(pages);
     installCrashCopyUpload(pages);
+}
+
+void installSettingsWindows(MainWindowPages &pages)
+{
+    pages.hiddenFullScanWindow
+        = []() -> std::unique_ptr<TabbedResultWindow> { return std::make_unique<HiddenFullScanWindow>(); };
+    pages.fullScanWindowIn = [](QWidget *window) -> std::unique_ptr<TabbedResultWindow> {
+        auto *found = window->findChild<EnergyWindow *>();
+        return found ? std::make_unique<OpenFullScanWindow>(found) : nullptr;
+    };
+    pages.openFullScanWindows = &findOpenFullScanWindows;
+    pages.plotStacks = &findOpenPlotStacks;
 }
 
 void installVideoList(MainWindowPages &pages)

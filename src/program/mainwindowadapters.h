@@ -21,5 +21,7 @@ void installPageAdapters(MainWindowPages &pages);
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
 // The page of recorded videos.
 void installVideoList(MainWindowPages &pages);
+// The full-scan results and plot windows the settings run reads from and updates.
+void installSettingsWindows(MainWindowPages &pages);
 // The crash copy of an interrupted recording goes to the server when the main window is built.
 void installCrashCopyUpload(MainWindowPages &pages);

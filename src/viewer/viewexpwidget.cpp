@@ -143,35 +143,44 @@ void ViewExpWidget::onexpDataChanged(ExpWindow *sender)
 bool ViewExpWidget::loadFile(const QString &fileName, const Person &person, int expId,
                              const QString &comments)
 {
-    return openDocument(fileName, [&](DataFile *document) {
-        // The list knows the person better than the file: the card may have changed since.
-        document->setCardId(person.id);
-        document->setUserName(person.name);
-        document->setUserSex(person.sex);
-        document->setUserBirthday(person.birthday);
-        document->setComments(comments);
-        document->setExpId(expId);
-    });
+    return openDocument(
+        fileName,
+        [&](DataFile *document) {
+            // The person the scan was taken of, as the file names them, wins over the card as it
+            // is now: the results (the women's keys among them) were computed for that person,
+            // and a later save must not write another person into the file.
+            document->setCardId(person.id);
+            document->setUserName(person.name);
+            document->setUserSex(person.sex);
+            document->setUserBirthday(person.birthday);
+        },
+        [&](DataFile *document) {
+            document->setComments(comments);
+            document->setExpId(expId);
+        });
 }
 
 bool ViewExpWidget::loadFile(const QString &fileName)
 {
-    return openDocument(fileName, [](DataFile *document) { document->setExpId(-1); });
+    return openDocument(
+        fileName, [](DataFile *) {}, [](DataFile *document) { document->setExpId(-1); });
 }
 
-bool ViewExpWidget::openDocument(const QString &fileName, const std::function<void(DataFile *)> &fill)
+bool ViewExpWidget::openDocument(const QString &fileName, const std::function<void(DataFile *)> &before,
+                                 const std::function<void(DataFile *)> &after)
 {
     if (!m_fileName.isEmpty() && fileName == m_fileName)
         return true;
     m_errorString.clear();
     auto *document = new DataFile(this);
     m_documents.append(document);
+    before(document);
     if (!document->load(fileName)) {
         m_errorString = tr("The scan file %1 cannot be read.").arg(QDir::toNativeSeparators(fileName));
         releaseUnusedDocuments();
         return false;
     }
-    fill(document);
+    after(document);
 
     ExpWindow *window = getExpWindow(document->expType());
     if (!window) {

@@ -52,8 +52,9 @@ public:
         QDate birthday;
     };
 
-    // Shows a scan of the account's lists: the person, scan id and note given here replace those
-    // of the file. True at once when the file is the one shown.
+    // Shows a scan of the account's lists: the card's id, and its name, sex and birthday where the
+    // file holds no person of its own (the person a scan was taken of stays with it); the scan id
+    // and note given here replace those of the file. True at once when the file is the one shown.
     bool loadFile(const QString &fileName, const Person &person, int expId, const QString &comments);
     // Shows a file opened from disk: person and note stay as the file holds them, the scan id is -1.
     bool loadFile(const QString &fileName);
@@ -96,7 +97,9 @@ private:
     void on_FullViewButton_clicked();
     void on_actionExport_triggered();
 
-    bool openDocument(const QString &fileName, const std::function<void(DataFile *)> &fill);
+    // before fills the new document ahead of reading the file, after once it is read.
+    bool openDocument(const QString &fileName, const std::function<void(DataFile *)> &before,
+                      const std::function<void(DataFile *)> &after);
     void restoreShownWindow();
     void releaseUnusedDocuments();
     void enterFullView();

@@ -1,10 +1,12 @@
 // A second process for the tests that need one: single-instance hand-over, a fatal message,
 // and a settings writer that the test kills at random moments.
 //   apphelper primary <runtimeDir> <id>         prints "ready", then the SHA-1 of each message, ends on
-//   "quit" apphelper send <runtimeDir> <id> <message>  exit 0 when the running instance took it, 2 if not
+//   "quit" apphelper send <runtimeDir> <id> <message>  exit 0 when the running instance took it (and
+//   prints "delivered" or "kept" and the report of the program's second start), 2 if not
 //   apphelper fatal <logDir> <text>             logs through qFatal and aborts
 //   apphelper settings <file>                   rewrites the settings file until killed
 #include "appconfig.h"
+#include "appsession.h"
 #include "debuglogger.h"
 #include "singleinstance.h"
 
@@ -64,8 +66,14 @@ int main(int argc, char *argv[])
         return primary(args.value(2), args.value(3));
     if (mode == QLatin1String("send")) {
         SingleInstance single(args.value(3), nullptr, args.value(2));
-        return single.isRunning() && single.sendMessage(args.value(4), SingleInstance::DefaultTimeout) ? 0
-                                                                                                       : 2;
+        SingleInstance::Delivery delivery = SingleInstance::Delivery::Delivered;
+        if (!single.isRunning()
+            || !single.sendMessage(args.value(4), SingleInstance::DefaultTimeout, &delivery))
+            return 2;
+        // What the program's second start prints.
+        QTextStream(stdout) << (delivery == SingleInstance::Delivery::Kept ? "kept" : "delivered") << '\n'
+                            << AppSession::handOverReport(args.value(4), delivery) << Qt::endl;
+        return 0;
     }
     if (mode == QLatin1String("fatal")) {
         DebugLogger::instance()->setLogPath(args.value(2));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -71,6 +72,7 @@ private slots:
     void largeIconsArePersisted();
     void dateHelpersOnTheEngine();
     void secondInstanceMessagesReachTheMainWindow();
+    void fileHandedOverBeforeLoginOpensAfterIt();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -406,6 +408,7 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
     AppSession session(&single);
     session.setLoginDialogFactory(logins.factory());
     QStringList opened;
+    QString report;
     int raised = 0;
     connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
         QCOMPARE(single.activationWindow(), window);
@@ -417,6 +420,7 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
         connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), window,
                 [&, window, sender](int code) {
                     QCOMPARE(code, 0);
+                    report = QString::fromUtf8(sender->readAllStandardOutput());
                     opened = qobject_cast<PlaceholderMainWindow *>(window)->openedFiles();
                     sender->deleteLater();
                     QCoreApplication::exit(0);
@@ -425,9 +429,82 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
     });
     QCOMPARE(session.run(QString()), 0);
     QCOMPARE(opened, QStringList { QStringLiteral("/tmp/second.kvx") });
+    // The second start says where the file went.
+    QCOMPARE(report,
+             QStringLiteral("delivered\nLumetra is already running: /tmp/second.kvx opens in its window.\n"));
     // The message asked for the window to come to the front.
     QCOMPARE(raised, 1);
     QVERIFY(!single.activationWindow());
+}
+
+// A scan file handed over while the offline scan window is open over the login dialog: the
+// offline window comes to the front (it takes the clicks and keys, not the dialog under it), the
+// second start says the file waits for the login, and the main window opens it once the user has
+// logged in.
+void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
+{
+    QTemporaryDir runtime;
+    const QString id = QStringLiteral("session-before-login");
+    SingleInstance single(id, nullptr, runtime.path());
+    QVERIFY(single.isListening());
+    const QString file = QStringLiteral("/tmp/before login.kvx");
+
+    AppSession session(&single);
+    QPointer<QDialog> offline;
+    bool offlineInFront = false;
+    bool loginStaysBehind = false;
+    int senderCode = -1;
+    QString report;
+    QStringList opened;
+    int logins = 0;
+    session.setLoginDialogFactory([&] {
+        auto *login = new PlaceholderLoginDialog();
+        if (logins++ > 0) {
+            QTimer::singleShot(0, login, [login] { login->reject(); });
+            return login;
+        }
+        QTimer::singleShot(0, login, [&, login] {
+            offline = new QDialog(login);
+            offline->setWindowTitle(QStringLiteral("Offline scan"));
+            offline->setModal(true);
+            offline->show();
+            // The user put it aside.
+            offline->showMinimized();
+            login->showMinimized();
+            auto *sender = new QProcess(login);
+            sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
+            sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
+            connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
+                    [&, login, sender](int code) {
+                        senderCode = code;
+                        report = QString::fromUtf8(sender->readAllStandardOutput());
+                        offlineInFront = offline && offline->isVisible()
+                            && !(offline->windowState() & Qt::WindowMinimized)
+                            && QApplication::activeModalWidget() == offline;
+                        // Raised too, for the user to come back to, but not activated over it.
+                        loginStaysBehind = !(login->windowState() & Qt::WindowMinimized)
+                            && QApplication::activeWindow() != login;
+                        // The user closes the offline window and logs in.
+                        offline->reject();
+                        login->loginButton()->click();
+                    });
+            sender->start();
+        });
+        return login;
+    });
+    connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
+        opened = qobject_cast<PlaceholderMainWindow *>(window)->openedFiles();
+        QTimer::singleShot(0, window, [] { QCoreApplication::exit(0); });
+    });
+    QCOMPARE(session.run(QString()), 0);
+    QCOMPARE(senderCode, 0);
+    QCOMPARE(report,
+             QStringLiteral("kept\nLumetra is already running and waits for a login: %1 opens once you "
+                            "have logged in.\n")
+                 .arg(file));
+    QVERIFY(offlineInFront);
+    QVERIFY(loginStaysBehind);
+    QCOMPARE(opened, QStringList { file });
 }
 
 QTEST_MAIN(TestAppSession)

@@ -297,6 +297,12 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
+    // The first program shows its login dialog: the second says the file waits for the login.
+    const QString said = QString::fromLocal8Bit(second.readAllStandardOutput());
+    QVERIFY2(
+        said.contains(QStringLiteral("Lumetra is already running and waits for a login: /tmp/some scan.kvx "
+                                     "opens once you have logged in.")),
+        qPrintable(said));
 
     first.kill();
     QVERIFY(first.waitForFinished(30000));

@@ -56,6 +56,8 @@ private slots:
     void editAndLookups();
     void dragPayload();
     void dropIgnoreAndForeign();
+    void itemFlags_data();
+    void itemFlags();
 };
 
 void TestBaseListModel::rolesAndColumns()
@@ -174,5 +176,26 @@ void TestBaseListModel::dropIgnoreAndForeign()
     QVERIFY(model.getIdListFromMimeData(&foreign).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestBaseListModel)
+void TestBaseListModel::itemFlags_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("record") << 0 << int(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
+    // The root (the empty part of a view) carries no flags: Qt's views and proxies take an item
+    // model's root to have none but the drop flag (the model tester checks it).
+    QTest::newRow("no record") << -1 << int(Qt::NoItemFlags);
+}
+
+void TestBaseListModel::itemFlags()
+{
+    QFETCH(int, row);
+    QFETCH(int, flags);
+    CardTestModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.appendItem(card(3, QStringLiteral("ann")));
+    const QModelIndex index = row < 0 ? QModelIndex() : model.index(row, 1);
+    QCOMPARE(int(model.flags(index)), flags);
+}
+
+QTEST_MAIN(TestBaseListModel)
 #include "tst_baselistmodel.moc"

@@ -65,6 +65,8 @@ private slots:
     void tooSmallViewDoesNotBlockLaterUpdates();
     void loadingAndErrorLabel();
     void keepsCurrentRowById();
+    void reloadTellsWhereTheCurrentRowEnds_data();
+    void reloadTellsWhereTheCurrentRowEnds();
     void cardTableFindsItsCardAfterFirstResize_data();
     void cardTableFindsItsCardAfterFirstResize();
     void pagingBar();
@@ -194,6 +196,49 @@ void TestJsonTableView::keepsCurrentRowById()
     QCOMPARE(view.currentRow(), 0);
     QCOMPARE(view.currentId(), int(added));
     QCOMPARE(m_server.result(QStringLiteral("cards_deleteCard"), { { "id", added } }).toInt(), 0);
+}
+
+void TestJsonTableView::reloadTellsWhereTheCurrentRowEnds_data()
+{
+    QTest::addColumn<bool>("broken");
+    // The current card comes back: those who follow the current row hear of it only, never of a
+    // moment without one (a viewer would drop what it shows).
+    QTest::newRow("reloaded") << false;
+    // The reply cannot be read and the rows are gone: they hear that no row is current.
+    QTest::newRow("unreadable reply") << true;
+}
+
+void TestJsonTableView::reloadTellsWhereTheCurrentRowEnds()
+{
+    QFETCH(bool, broken);
+    CardsJSONModel model;
+    model.setSortColumn(QStringLiteral("name"));
+    JSONTableView view(&model);
+    view.resize(300, 300);
+    view.show();
+    model.setNumLines(10);
+    SETTLE(model);
+    view.selectRow(3);
+    const int id = view.currentId();
+    QVERIFY(id >= 0);
+    QSignalSpy changes(view.selectionModel(), &QItemSelectionModel::currentRowChanged);
+    if (broken) {
+        Fault fault;
+        fault.result = 1;
+        m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), fault);
+    }
+    model.refreshData();
+    SETTLE(model);
+    if (broken) {
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(view.currentRow(), -1);
+        QVERIFY(!changes.isEmpty());
+        QVERIFY(!changes.last().first().toModelIndex().isValid());
+        return;
+    }
+    QCOMPARE(view.currentId(), id);
+    for (const QList<QVariant> &change : qAsConst(changes))
+        QVERIFY(change.first().toModelIndex().isValid());
 }
 
 void TestJsonTableView::cardTableFindsItsCardAfterFirstResize_data()

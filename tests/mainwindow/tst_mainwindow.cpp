@@ -156,6 +156,8 @@ private slots:
     void dropsOfScansNotListedDoNothing();
     void languageChangeRetranslatesActions();
     void compareScanAfterScanThroughThePanel();
+    void resizeKeepsTheShownScan_data();
+    void resizeKeepsTheShownScan();
     void editedLabelsReachTheOtherPages();
     void largeIconsReachTheNamedToolBars();
     void accountArrowBesideItsLabel_data();
@@ -174,6 +176,7 @@ private:
     UrlCatcher m_urls;
     QString m_pythonError;
     QPointer<StubComparisonPage> m_comparison;
+    qint64 m_sizeCard = -1;
 };
 
 void TestMainWindow::initTestCase()
@@ -406,6 +409,8 @@ void TestMainWindow::scanNamesShownAsText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("markup") << "<h1>BIG</h1>pulse <60 & a<b>c</b>";
     QTest::newRow("escaped tag") << "&lt;img src=x&gt;";
+    // A name the account leaves empty is not replaced by the edition's.
+    QTest::newRow("empty") << "";
 }
 
 // The account's names of the scan kinds label the tool bar; its tool tips show them as they are.
@@ -803,6 +808,117 @@ void TestMainWindow::languageChangeRetranslatesActions()
     QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
     window.reset();
     UserData::instance()->reset();
+}
+
+void TestMainWindow::resizeKeepsTheShownScan_data()
+{
+    QTest::addColumn<bool>("maximize");
+    QTest::newRow("maximized") << true;
+    QTest::newRow("resized") << false;
+}
+
+// A larger window shows more rows, so every list loads its page again; the card and the scan the
+// user looks at stay current, and the viewer keeps the scan it shows.
+void TestMainWindow::resizeKeepsTheShownScan()
+{
+    QFETCH(bool, maximize);
+    // One card with three scans for both rows.
+    qint64 &card = m_sizeCard;
+    if (card < 0) {
+        QVector<int> ids;
+        for (const QString &name :
+             { QStringLiteral("Size One"), QStringLiteral("Size Two"), QStringLiteral("Size Three") })
+            QVERIFY(!m_server.computeFullScan(name, 0).isEmpty());
+        card = m_server.addCard(QStringLiteral("Sandra Size"), 1, QStringLiteral("1979-08-09"));
+        QVERIFY(card > 0);
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT id FROM scans ORDER BY id DESC LIMIT 3");
+        while (st->next())
+            ids.append(int(st->integer(0)));
+        QCOMPARE(ids.size(), 3);
+        for (int id : qAsConst(ids)) {
+            auto move = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+            move->bind(1, card).bind(2, id);
+            QVERIFY(move->exec());
+        }
+    }
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    // The test screen is 800 x 600, about the window's least height: maximized, the window is
+    // made lower there than it was, which reloads the lists as much as a larger window does.
+    window->resize(window->minimumSizeHint().width(), maximize ? 1000 : 420);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ViewExpWidget *viewer = window->expListView()->viewer();
+    viewer->setWindowFactory(std::make_shared<PlainWindows>());
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->getRowById(int(card)) >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    cards->findCard(int(card));
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
+                                 && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow())
+                                     == int(card),
+                             30000);
+    ExpListWidget *scans = window->expList();
+    QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), 3, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy() && scans->model->queuedCount() == 0, 30000);
+
+    // The user picks the last scan of the list; the viewer shows it.
+    const int row = 2;
+    int column = 0;
+    while (column < scans->model->columnCount() && scans->table->isColumnHidden(column))
+        ++column;
+    QTest::mouseClick(scans->table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      scans->table->visualRect(scans->model->index(row, column)).center());
+    const int picked = scans->model->getIdByRow(row);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        viewer->shownWindow() && viewer->document() && viewer->document()->expId() == picked, 60000);
+    const DataFile *shown = viewer->document();
+    const ExpWindow *shownWindow = viewer->shownWindow();
+    const int cardLines = cards->cardsModel->getNumLines();
+    const int scanLines = scans->model->getNumLines();
+    QSignalSpy cardChanges(cards->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged);
+    QSignalSpy scanChanges(scans->table->selectionModel(), &QItemSelectionModel::currentRowChanged);
+
+    const QSize before = window->size();
+    if (maximize) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+    } else {
+        window->resize(window->width() + 200, window->height() + 300);
+    }
+    QTRY_VERIFY2(window->height() != before.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+    // Both lists fit another number of rows now and load their pages again.
+    const auto linesChanged = [&] {
+        return cards->cardsModel->getNumLines() != cardLines && scans->model->getNumLines() != scanLines;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        linesChanged(),
+        qPrintable(QStringLiteral("window %1 to %2 high, card rows %3 to %4, scan rows %5 to %6")
+                       .arg(before.height())
+                       .arg(window->height())
+                       .arg(cardLines)
+                       .arg(cards->cardsModel->getNumLines())
+                       .arg(scanLines)
+                       .arg(scans->model->getNumLines())),
+        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0
+                                 && !scans->model->isBusy() && scans->model->queuedCount() == 0,
+                             30000);
+
+    QCOMPARE(cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()), int(card));
+    QCOMPARE(scans->model->getIdByRow(scans->table->currentRow()), picked);
+    // Never without a current card or scan on the way.
+    for (const QList<QVariant> &change : qAsConst(cardChanges))
+        QVERIFY(change.first().toModelIndex().isValid());
+    for (const QList<QVariant> &change : qAsConst(scanChanges))
+        QVERIFY(change.first().toModelIndex().isValid());
+    // The same document in the same window: the viewer neither dropped it nor read it again.
+    QCOMPARE(viewer->shownWindow(), shownWindow);
+    QCOMPARE(viewer->document(), shown);
+    QVERIFY(!viewer->isLoadingShown());
+    QCOMPARE(viewer->document()->expId(), picked);
 }
 
 void TestMainWindow::compareScanAfterScanThroughThePanel()

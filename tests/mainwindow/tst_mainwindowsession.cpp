@@ -13,12 +13,14 @@
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
+#include "chakrawidget.h"
 #include "compare.h"
 #include "comparelistwindow.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "deviceservices.h"
 #include "downloadsource.h"
+#include "energywindow.h"
 #include "experimenttempfile.h"
 #include "explastwidget.h"
 #include "explistview.h"
@@ -51,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -66,8 +69,12 @@ private slots:
     void crashCopySentAtStart_data();
     void crashCopySentAtStart();
     void logInWorkLogOutAndBack();
+    void settingsChakraChoiceStays();
 
 private:
+    // Runs the settings dialog from the account menu as the user does: reads the chakra radios
+    // into onlyCenters and simpleView, then clicks the given radios (none: nothing) and OK.
+    void runSettings(MainWindow *window, bool &onlyCenters, bool &simpleView, const QStringList &radios = {});
     // The program's pages, the device being the emulator.
     static MainWindowPages programPages();
     QJsonArray scansOf(qint64 card);
@@ -118,6 +125,7 @@ MainWindowPages TestMainWindowSession::programPages()
 {
     MainWindowPages pages = MainWindow::defaultPages();
     installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    installSettingsWindows(pages);
     installCrashCopyUpload(pages);
     installVideoList(pages);
     return pages;
@@ -232,6 +240,39 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     QVERIFY(!viewer->isLoadingShown());
     QVERIFY(viewer->document());
     screenshot(window, QStringLiteral("database"));
+
+    // The settings show the chakra view of the scan shown, here switched in the results window
+    // to nervous centres in colour, and OK without a change keeps it.
+    {
+        auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+        QVERIFY(results);
+        auto *chart = results->findChild<ChakraWidget *>();
+        QVERIFY(chart);
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/simpleview"), true);
+        results->updateChakrasView();
+        for (const char *name : { "ChakraOnlyCentersButton", "ChakraSimpleViewButton" }) {
+            auto *button = results->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            QVERIFY(button);
+            button->click();
+        }
+        QVERIFY(chart->onlyCenters());
+        QVERIFY(!chart->simpleView());
+        bool onlyCenters = false;
+        bool simpleView = true;
+        runSettings(window, onlyCenters, simpleView);
+        QVERIFY(onlyCenters);
+        QVERIFY(!simpleView);
+        QVERIFY(chart->onlyCenters());
+        QVERIFY(!chart->simpleView());
+        QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/onlyCenters")).toBool(), true);
+        QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/simpleview")).toBool(), false);
+        // Back to the stored defaults through the dialog.
+        runSettings(window, onlyCenters, simpleView,
+                    { QStringLiteral("ChakrasRadio"), QStringLiteral("SimpleViewRadio") });
+        QVERIFY(!chart->onlyCenters());
+        QVERIFY(chart->simpleView());
+    }
 
     // Both scans into the comparison through the panel's Add button.
     scans->table->selectAll();
@@ -356,6 +397,67 @@ void TestMainWindowSession::secondVisit(MainWindow *window)
     QCOMPARE(Compare::instance()->model()->rowCount(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(
         window->cardList()->cardsModel->findByProperty("name", QStringLiteral("Erika Muster")) >= 0, 30000);
+}
+
+void TestMainWindowSession::runSettings(MainWindow *window, bool &onlyCenters, bool &simpleView,
+                                        const QStringList &radios)
+{
+    (*m_dialogs)->useDialog([&](QDialog *dialog) {
+        const auto radio = [dialog](const QString &name) { return dialog->findChild<QRadioButton *>(name); };
+        QVERIFY(radio(QStringLiteral("EnergyCentersRadio")) && radio(QStringLiteral("SimpleViewRadio")));
+        onlyCenters = radio(QStringLiteral("EnergyCentersRadio"))->isChecked();
+        simpleView = radio(QStringLiteral("SimpleViewRadio"))->isChecked();
+        QCOMPARE(radio(QStringLiteral("ChakrasRadio"))->isChecked(), !onlyCenters);
+        QCOMPARE(radio(QStringLiteral("ColorViewRadio"))->isChecked(), !simpleView);
+        for (const QString &name : radios) {
+            QRadioButton *button = radio(name);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+            QVERIFY(button->isChecked());
+        }
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    window->form().actionSettings->trigger();
+}
+
+// With no results window in the main window, the choice made in the dialog is what is stored,
+// what the dialog shows next time and what a results window opened afterwards shows.
+void TestMainWindowSession::settingsChakraChoiceStays()
+{
+    // A guard gives back the handler it replaced: the one of an earlier function goes first.
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+    AppConfig::instance()->setValue(QStringLiteral("chakrawidget/simpleview"), true);
+    QVERIFY(logIn());
+    MainWindow window(nullptr, programPages());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.findChild<ChakraWidget *>());
+
+    bool onlyCenters = true;
+    bool simpleView = false;
+    runSettings(&window, onlyCenters, simpleView,
+                { QStringLiteral("EnergyCentersRadio"), QStringLiteral("ColorViewRadio") });
+    QVERIFY(!onlyCenters);
+    QVERIFY(simpleView);
+    QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/onlyCenters")).toBool(), true);
+    QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/simpleview")).toBool(), false);
+
+    // Reopened, the dialog shows the choice; OK keeps it.
+    runSettings(&window, onlyCenters, simpleView);
+    QVERIFY(onlyCenters);
+    QVERIFY(!simpleView);
+
+    // A results window opened afterwards draws nervous centres in colour.
+    EnergyWindow results;
+    auto *chart = results.findChild<ChakraWidget *>();
+    QVERIFY(chart);
+    QVERIFY(chart->onlyCenters());
+    QVERIFY(!chart->simpleView());
+    m_dialogs.reset();
 }
 
 bool TestMainWindowSession::logIn()

@@ -92,6 +92,7 @@ private slots:
     void windowPerKind_data();
     void windowPerKind();
     void unregisteredKindSaysSo();
+    void listScanTakesThePersonAndNote_data();
     void listScanTakesThePersonAndNote();
     void resizeIsPosted();
     void diskFileKeepsItsPersonAndNote();
@@ -239,8 +240,24 @@ void TestViewExpWidget::unregisteredKindSaysSo()
     QVERIFY(!again.loadFile(m_ann));
 }
 
+void TestViewExpWidget::listScanTakesThePersonAndNote_data()
+{
+    QTest::addColumn<bool>("fileHasPerson");
+    // The card was edited after the scan: the file's person stays with the scan.
+    QTest::newRow("file names the person") << true;
+    // An old file without a person section takes the card's.
+    QTest::newRow("file without a person") << false;
+}
+
 void TestViewExpWidget::listScanTakesThePersonAndNote()
 {
+    QFETCH(bool, fileHasPerson);
+    QString path = m_ann;
+    if (!fileHasPerson) {
+        const QByteArray bytes = viewerscans::withoutPerson(m_annBytes);
+        QVERIFY(!bytes.contains("<userinfo>") && bytes.size() < m_annBytes.size());
+        path = scanFile(QStringLiteral("noperson.kvx"), bytes);
+    }
     ViewExpWidget viewer;
     viewer.setWindowFactory(countingFactory());
     ViewExpWidget::Person person;
@@ -248,16 +265,24 @@ void TestViewExpWidget::listScanTakesThePersonAndNote()
     person.name = QStringLiteral("Card Name");
     person.sex = 0;
     person.birthday = QDate(1970, 5, 6);
-    QVERIFY(viewer.loadFile(m_ann, person, 33, QStringLiteral("server note")));
+    QVERIFY(viewer.loadFile(path, person, 33, QStringLiteral("server note")));
     DataFile *document = viewer.document();
+    // The card's id in any case: the file holds none.
     QCOMPARE(document->cardId(), 17);
-    QCOMPARE(document->userName(), QStringLiteral("Card Name"));
-    QCOMPARE(document->userSex(), 0);
-    QCOMPARE(document->userBirthday(), QDate(1970, 5, 6));
+    if (fileHasPerson) {
+        // The stand-in server wrote Ann as a woman born 1981-04-12.
+        QCOMPARE(document->userName(), QStringLiteral("Ann"));
+        QCOMPARE(document->userSex(), 1);
+        QCOMPARE(document->userBirthday(), QDate(1981, 4, 12));
+    } else {
+        QCOMPARE(document->userName(), QStringLiteral("Card Name"));
+        QCOMPARE(document->userSex(), 0);
+        QCOMPARE(document->userBirthday(), QDate(1970, 5, 6));
+    }
     QCOMPARE(document->comments(), QStringLiteral("server note"));
     QCOMPARE(document->expId(), 33);
-    QCOMPARE(document->fileName(), m_ann);
-    QCOMPARE(viewer.shownFileName(), m_ann);
+    QCOMPARE(document->fileName(), path);
+    QCOMPARE(viewer.shownFileName(), path);
 
     auto *window = dynamic_cast<CountingWindow *>(viewer.shownWindow());
     QVERIFY(window);
@@ -378,9 +403,11 @@ void TestViewExpWidget::refusedDocumentKeepsTheShownScan()
     QVERIFY(viewer.loadFile(m_boris));
     auto *window = dynamic_cast<CountingWindow *>(viewer.shownWindow());
     DataFile *shown = viewer.document();
+    // A file without a person of its own takes the card's name, which the window refuses.
     ViewExpWidget::Person refused;
     refused.name = QStringLiteral("Refused person");
-    QVERIFY(!viewer.loadFile(m_ann, refused, 5, QString()));
+    const QString path = scanFile(QStringLiteral("refused.kvx"), viewerscans::withoutPerson(m_annBytes));
+    QVERIFY(!viewer.loadFile(path, refused, 5, QString()));
     QVERIFY(!viewer.errorString().isEmpty());
     QCOMPARE(viewer.document(), shown);
     QCOMPARE(window->document(), shown);

@@ -31,6 +31,16 @@ inline QByteArray withKind(QByteArray scan, int kind)
     return scan;
 }
 
+// An older file: no person section, the person comes from the card alone.
+inline QByteArray withoutPerson(QByteArray scan)
+{
+    const int begin = scan.indexOf("<userinfo>");
+    const int end = scan.indexOf("</userinfo>");
+    if (begin >= 0 && end > begin)
+        scan.remove(begin, end + int(qstrlen("</userinfo>")) - begin);
+    return scan;
+}
+
 inline QByteArray withoutResults(QByteArray scan)
 {
     return scan.replace("<energy>", "<notresults>").replace("</energy>", "</notresults>");

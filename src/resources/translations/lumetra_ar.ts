@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>يعمل %1 بالفعل وينتظر تسجيل الدخول: سيُفتح ⁨%2⁩ بعد أن تسجّل الدخول.</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>يعمل %1 بالفعل: يُفتح ⁨%2⁩ في نافذته.</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>%1 已在运行，正在等待登录：您登录后将打开 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>%1 已在运行：%2 将在其窗口中打开。</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

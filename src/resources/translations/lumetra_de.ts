@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>%1 läuft bereits und wartet auf die Anmeldung: %2 wird geöffnet, sobald Sie angemeldet sind.</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>%1 läuft bereits: %2 wird in seinem Fenster geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

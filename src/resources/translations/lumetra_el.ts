@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>Το %1 εκτελείται ήδη και περιμένει σύνδεση: το %2 θα ανοίξει μόλις συνδεθείτε.</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>Το %1 εκτελείται ήδη: το %2 ανοίγει στο παράθυρό του.</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

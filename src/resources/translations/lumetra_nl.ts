@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>%1 is al actief en wacht op aanmelding: %2 wordt geopend zodra u bent aangemeld.</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>%1 is al actief: %2 wordt in het venster ervan geopend.</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

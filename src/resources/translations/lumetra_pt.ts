@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>O %1 já está em execução e aguarda o início de sessão: %2 abre assim que iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>O %1 já está em execução: %2 abre na respetiva janela.</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>

@@ -243,6 +243,17 @@
     </message>
 </context>
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
+        <translation>%1 已在執行，正在等待登入：登入後將開啟 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is already running: %2 opens in its window.</source>
+        <translation>%1 已在執行：%2 將在其視窗中開啟。</translation>
+    </message>
+</context>
+<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
