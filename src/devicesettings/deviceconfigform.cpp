@@ -595,7 +595,7 @@ void DeviceConfigForm::serieCounterChanged()
 
 void DeviceConfigForm::imageReady(int currentScanId)
 {
-    const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
+    const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord();
     if (!record)
         return;
     if (currentScanId != ScanId)

@@ -282,7 +282,7 @@ void CalibrationPage::calibrationImageReceived(int)
     if (!isExpStarted() || !m_controller)
         return;
     std::array<int, 256> histogram {};
-    if (const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters())
+    if (const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord())
         histogram = record->filtered;
     m_panel->setPicture(m_controller->imageFiltered(), histogram, true, true);
 }

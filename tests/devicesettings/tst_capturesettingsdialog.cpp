@@ -85,7 +85,7 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
              QStringLiteral("Device not connected"));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
     QVERIFY(waitForImage(dialog));
-    const auto record = controller->fingerParameters();
+    const auto record = controller->analysisRecord();
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(), QString::number(record->Area));
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainEnergyLabel"))->text(),
              QString::number(record->Intensity * 4e-6, 'f', 2));
@@ -148,7 +148,7 @@ void TestCaptureSettingsDialog::placementControlsChangeTheSharedSettings()
     QSignalSpy ready(controller.get(), &DeviceController::imageReady);
     controller->sendFakeImage(CaptureSettingsDialog::ScanId);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
-    QCOMPARE(controller->fingerParameters()->AxisA, 40.0);
+    QCOMPARE(controller->analysisRecord()->AxisA, 40.0);
     QCOMPARE(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text(),
              QStringLiteral("40.00x30.00"));
     QCOMPARE(dialog.valueLabel(QStringLiteral("InnerCircleRadiusLabel"))->text(), QStringLiteral("30.00"));
@@ -219,9 +219,9 @@ void TestCaptureSettingsDialog::emulatorImageAndParameters()
     getImage->click();
     QTRY_VERIFY_WITH_TIMEOUT(
         !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
-    QVERIFY(controller.fingerParameters()->Area > 1000);
+    QVERIFY(controller.analysisRecord()->Area > 1000);
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(),
-             QString::number(controller.fingerParameters()->Area));
+             QString::number(controller.analysisRecord()->Area));
 
     // The embedded editor writes the emulator's fan timeout, and reading it back keeps it.
     DeviceParametersEditor *editor = dialog.parametersEditor();
