@@ -10,6 +10,7 @@
 #include "scripteddialoghandler.h"
 #include "vorxhardwareemulator.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -98,6 +99,16 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
     QCOMPARE(grey(dialog.fingerPanel()->getOriginalImage()), grey(controller->image()));
     QCOMPARE(grey(dialog.ellipseEditor()->image()), grey(controller->image()));
     QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().size(), 256);
+    // The palette actions carry their names, each the default action of its button.
+    const std::pair<const char *, const char *> paletteActions[]
+        = { { "actionShowOriginalImage", "ShowOriginalImageButton" },
+            { "actionShowOldPalette", "ShowOldPaletteButton" },
+            { "actionShowNewPalette", "ShowNewPaletteButton" } };
+    for (const auto &entry : paletteActions) {
+        auto *action = dialog.findChild<QAction *>(QLatin1String(entry.first));
+        QVERIFY2(action, entry.first);
+        QCOMPARE(dialog.findChild<QToolButton *>(QLatin1String(entry.second))->defaultAction(), action);
+    }
     for (int level : { 0, 17, 255 })
         QCOMPARE(dialog.histogram()->spectrumValue(level), record->spectrum[size_t(level)]);
     QCOMPARE(dialog.ellipseEditor()->image().size(), QSize(370, 285));
