@@ -47,6 +47,8 @@ OneFingerStatPlot::OneFingerStatPlot(QWidget *parent)
     m_series = new QPlotPointsArray(QString(), QPen(findSuitableColor(0)), QPen(Qt::black, 1, Qt::DotLine));
     m_series->setPointsVisibility(true);
     m_series->showValues(true);
+    // The newest value often sits next to the axis end: its text must not be cut by the frame.
+    m_series->setValuesInsideArea(true);
     addPlot(m_series);
 }
 
