@@ -66,6 +66,8 @@ private slots:
     void editingAFinger();
     void importingAFolder();
     void environmentRecording();
+    void previewLiesAboveThePlots_data();
+    void previewLiesAboveThePlots();
     void environmentRefresh_data();
     void environmentRefresh();
     void environmentTimerText_data();
@@ -407,6 +409,62 @@ void TestNewExpWidget::cancelWithImagesAsksNothing()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first(), QVariantList({ false, true }));
     QVERIFY(!page.isExpStarted());
+}
+
+void TestNewExpWidget::previewLiesAboveThePlots_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1000 x 700") << QSize(1000, 700);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+}
+
+// While a recording shows its first images in the capture preview, the preview takes its own row
+// above the graphs: it never covers them, and the graphs get their room back when it goes.
+void TestNewExpWidget::previewLiesAboveThePlots()
+{
+    QFETCH(QSize, size);
+    NewExpWidget &page = *m_page;
+    page.resize(size);
+    Scanner *s = page.scanner();
+    EnvironmentView *view = page.environmentView();
+    MultiPlotWidget *plots = view->plots();
+    GrabImagePreviewWidget *preview = page.capturePreview();
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    QTRY_VERIFY(plots->height() > 0);
+    // The preview lasts for the first 1000 images, long enough to look at it on a loaded machine.
+    s->setCaptureDelayTime(100);
+    s->captureTimes()->setNumSkipTime(200000);
+    s->captureTimes()->setNumSkipPreviewPointsEnvironment(1000);
+    view->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible() && !preview->previewPanel()->isEmptyImage(), 60000);
+    const auto rectIn = [&page](const QWidget *w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+    // Laid out: the preview sits centred in its row, the row between the status line and the plots.
+    QTRY_VERIFY(rectIn(preview).bottom() < rectIn(plots).top());
+    const QRect shown = rectIn(preview);
+    QVERIFY(page.rect().contains(shown));
+    QVERIFY(shown.width() >= 300 && shown.height() >= 200);
+    for (int plot = 0; plot < 2; ++plot) {
+        const QWidget *line = plots->plotInfo(plot).plot;
+        QVERIFY(line->isVisible());
+        QVERIFY(!rectIn(line).intersects(shown));
+    }
+    QVERIFY(plots->height() > 0);
+    const int plotsHeightWithPreview = plots->height();
+    QVERIFY(rectIn(view->timerLabel()).bottom() < shown.top());
+    grab(QStringLiteral("environment-preview-%1x%2").arg(size.width()).arg(size.height()));
+
+    // Stopped before its first sample, the recording ends; the preview and its row go, and the
+    // plots take the room again.
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    view->stopButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!s->expStarted() && !s->canStop(), 30000);
+    QVERIFY(!preview->isVisible());
+    QVERIFY(!view->previewArea()->isVisible());
+    // (less the line that says nothing was recorded)
+    QTRY_VERIFY(plots->height() >= plotsHeightWithPreview + 200);
+    s->setCaptureDelayTime(1000);
+    s->captureTimes()->setNumSkipPreviewPointsEnvironment(5);
 }
 
 void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
