@@ -431,14 +431,6 @@ void NewExpWidget::imageReceived()
 
 void NewExpWidget::cancelScan()
 {
-    // The images of a one-image scan are the operator's work: they go only when the operator
-    // agrees. The full and stress pages cancel at once.
-    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN && m_scanner->expStarted()
-        && m_scanner->fingerCache()->count() > 0
-        && !askQuestion(
-            this, tr("Question"),
-            tr("The captured images will be discarded and the scan is not saved. Cancel the scan?")))
-        return;
     m_scanner->reset();
     emit expEnded(false, true);
 }

@@ -151,11 +151,11 @@ void TestNewExpWidget::fullScanEndToEnd()
     QVERIFY(page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
     QCOMPARE(label(QStringLiteral("EnergyLabel")), QStringLiteral("Full Scan"));
     QCOMPARE(label(QStringLiteral("FullScanUserNameLabel")), QStringLiteral("Page Person"));
+    // The finger named inside the sentence is in lower case.
     QCOMPARE(
         label(QStringLiteral("Energy_InfoLabel")),
-        QStringLiteral("Place your <b>%1</b> on the device lens and either press the spacebar or click on "
-                       "<b>Scan</b>.")
-            .arg(FingerType::longName(FingerType::FINGER_1R)));
+        QStringLiteral("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
+                       "click on <b>Scan</b>."));
     QVERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_NextButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_EllipseUpButton"))->isEnabled());
@@ -213,7 +213,7 @@ void TestNewExpWidget::fullScanEndToEnd()
     QTest::mouseClick(grid->getPanel(7), Qt::LeftButton, {}, QPoint(20, 40));
     QCOMPARE(int(s->currentFinger()), 7);
     QVERIFY(grid->getPanel(7)->active());
-    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_3L)));
+    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(QStringLiteral("<b>left middle finger</b>")));
 
     QSignalSpy begun(s, &Scanner::beginCalculate);
     bool resultsShownDuringCalc = false;
@@ -388,9 +388,11 @@ void TestNewExpWidget::cancelWithImagesAsksNothing_data()
                                << "Energy_CancelButton";
     QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << "Params_GetDataButton"
                             << "Params_CancelButton";
+    QTest::newRow("one image") << int(ExperimentTypes::ONEFINGER_SCAN) << "OneFinger_GetDataButton"
+                               << "OneFinger_CancelButton";
 }
 
-// Cancel on the full-scan and stress pages resets and leaves at once, captured images or not.
+// Cancel on every scan page resets and leaves at once, captured images or not.
 void TestNewExpWidget::cancelWithImagesAsksNothing()
 {
     QFETCH(int, kind);
@@ -493,11 +495,11 @@ void TestNewExpWidget::stressScan()
     QCOMPARE(grid->count(), 2);
     QCOMPARE(grid->getPanel(0)->finger(), FingerType::FINGER_4L);
     QVERIFY(grid->getPanel(0)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4L)));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>left ring finger</b>")));
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(0)->isEmptyImage());
     QVERIFY(grid->getPanel(1)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4R)));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>right ring finger</b>")));
     QVERIFY(!button(QStringLiteral("Params_NextButton"))->isEnabled());
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(1)->isEmptyImage());
@@ -603,13 +605,21 @@ void TestNewExpWidget::oneImageSeries()
     QCOMPARE(grid->count(), 4);
     QCOMPARE(s->fingerCache()->count(), 4);
 
-    // A finger change with images asks; No puts the box back.
+    // A finger change with images asks; No puts the box back, which chooses the kept finger again:
+    // nothing more is asked, and its sector list is built anew.
     auto *fingers = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectFingerCombo"));
+    sectors->setCurrentIndex(5);
+    const int askedBefore = (*dialogs).handler->messageRequests.size();
     (*dialogs).handler->answerMessage(QMessageBox::No);
     fingers->setCurrentIndex(3);
     QCOMPARE(fingers->currentIndex(), int(s->currentFinger()));
+    QCOMPARE((*dialogs).handler->messageRequests.size(), askedBefore + 1);
     QCOMPARE((*dialogs).handler->messageRequests.last().text,
              QStringLiteral("Change current finger and recalculate?"));
+    QCOMPARE(sectors->count(), 17);
+    QCOMPARE(sectors->currentIndex(), 0);
+    for (FingerPanel *panel : grid->getPanels())
+        QVERIFY(panel->getSelectedSectors().isEmpty());
     // Yes recalculates every image as that finger.
     (*dialogs).handler->answerMessage(QMessageBox::Yes);
     QSignalSpy recalculated(s, &Scanner::endRecalcFingers);
