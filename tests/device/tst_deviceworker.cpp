@@ -460,6 +460,12 @@ void TestDeviceWorker::everyImagePublishesItsFingerRecord()
     QVERIFY(recordProperty.isValid());
     QVERIFY(recordProperty.hasNotifySignal());
     QCOMPARE(QByteArray(recordProperty.notifySignal().name()), QByteArray("fingerParametersChanged"));
+    // The device type and the finger are read as their kinds.
+    QCOMPARE(QByteArray(meta->property(meta->indexOfProperty("deviceType")).typeName()),
+             QByteArray("DeviceType::Type"));
+    QCOMPARE(QByteArray(meta->property(meta->indexOfProperty("currentFinger")).typeName()),
+             QByteArray("FingerType::Type"));
+    QCOMPARE(controller.property("currentFinger").value<FingerType::Type>(), FingerType::FINGER_1R);
 
     QSignalSpy changed(&controller, &DeviceController::fingerParametersChanged);
     QVector<QPointer<FingerParam>> published;
