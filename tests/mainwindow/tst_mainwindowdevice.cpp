@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -335,6 +336,12 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     m_window.reset(); // the device of the window made by init() is gone
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 3);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    // The settings stay in the test's home: the noise choice made here must not reach the
+    // calibrations of the other functions, also when a check fails half-way.
+    const auto noiseBack = qScopeGuard([] {
+        DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+        DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    });
     auto made = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<FakeFtdiApi> api = m_api;
     const DeviceWorker::TransportFactory transports = [api, made]() {
