@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -434,6 +435,14 @@ void TestNewExpWidget::previewLiesAboveThePlots()
     page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     QTRY_VERIFY(plots->height() > 0);
     // The preview lasts for the first 1000 images, long enough to look at it on a loaded machine.
+    // The capture times are stored: they go back however the function ends.
+    const auto timesBack
+        = qScopeGuard([s, delay = s->captureDelayTime(), skip = s->captureTimes()->numSkipTime(),
+                       previews = s->captureTimes()->numSkipPreviewPointsEnvironment()] {
+              s->setCaptureDelayTime(delay);
+              s->captureTimes()->setNumSkipTime(skip);
+              s->captureTimes()->setNumSkipPreviewPointsEnvironment(previews);
+          });
     s->setCaptureDelayTime(100);
     s->captureTimes()->setNumSkipTime(200000);
     s->captureTimes()->setNumSkipPreviewPointsEnvironment(1000);
@@ -465,8 +474,6 @@ void TestNewExpWidget::previewLiesAboveThePlots()
     QVERIFY(!view->previewArea()->isVisible());
     // (less the line that says nothing was recorded)
     QTRY_VERIFY(plots->height() >= plotsHeightWithPreview + 200);
-    s->setCaptureDelayTime(1000);
-    s->captureTimes()->setNumSkipPreviewPointsEnvironment(5);
 }
 
 void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
