@@ -418,7 +418,11 @@ void TestOneImagePage::pointsAndValuesStayInsideThePlot()
                       .arg(area.x())
                       .arg(area.y())
                       .arg(area.width())
-                      .arg(area.height());
+                      .arg(area.height())
+                + QStringLiteral(", value %1 on %2 to %3")
+                      .arg(points.at(i).value)
+                      .arg(plot->valueAxis()->getStart())
+                      .arg(plot->valueAxis()->getEnd());
             QVERIFY2(area.contains(points.at(i).rect.center()), qPrintable(where));
             QVERIFY2(picture.rect().contains(points.at(i).rect), qPrintable(where));
             QVERIFY2(!texts.at(i).isEmpty() && area.contains(texts.at(i)), qPrintable(where));
