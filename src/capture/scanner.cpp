@@ -401,7 +401,7 @@ Scanner::Shot Scanner::takeShot() const
     shot.filtered = m_device->imageFiltered();
     shot.time = m_device->imageDateTime();
     shot.size = m_device->imageSize();
-    shot.params = m_device->fingerParameters();
+    shot.params = m_device->analysisRecord();
     shot.customEllipse = m_device->isCustomEllipse();
     shot.deviceState = m_device->deviceStringState();
     shot.serie = m_isSerie;

@@ -375,7 +375,7 @@ void Calibrator::startCalibrationSerie(int count, bool delayFirst)
 
 void Calibrator::imageReady()
 {
-    const std::shared_ptr<const CalcParams> finger = m_controller->fingerParameters();
+    const std::shared_ptr<const CalcParams> finger = m_controller->analysisRecord();
     if (!finger)
         return;
     const CalcParams &p = *finger;

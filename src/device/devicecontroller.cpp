@@ -4,6 +4,7 @@
 #include "calibrator.h"
 #include "devicenoisetable.h"
 #include "deviceservices.h"
+#include "fingerparam.h"
 #include "vorxdevice.h"
 
 #include <QMetaObject>
@@ -29,11 +30,13 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     , m_worker(new DeviceWorker)
     , m_parameters(new DeviceParametersModel(this))
     , m_ellipseSettings(new EllipsePosSettings(this))
+    , m_customEllipse(new Ellipse(this))
+    , m_fingerParameters(new FingerParam(this))
 {
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
+    qRegisterMetaType<DeviceType::Type>("DeviceType::Type");
     DeviceServices::withSettings(
         [this](QSettings &settings) { m_ellipseSettings->loadFromConfig(settings); });
-    m_customEllipse = { 0, 0, 0, 0, 0 };
     m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
     m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
     m_noiseLevel = DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt();
@@ -75,7 +78,7 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     m_fanTimer_.setInterval(1000);
     connect(&m_fanTimer_, &QTimer::timeout, this, &DeviceController::fanTimout);
     m_thread.start();
-    setCurrentFinger(0);
+    setCurrentFinger(FingerType::FINGER_1R);
 }
 
 DeviceController::~DeviceController()
@@ -145,7 +148,18 @@ void DeviceController::setImageSize(const QSize &size)
     LUMETRA_SET(m_imageSize, size, imageSizeChanged);
 }
 
-void DeviceController::setCurrentFinger(int finger)
+void DeviceController::setFingerParameters(FingerParam *record)
+{
+    if (record == m_fingerParameters)
+        return;
+    delete m_fingerParameters;
+    m_fingerParameters = record;
+    if (record)
+        record->setParent(this);
+    emit fingerParametersChanged();
+}
+
+void DeviceController::setCurrentFinger(FingerType::Type finger)
 {
     LUMETRA_SET(m_currentFinger, finger, currentFingerChanged);
 }
@@ -215,7 +229,7 @@ void DeviceController::connectionChanged()
     const DeviceSnapshot s = m_worker->snapshot();
     if (s.open) {
         if (m_deviceType != s.type) {
-            m_deviceType = s.type;
+            m_deviceType = DeviceType::Type(s.type);
             emit deviceChanged();
         }
         LUMETRA_SET(m_chipId, s.chipId, chipIdChanged);
@@ -412,7 +426,7 @@ LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
         given.axisA = ellipse->property("axisA").toDouble();
         given.axisB = ellipse->property("axisB").toDouble();
         given.theta = ellipse->property("theta").toDouble();
-        m_customEllipse = given;
+        m_customEllipse->set(given.cx, given.cy, given.axisA, given.axisB, given.theta);
         ellipse->deleteLater();
     }
     return given;
@@ -474,9 +488,11 @@ void DeviceController::analyse(QByteArray bytes, const ImageJob &job)
         DeviceServices::writeImage(m_image, QString());
         DeviceServices::writeImage(m_imageFiltered, QString());
     }
-    // The previous record stays alive for whoever still holds it.
-    m_fingerParameters = std::move(record);
-    emit fingerParametersChanged();
+    // The previous analysis record stays alive for whoever still holds it.
+    m_analysisRecord = record;
+    auto *param = new FingerParam(this);
+    param->load(*record, m_imageFiltered);
+    setFingerParameters(param);
     emit imageReady(job.scanId);
 
     if (m_fanOn && m_connected) {

@@ -12,8 +12,12 @@
 
 #include "devicenoisetable.h"
 #include "deviceparametersmodel.h"
+#include "devicetype.h"
 #include "deviceworker.h"
+#include "ellipse.h"
 #include "ellipsepossettings.h"
+#include "fingerparam.h"
+#include "fingertype.h"
 #include "liveanalysis.h"
 
 #include <QDateTime>
@@ -26,12 +30,14 @@
 
 struct CalcParams;
 
+Q_DECLARE_METATYPE(DeviceType::Type)
+
 class DeviceController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(int deviceType READ deviceType NOTIFY deviceChanged)
+    Q_PROPERTY(DeviceType::Type deviceType READ deviceType NOTIFY deviceChanged)
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceChanged)
     Q_PROPERTY(QString deviceStringState READ deviceStringState NOTIFY deviceChanged)
     Q_PROPERTY(QString prefferedHardware READ prefferedHardware WRITE setPrefferedHardware NOTIFY
@@ -45,7 +51,10 @@ class DeviceController : public QObject
     Q_PROPERTY(QImage imageFiltered READ imageFiltered NOTIFY imageReady)
     Q_PROPERTY(QDateTime imageDateTime READ imageDateTime NOTIFY imageReady)
     Q_PROPERTY(DeviceParametersModel *parameters READ parameters CONSTANT)
-    Q_PROPERTY(int currentFinger READ currentFinger WRITE setCurrentFinger NOTIFY currentFingerChanged)
+    Q_PROPERTY(FingerParam *fingerParameters READ fingerParameters WRITE setFingerParameters NOTIFY
+                   fingerParametersChanged)
+    Q_PROPERTY(
+        FingerType::Type currentFinger READ currentFinger WRITE setCurrentFinger NOTIFY currentFingerChanged)
     Q_PROPERTY(bool autoClean READ autoClean WRITE setAutoClean NOTIFY autoCleanChanged)
     Q_PROPERTY(bool manualClean READ manualClean WRITE setManualClean NOTIFY manualCleanChanged)
     Q_PROPERTY(
@@ -58,6 +67,7 @@ class DeviceController : public QObject
     Q_PROPERTY(int serieCounter READ serieCounter NOTIFY serieCounterChanged)
     Q_PROPERTY(int serieMaxCounter READ serieMaxCounter NOTIFY serieMaxCounterChanged)
     Q_PROPERTY(bool isCustomEllipse READ isCustomEllipse NOTIFY isCustomEllipseChanged)
+    Q_PROPERTY(Ellipse *customEllipse READ customEllipse CONSTANT)
     Q_PROPERTY(EllipsePosSettings *ellipsePosSettings READ ellipsePosSettings CONSTANT)
 
 public:
@@ -66,7 +76,7 @@ public:
 
     bool connected() const { return m_connected; }
     bool busy() const { return m_busy; }
-    int deviceType() const { return m_deviceType; }
+    DeviceType::Type deviceType() const { return m_deviceType; }
     QString deviceName() const;
     QString deviceStringState() const;
     QString prefferedHardware() const { return m_prefferedHardware; }
@@ -78,7 +88,7 @@ public:
     QImage imageFiltered() const { return m_imageFiltered; }
     QDateTime imageDateTime() const { return m_imageDateTime; }
     DeviceParametersModel *parameters() const { return m_parameters; }
-    int currentFinger() const { return m_currentFinger; }
+    FingerType::Type currentFinger() const { return m_currentFinger; }
     bool autoClean() const { return m_autoClean; }
     bool manualClean() const { return m_manualClean; }
     bool fixedNoiseLevel() const { return m_fixedNoiseLevel; }
@@ -90,18 +100,24 @@ public:
     int serieCounter() const { return m_serieCounter; }
     int serieMaxCounter() const { return m_serieMaxCounter; }
     bool isCustomEllipse() const { return m_isCustomEllipse; }
+    // The copy of the last ellipse handed over with an image (all five values 0 until then).
+    Ellipse *customEllipse() const { return m_customEllipse; }
     // Where the analysis ellipse and the cut-off circle come from: loaded from the settings group
     // "ellipsesettings" at construction, saved there at destruction, read for every image.
     EllipsePosSettings *ellipsePosSettings() const { return m_ellipseSettings; }
     // The analysis record of the last image. Holders keep it alive; a new image never frees it
     // under them.
-    std::shared_ptr<const CalcParams> fingerParameters() const { return m_fingerParameters; }
+    std::shared_ptr<const CalcParams> analysisRecord() const { return m_analysisRecord; }
+    // The result record of the last image, made anew for every image (the controller owns it and
+    // deletes the one before, so hold it only until the next fingerParametersChanged).
+    FingerParam *fingerParameters() const { return m_fingerParameters; }
+    void setFingerParameters(FingerParam *record);
 
     void setPrefferedHardware(const QString &hardware);
     void setPrefferedHardwareName(const QString &name);
     void setPrefferedHardwareAndName(const QString &hardware, const QString &name);
     void setImageSize(const QSize &size);
-    void setCurrentFinger(int finger);
+    void setCurrentFinger(FingerType::Type finger);
     void setAutoClean(bool on);
     void setManualClean(bool on);
     void setFixedNoiseLevel(bool on);
@@ -217,11 +233,11 @@ private:
     DeviceParametersModel *m_parameters;
     QTimer m_fanTimer_;
     EllipsePosSettings *m_ellipseSettings;
-    LiveEllipse m_customEllipse {};
+    Ellipse *m_customEllipse;
 
     bool m_connected = false;
     bool m_busy = false;
-    int m_deviceType = DeviceType::UNKNOWN;
+    DeviceType::Type m_deviceType = DeviceType::UNKNOWN;
     QString m_prefferedHardware;
     QString m_prefferedHardwareName;
     // The preference came from $LUMETRA_DEVICE and is not stored unless the user chooses again.
@@ -233,8 +249,9 @@ private:
     QImage m_imageFiltered;
     QDateTime m_imageDateTime;
     DeviceNoiseTable m_fakeNoise;
-    std::shared_ptr<const CalcParams> m_fingerParameters;
-    int m_currentFinger = 0;
+    std::shared_ptr<const CalcParams> m_analysisRecord;
+    FingerParam *m_fingerParameters = nullptr;
+    FingerType::Type m_currentFinger = FingerType::FINGER_1R;
     bool m_autoClean = true;
     bool m_manualClean = false;
     bool m_fixedNoiseLevel = false;

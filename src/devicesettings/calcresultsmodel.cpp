@@ -97,9 +97,9 @@ void CalcResultsModel::calc()
     const int n = m_items.size();
     if (n == 0)
         return;
-    // A window is complete at its last row: the 10-row statistics start at row 9 and the 20-row
-    // ones at row 19, so the shortest series the form allows (20 images) gets both.
-    for (int j = ShortWindow - 1; j < n; ++j) {
+    // The 10-row statistics start at the eleventh row and the 20-row ones at the twenty-first: a
+    // row's window then has earlier images before it, and the rows before keep 0.
+    for (int j = ShortWindow; j < n; ++j) {
         double sumArea = 0.0;
         double sumIntensity = 0.0;
         double minArea = m_items[j].area;
@@ -122,7 +122,7 @@ void CalcResultsModel::calc()
         item.diffArea = spreadPercent(maxArea, minArea, item.midArea10);
         item.diffIntensity = spreadPercent(maxIntensity, minIntensity, item.midIntensity10);
     }
-    for (int j = LongWindow - 1; j < n; ++j) {
+    for (int j = LongWindow; j < n; ++j) {
         double sumArea = 0.0;
         double sumIntensity = 0.0;
         for (int i = j - LongWindow + 1; i <= j; ++i) {
@@ -195,6 +195,12 @@ bool CalcResultsModel::removeRows(int row, int count, const QModelIndex &parent)
     m_items.remove(row, count);
     endRemoveRows();
     return true;
+}
+
+void CalcResultsModel::exportData(QSharedPointer<BaseOutFile> &file) const
+{
+    if (file)
+        exportData(*file);
 }
 
 void CalcResultsModel::exportData(BaseOutFile &file) const

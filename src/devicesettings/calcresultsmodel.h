@@ -6,6 +6,7 @@
 // windows end at the row itself, so a row's statistics never depend on later images.
 
 #include <QAbstractTableModel>
+#include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
 
@@ -44,7 +45,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
-    // Header line "N" plus the 13 headers, then one numbered line per row.
+    // Header line "N" plus the 13 headers, then one numbered line per row, into an opened file;
+    // a null file gets nothing.
+    void exportData(QSharedPointer<BaseOutFile> &file) const;
     void exportData(BaseOutFile &file) const;
 
     const ResultItem &item(int row) const { return m_items.at(row); }

@@ -307,7 +307,7 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
 {
     if (currentScanId != ScanId)
         return;
-    const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
+    const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord();
     if (!record)
         return;
 

@@ -72,9 +72,6 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_views.palettes = makePaletteActions(this);
-    m_views.palettes.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
-    m_views.palettes.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
-    m_views.palettes.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
     connect(m_views.palettes.original, &QAction::triggered, this, [this] { paletteChanged(PALETTE_GREY); });
     connect(m_views.palettes.energy, &QAction::triggered, this, [this] { paletteChanged(PALETTE_OLD); });
     connect(m_views.palettes.contrast, &QAction::triggered, this, [this] { paletteChanged(PALETTE_NEW); });
@@ -595,7 +592,7 @@ void DeviceConfigForm::serieCounterChanged()
 
 void DeviceConfigForm::imageReady(int currentScanId)
 {
-    const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
+    const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord();
     if (!record)
         return;
     if (currentScanId != ScanId)

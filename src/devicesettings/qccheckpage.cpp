@@ -122,7 +122,7 @@ void QcCheckPage::connectionChanged()
 
 void QcCheckPage::imageReady()
 {
-    const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters();
+    const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord();
     if (!record)
         return;
     if (m_calibrator->working())

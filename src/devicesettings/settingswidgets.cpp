@@ -160,6 +160,9 @@ PaletteActions makePaletteActions(QObject *parent)
     actions.contrast
         = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
                       settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Contrast palette")), parent);
+    actions.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
+    actions.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
+    actions.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
     auto *group = new QActionGroup(parent);
     group->setExclusive(true);
     for (QAction *action : { actions.original, actions.energy, actions.contrast }) {

@@ -2,6 +2,7 @@
 
 #include "calcparams.h"
 #include "dialogseam.h"
+#include "grabimagepreviewwidget.h"
 #include "graphsform.h"
 #include "multiplotwidget.h"
 #include "programcolors.h"
@@ -19,7 +20,38 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QResizeEvent>
+
 #include <cstdlib>
+
+namespace {
+
+// The room of the capture preview between the status row and the plots: the preview is laid in it,
+// centred, so that it never covers a graph while it shows the first images of a recording.
+class EnvironmentPreviewArea : public QWidget
+{
+public:
+    static constexpr int Height = 300;
+
+    explicit EnvironmentPreviewArea(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("EnvironmentPreviewArea"));
+        setFixedHeight(Height);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        for (GrabImagePreviewWidget *preview :
+             findChildren<GrabImagePreviewWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            preview->resizeToParent();
+    }
+};
+
+} // namespace
 
 const QString EnvironmentView::PlotSettingsGroup = QStringLiteral("envplotsget");
 
@@ -87,6 +119,10 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     status->addStretch(1);
     status->addWidget(m_timerLabel);
     layout->addLayout(status);
+
+    m_previewArea = new EnvironmentPreviewArea(this);
+    m_previewArea->hide();
+    layout->addWidget(m_previewArea);
 
     auto *plotsLayout = new QVBoxLayout;
     plotsLayout->setObjectName(QStringLiteral("PlotsLayout"));

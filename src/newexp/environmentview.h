@@ -44,6 +44,9 @@ public:
     QToolButton *addLabelButton() const { return m_addLabel; }
     QToolButton *fullScreenButton() const { return m_fullScreen; }
     QToolButton *cancelButton() const { return m_cancel; }
+    // Where the capture preview goes (its parent): a row above the plots, shown only with the
+    // preview, which pushes the plots down instead of covering them.
+    QWidget *previewArea() const { return m_previewArea; }
     // The full-screen graphs while they are open.
     GraphsForm *graphsForm() const;
 
@@ -78,6 +81,7 @@ private:
     QPointer<Scanner> m_scanner;
     bool m_offline;
     MultiPlotWidget *m_plots = nullptr;
+    QWidget *m_previewArea = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_userName = nullptr;
     QLabel *m_waitLabel = nullptr;

@@ -78,7 +78,8 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     connect(m_calibrationWarning, &QLabel::linkActivated, this,
             [this]() { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
-    m_preview = new GrabImagePreviewWidget(this);
+    // Only an environment recording shows the preview: it lies above that page's plots.
+    m_preview = new GrabImagePreviewWidget(m_env->previewArea());
     connect(m_env->importButton(), &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
     for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
         connect(page->importButton(), &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
@@ -256,6 +257,7 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
     switch (kind) {
     case ExperimentTypes::CALIBRATION_SCAN:
         m_scanner->startExperiment(kind);
+        m_env->previewArea()->hide();
         m_preview->hide();
         m_commentWidget->hide();
         m_stack->setCurrentWidget(m_calibration);
@@ -373,7 +375,9 @@ void NewExpWidget::followWaitSeconds()
 
 void NewExpWidget::followPreview()
 {
-    m_preview->setVisible(m_scanner->onPreview());
+    const bool shown = m_scanner->onPreview();
+    m_env->previewArea()->setVisible(shown);
+    m_preview->setVisible(shown);
 }
 
 void NewExpWidget::beginCalculate()
@@ -427,14 +431,6 @@ void NewExpWidget::imageReceived()
 
 void NewExpWidget::cancelScan()
 {
-    // The images of a one-image scan are the operator's work: they go only when the operator
-    // agrees. The full and stress pages cancel at once.
-    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN && m_scanner->expStarted()
-        && m_scanner->fingerCache()->count() > 0
-        && !askQuestion(
-            this, tr("Question"),
-            tr("The captured images will be discarded and the scan is not saved. Cancel the scan?")))
-        return;
     m_scanner->reset();
     emit expEnded(false, true);
 }
@@ -512,7 +508,6 @@ bool NewExpWidget::eventFilter(QObject *watched, QEvent *event)
 void NewExpWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_preview->resizeToParent();
     for (CustomMessageForm *panel : { m_controls->deviceNotFoundPanel(), m_calibration->failedPanel(),
                                       m_calibration->pausePanel(), m_resultsPanel, m_recalcPanel })
         panel->resizeToParent();

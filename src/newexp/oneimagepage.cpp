@@ -340,7 +340,7 @@ void OneImagePage::removeFinger(FingerType::Type)
 
 void OneImagePage::fingerChosen(int index)
 {
-    if (!isCurrent() || index < 0 || m_comboReverting)
+    if (!isCurrent() || index < 0)
         return;
     const auto finger = FingerType::Type(m_fingerCombo->itemData(index).toInt());
     if (!m_scanner->expStarted()) {
@@ -354,10 +354,10 @@ void OneImagePage::fingerChosen(int index)
             m_scanner->setCurrentFinger(finger);
         } else if (!askQuestion(this, NewExpWidget::tr("Question"),
                                 NewExpWidget::tr("Change current finger and recalculate?"))) {
-            m_comboReverting = true;
+            // Going back runs this choice again for the finger kept: it asks nothing (every image
+            // is of that finger) and rebuilds the sector list.
             m_fingerCombo->setCurrentIndex(
                 findIndexForComboData(m_fingerCombo, int(m_scanner->currentFinger())));
-            m_comboReverting = false;
             return;
         } else {
             TSectorSet set(finger);

@@ -78,5 +78,4 @@ private:
     // The images behind the series: a removed image takes its values with it and a replaced
     // (edited) image changes its own values instead of adding a point.
     QVector<ImageValues> m_imageValues;
-    bool m_comboReverting = false;
 };

@@ -63,6 +63,30 @@ int clampToCanvas(int v)
 }
 } // namespace
 
+namespace {
+
+// A value text above its point, moved into the area: below the point when the top edge would cut
+// it (a value near the axis end), against the edge when neither place has the room.
+QRect pointsValueTextInside(QRect box, const QRect &area, int py, int pointSize)
+{
+    if (box.top() < area.top()) {
+        QRect below = box;
+        below.moveTop(py + pointSize);
+        box = below.bottom() <= area.bottom() ? below : box.translated(0, area.top() - box.top());
+    }
+    if (box.bottom() > area.bottom())
+        box.moveBottom(area.bottom());
+    if (box.top() < area.top())
+        box.moveTop(area.top());
+    if (box.right() > area.right())
+        box.moveRight(area.right());
+    if (box.left() < area.left())
+        box.moveLeft(area.left());
+    return box;
+}
+
+} // namespace
+
 void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxis, QPoint, QRect area, int,
                             int)
 {
@@ -88,6 +112,7 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
     const MarkerStamp stamp(painter, pointType, pointSize, m_pen.color());
     const bool fillErrorMarks = RasterStamp::exactOn(painter) && RasterStamp::isPlainLinePen(m_errorsPen);
     const QColor errorsColor = m_errorsPen.color();
+    m_valueTextRects.fill(QRect(), m_points.size());
     for (int i = 0; i < m_points.size(); ++i) {
         if (xSymbolic && i >= xMarks)
             break;
@@ -140,8 +165,12 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
             const QString text = valueText(point, yAxis);
             const QSize size = getFontSize(painter.fontMetrics(), text);
             painter.setPen(m_pen);
-            drawCenteredText(painter, px - size.width() / 2, py - (size.height() + pointSize), size.width(),
-                             text);
+            QRect box(px - size.width() / 2, py - (size.height() + pointSize), size.width(),
+                      painter.fontMetrics().height());
+            if (m_valuesInsideArea)
+                box = pointsValueTextInside(box, area, py, pointSize);
+            drawCenteredText(painter, box.x(), box.y(), box.width(), text);
+            m_valueTextRects[i] = box;
         }
         previous = QPoint(px, py);
         havePrevious = true;

@@ -32,10 +32,19 @@ public:
     int getErrorMarksInterval() const { return m_errorMarksInterval; }
     void setErrorMarksInterval(int pixels) { m_errorMarksInterval = pixels; }
     QPen getErrorsPen() const { return m_errorsPen; }
+    // Value texts kept inside the plot area: one that would cross the top edge goes below its
+    // point, one that would cross a side moves in. Off (the default): above the point, wherever
+    // that is.
+    void setValuesInsideArea(bool on) { m_valuesInsideArea = on; }
+    bool valuesInsideArea() const { return m_valuesInsideArea; }
+    // Where each point's value text went in the last drawing (an empty rectangle for none).
+    const QVector<QRect> &valueTextRects() const { return m_valueTextRects; }
 
 private:
     QVector<PlotPointsValue> m_points;
     QPen m_errorsPen;
     bool m_errorsVisibility = false;
     int m_errorMarksInterval = 0;
+    bool m_valuesInsideArea = false;
+    QVector<QRect> m_valueTextRects;
 };

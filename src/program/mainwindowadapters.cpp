@@ -2,11 +2,13 @@
 
 #include "appengine.h"
 #include "comparewindow.h"
+#include "deviceconfigform.h"
 #include "devicecontroller.h"
 #include "energywindow.h"
 #include "experimenttempfile.h"
 #include "multiplotwidget.h"
 #include "networkmanager.h"
+#include "newexperimentwindow.h"
 #include "newexpwidget.h"
 #include "recordingwindow.h"
 #include "singleexperimentwindow.h"
@@ -14,6 +16,7 @@
 #include "videolistwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -57,9 +60,16 @@ private:
     CompareWindow *m_window;
 };
 
-// This computer's device, one controller for the new-scan page and the remote tuning window (a
-// USB device opens for one controller only). Made when the first of them needs it; it goes with
-// the last of them, which stops its device thread.
+// This computer's device: one controller for every window that works it (a USB device opens for
+// one controller only, and each controller writes the device settings back when it goes). Made
+// when the first of them needs it, with that one's transports; it goes with the last of them,
+// which stops its device thread and stores the settings once.
+std::weak_ptr<DeviceController> &processDevice()
+{
+    static std::weak_ptr<DeviceController> device;
+    return device;
+}
+
 class SharedDevice
 {
 public:
@@ -68,20 +78,18 @@ public:
     {
     }
 
-    std::shared_ptr<DeviceController> controller()
-    {
-        std::shared_ptr<DeviceController> device = m_device.lock();
-        if (!device) {
-            device = std::make_shared<DeviceController>(m_transports);
-            m_device = device;
-        }
-        return device;
-    }
+    std::shared_ptr<DeviceController> controller() { return sharedDeviceController(m_transports); }
 
 private:
     DeviceWorker::TransportFactory m_transports;
-    std::weak_ptr<DeviceController> m_device;
 };
+
+// Holds the device until the window is gone with all its children: the connection and its
+// functor are released only after the window's destroyed() has been sent.
+void holdDeviceUntilGone(QObject *window, std::shared_ptr<DeviceController> device)
+{
+    QObject::connect(window, &QObject::destroyed, [device]() {});
+}
 
 // Holds the device for the window it is a child of, until the window's own parts are gone.
 class DeviceHold : public QObject
@@ -326,6 +334,34 @@ void installSettingsWindows(MainWindowPages &pages)
 void installVideoList(MainWindowPages &pages)
 {
     pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
+}
+
+std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports)
+{
+    std::shared_ptr<DeviceController> device = processDevice().lock();
+    if (!device) {
+        device = std::make_shared<DeviceController>(std::move(transports));
+        processDevice() = device;
+    }
+    return device;
+}
+
+QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transports)
+{
+    std::shared_ptr<DeviceController> device = sharedDeviceController(std::move(transports));
+    auto *form = new DeviceConfigForm(device.get(), nullptr);
+    holdDeviceUntilGone(form, std::move(device));
+    return form;
+}
+
+QDialog *offlineScanWindowOnSharedDevice(QWidget *parent, DeviceWorker::TransportFactory transports)
+{
+    std::shared_ptr<DeviceController> device = sharedDeviceController(std::move(transports));
+    auto *window = new NewExperimentWindow(device.get(), parent);
+    // The login dialog that asked for it deletes it.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    holdDeviceUntilGone(window, std::move(device));
+    return window;
 }
 
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports)

@@ -9,10 +9,26 @@
 #include "deviceworker.h"
 #include "mainwindowpages.h"
 
+#include <memory>
+
+class DeviceController;
+class QDialog;
+class QWidget;
+
 // The engine's account-page address comes from the account server's client from now on.
 void installAccountAddress();
 // Fills the factories of pages that exist in this program.
 void installPageAdapters(MainWindowPages &pages);
+
+// The one device controller of this computer, made by the first window that needs it (looking
+// for devices through the given transports; null: every transport, with the device chosen in the
+// settings) and released after the last holder lets go.
+std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports = nullptr);
+// The device form of the login dialog (parentless, it may outlive the dialog) and the offline
+// scan window, on that controller; each holds it until it is deleted.
+QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transports = nullptr);
+QDialog *offlineScanWindowOnSharedDevice(QWidget *parent,
+                                         DeviceWorker::TransportFactory transports = nullptr);
 
 // The new-scan page and the remote device tuning window on one device controller of this
 // computer, made when the first of them is needed and released after the last (after the page,

@@ -2,11 +2,9 @@
 
 #include "compare.h"
 #include "contentsourcemanager.h"
-#include "deviceconfigform.h"
 #include "devicelink.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
-#include "newexperimentwindow.h"
 #include "resultwindows.h"
 
 namespace {
@@ -30,12 +28,12 @@ MainWindowBase *makeMainWindow()
 
 QWidget *makeDeviceConfigForm()
 {
-    return DeviceConfigForm::createWithOwnController();
+    return deviceConfigFormOnSharedDevice();
 }
 
 QDialog *makeOfflineScanWindow(QWidget *parent)
 {
-    return NewExperimentWindow::createWithOwnController(parent, true);
+    return offlineScanWindowOnSharedDevice(parent);
 }
 
 void clearAfterLogout()

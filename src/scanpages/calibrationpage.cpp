@@ -8,6 +8,7 @@
 #include "experimenttypes.h"
 #include "fingercheckstate.h"
 #include "fingerpanel.h"
+#include "progressindicator.h"
 #include "scannerseam.h"
 
 #include <QHBoxLayout>
@@ -76,6 +77,9 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     m_reset = calibrationButton(this, "Calibration_ResetButton", tr("Reset"), "btn-warning btn_big");
     m_stop = calibrationButton(this, "Calibration_StopButton", tr("Stop"), "btn-warning btn_big");
     m_cancel = calibrationButton(this, "Calibration_CancelButton", tr("Cancel"), "btn-danger btn_big");
+    // Only Start takes the keyboard: Space, meant for it, never stops or cancels a calibration.
+    for (QToolButton *b : { m_reset, m_stop, m_cancel })
+        b->setFocusPolicy(Qt::NoFocus);
     for (QToolButton *b : { m_start, m_reset, m_stop, m_cancel })
         buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -115,10 +119,9 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     m_waitPanel->setObjectName(QStringLiteral("Calibration_WaitPanel"));
     auto *waitLayout = new QHBoxLayout(m_waitPanel);
     waitLayout->setContentsMargins(0, 0, 0, 0);
-    auto *busy = new QProgressBar(m_waitPanel);
+    // The spinner turns whenever the panel is shown.
+    auto *busy = new ProgressIndicator(m_waitPanel);
     busy->setObjectName(QStringLiteral("Calibration_WaitProgress"));
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
     waitLayout->addWidget(busy);
     waitLayout->addWidget(pleaseWaitLabel(m_waitPanel, "label_25"), 1);
     m_waitPanel->hide();
@@ -282,7 +285,7 @@ void CalibrationPage::calibrationImageReceived(int)
     if (!isExpStarted() || !m_controller)
         return;
     std::array<int, 256> histogram {};
-    if (const std::shared_ptr<const CalcParams> record = m_controller->fingerParameters())
+    if (const std::shared_ptr<const CalcParams> record = m_controller->analysisRecord())
         histogram = record->filtered;
     m_panel->setPicture(m_controller->imageFiltered(), histogram, true, true);
 }

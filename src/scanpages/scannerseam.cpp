@@ -34,7 +34,7 @@ int DeviceScannerSeam::currentFinger() const
 void DeviceScannerSeam::setCurrentFinger(int finger)
 {
     if (m_controller)
-        m_controller->setCurrentFinger(finger);
+        m_controller->setCurrentFinger(FingerType::Type(finger));
 }
 
 void DeviceScannerSeam::scan(int finger)

@@ -4,6 +4,7 @@
 #include "devicecontroller.h"
 #include "devicerig.h"
 #include "deviceworker.h"
+#include "fingerparam.h"
 #include "ptypeer.h"
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareserial.h"
@@ -87,6 +88,7 @@ private slots:
     void controllerSeriesAndModeChanges();
     void sentImagesArriveInOrder_data();
     void sentImagesArriveInOrder();
+    void everyImagePublishesItsFingerRecord();
     void calibrationRecords();
     void calibrationDataSets_data();
     void calibrationDataSets();
@@ -260,16 +262,16 @@ void TestDeviceWorker::controllerWithEmulator()
         controller.getImage(42);
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
         QCOMPARE(ready.first().first().toInt(), 42);
-        QVERIFY(controller.fingerParameters());
-        QVERIFY(controller.fingerParameters()->Area > 0);
-        QVERIFY(controller.fingerParameters()->Energy > 0);
+        QVERIFY(controller.analysisRecord());
+        QVERIFY(controller.analysisRecord()->Area > 0);
+        QVERIFY(controller.analysisRecord()->Energy > 0);
         QCOMPARE(controller.image().size(), QSize(370, 285));
         QCOMPARE(controller.imageFiltered().format(), QImage::Format_Indexed8);
         QCOMPARE(pictures, 2);
 
         // An injected image of another size is read with its own size; the property returns to
         // the device's size.
-        std::shared_ptr<const CalcParams> held = controller.fingerParameters();
+        std::shared_ptr<const CalcParams> held = controller.analysisRecord();
         controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80),
                                      QDateTime::currentDateTime(), false, nullptr, 7);
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 30000);
@@ -388,17 +390,17 @@ void TestDeviceWorker::sentImagesArriveInOrder()
     connect(&controller, &DeviceController::imageReady, this, [&](int id) {
         const QImage image = controller.image();
         seen.append({ id, image.size(), image.isNull() ? -1 : image.pixelIndex(0, 0),
-                      controller.fingerParameters()->Finger, controller.imageDateTime() });
+                      controller.analysisRecord()->Finger, controller.imageDateTime() });
     });
 
     // Two images handed over one right after the other, each of its own size, finger and scan.
     const QDateTime first(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
     const QDateTime second = first.addSecs(5);
-    controller.setCurrentFinger(2);
+    controller.setCurrentFinger(FingerType::FINGER_3R);
     controller.sendImageToDevice(QByteArray(100 * 80, '\x40'), QSize(100, 80), first, false, nullptr, 7);
     QImage grey(120, 90, QImage::Format_Grayscale8);
     grey.fill(0x60);
-    controller.setCurrentFinger(3);
+    controller.setCurrentFinger(FingerType::FINGER_4R);
     controller.sendImageToDevice(grey, second, false, nullptr, 8);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 30000);
     QCOMPARE(seen.at(0).id, 7);
@@ -425,6 +427,96 @@ void TestDeviceWorker::sentImagesArriveInOrder()
         QCOMPARE(s.size, s.id == 9 ? QSize(100, 80) : QSize(370, 285));
     }
     QCOMPARE(controller.imageSize(), QSize(370, 285));
+}
+
+// A glowing disc on black, as a finger image looks after the noise filter.
+static QByteArray glowingDisc(int w, int h, int cx, int cy, int r)
+{
+    QByteArray bytes(w * h, '\0');
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (d2 <= r * r && d2 >= (r / 2) * (r / 2))
+                bytes[y * w + x] = char(180);
+        }
+    return bytes;
+}
+
+// Every analysed image gets a new finger result record of its own (the one before is gone), and
+// an image handed over with its own ellipse leaves a copy of that ellipse in the controller.
+void TestDeviceWorker::everyImagePublishesItsFingerRecord()
+{
+    DeviceController controller([]() { return QVector<VorxHardware *>(); });
+    QVERIFY(controller.fingerParameters());
+    QCOMPARE(controller.fingerParameters()->parent(), &controller);
+    Ellipse *own = controller.customEllipse();
+    QVERIFY(own);
+    QVERIFY(own->isNull());
+    const QMetaObject *meta = controller.metaObject();
+    const QMetaProperty customProperty = meta->property(meta->indexOfProperty("customEllipse"));
+    QVERIFY(customProperty.isValid());
+    QVERIFY(customProperty.isConstant());
+    const QMetaProperty recordProperty = meta->property(meta->indexOfProperty("fingerParameters"));
+    QVERIFY(recordProperty.isValid());
+    QVERIFY(recordProperty.hasNotifySignal());
+    QCOMPARE(QByteArray(recordProperty.notifySignal().name()), QByteArray("fingerParametersChanged"));
+    // The device type and the finger are read as their kinds.
+    QCOMPARE(QByteArray(meta->property(meta->indexOfProperty("deviceType")).typeName()),
+             QByteArray("DeviceType::Type"));
+    QCOMPARE(QByteArray(meta->property(meta->indexOfProperty("currentFinger")).typeName()),
+             QByteArray("FingerType::Type"));
+    QCOMPARE(controller.property("currentFinger").value<FingerType::Type>(), FingerType::FINGER_1R);
+
+    QSignalSpy changed(&controller, &DeviceController::fingerParametersChanged);
+    QVector<QPointer<FingerParam>> published;
+    QVector<int> changesAtReady;
+    connect(&controller, &DeviceController::imageReady, this, [&](int) {
+        published.append(controller.fingerParameters());
+        changesAtReady.append(changed.count());
+    });
+
+    QPointer<FingerParam> first = controller.fingerParameters();
+    controller.setCurrentFinger(FingerType::FINGER_2L);
+    auto *given = new Ellipse;
+    given->set(60, 45, 25, 20, 1.25);
+    QPointer<Ellipse> givenGuard(given);
+    controller.sendImageToDevice(glowingDisc(120, 90, 60, 45, 30), QSize(120, 90),
+                                 QDateTime::currentDateTime(), true, given, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(published.size(), 1, 30000);
+    QCOMPARE(changesAtReady.first(), 1); // the record is announced before the image
+    QVERIFY(first.isNull()); // the record before is destroyed at once
+    FingerParam *record = controller.fingerParameters();
+    QCOMPARE(published.first().data(), record);
+    QCOMPARE(record->parent(), &controller);
+    QCOMPARE(qvariant_cast<FingerParam *>(controller.property("fingerParameters")), record);
+    QCOMPARE(record->finger(), FingerType::FINGER_2L);
+    QCOMPARE(record->area(), controller.analysisRecord()->Area);
+    QVERIFY(record->area() > 0);
+    QCOMPARE(record->energyI(), controller.analysisRecord()->Energy);
+    QCOMPARE(record->ellipse()->cx(), 60.0);
+    QCOMPARE(record->ellipse()->axisA(), 25.0);
+    QCOMPARE(record->picture().size(), QSize(120, 90));
+    QCOMPARE(record->picture().pixelIndex(60, 20), controller.imageFiltered().pixelIndex(60, 20));
+    QCOMPARE(record->sectors().size(), controller.analysisRecord()->sectors.size());
+    QCOMPARE(controller.customEllipse(), own); // one object for the controller's life
+    QCOMPARE(own->cx(), 60.0);
+    QCOMPARE(own->cy(), 45.0);
+    QCOMPARE(own->axisA(), 25.0);
+    QCOMPARE(own->axisB(), 20.0);
+    QCOMPARE(own->theta(), 1.25);
+    QTRY_VERIFY(givenGuard.isNull()); // the caller handed the given ellipse over
+
+    // Three images in one delivery: three records, the last one stays.
+    controller.imageReceived({ glowingDisc(120, 90, 50, 40, 20), glowingDisc(120, 90, 60, 45, 30),
+                               glowingDisc(120, 90, 70, 50, 25) },
+                             QDateTime::currentDateTime(), false, nullptr);
+    QCOMPARE(published.size(), 4);
+    QCOMPARE(changed.count(), 4);
+    QVERIFY(published.at(1).isNull());
+    QVERIFY(published.at(2).isNull());
+    QCOMPARE(published.at(3).data(), controller.fingerParameters());
+    QCOMPARE(controller.fingerParameters()->area(), controller.analysisRecord()->Area);
+    QCOMPARE(own->cx(), 60.0); // an image without its own ellipse leaves the copy as it was
 }
 
 void TestDeviceWorker::calibrationRecords()

@@ -19,8 +19,8 @@ class TestCalcResultsModel : public QObject
 private slots:
     void headersAndDisplay();
     void appendClearAndRemove();
-    void windowsStartAtTheirFirstCompleteRow_data();
-    void windowsStartAtTheirFirstCompleteRow();
+    void statisticsFromTheEleventhAndTwentyFirstRow_data();
+    void statisticsFromTheEleventhAndTwentyFirstRow();
     void statisticsOverKnownWindows();
     void nearZeroMeans();
     void calcReportsComputedColumns();
@@ -94,19 +94,20 @@ void TestCalcResultsModel::appendClearAndRemove()
     QCOMPARE(removed.at(0).at(2).toInt(), 2);
 }
 
-void TestCalcResultsModel::windowsStartAtTheirFirstCompleteRow_data()
+void TestCalcResultsModel::statisticsFromTheEleventhAndTwentyFirstRow_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("first10");
     QTest::addColumn<int>("first20");
-    QTest::newRow("9 rows: no complete window") << 9 << -1 << -1;
-    QTest::newRow("10 rows: the last row has its window") << 10 << 9 << -1;
-    QTest::newRow("19 rows") << 19 << 9 << -1;
-    QTest::newRow("20 rows: the shortest series gets both") << 20 << 9 << 19;
-    QTest::newRow("25 rows") << 25 << 9 << 19;
+    QTest::newRow("9 rows") << 9 << -1 << -1;
+    QTest::newRow("10 rows: every computed field stays 0") << 10 << -1 << -1;
+    QTest::newRow("11 rows") << 11 << 10 << -1;
+    QTest::newRow("20 rows: no row gets the 20-row fields") << 20 << 10 << -1;
+    QTest::newRow("21 rows") << 21 << 10 << 20;
+    QTest::newRow("25 rows") << 25 << 10 << 20;
 }
 
-void TestCalcResultsModel::windowsStartAtTheirFirstCompleteRow()
+void TestCalcResultsModel::statisticsFromTheEleventhAndTwentyFirstRow()
 {
     QFETCH(int, rows);
     QFETCH(int, first10);
@@ -130,34 +131,35 @@ void TestCalcResultsModel::windowsStartAtTheirFirstCompleteRow()
 void TestCalcResultsModel::statisticsOverKnownWindows()
 {
     CalcResultsModel model;
-    // Areas 1..20 with a spike at the end; intensities alternate 9 and 11.
-    for (int i = 0; i < 20; ++i)
+    // Areas 1..21; intensities alternate 9 and 11.
+    for (int i = 0; i < 21; ++i)
         model.append(i + 1, (i % 2) ? 11.0 : 9.0, 50);
     model.calc();
-    const ResultItem &r9 = model.item(9);
-    QCOMPARE(r9.midArea10, 5.5);
-    QCOMPARE(r9.midIntensity10, 10.0);
-    QCOMPARE(r9.diffArea, 9.0 * 100.0 / 5.5);
-    QCOMPARE(r9.diffIntensity, 20.0);
-    const ResultItem &r19 = model.item(19);
-    QCOMPARE(r19.midArea10, 15.5); // rows 10..19 only: no later or earlier rows leak in
-    QCOMPARE(r19.midArea20, 10.5);
-    // Sample deviation of 1..20: sqrt(sum (i - 10.5)^2 / 19) = sqrt(665 / 19) = sqrt(35).
-    QVERIFY(std::fabs(r19.stDevArea - std::sqrt(35.0)) < 1e-12);
-    QVERIFY(std::fabs(r19.stDevAreaPercent - std::sqrt(35.0) * 100.0 / 10.5) < 1e-9);
+    const ResultItem &r10 = model.item(10); // rows 1..10: areas 2..11
+    QCOMPARE(r10.midArea10, 6.5);
+    QCOMPARE(r10.midIntensity10, 10.0);
+    QCOMPARE(r10.diffArea, 9.0 * 100.0 / 6.5);
+    QCOMPARE(r10.diffIntensity, 20.0);
+    QCOMPARE(r10.midArea20, 0.0);
+    const ResultItem &r20 = model.item(20);
+    QCOMPARE(r20.midArea10, 16.5); // rows 11..20 only: no later or earlier rows leak in
+    QCOMPARE(r20.midArea20, 11.5); // rows 1..20: areas 2..21
+    // Sample deviation of 20 consecutive numbers: sqrt(sum (i - mean)^2 / 19) = sqrt(665 / 19).
+    QVERIFY(std::fabs(r20.stDevArea - std::sqrt(35.0)) < 1e-12);
+    QVERIFY(std::fabs(r20.stDevAreaPercent - std::sqrt(35.0) * 100.0 / 11.5) < 1e-9);
     // Twenty values of 9 and 11 about 10: sqrt(20 / 19).
-    QVERIFY(std::fabs(r19.stDevIntensity - std::sqrt(20.0 / 19.0)) < 1e-12);
-    QCOMPARE(model.data(model.index(19, 9)).toString(), QStringLiteral("5.92"));
+    QVERIFY(std::fabs(r20.stDevIntensity - std::sqrt(20.0 / 19.0)) < 1e-12);
+    QCOMPARE(model.data(model.index(20, 9)).toString(), QStringLiteral("5.92"));
 }
 
 void TestCalcResultsModel::nearZeroMeans()
 {
     CalcResultsModel model;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 21; ++i)
         model.append(0, 0.0, 0);
     model.append(7, 0.0, 0);
     model.calc();
-    const ResultItem &zero = model.item(19);
+    const ResultItem &zero = model.item(20);
     QCOMPARE(zero.diffArea, 100.0);
     QCOMPARE(zero.diffIntensity, 100.0);
     QCOMPARE(zero.stDevIntensity, 0.0);
@@ -165,11 +167,11 @@ void TestCalcResultsModel::nearZeroMeans()
     QCOMPARE(zero.stDevAreaPercent, 0.0);
 
     CalcResultsModel equal;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 11; ++i)
         equal.append(500, 42.0, 57);
     equal.calc();
-    QCOMPARE(equal.item(9).diffArea, 0.0);
-    QCOMPARE(equal.item(9).diffIntensity, 0.0);
+    QCOMPARE(equal.item(10).diffArea, 0.0);
+    QCOMPARE(equal.item(10).diffIntensity, 0.0);
 }
 
 void TestCalcResultsModel::calcReportsComputedColumns()
@@ -210,13 +212,13 @@ void TestCalcResultsModel::exportReadBack()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("params.") + suffix);
-    std::unique_ptr<BaseOutFile> file;
+    QSharedPointer<BaseOutFile> file;
     if (suffix == QLatin1String("csv"))
-        file = std::make_unique<CSVFile>();
+        file.reset(new CSVFile);
     else
-        file = std::make_unique<ExcelFile>();
+        file.reset(new ExcelFile);
     QVERIFY(file->open(path));
-    model.exportData(*file);
+    model.exportData(file);
     QVERIFY2(file->finish(), qPrintable(file->errorString()));
 
     const QJsonArray table = readTable(path);

@@ -10,6 +10,7 @@
 #include "scripteddialoghandler.h"
 #include "vorxhardwareemulator.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,7 +86,7 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
              QStringLiteral("Device not connected"));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
     QVERIFY(waitForImage(dialog));
-    const auto record = controller->fingerParameters();
+    const auto record = controller->analysisRecord();
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(), QString::number(record->Area));
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainEnergyLabel"))->text(),
              QString::number(record->Intensity * 4e-6, 'f', 2));
@@ -98,6 +99,16 @@ void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
     QCOMPARE(grey(dialog.fingerPanel()->getOriginalImage()), grey(controller->image()));
     QCOMPARE(grey(dialog.ellipseEditor()->image()), grey(controller->image()));
     QCOMPARE(dialog.fingerPanel()->getCurrentImagePalette().size(), 256);
+    // The palette actions carry their names, each the default action of its button.
+    const std::pair<const char *, const char *> paletteActions[]
+        = { { "actionShowOriginalImage", "ShowOriginalImageButton" },
+            { "actionShowOldPalette", "ShowOldPaletteButton" },
+            { "actionShowNewPalette", "ShowNewPaletteButton" } };
+    for (const auto &entry : paletteActions) {
+        auto *action = dialog.findChild<QAction *>(QLatin1String(entry.first));
+        QVERIFY2(action, entry.first);
+        QCOMPARE(dialog.findChild<QToolButton *>(QLatin1String(entry.second))->defaultAction(), action);
+    }
     for (int level : { 0, 17, 255 })
         QCOMPARE(dialog.histogram()->spectrumValue(level), record->spectrum[size_t(level)]);
     QCOMPARE(dialog.ellipseEditor()->image().size(), QSize(370, 285));
@@ -148,7 +159,7 @@ void TestCaptureSettingsDialog::placementControlsChangeTheSharedSettings()
     QSignalSpy ready(controller.get(), &DeviceController::imageReady);
     controller->sendFakeImage(CaptureSettingsDialog::ScanId);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
-    QCOMPARE(controller->fingerParameters()->AxisA, 40.0);
+    QCOMPARE(controller->analysisRecord()->AxisA, 40.0);
     QCOMPARE(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text(),
              QStringLiteral("40.00x30.00"));
     QCOMPARE(dialog.valueLabel(QStringLiteral("InnerCircleRadiusLabel"))->text(), QStringLiteral("30.00"));
@@ -219,9 +230,9 @@ void TestCaptureSettingsDialog::emulatorImageAndParameters()
     getImage->click();
     QTRY_VERIFY_WITH_TIMEOUT(
         !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
-    QVERIFY(controller.fingerParameters()->Area > 1000);
+    QVERIFY(controller.analysisRecord()->Area > 1000);
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(),
-             QString::number(controller.fingerParameters()->Area));
+             QString::number(controller.analysisRecord()->Area));
 
     // The embedded editor writes the emulator's fan timeout, and reading it back keeps it.
     DeviceParametersEditor *editor = dialog.parametersEditor();

@@ -163,7 +163,7 @@ void TestEllipsePosSettings::controllerAnalysesWithTheStoredEllipse()
     settings->setIsAuto(true);
     QVERIFY(analyse());
     QCOMPARE(ready.last().first().toInt(), 7);
-    auto fitted = controller.fingerParameters();
+    auto fitted = controller.analysisRecord();
     QVERIFY(std::abs(fitted->CX - 185) < 3);
     QVERIFY(std::abs(fitted->CY - 142) < 3);
     QVERIFY(fitted->AxisA != 58.0);
@@ -172,7 +172,7 @@ void TestEllipsePosSettings::controllerAnalysesWithTheStoredEllipse()
     settings->setIsAuto(false);
     settings->ellipse()->set(190.0, 140.0, 58.0, 52.0, 4.0);
     QVERIFY(analyse());
-    auto manual = controller.fingerParameters();
+    auto manual = controller.analysisRecord();
     QCOMPARE(manual->CX, 190.0);
     QCOMPARE(manual->CY, 140.0);
     QCOMPARE(manual->AxisA, 58.0);

@@ -52,7 +52,7 @@ private slots:
     void calibrationStoppedByTheUser();
     void oneImageScanAcrossAFailedUpload();
     void oneImageScanSaysWhatAnalyzeNeeds();
-    void cancelAsksBeforeDiscardingCaptures();
+    void cancelDiscardsCapturesAtOnce();
     void environmentStoppedBeforeItsFirstSample();
     void capturesWhileTheServerIsGone();
 
@@ -325,7 +325,6 @@ void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
     QCOMPARE(cacheKeys(), QList<int>({ 0, 1 }));
     QCOMPARE(serverSlots(expId), QList<int>({ 0, 1 }));
 
-    (*m_dialogs)->answerMessage(QMessageBox::Yes);
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }
@@ -357,13 +356,12 @@ void TestMainWindowCapture::oneImageScanSaysWhatAnalyzeNeeds()
     QVERIFY(analyze->isEnabled());
     QCOMPARE(prompt->text(), QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
 
-    (*m_dialogs)->answerMessage(QMessageBox::Yes);
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }
 
-// Cancel with captured images asks first; No keeps the scan, Yes leaves it.
-void TestMainWindowCapture::cancelAsksBeforeDiscardingCaptures()
+// Cancel leaves the scan at once, captured images or not, as on the other scan pages.
+void TestMainWindowCapture::cancelDiscardsCapturesAtOnce()
 {
     NewExpWidget *page
         = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
@@ -373,27 +371,16 @@ void TestMainWindowCapture::cancelAsksBeforeDiscardingCaptures()
     QVERIFY(captureOneImage(page));
     const int asked = (*m_dialogs)->messageRequests.size();
 
-    (*m_dialogs)->answerMessage(QMessageBox::No);
+    (*m_dialogs)->answerMessage(QMessageBox::No); // were it asked, the scan would stay
     QTest::mouseClick(cancel, Qt::LeftButton);
-    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 1);
-    QCOMPARE(
-        (*m_dialogs)->messageRequests.last().text,
-        QStringLiteral("The captured images will be discarded and the scan is not saved. Cancel the scan?"));
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
-    QVERIFY(page->scanner()->expStarted());
-    QCOMPARE(page->oneImageGrid()->count(), 2);
-    QCOMPARE(page->scanner()->fingerCache()->count(), 2);
-
-    (*m_dialogs)->answerMessage(QMessageBox::Yes);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 2);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), asked);
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QVERIFY(!page->scanner()->expStarted());
 
-    // Without captures there is nothing to lose and nothing to ask.
     page = openScanPage(m_window->form().actionNewParameters, ExperimentTypes::STRESSTEST_SCAN);
     QVERIFY(page);
     page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
-    QCOMPARE((*m_dialogs)->messageRequests.size(), asked + 2);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), asked);
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }
 
@@ -472,7 +459,6 @@ void TestMainWindowCapture::capturesWhileTheServerIsGone()
     QCOMPARE(page->oneImageGrid()->count(), 2);
     QCOMPARE(errorBanner(page), QString());
 
-    (*m_dialogs)->answerMessage(QMessageBox::Yes);
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }

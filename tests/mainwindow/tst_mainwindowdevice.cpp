@@ -9,6 +9,7 @@
 #include "calibrationpage.h"
 #include "calibrationrig.h"
 #include "calibrator.h"
+#include "deviceconfigform.h"
 #include "devicecontroller.h"
 #include "devicelink.h"
 #include "deviceservices.h"
@@ -18,6 +19,7 @@
 #include "fingerpanel.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
+#include "newexperimentwindow.h"
 #include "newexpwidget.h"
 #include "remotedevicetuner.h"
 #include "scripteddialoghandler.h"
@@ -27,6 +29,7 @@
 #include "userdata.h"
 #include "vorxhardwareftdi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,6 +39,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -57,6 +62,7 @@ private slots:
     void deviceChoiceOnThePage();
     void tuningWindowOnThePageDevice();
     void tuningWindowBeforeThePage();
+    void loginWindowsShareTheDevice();
 
 private:
     NewExpWidget *openCalibrationPage();
@@ -320,6 +326,72 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
     page->calibrationPage()->cancelButton()->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
     QCOMPARE(m_controllers->load(), 2);
+}
+
+// The device form of the login dialog, the offline scan window and the main window's page work one
+// device controller: one device thread looks for the device, and the settings changed in one
+// window are not written over by another window's controller when the last of them goes.
+void TestMainWindowDevice::loginWindowsShareTheDevice()
+{
+    m_window.reset(); // the device of the window made by init() is gone
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 3);
+    DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    // The settings stay in the test's home: the noise choice made here must not reach the
+    // calibrations of the other functions, also when a check fails half-way.
+    const auto noiseBack = qScopeGuard([] {
+        DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+        DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    });
+    auto made = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<FakeFtdiApi> api = m_api;
+    const DeviceWorker::TransportFactory transports = [api, made]() {
+        ++*made;
+        return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
+    };
+
+    QPointer<QWidget> form = deviceConfigFormOnSharedDevice(transports);
+    QVERIFY(form);
+    form->show();
+    QDialog login;
+    QPointer<QDialog> offline = offlineScanWindowOnSharedDevice(&login, transports);
+    QVERIFY(offline);
+    offline->show();
+    MainWindowPages pages = MainWindow::defaultPages();
+    installNewScanPage(pages, transports);
+    m_window = std::make_unique<MainWindow>(nullptr, pages);
+    m_window->show();
+    NewExpWidget *page = openCalibrationPage();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
+    QCOMPARE(made->load(), 1);
+
+    // The operator sets the noise in the device form; the page's device has it at once.
+    auto *fixed = form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck"));
+    auto *level = form->findChild<QSpinBox *>(QStringLiteral("NoiseLevelSpin"));
+    QVERIFY(fixed && level);
+    fixed->click();
+    level->setValue(37);
+    QCOMPARE(page->scanner()->device()->noiseLevel(), 37);
+    QVERIFY(page->scanner()->device()->fixedNoiseLevel());
+
+    // The form goes first (the login dialog keeps it past its own end), then the offline window,
+    // then the main window: the settings are stored once, with the operator's values.
+    delete form;
+    QVERIFY(!form);
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 3);
+    delete offline;
+    QVERIFY(page->scanner()->connected());
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 3);
+    page->calibrationPage()->cancelButton()->click();
+    m_window.reset();
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 37);
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool(), true);
+    QCOMPARE(made->load(), 1);
+
+    // The next window makes the device anew.
+    form = deviceConfigFormOnSharedDevice(transports);
+    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 2, 30000);
+    delete form;
 }
 
 QTEST_MAIN(TestMainWindowDevice)

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -66,6 +67,8 @@ private slots:
     void editingAFinger();
     void importingAFolder();
     void environmentRecording();
+    void previewLiesAboveThePlots_data();
+    void previewLiesAboveThePlots();
     void environmentRefresh_data();
     void environmentRefresh();
     void environmentTimerText_data();
@@ -149,11 +152,11 @@ void TestNewExpWidget::fullScanEndToEnd()
     QVERIFY(page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
     QCOMPARE(label(QStringLiteral("EnergyLabel")), QStringLiteral("Full Scan"));
     QCOMPARE(label(QStringLiteral("FullScanUserNameLabel")), QStringLiteral("Page Person"));
+    // The finger named inside the sentence is in lower case.
     QCOMPARE(
         label(QStringLiteral("Energy_InfoLabel")),
-        QStringLiteral("Place your <b>%1</b> on the device lens and either press the spacebar or click on "
-                       "<b>Scan</b>.")
-            .arg(FingerType::longName(FingerType::FINGER_1R)));
+        QStringLiteral("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
+                       "click on <b>Scan</b>."));
     QVERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_NextButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_EllipseUpButton"))->isEnabled());
@@ -211,7 +214,7 @@ void TestNewExpWidget::fullScanEndToEnd()
     QTest::mouseClick(grid->getPanel(7), Qt::LeftButton, {}, QPoint(20, 40));
     QCOMPARE(int(s->currentFinger()), 7);
     QVERIFY(grid->getPanel(7)->active());
-    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_3L)));
+    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(QStringLiteral("<b>left middle finger</b>")));
 
     QSignalSpy begun(s, &Scanner::beginCalculate);
     bool resultsShownDuringCalc = false;
@@ -386,9 +389,11 @@ void TestNewExpWidget::cancelWithImagesAsksNothing_data()
                                << "Energy_CancelButton";
     QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << "Params_GetDataButton"
                             << "Params_CancelButton";
+    QTest::newRow("one image") << int(ExperimentTypes::ONEFINGER_SCAN) << "OneFinger_GetDataButton"
+                               << "OneFinger_CancelButton";
 }
 
-// Cancel on the full-scan and stress pages resets and leaves at once, captured images or not.
+// Cancel on every scan page resets and leaves at once, captured images or not.
 void TestNewExpWidget::cancelWithImagesAsksNothing()
 {
     QFETCH(int, kind);
@@ -407,6 +412,68 @@ void TestNewExpWidget::cancelWithImagesAsksNothing()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first(), QVariantList({ false, true }));
     QVERIFY(!page.isExpStarted());
+}
+
+void TestNewExpWidget::previewLiesAboveThePlots_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1000 x 700") << QSize(1000, 700);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+}
+
+// While a recording shows its first images in the capture preview, the preview takes its own row
+// above the graphs: it never covers them, and the graphs get their room back when it goes.
+void TestNewExpWidget::previewLiesAboveThePlots()
+{
+    QFETCH(QSize, size);
+    NewExpWidget &page = *m_page;
+    page.resize(size);
+    Scanner *s = page.scanner();
+    EnvironmentView *view = page.environmentView();
+    MultiPlotWidget *plots = view->plots();
+    GrabImagePreviewWidget *preview = page.capturePreview();
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    QTRY_VERIFY(plots->height() > 0);
+    // The preview lasts for the first 1000 images, long enough to look at it on a loaded machine.
+    // The capture times are stored: they go back however the function ends.
+    const auto timesBack
+        = qScopeGuard([s, delay = s->captureDelayTime(), skip = s->captureTimes()->numSkipTime(),
+                       previews = s->captureTimes()->numSkipPreviewPointsEnvironment()] {
+              s->setCaptureDelayTime(delay);
+              s->captureTimes()->setNumSkipTime(skip);
+              s->captureTimes()->setNumSkipPreviewPointsEnvironment(previews);
+          });
+    s->setCaptureDelayTime(100);
+    s->captureTimes()->setNumSkipTime(200000);
+    s->captureTimes()->setNumSkipPreviewPointsEnvironment(1000);
+    view->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible() && !preview->previewPanel()->isEmptyImage(), 60000);
+    const auto rectIn = [&page](const QWidget *w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+    // Laid out: the preview sits centred in its row, the row between the status line and the plots.
+    QTRY_VERIFY(rectIn(preview).bottom() < rectIn(plots).top());
+    const QRect shown = rectIn(preview);
+    QVERIFY(page.rect().contains(shown));
+    QVERIFY(shown.width() >= 300 && shown.height() >= 200);
+    for (int plot = 0; plot < 2; ++plot) {
+        const QWidget *line = plots->plotInfo(plot).plot;
+        QVERIFY(line->isVisible());
+        QVERIFY(!rectIn(line).intersects(shown));
+    }
+    QVERIFY(plots->height() > 0);
+    const int plotsHeightWithPreview = plots->height();
+    QVERIFY(rectIn(view->timerLabel()).bottom() < shown.top());
+    grab(QStringLiteral("environment-preview-%1x%2").arg(size.width()).arg(size.height()));
+
+    // Stopped before its first sample, the recording ends; the preview and its row go, and the
+    // plots take the room again.
+    auto dialogs = ScriptedDialogHandler::install();
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    view->stopButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!s->expStarted() && !s->canStop(), 30000);
+    QVERIFY(!preview->isVisible());
+    QVERIFY(!view->previewArea()->isVisible());
+    // (less the line that says nothing was recorded)
+    QTRY_VERIFY(plots->height() >= plotsHeightWithPreview + 200);
 }
 
 void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
@@ -435,11 +502,11 @@ void TestNewExpWidget::stressScan()
     QCOMPARE(grid->count(), 2);
     QCOMPARE(grid->getPanel(0)->finger(), FingerType::FINGER_4L);
     QVERIFY(grid->getPanel(0)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4L)));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>left ring finger</b>")));
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(0)->isEmptyImage());
     QVERIFY(grid->getPanel(1)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(FingerType::longName(FingerType::FINGER_4R)));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>right ring finger</b>")));
     QVERIFY(!button(QStringLiteral("Params_NextButton"))->isEnabled());
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(1)->isEmptyImage());
@@ -545,13 +612,21 @@ void TestNewExpWidget::oneImageSeries()
     QCOMPARE(grid->count(), 4);
     QCOMPARE(s->fingerCache()->count(), 4);
 
-    // A finger change with images asks; No puts the box back.
+    // A finger change with images asks; No puts the box back, which chooses the kept finger again:
+    // nothing more is asked, and its sector list is built anew.
     auto *fingers = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectFingerCombo"));
+    sectors->setCurrentIndex(5);
+    const int askedBefore = (*dialogs).handler->messageRequests.size();
     (*dialogs).handler->answerMessage(QMessageBox::No);
     fingers->setCurrentIndex(3);
     QCOMPARE(fingers->currentIndex(), int(s->currentFinger()));
+    QCOMPARE((*dialogs).handler->messageRequests.size(), askedBefore + 1);
     QCOMPARE((*dialogs).handler->messageRequests.last().text,
              QStringLiteral("Change current finger and recalculate?"));
+    QCOMPARE(sectors->count(), 17);
+    QCOMPARE(sectors->currentIndex(), 0);
+    for (FingerPanel *panel : grid->getPanels())
+        QVERIFY(panel->getSelectedSectors().isEmpty());
     // Yes recalculates every image as that finger.
     (*dialogs).handler->answerMessage(QMessageBox::Yes);
     QSignalSpy recalculated(s, &Scanner::endRecalcFingers);

@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +46,8 @@ private slots:
     void failedRecalculationKeepsTheValues();
     void removedImageLeavesThePlot();
     void editedImageKeepsItsPoint();
+    void pointsAndValuesStayInsideThePlot_data();
+    void pointsAndValuesStayInsideThePlot();
     void newScanClearsThePage();
     void controlsFitANarrowWindow_data();
     void controlsFitANarrowWindow();
@@ -338,6 +341,99 @@ void TestOneImagePage::editedImageKeepsItsPoint()
         for (double value : plotted(plot))
             QVERIFY2(value >= start && value <= end,
                      qPrintable(QStringLiteral("%1 outside %2 to %3").arg(value).arg(start).arg(end)));
+    }
+}
+
+void TestOneImagePage::pointsAndValuesStayInsideThePlot_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("steps");
+    // c: capture an image; eN: edit image N (sent again); rN: remove image N.
+    const QString sequences[] = { QStringLiteral("c c c e2 c c c"), QStringLiteral("c c r1 c c e2 c"),
+                                  QStringLiteral("c e1 c c r2 c e1 c") };
+    for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) })
+        for (const QString &steps : sequences)
+            QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(steps)) << size << steps;
+}
+
+// After any sequence of captures, edits and removals, every point of the statistics plot and its
+// value text lie inside the plot area, at any window size.
+void TestOneImagePage::pointsAndValuesStayInsideThePlot()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, steps);
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    page.resize(size);
+    OneFingerStatPlot *plot = page.oneImageStatPlot();
+    FingersGridWidget *grid = page.oneImageGrid();
+    const QStringList list = steps.split(QLatin1Char(' '));
+    for (int s = 0; s < list.size(); ++s) {
+        const QString &step = list.at(s);
+        if (step == QLatin1String("c")) {
+            QVERIFY(capture());
+        } else {
+            FingerPanel *panel = grid->getPanel(step.mid(1).toInt() - 1);
+            QVERIFY(panel);
+            if (step.startsWith(QLatin1Char('e'))) {
+                (*dialogs)->answerDialog(QDialog::Accepted);
+                QSignalSpy sent(page.scanner(), &Scanner::endUploadFinger);
+                QTest::mouseClick(panel->editButton(), Qt::LeftButton);
+                QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
+            } else {
+                (*dialogs)->answerMessage(QMessageBox::Yes);
+                QTest::mouseClick(panel->removeButton(), Qt::LeftButton);
+            }
+        }
+        QApplication::processEvents();
+        QImage picture(plot->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setFont(plot->font());
+            plot->paintTo(painter, QRect(QPoint(0, 0), plot->size()), false);
+        }
+        const QRect area = plot->plotArea();
+        QVERIFY(!area.isEmpty());
+        const QVector<PlotPointsValue> &points = plot->series()->points();
+        const QVector<QRect> &texts = plot->series()->valueTextRects();
+        QCOMPARE(texts.size(), points.size());
+        QCOMPARE(points.size(), page.sectorSeries().at(0).size());
+        for (int i = 0; i < points.size(); ++i) {
+            const QString where
+                = QStringLiteral("step %1 (%2), point %3 of %4: marker %5,%6 %7x%8, text %9,%10 "
+                                 "%11x%12, area %13,%14 %15x%16")
+                      .arg(s + 1)
+                      .arg(step)
+                      .arg(i + 1)
+                      .arg(points.size())
+                      .arg(points.at(i).rect.x())
+                      .arg(points.at(i).rect.y())
+                      .arg(points.at(i).rect.width())
+                      .arg(points.at(i).rect.height())
+                      .arg(texts.at(i).x())
+                      .arg(texts.at(i).y())
+                      .arg(texts.at(i).width())
+                      .arg(texts.at(i).height())
+                      .arg(area.x())
+                      .arg(area.y())
+                      .arg(area.width())
+                      .arg(area.height())
+                + QStringLiteral(", value %1 on %2 to %3")
+                      .arg(points.at(i).value)
+                      .arg(plot->valueAxis()->getStart())
+                      .arg(plot->valueAxis()->getEnd());
+            QVERIFY2(area.contains(points.at(i).rect.center()), qPrintable(where));
+            QVERIFY2(picture.rect().contains(points.at(i).rect), qPrintable(where));
+            QVERIFY2(!texts.at(i).isEmpty() && area.contains(texts.at(i)), qPrintable(where));
+        }
+        if (s == list.size() - 1) {
+            const QString kept = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+            const QString tag
+                = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            picture.save(QDir(kept.isEmpty() ? m_dir.path() : kept)
+                             .filePath(QStringLiteral("oneimage-plot-%1.png").arg(tag)));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fingerpanel.h"
 #include "lumetraresources.h"
 #include "overlaywidget.h"
+#include "progressindicator.h"
 #include "scannerseam.h"
 #include "scripteddialoghandler.h"
 
@@ -81,6 +82,7 @@ private slots:
     void imagesOutsideACalibrationAreIgnored();
     void resetAndConnection();
     void cancel();
+    void focusAndBusyIndicator();
 
 private:
     void startDevice(DeviceSimulator::Generation generation = DeviceSimulator::Gen3);
@@ -421,6 +423,24 @@ void TestCalibrationPage::cancel()
     QVERIFY(!m_page->deviceInfoButton()->isVisible());
     m_page->setOffline(false);
     QVERIFY(m_page->cancelButton()->isVisible());
+}
+
+// Only Start takes the keyboard focus; the wait panel turns a busy spinner.
+void TestCalibrationPage::focusAndBusyIndicator()
+{
+    startDevice();
+    makePage();
+    QCOMPARE(m_page->startButton()->focusPolicy(), Qt::StrongFocus);
+    for (const char *name : { "Calibration_ResetButton", "Calibration_StopButton", "Calibration_CancelButton",
+                              "DeviceInfoButton" }) {
+        auto *button = m_page->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    auto *busy = m_page->findChild<ProgressIndicator *>(QStringLiteral("Calibration_WaitProgress"));
+    QVERIFY(busy);
+    QCOMPARE(busy->parentWidget(), m_page->waitPanel());
+    QVERIFY(m_page->findChild<QProgressBar *>(QStringLiteral("Calibration_WaitProgress")) == nullptr);
 }
 
 QTEST_MAIN(TestCalibrationPage)

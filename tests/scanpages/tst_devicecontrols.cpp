@@ -287,7 +287,7 @@ void TestDeviceControls::tenFingerMenus()
         if (p.name == QLatin1String("device_type"))
             p.value = QStringLiteral("Lumetra Kesto");
     startDevice(sim);
-    QTRY_COMPARE(m_controller->deviceType(), int(DeviceType::KESTO));
+    QTRY_COMPARE(int(m_controller->deviceType()), int(DeviceType::KESTO));
     makePage(nullptr);
 
     QToolButton *energy = m_controls->energyGetDataButton();
@@ -321,7 +321,7 @@ void TestDeviceControls::tenFingerMenus()
         return QTest::qWaitFor([&]() { return images.count() > before; }, 30000);
     };
     QVERIFY(captureAfter([&]() { ring[0]->trigger(); }));
-    QCOMPARE(m_controller->currentFinger(), 8);
+    QCOMPARE(int(m_controller->currentFinger()), 8);
     QCOMPARE(fingerChanged.count(), 1);
     QVERIFY(captureAfter([&]() { ring[0]->trigger(); })); // the same finger again: no change signal
     QCOMPARE(fingerChanged.count(), 1);
@@ -329,9 +329,9 @@ void TestDeviceControls::tenFingerMenus()
 
     // The main parts start at the first finger of each hand.
     QVERIFY(captureAfter([&]() { energy->click(); }));
-    QCOMPARE(m_controller->currentFinger(), int(FingerType::FINGER_1R));
+    QCOMPARE(int(m_controller->currentFinger()), int(FingerType::FINGER_1R));
     QVERIFY(captureAfter([&]() { params->click(); }));
-    QCOMPARE(m_controller->currentFinger(), int(FingerType::FINGER_1L));
+    QCOMPARE(int(m_controller->currentFinger()), int(FingerType::FINGER_1L));
 }
 
 void TestDeviceControls::otherDevicesHaveNoMenus()

@@ -6615,10 +6615,6 @@ Do you want to save your changes?</source>
         <translation>هل تريد إزالة صورة الإصبع؟</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>ستُهمل الصور الملتقطة ولن يُحفظ الفحص. هل تريد إلغاء الفحص؟</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>اختر المجلد الذي يحتوي على صور الأصابع</translation>
     </message>
@@ -6633,6 +6629,56 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>صورة %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>إبهام اليد اليمنى</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>سبابة اليد اليمنى</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>وسطى اليد اليمنى</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>بنصر اليد اليمنى</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>خنصر اليد اليمنى</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>إبهام اليد اليسرى</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>سبابة اليد اليسرى</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>وسطى اليد اليسرى</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>بنصر اليد اليسرى</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>خنصر اليد اليسرى</translation>
     </message>
 </context>
 <context>

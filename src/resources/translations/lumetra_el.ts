@@ -6591,10 +6591,6 @@ Do you want to save your changes?</source>
         <translation>Αφαίρεση της εικόνας δακτύλου;</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>Οι εικόνες που λήφθηκαν θα απορριφθούν και η σάρωση δεν θα αποθηκευτεί. Ακύρωση της σάρωσης;</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Επιλέξτε τον φάκελο με τις εικόνες των δακτύλων</translation>
     </message>
@@ -6609,6 +6605,56 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Εικόνα %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>αντίχειρας του δεξιού χεριού</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>δείκτης του δεξιού χεριού</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>μέσος του δεξιού χεριού</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>παράμεσος του δεξιού χεριού</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>μικρό δάκτυλο του δεξιού χεριού</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>αντίχειρας του αριστερού χεριού</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>δείκτης του αριστερού χεριού</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>μέσος του αριστερού χεριού</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>παράμεσος του αριστερού χεριού</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>μικρό δάκτυλο του αριστερού χεριού</translation>
     </message>
 </context>
 <context>

@@ -6591,10 +6591,6 @@ Salvare le modifiche?</translation>
         <translation>Rimuovere l&apos;immagine del dito?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>Le immagini acquisite verranno scartate e la scansione non verrà salvata. Annullare la scansione?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Selezionare la cartella che contiene le immagini delle dita</translation>
     </message>
@@ -6609,6 +6605,56 @@ Salvare le modifiche?</translation>
     <message>
         <source>Image %1</source>
         <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>pollice della mano destra</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>indice della mano destra</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>medio della mano destra</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>anulare della mano destra</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mignolo della mano destra</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>pollice della mano sinistra</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>indice della mano sinistra</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>medio della mano sinistra</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>anulare della mano sinistra</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mignolo della mano sinistra</translation>
     </message>
 </context>
 <context>

@@ -6585,10 +6585,6 @@ Do you want to save your changes?</source>
         <translation>손가락 이미지를 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>촬영한 이미지는 삭제되고 스캔은 저장되지 않습니다. 스캔을 취소하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>손가락 이미지가 있는 폴더 선택</translation>
     </message>
@@ -6603,6 +6599,56 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>이미지 %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>오른손 엄지손가락</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>오른손 검지손가락</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>오른손 가운뎃손가락</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>오른손 약손가락</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>오른손 새끼손가락</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>왼손 엄지손가락</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>왼손 검지손가락</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>왼손 가운뎃손가락</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>왼손 약손가락</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>왼손 새끼손가락</translation>
     </message>
 </context>
 <context>

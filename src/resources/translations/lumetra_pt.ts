@@ -6591,10 +6591,6 @@ Pretende guardar as alterações?</translation>
         <translation>Remover a imagem do dedo?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>As imagens capturadas serão descartadas e o exame não será guardado. Cancelar o exame?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Selecione a pasta que contém as imagens dos dedos</translation>
     </message>
@@ -6609,6 +6605,56 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Image %1</source>
         <translation>Imagem %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>polegar da mão direita</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>indicador da mão direita</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>médio da mão direita</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>anelar da mão direita</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mindinho da mão direita</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>polegar da mão esquerda</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>indicador da mão esquerda</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>médio da mão esquerda</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>anelar da mão esquerda</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mindinho da mão esquerda</translation>
     </message>
 </context>
 <context>

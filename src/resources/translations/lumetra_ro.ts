@@ -6597,10 +6597,6 @@ Doriți să salvați modificările?</translation>
         <translation>Eliminați imaginea degetului?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>Imaginile capturate vor fi abandonate, iar scanarea nu va fi salvată. Anulați scanarea?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Selectați dosarul care conține imaginile degetelor</translation>
     </message>
@@ -6615,6 +6611,56 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Image %1</source>
         <translation>Imagine %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mare de la mâna dreaptă</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>arătătorul de la mâna dreaptă</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mijlociu de la mâna dreaptă</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>inelarul de la mâna dreaptă</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mic de la mâna dreaptă</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mare de la mâna stângă</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>arătătorul de la mâna stângă</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mijlociu de la mâna stângă</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>inelarul de la mâna stângă</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>degetul mic de la mâna stângă</translation>
     </message>
 </context>
 <context>

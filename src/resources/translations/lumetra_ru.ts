@@ -6597,10 +6597,6 @@ Do you want to save your changes?</source>
         <translation>Удалить изображение пальца?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>Снятые изображения будут удалены, а сканирование не будет сохранено. Отменить сканирование?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Выберите папку с изображениями пальцев</translation>
     </message>
@@ -6615,6 +6611,56 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Снимок %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>большой палец правой руки</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>указательный палец правой руки</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>средний палец правой руки</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>безымянный палец правой руки</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>мизинец правой руки</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>большой палец левой руки</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>указательный палец левой руки</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>средний палец левой руки</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>безымянный палец левой руки</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>мизинец левой руки</translation>
     </message>
 </context>
 <context>

@@ -6576,7 +6576,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Lägg din &lt;b&gt;%1&lt;/b&gt; på enhetens lins och tryck på blanksteg eller klicka på &lt;b&gt;Skanna&lt;/b&gt;.</translation>
+        <translation>Lägg &lt;b&gt;%1&lt;/b&gt; på enhetens lins och tryck på blanksteg eller klicka på &lt;b&gt;Skanna&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
@@ -6589,10 +6589,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Remove finger image?</source>
         <translation>Ta bort fingerbilden?</translation>
-    </message>
-    <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>De tagna bilderna kasseras och skanningen sparas inte. Avbryta skanningen?</translation>
     </message>
     <message>
         <source>Select directory containing finger images</source>
@@ -6609,6 +6605,56 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Image %1</source>
         <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>högra tummen</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>högra pekfingret</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>högra långfingret</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>högra ringfingret</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>högra lillfingret</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>vänstra tummen</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>vänstra pekfingret</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>vänstra långfingret</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>vänstra ringfingret</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>vänstra lillfingret</translation>
     </message>
 </context>
 <context>

@@ -6603,10 +6603,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Želite odstraniti sliko prsta?</translation>
     </message>
     <message>
-        <source>The captured images will be discarded and the scan is not saved. Cancel the scan?</source>
-        <translation>Zajete slike bodo zavržene in skeniranje ne bo shranjeno. Želite preklicati skeniranje?</translation>
-    </message>
-    <message>
         <source>Select directory containing finger images</source>
         <translation>Izberite mapo s slikami prstov</translation>
     </message>
@@ -6621,6 +6617,56 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Image %1</source>
         <translation>Slika %1</translation>
+    </message>
+    <message>
+        <source>right thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>palec desne roke</translation>
+    </message>
+    <message>
+        <source>right forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>kazalec desne roke</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>sredinec desne roke</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>prstanec desne roke</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mezinec desne roke</translation>
+    </message>
+    <message>
+        <source>left thumb</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>palec leve roke</translation>
+    </message>
+    <message>
+        <source>left forefinger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>kazalec leve roke</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>sredinec leve roke</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>prstanec leve roke</translation>
+    </message>
+    <message>
+        <source>left little finger</source>
+        <comment>finger inside the scan prompt</comment>
+        <translation>mezinec leve roke</translation>
     </message>
 </context>
 <context>
