@@ -112,6 +112,8 @@ function(lumetra_add_test name)
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
+    # tests/support: waits at the program's end for threads still ending, before the leak check.
+    target_link_libraries(${name} PRIVATE lumetra_quietexit)
     lumetra_warnings(${name})
     if(LUMETRA_SANITIZE)
         # A test's own code is glue around the libraries, which keep their optimisation: compiled
@@ -151,12 +153,20 @@ function(lumetra_register_test name timeout labels)
     # QtTest ends a single test function after 300 s of its own; on a loaded two-core machine one
     # picture-heavy function can need longer, so the program's CTest limit is the only one.
     math(EXPR function_ms "${timeout} * 1000")
+    # intercept_tls_get_addr=0: the sanitizer runtimes of GCC 12 and clang 14 take a thread's copy
+    # of a loaded module's thread-local data that malloc placed 16 bytes into a page for a block
+    # with the header of glibc before 2.25, and read a range to scan from the allocator's words
+    # before it; LeakSanitizer's tracer then crashes at exit ("Tracer caught signal 11") when a
+    # thread alive there, the main one included, has such a block (tests/sanitizers). Where the
+    # blocks land depends on the order of allocations between threads, so it came with load. The
+    # leak check does not need the reading: glibc allocates those blocks with malloc, and they are
+    # reached through the thread's own list of them.
     set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
     file(MAKE_DIRECTORY "${home}")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${timeout}
         LABELS "${labels}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms};TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=${unwind}:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms};TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;LUMETRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMETRA_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=${unwind}:detect_leaks=1:intercept_tls_get_addr=0:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # lumetra_add_bench(name SOURCES... LIBS libs...) - a Google Benchmark program under bench/.

@@ -76,7 +76,6 @@ void TestDrawingUtils::lineAndRect_data()
     QTest::addColumn<QPoint>("p1");
     QTest::addColumn<QPoint>("p2");
     QTest::addColumn<QPoint>("expected");
-    const QRect r(0, 0, 100, 100);
     QTest::newRow("right edge") << QPoint(50, 50) << QPoint(200, 50) << QPoint(99, 50);
     QTest::newRow("inside") << QPoint(10, 10) << QPoint(20, 20) << QPoint(0, 0);
     QTest::newRow("top before left") << QPoint(-50, 50) << QPoint(50, -50) << QPoint(0, 0);

@@ -16,8 +16,6 @@
 namespace {
 
 const QString kChip = QStringLiteral("3C0031000D51333338363233");
-constexpr int kWidth = CylinderModel::width;
-constexpr int kHeight = CylinderModel::height;
 
 // The account side as the calibration sees it: the parameter set the server sends, its answer to
 // an upload, and the offline file store. Server answers come from the event loop after

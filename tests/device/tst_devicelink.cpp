@@ -24,8 +24,6 @@
 namespace {
 
 const QString kChip = QStringLiteral("3C0031000D51333338363233");
-constexpr int kWidth = CylinderModel::width;
-constexpr int kHeight = CylinderModel::height;
 
 } // namespace
 

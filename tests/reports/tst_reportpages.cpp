@@ -129,7 +129,6 @@ void TestReportPages::elementMargins_data()
 {
     QTest::addColumn<int>("pagePos");
     QTest::addColumn<QMarginsF>("margins");
-    const QSizeF size(30, 20);
     QTest::newRow("top centre") << int(Qt::AlignTop | Qt::AlignHCenter) << QMarginsF(0, 20, 0, 0);
     QTest::newRow("bottom centre") << int(Qt::AlignBottom | Qt::AlignHCenter) << QMarginsF(0, 0, 0, 20);
     QTest::newRow("top left") << int(Qt::AlignTop | Qt::AlignLeft) << QMarginsF(30, 20, 0, 0);
