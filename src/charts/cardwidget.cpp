@@ -21,6 +21,20 @@
 
 namespace {
 
+// The card's texts shrink in steps of a twentieth of their size, down to three fifths.
+constexpr int CardFontSteps = 8;
+QFont cardFontAtStep(QFont font, int step)
+{
+    const bool pixels = font.pixelSize() > 0;
+    const double full = pixels ? font.pixelSize() : font.pointSizeF();
+    const double size = full * (20 - step) / 20;
+    if (pixels)
+        font.setPixelSize(qMax(1, qRound(size)));
+    else
+        font.setPointSizeF(size);
+    return font;
+}
+
 // The card's picture at its own size where there is room, smaller (down to a third) in a narrow
 // card, always with its proportions: a row of cards then fits the width of a small window.
 class CardPicturePanel : public SimpleImagePanel
@@ -145,14 +159,8 @@ private:
     QFont fittedFont(int width) const
     {
         QFont font = this->font();
-        const bool pixels = font.pixelSize() > 0;
-        const double full = pixels ? font.pixelSize() : font.pointSizeF();
-        for (int step = 0; step <= 8; ++step) {
-            const double size = full * (20 - step) / 20;
-            if (pixels)
-                font.setPixelSize(qMax(1, qRound(size)));
-            else
-                font.setPointSizeF(size);
+        for (int step = 0; step <= CardFontSteps; ++step) {
+            font = cardFontAtStep(this->font(), step);
             const QFontMetrics metrics(font);
             int widest = 0;
             for (const QString &word : words())
@@ -361,16 +369,8 @@ private:
     // three fifths) in which every word fits; true when a word had to be cut short even so.
     bool layOut(QTextDocument &document, int width) const
     {
-        QFont font = this->font();
-        const bool pixels = font.pixelSize() > 0;
-        const double full = pixels ? font.pixelSize() : font.pointSizeF();
-        for (int step = 0; step <= 8; ++step) {
-            const double size = full * (20 - step) / 20;
-            if (pixels)
-                font.setPixelSize(qMax(1, qRound(size)));
-            else
-                font.setPointSizeF(size);
-            fill(document, font, width);
+        for (int step = 0; step <= CardFontSteps; ++step) {
+            fill(document, cardFontAtStep(this->font(), step), width);
             if (overflowing(document, width).isEmpty())
                 return false;
         }
