@@ -11,6 +11,7 @@
 #include "newexperimentwindow.h"
 #include "newexpwidget.h"
 #include "recordingwindow.h"
+#include "serviceregistry.h"
 #include "singleexperimentwindow.h"
 #include "tunedevicedialog.h"
 #include "videolistwindow.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -89,6 +91,27 @@ private:
 void holdDeviceUntilGone(QObject *window, std::shared_ptr<DeviceController> device)
 {
     QObject::connect(window, &QObject::destroyed, [device]() {});
+}
+
+// Device windows of their own (no parent window) still open when the program ends.
+QList<QPointer<QWidget>> &ownDeviceWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// A device window without a parent (the device form of the login dialog, the tune window) may
+// outlive the main window and its event loop; nothing would delete it, and the device it holds
+// would never stop its thread nor store its settings. It goes at the device's rank of the
+// shutdown, before the settings are written.
+void closeAtShutdown(QWidget *window)
+{
+    ownDeviceWindows().append(window);
+    ServiceRegistry::add(ServiceRegistry::DeviceController, [] {
+        const QList<QPointer<QWidget>> windows = std::exchange(ownDeviceWindows(), {});
+        for (const QPointer<QWidget> &open : windows)
+            delete open.data();
+    });
 }
 
 // Holds the device for the window it is a child of, until the window's own parts are gone.
@@ -351,6 +374,7 @@ QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transport
     std::shared_ptr<DeviceController> device = sharedDeviceController(std::move(transports));
     auto *form = new DeviceConfigForm(device.get(), nullptr);
     holdDeviceUntilGone(form, std::move(device));
+    closeAtShutdown(form);
     return form;
 }
 
@@ -375,6 +399,7 @@ void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory t
         auto *dialog = new TuneDeviceDialog(controller.get());
         // The dialog deletes its tuner before its children, so the device outlives the tuner.
         new DeviceHold(std::move(controller), dialog);
+        closeAtShutdown(dialog);
         return dialog;
     };
 }

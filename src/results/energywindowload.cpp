@@ -56,12 +56,15 @@ void EnergyWindow::showWhenLoaded(QAction *action, bool loaded)
 
 bool EnergyWindow::loadFile(DataFile *document)
 {
+    // The settings reload the shown scan itself: its music goes on showing its progress.
+    const bool sameScan = document && document == this->document();
     ExpWindow::loadFile(document);
     if (!document)
         return false;
     // Music being made belongs to the scan shown before: it goes on to its file, while this
     // scan's chakra page gets a free overlay and a working button.
-    releaseMusicJob();
+    if (!sameScan)
+        releaseMusicJob();
     const QString title = getDefaultSaveFileName(QString(), QString());
 
     if (document->isOffline()) {
@@ -77,7 +80,7 @@ bool EnergyWindow::loadFile(DataFile *document)
         m_auraChakras->showChakrasSummary(document, m_ui->actionChakras->isVisible());
         reloadChakrasNames();
         m_ui->BalancedChakrasButton->setChecked(false);
-        m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled());
+        m_ui->CreateMusicButton->setEnabled(m_ui->actionChakras->isEnabled() && !m_musicJob);
 
         loadDiagrams(document, title);
         showWhenLoaded(m_ui->actionFingers, m_fingers->load(document));

@@ -19,6 +19,7 @@
 #include "fingerpanel.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
+#include "serviceregistry.h"
 #include "newexperimentwindow.h"
 #include "newexpwidget.h"
 #include "remotedevicetuner.h"
@@ -392,6 +393,20 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     form = deviceConfigFormOnSharedDevice(transports);
     QTRY_COMPARE_WITH_TIMEOUT(made->load(), 2, 30000);
     delete form;
+
+    // A device form still open when the program ends goes at the device's rank of the shutdown,
+    // and the device stores what the operator set in it.
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 3);
+    form = deviceConfigFormOnSharedDevice(transports);
+    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 3, 30000);
+    form->show();
+    level = form->findChild<QSpinBox *>(QStringLiteral("NoiseLevelSpin"));
+    QVERIFY(level);
+    level->setValue(41);
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::DeviceController));
+    ServiceRegistry::releaseRange(ServiceRegistry::DeviceController, ServiceRegistry::DeviceController + 1);
+    QVERIFY(!form);
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 41);
 }
 
 QTEST_MAIN(TestMainWindowDevice)

@@ -33,6 +33,7 @@ private slots:
     void musicOfTheShownScan();
     void closingWhileMakingMusic();
     void newScanWhileMakingMusic();
+    void settingsReloadWhileMakingMusic();
     void nothingWithoutChakras();
     void toolTipIsOneSentence();
 
@@ -175,6 +176,30 @@ void TestEnergyWindowMusic::newScanWhileMakingMusic()
     QVERIFY(QFileInfo(after).size() > 0);
     QVERIFY(seam->handler->messageRequests.isEmpty());
     QCoreApplication::processEvents();
+}
+
+void TestEnergyWindowMusic::settingsReloadWhileMakingMusic()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scan));
+    window.show();
+    auto seam = ScriptedDialogHandler::install();
+    const QString path = m_dir.filePath(QStringLiteral("reloaded.mp3"));
+    seam->handler->answerFile(path);
+    QToolButton *button = window.form()->CreateMusicButton;
+    button->click();
+    QVERIFY(!window.waitingOverlay()->isHidden());
+
+    // OK in the settings reloads the shown scan: its music still shows its progress, and the
+    // button cannot start a second piece into the same file.
+    window.reloadTabs();
+    QVERIFY(!window.waitingOverlay()->isHidden());
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 120000);
+    QVERIFY(window.waitingOverlay()->isHidden());
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(seam->handler->fileRequests.size(), 1);
+    QVERIFY(seam->handler->messageRequests.isEmpty());
 }
 
 void TestEnergyWindowMusic::nothingWithoutChakras()
