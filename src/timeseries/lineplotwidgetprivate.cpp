@@ -181,13 +181,11 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
     f.u = unit(f.w0);
     f.g = 11 * fm.horizontalAdvance(QStringLiteral("00:00:00")) / 10;
     m_pointStep = m_scaleX * f.u;
+    f.area = plotArea(drawRect, f.w0, f.a, fm.horizontalAdvance(QString::number(99999.0, 'f', m_precission)));
+    m_drawRect = f.area;
+
     valueRange(f.bottom, f.top);
     f.range = f.top - f.bottom;
-    f.labelDecimals = gridLabelDecimals(f.bottom, f.range, m_graduation, m_precission);
-    // Room for value labels of the decimals they are drawn with.
-    f.area
-        = plotArea(drawRect, f.w0, f.a, fm.horizontalAdvance(QString::number(99999.0, 'f', f.labelDecimals)));
-    m_drawRect = f.area;
 
     if (!printing)
         setViewPosition(m_viewPositionX, m_viewPositionY, true);
@@ -255,7 +253,7 @@ void LinePlotWidgetPrivate::drawGrid(QPainter &painter, const Frame &f) const
         if (allLabels || j == 0 || j == m_graduation) {
             // Right to left a negative value keeps its minus in front. The label ends by the axis
             // measured as drawn, directional marks included: some fonts give them a width.
-            const QString text = DirectionIsolates::ltr(QString::number(v, 'f', f.labelDecimals));
+            const QString text = DirectionIsolates::ltr(QString::number(v, 'f', m_precission));
             painter.setPen(f.textPen);
             painter.drawText(QPoint(f.area.left() - f.w0 / 2 - fm.horizontalAdvance(text), y + f.a / 2),
                              text);

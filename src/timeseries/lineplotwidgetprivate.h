@@ -97,7 +97,6 @@ private:
         double top = 0;
         double range = 0;
         double scale = 0;
-        int labelDecimals = 0;
         int y0 = 0;
         QPen gridPen;
         QPen textPen;
