@@ -373,14 +373,9 @@ void TestCompareReports::report()
     for (const char *name :
          { "logo.png", "chakras.png", "diagram.png", "diagrami.png", "params.png", "enneagram.png" })
         QVERIFY2(document->resource(QTextDocument::ImageResource, QUrl(QLatin1String(name))).isValid(), name);
-    // The energy field pictures differ: each shows its own scan.
     const QImage aura0 = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura0.png")))
                              .value<QPixmap>()
                              .toImage();
-    const QImage aura1 = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura1.png")))
-                             .value<QPixmap>()
-                             .toImage();
-    QVERIFY(aura0 != aura1);
     aura0.save(m_dir.filePath(QStringLiteral("cmpreports-aura0.png")));
 
     // Only the chosen modules get pictures; the analysis column is shown at 45 % of its suitable
@@ -414,6 +409,22 @@ void TestCompareReports::report()
     QCOMPARE(w.areaDiagram()->getShowParams(), areaParams);
     QCOMPARE(w.energyDiagram()->privatePart()->getShowTitle(), energyTitle);
 
+    // Each energy field picture shows its own scan: the view's data set of that scan drawn alone.
+    // (Scans with the same fields look alike: in the contrast palette the field covers the figure.)
+    w.auraView()->setDrawAura(true);
+    for (int i = 0; i < 3; ++i) {
+        w.auraView()->hideAllAuras();
+        w.auraView()->setVisibleAura(i, true);
+        w.auraView()->getLegendWidget()->setCurrentRow(i);
+        QPixmap alone = w.auraView()->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
+        alone.setDevicePixelRatio(1.0);
+        const QImage shown
+            = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("aura%1.png").arg(i)))
+                  .value<QPixmap>()
+                  .toImage();
+        QVERIFY2(shown == alone.toImage(), qPrintable(QString::number(i)));
+    }
+
     // Printed through the print dialog onto a PDF printer.
     const QString pdf = m_dir.filePath(QStringLiteral("compare-report.pdf"));
     guard->handler->answerDialog(QDialog::Accepted, [&pdf](QDialog *dialog) {
@@ -444,7 +455,7 @@ void TestCompareReports::report()
 void TestCompareReports::scanWithoutEnergyField()
 {
     auto guard = ScriptedDialogHandler::install();
-    // Boris and Carl have the same fields: Anna's, a woman's, differs from both.
+    // Boris and Carl have the same fields; Anna is a woman.
     const QString paths[] = { m_full[0], m_noField, m_full[1] };
     const char *names[] = { "Boris", "Carl", "Anna" };
     for (int j = 0; j < 3; ++j)
@@ -480,7 +491,13 @@ void TestCompareReports::scanWithoutEnergyField()
     QPixmap anna = w.auraView()->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
     anna.setDevicePixelRatio(1.0);
     QCOMPARE(pictures.value(QUrl(QStringLiteral("aura2.png"))).value<QPixmap>().toImage(), anna.toImage());
-    QVERIFY(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage() != anna.toImage());
+    // Boris's field, the first data set, is what aura0 shows.
+    w.auraView()->hideAllAuras();
+    w.auraView()->setVisibleAura(0, true);
+    w.auraView()->getLegendWidget()->setCurrentRow(0);
+    QPixmap boris = w.auraView()->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
+    boris.setDevicePixelRatio(1.0);
+    QCOMPARE(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage(), boris.toImage());
 }
 
 QTEST_MAIN(TestCompareReports)

@@ -195,8 +195,11 @@ void TestExpListView::downloadsThenOpens()
     QVERIFY(!progress.isEmpty());
     QCOMPARE(viewer->shownFileName(), ContentSourceManager::instance()->getExpFileName(int(m_scan)));
     QCOMPARE(viewer->document()->expId(), int(m_scan));
-    QCOMPARE(viewer->document()->userName(), QStringLiteral("Card Name"));
-    QCOMPARE(viewer->document()->userBirthday(), QDate(1970, 5, 6));
+    // The file names the person it was taken of: that person is shown, not the card's.
+    DataFile stored;
+    QVERIFY(stored.load(viewer->shownFileName()));
+    QCOMPARE(viewer->document()->userName(), QStringLiteral("Viewed Person"));
+    QCOMPARE(viewer->document()->userBirthday(), stored.userBirthday());
     QCOMPARE(viewer->document()->comments(), page.model.getItemByRow(0)->property("comments").toString());
     QVERIFY(viewer->fullViewButton()->isEnabled());
     const int loads = viewer->loadCount();
