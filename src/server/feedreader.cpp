@@ -50,7 +50,7 @@ void FeedReader::feedDownloadFinished()
     if (!reply)
         return;
     m_reply.clear();
-    if (ReplySizeLimit::exceeded(reply)) {
+    if (ReplySizeLimit::exceeded(reply, ReplySizeLimit::NewsFeedBytes)) {
         serverLog(QStringLiteral("Error downloding feed data: %1")
                       .arg(ReplySizeLimit::errorText(ReplySizeLimit::NewsFeedBytes)));
     } else if (reply->error() != QNetworkReply::NoError) {

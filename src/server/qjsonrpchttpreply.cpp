@@ -62,7 +62,7 @@ void QJsonRpcHttpReply::networkReplyError(QNetworkReply::NetworkError code)
     }
     if (code == QNetworkReply::NoError)
         return;
-    if (ReplySizeLimit::exceeded(reply)) {
+    if (ReplySizeLimit::exceeded(reply, ReplySizeLimit::RpcReplyBytes)) {
         // Stopped at the bound: what came so far is not read.
         const QString errorText = ReplySizeLimit::errorText(ReplySizeLimit::RpcReplyBytes);
         serverLog(QStringLiteral("Err: %1").arg(errorText));
@@ -92,7 +92,14 @@ void QJsonRpcHttpReply::networkReplyFinished()
         return;
     }
 
-    if (reply->error() == QNetworkReply::NoError) {
+    if (reply->error() == QNetworkReply::NoError
+        && ReplySizeLimit::exceeded(reply, ReplySizeLimit::RpcReplyBytes)) {
+        // The whole body came before the watch had its turn: it is not read all the same.
+        const QString errorText = ReplySizeLimit::errorText(ReplySizeLimit::RpcReplyBytes);
+        serverLog(QStringLiteral("Err: %1").arg(errorText));
+        m_response = m_request.createErrorResponse(
+            -32603, QStringLiteral("error with http request: %1").arg(errorText), errorText);
+    } else if (reply->error() == QNetworkReply::NoError) {
         const QByteArray body = reply->readAll();
         // A repeated key fails the answer as malformed text does (and would leak in Qt's parser).
         const QJsonDocument document = JsonGuard::parse(body);

@@ -1,6 +1,7 @@
 #include "replysizelimit.h"
 
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QString>
 
@@ -37,9 +38,15 @@ void limit(QNetworkReply *reply, qint64 maxBytes)
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, check);
 }
 
-bool exceeded(const QNetworkReply *reply)
+bool exceeded(const QNetworkReply *reply, qint64 maxBytes)
 {
-    return reply && reply->property(kExceededProperty).toBool();
+    if (!reply)
+        return false;
+    if (reply->property(kExceededProperty).toBool() || reply->bytesAvailable() > maxBytes)
+        return true;
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    return known && announced > maxBytes;
 }
 
 QString errorText(qint64 maxBytes)

@@ -20,7 +20,9 @@ constexpr qint64 NewsFeedBytes = 2LL << 20;
 constexpr qint64 UpdateListBytes = 256LL << 10;
 
 void limit(QNetworkReply *reply, qint64 maxBytes);
-bool exceeded(const QNetworkReply *reply);
+// True when the reply was stopped at its bound, or when its announced length or the bytes it
+// holds pass maxBytes (the whole body may have come before the watch had its turn).
+bool exceeded(const QNetworkReply *reply, qint64 maxBytes);
 // "the reply is larger than %1 bytes", for logs and error data.
 QString errorText(qint64 maxBytes);
 

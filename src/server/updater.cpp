@@ -111,7 +111,7 @@ void Updater::updateDownloadFinished()
     if (!reply || reply != m_reply)
         return;
     m_reply = nullptr;
-    if (ReplySizeLimit::exceeded(reply)) {
+    if (ReplySizeLimit::exceeded(reply, ReplySizeLimit::UpdateListBytes)) {
         log(QStringLiteral("Error downloding update data: %1")
                 .arg(ReplySizeLimit::errorText(ReplySizeLimit::UpdateListBytes)));
     } else if (reply->error() != QNetworkReply::NoError) {
