@@ -15,8 +15,10 @@
 #include <QBuffer>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 class TestResultLoaders : public QObject
@@ -31,8 +33,12 @@ private slots:
     void lifestyleLookups();
     void lifestyleTexts();
     void lifestyleMissingCommonKeepsValues();
+    void lifestyleConclusionShape_data();
+    void lifestyleConclusionShape();
     void enneagramValues();
     void enneagramDescriptions();
+    void enneagramTextShape_data();
+    void enneagramTextShape();
     void enneagramOrder();
     void enneagramReloadIsQuiet();
     void analysisValues_data();
@@ -182,6 +188,127 @@ void TestResultLoaders::lifestyleMissingCommonKeepsValues()
     QVERIFY(loadScan(file, 0, QByteArray(), QByteArray()));
     QVERIFY(!file.lifestyleParams()->loaded());
     QCOMPARE(file.lifestyleParams()->physical(), 70.0);
+}
+
+namespace {
+
+// What a reader sees of a rich text: translators are held to the same lengths, so they are counted
+// without markup.
+int visibleLength(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText().length();
+}
+
+} // namespace
+
+void TestResultLoaders::lifestyleConclusionShape_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("motto");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("physical") << 0 << "Holistic Lifestyle to Enhance Physical Vitality &amp; Movement"
+                              << "Let movement become your daily prayer."
+                              << QStringList { "Daily Movement:", "Therapeutic Exercises:",
+                                               "Additional Tips:" };
+    QTest::newRow("nutrition") << 1 << "Holistic Lifestyle to Ignite Digestive Fire &amp; Nutritional Harmony"
+                               << "What, when, and how you eat can turn food into pure energy."
+                               << QStringList { "Meal Timing (Eat with the Sun!):", "Golden Rules:",
+                                                "Digestive Boosters:" };
+    QTest::newRow("environment") << 2 << "Holistic Lifestyle to Harmonize with Your Living Environment"
+                                 << "Your surroundings shape your healing."
+                                 << QStringList { "Grounding &amp; Earthing:", "Natural Elements:",
+                                                  "Living Space:", "Water Therapy:" };
+    QTest::newRow("psychology") << 3
+                                << "Holistic Lifestyle to Strengthen Mental Clarity &amp; Emotional Balance"
+                                << "Peace of mind is the foundation of every other wellness pillar."
+                                << QStringList { "Breath &amp; Mind Practices:", "Mindful Living:",
+                                                 "Emotional Detox:" };
+    QTest::newRow("sleeping") << 4 << "Holistic Lifestyle to Restore Deep, Restorative Sleep"
+                              << "Sleep is your built-in healing system. Respect its rhythm."
+                              << QStringList { "Optimal Timing:", "Sleep Prep Rituals:", "Bonus:" };
+    QTest::newRow("hormonal") << 5 << "Holistic Lifestyle to Balance Hormones &amp; Internal Rhythms"
+                              << "Hormonal harmony is the silent architect of your vitality."
+                              << QStringList { "Lifestyle Sync:", "Movement &amp; Monitoring:",
+                                               "Supplements &amp; Add-ons:",
+                                               "Sexual &amp; Reproductive Hormone Support:" };
+}
+
+void TestResultLoaders::lifestyleConclusionShape()
+{
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, motto);
+    QFETCH(QStringList, headings);
+    const QString conclusion = LifestyleParams().conclusion(index);
+    const QString head
+        = QStringLiteral("<span class=\"subdescr\"><b>%1</b><br><br><i>&laquo;%2&raquo;</i><br><br>")
+              .arg(title, motto);
+    QVERIFY2(conclusion.startsWith(head), qPrintable(conclusion.left(head.size())));
+    QVERIFY(conclusion.endsWith(QStringLiteral("</ul></span>")));
+    // The rest is nothing but sections: a bold heading, then a list of items.
+    static const QRegularExpression section(
+        QStringLiteral("<b>([^<]*)</b><ul>((?:<li>(?:(?!</li>).)*</li>)+)</ul>"));
+    QStringList found;
+    int at = head.size();
+    for (QRegularExpressionMatch match = section.match(conclusion, at, QRegularExpression::NormalMatch,
+                                                       QRegularExpression::AnchoredMatchOption);
+         match.hasMatch(); match = section.match(conclusion, at, QRegularExpression::NormalMatch,
+                                                 QRegularExpression::AnchoredMatchOption)) {
+        found << match.captured(1);
+        QVERIFY2(match.captured(2).count(QStringLiteral("<li><b>")) >= 2, qPrintable(match.captured(1)));
+        at = match.capturedEnd();
+    }
+    QCOMPARE(found, headings);
+    QCOMPARE(conclusion.mid(at), QStringLiteral("</span>"));
+    const int length = visibleLength(conclusion);
+    QVERIFY2(length >= 1000 && length <= 1500, qPrintable(QString::number(length)));
+}
+
+void TestResultLoaders::enneagramTextShape_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("firstLine");
+    const char *names[] = { "Reformer", "Helper",     "Achiever",   "Individualist", "Investigator",
+                            "Loyalist", "Enthusiast", "Challenger", "Peacemaker" };
+    for (int i = 0; i < 9; ++i)
+        QTest::newRow(names[i])
+            << i << QStringLiteral("<b>Type %1 \u2013 The %2</b>").arg(i + 1).arg(QLatin1String(names[i]));
+}
+
+void TestResultLoaders::enneagramTextShape()
+{
+    QFETCH(int, index);
+    QFETCH(QString, firstLine);
+    EnneagramParams params;
+    const QString separator = QStringLiteral("<br><br>");
+    // Below 70 the imbalanced text follows the description, from 70 on the balanced one.
+    for (const double value : { 0.0, 100.0 }) {
+        params.setReformer(value);
+        params.setHelper(value);
+        params.setArchiever(value);
+        params.setIndividualist(value);
+        params.setInvestigator(value);
+        params.setLoyalist(value);
+        params.setEnthusiast(value);
+        params.setChallenger(value);
+        params.setPeacemaker(value);
+        const QStringList parts = params.fullDescription(index).split(separator);
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0), firstLine);
+        // Besides the bold first line the texts are plain prose.
+        QVERIFY2(!parts.at(1).contains(QLatin1Char('<')), qPrintable(parts.at(1)));
+        QVERIFY2(!parts.at(2).contains(QLatin1Char('<')), qPrintable(parts.at(2)));
+        const int description = visibleLength(parts.at(1));
+        QVERIFY2(description >= 300 && description <= 600, qPrintable(QString::number(description)));
+        const int state = visibleLength(parts.at(2));
+        if (value < 70)
+            QVERIFY2(state >= 550 && state <= 1550, qPrintable(QString::number(state)));
+        else
+            QVERIFY2(state >= 500 && state <= 900, qPrintable(QString::number(state)));
+    }
 }
 
 void TestResultLoaders::enneagramValues()
