@@ -244,7 +244,8 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, this,
                 [this, diagram](const QString &, double, FingerType::Type finger, int sector) {
-                    viewFinger(diagram->getSelectedDiagram(), finger, sector);
+                    const DataSetScans &scans = diagram == m_areaDiagram ? m_areaScans : m_energyScans;
+                    viewFinger(scans.scan(diagram->getSelectedDiagram()), finger, sector);
                 });
     }
 
@@ -437,7 +438,7 @@ void FullComparison::currentAuraSelectionChanged(int finger, int sector)
     m_auraDetails->clearAll();
     if (sector == -1)
         return;
-    const int i = m_auraView->getSelectedAuraData();
+    const int i = m_auraScans.scan(m_auraView->getSelectedAuraData());
     if (i >= 0 && i < files().size())
         m_auraDetails->showFingerSector(files()[i]->fingerParams(false)->get(FingerType::Type(finger)),
                                         sector);
@@ -445,11 +446,13 @@ void FullComparison::currentAuraSelectionChanged(int finger, int sector)
 
 void FullComparison::currentDiagramILegendRowChanged(int row)
 {
-    if (row < 0 || row >= files().size()) {
+    // The legend lists the diagram's data sets, not every scan.
+    const int scan = m_energyScans.scan(row);
+    if (scan < 0 || scan >= files().size()) {
         m_energyReserveLabel->hide();
         return;
     }
-    const long r = std::lround(files()[row]->diagramParams(false)->hs());
+    const long r = std::lround(files()[scan]->diagramParams(false)->hs());
     if (r < 0) {
         m_energyReserveLabel->hide();
         return;
@@ -486,6 +489,9 @@ void FullComparison::reset()
          { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_alignmentChart })
         chart->reset();
     m_compareFields->reset();
+    m_auraScans.clear();
+    m_areaScans.clear();
+    m_energyScans.clear();
     m_energyBalancePlot->removeAllPlots();
     m_fingersLegend->clear();
     clearFingerViews();
@@ -498,14 +504,18 @@ void FullComparison::add(int k)
     const QString comments = doc->comments();
     m_fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
     const bool aura = m_auraView->load(doc, label, false);
+    if (aura)
+        m_auraScans.added(k);
     if (m_chakraView->load(doc, label, false)) {
         QVector<double> values;
         for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
             values.append(chakra->value());
         m_energyBalancePlot->addNewPlot(values, m_chakraView->chakraData().last().color);
     }
-    m_areaDiagram->load(doc, label, false, false);
-    m_energyDiagram->load(doc, label, true, false);
+    if (m_areaDiagram->load(doc, label, false, false))
+        m_areaScans.added(k);
+    if (m_energyDiagram->load(doc, label, true, false))
+        m_energyScans.added(k);
     if (aura) {
         const int i = m_auraView->getSelectedAuraData();
         m_leftEnergyChart->addValue(label, m_auraView->imageInfo(i, 0).energy, comments);
