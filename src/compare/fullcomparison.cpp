@@ -117,6 +117,12 @@ const CompareTab kCompareTabs[] = {
       "NeurodynamicPage" },
 };
 
+// Order of the pages in the stacked widget, which is not the tool bar's.
+const char *const kComparePageOrder[]
+    = { "ComparePage",      "LifestylePage", "AuraPage",     "ChakraPage",  "EnAnalysisPage",
+        "DiagramPage",      "DiagramIPage",  "BalancePage",  "FingersPage", "GraphsPage",
+        "NeurodynamicPage", "DoshasPage",    "EnneagramPage" };
+
 // Order in the tab group: the first visible one is activated.
 const char *const kCompareGroupOrder[]
     = { "lifestyle", "compare", "fullscan", "chakras",      "analysis", "diagrams", "diagramj",
@@ -140,14 +146,19 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_fieldPages->setProperty("class", QStringLiteral("tabarea"));
     page->layout()->addWidget(m_fieldPages);
 
-    QHash<QString, QAction *> byKey;
-    for (const CompareTab &tab : kCompareTabs) {
+    QHash<QString, QWidget *> pages;
+    for (const char *name : kComparePageOrder) {
         auto *pageWidget = new QWidget;
-        pageWidget->setObjectName(QString::fromLatin1(tab.page));
+        pageWidget->setObjectName(QString::fromLatin1(name));
         auto *layout = new QVBoxLayout(pageWidget);
-        layout->setObjectName(QString::fromLatin1(tab.page) + QStringLiteral("Layout"));
+        layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
         layout->setContentsMargins(0, 0, 0, 0);
         m_fieldPages->addWidget(pageWidget);
+        pages.insert(QString::fromLatin1(name), pageWidget);
+    }
+    QHash<QString, QAction *> byKey;
+    for (const CompareTab &tab : kCompareTabs) {
+        QWidget *pageWidget = pages.value(QString::fromLatin1(tab.page));
         auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
                                    compareText(tab.text), m_window);
         action->setObjectName(QString::fromLatin1(tab.object));
@@ -173,8 +184,7 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         tabAction(QStringLiteral("analysis"))->setText(analysisName);
         tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
     }
-    auto pageOf
-        = [this](const char *name) { return m_fieldPages->findChild<QWidget *>(QString::fromLatin1(name)); };
+    auto pageOf = [&pages](const char *name) { return pages.value(QString::fromLatin1(name)); };
 
     m_compareFields = new CompareFieldsWidget(m_window);
     pageOf("ComparePage")->layout()->addWidget(m_compareFields);

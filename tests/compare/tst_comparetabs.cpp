@@ -213,6 +213,31 @@ void TestCompareTabs::construction()
     QCOMPARE(group,
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams", "diagramj",
                            "balance", "fingers", "graphs", "neurodynamic", "doshas", "enneagram" }));
+    // The pages stand in an order of their own, and each tab shows its page.
+    QStringList pages;
+    for (int i = 0; i < w.fieldPages()->count(); ++i)
+        pages.append(w.fieldPages()->widget(i)->objectName());
+    QCOMPARE(pages,
+             QStringList({ "ComparePage", "LifestylePage", "AuraPage", "ChakraPage", "EnAnalysisPage",
+                           "DiagramPage", "DiagramIPage", "BalancePage", "FingersPage", "GraphsPage",
+                           "NeurodynamicPage", "DoshasPage", "EnneagramPage" }));
+    const std::pair<const char *, const char *> tabPages[] = { { "compare", "ComparePage" },
+                                                               { "lifestyle", "LifestylePage" },
+                                                               { "fullscan", "AuraPage" },
+                                                               { "chakras", "ChakraPage" },
+                                                               { "analysis", "EnAnalysisPage" },
+                                                               { "diagrams", "DiagramPage" },
+                                                               { "diagramj", "DiagramIPage" },
+                                                               { "balance", "BalancePage" },
+                                                               { "fingers", "FingersPage" },
+                                                               { "graphs", "GraphsPage" },
+                                                               { "neurodynamic", "NeurodynamicPage" },
+                                                               { "doshas", "DoshasPage" },
+                                                               { "enneagram", "EnneagramPage" } };
+    for (const auto &entry : tabPages) {
+        w.tabAction(QString::fromLatin1(entry.first))->trigger();
+        QCOMPARE(w.fieldPages()->currentWidget()->objectName(), QString::fromLatin1(entry.second));
+    }
     QAction *fingers = w.tabAction(QStringLiteral("fingers"));
     QCOMPARE(fingers->objectName(), QStringLiteral("actionFingers"));
     QCOMPARE(fingers->text(), QStringLiteral("Fingers"));
