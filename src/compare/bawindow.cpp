@@ -203,6 +203,8 @@ bool BAWindow::loadFile(DataFile *file)
     auraView->reset();
     chakraView->reset();
     compareFields->reset();
+    auraHalves.clear();
+    chakraHalves.clear();
     const QDateTime before = file->dateTimeData(QStringLiteral("before"), QStringLiteral("created"), true);
     loadOneSet(tr("Before - %1").arg(formatExpTimes(before.toSecsSinceEpoch(), 0)), true);
     loadOneSet(tr("After - %1").arg(formatExpTimes(file->created().toSecsSinceEpoch(), 0)), false);
@@ -222,10 +224,15 @@ void BAWindow::loadOneSet(const QString &title, bool before)
 {
     const bool second = !before;
     const DataFile *file = document();
-    actionChakras->setVisible(chakraView->load(file, title, second));
+    const bool chakras = chakraView->load(file, title, second);
+    if (chakras)
+        chakraHalves.added(second ? 1 : 0);
+    actionChakras->setVisible(chakras);
     balancedButton->setChecked(false);
     chakraView->setShowBalance(false);
     const bool aura = auraView->load(file, title, second);
+    if (aura)
+        auraHalves.added(second ? 1 : 0);
     actionEnergy_field->setVisible(aura);
     if (aura)
         compareFields->add(file, auraView);
@@ -250,19 +257,19 @@ void BAWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
     if (!auraDetails)
         return;
     auraDetails->clearAll();
-    if (sector == -1 || !document())
+    // Without the before half's field the after half is the view's first data set.
+    const int half = auraHalves.scan(auraView->getSelectedAuraData());
+    if (sector == -1 || !document() || half < 0)
         return;
-    const bool second = auraView->getSelectedAuraData() != 0;
-    auraDetails->showFingerSector(document()->fingerParams(second)->get(finger), sector);
+    auraDetails->showFingerSector(document()->fingerParams(half == 1)->get(finger), sector);
 }
 
 void BAWindow::showChakraDescription(ChakraWidget *sender, int index)
 {
     QString text;
-    if (sender && document()) {
-        const bool second = sender->selectedChakraData() > 0;
-        text = document()->chakraParams(second)->smallDescription(index, chakraView->onlyCenters());
-    }
+    const int half = sender ? chakraHalves.scan(sender->selectedChakraData()) : -1;
+    if (document() && half >= 0)
+        text = document()->chakraParams(half == 1)->smallDescription(index, chakraView->onlyCenters());
     if (text.isEmpty())
         text = hoverHint();
     chakraDescription->setHtml(text);

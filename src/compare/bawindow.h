@@ -6,6 +6,7 @@
 // selected half's front energy and the finger sector details, and both halves' chakras in one
 // chakra view with a hover description and the balanced reference. Each page saves as PNG.
 
+#include "datasetscans.h"
 #include "expwindow.h"
 #include "fingertype.h"
 
@@ -65,4 +66,8 @@ private:
     // the "Save as picture" button.
     QWidget *addPage(const char *name, const char *topName, const QString &title, const char *headerName,
                      QToolButton **saveButton, const char *saveName);
+
+    // The half (0 before, 1 after) of each data set of the energy-field and chakra views.
+    DataSetScans auraHalves;
+    DataSetScans chakraHalves;
 };

@@ -4,7 +4,6 @@
 // selection or display switch changed for drawing is put back afterwards.
 
 #include "appenginewidgets.h"
-#include "auraparams.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
 #include "chakrawidget.h"
@@ -126,27 +125,25 @@ void FullComparison::addReportPictures(EnergyCompareReport *report)
                       loadPixmapFromResource(QStringLiteral(":/images/logo@2x.png")));
 
     if (report->contain(QStringLiteral("efield"))) {
-        // A scan without an energy field has no data set in the view: the view's sets are the
-        // scans that have one, in list order, and each picture keeps its scan's number.
+        // A scan without an energy field has no data set in the view; each picture keeps its
+        // scan's number.
         LegendWidget *legend = m_auraView->getLegendWidget();
         const int row = legend ? legend->currentRow() : -1;
         const bool drawAura = m_auraView->getDrawAura();
         m_auraView->setDrawAura(true);
         m_auraView->hideAllAuras();
-        int set = 0;
-        for (int i = 0; i < files().size() && set < m_auraView->count(); ++i) {
-            const AuraParams *aura = files()[i]->auraParams(false);
-            if (!aura || !aura->loaded())
+        for (int set = 0; set < m_auraView->count(); ++set) {
+            const int scan = m_auraScans.scan(set);
+            if (scan < 0)
                 continue;
             if (set > 0)
                 m_auraView->setVisibleAura(set - 1, false);
             m_auraView->setVisibleAura(set, true);
             if (legend)
                 legend->setCurrentRow(set);
-            report->addPixmap(QStringLiteral("aura%1.png").arg(i),
+            report->addPixmap(QStringLiteral("aura%1.png").arg(scan),
                               reportPixmap(m_auraView->getAsPicture(QSize(540, 220), true, 3.0, false, false,
                                                                     PALETTE_NEW)));
-            ++set;
         }
         m_auraView->setDrawAura(drawAura);
         m_auraView->showAllAuras();

@@ -110,7 +110,7 @@ void FullComparison::clearFingerViews()
 void FullComparison::clickedOnAuraSector(int finger, int sector)
 {
     if (sector != -1)
-        viewFinger(m_auraView->getSelectedAuraData(), FingerType::Type(finger), sector);
+        viewFinger(m_auraScans.scan(m_auraView->getSelectedAuraData()), FingerType::Type(finger), sector);
 }
 
 void FullComparison::viewFinger(int fileIndex, FingerType::Type finger, int sector) const

@@ -7,6 +7,7 @@
 // "CompareWindow").
 
 #include "comparewindow.h"
+#include "datasetscans.h"
 
 #include <QObject>
 #include <QVector>
@@ -158,6 +159,10 @@ private:
     QTextEdit *m_neuroContent = nullptr;
     QAction *m_printParametersAction = nullptr;
     MenuButtonAction *m_parametersAction = nullptr;
+    // The scan of each data set of the energy field and of the two diagrams.
+    DataSetScans m_auraScans;
+    DataSetScans m_areaScans;
+    DataSetScans m_energyScans;
 };
 
 class StressComparison : public ComparisonKind

@@ -117,6 +117,12 @@ const CompareTab kCompareTabs[] = {
       "NeurodynamicPage" },
 };
 
+// Order of the pages in the stacked widget, which is not the tool bar's.
+const char *const kComparePageOrder[]
+    = { "ComparePage",      "LifestylePage", "AuraPage",     "ChakraPage",  "EnAnalysisPage",
+        "DiagramPage",      "DiagramIPage",  "BalancePage",  "FingersPage", "GraphsPage",
+        "NeurodynamicPage", "DoshasPage",    "EnneagramPage" };
+
 // Order in the tab group: the first visible one is activated.
 const char *const kCompareGroupOrder[]
     = { "lifestyle", "compare", "fullscan", "chakras",      "analysis", "diagrams", "diagramj",
@@ -140,14 +146,19 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_fieldPages->setProperty("class", QStringLiteral("tabarea"));
     page->layout()->addWidget(m_fieldPages);
 
-    QHash<QString, QAction *> byKey;
-    for (const CompareTab &tab : kCompareTabs) {
+    QHash<QString, QWidget *> pages;
+    for (const char *name : kComparePageOrder) {
         auto *pageWidget = new QWidget;
-        pageWidget->setObjectName(QString::fromLatin1(tab.page));
+        pageWidget->setObjectName(QString::fromLatin1(name));
         auto *layout = new QVBoxLayout(pageWidget);
-        layout->setObjectName(QString::fromLatin1(tab.page) + QStringLiteral("Layout"));
+        layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
         layout->setContentsMargins(0, 0, 0, 0);
         m_fieldPages->addWidget(pageWidget);
+        pages.insert(QString::fromLatin1(name), pageWidget);
+    }
+    QHash<QString, QAction *> byKey;
+    for (const CompareTab &tab : kCompareTabs) {
+        QWidget *pageWidget = pages.value(QString::fromLatin1(tab.page));
         auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
                                    compareText(tab.text), m_window);
         action->setObjectName(QString::fromLatin1(tab.object));
@@ -173,8 +184,7 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         tabAction(QStringLiteral("analysis"))->setText(analysisName);
         tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
     }
-    auto pageOf
-        = [this](const char *name) { return m_fieldPages->findChild<QWidget *>(QString::fromLatin1(name)); };
+    auto pageOf = [&pages](const char *name) { return pages.value(QString::fromLatin1(name)); };
 
     m_compareFields = new CompareFieldsWidget(m_window);
     pageOf("ComparePage")->layout()->addWidget(m_compareFields);
@@ -244,7 +254,8 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, this,
                 [this, diagram](const QString &, double, FingerType::Type finger, int sector) {
-                    viewFinger(diagram->getSelectedDiagram(), finger, sector);
+                    const DataSetScans &scans = diagram == m_areaDiagram ? m_areaScans : m_energyScans;
+                    viewFinger(scans.scan(diagram->getSelectedDiagram()), finger, sector);
                 });
     }
 
@@ -437,7 +448,7 @@ void FullComparison::currentAuraSelectionChanged(int finger, int sector)
     m_auraDetails->clearAll();
     if (sector == -1)
         return;
-    const int i = m_auraView->getSelectedAuraData();
+    const int i = m_auraScans.scan(m_auraView->getSelectedAuraData());
     if (i >= 0 && i < files().size())
         m_auraDetails->showFingerSector(files()[i]->fingerParams(false)->get(FingerType::Type(finger)),
                                         sector);
@@ -445,11 +456,13 @@ void FullComparison::currentAuraSelectionChanged(int finger, int sector)
 
 void FullComparison::currentDiagramILegendRowChanged(int row)
 {
-    if (row < 0 || row >= files().size()) {
+    // The legend lists the diagram's data sets, not every scan.
+    const int scan = m_energyScans.scan(row);
+    if (scan < 0 || scan >= files().size()) {
         m_energyReserveLabel->hide();
         return;
     }
-    const long r = std::lround(files()[row]->diagramParams(false)->hs());
+    const long r = std::lround(files()[scan]->diagramParams(false)->hs());
     if (r < 0) {
         m_energyReserveLabel->hide();
         return;
@@ -486,6 +499,9 @@ void FullComparison::reset()
          { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_alignmentChart })
         chart->reset();
     m_compareFields->reset();
+    m_auraScans.clear();
+    m_areaScans.clear();
+    m_energyScans.clear();
     m_energyBalancePlot->removeAllPlots();
     m_fingersLegend->clear();
     clearFingerViews();
@@ -498,14 +514,18 @@ void FullComparison::add(int k)
     const QString comments = doc->comments();
     m_fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
     const bool aura = m_auraView->load(doc, label, false);
+    if (aura)
+        m_auraScans.added(k);
     if (m_chakraView->load(doc, label, false)) {
         QVector<double> values;
         for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
             values.append(chakra->value());
         m_energyBalancePlot->addNewPlot(values, m_chakraView->chakraData().last().color);
     }
-    m_areaDiagram->load(doc, label, false, false);
-    m_energyDiagram->load(doc, label, true, false);
+    if (m_areaDiagram->load(doc, label, false, false))
+        m_areaScans.added(k);
+    if (m_energyDiagram->load(doc, label, true, false))
+        m_energyScans.added(k);
     if (aura) {
         const int i = m_auraView->getSelectedAuraData();
         m_leftEnergyChart->addValue(label, m_auraView->imageInfo(i, 0).energy, comments);

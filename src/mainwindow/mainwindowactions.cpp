@@ -204,13 +204,30 @@ private:
     StoredChakraViewOptions m_last;
 };
 
+// The first chakra chart under `parent` in the order of findChild (its children, then theirs),
+// leaving out everything inside `skip`.
+ChakraWidget *chakraChartOutside(const QObject *parent, const QObject *skip)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *child : children)
+        if (child != skip)
+            if (auto *chart = qobject_cast<ChakraWidget *>(child))
+                return chart;
+    for (QObject *child : children)
+        if (child != skip)
+            if (ChakraWidget *chart = chakraChartOutside(child, skip))
+                return chart;
+    return nullptr;
+}
+
 } // namespace
 
 // The chart the user looks at (a scan shown in a list's viewer) is what the dialog shows: the
-// stored options may differ from it, and OK would then switch it back.
+// stored options may differ from it, and OK would then switch it back. The comparison's chart is
+// never that chart: its buttons are a look of the moment that is not stored, and OK would store it.
 ChakraViewOptions *MainWindow::chakraViewOptions()
 {
-    auto *chart = findChild<ChakraWidget *>();
+    ChakraWidget *chart = chakraChartOutside(this, m_compareWindow);
     m_chakraSource = chart ? std::make_unique<ChakraChartOptions>(chart) : nullptr;
     return m_chakraSource.get();
 }

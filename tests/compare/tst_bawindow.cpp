@@ -2,12 +2,17 @@
 // server: the first scan's results become the "before" half, the second's the "after" half.
 
 #include "analysisparams.h"
+#include "auradetailswidget.h"
+#include "auraparams.h"
 #include "aurawidget.h"
 #include "bawindow.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
 #include "comparefieldswidget.h"
 #include "datafile.h"
+#include "fingerpanel.h"
+#include "fingerparam.h"
+#include "fingerparams.h"
 #include "iconsource.h"
 #include "legendwidget.h"
 #include "multiimagepanel.h"
@@ -19,6 +24,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
@@ -39,9 +45,25 @@ QString energyBlock(const QString &text)
     return text.mid(from, to - from) + QStringLiteral("\n    </energy>");
 }
 
+// Removes the section `<tag>` (its lines, at the depth of the energy results' parts) from `energy`;
+// false when it is not there.
+bool dropSection(QString &energy, const QString &tag)
+{
+    const QString open = QStringLiteral("\n        <%1>").arg(tag);
+    const QString close = QStringLiteral("\n        </%1>").arg(tag);
+    const int from = energy.indexOf(open);
+    const int to = energy.indexOf(close, from);
+    if (from < 0 || to < 0)
+        return false;
+    energy.remove(from, to - from + close.size());
+    return true;
+}
+
 // A before/after scan file: the energy results of `before` under "before" (with its own creation
-// time) and those of `after` under "after"; `withAfterField` false drops the after half's energy field.
-bool writeBeforeAfter(const QString &before, const QString &after, const QString &path, bool withAfterField)
+// time) and those of `after` under "after"; `withAfterField` false drops the after half's energy
+// field, `dropFromBefore` names sections of the before half's results to leave out.
+bool writeBeforeAfter(const QString &before, const QString &after, const QString &path, bool withAfterField,
+                      const QStringList &dropFromBefore = {})
 {
     QFile a(before);
     QFile b(after);
@@ -49,17 +71,15 @@ bool writeBeforeAfter(const QString &before, const QString &after, const QString
         return false;
     const QString first = QString::fromUtf8(a.readAll());
     QString text = QString::fromUtf8(b.readAll());
-    const QString beforeEnergy = energyBlock(first);
+    QString beforeEnergy = energyBlock(first);
     QString afterEnergy = energyBlock(text);
     if (beforeEnergy.isEmpty() || afterEnergy.isEmpty())
         return false;
-    if (!withAfterField) {
-        const int from = afterEnergy.indexOf(QStringLiteral("\n        <efield>"));
-        const int to = afterEnergy.indexOf(QStringLiteral("\n        </efield>"));
-        if (from < 0 || to < 0)
+    if (!withAfterField && !dropSection(afterEnergy, QStringLiteral("efield")))
+        return false;
+    for (const QString &tag : dropFromBefore)
+        if (!dropSection(beforeEnergy, tag))
             return false;
-        afterEnergy.remove(from, to - from + QStringLiteral("\n        </efield>").size());
-    }
     text.replace(energyBlock(text),
                  QStringLiteral("\n    <before>\n        <created value=\"2026-03-01T08:15:00Z\"/>")
                      + beforeEnergy + QStringLiteral("\n    </before>\n    <after>") + afterEnergy
@@ -80,6 +100,7 @@ private slots:
     void headerAndDetails();
     void chakraHoverAndBalance();
     void afterWithoutField();
+    void beforeWithoutFieldAndChakras();
     void pictures();
     void topRows_data();
     void topRows();
@@ -91,6 +112,7 @@ private:
     QTemporaryDir m_dir;
     QString m_complete;
     QString m_noAfterField;
+    QString m_bareBefore;
 };
 
 void TestBAWindow::initTestCase()
@@ -108,6 +130,22 @@ void TestBAWindow::initTestCase()
     QVERIFY(writeBeforeAfter(first, second, m_complete, true));
     m_noAfterField = m_dir.filePath(QStringLiteral("ba-nofield.kvx"));
     QVERIFY(writeBeforeAfter(first, second, m_noAfterField, false));
+    // The before half without energy field and chakras, and without its left middle finger, so
+    // that a sector of that finger exists in the after half only.
+    m_bareBefore = m_dir.filePath(QStringLiteral("ba-barebefore.kvx"));
+    QVERIFY(writeBeforeAfter(first, second, m_bareBefore, true,
+                             { QStringLiteral("efield"), QStringLiteral("chakras") }));
+    QFile bare(m_bareBefore);
+    QVERIFY(bare.open(QIODevice::ReadWrite));
+    QString text = QString::fromUtf8(bare.readAll());
+    const int fingers = text.indexOf(QStringLiteral("<fingers>"), text.indexOf(QStringLiteral("<before>")));
+    const int start = text.indexOf(QStringLiteral("<L3>"), fingers);
+    const int end = text.indexOf(QStringLiteral("</L3>"), start);
+    QVERIFY(fingers > 0 && start > fingers && end > start && start < text.indexOf(QStringLiteral("<after>")));
+    text.remove(start, end + 5 - start);
+    QVERIFY(bare.resize(0));
+    QVERIFY(bare.write(text.toUtf8()) > 0);
+    bare.close();
 }
 
 std::unique_ptr<DataFile> TestBAWindow::load(const QString &path)
@@ -221,6 +259,40 @@ void TestBAWindow::afterWithoutField()
     QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
     QCOMPARE(w.compareFields->count(), 1);
     QVERIFY(w.stackedWidget->isVisible());
+}
+
+// Without the before half's energy field and chakras, the after half is the first data set of
+// both views: the sector details and the chakra descriptions are the after half's.
+void TestBAWindow::beforeWithoutFieldAndChakras()
+{
+    auto file = load(m_bareBefore);
+    QVERIFY(file);
+    QVERIFY(!file->auraParams(false)->loaded() && file->auraParams(true)->loaded());
+    QVERIFY(!file->fingerParams(false)->get(FingerType::FINGER_3L));
+    const FingerParam *record = file->fingerParams(true)->get(FingerType::FINGER_3L);
+    QVERIFY(record);
+    BAWindow w(nullptr, nullptr);
+    w.resize(1100, 700);
+    w.show();
+    QVERIFY(w.loadFile(file.get()));
+    QCOMPARE(w.auraView->count(), 1);
+    QCOMPARE(w.chakraView->getLegendWidget()->count(), 1);
+    QVERIFY(
+        w.auraView->getLegendWidget()->legendModel()->item(0)->text().startsWith(QStringLiteral("After - ")));
+
+    w.actionEnergy_field->trigger();
+    QCOMPARE(w.auraView->getSelectedAuraData(), 0);
+    emit w.auraView->currentSelectionChanged(FingerType::FINGER_3L, 1);
+    QCOMPARE(w.auraDetails->fingerPanel()->getOriginalImage(), record->picture());
+    QVERIFY(!w.auraDetails->titleLabel()->text().isEmpty());
+
+    w.actionChakras->trigger();
+    emit w.chakraView->mouseOverChakra(w.chakraView, 2);
+    const QString expected = file->chakraParams(true)->smallDescription(2, w.chakraView->onlyCenters());
+    QVERIFY(!expected.isEmpty());
+    QTextEdit reference;
+    reference.setHtml(expected);
+    QCOMPARE(w.chakraDescription->toPlainText(), reference.toPlainText());
 }
 
 void TestBAWindow::pictures()

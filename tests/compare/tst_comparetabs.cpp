@@ -6,6 +6,8 @@
 #include "accountstore.h"
 #include "analysisparams.h"
 #include "appconfig.h"
+#include "auradetailswidget.h"
+#include "auraparams.h"
 #include "aurawidget.h"
 #include "carditem.h"
 #include "chakraparam.h"
@@ -14,6 +16,8 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "contentsourcemanager.h"
+#include "datafile.h"
+#include "diagramparams.h"
 #include "diagramwidget.h"
 #include "expitem.h"
 #include "fingerpanel.h"
@@ -104,8 +108,10 @@ private slots:
     void neurodynamics();
     void storedListKeepsNeurodynamicHidden();
     void neuroReportPdf();
+    void auraSectorOpensFinger_data();
     void auraSectorOpensFinger();
     void diagramAndIndexes();
+    void diagramsOfScanWithoutThem();
     void otherKindsKeepTheTabs();
     void pictures();
 
@@ -116,6 +122,8 @@ private:
     QTemporaryDir m_dir;
     QString m_full[5];
     QString m_lacking;
+    // The second varied scan without its energy field and its diagram.
+    QString m_bare;
     QString m_stress;
     int m_nextId = 700;
 };
@@ -147,6 +155,24 @@ void TestCompareTabs::initTestCase()
     QVERIFY(lacking.open(QIODevice::WriteOnly));
     QVERIFY(lacking.write(text.toUtf8()) > 0);
     lacking.close();
+    QFile second(m_full[1]);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QByteArray bare = second.readAll();
+    for (const char *section : { "efield", "diagram" }) {
+        const QByteArray open = QByteArray("<") + section + ">";
+        const QByteArray close = QByteArray("</") + section + ">";
+        QCOMPARE(bare.count(open), 1);
+        bare.replace(open, "<nothing>").replace(close, "</nothing>");
+    }
+    m_bare = m_dir.filePath(QStringLiteral("bare.kvx"));
+    QFile bareFile(m_bare);
+    QVERIFY(bareFile.open(QIODevice::WriteOnly) && bareFile.write(bare) == bare.size());
+    bareFile.close();
+    DataFile check;
+    QVERIFY(check.load(m_bare));
+    QVERIFY(!check.auraParams(false)->loaded());
+    QVERIFY(!check.diagramParams(false)->loaded());
+    QVERIFY(check.fingerParams(false)->get(FingerType::FINGER_2L));
     m_stress = scans.stressTest(QStringLiteral("Dana"), 1);
     QVERIFY(!m_stress.isEmpty());
 }
@@ -187,6 +213,31 @@ void TestCompareTabs::construction()
     QCOMPARE(group,
              QStringList({ "lifestyle", "compare", "fullscan", "chakras", "analysis", "diagrams", "diagramj",
                            "balance", "fingers", "graphs", "neurodynamic", "doshas", "enneagram" }));
+    // The pages stand in an order of their own, and each tab shows its page.
+    QStringList pages;
+    for (int i = 0; i < w.fieldPages()->count(); ++i)
+        pages.append(w.fieldPages()->widget(i)->objectName());
+    QCOMPARE(pages,
+             QStringList({ "ComparePage", "LifestylePage", "AuraPage", "ChakraPage", "EnAnalysisPage",
+                           "DiagramPage", "DiagramIPage", "BalancePage", "FingersPage", "GraphsPage",
+                           "NeurodynamicPage", "DoshasPage", "EnneagramPage" }));
+    const std::pair<const char *, const char *> tabPages[] = { { "compare", "ComparePage" },
+                                                               { "lifestyle", "LifestylePage" },
+                                                               { "fullscan", "AuraPage" },
+                                                               { "chakras", "ChakraPage" },
+                                                               { "analysis", "EnAnalysisPage" },
+                                                               { "diagrams", "DiagramPage" },
+                                                               { "diagramj", "DiagramIPage" },
+                                                               { "balance", "BalancePage" },
+                                                               { "fingers", "FingersPage" },
+                                                               { "graphs", "GraphsPage" },
+                                                               { "neurodynamic", "NeurodynamicPage" },
+                                                               { "doshas", "DoshasPage" },
+                                                               { "enneagram", "EnneagramPage" } };
+    for (const auto &entry : tabPages) {
+        w.tabAction(QString::fromLatin1(entry.first))->trigger();
+        QCOMPARE(w.fieldPages()->currentWidget()->objectName(), QString::fromLatin1(entry.second));
+    }
     QAction *fingers = w.tabAction(QStringLiteral("fingers"));
     QCOMPARE(fingers->objectName(), QStringLiteral("actionFingers"));
     QCOMPARE(fingers->text(), QStringLiteral("Fingers"));
@@ -529,17 +580,36 @@ void TestCompareTabs::neuroReportPdf()
     QCOMPARE(words.simplified(), shown.toPlainText().simplified());
 }
 
+void TestCompareTabs::auraSectorOpensFinger_data()
+{
+    QTest::addColumn<bool>("middleBare");
+    QTest::addColumn<int>("scan");
+    // The energy field's second data set is the second scan, or the third when the second scan
+    // has no energy field (and so no data set in the view).
+    QTest::newRow("every scan with a field") << false << 1;
+    QTest::newRow("middle scan without a field") << true << 2;
+}
+
 void TestCompareTabs::auraSectorOpensFinger()
 {
-    putFull(3);
+    QFETCH(bool, middleBare);
+    QFETCH(int, scan);
+    if (middleBare) {
+        for (const QString &file : { m_full[0], m_bare, m_full[2] })
+            put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, file);
+    } else {
+        putFull(3);
+    }
     CompareWindow w;
     w.resize(1200, 800);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.compare(ExperimentTypes::FULL_SCAN);
     w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    QCOMPARE(w.auraView()->count(), middleBare ? 2 : 3);
     w.tabAction(QStringLiteral("fullscan"))->trigger();
-    // The second scan is the current one of the energy field.
+    // The second row of the field's legend is the current one.
     w.auraView()->getLegendWidget()->setCurrentRow(1);
     QCOMPARE(w.auraView()->getSelectedAuraData(), 1);
     QApplication::processEvents();
@@ -562,12 +632,17 @@ void TestCompareTabs::auraSectorOpensFinger()
         }
     }
     QVERIFY2(sector >= 0, "no finger sector under the pointer");
+    const FingerParam *record = w.scans()[scan]->fingerParams(false)->get(finger);
+    QVERIFY(record);
+    // The details panel shows the sector of that scan's finger.
+    auto *details = w.findChild<AuraDetailsWidget *>();
+    QVERIFY(details);
+    QCOMPARE(details->fingerPanel()->getOriginalImage(), record->picture());
     QVERIFY(openFingerWindows().isEmpty());
     QTest::mouseClick(w.auraView(), Qt::LeftButton, Qt::NoModifier, point);
     const QList<ViewFingerWindow *> opened = openFingerWindows();
     QCOMPARE(opened.size(), 1);
     ViewFingerWindow *window = opened.first();
-    const FingerParam *record = w.scans()[1]->fingerParams(false)->get(finger);
     QVERIFY(window->isVisible());
     QCOMPARE(window->fingerPanel()->finger(), finger);
     QCOMPARE(window->fingerPanel()->getOriginalImage(), record->picture());
@@ -575,7 +650,7 @@ void TestCompareTabs::auraSectorOpensFinger()
     // The contrast palette, and the scan's name once with the finger's name once.
     QVERIFY(window->actionShowNewPalette()->isChecked());
     QCOMPARE(window->caption(),
-             w.scanLabels()[1] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
+             w.scanLabels()[scan] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
     window->grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingerwindow.png")));
 }
 
@@ -610,6 +685,39 @@ void TestCompareTabs::diagramAndIndexes()
                  ->fingerParams(false)
                  ->get(FingerType::FINGER_1L)
                  ->picture());
+}
+
+// A scan without diagrams has no data set in them: the diagrams' second data set is the third
+// scan, whose finger opens and whose energy reserve is shown.
+void TestCompareTabs::diagramsOfScanWithoutThem()
+{
+    for (const QString &file : { m_full[0], m_bare, m_full[2] })
+        put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, file);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    for (DiagramWidget *diagram : { w.areaDiagram(), w.energyDiagram() }) {
+        QCOMPARE(diagram->getLegendWidget()->count(), 2);
+        diagram->getLegendWidget()->setCurrentRow(1);
+        QCOMPARE(diagram->getSelectedDiagram(), 1);
+        emit diagram->clickOnDiagram(QStringLiteral("Liver"), 4.2, FingerType::FINGER_2L, 3);
+        const QList<ViewFingerWindow *> opened = openFingerWindows();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first()->fingerPanel()->getOriginalImage(),
+                 w.scans()[2]->fingerParams(false)->get(FingerType::FINGER_2L)->picture());
+        QCOMPARE(opened.first()->caption(),
+                 w.scanLabels()[2]
+                     + QStringLiteral("(%1 finger)").arg(FingerType::name(FingerType::FINGER_2L)));
+        closeFingerWindows();
+    }
+    w.tabAction(QStringLiteral("diagramj"))->trigger();
+    const long reserve = std::lround(w.scans()[2]->diagramParams(false)->hs());
+    QCOMPARE(w.energyReserveLabel()->isVisibleTo(&w), reserve >= 0);
+    if (reserve >= 0)
+        QCOMPARE(w.energyReserveLabel()->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
 }
 
 void TestCompareTabs::otherKindsKeepTheTabs()

@@ -10,18 +10,21 @@
 #include "appenginewidgets.h"
 #include "appfolders.h"
 #include "appsession.h"
+#include "carditem.h"
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
 #include "chakrawidget.h"
 #include "compare.h"
 #include "comparelistwindow.h"
+#include "comparewindow.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "deviceservices.h"
 #include "downloadsource.h"
 #include "energywindow.h"
 #include "experimenttempfile.h"
+#include "expitem.h"
 #include "explastwidget.h"
 #include "explistview.h"
 #include "explistwidget.h"
@@ -70,6 +73,7 @@ private slots:
     void crashCopySentAtStart();
     void logInWorkLogOutAndBack();
     void settingsChakraChoiceStays();
+    void settingsLeaveTheComparisonChakras();
 
 private:
     // Runs the settings dialog from the account menu as the user does: reads the chakra radios
@@ -457,6 +461,76 @@ void TestMainWindowSession::settingsChakraChoiceStays()
     QVERIFY(chart);
     QVERIFY(chart->onlyCenters());
     QVERIFY(!chart->simpleView());
+    m_dialogs.reset();
+}
+
+// The comparison's chakra buttons change its look for the moment only: the settings dialog shows
+// the stored choice, not theirs, and OK stores nothing of them.
+void TestMainWindowSession::settingsLeaveTheComparisonChakras()
+{
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+    AppConfig::instance()->setValue(QStringLiteral("chakrawidget/simpleview"), true);
+    QVERIFY(logIn());
+    // Both scans in the download cache and in the comparison.
+    for (qint64 id : qAsConst(m_scans)) {
+        QVERIFY(m_server.saveScanFile(id, ContentSourceManager::instance()->getExpFileName(int(id))));
+        auto card = QSharedPointer<CardItem>::create();
+        card->setId(900 + id);
+        card->setName(QStringLiteral("Erika Muster"));
+        card->setSex(1);
+        auto scan = QSharedPointer<ExpItem>::create();
+        scan->setId(int(id));
+        scan->setExptype(ExperimentTypes::FULL_SCAN);
+        scan->setDt(1700000000 + id);
+        Compare::instance()->addToCompare(card, scan);
+    }
+    Compare::instance()->setExpType(int(ExperimentTypes::FULL_SCAN));
+    QCOMPARE(Compare::instance()->model()->rowCount(), 2);
+    // The program's comparison window.
+    MainWindowPages pages = programPages();
+    MainWindowPages adapters;
+    installPageAdapters(adapters);
+    pages.comparisonWindow = adapters.comparisonWindow;
+    MainWindow window(nullptr, pages);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.findChild<ChakraWidget *>());
+
+    window.form().actionCompare->trigger();
+    auto *panel = qobject_cast<CompareListWindow *>(window.expListView()->comparePanel());
+    QVERIFY(panel);
+    emit panel->compare(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(window.currentPage(), int(MainWindowForm::ComparePage));
+    auto *comparison = window.findChild<CompareWindow *>();
+    QVERIFY(comparison);
+    comparison->waitUntilLoaded();
+    QCOMPARE(comparison->scans().size(), 2);
+    // The only chakra chart of the window is the comparison's; its look switched with its buttons.
+    ChakraWidget *chart = comparison->chakraView();
+    QCOMPARE(window.findChildren<ChakraWidget *>(), QList<ChakraWidget *>({ chart }));
+    comparison->tabAction(QStringLiteral("chakras"))->trigger();
+    QTest::mouseClick(comparison->nervousCentersButton(), Qt::LeftButton);
+    auto *colored = comparison->findChild<QToolButton *>(QStringLiteral("coloredViewButton"));
+    QVERIFY(colored);
+    QTest::mouseClick(colored, Qt::LeftButton);
+    QVERIFY(chart->onlyCenters());
+    QVERIFY(!chart->simpleView());
+    screenshot(&window, QStringLiteral("comparison-chakras"));
+
+    bool onlyCenters = true;
+    bool simpleView = false;
+    runSettings(&window, onlyCenters, simpleView);
+    QVERIFY(!onlyCenters);
+    QVERIFY(simpleView);
+    QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/onlyCenters")).toBool(), false);
+    QCOMPARE(AppConfig::instance()->value(QStringLiteral("chakrawidget/simpleview")).toBool(), true);
+    // The comparison takes the stored choice again after the dialog.
+    QVERIFY(!chart->onlyCenters());
+    QVERIFY(chart->simpleView());
+    QVERIFY(!comparison->nervousCentersButton()->isChecked());
+    Compare::instance()->clear();
     m_dialogs.reset();
 }
 
