@@ -430,6 +430,20 @@ void Scanner::drainImages()
     }
 }
 
+FingerParam *Scanner::fingerParameterRecord() const
+{
+    if (!m_shot.params)
+        return nullptr;
+    if (!m_shotRecord || m_shotRecordSource != m_shot.params) {
+        auto *record = new FingerParam(const_cast<Scanner *>(this));
+        record->load(*m_shot.params, m_shot.filtered);
+        delete m_shotRecord;
+        m_shotRecord = record;
+        m_shotRecordSource = m_shot.params;
+    }
+    return m_shotRecord;
+}
+
 void Scanner::handleImage(const Shot &shot)
 {
     m_shot = shot;

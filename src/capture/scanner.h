@@ -22,6 +22,7 @@
 #include "capturetimes.h"
 #include "experimenttypes.h"
 #include "fingercheckdata.h"
+#include "fingerparam.h"
 #include "fingertype.h"
 #include "importimagerecord.h"
 
@@ -96,6 +97,7 @@ class Scanner : public QObject
     Q_PROPERTY(QImage imageFiltered READ imageFiltered)
     Q_PROPERTY(QDateTime imageDateTime READ imageDateTime)
     Q_PROPERTY(uint imageDateTimeT READ imageDateTimeT)
+    Q_PROPERTY(FingerParam *fingerParameters READ fingerParameterRecord)
 
 public:
     enum FingerCheckState
@@ -184,6 +186,9 @@ public:
     QDateTime imageDateTime() const { return m_shot.time; }
     uint imageDateTimeT() const { return static_cast<uint>(m_shot.time.toSecsSinceEpoch()); }
     std::shared_ptr<const CalcParams> fingerParameters() const { return m_shot.params; }
+    // The same analysis as a result record (null before the first image). The controller owns it
+    // and makes a new one for the next image handled, so hold it only while handling this one.
+    FingerParam *fingerParameterRecord() const;
 
     int deviceType() const;
     bool isZf3DeviceFamily() const;
@@ -435,6 +440,9 @@ private:
     bool m_lowBattery = false;
 
     Shot m_shot;
+    // The result record of m_shot's analysis, made when first read.
+    mutable FingerParam *m_shotRecord = nullptr;
+    mutable std::shared_ptr<const CalcParams> m_shotRecordSource;
     QList<Shot> m_waitingShots;
     int m_serverCalls = 0;
     bool m_draining = false;

@@ -1,5 +1,7 @@
 #include "lineplotgeometry.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +32,25 @@ void visibleRange(int viewPositionX, int pointStep, int areaWidth, int &first, i
     }
     first = viewPositionX / pointStep;
     last = first + (areaWidth + pointStep - 1) / pointStep + 1;
+}
+
+int gridLabelDecimals(double bottom, double range, int graduation, int precision)
+{
+    if (graduation <= 0 || precision < 0 || !std::isfinite(bottom) || !std::isfinite(range) || range <= 0)
+        return precision;
+    const int most = std::max(precision, 10);
+    for (int decimals = precision; decimals < most; ++decimals) {
+        bool distinct = true;
+        QString previous = QString::number(bottom, 'f', decimals);
+        for (int j = 1; j <= graduation && distinct; ++j) {
+            const QString text = QString::number(bottom + j * range / graduation, 'f', decimals);
+            distinct = text != previous;
+            previous = text;
+        }
+        if (distinct)
+            return decimals;
+    }
+    return most;
 }
 
 int timeMarkInterval(int g, int pointStep)

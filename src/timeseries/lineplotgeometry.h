@@ -26,6 +26,11 @@ int barGroupWidth(int groupMinimum, int sets);
 // The pixel row of value v for a zero row y0 and scale (pixels per unit).
 int zeroRow(double topValue, double scale, int areaTop, int viewPositionY);
 int valueRow(int y0, double value, double scale);
+// Decimals of the value labels at bottom + j * range / graduation (j = 0 .. graduation): the
+// plot's precision, or more where the grid steps are so fine that neighbouring labels would read
+// the same number at it (a precision of 0 over a range of 1.2 would label the lines 0, 0, 0, 1, 1,
+// 1). At most 10 decimals.
+int gridLabelDecimals(double bottom, double range, int graduation, int precision);
 // Sample index under x; -1 without samples or step.
 int pointIndexFromX(int x, int viewPositionX, int areaLeft, int pointStep, int maxCount);
 // The view position held inside the graph (when both rectangles are valid) and at least 0.

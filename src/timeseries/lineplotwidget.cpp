@@ -282,6 +282,11 @@ QVector<QRect> LinePlotWidget::getCalcNumberRects() const
     return d->m_calcNumberRects;
 }
 
+QStringList LinePlotWidget::getValueLabels() const
+{
+    return d->m_valueLabels;
+}
+
 QRect LinePlotWidget::getCalcBoxRect() const
 {
     return d->m_calcBoxRect;
@@ -633,6 +638,17 @@ void LinePlotWidget::paintTo(QPainter &painter, const QRect &rect, bool dark, bo
     if (!printing && changed)
         emit visibleAreaChanged(d->m_viewPositionX, d->m_viewPositionY, d->m_graphRect.width(),
                                 d->m_drawRect.width());
+}
+
+int LinePlotWidget::valueLabelMargin(QPainter &painter) const
+{
+    return d->labelMargin(painter);
+}
+
+void LinePlotWidget::setValueLabelMarginSource(std::function<int(QPainter &)> source)
+{
+    d->m_labelMarginSource = std::move(source);
+    update();
 }
 
 void LinePlotWidget::paintEvent(QPaintEvent *event)

@@ -14,7 +14,9 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DataFile;
@@ -72,6 +74,8 @@ public:
     QVector<QRect> getCalcNumberRects() const;
     // The box of the plot's colour behind the Min/Max/Mid rows at the last paint.
     QRect getCalcBoxRect() const;
+    // The value labels the last paint drew, bottom line first.
+    QStringList getValueLabels() const;
 
     bool isBlockSelected() const;
     void setBlockBegin(int index);
@@ -137,6 +141,11 @@ public:
     QString getTitle() const;
 
     void paintTo(QPainter &painter, const QRect &rect, bool dark, bool printing);
+    // Room left of the plotting area that the value labels need when painted with this painter.
+    int valueLabelMargin(QPainter &painter) const;
+    // Plots on one time axis start their plotting areas at the same x: painting asks the source
+    // for the margin of the widest labels among them (its own when there is no source).
+    void setValueLabelMarginSource(std::function<int(QPainter &)> source);
 
     void setLegendWidget(LegendWidget *legend);
     LegendWidget *legendWidget() const { return m_legend; }

@@ -101,6 +101,20 @@ void LinePlotWidgetPrivate::valueRange(double &bottom, double &top) const
     bottom = normalizeValue(lo, false, 10);
 }
 
+int LinePlotWidgetPrivate::labelDecimals() const
+{
+    double bottom = 0, top = 0;
+    valueRange(bottom, top);
+    return gridLabelDecimals(bottom, top - bottom, m_graduation, m_precission);
+}
+
+int LinePlotWidgetPrivate::labelMargin(QPainter &painter) const
+{
+    const QFontMetrics fm(setupFont(painter, m_fontSize), painter.device());
+    const int w0 = fm.horizontalAdvance(QLatin1Char('0'));
+    return w0 / 4 + w0 / 2 + fm.horizontalAdvance(QString::number(99999.0, 'f', labelDecimals()));
+}
+
 const LineDataSet *LinePlotWidgetPrivate::selectedOrLast() const
 {
     if (m_selectedPlotData >= 0 && m_selectedPlotData < m_dataSets.size())
@@ -181,11 +195,14 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
     f.u = unit(f.w0);
     f.g = 11 * fm.horizontalAdvance(QStringLiteral("00:00:00")) / 10;
     m_pointStep = m_scaleX * f.u;
-    f.area = plotArea(drawRect, f.w0, f.a, fm.horizontalAdvance(QString::number(99999.0, 'f', m_precission)));
-    m_drawRect = f.area;
-
     valueRange(f.bottom, f.top);
     f.range = f.top - f.bottom;
+    f.labelDecimals = labelDecimals();
+    f.area
+        = plotArea(drawRect, f.w0, f.a, fm.horizontalAdvance(QString::number(99999.0, 'f', f.labelDecimals)));
+    if (m_labelMarginSource)
+        f.area.setLeft(std::max(f.area.left(), drawRect.left() + m_labelMarginSource(painter)));
+    m_drawRect = f.area;
 
     if (!printing)
         setViewPosition(m_viewPositionX, m_viewPositionY, true);
@@ -213,6 +230,7 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
         : QRect(unitPos.x(), unitPos.y() - f.a, fm.horizontalAdvance(m_yAxisLabel), f.a);
     m_yAxisLabelRect = f.unitRect;
     m_labelRects.clear();
+    m_valueLabels.clear();
     m_calcCaptionRects.clear();
     m_calcNumberRects.clear();
     m_calcBoxRect = QRect();
@@ -253,7 +271,9 @@ void LinePlotWidgetPrivate::drawGrid(QPainter &painter, const Frame &f) const
         if (allLabels || j == 0 || j == m_graduation) {
             // Right to left a negative value keeps its minus in front. The label ends by the axis
             // measured as drawn, directional marks included: some fonts give them a width.
-            const QString text = DirectionIsolates::ltr(QString::number(v, 'f', m_precission));
+            const QString number = QString::number(v, 'f', f.labelDecimals);
+            m_valueLabels.append(number);
+            const QString text = DirectionIsolates::ltr(number);
             painter.setPen(f.textPen);
             painter.drawText(QPoint(f.area.left() - f.w0 / 2 - fm.horizontalAdvance(text), y + f.a / 2),
                              text);

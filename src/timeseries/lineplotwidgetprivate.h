@@ -10,7 +10,10 @@
 #include <QPen>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class QPainter;
 
@@ -34,6 +37,11 @@ public:
     bool dataRange(double &lo, double &hi) const;
     // Bottom and top of the value axis as painting uses them.
     void valueRange(double &bottom, double &top) const;
+    // Decimals of the value labels: the precision, or more where neighbouring grid lines would
+    // otherwise read the same number.
+    int labelDecimals() const;
+    // Room left of the plotting area for the value labels when painted with this painter.
+    int labelMargin(QPainter &painter) const;
     bool isBlockSelected() const { return m_blockBegin != -1 && m_blockEnd != -1; }
     const LineDataSet *selectedOrLast() const;
     // Holds the position inside the graph of the last paint; true when it changed.
@@ -70,6 +78,8 @@ public:
     // labels drawn by the last paint.
     QRect m_yAxisLabelRect;
     mutable QVector<QRect> m_labelRects;
+    // The value labels drawn by the last paint, bottom line first (without directional marks).
+    mutable QStringList m_valueLabels;
     // Where the last paint put the Min/Max/Mid captions (with their ":") and their numbers, row by row.
     mutable QVector<QRect> m_calcCaptionRects;
     mutable QVector<QRect> m_calcNumberRects;
@@ -80,6 +90,9 @@ public:
     int m_blockEnd = -1;
     // Width of a bar group at the last paint (bars mode).
     int m_groupWidth = 0;
+    // Plots stacked on one time axis share the widest label margin, so their plotting areas start
+    // at the same x; unset, the plot takes its own.
+    std::function<int(QPainter &)> m_labelMarginSource;
 
     // The graph width the current data will have at the next paint, from the last paint's steps.
     void extendGraph();
@@ -97,6 +110,7 @@ private:
         double top = 0;
         double range = 0;
         double scale = 0;
+        int labelDecimals = 0;
         int y0 = 0;
         QPen gridPen;
         QPen textPen;

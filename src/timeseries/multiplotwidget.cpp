@@ -54,6 +54,7 @@ void MultiPlotWidget::createPlot(const QString &title, const QString &unit, cons
     connect(plot, &LinePlotWidget::visibleAreaChanged, this, &MultiPlotWidget::onPlotVisibleAreaChanged);
     connect(plot, &LinePlotWidget::selectionChanged, this, &MultiPlotWidget::onPlotBlockSelectionChanged);
     connect(plot, &LinePlotWidget::rightClicked, this, &MultiPlotWidget::onRightClicked);
+    plot->setValueLabelMarginSource([this](QPainter &painter) { return sharedLabelMargin(painter); });
     m_boxLayout->addWidget(plot);
 
     auto *action = new QAction(title, this);
@@ -601,6 +602,26 @@ void MultiPlotWidget::paintTo(QPainter &painter, QRect rect, bool dark, bool pri
         info.plot->paintTo(painter, QRect(rect.left(), rect.top() + k * h, rect.width(), h), dark, printing);
         ++k;
     }
+}
+
+int MultiPlotWidget::sharedLabelMargin(QPainter &painter)
+{
+    int margin = 0;
+    for (const PlotInfo &info : qAsConst(m_plots)) {
+        if (info.action->isChecked())
+            margin = std::max(margin, info.plot->valueLabelMargin(painter));
+    }
+    // On screen each plot paints on its own: when one plot's labels widen or narrow the margin,
+    // the others are painted again with it.
+    const QPaintDevice *device = painter.device();
+    if (device && device->devType() == QInternal::Widget && margin != m_screenLabelMargin) {
+        m_screenLabelMargin = margin;
+        for (const PlotInfo &info : qAsConst(m_plots)) {
+            if (info.plot != device)
+                info.plot->update();
+        }
+    }
+    return margin;
 }
 
 QPixmap MultiPlotWidget::getAsPicture(bool withComments)

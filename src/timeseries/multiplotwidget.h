@@ -124,8 +124,12 @@ private:
     const QVector<LinePlotValue> *areaSeries();
     const QVector<LinePlotValue> *intensitySeries();
     static QVariant entropyStart(int index, const QVariant &previous = QVariant());
+    // The widest value-label margin of the shown plots, which every plot of the stack paints with.
+    int sharedLabelMargin(QPainter &painter);
 
     QVector<PlotInfo> m_plots;
     QVBoxLayout *m_boxLayout;
     QMenu *m_selectPlotsMenu;
+    // The shared margin the plots last painted with on screen.
+    int m_screenLabelMargin = -1;
 };

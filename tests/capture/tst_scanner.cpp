@@ -32,6 +32,7 @@ private slots:
     void answerWithoutEllipseKeepsTheAnalysedOne_data();
     void answerWithoutEllipseKeepsTheAnalysedOne();
     void seriesImageDuringSlowUploadKeepsItsPanel();
+    void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
     void energyWaitAfterAFinger();
@@ -311,6 +312,7 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     bool nested = false;
     QList<int> indexes;
     bool samePictures = true;
+    bool sameRecords = true;
     connect(&s, &Scanner::startUploadFinger, this, [&]() { nested = nested || inFlight++ > 0; });
     connect(&s, &Scanner::endUploadFinger, this, [&]() { --inFlight; });
     connect(&s, &Scanner::imageReceived, this, [&](int index) {
@@ -319,6 +321,11 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
         samePictures = samePictures
             && s.imageFiltered().convertToFormat(QImage::Format_Grayscale8)
                 == s.fingerImage(index).convertToFormat(QImage::Format_Grayscale8);
+        // So must its analysis, read through the property as well.
+        const auto *record = s.property("fingerParameters").value<FingerParam *>();
+        sameRecords = sameRecords && record && s.fingerParameters()
+            && record->area() == s.fingerParameters()->Area
+            && record->midIntensity() == s.fingerParameters()->MidIntensity;
     });
     QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
     QSignalSpy images(m_rig.device.get(), &DeviceController::imageReady);
@@ -327,10 +334,44 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     QCOMPARE(images.count(), 4);
     QCOMPARE(indexes, QList<int>({ 1, 2, 3, 4 }));
     QVERIFY(samePictures);
+    QVERIFY(sameRecords);
     QVERIFY(!nested); // no upload started inside another
     // The images differ from each other, so the check above compares something.
     QVERIFY(s.fingerImage(1) != s.fingerImage(4));
     QVERIFY(s.canAnalyze());
+}
+
+void TestScanner::fingerParametersProperty()
+{
+    Scanner &s = *m_scanner;
+    const QMetaObject *meta = s.metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty("fingerParameters"));
+    QVERIFY(property.isValid());
+    QCOMPARE(property.typeName(), "FingerParam*");
+    QVERIFY(property.isReadable());
+    QVERIFY(!property.isWritable());
+    QVERIFY(!property.hasNotifySignal());
+    QVERIFY(!s.property("fingerParameters").value<FingerParam *>());
+
+    s.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(CaptureRig::capture(s));
+    const std::shared_ptr<const CalcParams> first = s.fingerParameters();
+    QVERIFY(first);
+    auto *record = s.property("fingerParameters").value<FingerParam *>();
+    QVERIFY(record);
+    QCOMPARE(record->area(), first->Area);
+    QCOMPARE(record->midIntensity(), first->MidIntensity);
+    QCOMPARE(record->ellipse()->cx(), first->CX);
+    // Read again for the same image: the same record.
+    QCOMPARE(s.property("fingerParameters").value<FingerParam *>(), record);
+
+    QVERIFY(CaptureRig::capture(s));
+    const std::shared_ptr<const CalcParams> second = s.fingerParameters();
+    QVERIFY(second && second != first);
+    record = s.property("fingerParameters").value<FingerParam *>();
+    QVERIFY(record);
+    QCOMPARE(record->area(), second->Area);
+    QCOMPARE(record->midIntensity(), second->MidIntensity);
 }
 
 void TestScanner::offlineFullScanSavedAndUploadedLater()

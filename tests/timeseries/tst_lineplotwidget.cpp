@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 // The line plot: geometry left by painting, the picture's fixed pixels, selection, panning, wheel
 // and value-axis clicks with real mouse events, labels, legend, settings and the series text.
 class TestLinePlotWidget : public QObject
@@ -35,6 +37,8 @@ private slots:
     void circlesFromScaleEight();
     void backgroundAndGrid();
     void noGraduation();
+    void valueLabelsTellLinesApart_data();
+    void valueLabelsTellLinesApart();
     void onlyVisibleSamplesAreDrawn();
     void rightButtonSelects();
     void rightClickOnEmptyPlotAndBarsMode();
@@ -331,6 +335,65 @@ void TestLinePlotWidget::noGraduation()
         for (int x = 0; x < area.left() - 2; ++x)
             labelPixels += QColor(grid.pixel(x, y)) != ProgramColors::POffWhite;
     QVERIFY(labelPixels > 0);
+}
+
+void TestLinePlotWidget::valueLabelsTellLinesApart_data()
+{
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<int>("precission");
+    QTest::addColumn<int>("decimals");
+    // Five grid lines, as the environment page sets them up.
+    QTest::newRow("0 .. 1.2, precision 0") << 0.0 << 1.2 << 0 << 1;
+    QTest::newRow("0 .. 0.004, precision 0") << 0.0 << 0.004 << 0 << 4;
+    QTest::newRow("0 .. 1000, precision 0") << 0.0 << 1000.0 << 0 << 0;
+    QTest::newRow("-0.5 .. 0.5, precision 0") << -0.5 << 0.5 << 0 << 1;
+    QTest::newRow("50 .. 51, precision 0") << 50.0 << 51.0 << 0 << 1;
+    QTest::newRow("0 .. 100, precision 2") << 0.0 << 100.0 << 2 << 2;
+    QTest::newRow("0 .. 0.05, precision 2") << 0.0 << 0.05 << 2 << 2;
+    QTest::newRow("0 .. 0.01, precision 2") << 0.0 << 0.01 << 2 << 3;
+}
+
+void TestLinePlotWidget::valueLabelsTellLinesApart()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(int, precission);
+    QFETCH(int, decimals);
+    const int graduation = 5;
+    const int shown = LinePlotGeometry::gridLabelDecimals(bottom, top - bottom, graduation, precission);
+    QCOMPARE(shown, decimals);
+    QString previous;
+    for (int j = 0; j <= graduation; ++j) {
+        const double v = bottom + j * (top - bottom) / graduation;
+        const QString text = QString::number(v, 'f', shown);
+        QVERIFY2(text != previous, qPrintable(QStringLiteral("line %1 repeats %2").arg(j).arg(text)));
+        // The label reads its line's value to the decimals it shows.
+        QVERIFY2(std::fabs(text.toDouble() - v) <= 0.5 * std::pow(10.0, -shown) * (1 + 1e-9),
+                 qPrintable(QStringLiteral("line %1 at %2 labelled %3").arg(j).arg(v).arg(text)));
+        previous = text;
+    }
+
+    // The widget draws them so and leaves room for them beside the value axis.
+    LinePlotWidget plot;
+    plot.resize(400, 300);
+    plot.setShowHighlightTime(false);
+    plot.setPrecission(precission);
+    plot.setGraduation(graduation);
+    plot.setYMinMax(bottom, top);
+    plot.setAutoScale(false);
+    const QImage image = paint(plot);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS", m_home.path());
+    image.save(QDir(shots).filePath(QStringLiteral("valuelabels-%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(plot.getDrawRect(), expectedArea(plot.contentsRect(), plot.getFontSize(), decimals));
+    // Every grid line is labelled, each differently from its neighbour; the precision the user set
+    // stays as it was.
+    const QStringList labels = plot.getValueLabels();
+    QCOMPARE(labels.size(), graduation + 1);
+    for (int j = 1; j < labels.size(); ++j)
+        QVERIFY2(labels[j] != labels[j - 1], qPrintable(labels.join(QStringLiteral(", "))));
+    QCOMPARE(labels.constFirst(), QString::number(bottom, 'f', decimals));
+    QCOMPARE(plot.getPrecission(), precission);
 }
 
 void TestLinePlotWidget::onlyVisibleSamplesAreDrawn()
@@ -678,9 +741,16 @@ void TestLinePlotWidget::calcBoxCoversTheGrid()
     image.save(QDir(shots).filePath(QStringLiteral("calcbox-%1-%2.png").arg(dark).arg(label.size())));
     QCOMPARE(plot.getCalcBoxRect(), box);
     for (const QRect &row : plot.getCalcCaptionRects() + plot.getCalcNumberRects())
-        QVERIFY2(box.contains(row), qPrintable(QStringLiteral("row (%1, %2, %3, %4) outside the box (%5, %6, %7, %8)")
-                                                   .arg(row.left()).arg(row.top()).arg(row.width()).arg(row.height())
-                                                   .arg(box.left()).arg(box.top()).arg(box.width()).arg(box.height())));
+        QVERIFY2(box.contains(row),
+                 qPrintable(QStringLiteral("row (%1, %2, %3, %4) outside the box (%5, %6, %7, %8)")
+                                .arg(row.left())
+                                .arg(row.top())
+                                .arg(row.width())
+                                .arg(row.height())
+                                .arg(box.left())
+                                .arg(box.top())
+                                .arg(box.width())
+                                .arg(box.height())));
     // The top grid line runs along the plotting area's top, through the box: inside the box only
     // the texts are drawn, so its edges keep the background.
     for (int y = box.top(); y <= box.bottom(); ++y) {

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 #include "datafile.h"
 #include "datatable.h"
+#include "drawingutils.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
 #include "multiplotwidget.h"
@@ -39,6 +40,7 @@ private slots:
     void visibilityFallback();
     void settings();
     void painting();
+    void plotsShareOneTimeAxis();
 
 private:
     static void feed(MultiPlotWidget &stack, int count, int firstTime = 1600000000);
@@ -497,6 +499,130 @@ void TestMultiPlotWidget::painting()
     QDir().mkpath(folder);
     stack.saveAsPicture(folder + "/multiplot.png", false);
     QVERIFY(QFile::exists(folder + "/multiplot.png"));
+}
+
+// Room left of a plotting area for value labels of these decimals, as the DejaVu font measures it.
+static int labelMarginFor(int fontSize, int decimals)
+{
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&probe);
+    painter.setFont(QApplication::font());
+    const QFontMetrics fm(setupFont(painter, fontSize), &probe);
+    const int w0 = fm.horizontalAdvance(QLatin1Char('0'));
+    return w0 / 4 + w0 / 2 + fm.horizontalAdvance(QString::number(99999.0, 'f', decimals));
+}
+
+static QString joined(const QVector<int> &values)
+{
+    QStringList texts;
+    for (int v : values)
+        texts << QString::number(v);
+    return texts.join(QStringLiteral(", "));
+}
+
+// Lefts of the plotting areas of the shown plots as last painted.
+static QVector<int> shownAreaLefts(const MultiPlotWidget &stack)
+{
+    QVector<int> lefts;
+    for (int i = 0; i < stack.plotCount(); ++i) {
+        if (stack.plotInfo(i).action->isChecked())
+            lefts.append(stack.plotInfo(i).plot->getDrawRect().left());
+    }
+    return lefts;
+}
+
+void TestMultiPlotWidget::plotsShareOneTimeAxis()
+{
+    // As the environment page sets its stack up: no decimals, five grid intervals.
+    MultiPlotWidget stack;
+    stack.resize(700, 900);
+    stack.setPrecission(0);
+    stack.setGraduation(5);
+    stack.addNewPlotData(QStringLiteral("rec"));
+    feed(stack, 200);
+    LinePlotWidget *area = stack.plotInfo(0).plot;
+    LinePlotWidget *intensity = stack.plotInfo(1).plot;
+    intensity->setYMinMax(0, 1.2);
+    intensity->setAutoScale(false);
+    for (int i = 2; i < stack.plotCount(); ++i)
+        stack.setVisiblePlot(i, false, true);
+
+    QImage image(700, 600, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        stack.paintTo(painter, image.rect(), false, false);
+    }
+    const QString folder = qEnvironmentVariable("LUMETRA_BINARY_DIR", QDir::tempPath()) + "/plotpictures";
+    QDir().mkpath(folder);
+    image.save(folder + "/sharedmargin.png");
+
+    // The intensity reads 0 .. 1.2 with one decimal, the area whole numbers.
+    QCOMPARE(intensity->getValueLabels(), QStringList({ "0.0", "0.2", "0.5", "0.7", "1.0", "1.2" }));
+    const QStringList areaLabels = area->getValueLabels();
+    QCOMPARE(areaLabels.size(), 6);
+    for (int j = 0; j < areaLabels.size(); ++j) {
+        QVERIFY2(!areaLabels[j].contains(QLatin1Char('.')), qPrintable(areaLabels.join(", ")));
+        if (j > 0)
+            QVERIFY(areaLabels[j] != areaLabels[j - 1]);
+    }
+    // Both plotting areas start where the wider labels need: one time axis down the stack.
+    const int wide = labelMarginFor(area->getFontSize(), 1);
+    const int narrow = labelMarginFor(area->getFontSize(), 0);
+    QVERIFY(wide > narrow);
+    QCOMPARE(intensity->getDrawRect().left(), wide);
+    QCOMPARE(area->getDrawRect().left(), wide);
+    QCOMPARE(area->getDrawRect().width(), intensity->getDrawRect().width());
+    // The area's own labels need less: alone it starts further left.
+    LinePlotWidget alone;
+    alone.resize(700, 300);
+    alone.assign(area);
+    QImage single(alone.size(), QImage::Format_ARGB32);
+    single.fill(Qt::white);
+    {
+        QPainter painter(&single);
+        painter.setFont(QApplication::font());
+        alone.paintTo(painter, alone.contentsRect(), false, false);
+    }
+    QCOMPARE(alone.getDrawRect().left(), narrow);
+
+    // On screen each plot paints on its own, yet all start at the same x; switching the
+    // intensity off in the plot menu gives the others the margin they need without it.
+    // Measured on a picture of the screen's resolution, as the plots measure when they paint.
+    auto widestOfShown = [&stack] {
+        QImage probe(1, 1, QImage::Format_ARGB32);
+        probe.setDotsPerMeterX(qRound(stack.logicalDpiX() / 0.0254));
+        probe.setDotsPerMeterY(qRound(stack.logicalDpiY() / 0.0254));
+        QPainter painter(&probe);
+        painter.setFont(QApplication::font());
+        int margin = 0;
+        for (int i = 0; i < stack.plotCount(); ++i) {
+            if (stack.plotInfo(i).action->isChecked())
+                margin = std::max(margin, stack.plotInfo(i).plot->valueLabelMargin(painter));
+        }
+        return margin;
+    };
+    const int withAll = widestOfShown();
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    QTRY_VERIFY2(shownAreaLefts(stack) == QVector<int>(2, withAll),
+                 qPrintable(QStringLiteral("%1 against %2").arg(joined(shownAreaLefts(stack))).arg(withAll)));
+    stack.getSelectPlotsMenu()->actions().at(1)->trigger();
+    QVERIFY(!intensity->isVisible());
+    const int without = widestOfShown();
+    QVERIFY(without < withAll);
+    QTRY_VERIFY2(shownAreaLefts(stack) == QVector<int>(1, without),
+                 qPrintable(QStringLiteral("%1 against %2").arg(joined(shownAreaLefts(stack))).arg(without)));
+    stack.grab().save(folder + "/sharedmargin-screen.png");
+    // Shown again, the intensity widens the area plot's margin with its own.
+    stack.getSelectPlotsMenu()->actions().at(1)->trigger();
+    QTRY_VERIFY2(shownAreaLefts(stack) == QVector<int>(2, withAll),
+                 qPrintable(QStringLiteral("%1 against %2").arg(joined(shownAreaLefts(stack))).arg(withAll)));
+    // A range of whole numbers on the intensity narrows both, though only the intensity changed.
+    intensity->setYMinMax(0, 1000);
+    QTRY_VERIFY2(shownAreaLefts(stack) == QVector<int>(2, without),
+                 qPrintable(QStringLiteral("%1 against %2").arg(joined(shownAreaLefts(stack))).arg(without)));
 }
 
 QTEST_MAIN(TestMultiPlotWidget)
