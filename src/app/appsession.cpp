@@ -13,6 +13,11 @@
 
 #include <memory>
 
+namespace {
+// The scan files handed over to an earlier start that ended before anyone logged in.
+const QString kHandedOverKey = QStringLiteral("start/handedover");
+} // namespace
+
 AppSession::AppSession(SingleInstance *single, QObject *parent)
     : QObject(parent)
     , m_single(single)
@@ -76,8 +81,10 @@ int AppSession::run(const QString &ownArguments)
     if (m_single)
         m_single->holdMessages();
     AppEngineWidgets::instance();
+    m_earlierHandOvers = AppConfig::instance()->listValue<QString>(kHandedOverKey);
     if (!confirmLowDiskSpace()) {
         // The engine exists already: shut it down properly so the log and settings are complete.
+        keepHandOversForNextStart();
         AppEngineWidgets::free();
         return -1;
     }
@@ -99,8 +106,28 @@ int AppSession::run(const QString &ownArguments)
         AppConfig::instance()->setValue(QStringLiteral("defl/rm"), false);
     }
 
+    keepHandOversForNextStart();
     AppEngineWidgets::free();
     return result;
+}
+
+void AppSession::keepHandOversForNextStart()
+{
+    // The second start told its user that the file opens once they have logged in: a login
+    // cancelled in between must not lose it. Only messages that open a file are worth keeping.
+    QStringList pending = m_earlierHandOvers;
+    if (m_single) {
+        const QStringList kept = m_single->takeKeptMessages();
+        for (const QString &message : kept) {
+            if (!MainWindowBase::fileToOpen(message).isEmpty())
+                pending.append(message);
+        }
+    }
+    AppConfig *config = AppConfig::instance();
+    if (!pending.isEmpty())
+        config->setListValue<QString>(kHandedOverKey, pending);
+    else if (config->contains(kHandedOverKey))
+        config->remove(kHandedOverKey);
 }
 
 int AppSession::runMainWindow(const QString &ownArguments)
@@ -110,6 +137,14 @@ int AppSession::runMainWindow(const QString &ownArguments)
     if (!window)
         return NoMainWindowResult;
     window->handleMessage(ownArguments);
+    // What was handed to an earlier start that ended before the login, in the order it came.
+    if (!m_earlierHandOvers.isEmpty()) {
+        const QStringList earlier = m_earlierHandOvers;
+        m_earlierHandOvers.clear();
+        AppConfig::instance()->remove(kHandedOverKey);
+        for (const QString &message : earlier)
+            window->handleMessage(message);
+    }
     window->show();
     if (m_single) {
         connect(m_single, &SingleInstance::messageReceived, window.get(), &MainWindowBase::handleMessage);

@@ -4,7 +4,10 @@
 // low-disk-space question, then login dialog -> main window -> event loop, round again on
 // log-out (event-loop result 1000), and the shutdown. The dialogs are made by factories so that
 // main() supplies the real ones and tests supply their own; the disk-space question goes
-// through a function object for the same reason. GUI thread only.
+// through a function object for the same reason. A scan file handed over while nobody is logged
+// in waits for the next main window; when the program ends before one came (the login was
+// cancelled), it is kept in the settings ("start/handedover") and opens after the next start's
+// login. GUI thread only.
 
 #include "singleinstance.h"
 
@@ -56,10 +59,14 @@ signals:
 private:
     bool confirmLowDiskSpace();
     int runMainWindow(const QString &ownArguments);
+    // Keeps the hand-overs no main window took for the next start's login.
+    void keepHandOversForNextStart();
 
     SingleInstance *m_single = nullptr;
     LoginDialogFactory m_makeLogin;
     MainWindowFactory m_makeMainWindow;
     Question m_askDiskSpace;
     std::vector<std::function<void()>> m_logoutHooks;
+    // Hand-overs an earlier start kept, until a main window has taken them.
+    QStringList m_earlierHandOvers;
 };

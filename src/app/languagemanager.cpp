@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -63,6 +64,43 @@ QLocale LanguageManager::chosenLocale()
     return code.isEmpty() ? QLocale() : QLocale(isoLocaleName(code));
 }
 
+QString LanguageManager::startLanguageCode(const QString &stored, const QString &systemLocale)
+{
+    if (!stored.isEmpty())
+        return stored;
+    QString wanted = (systemLocale.isEmpty() ? QLocale::system().name() : systemLocale).toLower();
+    const int underscore = wanted.indexOf(QLatin1Char('_'));
+    if (underscore >= 0)
+        wanted.truncate(underscore);
+    return wanted;
+}
+
+QTranslator *LanguageManager::installStartTranslation(const QString &settingsFile, QObject *parent,
+                                                      const QString &folder)
+{
+    QString stored;
+    if (QFileInfo::exists(settingsFile)) {
+        // Only read: the running program owns the file.
+        const QSettings settings(settingsFile, QSettings::IniFormat);
+        stored = settings.value(languageKey).toString();
+    }
+    const QString code = startLanguageCode(stored);
+    // Only one of the offered files, as the program itself chooses: the stored text names no path.
+    const QStringList files
+        = QDir(folder).entryList(QStringList(QStringLiteral("lumetra_*.qm")), QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (codeFromFileName(file) != code)
+            continue;
+        auto *translator = new QTranslator(parent);
+        if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
+            delete translator;
+            return nullptr;
+        }
+        return translator;
+    }
+    return nullptr;
+}
+
 void LanguageManager::installQtTranslation(const QString &code)
 {
     if (m_qtTranslator) {
@@ -99,13 +137,8 @@ void LanguageManager::initTranslations(const QString &folder, const QString &sys
     clear();
 
     const bool haveConfig = AppConfig::exists() && AppConfig::instance()->isLoaded();
-    QString wanted = haveConfig ? AppConfig::instance()->stringValue(languageKey) : QString();
-    if (wanted.isEmpty()) {
-        wanted = (systemLocale.isEmpty() ? QLocale::system().name() : systemLocale).toLower();
-        const int underscore = wanted.indexOf(QLatin1Char('_'));
-        if (underscore >= 0)
-            wanted.truncate(underscore);
-    }
+    const QString wanted = startLanguageCode(
+        haveConfig ? AppConfig::instance()->stringValue(languageKey) : QString(), systemLocale);
 
     m_currentIndex = -1;
     m_items.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));

@@ -50,6 +50,14 @@ public:
     // The locale of the language the program shows (the code stored in "lang/sellang"; the
     // default locale while none is stored): the order of a date where no format is fixed.
     static QLocale chosenLocale();
+    // The code of the language the program starts in: the stored code, or, when none is stored,
+    // the language of systemLocale (empty: the system's), as "de" for "de_AT".
+    static QString startLanguageCode(const QString &stored, const QString &systemLocale = QString());
+    // For a process that shows no window (a second start telling its user where a file went):
+    // installs the translation the program starts in, read from the settings file without writing
+    // it. Null for English or when there is no such translation.
+    static QTranslator *installStartTranslation(const QString &settingsFile, QObject *parent,
+                                                const QString &folder = QStringLiteral(":/lang"));
 
     // Where Qt's own translations are read (Qt's translations folder unless set; empty: none).
     // Takes effect at the next switch.

@@ -315,6 +315,13 @@ void SingleInstance::releaseMessages()
         emit messageReceived(m_kept.takeFirst());
 }
 
+QStringList SingleInstance::takeKeptMessages()
+{
+    QStringList kept;
+    kept.swap(m_kept);
+    return kept;
+}
+
 void SingleInstance::setActivationWindow(QWidget *window, bool activateOnMessage)
 {
     m_window = window;

@@ -56,6 +56,8 @@ public:
     void holdMessages();
     void releaseMessages();
     bool messagesHeld() const { return m_hold; }
+    // The kept messages, in the order they came, handed to the caller (no longer kept here).
+    QStringList takeKeptMessages();
 
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }

@@ -227,12 +227,23 @@ void ExperimentTempFile::upload(const QString &login)
             QFile::remove(path);
             continue;
         }
-        // A copy waits for the account that made it, unless every copy is asked for.
-        if (!login.trimmed().isEmpty() && storedLogin.trimmed() != login.trimmed())
+        // A recording made offline belongs to no account and names no card: like an offline
+        // scan it goes with the next login, and the server files it under that account's card
+        // of the person. A copy of an account waits for that account, unless every copy is asked
+        // for.
+        const bool offline = isOfflineCopy(storedLogin, cardId);
+        if (!offline && !login.trimmed().isEmpty() && storedLogin.trimmed() != login.trimmed())
             continue;
-        if (RPCWorker::syncUpload(&file, cardId) == 0)
+        if (RPCWorker::syncUpload(&file, offline ? OfflineCardId : cardId) == 0)
             QFile::remove(path);
     }
+}
+
+bool ExperimentTempFile::isOfflineCopy(const QString &storedLogin, int cardId)
+{
+    // A recording of an account is always of one of its cards; the offline window has none (an
+    // earlier version wrote the login of the last account there, with card 0).
+    return storedLogin.trimmed().isEmpty() || cardId <= 0;
 }
 
 int ExperimentTempFile::dataLength(const QString &data)

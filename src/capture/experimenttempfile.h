@@ -8,9 +8,11 @@
 //
 // A running recording has one copy. An earlier copy that still holds records (its upload has not
 // happened yet) is never thrown away by a new recording: create() sets it aside as a kept copy
-// ("tmpdata_N.tmp", the same format) that waits for its own account's next login. Kept copies are
-// no offline scans: no other account is offered them. The files hold personal data and are
-// readable by their owner only. GUI thread only; all operations are static.
+// ("tmpdata_N.tmp", the same format) that waits for its own account's next login: no other
+// account is offered it. A recording made offline (before any login) has no account and no card
+// (an empty login, card OfflineCardId): like an offline scan it goes with the next login, to that
+// account's card of the person. The files hold personal data and are readable by their owner
+// only. GUI thread only; all operations are static.
 
 #include "experimenttypes.h"
 
@@ -25,6 +27,9 @@ class ExperimentTempFile
 {
 public:
     static constexpr int StreamVersion = 15; // QDataStream::Qt_5_2
+    // The card of an offline recording: none, the server chooses it by the person, as for an
+    // offline scan.
+    static constexpr int OfflineCardId = -1;
 
     static QString fileName();
     static bool exists();
@@ -50,10 +55,13 @@ public:
     // The copies set aside by later recordings, oldest first.
     static QStringList keptCopies();
 
-    // Sends the interrupted recordings of this login (the copy and the kept copies) and deletes
-    // each one the server took; an empty login sends every copy, whoever made it. A copy of
-    // another login is left for its owner; a copy without records is deleted without a request.
+    // Sends the interrupted recordings of this login and those made offline (the copy and the
+    // kept copies) and deletes each one the server took; one it refused or could not take stays
+    // for the next login. An empty login sends every copy, whoever made it. A copy of another
+    // login is left for its owner; a copy without records is deleted without a request.
     static void upload(const QString &login);
+    // Whether a copy with this stored login and card was recorded offline.
+    static bool isOfflineCopy(const QString &storedLogin, int cardId);
 
     // Seconds from the first to the last sample of an environment data text (labels skipped);
     // 0 with fewer than two records.

@@ -119,9 +119,12 @@ bool Scanner::prepareToStartSerie()
         m_receivedImages = 0;
         setOnPreview(true);
         m_tempFileWriteFailed = false;
-        m_tempFileActive
-            = ExperimentTempFile::create(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
-                                         m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
+        // Offline, nobody is logged in (the account of an earlier session is still named): the
+        // copy names no account and no card, so it goes with the next login.
+        m_tempFileActive = ExperimentTempFile::create(
+            m_offline ? QString() : UserData::instance()->login(),
+            m_offline ? ExperimentTempFile::OfflineCardId : m_cardId, m_userName, m_userSex, m_userBirthday,
+            m_device->chipId(), m_startTime, m_currentMode);
         if (m_recordVideo)
             startVideo();
     }

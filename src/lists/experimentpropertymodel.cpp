@@ -231,8 +231,6 @@ qint64 ExperimentPropertyModel::typeFilter(const QVector<int> &kinds)
 
 void ExperimentPropertyModel::sync()
 {
-    if (m_cardId == -1)
-        return;
     if (m_loading) {
         m_syncAgain = true;
         return;
@@ -240,6 +238,16 @@ void ExperimentPropertyModel::sync()
     m_syncAgain = false;
     setIsError(false);
     setErrorString(QString());
+    // No card (none chosen yet, or a scan opened from disk, whose card is 0): nothing to ask the
+    // server for, and nothing of an earlier card stays shown.
+    if (m_cardId <= 0) {
+        if (!m_rows.isEmpty()) {
+            beginResetModel();
+            m_rows.clear();
+            endResetModel();
+        }
+        return;
+    }
     if (m_properties.isEmpty()) {
         beginResetModel();
         m_rows.clear();

@@ -124,10 +124,13 @@ int main(int argc, char *argv[])
     SingleInstance single(QStringLiteral("Lumetra"));
     SingleInstance::Delivery delivery = SingleInstance::Delivery::Delivered;
     if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout, &delivery)) {
-        // The user who started this one learns where the file went (a terminal, a launcher's log).
+        // The user who started this one learns where the file went (a terminal, a launcher's log),
+        // in the language the program shows, as UTF-8 whatever the locale's codec (a C locale
+        // would turn every letter beyond ASCII into a question mark).
+        LanguageManager::installStartTranslation(getSettingsFileName(), &app);
         const QString report = AppSession::handOverReport(arguments, delivery);
         if (!report.isEmpty())
-            std::printf("%s\n", report.toLocal8Bit().constData());
+            std::printf("%s\n", report.toUtf8().constData());
         return 0;
     }
     single.listen();

@@ -73,6 +73,8 @@ private slots:
     void dateHelpersOnTheEngine();
     void secondInstanceMessagesReachTheMainWindow();
     void fileHandedOverBeforeLoginOpensAfterIt();
+    void handOverOutlivesACancelledLogin_data();
+    void handOverOutlivesACancelledLogin();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -505,6 +507,82 @@ void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
     QVERIFY(offlineInFront);
     QVERIFY(loginStaysBehind);
     QCOMPARE(opened, QStringList { file });
+}
+
+void TestAppSession::handOverOutlivesACancelledLogin_data()
+{
+    QTest::addColumn<bool>("logOutFirst");
+    QTest::newRow("login after a log-out") << true;
+    QTest::newRow("first login") << false;
+}
+
+// A scan file handed over while the login dialog is up, and then the user closes the dialog: the
+// second start said the file opens once the user has logged in, so the next start's main window
+// opens it after the login, and only that one.
+void TestAppSession::handOverOutlivesACancelledLogin()
+{
+    QFETCH(bool, logOutFirst);
+    QTemporaryDir runtime;
+    const QString id = QStringLiteral("session-cancelled");
+    const QString file = QStringLiteral("/tmp/handed over, then cancelled.kvx");
+    QString report;
+    {
+        SingleInstance single(id, nullptr, runtime.path());
+        QVERIFY(single.isListening());
+        AppSession session(&single);
+        int logins = 0;
+        session.setLoginDialogFactory([&] {
+            auto *login = new PlaceholderLoginDialog();
+            if (logOutFirst && logins++ == 0) {
+                QTimer::singleShot(0, login, [login] { login->loginButton()->click(); });
+                return login;
+            }
+            QTimer::singleShot(0, login, [&, login] {
+                auto *sender = new QProcess(login);
+                sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
+                sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
+                connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
+                        [&, login, sender](int code) {
+                            QCOMPARE(code, 0);
+                            report = QString::fromUtf8(sender->readAllStandardOutput());
+                            // The user closes the login dialog: the program ends.
+                            login->reject();
+                        });
+                sender->start();
+            });
+            return login;
+        });
+        QStringList opened;
+        connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
+            auto *placeholder = qobject_cast<PlaceholderMainWindow *>(window);
+            opened += placeholder->openedFiles();
+            QTimer::singleShot(0, placeholder, [placeholder] { placeholder->logoutAction()->trigger(); });
+        });
+        QCOMPARE(session.run(QString()), 0);
+        QCOMPARE(opened, QStringList());
+    }
+    QCOMPARE(report,
+             QStringLiteral("kept\nLumetra is already running and waits for a login: %1 opens once you "
+                            "have logged in.\n")
+                 .arg(file));
+
+    // The next start: the file opens after its login, beside the start's own file.
+    const auto nextStart = [this, &id, &runtime](const QString &ownFile) {
+        SingleInstance single(id, nullptr, runtime.path());
+        ScriptedLogins logins { { true } };
+        AppSession session(&single);
+        session.setLoginDialogFactory(logins.factory());
+        QStringList opened;
+        connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
+            opened = qobject_cast<PlaceholderMainWindow *>(window)->openedFiles();
+            QTimer::singleShot(0, window, [] { QCoreApplication::exit(0); });
+        });
+        return session.run(ownFile) == 0 ? opened : QStringList { QStringLiteral("<failed>") };
+    };
+    const QString own = QStringLiteral("/tmp/own.kvx");
+    QCOMPARE(nextStart(own), (QStringList { own, file }));
+    // Opened once: the start after it opens only its own.
+    QCOMPARE(nextStart(own), QStringList { own });
 }
 
 QTEST_MAIN(TestAppSession)

@@ -63,6 +63,7 @@ private slots:
     void brokenMessagesAreDropped();
     void socketIsPrivateToTheUser();
     void activationWindowComesToTheFront();
+    void secondProgramStartHandsOver_data();
     void secondProgramStartHandsOver();
 };
 
@@ -256,8 +257,24 @@ void TestSingleInstance::activationWindowComesToTheFront()
     QCOMPARE(sender.exitCode(), 0);
 }
 
+void TestSingleInstance::secondProgramStartHandsOver_data()
+{
+    QTest::addColumn<QString>("language"); // stored in the settings; empty: none chosen
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no language chosen")
+        << QString()
+        << QStringLiteral("Lumetra is already running and waits for a login: /tmp/some scan.kvx opens once "
+                          "you have logged in.");
+    // The second start speaks the language the program shows, also where the locale is plain C.
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("Lumetra läuft bereits und wartet auf die Anmeldung: /tmp/some "
+                                              "scan.kvx wird geöffnet, sobald Sie angemeldet sind.");
+}
+
 void TestSingleInstance::secondProgramStartHandsOver()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, said);
     // The build names the program it made for this test; only a run outside CTest lacks it, and
     // in CI even that is a failure rather than a quiet skip.
     const QString program = qEnvironmentVariable("LUMETRA_PROGRAM");
@@ -271,7 +288,17 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/run"));
+    // The system language plays no part: without a chosen one the program speaks English.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
     QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/run")));
+    if (!language.isEmpty()) {
+        const QString folder = home.path() + QStringLiteral("/data/Lumetra/Lumetra");
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(folder + QStringLiteral("/config.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[lang]\nsellang=" + language.toUtf8() + "\n");
+    }
     QFile::setPermissions(home.path() + QStringLiteral("/run"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString log = home.path() + QStringLiteral("/data/Lumetra/Lumetra/logs/debug.txt");
@@ -298,11 +325,8 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
     // The first program shows its login dialog: the second says the file waits for the login.
-    const QString said = QString::fromLocal8Bit(second.readAllStandardOutput());
-    QVERIFY2(
-        said.contains(QStringLiteral("Lumetra is already running and waits for a login: /tmp/some scan.kvx "
-                                     "opens once you have logged in.")),
-        qPrintable(said));
+    const QString output = QString::fromUtf8(second.readAllStandardOutput());
+    QVERIFY2(output.contains(said), qPrintable(output));
 
     first.kill();
     QVERIFY(first.waitForFinished(30000));

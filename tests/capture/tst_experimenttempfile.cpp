@@ -1,12 +1,15 @@
 // The crash copy of an environment recording: its binary layout read by an independent Python
 // reader, owner-only permissions, reading back damaged copies, setting an earlier copy aside for
 // its own account (never as an offline scan), and the upload at the next start against the
-// stand-in server.
+// stand-in server: an account's copies for that account only, a copy recorded offline with the
+// next login, like an offline scan.
 
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "experimenttempfile.h"
 #include "loginmanager.h"
+#include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 #include "testhttpserver.h"
 #include "utils.h"
@@ -106,9 +109,14 @@ private slots:
     void newRecordingKeepsEarlierCopyForItsAccount();
     void upload_data();
     void upload();
+    void offlineCopyGoesWithTheNextLogin_data();
+    void offlineCopyGoesWithTheNextLogin();
 
 private:
     void makeCopy(const QString &login, const QStringList &records);
+    bool logIn(const QString &login);
+    // The account and card name of each environment scan the server holds of that person.
+    QStringList scansOfPerson(const QString &name);
     QStringList offlineScans() const;
 
     QTemporaryDir m_dir;
@@ -127,6 +135,27 @@ void TestExperimentTempFile::initTestCase()
     manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.first().first().toString(), QString());
+}
+
+bool TestExperimentTempFile::logIn(const QString &login)
+{
+    LoginManager manager;
+    QSignalSpy ended(&manager, &LoginManager::endlogin);
+    manager.doLogin(login, login + QStringLiteral("-pass"), false);
+    return ended.wait(20000) && ended.first().first().toString().isEmpty();
+}
+
+QStringList TestExperimentTempFile::scansOfPerson(const QString &name)
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT a.login, c.name FROM scans s JOIN accounts a ON a.id = s.account "
+                         "JOIN cards c ON c.id = s.card WHERE c.name = ? AND s.exptype = 1 ORDER BY s.id");
+    st->bind(1, name);
+    QStringList found;
+    while (st->next())
+        found.append(st->text(0) + QLatin1Char('/') + st->text(1));
+    return found;
 }
 
 void TestExperimentTempFile::init()
@@ -342,7 +371,8 @@ void TestExperimentTempFile::upload_data()
                                             << "alice" << true << false << true;
     QTest::newRow("every copy asked for") << "alice" << QString() << true << true << false;
     QTest::newRow("every copy asked for, another account's") << "bob" << QString() << true << true << false;
-    QTest::newRow("empty stored login") << QString() << "alice" << true << false << true;
+    // Recorded offline: it goes with the next login.
+    QTest::newRow("empty stored login") << QString() << "alice" << true << true << false;
     QTest::newRow("no records") << "alice"
                                 << "alice" << false << false << false;
     QTest::newRow("same login, set aside") << "alice"
@@ -360,10 +390,13 @@ void TestExperimentTempFile::upload()
     QFETCH(bool, sent);
     QFETCH(bool, kept);
 
-    const qint64 card = m_server.addCard(QStringLiteral("Upload Person"), 1, QStringLiteral("1980-01-02"));
+    // A person of the row's own: the server files a copy without a card under the account's card
+    // of that person.
+    const QString person = QStringLiteral("Upload %1").arg(QString::fromLatin1(QTest::currentDataTag()));
+    const qint64 card = m_server.addCard(person, 1, QStringLiteral("1980-01-02"));
     QVERIFY(card > 0);
-    QVERIFY(ExperimentTempFile::create(stored, int(card), QStringLiteral("Upload Person"), 1,
-                                       QDate(1980, 1, 2), QStringLiteral("CHIP42"), m_created,
+    QVERIFY(ExperimentTempFile::create(stored, int(card), person, 1, QDate(1980, 1, 2),
+                                       QStringLiteral("CHIP42"), m_created,
                                        ExperimentTypes::ENVIRONMENT_SCAN));
     if (withRecords) {
         QVERIFY(ExperimentTempFile::append(QStringLiteral("1773480413;5120;87.25")));
@@ -389,6 +422,80 @@ void TestExperimentTempFile::upload()
     const QJsonValue after
         = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), card } });
     QCOMPARE(after != before, sent);
+}
+
+void TestExperimentTempFile::offlineCopyGoesWithTheNextLogin_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("storedCard");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("recorded offline")
+        << QString() << int(ExperimentTempFile::OfflineCardId) << false << false;
+    // An earlier version wrote the account of the last session and card 0 into an offline copy.
+    QTest::newRow("offline after another account's log-out") << "alice" << 0 << false << false;
+    QTest::newRow("set aside by a later offline recording")
+        << QString() << int(ExperimentTempFile::OfflineCardId) << true << false;
+    QTest::newRow("server refuses") << QString() << int(ExperimentTempFile::OfflineCardId) << true << true;
+}
+
+void TestExperimentTempFile::offlineCopyGoesWithTheNextLogin()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, storedCard);
+    QFETCH(bool, setAside);
+    QFETCH(bool, refused);
+
+    const QString person = QStringLiteral("Offline %1").arg(QString::fromLatin1(QTest::currentDataTag()));
+    // Bob has a card of that person; alice has one too, which must not get bob's recording.
+    const qint64 bobsCard = m_server.addCard(person, 0, QStringLiteral("1975-06-30"), QStringLiteral("bob"),
+                                             QStringLiteral("bob-pass"));
+    QVERIFY(bobsCard > 0);
+    QVERIFY(m_server.addCard(person, 0, QStringLiteral("1975-06-30")) > 0);
+    const QStringList records { "1773480413;5120;87.25", "lbl;0;Start", "1773480473;5200;88" };
+    const int copies = setAside ? 2 : 1;
+    for (int i = 0; i < copies; ++i) {
+        QVERIFY(ExperimentTempFile::create(stored, storedCard, person, 0, QDate(1975, 6, 30),
+                                           QStringLiteral("CHIP42"), m_created.addSecs(3600 * i),
+                                           ExperimentTypes::ENVIRONMENT_SCAN));
+        for (const QString &record : records)
+            QVERIFY(ExperimentTempFile::append(record));
+    }
+    QCOMPARE(ExperimentTempFile::keptCopies().size(), copies - 1);
+
+    RequestLog &log = m_server.server().core().requests();
+    log.clear();
+    if (refused) {
+        Fault fault;
+        fault.result = 1;
+        m_server.server().core().faults().setFault(QStringLiteral("exp_uploadExperiment"), fault);
+    }
+    // Bob logs in next.
+    QVERIFY(logIn(QStringLiteral("bob")));
+    ExperimentTempFile::upload(QStringLiteral("bob"));
+    m_server.server().core().faults().clear();
+    const bool bobLoggedOut = logIn(QStringLiteral("alice"));
+    QVERIFY(bobLoggedOut);
+
+    // Every copy was offered, without a card: the server chose bob's card of the person.
+    const QVector<QJsonObject> uploads = log.calls(QStringLiteral("exp_uploadExperiment"));
+    QCOMPARE(uploads.size(), copies);
+    for (const QJsonObject &upload : uploads)
+        QCOMPARE(upload.value(QStringLiteral("cardid")).toInt(), int(ExperimentTempFile::OfflineCardId));
+    if (refused) {
+        // Nothing is lost: both copies wait for the next login.
+        QVERIFY(ExperimentTempFile::exists());
+        QCOMPARE(ExperimentTempFile::keptCopies().size(), copies - 1);
+        QCOMPARE(scansOfPerson(person), QStringList());
+        return;
+    }
+    QVERIFY(!ExperimentTempFile::exists());
+    QCOMPARE(ExperimentTempFile::keptCopies(), QStringList());
+    QStringList bobs;
+    for (int i = 0; i < copies; ++i)
+        bobs.append(QStringLiteral("bob/") + person);
+    QCOMPARE(scansOfPerson(person), bobs);
 }
 
 QTEST_MAIN(TestExperimentTempFile)

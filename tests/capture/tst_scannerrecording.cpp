@@ -101,6 +101,7 @@ private slots:
     void midIntensityText();
     void midIntensityInACommaLocale();
     void environmentRecordingWithLabelsAndVideo();
+    void recordingSurvivesACrash_data();
     void recordingSurvivesACrash();
     void offlineRecordingAndShortRecordings();
     void recordingWritesAVideo();
@@ -345,9 +346,24 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
     QVERIFY(video.path.endsWith(QStringLiteral(".mov")));
 }
 
+void TestScannerRecording::recordingSurvivesACrash_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::newRow("logged in") << false;
+    // Offline nobody is logged in, whatever account the last session had: the copy names no
+    // account and no card, and goes with the next login.
+    QTest::newRow("offline") << true;
+}
+
 void TestScannerRecording::recordingSurvivesACrash()
 {
+    QFETCH(bool, offline);
     Scanner &s = *m_scanner;
+    if (offline) {
+        s.setOffline(true);
+        // The person of the account's card, which the server then files it under.
+        s.setUserBirthday(QDate(1988, 8, 8));
+    }
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s.captureTimes()->setNumSkipTime(2000);
     s.startSerie(50, 0);
@@ -366,8 +382,8 @@ void TestScannerRecording::recordingSurvivesACrash()
     QString login;
     int cardId = 0;
     QVERIFY(ExperimentTempFile::getData(copy, login, cardId));
-    QCOMPARE(login, QStringLiteral("alice"));
-    QCOMPARE(cardId, int(m_card));
+    QCOMPARE(login, offline ? QString() : QStringLiteral("alice"));
+    QCOMPARE(cardId, offline ? int(ExperimentTempFile::OfflineCardId) : int(m_card));
     const QStringList records = recordsOf(copy.offlineDataString());
     QVERIFY(records.size() >= 63);
     QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
@@ -377,10 +393,13 @@ void TestScannerRecording::recordingSurvivesACrash()
     QVERIFY(records.last().startsWith(QStringLiteral("lbl;")));
     QVERIFY(records.last().endsWith(QStringLiteral(";last words")));
 
-    // The next start uploads it for its own account only.
+    // The next start uploads an account's copy for that account only; an offline one for
+    // whoever logs in (here, as the server sees it, alice again).
     const int before = m_rig.scansOf(m_card).size();
-    ExperimentTempFile::upload(QStringLiteral("bob"));
-    QVERIFY(ExperimentTempFile::exists());
+    if (!offline) {
+        ExperimentTempFile::upload(QStringLiteral("bob"));
+        QVERIFY(ExperimentTempFile::exists());
+    }
     ExperimentTempFile::upload(QStringLiteral("alice"));
     QVERIFY(!ExperimentTempFile::exists());
     const QJsonArray scans = m_rig.scansOf(m_card);

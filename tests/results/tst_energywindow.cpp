@@ -121,6 +121,7 @@ private slots:
     void init();
     // First, so that no request of an earlier window can still reach the server's log.
     void summaryTrackerRequests();
+    void scanFromDiskAsksNoTrackers();
     void pagesOfEachScan_data();
     void pagesOfEachScan();
     void headersTreeAndList();
@@ -351,6 +352,40 @@ void TestEnergyWindow::summaryTrackerRequests()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+}
+
+// A scan opened from disk belongs to no card of the account (its card id is 0): the trackers ask
+// the server nothing and show nothing of the card shown before.
+void TestEnergyWindow::scanFromDiskAsksNoTrackers()
+{
+    RequestLog &log = m_server->server().core().requests();
+    EnergyWindow window;
+    ExperimentPropertyModel *energy = window.energyTracker()->model();
+    ExperimentPropertyModel *stress = window.stressTracker()->model();
+    const auto settled = [&] { return !energy->loading() && !stress->loading(); };
+    int card = -1;
+    {
+        ServerDatabase &db = m_server->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT card FROM scans WHERE id = ?");
+        st->bind(1, m_scans[1].id);
+        QVERIFY(st->next());
+        card = int(st->integer(0));
+    }
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QVERIFY(energy->rowCount() > 0);
+
+    log.clear();
+    // As the window of a file opened from disk loads it: no scan id, an empty card.
+    QVERIFY(window.openFile(m_scans[1].path, -1, 0));
+    QCOMPARE(window.document()->cardId(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
+    QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+    QVERIFY(!energy->isError() && !stress->isError());
+    QCOMPARE(energy->rowCount(), 0);
+    QCOMPARE(stress->rowCount(), 0);
 }
 
 void TestEnergyWindow::pagesOfEachScan_data()
