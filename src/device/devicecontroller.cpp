@@ -9,7 +9,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -35,8 +34,7 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
 {
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
     qRegisterMetaType<DeviceType::Type>("DeviceType::Type");
-    DeviceServices::withSettings(
-        [this](QSettings &settings) { m_ellipseSettings->loadFromConfig(settings); });
+    m_ellipseSettings->loadFromConfig();
     m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
     m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
     m_noiseLevel = DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt();
@@ -92,7 +90,7 @@ DeviceController::~DeviceController()
         DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
         DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
     }
-    DeviceServices::withSettings([this](QSettings &settings) { m_ellipseSettings->saveToConfig(settings); });
+    m_ellipseSettings->saveToConfig();
     DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), m_noiseLevel);
