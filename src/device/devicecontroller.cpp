@@ -34,6 +34,7 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
 {
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
     qRegisterMetaType<DeviceType::Type>("DeviceType::Type");
+    qRegisterMetaType<Ellipse *>("Ellipse*");
     m_ellipseSettings->loadFromConfig();
     m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
     m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
@@ -361,7 +362,7 @@ void DeviceController::fanTimout()
 }
 
 void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
-                                         bool customEllipse, QObject *ellipse, int currentScanId)
+                                         bool customEllipse, Ellipse *ellipse, int currentScanId)
 {
     setImageSize(size);
     // Everything the analysis needs is taken now: a second image handed over before this one is
@@ -371,7 +372,7 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
     job.dt = dt;
     job.scanId = currentScanId;
     job.finger = m_currentFinger;
-    QPointer<QObject> guard(ellipse);
+    QPointer<Ellipse> guard(ellipse);
     QMetaObject::invokeMethod(
         this,
         [this, bytes, job, customEllipse, ellipse, guard]() {
@@ -381,7 +382,7 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
 }
 
 void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse,
-                                   QObject *ellipse)
+                                   Ellipse *ellipse)
 {
     ImageJob own = job;
     own.customEllipse = customEllipse && ellipse;
@@ -396,7 +397,7 @@ void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job,
 }
 
 void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse,
-                                         QObject *ellipse, int currentScanId)
+                                         Ellipse *ellipse, int currentScanId)
 {
     const int rowBytes = image.width() * image.depth() / 8;
     QByteArray bytes;
@@ -404,6 +405,16 @@ void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &d
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes);
     sendImageToDevice(bytes, image.size(), dt, customEllipse, ellipse, currentScanId);
+}
+
+void DeviceController::bytesAvailable(QObject *context, std::function<void(qint64)> done)
+{
+    // An empty write only asks the transport what it holds.
+    m_worker->writeDirect(QByteArray(), context,
+                          [done = std::move(done)](const DeviceWorker::DirectResult &result) {
+                              if (done)
+                                  done(result.available);
+                          });
 }
 
 void DeviceController::sendFakeImage(int currentScanId)
@@ -415,15 +426,15 @@ void DeviceController::sendFakeImage(int currentScanId)
     sendImageToDevice(bytes, QSize(370, 285), QDateTime::currentDateTime(), false, nullptr, currentScanId);
 }
 
-LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
+LiveEllipse DeviceController::takeEllipse(bool customEllipse, Ellipse *ellipse)
 {
     LiveEllipse given {};
     if (customEllipse && ellipse) {
-        given.cx = ellipse->property("cx").toDouble();
-        given.cy = ellipse->property("cy").toDouble();
-        given.axisA = ellipse->property("axisA").toDouble();
-        given.axisB = ellipse->property("axisB").toDouble();
-        given.theta = ellipse->property("theta").toDouble();
+        given.cx = ellipse->cx();
+        given.cy = ellipse->cy();
+        given.axisA = ellipse->axisA();
+        given.axisB = ellipse->axisB();
+        given.theta = ellipse->theta();
         m_customEllipse->set(given.cx, given.cy, given.axisA, given.axisB, given.theta);
         ellipse->deleteLater();
     }
@@ -431,7 +442,7 @@ LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
 }
 
 void DeviceController::imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
-                                     QObject *ellipse)
+                                     Ellipse *ellipse)
 {
     // Pictures of the device have the device's size, whatever an image handed over from outside
     // has just set the property to.
