@@ -1,5 +1,7 @@
 #include "ellipsepossettings.h"
 
+#include "programsettings.h"
+
 #include <QSettings>
 
 EllipsePosSettings::EllipsePosSettings(QObject *parent)
@@ -31,6 +33,16 @@ void EllipsePosSettings::setEraseRadius(unsigned radius)
         return;
     m_eraseRadius = radius;
     emit eraseRadiusChanged();
+}
+
+void EllipsePosSettings::loadFromConfig(const QString &section)
+{
+    ProgramSettings::with([this, &section](QSettings &settings) { loadFromConfig(settings, section); });
+}
+
+void EllipsePosSettings::saveToConfig(const QString &section) const
+{
+    ProgramSettings::with([this, &section](QSettings &settings) { saveToConfig(settings, section); });
 }
 
 void EllipsePosSettings::loadFromConfig(QSettings &settings, const QString &section)

@@ -7,8 +7,9 @@
 // analyses; the capture settings dialog and the ellipse editor change it in place. The image
 // editor makes a private one with the construction values.
 //
-// Loading and saving work on the settings file given (the program's settings file; the device
-// layer reaches it through its settings seam), so this class needs nothing but Qt Core.
+// Loading and saving work on the program's settings file (reached through ProgramSettings, which
+// the device layer points at the file the program chose) or on a settings file given, so this
+// class needs nothing but Qt Core.
 
 #include "ellipse.h"
 
@@ -45,8 +46,12 @@ public:
     unsigned eraseRadius() const { return m_eraseRadius; }
     void setEraseRadius(unsigned radius);
 
-    // Reads the group: the flag and the radius without change signals (editors are set from the
-    // values afterwards), the ellipse through its own setters, which signal real changes only.
+    // Reads the group of the program's settings: the flag and the radius without change signals
+    // (editors are set from the values afterwards), the ellipse through its own setters, which
+    // signal real changes only. Missing keys give the defaults above.
+    Q_INVOKABLE void loadFromConfig(const QString &section = QStringLiteral("ellipsesettings"));
+    Q_INVOKABLE void saveToConfig(const QString &section = QStringLiteral("ellipsesettings")) const;
+    // The same on a settings file of the caller's.
     void loadFromConfig(QSettings &settings, const QString &section = QStringLiteral("ellipsesettings"));
     void saveToConfig(QSettings &settings, const QString &section = QStringLiteral("ellipsesettings")) const;
 

@@ -9,7 +9,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -35,8 +34,8 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
 {
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
     qRegisterMetaType<DeviceType::Type>("DeviceType::Type");
-    DeviceServices::withSettings(
-        [this](QSettings &settings) { m_ellipseSettings->loadFromConfig(settings); });
+    qRegisterMetaType<Ellipse *>("Ellipse*");
+    m_ellipseSettings->loadFromConfig();
     m_autoClean = DeviceServices::value(QStringLiteral("device/autoClean"), true).toBool();
     m_fixedNoiseLevel = DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool();
     m_noiseLevel = DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt();
@@ -92,7 +91,7 @@ DeviceController::~DeviceController()
         DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
         DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
     }
-    DeviceServices::withSettings([this](QSettings &settings) { m_ellipseSettings->saveToConfig(settings); });
+    m_ellipseSettings->saveToConfig();
     DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), m_noiseLevel);
@@ -363,7 +362,7 @@ void DeviceController::fanTimout()
 }
 
 void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
-                                         bool customEllipse, QObject *ellipse, int currentScanId)
+                                         bool customEllipse, Ellipse *ellipse, int currentScanId)
 {
     setImageSize(size);
     // Everything the analysis needs is taken now: a second image handed over before this one is
@@ -373,7 +372,7 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
     job.dt = dt;
     job.scanId = currentScanId;
     job.finger = m_currentFinger;
-    QPointer<QObject> guard(ellipse);
+    QPointer<Ellipse> guard(ellipse);
     QMetaObject::invokeMethod(
         this,
         [this, bytes, job, customEllipse, ellipse, guard]() {
@@ -383,7 +382,7 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
 }
 
 void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse,
-                                   QObject *ellipse)
+                                   Ellipse *ellipse)
 {
     ImageJob own = job;
     own.customEllipse = customEllipse && ellipse;
@@ -398,7 +397,7 @@ void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job,
 }
 
 void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse,
-                                         QObject *ellipse, int currentScanId)
+                                         Ellipse *ellipse, int currentScanId)
 {
     const int rowBytes = image.width() * image.depth() / 8;
     QByteArray bytes;
@@ -406,6 +405,16 @@ void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &d
     for (int y = 0; y < image.height(); ++y)
         bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes);
     sendImageToDevice(bytes, image.size(), dt, customEllipse, ellipse, currentScanId);
+}
+
+void DeviceController::bytesAvailable(QObject *context, std::function<void(qint64)> done)
+{
+    // An empty write only asks the transport what it holds.
+    m_worker->writeDirect(QByteArray(), context,
+                          [done = std::move(done)](const DeviceWorker::DirectResult &result) {
+                              if (done)
+                                  done(result.available);
+                          });
 }
 
 void DeviceController::sendFakeImage(int currentScanId)
@@ -417,15 +426,15 @@ void DeviceController::sendFakeImage(int currentScanId)
     sendImageToDevice(bytes, QSize(370, 285), QDateTime::currentDateTime(), false, nullptr, currentScanId);
 }
 
-LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
+LiveEllipse DeviceController::takeEllipse(bool customEllipse, Ellipse *ellipse)
 {
     LiveEllipse given {};
     if (customEllipse && ellipse) {
-        given.cx = ellipse->property("cx").toDouble();
-        given.cy = ellipse->property("cy").toDouble();
-        given.axisA = ellipse->property("axisA").toDouble();
-        given.axisB = ellipse->property("axisB").toDouble();
-        given.theta = ellipse->property("theta").toDouble();
+        given.cx = ellipse->cx();
+        given.cy = ellipse->cy();
+        given.axisA = ellipse->axisA();
+        given.axisB = ellipse->axisB();
+        given.theta = ellipse->theta();
         m_customEllipse->set(given.cx, given.cy, given.axisA, given.axisB, given.theta);
         ellipse->deleteLater();
     }
@@ -433,7 +442,7 @@ LiveEllipse DeviceController::takeEllipse(bool customEllipse, QObject *ellipse)
 }
 
 void DeviceController::imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
-                                     QObject *ellipse)
+                                     Ellipse *ellipse)
 {
     // Pictures of the device have the device's size, whatever an image handed over from outside
     // has just set the property to.

@@ -26,6 +26,7 @@
 #include <QSize>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 struct CalcParams;
@@ -139,9 +140,10 @@ public:
     // Hands an image from outside to the analysis as if the device had sent it. It is analysed
     // later, on the event loop, with the size, scan id and finger it was handed over with; images
     // handed over one after the other are analysed in that order.
+    // With customEllipse the caller hands the ellipse over: it is deleted once the image is analysed.
     void sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
-                           bool customEllipse, QObject *ellipse, int currentScanId);
-    void sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse, QObject *ellipse,
+                           bool customEllipse, Ellipse *ellipse, int currentScanId);
+    void sendImageToDevice(const QImage &image, const QDateTime &dt, bool customEllipse, Ellipse *ellipse,
                            int currentScanId);
     void sendFakeImage(int currentScanId);
     void getBrightnessAndContrast(int &brightness, int &contrast) const;
@@ -151,7 +153,9 @@ public:
     }
     QVariantMap imageProcessParameters() const;
     void setImageProcessParameters(const QVariantMap &map);
-    // Answered later on context's thread (see DeviceWorker::writeDirect).
+    // The raw transport, answered later on context's thread (see DeviceWorker::writeDirect): the
+    // transport belongs to the device loop, and waiting here for its next turn would hold the
+    // windows still for as long as a capture takes.
     void writeDirect(const QByteArray &bytes, QObject *context, DeviceWorker::DirectDone done)
     {
         m_worker->writeDirect(bytes, context, std::move(done));
@@ -160,6 +164,8 @@ public:
     {
         m_worker->readDirect(n, context, std::move(done));
     }
+    // The bytes the transport holds (0 without a device).
+    void bytesAvailable(QObject *context, std::function<void(qint64)> done);
     void startRemoteScan() { m_worker->startRemoteScan(); }
     DeviceWorker *worker() const { return m_worker; }
 
@@ -171,7 +177,7 @@ public slots:
     void readParams();
     void writeParameters();
     void imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
-                       QObject *ellipse);
+                       Ellipse *ellipse);
     void closeDevice();
 
 signals:
@@ -221,8 +227,8 @@ private:
         int scanId = 0;
         int finger = 0;
     };
-    LiveEllipse takeEllipse(bool customEllipse, QObject *ellipse);
-    void analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse, QObject *ellipse);
+    LiveEllipse takeEllipse(bool customEllipse, Ellipse *ellipse);
+    void analyseSent(const QByteArray &bytes, const ImageJob &job, bool customEllipse, Ellipse *ellipse);
     void analyse(QByteArray bytes, const ImageJob &job);
     void setFanOn(bool on);
     void setFanTimer(int value);

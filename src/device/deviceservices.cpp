@@ -1,5 +1,7 @@
 #include "deviceservices.h"
 
+#include "programsettings.h"
+
 #include <QDebug>
 #include <QMutex>
 #include <QSettings>
@@ -51,6 +53,13 @@ QSettings &settingsLocked()
     }
     return *s.settings;
 }
+
+// The helpers below the device layer (the ellipse placement settings) use the same file, from
+// the start of any program that has the device layer.
+[[maybe_unused]] const bool g_deviceSettingsShared = [] {
+    ProgramSettings::setAccess(&DeviceServices::withSettings);
+    return true;
+}();
 
 } // namespace
 

@@ -12,6 +12,7 @@
 // driver comes from a snapshot copied after every change.
 
 #include "devicesnapshot.h"
+#include "ellipse.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ signals:
     void connectionChanged();
     void workModeChanged();
     void imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
-                       QObject *ellipse);
+                       Ellipse *ellipse);
     void ticker(int counter);
     void endSerie();
     void paramsReceived();

@@ -452,8 +452,9 @@ void DeviceConfigForm::on_CopyToClipBoardButton_clicked()
 
 void DeviceConfigForm::on_SaveAsPictureButton_clicked()
 {
-    const QString name = DialogSeam::getSaveFileName(this, tr("Save as picture"), QStringLiteral("image.png"),
-                                                     tr("PNG files (*.png)"));
+    // Opens in the folder of the last file chosen, as every other picture and export does.
+    const QString name
+        = getSaveFileName(this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
     if (!m_fingerPanel->getOriginalImage().isNull()

@@ -237,7 +237,7 @@ void ChakraMusic::reportFailure(const std::exception &error)
         DialogSeam::warning(nullptr, tr("Application"), message);
     {
         DebugLogger::Helper helper;
-        helper.noquote() << QString::fromLocal8Bit(error.what());
+        helper.noquote() << message;
     }
     emit failed(message);
 }

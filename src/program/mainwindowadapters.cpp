@@ -17,6 +17,7 @@
 #include "videolistwindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -62,14 +63,50 @@ private:
     CompareWindow *m_window;
 };
 
-// This computer's device: one controller for every window that works it (a USB device opens for
-// one controller only, and each controller writes the device settings back when it goes). Made
-// when the first of them needs it, with that one's transports; it goes with the last of them,
-// which stops its device thread and stores the settings once.
-std::weak_ptr<DeviceController> &processDevice()
+// Device windows of their own (no parent window) still open when the program ends.
+QList<QPointer<QWidget>> &ownDeviceWindows()
 {
-    static std::weak_ptr<DeviceController> device;
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// This computer's device: one controller for every window that works it (a USB device opens for
+// one controller only). Made when the first of them needs it, with that one's transports, and kept
+// to the program's end: what the operator set on it (the finger, the ellipse, the fan countdown)
+// outlives the device windows, and the device is not searched for and probed again each time one
+// opens.
+std::shared_ptr<DeviceController> &processDevice()
+{
+    static std::shared_ptr<DeviceController> device;
     return device;
+}
+
+// The device's rank of the shutdown: the device windows without a parent that are still open (the
+// device form of the login dialog, the tune window) go first, as nothing else would delete them
+// once the main window and its event loop are gone; then the controller stops its device thread
+// and stores its settings, once. A window that still holds it keeps it until that window goes.
+void releaseProcessDevice()
+{
+    const QList<QPointer<QWidget>> windows = std::exchange(ownDeviceWindows(), {});
+    for (const QPointer<QWidget> &open : windows)
+        delete open.data();
+    std::shared_ptr<DeviceController> device = std::exchange(processDevice(), nullptr);
+}
+
+void releaseDeviceAtShutdown()
+{
+    ServiceRegistry::add(ServiceRegistry::DeviceController, &releaseProcessDevice);
+    // A process whose engine never shuts down (a tool, a test) still ends the device thread
+    // before its application object goes.
+    static const bool atApplicationEnd = [] {
+        qAddPostRoutine([] {
+            if (ServiceRegistry::contains(ServiceRegistry::DeviceController))
+                ServiceRegistry::releaseRange(ServiceRegistry::DeviceController,
+                                              ServiceRegistry::DeviceController + 1);
+        });
+        return true;
+    }();
+    Q_UNUSED(atApplicationEnd)
 }
 
 class SharedDevice
@@ -93,25 +130,12 @@ void holdDeviceUntilGone(QObject *window, std::shared_ptr<DeviceController> devi
     QObject::connect(window, &QObject::destroyed, [device]() {});
 }
 
-// Device windows of their own (no parent window) still open when the program ends.
-QList<QPointer<QWidget>> &ownDeviceWindows()
-{
-    static QList<QPointer<QWidget>> windows;
-    return windows;
-}
-
-// A device window without a parent (the device form of the login dialog, the tune window) may
-// outlive the main window and its event loop; nothing would delete it, and the device it holds
-// would never stop its thread nor store its settings. It goes at the device's rank of the
-// shutdown, before the settings are written.
+// A device window without a parent may outlive the main window and its event loop: it goes at the
+// device's rank of the shutdown, before the device stores its settings.
 void closeAtShutdown(QWidget *window)
 {
     ownDeviceWindows().append(window);
-    ServiceRegistry::add(ServiceRegistry::DeviceController, [] {
-        const QList<QPointer<QWidget>> windows = std::exchange(ownDeviceWindows(), {});
-        for (const QPointer<QWidget> &open : windows)
-            delete open.data();
-    });
+    releaseDeviceAtShutdown();
 }
 
 // Holds the device for the window it is a child of, until the window's own parts are gone.
@@ -361,10 +385,10 @@ void installVideoList(MainWindowPages &pages)
 
 std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports)
 {
-    std::shared_ptr<DeviceController> device = processDevice().lock();
+    std::shared_ptr<DeviceController> &device = processDevice();
     if (!device) {
         device = std::make_shared<DeviceController>(std::move(transports));
-        processDevice() = device;
+        releaseDeviceAtShutdown();
     }
     return device;
 }

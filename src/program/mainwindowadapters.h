@@ -22,7 +22,8 @@ void installPageAdapters(MainWindowPages &pages);
 
 // The one device controller of this computer, made by the first window that needs it (looking
 // for devices through the given transports; null: every transport, with the device chosen in the
-// settings) and released after the last holder lets go.
+// settings) and kept until the program ends: it goes at the device's rank of the shutdown
+// (ServiceRegistry::DeviceController), after the device windows without a parent still open.
 std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports = nullptr);
 // The device form of the login dialog (parentless, it may outlive the dialog) and the offline
 // scan window, on that controller; each holds it until it is deleted.
@@ -30,10 +31,10 @@ QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transport
 QDialog *offlineScanWindowOnSharedDevice(QWidget *parent,
                                          DeviceWorker::TransportFactory transports = nullptr);
 
-// The new-scan page and the remote device tuning window on one device controller of this
-// computer, made when the first of them is needed and released after the last (after the page,
-// whose scan controller uses the device). The controller looks for devices through the given
-// transports; null: every transport, with the device chosen in the settings.
+// The new-scan page and the remote device tuning window on the device controller of this
+// computer (sharedDeviceController, made when the first of them is needed; the page goes before
+// it, since its scan controller uses the device). The controller looks for devices through the
+// given transports; null: every transport, with the device chosen in the settings.
 void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
 // The page of recorded videos.
 void installVideoList(MainWindowPages &pages);

@@ -9,7 +9,10 @@
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareserial.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -89,6 +92,7 @@ private slots:
     void sentImagesArriveInOrder_data();
     void sentImagesArriveInOrder();
     void everyImagePublishesItsFingerRecord();
+    void givenEllipseByNameAndTransportQueries();
     void calibrationRecords();
     void calibrationDataSets_data();
     void calibrationDataSets();
@@ -517,6 +521,42 @@ void TestDeviceWorker::everyImagePublishesItsFingerRecord()
     QCOMPARE(published.at(3).data(), controller.fingerParameters());
     QCOMPARE(controller.fingerParameters()->area(), controller.analysisRecord()->Area);
     QCOMPARE(own->cx(), 60.0); // an image without its own ellipse leaves the copy as it was
+}
+
+void TestDeviceWorker::givenEllipseByNameAndTransportQueries()
+{
+    // The image slot and the worker's signal carry the ellipse type itself, so that a caller by
+    // name (another thread, a script) hands over a finger ellipse and nothing else.
+    const QByteArray slot
+        = QMetaObject::normalizedSignature("imageReceived(QByteArrayList,QDateTime,bool,Ellipse*)");
+    QVERIFY(DeviceController::staticMetaObject.indexOfSlot(slot.constData()) >= 0);
+    QVERIFY(DeviceWorker::staticMetaObject.indexOfSignal(slot.constData()) >= 0);
+
+    DeviceController controller([] { return QVector<VorxHardware *>(); });
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    controller.setImageSize(QSize(120, 90));
+    auto *given = new Ellipse;
+    given->set(58, 44, 22, 18, 0.5);
+    QPointer<Ellipse> givenGuard(given);
+    QVERIFY(QMetaObject::invokeMethod(&controller, "imageReceived", Qt::QueuedConnection,
+                                      Q_ARG(QByteArrayList, { glowingDisc(120, 90, 58, 44, 30) }),
+                                      Q_ARG(QDateTime, QDateTime::currentDateTime()), Q_ARG(bool, true),
+                                      Q_ARG(Ellipse *, given)));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QVERIFY(controller.isCustomEllipse());
+    QCOMPARE(controller.customEllipse()->cx(), 58.0);
+    QCOMPARE(controller.customEllipse()->axisB(), 18.0);
+    QCOMPARE(controller.fingerParameters()->ellipse()->axisA(), 22.0);
+    QTRY_VERIFY(givenGuard.isNull());
+
+    // What the transport holds, answered on the asking side: nothing without a device.
+    QObject context;
+    qint64 available = -1;
+    controller.bytesAvailable(&context, [&available, &context](qint64 bytes) {
+        QCOMPARE(QThread::currentThread(), context.thread());
+        available = bytes;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(available, qint64(0), 30000);
 }
 
 void TestDeviceWorker::calibrationRecords()

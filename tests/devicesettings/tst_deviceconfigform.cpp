@@ -1,3 +1,4 @@
+#include "appconfig.h"
 #include "calibrator.h"
 #include "deviceconfigform.h"
 #include "deviceparameter.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMutex>
@@ -91,6 +94,7 @@ private slots:
     void unconfirmedWriteIsReported();
     void closeRefusedWhileRunning();
     void opensFromTheLoginDialog();
+    void savedPictureFolderIsRemembered();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -480,6 +484,46 @@ void TestDeviceConfigForm::opensFromTheLoginDialog()
     QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+void TestDeviceConfigForm::savedPictureFolderIsRemembered()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // The folder of the last file chosen is kept in the program's settings.
+    if (!AppConfig::instance()->isLoaded())
+        AppConfig::instance()->load(home.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), home.path());
+    std::unique_ptr<DeviceController> controller = controllerWithoutDevice();
+    DeviceConfigForm form(controller.get());
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+    controller->sendFakeImage(DeviceConfigForm::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QVERIFY(!form.fingerPanel()->getOriginalImage().isNull());
+
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString folder = home.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString chosen = QDir(folder).filePath(QStringLiteral("finger.png"));
+    dialogs->handler->answerFile(chosen);
+    auto *save = form.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"));
+    QVERIFY(save);
+    save->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    const FileDialogRequest first = dialogs->handler->fileRequests.first();
+    QCOMPARE(first.kind, FileDialogRequest::Save);
+    QCOMPARE(first.caption, QStringLiteral("Save as picture"));
+    QCOMPARE(first.filter, QStringLiteral("PNG files (*.png)"));
+    QCOMPARE(first.startPath, home.path() + QStringLiteral("/image.png"));
+    QVERIFY(!QImage(chosen).isNull());
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+
+    // The next save opens where the picture went; cancelled, it writes nothing.
+    save->click();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 2);
+    QCOMPARE(dialogs->handler->fileRequests.at(1).startPath, folder + QStringLiteral("/image.png"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("finger.png") });
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

@@ -3,6 +3,8 @@
 #include "deviceservices.h"
 #include "ellipsepossettings.h"
 
+#include <QMetaObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +41,7 @@ private slots:
     void missingGroupGivesDefaults();
     void loadSignalsOnlyEllipseChanges();
     void roundTripKeepsEveryValue();
+    void invokableOnTheProgramSettings();
     void controllerLoadsAndSavesTheGroup();
     void controllerAnalysesWithTheStoredEllipse();
 
@@ -124,6 +127,50 @@ void TestEllipsePosSettings::roundTripKeepsEveryValue()
     QCOMPARE(back.eraseRadius(), 250u);
     QCOMPARE(back.ellipse()->toString(), settings.ellipse()->toString());
     QCOMPARE(back.ellipse()->theta(), 1.2345678901234);
+}
+
+void TestEllipsePosSettings::invokableOnTheProgramSettings()
+{
+    // Scripts and the dialogs call both by name, on the settings file the program chose.
+    const auto clean = qScopeGuard([] {
+        DeviceServices::withSettings([](QSettings &file) {
+            file.remove(QStringLiteral("invoked"));
+            file.remove(QStringLiteral("ellipsesettings"));
+            file.sync();
+        });
+    });
+    EllipsePosSettings settings;
+    QVERIFY(settings.ellipse()->isNull());
+    settings.setIsAuto(false);
+    settings.setEraseRadius(77);
+    settings.ellipse()->set(150.5, 120.25, 44.0, 31.5, 0.75);
+    QVERIFY(QMetaObject::invokeMethod(&settings, "saveToConfig", Q_ARG(QString, QStringLiteral("invoked"))));
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/isauto"), true).toBool(), false);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/cx"), 0).toDouble(), 150.5);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/cy"), 0).toDouble(), 120.25);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/axisa"), 0).toDouble(), 44.0);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/axisb"), 0).toDouble(), 31.5);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/theta"), 0).toDouble(), 0.75);
+    QCOMPARE(DeviceServices::value(QStringLiteral("invoked/eraseradius"), 0).toUInt(), 77u);
+
+    EllipsePosSettings back;
+    QVERIFY(QMetaObject::invokeMethod(&back, "loadFromConfig", Q_ARG(QString, QStringLiteral("invoked"))));
+    QVERIFY(!back.isAuto());
+    QCOMPARE(back.eraseRadius(), 77u);
+    QCOMPARE(back.ellipse()->toString(), settings.ellipse()->toString());
+
+    // Without a section: the group "ellipsesettings", written by the default save too.
+    DeviceServices::setValue(QStringLiteral("ellipsesettings/cx"), 99.0);
+    DeviceServices::setValue(QStringLiteral("ellipsesettings/eraseradius"), 33);
+    EllipsePosSettings group;
+    QVERIFY(QMetaObject::invokeMethod(&group, "loadFromConfig"));
+    QCOMPARE(group.ellipse()->cx(), 99.0);
+    QCOMPARE(group.ellipse()->cy(), 142.5);
+    QCOMPARE(group.eraseRadius(), 33u);
+    group.setEraseRadius(44);
+    QVERIFY(QMetaObject::invokeMethod(&group, "saveToConfig"));
+    QCOMPARE(DeviceServices::value(QStringLiteral("ellipsesettings/eraseradius"), 0).toUInt(), 44u);
+    QCOMPARE(DeviceServices::value(QStringLiteral("ellipsesettings/cx"), 0).toDouble(), 99.0);
 }
 
 void TestEllipsePosSettings::controllerLoadsAndSavesTheGroup()

@@ -31,6 +31,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "serviceregistry.h"
 #include "vorxhardwareemulator.h"
 
 #include <QLabel>
@@ -116,6 +117,8 @@ void TestMainWindowCapture::cleanup()
         page->calibrator()->stop();
     }
     m_window.reset();
+    // The device is kept to the program's end; each function starts with its own.
+    ServiceRegistry::releaseRange(ServiceRegistry::DeviceController, ServiceRegistry::DeviceController + 1);
     m_dialogs.reset();
 }
 

@@ -15,8 +15,10 @@
 #include "deviceservices.h"
 #include "devicesimulator.h"
 #include "devicewindowstart.h"
+#include "ellipsepossettings.h"
 #include "fakeftdiapi.h"
 #include "fingerpanel.h"
+#include "fingertype.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
 #include "newexperimentwindow.h"
@@ -38,6 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -64,8 +67,12 @@ private slots:
     void tuningWindowOnThePageDevice();
     void tuningWindowBeforeThePage();
     void loginWindowsShareTheDevice();
+    void deviceStateOutlivesItsWindows();
 
 private:
+    // What the program's end does to the device: its own windows go, then the controller, which
+    // stops its thread and stores its settings.
+    static void shutDownDevice();
     NewExpWidget *openCalibrationPage();
     TuneDeviceDialog *openTuningWindow();
     void writeCalibrationParams(const QString &chip);
@@ -117,9 +124,16 @@ void TestMainWindowDevice::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
+void TestMainWindowDevice::shutDownDevice()
+{
+    ServiceRegistry::releaseRange(ServiceRegistry::DeviceController, ServiceRegistry::DeviceController + 1);
+}
+
 void TestMainWindowDevice::cleanup()
 {
     m_window.reset();
+    // The device is kept to the program's end; each function starts with its own.
+    shutDownDevice();
     m_api.reset();
     m_sim.reset();
     m_dialogs.reset();
@@ -301,18 +315,22 @@ void TestMainWindowDevice::tuningWindowOnThePageDevice()
 
 void TestMainWindowDevice::tuningWindowBeforeThePage()
 {
-    // Opened before any scan, the window makes the device and it goes with the window; the next
-    // window makes it anew.
+    // Opened before any scan, the window makes the device, which stays when the window is
+    // closed: the next window finds it open, without a second device thread.
     TuneDeviceDialog *window = openTuningWindow();
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->lines().join('\n').contains(QStringLiteral("Device connected")), 30000);
     QCOMPARE(m_controllers->load(), 1);
+    QPointer<DeviceController> device = sharedDeviceController().get();
+    QVERIFY(device);
     QPointer<TuneDeviceDialog> closing(window);
     window->close();
     QTRY_VERIFY(!closing);
+    QVERIFY(device);
+    QVERIFY(device->connected());
     window = openTuningWindow();
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(m_controllers->load(), 2, 30000);
+    QCOMPARE(sharedDeviceController().get(), device.data());
 
     // The page made while the window is open takes the same device, which lives on with the page
     // after the window is closed.
@@ -326,7 +344,7 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
     QTRY_VERIFY_WITH_TIMEOUT(page->calibrationPage()->startButton()->isEnabled(), 30000);
     page->calibrationPage()->cancelButton()->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
-    QCOMPARE(m_controllers->load(), 2);
+    QCOMPARE(m_controllers->load(), 1);
 }
 
 // The device form of the login dialog, the offline scan window and the main window's page work one
@@ -334,12 +352,16 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
 // window are not written over by another window's controller when the last of them goes.
 void TestMainWindowDevice::loginWindowsShareTheDevice()
 {
-    m_window.reset(); // the device of the window made by init() is gone
+    // The device of the window made by init() goes as at the program's end.
+    m_window.reset();
+    shutDownDevice();
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 3);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
     // The settings stay in the test's home: the noise choice made here must not reach the
     // calibrations of the other functions, also when a check fails half-way.
-    const auto noiseBack = qScopeGuard([] {
+    const auto noiseBack = qScopeGuard([this] {
+        m_window.reset();
+        shutDownDevice();
         DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
         DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
     });
@@ -365,6 +387,8 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
     QCOMPARE(made->load(), 1);
+    QPointer<DeviceController> device = page->scanner()->device();
+    QCOMPARE(sharedDeviceController().get(), device.data());
 
     // The operator sets the noise in the device form; the page's device has it at once.
     auto *fixed = form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck"));
@@ -376,37 +400,101 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     QVERIFY(page->scanner()->device()->fixedNoiseLevel());
 
     // The form goes first (the login dialog keeps it past its own end), then the offline window,
-    // then the main window: the settings are stored once, with the operator's values.
+    // then the main window: the device stays, open, with the operator's values, and stores
+    // nothing before the program's end.
     delete form;
     QVERIFY(!form);
-    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 3);
     delete offline;
     QVERIFY(page->scanner()->connected());
-    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 3);
     page->calibrationPage()->cancelButton()->click();
     m_window.reset();
-    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 37);
-    QCOMPARE(DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool(), true);
+    QVERIFY(device);
+    QVERIFY(device->connected());
+    QCOMPARE(device->noiseLevel(), 37);
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 3);
     QCOMPARE(made->load(), 1);
 
-    // The next window makes the device anew.
+    // The next window finds the device as it was left: no second device thread, no new search.
     form = deviceConfigFormOnSharedDevice(transports);
-    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 2, 30000);
-    delete form;
-
-    // A device form still open when the program ends goes at the device's rank of the shutdown,
-    // and the device stores what the operator set in it.
-    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 3);
-    form = deviceConfigFormOnSharedDevice(transports);
-    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 3, 30000);
+    QVERIFY(form);
     form->show();
     level = form->findChild<QSpinBox *>(QStringLiteral("NoiseLevelSpin"));
     QVERIFY(level);
+    QCOMPARE(level->value(), 37);
+    QCOMPARE(sharedDeviceController().get(), device.data());
+    QCOMPARE(made->load(), 1);
+
+    // A device form still open when the program ends goes at the device's rank of the shutdown,
+    // then the device, which stores what the operator set.
     level->setValue(41);
     QVERIFY(ServiceRegistry::contains(ServiceRegistry::DeviceController));
-    ServiceRegistry::releaseRange(ServiceRegistry::DeviceController, ServiceRegistry::DeviceController + 1);
+    shutDownDevice();
     QVERIFY(!form);
+    QVERIFY(!device);
     QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 41);
+    QCOMPARE(DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool(), true);
+    QCOMPARE(made->load(), 1);
+}
+
+// What the operator set on the device (the finger, the manual ellipse, the fan and its countdown)
+// is still there when the device form is opened again: the device is kept, not made anew.
+void TestMainWindowDevice::deviceStateOutlivesItsWindows()
+{
+    m_window.reset();
+    shutDownDevice();
+    auto made = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<FakeFtdiApi> api = m_api;
+    const DeviceWorker::TransportFactory transports = [api, made]() {
+        ++*made;
+        return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
+    };
+    QPointer<QWidget> form = deviceConfigFormOnSharedDevice(transports);
+    QVERIFY(form);
+    form->show();
+    QPointer<DeviceController> device = sharedDeviceController().get();
+    QVERIFY(device);
+    // The placement chosen here must not reach the other functions' calibrations.
+    const auto placementBack = qScopeGuard([device] {
+        if (device) {
+            device->turnFan(false);
+            device->ellipsePosSettings()->setIsAuto(true);
+        }
+        shutDownDevice();
+        // Also when a device gone too early stored the manual placement.
+        DeviceServices::setValue(QStringLiteral("ellipsesettings/isauto"), true);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+    QVERIFY(device->fanSupported());
+    device->setCurrentFinger(FingerType::FINGER_3L);
+    device->ellipsePosSettings()->setIsAuto(false);
+    device->ellipsePosSettings()->ellipse()->set(150.0, 130.0, 50.0, 40.0, 1.0);
+    device->turnFan(true);
+    QVERIFY(device->fanOn());
+    const int started = device->fanTimer();
+    QVERIFY2(started > 2, qPrintable(QString::number(started)));
+
+    // The operator closes the form; the fan keeps counting down.
+    QVERIFY(form->close());
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(device);
+    QTRY_VERIFY_WITH_TIMEOUT(device->fanTimer() < started, 30000);
+    QVERIFY(device->fanOn());
+
+    form = deviceConfigFormOnSharedDevice(transports);
+    QVERIFY(form);
+    form->show();
+    QCOMPARE(sharedDeviceController().get(), device.data());
+    QVERIFY(device->connected());
+    QCOMPARE(device->currentFinger(), FingerType::FINGER_3L);
+    QVERIFY(!device->ellipsePosSettings()->isAuto());
+    QCOMPARE(device->ellipsePosSettings()->ellipse()->cx(), 150.0);
+    QCOMPARE(device->ellipsePosSettings()->ellipse()->axisB(), 40.0);
+    QVERIFY(device->fanOn());
+    QVERIFY(device->fanTimer() > 0);
+    QVERIFY(device->fanTimer() < started);
+    QCOMPARE(made->load(), 1);
+    QVERIFY(form->close());
+    QTRY_VERIFY(form.isNull());
 }
 
 QTEST_MAIN(TestMainWindowDevice)

@@ -8,9 +8,11 @@
 #include "wavoutfile.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -441,35 +443,59 @@ void TestChakraMusic::sampleFailures_data()
 {
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("error");
+    // The locale's 8-bit encoding the program runs under (empty: the test's own, UTF-8).
+    QTest::addColumn<QByteArray>("localEncoding");
     const QString notWav = m_dir.filePath(QStringLiteral("notwav.wav"));
     QFile text(notWav);
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("this is no sound");
     text.close();
-    QTest::newRow("not a WAV file") << notWav << QStringLiteral("Input file is corrupt or not a WAV file");
+    QTest::newRow("not a WAV file") << notWav << QStringLiteral("Input file is corrupt or not a WAV file")
+                                    << QByteArray();
     const QString missing = m_dir.filePath(QStringLiteral("missing.wav"));
-    QTest::newRow("missing")
-        << missing << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing);
+    QTest::newRow("missing") << missing
+                             << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing)
+                             << QByteArray();
     // The name comes back as the user wrote it, in any script.
     const QString missingNamed = m_dir.filePath(QStringLiteral("Звук ψ 音.wav"));
     QTest::newRow("missing, a name beyond Latin-1")
-        << missingNamed
-        << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missingNamed);
+        << missingNamed << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missingNamed)
+        << QByteArray();
+    // Also in the log when the user's locale has an 8-bit encoding of its own.
+    const QString missingCyrillic = m_dir.filePath(QStringLiteral("Звук.wav"));
+    QTest::newRow("missing, a Cyrillic name, Latin-1 locale")
+        << missingCyrillic
+        << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missingCyrillic)
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("missing, a Cyrillic name, KOI8-R locale")
+        << missingCyrillic
+        << QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missingCyrillic)
+        << QByteArray("KOI8-R");
     const QString noChannels
         = makeSample(QStringLiteral("nochannels.wav"), 0, 0, [](int, int) { return 0.0f; });
     QTest::newRow("no channels") << noChannels
-                                 << QStringLiteral("Unsupported WAV format: 0 channels at 44100 Hz.");
+                                 << QStringLiteral("Unsupported WAV format: 0 channels at 44100 Hz.")
+                                 << QByteArray();
     // SoundTouch's filter asserts on 16 channels: refused, not passed on.
     const QString sixteen
         = makeSample(QStringLiteral("sixteen.wav"), 16, 8000, [](int, int) { return 0.25f; });
     QTest::newRow("16 channels") << sixteen
-                                 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.");
+                                 << QStringLiteral("Unsupported WAV format: 16 channels at 44100 Hz.")
+                                 << QByteArray();
 }
 
 void TestChakraMusic::sampleFailures()
 {
     QFETCH(QString, sample);
     QFETCH(QString, error);
+    QFETCH(QByteArray, localEncoding);
+    QTextCodec *const testEncoding = QTextCodec::codecForLocale();
+    const auto encodingBack = qScopeGuard([testEncoding] { QTextCodec::setCodecForLocale(testEncoding); });
+    if (!localEncoding.isEmpty()) {
+        QTextCodec *encoding = QTextCodec::codecForName(localEncoding);
+        QVERIFY2(encoding, localEncoding.constData());
+        QTextCodec::setCodecForLocale(encoding);
+    }
     // First where a sample that reaches the audio library cannot stop the test program.
     if (error.startsWith(QLatin1String("Unsupported WAV format")))
         QCOMPARE(outcomeInChild(sample), QStringLiteral("refused: ") + error);
