@@ -104,8 +104,9 @@ void FullComparison::report()
                                                 !m_doshasView->empty(), false, false, m_window);
     report->setDataFileList(files());
     {
-        // The comparison keeps its own module choice: its modules are not the full scan's.
-        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("comparereport/"));
+        // Both reports share one remembered choice; the dialog keeps the places of the modules
+        // only the full-scan report offers when it stores the comparison's choice.
+        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
         if (DialogSeam::exec(&dialog) != QDialog::Accepted)
             return;
         report->setActiveModules(dialog.modules());

@@ -156,6 +156,11 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     // The list.
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ExpListContainer::currentExpRowChanged);
+    // While a reload holds the current row back, the comments belong to no row: nothing to save.
+    connect(m_view, &JSONTableView::currentRowHeld, this, [this] {
+        m_commentEditor->setEnabled(false);
+        m_saveButton->setEnabled(false);
+    });
     connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListContainer::updateList);
     m_view->setProperty("class", QStringLiteral("notop_border"));
     m_layout->addWidget(m_tableWidget);

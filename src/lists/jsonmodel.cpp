@@ -299,7 +299,9 @@ bool JSONModel::readListHeader(const QJsonValue &result)
 {
     m_total = 0;
     const QJsonObject object = result.toObject();
-    if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0)
+    // A code that is there must be 0; a list that names none carries no refusal and reads as 0.
+    const QJsonValue code = object.value(QStringLiteral("errorcode"));
+    if (!result.isObject() || (!code.isUndefined() && resultCode(code) != 0))
         return false;
     // The count is the peer's word: a huge one must not turn into a huge page count.
     qint64 total = 0;

@@ -129,7 +129,8 @@ protected:
 
     // Shared reply readers: a change reply's code (a number, or an object's "errorcode"; anything
     // but a whole number in int range reads as NoResultCode, a refusal), a list reply's
-    // "errorcode" and "total" (the current page is clamped to the new page count).
+    // "errorcode" (left out, it reads as 0) and "total" (the current page is clamped to the new
+    // page count).
     static constexpr int NoResultCode = -1;
     static int resultCode(const QJsonValue &result);
     bool readListHeader(const QJsonValue &result);

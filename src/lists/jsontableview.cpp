@@ -170,6 +170,7 @@ void JSONTableView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, i
         && start <= current.row() && current.row() <= end && start == 0 && end == m_model->rowCount() - 1) {
         m_quietClear = std::make_unique<QSignalBlocker>(selectionModel());
         m_currentHeld = true;
+        emit currentRowHeld();
     }
     QTableView::rowsAboutToBeRemoved(parent, start, end);
 }

@@ -39,6 +39,11 @@ public:
     // The row height for a font height: 6 pixels of air, at least 22.
     static int rowHeightFor(int fontHeight);
 
+signals:
+    // A reload emptied the rows and holds the current row back until its answer is read: until
+    // then no row is current, though the selection model stays quiet about it.
+    void currentRowHeld();
+
 public slots:
     void on_beginLoading();
     void on_endLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);

@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -87,6 +88,12 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     connect(ui->actionSaveAs, &QAction::triggered, this, &CalcScriptWindow::on_actionSaveAs_triggered);
     connect(ui->actionRun, &QAction::triggered, this, &CalcScriptWindow::on_actionRun_triggered);
     connect(ui->actionRunAll, &QAction::triggered, this, &CalcScriptWindow::on_actionRunAll_triggered);
+    m_stopAction = new QAction(QIcon(QStringLiteral(":/images/icons/stop.svg")), tr("Stop"), this);
+    m_stopAction->setObjectName(QStringLiteral("actionStop"));
+    m_stopAction->setEnabled(false);
+    const QList<QAction *> barActions = ui->toolBar->actions();
+    ui->toolBar->insertAction(barActions.value(barActions.indexOf(ui->actionRunAll) + 1), m_stopAction);
+    connect(m_stopAction, &QAction::triggered, this, &CalcScriptWindow::endRunAll);
     connect(ui->ParamsTree, &QTreeView::doubleClicked, this, &CalcScriptWindow::on_ParamsTree_doubleClicked);
     connect(ui->ParamSearchEdit, &QLineEdit::textChanged, this,
             &CalcScriptWindow::on_ParamSearchEdit_textChanged);
@@ -253,9 +260,9 @@ void CalcScriptWindow::showImage(const JSImage *image)
     window->show();
 }
 
-bool CalcScriptWindow::evaluateAndReport(const QString &program)
+bool CalcScriptWindow::evaluateAndReport(const QString &program, int limitMs)
 {
-    m_watchdog->start(m_timeLimitMs);
+    m_watchdog->start(limitMs < 0 ? m_timeLimitMs : limitMs);
     const QJSValue result = m_engine.evaluate(program, QString(), 1);
     if (m_watchdog->finish()) {
         log(tr("The script was stopped: it ran longer than %n second(s).", nullptr,
@@ -279,17 +286,57 @@ void CalcScriptWindow::on_actionRun_triggered()
 
 void CalcScriptWindow::on_actionRunAll_triggered()
 {
+    if (runningAll())
+        return;
     ui->LogTextEdit->clear();
-    const QString program = m_editor->toPlainText();
-    QJSValue global = m_engine.globalObject();
-    for (int i = 0; i < ui->DataCombo->count(); ++i) {
-        logHtml(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
-        global.setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
-        // A scan whose run fails or runs out of time has its line; the others still get theirs.
-        evaluateAndReport(program);
+    m_runAllProgram = m_editor->toPlainText();
+    m_runAllNext = 0;
+    m_runAllDeadline = QDeadlineTimer(m_timeLimitMs);
+    ui->actionRun->setEnabled(false);
+    ui->actionRunAll->setEnabled(false);
+    m_stopAction->setEnabled(true);
+    QTimer::singleShot(0, this, &CalcScriptWindow::runAllStep);
+}
+
+void CalcScriptWindow::runAllStep()
+{
+    if (!runningAll())
+        return;
+    const int i = m_runAllNext;
+    if (i >= ui->DataCombo->count()) {
+        endRunAll();
+        return;
     }
-    global.setProperty(QStringLiteral("lumetra"),
-                       m_scans.property(quint32(qMax(0, ui->DataCombo->currentIndex()))));
+    logHtml(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
+    m_engine.globalObject().setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
+    // A scan whose script fails has its line and the others still get theirs; the run's time is
+    // shared, so once it is used up the run ends.
+    const int left = int(qMax<qint64>(0, m_runAllDeadline.remainingTime()));
+    const QString program = m_runAllProgram; // the run may end while its text runs
+    if (!evaluateAndReport(program, left) || m_runAllDeadline.hasExpired()) {
+        endRunAll();
+        return;
+    }
+    // The run may have been ended while this scan ran.
+    if (!runningAll())
+        return;
+    m_runAllNext = i + 1;
+    QTimer::singleShot(0, this, &CalcScriptWindow::runAllStep);
+}
+
+void CalcScriptWindow::endRunAll()
+{
+    if (!runningAll())
+        return;
+    m_runAllNext = -1;
+    m_runAllProgram.clear();
+    m_engine.globalObject().setProperty(QStringLiteral("lumetra"),
+                                        m_scans.property(quint32(qMax(0, ui->DataCombo->currentIndex()))));
+    m_stopAction->setEnabled(false);
+    const bool scans = ui->DataCombo->count() > 0;
+    ui->actionRun->setEnabled(scans);
+    ui->actionRunAll->setEnabled(scans);
+    emit runAllFinished();
 }
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
@@ -624,10 +671,12 @@ bool CalcScriptWindow::on_actionSaveAs_triggered()
 
 void CalcScriptWindow::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
+    if (maybeSave()) {
+        endRunAll();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CalcScriptWindow::on_actionHelp_triggered()

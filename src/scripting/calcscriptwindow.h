@@ -6,8 +6,12 @@
 // of the data selector, of m_models, of m_files and slot i of "lumetras" belong to the same scan.
 // Runs are synchronous on the GUI thread, in one engine whose globals live as long as the window;
 // a run that passes the time limit is interrupted, so an endless loop costs neither the program
-// nor the script in the editor.
+// nor the script in the editor. Run all evaluates one scan per turn of the event loop, so the
+// window is drawn and takes input between scans (Stop ends the run before the next scan), and
+// the time limit holds for the whole run, not for each scan: a loop over many scans cannot hold
+// the window for the limit times the number of scans.
 
+#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QMainWindow>
@@ -43,11 +47,17 @@ public:
     QMenu *functionsMenu() const { return m_functionsMenu.get(); }
     int timeLimitMs() const { return m_timeLimitMs; }
     void setTimeLimitMs(int ms) { m_timeLimitMs = ms; }
+    // A Run all is on its way.
+    bool runningAll() const { return m_runAllNext >= 0; }
+    QAction *stopAction() const { return m_stopAction; }
 
     static constexpr int DefaultTimeLimitMs = 30000;
 
     // The Insert menu's entries: (submenu title, entries) in menu order.
     static QVector<QPair<QString, QStringList>> functionTable();
+
+signals:
+    void runAllFinished();
 
 public slots:
     // Appends a line of plain text to the Output pane (console.log).
@@ -68,6 +78,8 @@ private:
     bool on_actionSaveAs_triggered();
     void on_actionRun_triggered();
     void on_actionRunAll_triggered();
+    void runAllStep();
+    void endRunAll();
     void on_ParamsTree_doubleClicked(const QModelIndex &index);
     void on_ParamSearchEdit_textChanged(const QString &text);
     void on_DataCombo_currentIndexChanged(int index);
@@ -83,8 +95,8 @@ private:
     QMenu *getFunctionsMenu() const;
     QMenu *createSubmenu(QMenu *menu, const QString &title, const QStringList &entries) const;
     void parseDom(const KVXNode *node, QJSValue &object);
-    // False when the run was stopped at the time limit.
-    bool evaluateAndReport(const QString &program);
+    // False when the run was stopped at the time limit (limitMs, the window's limit when -1).
+    bool evaluateAndReport(const QString &program, int limitMs = -1);
 
     Ui_CalcScriptWindow *ui = nullptr;
     JSEdit *m_editor = nullptr;
@@ -92,6 +104,12 @@ private:
     QJSEngine m_engine;
     std::unique_ptr<ScriptWatchdog> m_watchdog;
     int m_timeLimitMs = DefaultTimeLimitMs;
+    // Run all: the next entry of the data selector to run (-1: no run), the script text taken
+    // when it began, and the end of its time.
+    int m_runAllNext = -1;
+    QString m_runAllProgram;
+    QDeadlineTimer m_runAllDeadline;
+    QAction *m_stopAction = nullptr;
     QVector<KVXDocumentModel *> m_models;
     QVector<QSharedPointer<DataFile>> m_files;
     QJSValue m_scans;

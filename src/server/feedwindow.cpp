@@ -20,7 +20,6 @@ FeedWindow::FeedWindow(FeedReader *reader, QWidget *parent)
 {
     initServerResources();
     m_ui->setupUi(this);
-    connect(m_ui->FeedList, &QListView::clicked, this, &FeedWindow::on_FeedList_clicked);
     m_delegate = new NewsFeedDelegate(this);
     m_ui->FeedList->setItemDelegate(m_delegate);
     followLanguage();

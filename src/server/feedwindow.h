@@ -33,8 +33,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
+private slots:
+    // Connected by name when the form is set up.
     void on_FeedList_clicked(QModelIndex index);
+
+private:
     void followLanguage();
 
     std::unique_ptr<Ui::FeedWindow> m_ui;

@@ -65,7 +65,7 @@ private slots:
     void parameterTables();
     void secondPrintOpensSecondWindow();
     void reportCancelled();
-    void moduleChoiceOfItsOwn();
+    void moduleChoiceSharedWithFullReport();
     void report();
     void scanWithoutEnergyField();
 
@@ -280,9 +280,10 @@ void TestCompareReports::reportCancelled()
     QVERIFY(guard->handler->messageRequests.isEmpty());
 }
 
-// The comparison keeps its module choice apart from the full scan's: choosing and ordering the
-// comparison's modules leaves the full-scan report's order as it was.
-void TestCompareReports::moduleChoiceOfItsOwn()
+// Both reports share one remembered module choice: the comparison starts from the full-scan
+// report's choice, and its own choice, stored over the shared one, keeps the places of the modules
+// only the full-scan report offers.
+void TestCompareReports::moduleChoiceSharedWithFullReport()
 {
     AppConfig *config = AppConfig::instance();
     const QList<QPair<QString, bool>> fullOrder {
@@ -302,7 +303,12 @@ void TestCompareReports::moduleChoiceOfItsOwn()
         QVERIFY(options);
         auto *list = options->findChild<ItemOrderList *>(QStringLiteral("ItemList"));
         QVERIFY(list);
-        list->control(0)->downButton()->click(); // "About" below the next module
+        int area = -1;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->control(row)->key() == QLatin1String("areadiagram"))
+                area = row;
+        QVERIFY(area >= 0);
+        list->control(area)->downButton()->click(); // "Area diagram" below "Energy diagram"
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         chosen = options->modules();
         options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
@@ -310,16 +316,17 @@ void TestCompareReports::moduleChoiceOfItsOwn()
     w.reportButton()->click();
     QCOMPARE(guard->handler->dialogs.size(), 1);
     QCOMPARE(editors(w).size(), 1);
-    QCOMPARE(chosen.value(1), QStringLiteral("about"));
-    QVERIFY(chosen.contains(QStringLiteral("efield")));
-    QCOMPARE(config->keyValue<bool>(QStringLiteral("fullreport/tabs")), fullOrder);
-    const QList<QPair<QString, bool>> compareOrder
-        = config->keyValue<bool>(QStringLiteral("comparereport/tabs"));
-    QCOMPARE(compareOrder.value(1).first, QStringLiteral("about"));
+    // The full-scan report's choice applies: the energy field stays out.
+    QVERIFY(!chosen.contains(QStringLiteral("efield")));
+    QCOMPARE(chosen.indexOf(QStringLiteral("areadiagram")),
+             chosen.indexOf(QStringLiteral("energydiagram")) + 1);
+    QList<QPair<QString, bool>> expected = fullOrder;
+    expected.swapItemsAt(4, 5);
+    QCOMPARE(config->keyValue<bool>(QStringLiteral("fullreport/tabs")), expected);
+    QVERIFY(!config->contains(QStringLiteral("comparereport/tabs")));
     for (QWidget *editor : editors(w))
         editor->close();
     config->remove(QStringLiteral("fullreport/tabs"));
-    config->remove(QStringLiteral("comparereport/tabs"));
 }
 
 void TestCompareReports::report()

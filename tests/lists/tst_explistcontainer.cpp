@@ -109,6 +109,7 @@ private slots:
     void cutAndPasteMoveOwnCutOnly();
     void labelMenus();
     void commentsAndResultData();
+    void commentsWaitWhileAReloadHoldsTheRow();
     void noteHeaderKeepsItsHeadline();
     void calcScriptLeavesOutMissingFiles();
 
@@ -540,6 +541,38 @@ void TestExpListContainer::commentsAndResultData()
     page.view->setCurrentIndex(QModelIndex());
     QVERIFY(!page.container->commentEditor()->isEnabled());
     QVERIFY(!page.container->saveButton()->isEnabled());
+}
+
+// A reload that empties the list keeps the current row back until its answer is read; meanwhile
+// no scan is current, so there is no comment to edit or save.
+void TestExpListContainer::commentsWaitWhileAReloadHoldsTheRow()
+{
+    const qint64 card = m_server.addCard(QStringLiteral("Held"));
+    addScan(card);
+    CardScansPage page { int(card) };
+    SETTLE(page.model);
+    page.view->setCurrentIndex(page.model.index(0, 0));
+    QVERIFY(page.container->commentEditor()->isEnabled());
+    QVERIFY(page.container->saveButton()->isEnabled());
+
+    Fault slow;
+    slow.delayMs = 2000;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_getExpList"), slow);
+    auto clearFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
+    QSignalSpy began(&page.model, &JSONModel::beginLoading);
+    page.model.refreshData();
+    QTRY_VERIFY(!began.isEmpty());
+    // The card goes while its list is on its way: the rows go with it.
+    page.model.setCardId(0);
+    QCOMPARE(page.model.rowCount(), 0);
+    QVERIFY(!page.container->commentEditor()->isEnabled());
+    QVERIFY(!page.container->saveButton()->isEnabled());
+
+    m_server.server().core().faults().clear();
+    SETTLE(page.model);
+    const bool current = page.view->currentIndex().isValid();
+    QCOMPARE(page.container->commentEditor()->isEnabled(), current);
+    QCOMPARE(page.container->saveButton()->isEnabled(), current);
 }
 
 void TestExpListContainer::noteHeaderKeepsItsHeadline()

@@ -48,6 +48,8 @@ private slots:
     void errorTexts();
     void oddResultCodesAreRefused_data();
     void oddResultCodesAreRefused();
+    void listReplyCode_data();
+    void listReplyCode();
     void hugeTotalIsBounded_data();
     void hugeTotalIsBounded();
     void stalledReplyEndsInError();
@@ -754,6 +756,44 @@ void TestJsonModels::oddResultCodesAreRefused()
     labels.remove(labelId);
     SETTLE(labels);
     QCOMPARE(labels.rowCount(), 0);
+}
+
+void TestJsonModels::listReplyCode_data()
+{
+    QTest::addColumn<QJsonValue>("errorcode"); // undefined: the reply leaves it out
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("zero") << QJsonValue(0) << true;
+    QTest::newRow("left out") << QJsonValue(QJsonValue::Undefined) << true;
+    QTest::newRow("refusal") << QJsonValue(3) << false;
+    QTest::newRow("text zero") << QJsonValue(QStringLiteral("0")) << false;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+}
+
+// A list reply is refused by its "errorcode"; one that names none is a list like any other.
+void TestJsonModels::listReplyCode()
+{
+    QFETCH(QJsonValue, errorcode);
+    QFETCH(bool, accepted);
+    QJsonObject reply { { QStringLiteral("total"), 1 },
+                        { QStringLiteral("labellist"),
+                          QJsonArray {
+                              QJsonObject { { "id", 7 }, { "name", "Seven" }, { "color", 255 } } } } };
+    if (!errorcode.isUndefined())
+        reply.insert(QStringLiteral("errorcode"), errorcode);
+    Fault raw;
+    raw.rawResult = QJsonValue(reply);
+    m_server.server().core().faults().setFault(QStringLiteral("labels_getLabels"), raw);
+    LabelJSONModel labels;
+    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy ended(&labels, &JSONModel::endLoading);
+    labels.refreshData();
+    SETTLE(labels);
+    QVERIFY(!ended.isEmpty());
+    QCOMPARE(ended.last().at(0).toBool(), !accepted);
+    QCOMPARE(labels.rowCount(), accepted ? 1 : 0);
+    QCOMPARE(labels.getTotalRecords(), accepted ? 1 : 0);
+    if (accepted)
+        QCOMPARE(labels.getAllLabels().first()->name(), QStringLiteral("Seven"));
 }
 
 void TestJsonModels::hugeTotalIsBounded_data()

@@ -548,12 +548,36 @@ void TestExtTextBrowser::links()
     QVERIFY(browser.openLinks());
 }
 
+// Every finish counts off one running download before its reply is looked at, a finish without a
+// reply too; the count never goes below zero, so the badge still comes with the next download.
 void TestExtTextBrowser::invalidSender()
 {
     ExtTextBrowser browser(&m_manager);
+    browser.resize(300, 200);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    m_server.hold(QStringLiteral("/red.png"));
+    const QUrl red(m_server.base() + QStringLiteral("/red.png?sender=1"));
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(red.toString()));
+    QTRY_COMPARE(browser.pendingCount(), 1);
+    QVERIFY(browser.loadingLabel()->isVisible());
+
     QVERIFY(QMetaObject::invokeMethod(&browser, "downloadFinished"));
     QVERIFY(log().contains(QLatin1String("Invalid reply in finished.")));
     QCOMPARE(browser.pendingCount(), 0);
+    QVERIFY(!browser.loadingLabel()->isVisible());
+
+    m_server.release(QStringLiteral("/red.png"));
+    QTRY_COMPARE(shownPicture(browser, red).size(), QSize(40, 30));
+    QCOMPARE(browser.pendingCount(), 0);
+
+    m_server.hold(QStringLiteral("/green.png"));
+    browser.setHtml(QStringLiteral("<img src=\"%1/green.png?sender=1\">").arg(m_server.base()));
+    QTRY_COMPARE(browser.pendingCount(), 1);
+    QVERIFY(browser.loadingLabel()->isVisible());
+    m_server.release(QStringLiteral("/green.png"));
+    QTRY_COMPARE(browser.pendingCount(), 0);
+    QVERIFY(!browser.loadingLabel()->isVisible());
 }
 
 void TestExtTextBrowser::picture()

@@ -49,6 +49,8 @@ private slots:
     void fittedSize();
     void productReport();
     void unwritablePdf();
+    void pagePictures_data();
+    void pagePictures();
 
 private:
     bool computeScan(const QString &name, int sex, std::unique_ptr<DataFile> &file, qint64 *id);
@@ -726,6 +728,33 @@ void TestReportFamily::unwritablePdf()
     const QVariantList pages = report.saveToImages(72);
     QVERIFY(!pages.isEmpty());
     QCOMPARE(pages.first().value<QImage>().size(), QSize(595, 842));
+}
+
+// Page pictures at the resolution asked for; a resolution without pixels gives every page as a
+// picture without pixels, never a crash.
+void TestReportFamily::pagePictures_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QSize>("pageSize");
+    QTest::newRow("72 dpi") << 72 << QSize(595, 842);
+    QTest::newRow("150 dpi") << 150 << QSize(1240, 1754);
+    QTest::newRow("zero") << 0 << QSize(0, 0);
+    QTest::newRow("negative") << -96 << QSize(0, 0);
+}
+
+void TestReportFamily::pagePictures()
+{
+    QFETCH(int, resolution);
+    QFETCH(QSize, pageSize);
+    DataFile blank;
+    ParamsReport report(false);
+    report.setDataFile(&blank);
+    const int pageCount = report.saveToImages(72).size();
+    QVERIFY(pageCount > 1);
+    const QVariantList pages = report.saveToImages(resolution);
+    QCOMPARE(pages.size(), pageCount);
+    for (const QVariant &page : pages)
+        QCOMPARE(page.value<QImage>().size(), pageSize);
 }
 
 QTEST_MAIN(TestReportFamily)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,7 +39,8 @@ private slots:
     void scanSlotsSkipFilesThatDoNotLoad();
     void runWritesErrorsAndNothingElse();
     void runAllGoesThroughEveryScan();
-    void runAllGoesOnAfterAStoppedScan();
+    void runAllEndsWhenItsTimeIsUsedUp();
+    void stopEndsRunAll();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
     void loggedTextShownAsText_data();
@@ -272,7 +274,19 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     w->editor()->setPlainText(QStringLiteral(
         "if (typeof counter === 'undefined') counter = 0;\ncounter++;\nconsole.log(counter + ' ' + "
         "lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') throw new Error('second');"));
+    QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
     w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+    // The window is back at once; the scans run one per turn of its event loop.
+    QVERIFY(w->runningAll());
+    QVERIFY(w->outputText().isEmpty());
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionRunAll"))->isEnabled());
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionRun"))->isEnabled());
+    QVERIFY(w->stopAction()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY(!w->runningAll());
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionRunAll"))->isEnabled());
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionRun"))->isEnabled());
+    QVERIFY(!w->stopAction()->isEnabled());
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 7);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("Results for ")));
@@ -292,20 +306,53 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     QVERIFY(w->grab().save(pictures + QStringLiteral("/calcscriptwindow.png")));
 }
 
-void TestCalcScriptWindow::runAllGoesOnAfterAStoppedScan()
+// The time limit holds for the whole Run all: a scan that uses it up ends the run, and the scans
+// after it are not run, so a loop cannot hold the window for the limit once per scan.
+void TestCalcScriptWindow::runAllEndsWhenItsTimeIsUsedUp()
 {
     auto w = window(m_fullScans);
     w->setTimeLimitMs(300);
     w->editor()->setPlainText(QStringLiteral(
         "console.log(lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') while (true) { }"));
+    QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
     w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(1), QStringLiteral("Anna"));
     QCOMPARE(lines.at(3), QStringLiteral("Boris"));
     QCOMPARE(lines.at(4), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
-    QVERIFY(lines.at(5).startsWith(QStringLiteral("Results for ")));
-    QCOMPARE(lines.at(6), QStringLiteral("Clara"));
+    QVERIFY(!w->outputText().contains(QStringLiteral("Clara")));
+}
+
+// Stop ends a Run all before its next scan; the scan chosen in the window is the script's again.
+void TestCalcScriptWindow::stopEndsRunAll()
+{
+    auto w = window(m_fullScans);
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    combo->setCurrentIndex(2);
+    auto *output = w->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"));
+    QVERIFY(output);
+    // The user presses Stop once the first scan's line is shown.
+    connect(output, &QTextEdit::textChanged, w.get(), [&w] {
+        if (w->outputText().endsWith(QStringLiteral("\nAnna")) && w->stopAction()->isEnabled())
+            w->stopAction()->trigger();
+    });
+    w->editor()->setPlainText(QStringLiteral("console.log(lumetra.userinfo.name);"));
+    QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
+    w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    const QStringList lines = w->outputText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Results for ")));
+    QCOMPARE(lines.at(1), QStringLiteral("Anna"));
+    QVERIFY(!w->runningAll());
+    QVERIFY(!w->stopAction()->isEnabled());
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionRunAll"))->isEnabled());
+    QCOMPARE(eval(*w, QStringLiteral("lumetra.userinfo.name")), QStringLiteral("Clara"));
+    // Nothing of the ended run comes later.
+    QTest::qWait(0);
+    QCOMPARE(w->outputText().split(QLatin1Char('\n')).size(), 2);
 }
 
 void TestCalcScriptWindow::endlessScriptIsStopped_data()
@@ -324,11 +371,14 @@ void TestCalcScriptWindow::endlessScriptIsStopped()
     const QString script = QStringLiteral("console.log('begin');\nwhile (true) { }\n");
     w->editor()->setPlainText(script);
     w->editor()->document()->setModified(true);
+    QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
     w->findChild<QAction *>(action)->trigger();
+    if (action == QLatin1String("actionRunAll"))
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
-    // Run all goes on with the next scan after one that ran out of time: each one is stopped.
-    const int runs = action == QLatin1String("actionRun") ? 1 : m_fullScans.size();
+    // Run all shares its time over the scans: the first scan uses it up and the run ends there.
+    const int runs = 1;
     QCOMPARE(lines.count(QStringLiteral("begin")), runs);
     QCOMPARE(lines.count(QStringLiteral("The script was stopped: it ran longer than 1 second(s).")), runs);
     // The script is still there, unsaved, and the engine runs the next script.

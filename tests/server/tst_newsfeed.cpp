@@ -294,8 +294,7 @@ void TestNewsFeed::download()
         writeFeed(rss(rssItem(QStringLiteral("z"), QStringLiteral("Zero"))).toUtf8()
                   + QByteArray("\0<junk", 6));
     } else if (setup == QLatin1String("oversized")) {
-        writeFeed(
-            rss(rssItem(QStringLiteral("big"), QString(3 * 1024 * 1024, QLatin1Char('n')))).toUtf8());
+        writeFeed(rss(rssItem(QStringLiteral("big"), QString(3 * 1024 * 1024, QLatin1Char('n')))).toUtf8());
     } else if (setup == QLatin1String("http 500")) {
         Fault fault;
         fault.httpStatus = 500;
@@ -335,6 +334,8 @@ void TestNewsFeed::windowMarksAndOpensItems()
     QCOMPARE(window.windowTitle(), QStringLiteral("News"));
     QCOMPARE(window.size(), QSize(700, 600));
     QVERIFY(window.windowFlags().testFlag(Qt::Popup));
+    // The click handler is the window's slot, connected by name: one click opens one link.
+    QVERIFY(window.metaObject()->indexOfSlot("on_FeedList_clicked(QModelIndex)") >= 0);
     auto *readAll = window.findChild<QToolButton *>(QStringLiteral("ReadAllButton"));
     auto *list = window.findChild<QListView *>(QStringLiteral("FeedList"));
     QVERIFY(readAll && list);

@@ -279,17 +279,20 @@ void ExtTextBrowser::downloadFile(const QUrl &url)
 void ExtTextBrowser::downloadFinished()
 {
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply) {
-        DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
-        return;
-    }
     {
         QMutexLocker locker(&m_mutex);
+        // Every finish counts off one download; the count stays at zero at least, or the badge
+        // would not come back with the next download.
         if (m_pendingCount-- <= 1) {
             m_pendingCount = 0;
             m_loadingLabel->hide();
         }
-        m_pendingUrls.removeAll(pictureName(reply).toString());
+        if (reply)
+            m_pendingUrls.removeAll(pictureName(reply).toString());
+    }
+    if (!reply) {
+        DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
+        return;
     }
     const QUrl url = pictureName(reply);
     if (reply->error() != QNetworkReply::NoError) {

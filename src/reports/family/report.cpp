@@ -309,8 +309,6 @@ bool Report::saveToPDF(const QString &fileName, int resolution)
 QVariantList Report::saveToImages(int resolution)
 {
     QVariantList pages;
-    if (resolution <= 0)
-        return pages;
     ImagePagedDevice device;
     device.setResolution(resolution);
     prepareAndPrintDocument(device);

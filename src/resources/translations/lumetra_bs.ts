@@ -553,6 +553,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nije moguće pisati u datoteku „%1“</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zaustavi</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -551,6 +551,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>无法写入文件“%1”</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -553,6 +553,10 @@ Chcete změny uložit?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nelze zapisovat do souboru &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -552,6 +552,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>In die Datei &quot;%1&quot; konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -552,6 +552,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Δεν είναι δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

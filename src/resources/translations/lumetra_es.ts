@@ -552,6 +552,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>No se pudo escribir en el archivo «%1»</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

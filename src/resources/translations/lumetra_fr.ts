@@ -552,6 +552,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

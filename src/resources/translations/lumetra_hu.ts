@@ -551,6 +551,10 @@ Menti a módosításokat?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nem írható a fájl: &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -552,6 +552,10 @@ Salvare le modifiche?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -552,6 +552,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Kan niet schrijven naar bestand &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -552,6 +552,10 @@ Pretende guardar as alterações?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Não foi possível escrever no ficheiro «%1»</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

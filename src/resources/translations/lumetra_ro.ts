@@ -553,6 +553,10 @@ Doriți să salvați modificările?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nu se poate scrie în fișierul &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

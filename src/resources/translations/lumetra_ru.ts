@@ -553,6 +553,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Не удаётся записать в файл «%1»</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

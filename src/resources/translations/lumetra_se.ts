@@ -552,6 +552,10 @@ Vill du spara ändringarna?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Det gick inte att skriva till filen &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

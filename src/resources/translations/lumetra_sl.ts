@@ -554,6 +554,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>V datoteko &quot;%1&quot; ni mogoče pisati</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ustavi</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>

@@ -553,6 +553,10 @@ Do you want to save your changes?</source>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Није могуће писати у датотеку „%1“</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Заустави</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
