@@ -28,8 +28,7 @@ DebugLogger::Helper::Helper()
 
 DebugLogger::Helper::~Helper()
 {
-    if (!m_written)
-        DebugLogger::instance()->write(m_text);
+    DebugLogger::instance()->write(m_text);
 }
 
 DebugLogger::Helper &DebugLogger::Helper::noquote()
@@ -59,7 +58,6 @@ DebugLogger::Helper &DebugLogger::Helper::space()
 void DebugLogger::Helper::writeToLog()
 {
     DebugLogger::instance()->write(m_text);
-    m_written = true;
 }
 
 DebugLogger::DebugLogger(QObject *parent)

@@ -41,7 +41,6 @@ public:
         template<typename V> Helper &operator<<(const V &value)
         {
             m_stream << value;
-            m_written = false;
             return *this;
         }
         Helper &noquote();
@@ -50,13 +49,13 @@ public:
         Helper &space();
         QDebug &stream() { return m_stream; }
         QString text() const { return m_text; }
-        // Writes the collected text now; the destructor then writes only what was streamed since.
+        // Writes the collected text as one entry now. The text stays: the destructor writes all of
+        // it once more (a repeat mark when nothing was streamed since).
         void writeToLog();
 
     private:
         QString m_text;
         QDebug m_stream;
-        bool m_written = false;
     };
 
     using Clock = std::function<QDateTime()>;

@@ -1,5 +1,7 @@
 #include "drawingutils.h"
 
+#include "themeproxystyle.h"
+
 #include "directionisolates.h"
 #include "programcolors.h"
 
@@ -243,7 +245,8 @@ QPixmap pixmapFromColor(const QColor &color, int size, bool circle)
 
 QIcon iconFromColor(const QColor &color, int size)
 {
-    return QIcon(pixmapFromColor(color, size, false));
+    // A swatch shows its colour: the dark theme's recolouring of grey glyphs must not reach it.
+    return ThemeProxyStyle::fixedColourIcon(pixmapFromColor(color, size, false));
 }
 
 QImage toGreyIndexedImage(const QImage &image)

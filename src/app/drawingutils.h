@@ -52,6 +52,7 @@ QColor getBalanceColor(double percentage);
 QColor getHSColor(double deviation);
 QColor getAreaCColor(double deviation);
 QPixmap pixmapFromColor(const QColor &color, int size, bool circle = false);
+// A square swatch of the colour; it keeps that colour in both themes and every mode but disabled.
 QIcon iconFromColor(const QColor &color, int size);
 
 // Pictures

@@ -1,19 +1,51 @@
 #include "loghighlighter.h"
 
+#include "thememanager.h"
+
 namespace {
 
 constexpr int StampLength = 24;
 
-QTextCharFormat colourFormat(Qt::GlobalColor colour, int weight = QFont::Normal)
+QTextCharFormat colourFormat(const QColor &colour, int weight = QFont::Normal)
 {
     QTextCharFormat format;
-    format.setForeground(QColor(colour));
+    format.setForeground(colour);
     if (weight != QFont::Normal)
         format.setFontWeight(weight);
     return format;
 }
 
 } // namespace
+
+QColor LogHighlighter::colour(Kind kind, bool dark)
+{
+    // On the dark window (#1E1E1E) Qt's dark colours read at 1.0:1 (darkBlue) to 3.2:1
+    // (darkGreen); the lighter ones keep the hue at 5.5:1 or more.
+    switch (kind) {
+    case Banner:
+        return dark ? QColor(0xFF, 0x5C, 0x5C) : QColor(Qt::red);
+    case TimeStamp:
+        return QColor(Qt::gray);
+    case PictureLink:
+        return dark ? QColor(0x8C, 0x8C, 0xFF) : QColor(Qt::blue);
+    case Bracketed:
+        return dark ? QColor(0xB4, 0xB4, 0xFF) : QColor(Qt::darkBlue);
+    case Quoted:
+    case JsonLine:
+        return dark ? QColor(0x66, 0xCC, 0x66) : QColor(Qt::darkGreen);
+    case DeviceKeyword:
+        return dark ? QColor(0xE0, 0x7B, 0xE0) : QColor(Qt::darkMagenta);
+    case ErrorKeyword:
+        return dark ? QColor(0xFF, 0x80, 0x80) : QColor(Qt::darkRed);
+    }
+    return QColor(Qt::black);
+}
+
+QColor LogHighlighter::popupQuotedColour(bool dark)
+{
+    // Green on the dark tool-tip colour (#383838) reads at 2.3:1.
+    return dark ? QColor(0x7F, 0xD8, 0x7F) : QColor(Qt::darkGreen);
+}
 
 const QRegularExpression &LogHighlighter::picturePattern()
 {
@@ -69,17 +101,36 @@ LogHighlighter::LogHighlighter(QTextDocument *document)
     m_bracketExpression.optimize();
     m_quotedExpression.optimize();
 
-    m_bannerFormat = colourFormat(Qt::red, QFont::Bold);
-    m_timeFormat = colourFormat(Qt::gray);
-    m_pictureFormat = colourFormat(Qt::blue);
+    if (ThemeManager::exists()) {
+        ThemeManager *themes = ThemeManager::instance();
+        m_dark = themes->dark();
+        connect(themes, &ThemeManager::changed, this, &LogHighlighter::setDarkTheme);
+    }
+    buildFormats();
+}
+
+void LogHighlighter::setDarkTheme(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    buildFormats();
+    rehighlight();
+}
+
+void LogHighlighter::buildFormats()
+{
+    m_bannerFormat = colourFormat(colour(Banner, m_dark), QFont::Bold);
+    m_timeFormat = colourFormat(colour(TimeStamp, m_dark));
+    m_pictureFormat = colourFormat(colour(PictureLink, m_dark));
     m_pictureFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     m_pictureFormat.setAnchor(true);
-    m_bracketFormat = colourFormat(Qt::darkBlue);
-    m_quotedFormat = colourFormat(Qt::darkGreen);
-    m_jsonFormat = colourFormat(Qt::darkGreen);
+    m_bracketFormat = colourFormat(colour(Bracketed, m_dark));
+    m_quotedFormat = colourFormat(colour(Quoted, m_dark));
+    m_jsonFormat = colourFormat(colour(JsonLine, m_dark));
     m_jsonFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    m_deviceFormat = colourFormat(Qt::darkMagenta);
-    m_errorFormat = colourFormat(Qt::darkRed, QFont::Bold);
+    m_deviceFormat = colourFormat(colour(DeviceKeyword, m_dark));
+    m_errorFormat = colourFormat(colour(ErrorKeyword, m_dark), QFont::Bold);
 }
 
 void LogHighlighter::highlightBlock(const QString &text)

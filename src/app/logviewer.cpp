@@ -270,7 +270,15 @@ void LogViewer::openJsonPopup(int line, const QPoint &globalPos)
     label->setFont(font());
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(m_jsonMessages.value(line));
+    QString html = m_jsonMessages.value(line);
+    if (m_highlighter->darkTheme()) {
+        // The stored markup is the viewer's own (outside text is escaped), so its green tags are
+        // the only ones.
+        html.replace(
+            QLatin1String("<font color=\"green\">"),
+            QStringLiteral("<font color=\"%1\">").arg(LogHighlighter::popupQuotedColour(true).name()));
+    }
+    label->setText(html);
     scroll->setWidget(label);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll);

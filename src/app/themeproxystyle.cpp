@@ -91,9 +91,28 @@ ThemeProxyStyle::ThemeProxyStyle(QStyle *base)
 
 QIcon ThemeProxyStyle::themedIcon(const QIcon &icon)
 {
-    if (icon.isNull())
+    if (icon.isNull() || keepsOwnColours(icon))
         return icon;
     return QIcon(new ThemedIconEngine(icon));
+}
+
+QIcon ThemeProxyStyle::fixedColourIcon(const QPixmap &pixmap)
+{
+    QIcon icon;
+    if (pixmap.isNull())
+        return icon;
+    // Pictures of their own for these modes: the icon engine then never asks the style to
+    // generate one (a grey picture would turn light grey or white there).
+    for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Active, QIcon::Selected })
+        for (const QIcon::State state : { QIcon::Off, QIcon::On })
+            icon.addPixmap(pixmap, mode, state);
+    return icon;
+}
+
+bool ThemeProxyStyle::keepsOwnColours(const QIcon &icon)
+{
+    return !icon.availableSizes(QIcon::Active, QIcon::Off).isEmpty()
+        && !icon.availableSizes(QIcon::Selected, QIcon::Off).isEmpty();
 }
 
 QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)

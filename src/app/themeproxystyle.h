@@ -10,6 +10,9 @@
 // they are painted: the wrapped icon lifts a dark grey-only picture to light grey in the normal mode
 // while the dark theme is on, whenever it is drawn, and an icon set later is wrapped at its first
 // paint. A light grey-only icon (white on a coloured button) is already readable and left as it is.
+// An icon whose colours are what it shows (a colour swatch, fixedColourIcon()) carries its own
+// picture for the normal, active and selected modes: neither the style nor the wrapper recolours
+// it, so a black or grey swatch stays black or grey in every theme.
 // Check box and
 // radio button indicators are the theme's own pictures ("checkbox.svg", "checkbox-checked.svg",
 // "radio.svg", "radio-checked.svg" in its controls folder), drawn when first needed: as style
@@ -51,6 +54,11 @@ public:
     static QPixmap replaceColor(QImage &image, uint rgb);
     // The icon drawn in the theme's colours (see above).
     static QIcon themedIcon(const QIcon &icon);
+    // An icon that shows the picture as it is in every mode but the disabled one.
+    static QIcon fixedColourIcon(const QPixmap &pixmap);
+    // Whether the icon brings its own active and selected pictures (as fixedColourIcon() does):
+    // its colours are its content, not a glyph's.
+    static bool keepsOwnColours(const QIcon &icon);
     // The picture an icon shows in the normal mode: a dark grey-only one turns light grey while the
     // dark theme is on; every other picture is returned as it is.
     static QPixmap normalModePixmap(const QPixmap &pixmap);

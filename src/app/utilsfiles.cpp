@@ -1,7 +1,9 @@
 // File and folder helpers of utils.h.
 #include "utils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
@@ -74,10 +76,52 @@ void clearDirectoryMaxSize(const QString &folder, qint64 maxSize, const QString 
     }
 }
 
+namespace {
+
+// The canonical form of a path that may not exist yet: its deepest existing folder resolved,
+// the missing rest appended.
+QString canonicalPathOfMaybeMissing(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QString();
+        missing.prepend(existing.mid(slash + 1));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    for (const QString &part : qAsConst(missing))
+        canonical = QDir(canonical).filePath(part);
+    return QDir::cleanPath(canonical);
+}
+
+// `inner` is `outer` or lies below it.
+bool isSameOrInside(const QString &inner, const QString &outer)
+{
+    if (inner == outer)
+        return true;
+    const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
+    return inner.startsWith(prefix);
+}
+
+} // namespace
+
 bool copyDirectory(const QString &source, const QString &destination, bool overwrite)
 {
     const QDir sourceDir(source);
     if (!sourceDir.exists())
+        return false;
+    // A destination that is the source, lies inside it or holds it: the overwrite would delete the
+    // source before a file is copied, and a copy into itself never ends. Nothing is touched.
+    const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
+    const QString destinationCanonical = canonicalPathOfMaybeMissing(destination);
+    if (sourceCanonical.isEmpty() || destinationCanonical.isEmpty()
+        || isSameOrInside(destinationCanonical, sourceCanonical)
+        || isSameOrInside(sourceCanonical, destinationCanonical))
         return false;
     QDir destDir(destination);
     if (destDir.exists()) {
@@ -87,16 +131,10 @@ bool copyDirectory(const QString &source, const QString &destination, bool overw
     }
     if (!QDir().mkpath(destination))
         return false;
-    const QString destCanonical = QFileInfo(destination).canonicalFilePath();
 
     const QStringList folders = sourceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : folders) {
-        const QString from = sourceDir.filePath(name);
-        // A destination inside the source would otherwise be copied into itself without end.
-        if (QFileInfo(from).canonicalFilePath() == destCanonical)
-            continue;
-        copyDirectory(from, QDir(destination).filePath(name), overwrite);
-    }
+    for (const QString &name : folders)
+        copyDirectory(sourceDir.filePath(name), QDir(destination).filePath(name), overwrite);
     const QStringList files = sourceDir.entryList(QDir::Files | QDir::NoSymLinks);
     for (const QString &name : files)
         QFile::copy(sourceDir.filePath(name), QDir(destination).filePath(name));

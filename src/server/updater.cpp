@@ -5,9 +5,11 @@
 #include "debuglogger.h"
 #include "dialogseam.h"
 #include "logredaction.h"
+#include "networkmanager.h"
 #include "replysizelimit.h"
 #include "serveraddress.h"
 #include "updaterlauncher.h"
+#include "userdata.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,21 @@ void log(const QString &text)
     DebugLogger::instance()->write(text);
 }
 
+// The account's site, where the program can be downloaded by hand; empty unless it is an http(s)
+// address (the text comes from the server and is shown to the user).
+QString accountDownloadPage()
+{
+    const QString text = UserData::instance()
+                             ->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("site"))
+                             .trimmed();
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return QString();
+    return url.toString();
+}
+
 } // namespace
 
 void Updater::releaseNetwork()
@@ -33,6 +50,8 @@ void Updater::releaseNetwork()
 
 Updater::Updater(QObject *parent)
     : Singleton<Updater>(parent)
+    , m_downloadPage(&accountDownloadPage)
+    , m_serverAddress([] { return NetworkManager::instance()->remoteAddr(); })
 {
     // The network objects must go while the application object still exists.
     registerRelease(ServiceRegistry::Updater);
@@ -190,8 +209,9 @@ void Updater::startUpdate()
     // The user agreed to update: say that it did not happen instead of silently closing.
     log(QStringLiteral("Updater not started: %1").arg(error));
     QString text = tr("The new version could not be installed automatically.") + QLatin1Char('\n') + error;
-    if (!m_downloadPage.isEmpty())
-        text += QLatin1Char('\n') + tr("You can download it from %1").arg(m_downloadPage);
+    const QString downloadPage = m_downloadPage ? m_downloadPage() : QString();
+    if (!downloadPage.isEmpty())
+        text += QLatin1Char('\n') + tr("You can download it from %1").arg(downloadPage);
     emit updateFailed(text);
     DialogSeam::warning(nullptr, tr("Software Update"), text);
 }

@@ -36,11 +36,16 @@ public:
     Q_INVOKABLE void check(const QString &url, const QString &version);
     Q_INVOKABLE void startUpdate();
 
-    // The server address handed to the updater (the account server in use).
+    // The server address handed to the updater: by default the account server in use
+    // (NetworkManager::remoteAddr()), asked when the updater starts.
     void setServerAddressSource(std::function<QString()> source) { m_serverAddress = std::move(source); }
-    // Where the user can download the program by hand; named in the message when the updater
-    // cannot be started.
-    void setDownloadPage(const QString &page) { m_downloadPage = page; }
+    // Where the user can download the program by hand, named in the message when the updater
+    // cannot be started: by default the account's site ("urls"/"site"), asked at that moment so a
+    // later login's site counts; only an http(s) address is named.
+    void setDownloadPage(const QString &page)
+    {
+        m_downloadPage = [page] { return page; };
+    }
     // What ends the program once the updater runs; by default the application's event loop
     // returns 0 and the program shuts down normally.
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -74,7 +79,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     AppVersion m_currentVersion;
     QString m_listAddress;
-    QString m_downloadPage;
+    std::function<QString()> m_downloadPage;
     std::function<QString()> m_serverAddress;
     std::function<void()> m_quit;
 };

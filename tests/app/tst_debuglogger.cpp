@@ -69,6 +69,8 @@ private slots:
     void buffering();
     void concurrentWritersNeverInterleave();
     void helperAndScopes();
+    void helperWriteNow_data();
+    void helperWriteNow();
     void imagesArePruned_data();
     void imagesArePruned();
     void archive();
@@ -390,6 +392,41 @@ void TestDebugLogger::helperAndScopes()
                  .hasMatch(),
              lines[6].constData());
     QCOMPARE(FuncLogger::m_indent.load(), 0);
+}
+
+void TestDebugLogger::helperWriteNow_data()
+{
+    QTest::addColumn<bool>("streamAfter");
+    // The destructor writes the whole collected text again, with or without more streamed since.
+    QTest::newRow("nothing streamed after") << false;
+    QTest::newRow("more streamed after") << true;
+}
+
+void TestDebugLogger::helperWriteNow()
+{
+    QFETCH(bool, streamAfter);
+    {
+        DebugLogger::Helper helper;
+        helper << "first";
+        helper.writeToLog();
+        QCOMPARE(readAll(logFile()).split('\n').first().mid(24), QByteArray("first "));
+        if (streamAfter)
+            helper << "second";
+    }
+    const QList<QByteArray> lines = readAll(logFile()).split('\n');
+    QCOMPARE(lines.first().mid(24), QByteArray("first "));
+    if (streamAfter) {
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1).mid(24), QByteArray("first second "));
+        QVERIFY(lines.at(2).isEmpty());
+    } else {
+        // The same text again: a repeat mark, not a second entry.
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d{3}\\|\\.\\|$"))
+                     .match(QString::fromLatin1(lines.at(1)))
+                     .hasMatch(),
+                 lines.at(1).constData());
+    }
 }
 
 void TestDebugLogger::imagesArePruned_data()

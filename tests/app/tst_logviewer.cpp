@@ -1,6 +1,11 @@
+#include "appconfig.h"
+#include "colorcontrast.h"
+#include "fakethemechangedetector.h"
 #include "loghighlighter.h"
 #include "logviewer.h"
+#include "lumetraresources.h"
 #include "simpleimagepanel.h"
+#include "thememanager.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -107,6 +112,9 @@ private slots:
     void picturePopup_data();
     void picturePopup();
     void jsonPopup();
+    // Last: it installs the theme's style for the rest of the program.
+    void themeColours_data();
+    void themeColours();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -530,6 +538,111 @@ void TestLogViewer::jsonPopup()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, linePosition(view, 2));
     QVERIFY(openPopups(&view).isEmpty());
     QCOMPARE(view.textCursor().blockNumber(), 2);
+}
+
+void TestLogViewer::themeColours_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Every kind of highlighted span is readable on the view's own background: on the light theme in
+// Qt's named colours, on the dark theme in lighter colours of the same hues (at least 4.5:1), and
+// a theme switch recolours the open view. The JSON pop-up's strings likewise on its background.
+void TestLogViewer::themeColours()
+{
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    AppConfig::instance()->load(m_dir->filePath(QStringLiteral("config.ini")));
+    ThemeManager::instance()->setDetector(new FakeThemeChangeDetector(dark));
+    ThemeManager::instance()->init();
+    QCOMPARE(ThemeManager::instance()->dark(), dark);
+
+    struct Probe
+    {
+        const char *name;
+        QString line;
+        int position;
+        LogHighlighter::Kind kind;
+        QColor named;
+    };
+    const QVector<Probe> probes {
+        { "banner", stamp(1) + QString(25, QLatin1Char('-')), 30, LogHighlighter::Banner, QColor(Qt::red) },
+        { "time stamp", stamp(2) + QStringLiteral("plain"), 5, LogHighlighter::TimeStamp, QColor(Qt::gray) },
+        { "json line", stamp(3) + QStringLiteral("JSON sent (click to view)"), 40, LogHighlighter::JsonLine,
+          QColor(Qt::darkGreen) },
+        { "picture", stamp(4) + QStringLiteral("Image: 10_00_01_000.png (4x4)"), 32,
+          LogHighlighter::PictureLink, QColor(Qt::blue) },
+        { "bracketed", stamp(5) + QStringLiteral("x [port 3] y"), 28, LogHighlighter::Bracketed,
+          QColor(Qt::darkBlue) },
+        { "quoted", stamp(6) + QStringLiteral("say \"hi\" now"), 29, LogHighlighter::Quoted,
+          QColor(Qt::darkGreen) },
+        { "device", stamp(7) + QStringLiteral("Sending StartCommand now"), 30, LogHighlighter::DeviceKeyword,
+          QColor(Qt::darkMagenta) },
+        { "error", stamp(8) + QStringLiteral("No suitable devices found."), 30, LogHighlighter::ErrorKeyword,
+          QColor(Qt::darkRed) },
+    };
+    QStringList lines;
+    for (const Probe &probe : probes)
+        lines << probe.line;
+    lines += jsonEntry(9, QStringLiteral("received"), eightJsonLines);
+    lines << stamp(10) + QStringLiteral("end");
+
+    LogViewer view;
+    view.resize(700, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.load(writeFile(m_dir->filePath(QStringLiteral("debug.txt")), lines),
+                      m_dir->path() + QLatin1Char('/')));
+
+    for (bool theme : { dark, !dark }) {
+        if (theme != dark)
+            ThemeManager::instance()->setDarkTheme(theme);
+        const QImage shown = view.viewport()->grab().toImage();
+        const QColor background = shown.pixelColor(shown.width() - 3, shown.height() - 3);
+        QCOMPARE(background, theme ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white));
+        for (int i = 0; i < probes.size(); ++i) {
+            const Probe &probe = probes.at(i);
+            const QColor colour
+                = formatAt(view.document()->findBlockByNumber(i), probe.position).foreground().color();
+            const QString what = QStringLiteral("%1 theme, %2: %3 on %4, %5:1")
+                                     .arg(QLatin1String(theme ? "dark" : "light"), QLatin1String(probe.name),
+                                          colour.name(), background.name())
+                                     .arg(contrastRatio(colour, background), 0, 'f', 2);
+            QCOMPARE(colour, LogHighlighter::colour(probe.kind, theme));
+            if (theme) {
+                QVERIFY2(contrastRatio(colour, background) >= 4.5, qPrintable(what));
+                if (probe.named.hsvSaturation() > 64)
+                    QVERIFY2(qAbs(colour.hsvHue() - probe.named.hsvHue()) <= 5, qPrintable(what));
+            } else {
+                // The named colours as they are.
+                QVERIFY2(colour == probe.named, qPrintable(what));
+            }
+        }
+
+        // The strings of the JSON pop-up, on the pop-up's own background.
+        const int jsonLine = probes.size();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, linePosition(view, jsonLine));
+        const auto popups = openPopups(&view);
+        QCOMPARE(popups.size(), 1);
+        auto *label = popups.first()->findChild<QLabel *>();
+        QVERIFY(label);
+        const QColor quoted = LogHighlighter::popupQuotedColour(theme);
+        QVERIFY2(
+            label->text().contains(
+                QStringLiteral("<font color=\"%1\">").arg(theme ? quoted.name() : QStringLiteral("green"))),
+            qPrintable(label->text()));
+        const QImage popup = popups.first()->grab().toImage();
+        const QPoint corner = label->mapTo(popups.first(), QPoint(label->width() - 3, label->height() - 3));
+        const QColor popupBackground = popup.pixelColor(corner);
+        if (theme)
+            QVERIFY2(contrastRatio(quoted, popupBackground) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2").arg(quoted.name(), popupBackground.name())));
+        closePopups(&view);
+    }
+    ThemeManager::free();
+    AppConfig::free();
 }
 
 QTEST_MAIN(TestLogViewer)

@@ -1,8 +1,10 @@
 #include "appconfig.h"
+#include "drawingutils.h"
 #include "fakethemechangedetector.h"
 #include "iconsource.h"
 #include "lumetraresources.h"
 #include "portalthemechangedetector.h"
+#include "rcolorpicker.h"
 #include "thememanager.h"
 #include "themeproxystyle.h"
 
@@ -53,6 +55,8 @@ private slots:
     void monoIconRecolouring();
     void widgetIconColours_data();
     void widgetIconColours();
+    void swatchesKeepTheirColour_data();
+    void swatchesKeepTheirColour();
     void searchFieldIconSide_data();
     void searchFieldIconSide();
     void dialogButtonsRightToLeft_data();
@@ -531,6 +535,91 @@ void TestThemeManager::widgetIconColours()
     }
 }
 
+void TestThemeManager::swatchesKeepTheirColour_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QColor>("colour");
+    for (bool dark : { true, false }) {
+        const char *theme = dark ? "dark" : "light";
+        for (const char *where : { "picker", "menu", "menu highlighted", "checked menu" }) {
+            QTest::addRow("%s %s black", theme, where)
+                << dark << QString::fromLatin1(where) << QColor(Qt::black);
+            QTest::addRow("%s %s dark grey", theme, where)
+                << dark << QString::fromLatin1(where) << QColor(0x40, 0x40, 0x40);
+            QTest::addRow("%s %s red", theme, where) << dark << QString::fromLatin1(where) << QColor(Qt::red);
+        }
+    }
+}
+
+// A colour swatch shows its colour: the colour picker's button (the plot settings' label colour)
+// and the entries of the label menus, also highlighted and checked. Beside them a grey
+// glyph of the same window still turns light on the dark theme.
+void TestThemeManager::swatchesKeepTheirColour()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, where);
+    QFETCH(QColor, colour);
+    startManager(dark);
+    ThemeManager::instance()->init();
+
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *picker = new RColorPicker(&window);
+    picker->setIconSize(QSize(16, 16));
+    picker->setColor(colour);
+    column->addWidget(picker);
+    auto *glyph = new QToolButton(&window);
+    glyph->setIconSize(QSize(24, 24));
+    glyph->setIcon(QIcon(QStringLiteral(":/images/icons/chakras.svg")));
+    column->addWidget(glyph);
+    // As the label menus build their entries.
+    auto *menu = new QMenu(&window);
+    menu->addAction(QStringLiteral("All"));
+    QAction *entry = menu->addAction(iconFromColor(colour, 16), QStringLiteral("Label"));
+    entry->setCheckable(true);
+    entry->setChecked(where == QLatin1String("checked menu"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QImage picture;
+    QRect swatch;
+    if (where == QLatin1String("picker")) {
+        picture = picker->grab().toImage();
+        swatch = QRect(QPoint(), picker->size());
+    } else {
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        if (where == QLatin1String("menu highlighted"))
+            menu->setActiveAction(entry);
+        swatch = menu->actionGeometry(entry);
+        picture = menu->grab().toImage();
+    }
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    // The swatch is the only 16-pixel square of one colour; count its pixels in the area.
+    int inColour = 0;
+    int lightened = 0;
+    for (int y = swatch.top(); y <= swatch.bottom() && y < picture.height(); ++y)
+        for (int x = swatch.left(); x <= swatch.right() && x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == colour.rgba())
+                ++inColour;
+            if (pixel == QColor("#A6A6A6").rgba() || pixel == qRgb(255, 255, 255))
+                ++lightened;
+        }
+    QVERIFY2(inColour >= 14 * 14,
+             qPrintable(QStringLiteral("%1 pixels of %2 (%3 light grey or white)")
+                            .arg(inColour)
+                            .arg(colour.name())
+                            .arg(lightened)));
+    if (where == QLatin1String("picker")) {
+        picture.save(QDir::temp().filePath(QStringLiteral("swatch-%1.png").arg(dark ? "dark" : "light")));
+        // The glyph beside it: light grey on the dark theme, its own grey on the light one.
+        const QImage glyphPicture = glyph->grab().toImage();
+        QCOMPARE(countColour(glyphPicture, QColor("#A6A6A6")) > 20, dark);
+    }
+}
+
 void TestThemeManager::searchFieldIconSide_data()
 {
     QTest::addColumn<bool>("dark");
@@ -722,7 +811,8 @@ void TestThemeManager::spinBoxArrowsWhole_data()
         QTest::addRow("%s, left to right", theme) << dark << Qt::LeftToRight << QStringLiteral("DejaVu Sans");
         QTest::addRow("%s, right to left", theme) << dark << Qt::RightToLeft << QStringLiteral("DejaVu Sans");
         // Japanese text is set in a CJK font with taller lines.
-        QTest::addRow("%s, Japanese font", theme) << dark << Qt::LeftToRight << QStringLiteral("Noto Sans CJK JP");
+        QTest::addRow("%s, Japanese font", theme)
+            << dark << Qt::LeftToRight << QStringLiteral("Noto Sans CJK JP");
     }
 }
 
@@ -782,7 +872,8 @@ void TestThemeManager::spinBoxArrowsWhole()
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = shot.pixelColor(x, y);
                 if (qAbs(pixel.red() - arrow.red()) + qAbs(pixel.green() - arrow.green())
-                        + qAbs(pixel.blue() - arrow.blue()) < 60)
+                        + qAbs(pixel.blue() - arrow.blue())
+                    < 60)
                     ink |= QRect(x, y, 1, 1);
             }
         QVERIFY2(ink.width() >= 6 && ink.height() >= 4,

@@ -1,13 +1,16 @@
 #include "appconfig.h"
 #include "appversion.h"
 #include "debuglogger.h"
+#include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "updateprompt.h"
 #include "updater.h"
 #include "updaterlauncher.h"
+#include "userdata.h"
 
 #include <QtTest>
 
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -110,6 +113,8 @@ private slots:
     void refusedAddressSendsNothing();
     void newCheckDropsPendingReply();
     void launcherGetsArgumentsInOrder();
+    void launcherGetsServerInUse_data();
+    void launcherGetsServerInUse();
     void failedLaunchIsReported_data();
     void failedLaunchIsReported();
     void promptAfterCheck_data();
@@ -117,6 +122,7 @@ private slots:
 
 private:
     QString log() const;
+    QString recordingUpdater(const QString &record);
     QTemporaryDir m_dir;
 };
 
@@ -407,25 +413,95 @@ void TestUpdater::launcherGetsArgumentsInOrder()
     QVERIFY(log().contains(QStringLiteral("|Result: 1\n")));
 }
 
+QString TestUpdater::recordingUpdater(const QString &record)
+{
+    const QString script = m_dir.filePath(QStringLiteral("record-updater.sh"));
+    QFile::remove(record);
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + record.toUtf8()
+               + "\"\n");
+    file.close();
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+}
+
+void TestUpdater::launcherGetsServerInUse_data()
+{
+    QTest::addColumn<QString>("setting"); // "server/address"
+    QTest::addColumn<QString>("expected"); // the "-s" argument
+    QTest::newRow("https server") << "https://accounts.example.org:8443"
+                                  << "-saccounts.example.org:8443";
+    QTest::newRow("local stand-in") << "http://127.0.0.1:18099"
+                                    << "-s127.0.0.1:18099";
+}
+
+// The program's own updater, as the main window reaches it: nobody hands it the server, yet the
+// updater is told the account server the program speaks to.
+void TestUpdater::launcherGetsServerInUse()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    const QString record = m_dir.filePath(QStringLiteral("server-arguments.txt"));
+    const QString script = recordingUpdater(record);
+    QVERIFY(!script.isEmpty());
+    AppConfig::instance()->setValue(QString::fromLatin1(UpdaterLauncher::ProgramKey), script);
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), setting);
+    NetworkManager::free();
+
+    Updater *updater = Updater::instance();
+    updater->setQuitHandler([] {});
+    updater->startUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList arguments
+        = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(arguments.size(), 6);
+    QCOMPARE(arguments.at(2), expected);
+    QCOMPARE(NetworkManager::instance()->remoteAddr(), expected.mid(2));
+    Updater::free();
+    NetworkManager::free();
+}
+
 void TestUpdater::failedLaunchIsReported_data()
 {
     QTest::addColumn<QString>("program"); // "<dir>" stands for the test folder
     QTest::addColumn<bool>("executable");
     QTest::addColumn<QString>("downloadPage");
+    QTest::addColumn<QString>("accountSite"); // "urls"/"site" of the signed-in account
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("named"); // the download page the message names; empty: none
     QTest::newRow("no updater configured") << "" << false << ""
-                                           << "No updater program is installed.";
+                                           << "-"
+                                           << "No updater program is installed."
+                                           << "";
     QTest::newRow("missing program") << "<dir>/nothing-here" << false << "https://example.org/download"
-                                     << "was not found";
+                                     << "-"
+                                     << "was not found"
+                                     << "https://example.org/download";
     QTest::newRow("not executable") << "<dir>/plain-file" << false << ""
-                                    << "cannot be run";
+                                    << "-"
+                                    << "cannot be run"
+                                    << "";
+    QTest::newRow("account's site") << "" << false << "-"
+                                    << "https://shop.example.org/get"
+                                    << "No updater program is installed."
+                                    << "https://shop.example.org/get";
+    QTest::newRow("site not http") << "" << false << "-"
+                                   << "javascript:alert(1)"
+                                   << "No updater program is installed."
+                                   << "";
 }
 
 void TestUpdater::failedLaunchIsReported()
 {
     QFETCH(QString, program);
     QFETCH(QString, downloadPage);
+    QFETCH(QString, accountSite);
     QFETCH(QString, reason);
+    QFETCH(QString, named);
     program.replace(QStringLiteral("<dir>"), m_dir.path());
     if (program.endsWith(QStringLiteral("plain-file"))) {
         QFile file(program);
@@ -434,8 +510,17 @@ void TestUpdater::failedLaunchIsReported()
     }
     AppConfig::instance()->setValue(QString::fromLatin1(UpdaterLauncher::ProgramKey), program);
     auto dialogs = ScriptedDialogHandler::install();
-    Updater updater;
-    updater.setDownloadPage(downloadPage);
+    if (accountSite != QLatin1String("-")) {
+        const QJsonObject urls { { QStringLiteral("site"), accountSite } };
+        UserData::instance()->load(QJsonObject {
+            { QStringLiteral("functions"), QJsonObject { { QStringLiteral("urls"), urls } } } });
+    }
+    // The program's own updater, unless the row names the page itself.
+    const bool programsOwn = downloadPage == QLatin1String("-");
+    Updater *owned = programsOwn ? Updater::instance() : new Updater;
+    Updater &updater = *owned;
+    if (downloadPage != QLatin1String("-"))
+        updater.setDownloadPage(downloadPage);
     QSignalSpy failed(&updater, &Updater::updateFailed);
     int quits = 0;
     updater.setQuitHandler([&quits] { ++quits; });
@@ -447,8 +532,17 @@ void TestUpdater::failedLaunchIsReported()
     const MessageRequest request = (*dialogs)->messageRequests.first();
     QCOMPARE(request.kind, MessageRequest::Warning);
     QVERIFY2(request.text.contains(reason), qPrintable(request.text));
-    QCOMPARE(request.text.contains(QStringLiteral("https://example.org/download")), !downloadPage.isEmpty());
+    if (named.isEmpty())
+        QVERIFY2(!request.text.contains(QStringLiteral("download it from")), qPrintable(request.text));
+    else
+        QVERIFY2(request.text.contains(QStringLiteral("You can download it from %1").arg(named)),
+                 qPrintable(request.text));
     QVERIFY(log().contains(QStringLiteral("|Result: 0\n")));
+    if (programsOwn)
+        Updater::free();
+    else
+        delete owned;
+    UserData::free();
 }
 
 void TestUpdater::promptAfterCheck_data()

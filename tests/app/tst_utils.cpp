@@ -48,6 +48,8 @@ private slots:
     void clearBySize();
     void clearByDate();
     void copyTree();
+    void copyOntoItselfRefused_data();
+    void copyOntoItselfRefused();
     void iniAsMarkup();
     void waitTimeProcessesEvents_data();
     void waitTimeProcessesEvents();
@@ -506,10 +508,68 @@ void TestUtils::copyTree()
     QVERIFY(!QFileInfo::exists(dst + "/extra.txt"));
     QCOMPARE(file2ba(dst + "/a.txt"), QByteArray("A"));
 
-    // A destination inside the source is not copied into itself.
-    QVERIFY(copyDirectory(src, src + "/copy", false));
-    QVERIFY(QFileInfo::exists(src + "/copy/sub/deeper/b.txt"));
-    QVERIFY(!QFileInfo::exists(src + "/copy/copy"));
+    // A destination inside the source is refused (copyOntoItselfRefused).
+    QVERIFY(!copyDirectory(src, src + "/copy", false));
+    QVERIFY(!QFileInfo::exists(src + "/copy"));
+}
+
+void TestUtils::copyOntoItselfRefused_data()
+{
+    // Paths relative to a temporary folder that holds "top/src" with "a.txt" and "sub/b.txt",
+    // and a link "top/link" to "top/src".
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("onto itself") << "top/src"
+                                 << "top/src" << true;
+    QTest::newRow("onto itself, trailing slash") << "top/src"
+                                                 << "top/src/" << true;
+    QTest::newRow("onto itself, dotted path") << "top/src"
+                                              << "top/src/../src" << true;
+    QTest::newRow("onto itself through a link") << "top/src"
+                                                << "top/link" << true;
+    QTest::newRow("onto its parent") << "top/src"
+                                     << "top" << true;
+    QTest::newRow("onto its parent's parent") << "top/src"
+                                              << "." << true;
+    QTest::newRow("parent through a link") << "top/link/sub"
+                                           << "top/src" << true;
+    QTest::newRow("into an existing sub-folder") << "top/src"
+                                                 << "top/src/sub" << true;
+    QTest::newRow("into a new sub-folder") << "top/src"
+                                           << "top/src/copy" << false;
+    QTest::newRow("into a new deeper folder") << "top/src"
+                                              << "top/src/x/y" << true;
+    QTest::newRow("into itself without overwrite") << "top/src"
+                                                   << "top/src" << false;
+}
+
+void TestUtils::copyOntoItselfRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(bool, overwrite);
+    QTemporaryDir dir;
+    const QString src = dir.filePath("top/src");
+    QVERIFY(QDir().mkpath(src + "/sub"));
+    QVERIFY(string2file(src + "/a.txt", "A"));
+    QVERIFY(string2file(src + "/sub/b.txt", "B"));
+    QVERIFY(QFile::link(src, dir.filePath("top/link")));
+    const auto tree = [&dir] {
+        QStringList entries;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next().mid(dir.path().size()));
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = tree();
+
+    QVERIFY(!copyDirectory(dir.filePath(source), dir.filePath(destination), overwrite));
+    QCOMPARE(tree(), before);
+    QCOMPARE(file2ba(src + "/a.txt"), QByteArray("A"));
+    QCOMPARE(file2ba(src + "/sub/b.txt"), QByteArray("B"));
 }
 
 void TestUtils::iniAsMarkup()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -54,6 +55,8 @@ private slots:
     void init();
     void cleanup();
     void rememberedFolder();
+    void menuFrameInside_data();
+    void menuFrameInside();
     void cancelledDialog();
     void exportFileKind_data();
     void exportFileKind();
@@ -763,6 +766,43 @@ void TestUtilsGui::smallWidgets()
     QLabel text("t");
     setTextColor(&text, Qt::red);
     QCOMPARE(text.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestUtilsGui::menuFrameInside_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("40 x 30") << QSize(40, 30);
+    QTest::newRow("3 x 3") << QSize(3, 3);
+}
+
+// The pop-ups' outline lies on the widget's outermost pixels on all four sides, none outside.
+void TestUtilsGui::menuFrameInside()
+{
+    QFETCH(QSize, size);
+    QWidget widget;
+    widget.resize(size);
+    QPalette palette = widget.palette();
+    const QColor frame(0x12, 0x34, 0x56);
+    palette.setColor(QPalette::Light, frame);
+    widget.setPalette(palette);
+    // One pixel more on each side shows anything drawn past the widget.
+    QImage image(size + QSize(2, 2), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(1, 1);
+        drawMenuFrame(painter, &widget);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool outside = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+            const bool edge
+                = !outside && (x == 1 || y == 1 || x == image.width() - 2 || y == image.height() - 2);
+            QVERIFY2(
+                image.pixelColor(x, y) == (edge ? frame : QColor(Qt::white)),
+                qPrintable(
+                    QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+        }
 }
 
 QTEST_MAIN(TestUtilsGui)
