@@ -200,11 +200,17 @@ void TestDateComboWidget::dayFollowsMonth()
     DateComboWidget entry(0, nullptr, today());
     entry.setDate(QDate(2025, 3, 31));
     QCOMPARE(entry.getDate(), QDate(2025, 3, 31));
-    QSignalSpy changed(&entry, &DateComboWidget::dateChanged);
+    QList<QDate> reported;
+    connect(&entry, &DateComboWidget::dateChanged, &entry,
+            [&reported, &entry]() { reported.append(entry.getDate()); });
     entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
     QCOMPARE(entry.dayPicker()->text(), QStringLiteral("28"));
     QCOMPARE(entry.getDate(), QDate(2025, 2, 28));
-    QVERIFY(changed.count() >= 1);
+    // The day's change is reported, then the month's: twice, and never a day past the month's end.
+    QCOMPARE(reported, (QList<QDate> { QDate(2025, 2, 28), QDate(2025, 2, 28) }));
+    reported.clear();
+    entry.monthPicker()->setSelectedValue(QStringLiteral("Mar"));
+    QCOMPARE(reported, (QList<QDate> { QDate(2025, 3, 28) }));
     entry.setDate(QDate(2024, 1, 31));
     entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
     QCOMPARE(entry.getDate(), QDate(2024, 2, 29));
