@@ -47,8 +47,8 @@ void ItemOrderList::add(const QString &text, const QIcon &icon, const QString &k
 
 void ItemOrderList::setOrderAndVisible(const QList<QPair<QString, bool>> &order)
 {
-    // Each listed key goes to its own position in the list; a key that names no row keeps its
-    // position, so the stored order of the rows that exist comes back as it was saved.
+    // Each listed key goes to its own position in the list, counted over the whole stored list;
+    // a key that names no row is passed over. A position past the last row means the end.
     for (int position = 0; position < order.size(); ++position) {
         const auto &pair = order.at(position);
         for (int row = 0; row < count(); ++row) {
@@ -75,7 +75,11 @@ QList<QPair<QString, bool>> ItemOrderList::order() const
 
 void ItemOrderList::moveItem(int fromRow, int toRow)
 {
-    if (fromRow < 0 || fromRow >= count() || toRow < 0 || toRow >= count() || fromRow == toRow)
+    if (fromRow < 0 || fromRow >= count() || toRow < 0)
+        return;
+    // A stored position past the last row puts the row at the end, as an insert there would.
+    toRow = qMin(toRow, count() - 1);
+    if (fromRow == toRow)
         return;
     // Taking an item out of the list destroys its widget, so the row is rebuilt from the old one.
     const ItemOrderListControl *old = control(fromRow);

@@ -108,11 +108,10 @@ void DateComboWidget::indexChanged(int)
 {
     if (m_year->selectedIndex() >= 0 && m_month->selectedIndex() >= 0 && m_day->selectedIndex() >= 0) {
         const QDate first(m_year->popup()->selectedText().toInt(), m_month->selectedIndex() + 1, 1);
-        if (m_day->selectedIndex() >= first.daysInMonth()) {
-            // Re-enters this handler, which then reports the change.
+        // Setting the day re-enters this handler, which reports that change; this call then
+        // reports its own.
+        if (m_day->selectedIndex() >= first.daysInMonth())
             m_day->setSelectedIndex(first.daysInMonth() - 1);
-            return;
-        }
     }
     emit dateChanged();
 }

@@ -148,6 +148,9 @@ void MultiColumnPopup::mousePressEvent(QMouseEvent *event)
 
 void MultiColumnPopup::showEvent(QShowEvent *event)
 {
+    // Where the pointer was when the grid last closed says nothing now: no cell lights up under
+    // the pointer until it moves again.
+    m_pointer = QPoint(-1, -1);
     QWidget::showEvent(event);
     // The button under the pointer keeps its hover look until it hears that the pointer left.
     if (parentWidget())

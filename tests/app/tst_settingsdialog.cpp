@@ -523,6 +523,10 @@ void TestSettingsDialog::tabListOrder_data()
     QTest::newRow("vanished tab keeps its place")
         << TabOrder { { "retired", true }, { "chakras", true }, { "summary", false } }
         << TabOrder { { "chakras", true }, { "organs", true }, { "summary", false } };
+    // The last tab's stored position lies past the last row: it goes to the end, where it was.
+    QTest::newRow("vanished tab first, then the tabs in their order")
+        << TabOrder { { "retired", true }, { "summary", false }, { "organs", true }, { "chakras", true } }
+        << TabOrder { { "summary", false }, { "organs", true }, { "chakras", true } };
 }
 
 void TestSettingsDialog::tabListOrder()
@@ -536,6 +540,9 @@ void TestSettingsDialog::tabListOrder()
     SettingsDialog dialog(nullptr);
     opener.fill(dialog);
     QCOMPARE(Controls(dialog).list("FullScanTabs")->order(), shown);
+    // OK without a change stores the order shown.
+    opener.apply(dialog);
+    QCOMPARE(config()->keyValue<bool>(QStringLiteral("viewFullScan/tabs")), shown);
 }
 
 void TestSettingsDialog::lastCheckedTabStays_data()

@@ -27,6 +27,7 @@ private slots:
     void popupAtScreenBottom();
     void newDateEntry();
     void dayFollowsMonth();
+    void reopenedGridLightsOnlyTheChoice();
     void yearOutsideList();
     void selectTypes();
     void filterPopup();
@@ -200,14 +201,62 @@ void TestDateComboWidget::dayFollowsMonth()
     DateComboWidget entry(0, nullptr, today());
     entry.setDate(QDate(2025, 3, 31));
     QCOMPARE(entry.getDate(), QDate(2025, 3, 31));
-    QSignalSpy changed(&entry, &DateComboWidget::dateChanged);
+    QList<QDate> reported;
+    connect(&entry, &DateComboWidget::dateChanged, &entry,
+            [&reported, &entry]() { reported.append(entry.getDate()); });
     entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
     QCOMPARE(entry.dayPicker()->text(), QStringLiteral("28"));
     QCOMPARE(entry.getDate(), QDate(2025, 2, 28));
-    QVERIFY(changed.count() >= 1);
+    // The day's change is reported, then the month's: twice, and never a day past the month's end.
+    QCOMPARE(reported, (QList<QDate> { QDate(2025, 2, 28), QDate(2025, 2, 28) }));
+    reported.clear();
+    entry.monthPicker()->setSelectedValue(QStringLiteral("Mar"));
+    QCOMPARE(reported, (QList<QDate> { QDate(2025, 3, 28) }));
     entry.setDate(QDate(2024, 1, 31));
     entry.monthPicker()->setSelectedValue(QStringLiteral("Feb"));
     QCOMPARE(entry.getDate(), QDate(2024, 2, 29));
+}
+
+void TestDateComboWidget::reopenedGridLightsOnlyTheChoice()
+{
+    QWidget window;
+    auto *entry = new DateComboWidget(0, &window, today());
+    entry->setDate(QDate(2025, 3, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Picks the cell of that text from the picker's grid as a user does: open, point, click.
+    auto pick = [](MultiColumnPopupButton *button, const QString &text) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        MultiColumnPopup *popup = button->popup();
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+        for (const MultiColumnPopupItem &item : popup->items()) {
+            if (item.text == text) {
+                widgettest::moveMouse(popup, item.rect.center());
+                QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, item.rect.center());
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 30000);
+    };
+    pick(entry->dayPicker(), QStringLiteral("31"));
+    pick(entry->monthPicker(), QStringLiteral("Feb"));
+    QCOMPARE(entry->getDate(), QDate(2025, 2, 28));
+
+    // The day grid again, before the pointer has moved over it.
+    QTest::mouseClick(entry->dayPicker(), Qt::LeftButton);
+    MultiColumnPopup *popup = entry->dayPicker()->popup();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 30000);
+    QImage picture(popup->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    popup->render(&picture);
+    widgettest::savePicture(picture.scaled(picture.size() * 2), QStringLiteral("multicolumnpopup-reopened"));
+    const QColor highlight = popup->palette().color(QPalette::Highlight);
+    QStringList lit;
+    for (const MultiColumnPopupItem &item : popup->items()) {
+        if (picture.pixelColor(item.rect.topLeft() + QPoint(1, 1)) == highlight)
+            lit.append(item.text);
+    }
+    QCOMPARE(lit, QStringList { QStringLiteral("28") });
+    popup->close();
 }
 
 void TestDateComboWidget::yearOutsideList()

@@ -61,6 +61,8 @@ private slots:
     void pickerPicture();
     void orderListArrows();
     void orderListMoves();
+    void orderListStoredOrder_data();
+    void orderListStoredOrder();
     void orderListNoEmpty();
     void folderCancelKeepsPath();
     void folderFilter();
@@ -326,15 +328,60 @@ void TestFormWidgets::orderListMoves()
         QCOMPARE(list->control(row)->downButton()->isVisibleTo(list), row != 2);
     }
     // Every listed key takes its own position in the list, one that names no row included: "a"
-    // stays third, and "b", listed past the end, stays where the others left it.
+    // stays third, and "b", listed past the end, goes to the end.
     list->setOrderAndVisible({ { "c", false }, { "gone", true }, { "a", true }, { "b", true } });
-    QCOMPARE(list->order(), (Order { { "c", false }, { "b", true }, { "a", true } }));
+    QCOMPARE(list->order(), (Order { { "c", false }, { "a", true }, { "b", true } }));
     QCOMPARE(list->control(0)->checkBox()->text(), QStringLiteral("C"));
     // A stored order of the rows there are comes back as it was saved.
     list->setOrderAndVisible({ { "a", false }, { "c", true }, { "b", true } });
     QCOMPARE(list->order(), (Order { { "a", false }, { "c", true }, { "b", true } }));
     for (int row = 0; row < 3; ++row)
         QCOMPARE(list->control(row)->row(), row);
+}
+
+void TestFormWidgets::orderListStoredOrder_data()
+{
+    // Rows a, b, c, all checked, then a stored order: every key in turn goes to its position in the
+    // stored list, a key that names no row is passed over, and a position past the last row is the end.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("as added") << QStringList { "a", "b", "c" } << QStringList { "a", "b", "c" };
+    QTest::newRow("reversed") << QStringList { "c", "b", "a" } << QStringList { "c", "b", "a" };
+    QTest::newRow("unknown key first, then as added")
+        << QStringList { "x", "a", "b", "c" } << QStringList { "a", "b", "c" };
+    QTest::newRow("unknown key first, then reversed")
+        << QStringList { "x", "c", "b", "a" } << QStringList { "c", "b", "a" };
+    QTest::newRow("two unknown keys in the middle")
+        << QStringList { "b", "x", "y", "a" } << QStringList { "b", "c", "a" };
+    QTest::newRow("unknown keys only") << QStringList { "x", "y" } << QStringList { "a", "b", "c" };
+    QTest::newRow("part of the rows") << QStringList { "a", "c" } << QStringList { "a", "c", "b" };
+}
+
+void TestFormWidgets::orderListStoredOrder()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    QWidget window;
+    auto *list = new ItemOrderList(&window);
+    window.show();
+    for (const QString &key : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })
+        list->add(key.toUpper(), QIcon(), key, true);
+    // The stored flags: every listed row unchecked, so that each shows which pair reached it.
+    QList<QPair<QString, bool>> order;
+    for (const QString &key : qAsConst(stored))
+        order.append(qMakePair(key, false));
+    list->setOrderAndVisible(order);
+    QStringList keys;
+    for (int row = 0; row < list->count(); ++row) {
+        ItemOrderListControl *control = list->control(row);
+        keys.append(control->key());
+        QCOMPARE(control->checkBox()->text(), control->key().toUpper());
+        QCOMPARE(control->checkBox()->isChecked(), !stored.contains(control->key()));
+        QCOMPARE(control->row(), row);
+        QCOMPARE(control->upButton()->isVisibleTo(list), row != 0);
+        QCOMPARE(control->downButton()->isVisibleTo(list), row != list->count() - 1);
+    }
+    QCOMPARE(keys, shown);
 }
 
 void TestFormWidgets::orderListNoEmpty()

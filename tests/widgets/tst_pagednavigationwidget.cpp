@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestPagedNavigationWidget : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void sameAsStepwise();
     void millionPages_data();
     void millionPages();
+    void millionPagesFitTheBar_data();
+    void millionPagesFitTheBar();
 
 private:
     static QString row(const QVector<PagedNavigationBlock> &blocks);
@@ -250,6 +254,43 @@ void TestPagedNavigationWidget::millionPages()
           });
     QCOMPARE(row(blocks), expected);
     QVERIFY2(measured < 100, qPrintable(QString::number(measured)));
+}
+
+void TestPagedNavigationWidget::millionPagesFitTheBar_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("width");
+    for (int width : { 200, 300, 640 }) {
+        for (int current : { 1, 2, 99999, 500000, 999999, 1000000 })
+            QTest::addRow("page %d, %d px", current, width) << current << width;
+    }
+}
+
+void TestPagedNavigationWidget::millionPagesFitTheBar()
+{
+    QFETCH(int, current);
+    QFETCH(int, width);
+    // The bar painted with its own font: the row of a million pages lies inside the bar and still
+    // shows the first, the current and the last page.
+    PagedNavigationWidget bar;
+    bar.setNavigation(1000000, current);
+    bar.resize(width, 20);
+    QImage picture(bar.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        bar.paintTo(painter, picture.rect());
+    }
+    const QVector<PagedNavigationBlock> blocks = bar.blocks();
+    QVERIFY(!blocks.isEmpty());
+    const QString where = row(blocks);
+    QVERIFY2(blocks.first().x >= 0, qPrintable(where));
+    QVERIFY2(blocks.last().x + blocks.last().width <= width, qPrintable(where));
+    QCOMPARE(blocks.first().page, 1);
+    QCOMPARE(blocks.last().page, 1000000);
+    QVERIFY2(std::any_of(blocks.cbegin(), blocks.cend(),
+                         [current](const PagedNavigationBlock &block) { return block.page == current; }),
+             qPrintable(where));
 }
 
 QTEST_MAIN(TestPagedNavigationWidget)
