@@ -196,6 +196,8 @@ private slots:
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
     void pasteMovesCutScanToTheChosenCard();
+    void noteHeadlineWholeInTheNarrowestPane_data();
+    void noteHeadlineWholeInTheNarrowestPane();
     void languageChangeRetranslatesActions();
     void compareScanAfterScanThroughThePanel();
     void resizeKeepsTheShownScan_data();
@@ -899,6 +901,82 @@ void TestMainWindow::pasteMovesCutScanToTheChosenCard()
     QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(anna), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
     QVERIFY(!cardScans->itemExists(scan));
+}
+
+void TestMainWindow::noteHeadlineWholeInTheNarrowestPane_data()
+{
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("save");
+    const QList<QStringList> texts {
+        { "en", "Add a note", "Save" },
+        { "de", "Notiz hinzufügen", "Speichern" },
+        { "ru", "Добавить заметку", "Сохранить" },
+        { "fr", "Ajouter une note", "Enregistrer" },
+        { "es", "Añadir una nota", "Guardar" },
+        { "el", "Προσθήκη σημείωσης", "Αποθήκευση" },
+        { "hu", "Megjegyzés hozzáadása", "Mentés" },
+    };
+    for (const QStringList &row : texts)
+        QTest::newRow(qPrintable(row.at(0))) << row.at(1) << row.at(2);
+}
+
+// The recent scans' pane pushed to its narrowest: the note's headline stays readable, whole on
+// one line or word by word on two, and the save button stays beside it.
+void TestMainWindow::noteHeadlineWholeInTheNarrowestPane()
+{
+    QFETCH(QString, headline);
+    QFETCH(QString, save);
+    // As the program shows it: the light theme's style sheet, in a pinned font.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const auto restoreFont = qScopeGuard([&font] { QApplication::setFont(font); });
+    ThemeManager::instance()->setTheme(false);
+    std::unique_ptr<MainWindow> window(makeWindow());
+    window->resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->form().actionRecent->trigger();
+    ExpListContainer *container = window->expLast()->container;
+    container->showComments(true);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : container->findChildren<QLabel *>())
+        if (candidate->text() == QStringLiteral("Add a note"))
+            label = candidate;
+    QVERIFY(label);
+    auto *button = container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton"));
+    QVERIFY(button);
+    // The texts of another language, and the pane dragged wide and then as narrow as it goes.
+    label->setText(headline);
+    button->setText(save);
+    window->expLastView()->setSizes({ 5000, 0 });
+    QTRY_VERIFY(window->expLast()->width() > window->expLast()->minimumWidth() + 100);
+    window->expLastView()->setSizes({ 0, 5000 });
+    QTRY_COMPARE(window->expLast()->width(), window->expLast()->minimumWidth());
+
+    const auto readable = [&] {
+        const QRect text = label->contentsRect();
+        const QStringList words = headline.split(QLatin1Char(' '));
+        for (const QString &word : words)
+            if (label->fontMetrics().horizontalAdvance(word) > text.width())
+                return false;
+        if (!label->wordWrap() && text.width() < label->sizeHint().width())
+            return false;
+        return label->height() >= label->heightForWidth(label->width())
+            && !button->geometry().intersects(label->geometry())
+            && label->parentWidget()->rect().contains(button->geometry());
+    };
+    QTRY_VERIFY2(readable(),
+                 qPrintable(QStringLiteral("headline %1 of %2 px, %3 px high, wrapped: %4")
+                                .arg(label->width())
+                                .arg(label->sizeHint().width())
+                                .arg(label->height())
+                                .arg(label->wordWrap())));
+    QCOMPARE(button->toolTip(), QStringLiteral("Save changes"));
+    QImage picture(label->parentWidget()->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    label->parentWidget()->render(&picture);
+    // Left in the test home to be looked at.
+    picture.save(
+        QDir::home().filePath(QStringLiteral("note-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 
 void TestMainWindow::languageChangeRetranslatesActions()
