@@ -189,12 +189,15 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
     case JSONRequest::Find: {
         if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0)
             return false;
-        const int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(-1);
+        int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(-1);
         if (p < 0) {
             // Not found: keep the page; a pending append has had its answer.
             m_findAfterAppend = false;
             return true;
         }
+        // The page is the peer's word: past the last page the list can have it would overflow the
+        // page and its first row.
+        p = qMin(p, MaxPages - 1);
         if (p + 1 != getPageNum() || m_findAfterAppend) {
             m_findAfterAppend = false;
             setCurrentPage(p + 1);

@@ -20,6 +20,11 @@ public:
 
     QVector<int> ids() const { return m_ids; }
 
+    // Whether the clipboard still holds this program's own Cut and it names the scan. A paste
+    // onto a card moves scans the shown list no longer holds (choosing the card reloads it), so
+    // this is what vouches for them.
+    static bool clipboardHolds(int id);
+
 private:
     QVector<int> m_ids;
 };

@@ -304,14 +304,18 @@ bool ExpListContainer::eventFilter(QObject *watched, QEvent *event)
 }
 
 // In a narrow pane the save button gives up its word before the headline is cut; its tooltip
-// still says what it does.
+// still says what it does. Where even then the headline does not fit on one line (the recent
+// scans' pane at its narrowest, in a long-worded language), it goes on to a second line.
 void ExpListContainer::fitNoteHeader()
 {
     m_saveButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const int needed = m_noteLabel->sizeHint().width() + qMax(0, m_noteHeader->spacing())
-        + m_saveButton->sizeHint().width();
-    if (m_commentsPanel->width() < needed)
-        m_saveButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_noteLabel->setWordWrap(false);
+    const int room = m_commentsPanel->contentsRect().width() - qMax(0, m_noteHeader->spacing());
+    if (room >= m_noteLabel->sizeHint().width() + m_saveButton->sizeHint().width())
+        return;
+    m_saveButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (room < m_noteLabel->sizeHint().width() + m_saveButton->sizeHint().width())
+        m_noteLabel->setWordWrap(true);
 }
 
 QVector<QSharedPointer<ExpItem>> ExpListContainer::getSelectedExpList() const

@@ -1,5 +1,7 @@
 #include "labelitem.h"
 
+#include "jsoninteger.h"
+
 LabelItem::LabelItem(QObject *parent)
     : BaseItem(parent)
 {
@@ -35,6 +37,10 @@ void LabelItem::fromJson(const QJsonObject &object)
     rest.remove(QStringLiteral("color"));
     BaseItem::fromJson(rest);
     const QJsonValue value = object.value(QStringLiteral("color"));
-    const qint64 number = value.isDouble() ? qint64(value.toDouble()) : 0;
+    // A colour that is no whole number, or one too large to be read exactly, is no colour: black,
+    // as a missing one.
+    qint64 number = 0;
+    if (!jsonInteger(value, &number))
+        number = 0;
     setColor(QColor::fromRgb(QRgb(0xFF000000u | (quint32(number) & 0xFFFFFFu))));
 }

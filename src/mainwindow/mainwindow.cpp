@@ -11,6 +11,7 @@
 #include "debuginfoactions.h"
 #include "dialogseam.h"
 #include "drawingutils.h"
+#include "expcutmimedata.h"
 #include "explastwidget.h"
 #include "explistcontainer.h"
 #include "explistmodel.h"
@@ -579,8 +580,10 @@ void MainWindow::onVideoRemoved()
 
 void MainWindow::expDropped(int expid, int destcardid)
 {
-    // A drag payload may come from any program: only a scan the database list holds is moved.
-    if (!m_expList->model || !m_expList->model->itemExists(expid))
+    // A drag payload may come from any program: only a scan the database list holds is moved, or
+    // one of this program's own Cut, which a paste names after choosing the card has reloaded the
+    // list with that card's scans.
+    if (!m_expList->model || (!m_expList->model->itemExists(expid) && !ExpCutMimeData::clipboardHolds(expid)))
         return;
     m_expList->moveExperiment(expid, destcardid);
 }

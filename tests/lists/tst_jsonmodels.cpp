@@ -40,6 +40,8 @@ private slots:
     void cardFindForms_data();
     void cardFindForms();
     void findNotFoundKeepsPage();
+    void findPageIsBounded_data();
+    void findPageIsBounded();
     void addEditDeleteCard();
     void labelsAndLabelFilter();
     void scanListFilters();
@@ -269,6 +271,51 @@ void TestJsonModels::findNotFoundKeepsPage()
         m_server.result(QStringLiteral("cards_deleteCard"), { { "id", cards.last().toObject().value("id") } })
             .toInt(),
         0);
+}
+
+void TestJsonModels::findPageIsBounded_data()
+{
+    QTest::addColumn<QJsonValue>("pagenum");
+    QTest::addColumn<int>("frompos"); // of the list that follows; -1: none follows
+    const int last = (JSONModel::MaxPages - 1) * 10;
+    QTest::newRow("third page") << QJsonValue(2) << 20;
+    QTest::newRow("first page, already shown") << QJsonValue(0) << -1;
+    QTest::newRow("last page a list can have") << QJsonValue(JSONModel::MaxPages - 1) << last;
+    QTest::newRow("one past it") << QJsonValue(JSONModel::MaxPages) << last;
+    QTest::newRow("1e9") << QJsonValue(1.0e9) << last;
+    QTest::newRow("int max") << QJsonValue(double(INT_MAX)) << last;
+    QTest::newRow("beyond int: not found") << QJsonValue(1.0e10) << -1;
+    QTest::newRow("negative: not found") << QJsonValue(-3) << -1;
+}
+
+// The page a find answers is the peer's word: a page the list cannot have is its last one, and
+// the first row asked for stays a sound number.
+void TestJsonModels::findPageIsBounded()
+{
+    QFETCH(QJsonValue, pagenum);
+    QFETCH(int, frompos);
+    CardsJSONModel model;
+    model.setNumLines(10);
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), 1);
+    Fault answer;
+    answer.rawResult
+        = QJsonObject { { QStringLiteral("errorcode"), 0 }, { QStringLiteral("pagenum"), pagenum } };
+    m_server.server().core().faults().setFault(QStringLiteral("cards_findCard"), answer);
+    requests().clear();
+    model.setFindFieldValue(QStringLiteral("Card 07"));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), 1);
+    const auto lists = requests().calls(QStringLiteral("cards_getCards"));
+    if (frompos < 0) {
+        QCOMPARE(lists.size(), 0);
+        QCOMPARE(model.getPageNum(), 1);
+        return;
+    }
+    QVERIFY(!lists.isEmpty());
+    QCOMPARE(lists.first().value(QStringLiteral("frompos")).toInt(), frompos);
+    // The reply's count brings a page beyond the list back to its last one.
+    QVERIFY(model.getPageNum() >= 1 && model.getPageNum() <= model.getTotalPages());
 }
 
 void TestJsonModels::addEditDeleteCard()

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestListRecords : public QObject
 {
     Q_OBJECT
@@ -129,23 +131,38 @@ void TestListRecords::unknownKeyStillSignals()
 
 void TestListRecords::labelColour_data()
 {
-    QTest::addColumn<int>("wire");
+    QTest::addColumn<QJsonValue>("wire");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("sent");
-    QTest::newRow("red") << -65536 << QColor(255, 0, 0) << -65536;
-    QTest::newRow("blue from plain rgb") << 255 << QColor(0, 0, 255) << int(0xFF0000FFu);
-    QTest::newRow("top byte ignored") << 0x12345678 << QColor(0x34, 0x56, 0x78) << int(0xFF345678u);
+    QTest::newRow("red") << QJsonValue(-65536) << QColor(255, 0, 0) << -65536;
+    QTest::newRow("blue from plain rgb") << QJsonValue(255) << QColor(0, 0, 255) << int(0xFF0000FFu);
+    QTest::newRow("top byte ignored")
+        << QJsonValue(0x12345678) << QColor(0x34, 0x56, 0x78) << int(0xFF345678u);
+    QTest::newRow("unsigned argb") << QJsonValue(double(0xFF00FF00u)) << QColor(0, 255, 0)
+                                   << int(0xFF00FF00u);
+    // 9e15 is 0x1FF973CAFA8000.
+    QTest::newRow("largest read exactly") << QJsonValue(9.0e15) << QColor(0xFA, 0x80, 0) << int(0xFFFA8000u);
+    // No colour: black, as a missing one.
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("text") << QJsonValue(QStringLiteral("255")) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("fraction") << QJsonValue(255.5) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("beyond exact doubles") << QJsonValue(1.0e16) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("beyond 64 bits") << QJsonValue(1.0e30) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("below 64 bits") << QJsonValue(-1.0e30) << QColor(0, 0, 0) << int(0xFF000000u);
+    QTest::newRow("infinite") << QJsonValue(std::numeric_limits<double>::infinity()) << QColor(0, 0, 0)
+                              << int(0xFF000000u);
 }
 
 void TestListRecords::labelColour()
 {
-    QFETCH(int, wire);
+    QFETCH(QJsonValue, wire);
     QFETCH(QColor, colour);
     QFETCH(int, sent);
     LabelItem label;
-    label.fromJson({ { QStringLiteral("id"), 2 },
-                     { QStringLiteral("name"), QStringLiteral("VIP") },
-                     { QStringLiteral("color"), wire } });
+    QJsonObject object { { QStringLiteral("id"), 2 }, { QStringLiteral("name"), QStringLiteral("VIP") } };
+    if (!wire.isUndefined())
+        object.insert(QStringLiteral("color"), wire);
+    label.fromJson(object);
     QCOMPARE(label.color(), colour);
     QCOMPARE(label.name(), QStringLiteral("VIP"));
     QCOMPARE(label.toJson().value(QStringLiteral("color")).toInt(), sent);

@@ -2,8 +2,9 @@
 // scan for the person of the checked page and coming back, the close guard on closing, log-out
 // and installing an update, single-instance messages, which account addresses open, and the
 // binary forms of the ordered flag lists and the drag payload read by an independent reader, and
-// drops of that payload that name scans the lists do not hold (as from another program), and two
-// scans put into the comparison one after the other through the compare panel.
+// drops of that payload that name scans the lists do not hold (as from another program), a scan
+// cut from one card and pasted onto another, and two scans put into the comparison one after the
+// other through the compare panel.
 
 #include "accountstore.h"
 #include "appconfig.h"
@@ -23,6 +24,7 @@
 #include "expitem.h"
 #include "explastwidget.h"
 #include "explistcontainer.h"
+#include "explistmodel.h"
 #include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
@@ -31,6 +33,7 @@
 #include "expwindowfactory.h"
 #include "feedmodel.h"
 #include "feedreader.h"
+#include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "labelmenus.h"
 #include "lumetraresources.h"
@@ -49,6 +52,8 @@
 #include "viewexpwidget.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonArray>
@@ -58,6 +63,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
@@ -133,6 +140,40 @@ static bool shownOnTop(QWidget *widget)
     return window->childAt(widget->mapTo(window, widget->rect().center())) == widget;
 }
 
+// A right click on the widget at pos, and the entry with that text chosen in the menu that opens;
+// false when no menu opened or it shows no such entry enabled.
+static bool chooseInContextMenu(QWidget *widget, const QPoint &pos, const QString &text)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || !QTest::qWaitForWindowExposed(menu))
+        return false;
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->text() == text && entry->isVisible() && entry->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            if (menu->isVisible())
+                menu->hide();
+            return true;
+        }
+    }
+    menu->hide();
+    return false;
+}
+
+// A click on the row of the record with that id.
+static bool clickRowOf(QTableView *table, const BaseListModel *model, int id)
+{
+    const int row = model->getRowById(id);
+    if (row < 0)
+        return false;
+    const QModelIndex index = table->model()->index(row, 1);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+    return true;
+}
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -154,6 +195,9 @@ private slots:
     void orderedFlagListReadByOtherReader();
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
+    void pasteMovesCutScanToTheChosenCard();
+    void noteHeadlineWholeInTheNarrowestPane_data();
+    void noteHeadlineWholeInTheNarrowestPane();
     void languageChangeRetranslatesActions();
     void compareScanAfterScanThroughThePanel();
     void resizeKeepsTheShownScan_data();
@@ -779,6 +823,160 @@ void TestMainWindow::dropsOfScansNotListedDoNothing()
     // was sent.
     QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy(), 30000);
     QCOMPARE(requests.calls(QStringLiteral("exp_moveExp")).size(), 1);
+}
+
+// The user cuts a scan of one card, chooses the other card (which loads that card's scans into
+// the list) and pastes there: the scan moves, and the clipboard is emptied only once the move is
+// on its way.
+void TestMainWindow::pasteMovesCutScanToTheChosenCard()
+{
+    const qint64 anna = m_server.addCard(QStringLiteral("Anna Paste"), 1, QStringLiteral("1980-01-02"));
+    const qint64 bo = m_server.addCard(QStringLiteral("Bo Paste"), 0, QStringLiteral("1975-06-07"));
+    QVERIFY(anna > 0 && bo > 0);
+    StoredScan stored;
+    stored.card = anna;
+    const int scan = int(m_server.insertScan(stored));
+    QVERIFY(scan > 0);
+
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cards->cardsModel->getRowById(int(anna)) >= 0 && cards->cardsModel->getRowById(int(bo)) >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy(), 30000);
+    ExpListWidget *scans = window->expList();
+    auto *cardScans = qobject_cast<ExpListModel *>(scans->model);
+    QVERIFY(cardScans);
+
+    QVERIFY(clickRowOf(cards->cardsTable, cards->cardsModel, int(anna)));
+    QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(anna), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy() && cardScans->itemExists(scan), 30000);
+    QVERIFY(clickRowOf(scans->table, cardScans, scan));
+    QTRY_COMPARE(scans->table->currentId(), scan);
+    const QPoint onScan = scans->table->visualRect(scans->table->currentIndex()).center();
+    QVERIFY(chooseInContextMenu(scans->table->viewport(), onScan, QStringLiteral("Cut")));
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(BaseListModel::mimeType()));
+
+    QVERIFY(clickRowOf(cards->cardsTable, cards->cardsModel, int(bo)));
+    QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(bo), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
+    QVERIFY(!cardScans->itemExists(scan));
+    RequestLog &requests = m_server.server().core().requests();
+    requests.clear();
+    // What had been sent when the clipboard was emptied.
+    QSignalSpy sent(cardScans, &JSONModel::beginLoading);
+    int movesSentAtClear = -1;
+    QMetaObject::Connection cleared = connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [&] {
+        movesSentAtClear = 0;
+        for (const QList<QVariant> &call : qAsConst(sent))
+            if (call.at(0).value<JSONRequest::JSONRequestType>() == JSONRequest::Move)
+                ++movesSentAtClear;
+    });
+    const auto disconnectCleared = qScopeGuard([&] { disconnect(cleared); });
+
+    const QModelIndex boRow = cards->cardsTable->currentIndex();
+    QVERIFY(boRow.isValid());
+    QVERIFY(chooseInContextMenu(cards->cardsTable->viewport(), cards->cardsTable->visualRect(boRow).center(),
+                                QStringLiteral("Paste")));
+    QCOMPARE(movesSentAtClear, 1);
+    QVERIFY(!QApplication::clipboard()->mimeData()
+            || QApplication::clipboard()->mimeData()->formats().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(requests.calls(QStringLiteral("exp_moveExp")).size(), 1, 30000);
+    const QJsonObject moved = requests.calls(QStringLiteral("exp_moveExp")).first();
+    QCOMPARE(moved.value(QStringLiteral("expid")).toInt(), scan);
+    QCOMPARE(moved.value(QStringLiteral("destcardid")).toInt(), int(bo));
+    // The list of the card pasted into shows the scan once the server took it.
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy() && cardScans->itemExists(scan), 30000);
+    QCOMPARE(m_server.firstId(
+                 m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), int(bo) } }),
+                 QStringLiteral("explist")),
+             qint64(scan));
+    const QJsonValue annas
+        = m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), int(anna) } });
+    QVERIFY(annas.isObject());
+    QVERIFY(annas.toObject().value(QStringLiteral("explist")).toArray().isEmpty());
+
+    // Anna no longer lists it.
+    QVERIFY(clickRowOf(cards->cardsTable, cards->cardsModel, int(anna)));
+    QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(anna), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
+    QVERIFY(!cardScans->itemExists(scan));
+}
+
+void TestMainWindow::noteHeadlineWholeInTheNarrowestPane_data()
+{
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("save");
+    const QList<QStringList> texts {
+        { "en", "Add a note", "Save" },
+        { "de", "Notiz hinzufügen", "Speichern" },
+        { "ru", "Добавить заметку", "Сохранить" },
+        { "fr", "Ajouter une note", "Enregistrer" },
+        { "es", "Añadir una nota", "Guardar" },
+        { "el", "Προσθήκη σημείωσης", "Αποθήκευση" },
+        { "hu", "Megjegyzés hozzáadása", "Mentés" },
+    };
+    for (const QStringList &row : texts)
+        QTest::newRow(qPrintable(row.at(0))) << row.at(1) << row.at(2);
+}
+
+// The recent scans' pane pushed to its narrowest: the note's headline stays readable, whole on
+// one line or word by word on two, and the save button stays beside it.
+void TestMainWindow::noteHeadlineWholeInTheNarrowestPane()
+{
+    QFETCH(QString, headline);
+    QFETCH(QString, save);
+    // As the program shows it: the light theme's style sheet, in a pinned font.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const auto restoreFont = qScopeGuard([&font] { QApplication::setFont(font); });
+    ThemeManager::instance()->setTheme(false);
+    std::unique_ptr<MainWindow> window(makeWindow());
+    window->resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->form().actionRecent->trigger();
+    ExpListContainer *container = window->expLast()->container;
+    container->showComments(true);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : container->findChildren<QLabel *>())
+        if (candidate->text() == QStringLiteral("Add a note"))
+            label = candidate;
+    QVERIFY(label);
+    auto *button = container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton"));
+    QVERIFY(button);
+    // The texts of another language, and the pane dragged wide and then as narrow as it goes.
+    label->setText(headline);
+    button->setText(save);
+    window->expLastView()->setSizes({ 5000, 0 });
+    QTRY_VERIFY(window->expLast()->width() > window->expLast()->minimumWidth() + 100);
+    window->expLastView()->setSizes({ 0, 5000 });
+    QTRY_COMPARE(window->expLast()->width(), window->expLast()->minimumWidth());
+
+    const auto readable = [&] {
+        const QRect text = label->contentsRect();
+        const QStringList words = headline.split(QLatin1Char(' '));
+        for (const QString &word : words)
+            if (label->fontMetrics().horizontalAdvance(word) > text.width())
+                return false;
+        if (!label->wordWrap() && text.width() < label->sizeHint().width())
+            return false;
+        return label->height() >= label->heightForWidth(label->width())
+            && !button->geometry().intersects(label->geometry())
+            && label->parentWidget()->rect().contains(button->geometry());
+    };
+    QTRY_VERIFY2(readable(),
+                 qPrintable(QStringLiteral("headline %1 of %2 px, %3 px high, wrapped: %4")
+                                .arg(label->width())
+                                .arg(label->sizeHint().width())
+                                .arg(label->height())
+                                .arg(label->wordWrap())));
+    QCOMPARE(button->toolTip(), QStringLiteral("Save changes"));
+    QImage picture(label->parentWidget()->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    label->parentWidget()->render(&picture);
+    // Left in the test home to be looked at.
+    picture.save(
+        QDir::home().filePath(QStringLiteral("note-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 
 void TestMainWindow::languageChangeRetranslatesActions()
