@@ -92,6 +92,12 @@ QVector<int> AlignedRows::entryRows(const QString &group, const QStringList &ent
     return rows;
 }
 
+QStringList AlignedRows::entries(const QString &group) const
+{
+    const int index = m_groupIndex.value(group, -1);
+    return index < 0 ? QStringList() : m_groups.at(index).entries;
+}
+
 void AlignedRows::writeLabels(DataTable &table, int firstRow, int groupColumn, int entryColumn) const
 {
     int row = firstRow;

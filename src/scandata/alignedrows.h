@@ -30,6 +30,9 @@ public:
     // entries never added.
     QVector<int> entryRows(const QString &group, const QStringList &entries) const;
 
+    // The entry names of a group in row order.
+    QStringList entries(const QString &group) const;
+
     // Writes every row's labels from firstRow on: the group name in groupColumn and the entry name
     // in entryColumn. With group rows, a group row has an empty text as its entry and an entry row
     // an empty text as its group.
