@@ -86,6 +86,7 @@ private slots:
     void chakras();
     void doshasTeethYinYang();
     void vertebraeSingleAndAligned();
+    void repeatedNamesKeepTheirRows();
     void organsSingleScan();
     void organsAlignedByName();
     void fingersTable();
@@ -270,6 +271,36 @@ void TestScanTables::vertebraeSingleAndAligned()
     DataTable none;
     DataFile::createVertebraeTable({}, none, true);
     QCOMPARE(none.rowCount(), 0);
+}
+
+void TestScanTables::repeatedNamesKeepTheirRows()
+{
+    // A name one scan carries twice gets two rows; the other scan's single value takes the first.
+    DataFile a;
+    DataFile b;
+    a.organsParams()->setVertebras({ new System("C1", 1, 11), new System("C1", 2, 12) });
+    b.organsParams()->setVertebras({ new System("C1", 3, 13) });
+    a.organsParams()->setTeeths({ new Tooth(18, "Canine", 1), new Tooth(18, "Canine", 2) });
+    b.organsParams()->setTeeths({ new Tooth(18, "Canine", 3) });
+    DataTable vertebrae;
+    DataFile::createVertebraeTable({ &a, &b }, vertebrae, false);
+    // Rows: header, C1, C1, empty, header, C1, C1.
+    QCOMPARE(vertebrae.at(1, 0).toString(), QStringLiteral("C1"));
+    QCOMPARE(vertebrae.at(2, 0).toString(), QStringLiteral("C1"));
+    QCOMPARE(vertebrae.at(1, 1).toDouble(), 1.0);
+    QCOMPARE(vertebrae.at(2, 1).toDouble(), 2.0);
+    QCOMPARE(vertebrae.at(1, 2).toDouble(), 3.0);
+    QVERIFY(!vertebrae.at(2, 2).isValid());
+    QCOMPARE(vertebrae.at(4, 1).toString(), QStringLiteral("Balance"));
+    QCOMPARE(vertebrae.at(6, 1).toDouble(), 12.0);
+    QCOMPARE(vertebrae.at(5, 2).toDouble(), 13.0);
+    DataTable teeth;
+    DataFile::createTeethTable({ &a, &b }, teeth, false);
+    QCOMPARE(teeth.at(1, 1).toDouble(), 1.0);
+    QCOMPARE(teeth.at(2, 1).toDouble(), 2.0);
+    QCOMPARE(teeth.at(2, 0).toString(), QStringLiteral("#18 Canine"));
+    QCOMPARE(teeth.at(1, 2).toDouble(), 3.0);
+    QVERIFY(!teeth.at(2, 2).isValid());
 }
 
 void TestScanTables::organsSingleScan()
