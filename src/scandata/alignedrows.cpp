@@ -71,7 +71,9 @@ int AlignedRows::groupRow(const QString &group) const
 {
     layout();
     const int index = m_groupIndex.value(group, -1);
-    return index < 0 ? -1 : m_firstRows.at(index);
+    if (index < 0 || (!m_groupRows && m_groups.at(index).entries.isEmpty()))
+        return -1;
+    return m_firstRows.at(index);
 }
 
 QVector<int> AlignedRows::entryRows(const QString &group, const QStringList &entries) const

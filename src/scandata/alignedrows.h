@@ -24,7 +24,8 @@ public:
     void add(const QString &group, const QStringList &entries);
 
     int count() const;
-    // The row of the group itself (with group rows), else of its first entry; -1 when unknown.
+    // The row of the group itself (with group rows), else of its first entry; -1 when the group is
+    // unknown or has no row.
     int groupRow(const QString &group) const;
     // The rows of a scan's entries of one group, in the same order as given to add(); -1 for
     // entries never added.
