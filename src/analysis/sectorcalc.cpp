@@ -328,18 +328,17 @@ void calcSectorParams(const unsigned char *image, int width, int height, CalcPar
         return;
     if (!isValidImage(image, width, height))
         return;
-    // The centre must be one the beams could start from; anything else cannot be measured.
-    if (!(record.CX >= 0.0 && record.CX <= width && record.CY >= 0.0 && record.CY <= height))
-        return;
-    const int cx = truncToInt(record.CX);
-    const int cy = truncToInt(record.CY);
+    // A centre outside the image still has sectors reaching into it, and their pixels count. The
+    // bound only keeps the triangle arithmetic in range; a centre that far away reaches nothing.
+    const int cx = std::clamp(truncToInt(record.CX), -kVertexLimit, kVertexLimit);
+    const int cy = std::clamp(truncToInt(record.CY), -kVertexLimit, kVertexLimit);
 
     double radius;
     if (record.MaxDistance > 0) {
         radius = record.MaxDistance * 1.1;
     } else {
-        const int64_t rx = cx > width / 2 ? cx : width - cx;
-        const int64_t ry = cy > height / 2 ? cy : height - cy;
+        const int64_t rx = cx > width / 2 ? int64_t(cx) : int64_t(width) - cx;
+        const int64_t ry = cy > height / 2 ? int64_t(cy) : int64_t(height) - cy;
         radius = truncToInt(std::sqrt(static_cast<double>(rx * rx + ry * ry)));
     }
 

@@ -1,13 +1,16 @@
 // Finger and sector tables of DataFile and the per-finger figure query.
 
+#include "alignedrows.h"
 #include "datafile.h"
 #include "datatable.h"
+#include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
 #include "fingersector.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -19,6 +22,54 @@ bool imagesMode()
 double figure(const QObject *record, const QString &property)
 {
     return record->property(property.toLatin1().constData()).toDouble();
+}
+
+// One row of a finger's block: the whole image or one of the selected sectors.
+struct FingerRow
+{
+    QString label;
+    const QObject *record;
+};
+
+QVector<FingerRow> fingerRows(const FingerParam *record, const QVector<int> &sectors, bool images)
+{
+    QVector<FingerRow> rows;
+    if (sectors.isEmpty() || sectors.contains(-1))
+        rows.append({ QCoreApplication::translate("Finger names", "Whole image"), record });
+    const QVector<FingerSector *> &list = images ? record->statSectors() : record->sectors();
+    for (int k = 0; k < list.size(); ++k) {
+        if (sectors.isEmpty() || sectors.contains(k))
+            rows.append({ list.at(k)->name(), list.at(k) });
+    }
+    return rows;
+}
+
+QStringList fingerRowLabels(const QVector<FingerRow> &rows)
+{
+    QStringList labels;
+    labels.reserve(rows.size());
+    for (const FingerRow &row : rows)
+        labels.append(row.label);
+    return labels;
+}
+
+// The images of a one-finger scan are numbered; the fingers of other scans go by their names.
+QString fingerLabel(const FingerParam *record, int index, bool oneFinger)
+{
+    return oneFinger ? QString::number(index + 1) : record->name();
+}
+
+// The row groups of one scan's fingers: a name the scan repeats (records without a name) gets a
+// group per repetition, so their values never share rows.
+QStringList fingerGroups(const QVector<FingerParam *> &fingers, bool oneFinger)
+{
+    QHash<QString, int> seen;
+    QStringList groups;
+    for (int i = 0; i < fingers.size(); ++i) {
+        const QString label = fingerLabel(fingers.at(i), i, oneFinger);
+        groups.append(label + QChar(0x1f) + QString::number(seen[label]++));
+    }
+    return groups;
 }
 
 } // namespace
@@ -36,11 +87,26 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
         table.set(0, 0, QCoreApplication::translate("DataFile", "Fingers and sectors"));
         o = 1;
     }
+    // Every scan's rows are placed by finger and sector name: a man's and a woman's sectors are
+    // named differently, and a value must never sit beside another sector's name.
+    AlignedRows rows(false);
+    for (const DataFile *scan : list) {
+        const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
+        const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
+        const QStringList groups = fingerGroups(fingers, oneFinger);
+        for (int i = 0; i < fingers.size(); ++i)
+            rows.add(groups.at(i), fingerRowLabels(fingerRows(fingers.at(i), sectors, images)));
+    }
+    const int blockRows = rows.count();
+
     const QVector<FingerProperty *> &propertyList = FingerPropertyList::instance()->items();
     int c = 0;
     for (const DataFile *scan : list) {
         const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
         const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
+        const QStringList groups = fingerGroups(fingers, oneFinger);
+        // A one-finger scan labels its own columns; the others share the first two.
+        const int labelColumn = oneFinger ? c : 0;
         int row = o;
         for (const FingerProperty *entry : propertyList) {
             const FingerProperty &property = *entry;
@@ -51,15 +117,20 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
                 table.set(row, c + 1, QCoreApplication::translate("DataFile", "Sector"));
                 table.set(row, c + 2, property.propertyDescription());
             }
-            ++row;
+            const int first = row + 1;
             for (int i = 0; i < fingers.size(); ++i) {
-                if (oneFinger)
-                    createFingerTable(fingers.at(i), property, table, c, row, sectors, QString::number(i + 1),
-                                      true);
-                else
-                    createFingerTable(fingers.at(i), property, table, c, row, sectors, QString(), c == 0);
+                const QVector<FingerRow> own = fingerRows(fingers.at(i), sectors, images);
+                if (own.isEmpty())
+                    continue;
+                const QVector<int> at = rows.entryRows(groups.at(i), fingerRowLabels(own));
+                table.set(first + (oneFinger ? at.first() : rows.groupRow(groups.at(i))), labelColumn,
+                          fingerLabel(fingers.at(i), i, oneFinger));
+                for (int k = 0; k < own.size(); ++k) {
+                    table.set(first + at.at(k), labelColumn + 1, own.at(k).label);
+                    table.set(first + at.at(k), c + 2, figure(own.at(k).record, property.propertyName()));
+                }
             }
-            ++row;
+            row = first + blockRows + 1;
         }
         c += oneFinger ? 4 : 1;
     }
@@ -72,19 +143,10 @@ void DataFile::createFingerTable(const FingerParam *record, const FingerProperty
     const bool withLabels = labels || column == 0;
     if (withLabels)
         table.set(row, column, name.isEmpty() ? record->name() : name);
-    if (sectors.isEmpty() || sectors.contains(-1)) {
+    for (const FingerRow &entry : fingerRows(record, sectors, imagesMode())) {
         if (withLabels)
-            table.set(row, column + 1, QCoreApplication::translate("Finger names", "Whole image"));
-        table.set(row, column + 2, figure(record, property.propertyName()));
-        ++row;
-    }
-    const QVector<FingerSector *> &list = imagesMode() ? record->statSectors() : record->sectors();
-    for (int k = 0; k < list.size(); ++k) {
-        if (!sectors.isEmpty() && !sectors.contains(k))
-            continue;
-        if (withLabels)
-            table.set(row, column + 1, list.at(k)->name());
-        table.set(row, column + 2, figure(list.at(k), property.propertyName()));
+            table.set(row, column + 1, entry.label);
+        table.set(row, column + 2, figure(entry.record, property.propertyName()));
         ++row;
     }
 }
@@ -95,7 +157,7 @@ QVariantList DataFile::getFingerStatValues(int sector, const QString &property) 
     if (property.isEmpty())
         return result;
     const bool images = imagesMode();
-    const QByteArray name = property.toLocal8Bit();
+    const QByteArray name = property.toLatin1();
     for (const FingerParam *finger : fingerParams(false)->fingers()) {
         if (sector == 0) {
             result.append(finger->property(name.constData()));

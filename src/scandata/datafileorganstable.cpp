@@ -2,12 +2,12 @@
 // systems and organs (a man's and a woman's scan carry different organs), so each value lands on
 // the row of its own system and organ.
 
+#include "alignedrows.h"
 #include "datafile.h"
 #include "datatable.h"
 #include "organsparams.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 namespace {
 
@@ -16,100 +16,25 @@ QString organsTableTr(const char *text)
     return QCoreApplication::translate("DataFile", text);
 }
 
-class OrganRows
+QStringList organNames(const OrgansParams *record, const System *system)
 {
-public:
-    void add(const OrgansParams *record)
-    {
-        for (const System *system : record->systems()) {
-            auto it = m_blockIndex.constFind(system->name());
-            int block = 0;
-            if (it == m_blockIndex.constEnd()) {
-                block = m_blocks.size();
-                m_blocks.append({ system->name(), {} });
-                m_blockIndex.insert(system->name(), block);
-            } else {
-                block = it.value();
-            }
-            for (const Organ *organ : record->systemOrgans(system)) {
-                if (!m_blocks[block].organs.contains(organ->name()))
-                    m_blocks[block].organs.append(organ->name());
-            }
-        }
-        m_rows.clear();
-    }
+    QStringList names;
+    for (const Organ *organ : record->systemOrgans(system))
+        names.append(organ->name());
+    return names;
+}
 
-    int count()
-    {
-        layout();
-        return m_count;
-    }
-
-    int systemRow(const QString &system)
-    {
-        layout();
-        return m_rows.value(key(system, QString()), -1);
-    }
-
-    int organRow(const QString &system, const QString &organ)
-    {
-        layout();
-        return m_rows.value(key(system, organ), -1);
-    }
-
-    // Writes the labels of every row, starting at firstRow.
-    void writeLabels(DataTable &table, int firstRow)
-    {
-        int row = firstRow;
-        for (const Block &block : qAsConst(m_blocks)) {
-            table.set(row, 0, block.system);
-            table.set(row, 1, QString());
-            ++row;
-            for (const QString &organ : block.organs) {
-                table.set(row, 0, QString());
-                table.set(row, 1, organ);
-                ++row;
-            }
-        }
-    }
-
-private:
-    struct Block
-    {
-        QString system;
-        QStringList organs;
-    };
-
-    static QString key(const QString &system, const QString &organ) { return system + QChar(0x1f) + organ; }
-
-    void layout()
-    {
-        if (!m_rows.isEmpty() || m_blocks.isEmpty())
-            return;
-        int row = 0;
-        for (const Block &block : qAsConst(m_blocks)) {
-            m_rows.insert(key(block.system, QString()), row++);
-            for (const QString &organ : block.organs)
-                m_rows.insert(key(block.system, organ), row++);
-        }
-        m_count = row;
-    }
-
-    QVector<Block> m_blocks;
-    QHash<QString, int> m_blockIndex;
-    QHash<QString, int> m_rows;
-    int m_count = 0;
-};
-
-void writeAligned(const OrgansParams *record, OrganRows &rows, DataTable &table, int firstRow, int column,
-                  bool energy)
+void writeAligned(const OrgansParams *record, const AlignedRows &rows, DataTable &table, int firstRow,
+                  int column, bool energy)
 {
     for (const System *system : record->systems()) {
-        table.set(firstRow + rows.systemRow(system->name()), column,
+        table.set(firstRow + rows.groupRow(system->name()), column,
                   energy ? system->value() : system->balance());
-        for (const Organ *organ : record->systemOrgans(system))
-            table.set(firstRow + rows.organRow(system->name(), organ->name()), column,
-                      energy ? organ->value() : organ->balance());
+        const QVector<const Organ *> organs = record->systemOrgans(system);
+        const QVector<int> organRows = rows.entryRows(system->name(), organNames(record, system));
+        for (int k = 0; k < organs.size(); ++k)
+            table.set(firstRow + organRows.at(k), column,
+                      energy ? organs.at(k)->value() : organs.at(k)->balance());
     }
 }
 
@@ -155,18 +80,21 @@ void DataFile::createOrgansTable(const DataFileList &list, DataTable &table, boo
         return;
     }
 
-    OrganRows rows;
-    for (const DataFile *scan : list)
-        rows.add(scan->organsParams());
+    AlignedRows rows(true);
+    for (const DataFile *scan : list) {
+        const OrgansParams *record = scan->organsParams();
+        for (const System *system : record->systems())
+            rows.add(system->name(), organNames(record, system));
+    }
     const int count = rows.count();
     const int energyRow = r + 1;
     const int balanceHeader = energyRow + count + 1;
     const int balanceRow = balanceHeader + 1;
-    rows.writeLabels(table, energyRow);
+    rows.writeLabels(table, energyRow, 0, 1);
     table.set(balanceHeader, 0, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "System")));
     table.set(balanceHeader, 1, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Organ")));
     table.set(balanceHeader, 2, organsTableTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
-    rows.writeLabels(table, balanceRow);
+    rows.writeLabels(table, balanceRow, 0, 1);
     for (int j = 0; j < list.size(); ++j) {
         writeAligned(list.at(j)->organsParams(), rows, table, energyRow, j + 2, true);
         writeAligned(list.at(j)->organsParams(), rows, table, balanceRow, j + 2, false);

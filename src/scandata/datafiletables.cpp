@@ -3,6 +3,7 @@
 // Lists whose items differ between scans (a man's and a woman's organs, vertebrae, teeth) are laid
 // out on the union of their names, so every value lands on the row of its own label.
 
+#include "alignedrows.h"
 #include "analysisparams.h"
 #include "auraparams.h"
 #include "chakrainformation.h"
@@ -15,7 +16,6 @@
 #include "organsparams.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <cmath>
 
@@ -40,27 +40,14 @@ bool equalsFour(double value)
     return qFuzzyCompare(value, 4.0);
 }
 
-// Ordered union of row labels over several scans: the first scan's order, then labels that only
-// later scans carry.
-class LabelRows
+QStringList systemNames(const QVector<System *> &systems)
 {
-public:
-    int rowOf(const QString &label)
-    {
-        const auto it = m_rows.constFind(label);
-        if (it != m_rows.constEnd())
-            return it.value();
-        m_labels.append(label);
-        m_rows.insert(label, m_labels.size() - 1);
-        return m_labels.size() - 1;
-    }
-    const QStringList &labels() const { return m_labels; }
-    int size() const { return m_labels.size(); }
-
-private:
-    QStringList m_labels;
-    QHash<QString, int> m_rows;
-};
+    QStringList names;
+    names.reserve(systems.size());
+    for (const System *system : systems)
+        names.append(system->name());
+    return names;
+}
 
 QString toothLabel(const Tooth *tooth)
 {
@@ -98,11 +85,18 @@ void DataFile::createParamsTable(const DataFileList &list, DataTable &table, boo
             if (!analysisLabels) {
                 analysisLabels = true;
                 table.set(o, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Stress"), "AnalysisParams"));
-                table.set(o + 1, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy"), "AnalysisParams"));
-                table.set(o + 2, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Left energy domination"), "AnalysisParams"));
-                table.set(o + 3, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Right energy domination"), "AnalysisParams"));
-                table.set(o + 4, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience"), "AnalysisParams"));
-                table.set(o + 5, 0, tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve"), "AnalysisParams"));
+                table.set(o + 1, 0,
+                          tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy"), "AnalysisParams"));
+                table.set(o + 2, 0,
+                          tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Left energy domination"),
+                                   "AnalysisParams"));
+                table.set(o + 3, 0,
+                          tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Right energy domination"),
+                                   "AnalysisParams"));
+                table.set(o + 4, 0,
+                          tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience"), "AnalysisParams"));
+                table.set(o + 5, 0,
+                          tablesTr(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve"), "AnalysisParams"));
             }
             const QString dash = QStringLiteral("-");
             table.set(o, c, analysis->stress());
@@ -200,7 +194,8 @@ void DataFile::createChakraTable(const DataFileList &list, DataTable &table, boo
             }
             nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Energy"), "ChakraParam"));
             nameHeading(table, o + 9, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Alignment"), "ChakraParam"));
-            nameHeading(table, o + 18, tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Asymmetry"), "ChakraParam"));
+            nameHeading(table, o + 18,
+                        tablesTr(QT_TRANSLATE_NOOP("ChakraParam", "Asymmetry"), "ChakraParam"));
             table.set(o + 27, 0, tablesTr(QT_TRANSLATE_NOOP("ChakraParams", "Alignment"), "ChakraParams"));
         }
         const int c = j + 1;
@@ -247,23 +242,23 @@ void DataFile::createVertebraeTable(const DataFileList &list, DataTable &table, 
         }
         return;
     }
-    LabelRows rows;
-    for (const DataFile *scan : list) {
-        for (const System *vertebra : scan->organsParams()->vertebras())
-            rows.rowOf(vertebra->name());
-    }
-    const int v = rows.size();
+    AlignedRows rows(false);
+    for (const DataFile *scan : list)
+        rows.add(QString(), systemNames(scan->organsParams()->vertebras()));
+    const int v = rows.count();
     nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     nameHeading(table, o + v + 2, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
+    const QStringList labels = rows.entries(QString());
     for (int k = 0; k < v; ++k) {
-        table.set(o + 1 + k, 0, rows.labels().at(k));
-        table.set(o + v + 3 + k, 0, rows.labels().at(k));
+        table.set(o + 1 + k, 0, labels.at(k));
+        table.set(o + v + 3 + k, 0, labels.at(k));
     }
     for (int j = 0; j < list.size(); ++j) {
-        for (const System *vertebra : list.at(j)->organsParams()->vertebras()) {
-            const int k = rows.rowOf(vertebra->name());
-            table.set(o + 1 + k, j + 1, vertebra->value());
-            table.set(o + v + 3 + k, j + 1, vertebra->balance());
+        const QVector<System *> &vertebras = list.at(j)->organsParams()->vertebras();
+        const QVector<int> at = rows.entryRows(QString(), systemNames(vertebras));
+        for (int i = 0; i < vertebras.size(); ++i) {
+            table.set(o + 1 + at.at(i), j + 1, vertebras.at(i)->value());
+            table.set(o + v + 3 + at.at(i), j + 1, vertebras.at(i)->balance());
         }
     }
 }
@@ -272,12 +267,21 @@ void DataFile::createTeethTable(const DataFileList &list, DataTable &table, bool
 {
     const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Teeth")));
     nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
-    LabelRows rows;
+    AlignedRows rows(false);
+    QVector<QStringList> labels;
+    for (const DataFile *scan : list) {
+        QStringList own;
+        for (const Tooth *tooth : scan->organsParams()->teeths())
+            own.append(toothLabel(tooth));
+        rows.add(QString(), own);
+        labels.append(own);
+    }
     for (int j = 0; j < list.size(); ++j) {
-        for (const Tooth *tooth : list.at(j)->organsParams()->teeths()) {
-            const int k = rows.rowOf(toothLabel(tooth));
-            table.set(o + 1 + k, 0, toothLabel(tooth));
-            table.set(o + 1 + k, j + 1, tooth->value());
+        const QVector<Tooth *> &teeth = list.at(j)->organsParams()->teeths();
+        const QVector<int> at = rows.entryRows(QString(), labels.at(j));
+        for (int i = 0; i < teeth.size(); ++i) {
+            table.set(o + 1 + at.at(i), 0, labels.at(j).at(i));
+            table.set(o + 1 + at.at(i), j + 1, teeth.at(i)->value());
         }
     }
 }
@@ -314,7 +318,9 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
 {
     const int o = titledTable(table, title, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Yin Yang")));
     nameHeading(table, o, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Energy")));
-    LabelRows rows;
+    AlignedRows rows(false);
+    for (const DataFile *scan : list)
+        rows.add(QString(), systemNames(scan->organsParams()->meridians()));
     for (int j = 0; j < list.size(); ++j) {
         if (j == 0) {
             table.set(o + 1, 0, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Yin")));
@@ -324,8 +330,9 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
         const int half = meridians.size() / 2;
         double yin = 0;
         double yang = 0;
+        const QVector<int> at = rows.entryRows(QString(), systemNames(meridians));
         for (int k = 0; k < meridians.size(); ++k) {
-            const int row = rows.rowOf(meridians.at(k)->name());
+            const int row = at.at(k);
             table.set(o + 3 + row, 0, meridians.at(k)->name());
             table.set(o + 3 + row, j + 1, meridians.at(k)->value());
             (k < half ? yin : yang) += meridians.at(k)->value();
@@ -336,10 +343,11 @@ void DataFile::createYinYangTable(const DataFileList &list, DataTable &table, bo
     const int r = table.rowCount();
     nameHeading(table, r + 1, tablesTr(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     for (int j = 0; j < list.size(); ++j) {
-        for (const System *meridian : list.at(j)->organsParams()->meridians()) {
-            const int k = rows.rowOf(meridian->name());
-            table.set(r + 2 + k, 0, meridian->name());
-            table.set(r + 2 + k, j + 1, meridian->balance());
+        const QVector<System *> &meridians = list.at(j)->organsParams()->meridians();
+        const QVector<int> at = rows.entryRows(QString(), systemNames(meridians));
+        for (int k = 0; k < meridians.size(); ++k) {
+            table.set(r + 2 + at.at(k), 0, meridians.at(k)->name());
+            table.set(r + 2 + at.at(k), j + 1, meridians.at(k)->balance());
         }
     }
 }

@@ -60,10 +60,9 @@ void FingerPropertyList::loadItems()
         { "outerContourLength", Plain },
         { "outerContourRadius", Plain },
     };
-    // A rebuild (each language switch) replaces the properties. The old ones go once control is
-    // back in the event loop, so a caller that holds the list it read keeps valid entries.
-    for (FingerProperty *property : qAsConst(m_items))
-        property->deleteLater();
+    // A rebuild (each language switch) replaces the properties. The old ones stay children of the
+    // list until it goes: a window or script may hold one for as long as it lives, and a few
+    // small objects a language switch cost nothing.
     m_items.clear();
     m_propertyNames.clear();
     for (const auto &row : table) {

@@ -27,6 +27,8 @@ private slots:
     void sectorsTurnWithTheEllipse();
     void failedEllipseLeavesSectorsAlone();
     void sectorWithoutContourStillCountsPixels();
+    void centreOutsideImageStillCountsPixels_data();
+    void centreOutsideImageStillCountsPixels();
     void rasteriserSpans_data();
     void rasteriserSpans();
 };
@@ -309,6 +311,46 @@ void TestSectors::sectorWithoutContourStillCountsPixels()
     // two triangles; none is ever counted twice
     QVERIFY(area <= img.nonZero());
     QVERIFY(area >= img.nonZero() - 5);
+}
+
+void TestSectors::centreOutsideImageStillCountsPixels_data()
+{
+    QTest::addColumn<double>("cx");
+    QTest::addColumn<double>("cy");
+    // whether the two halves together reach every pixel of the image
+    QTest::addColumn<bool>("halvesCoverAll");
+    // whether the sectors are expected to reach the image at all
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("left of the image") << -20.0 << 100.0 << true << true;
+    QTest::newRow("above the image") << 100.0 << -30.0 << true << true;
+    QTest::newRow("beyond the bottom right corner") << 230.0 << 240.0 << false << true;
+    QTest::newRow("far away") << 1e12 << -1e12 << false << false;
+    QTest::newRow("far away on the other side") << -1e12 << 1e12 << false << false;
+}
+
+void TestSectors::centreOutsideImageStillCountsPixels()
+{
+    QFETCH(double, cx);
+    QFETCH(double, cy);
+    QFETCH(bool, halvesCoverAll);
+    QFETCH(bool, reaches);
+    TestImage img = ringImage(201, 30, 60);
+    CalcParams record(2);
+    record.CX = cx;
+    record.CY = cy;
+    calcSectorParams(img.data(), img.width, img.height, record, false);
+    int area = 0;
+    for (const Sector &s : record.sectors) {
+        area += s.Area;
+        QCOMPARE(s.StartContourIndex, -1);
+    }
+    QVERIFY(area <= img.nonZero());
+    if (reaches)
+        QVERIFY(area > 0);
+    const int halves = record.SectorTop.Area + record.SectorBottom.Area;
+    QVERIFY(halves <= img.nonZero());
+    if (halvesCoverAll)
+        QCOMPARE(halves, img.nonZero());
 }
 
 void TestSectors::rasteriserSpans_data()

@@ -791,8 +791,8 @@ void TestFingerRecord::propertyList()
     QCOMPARE(list->items().at(1)->color(-30.0), getAreaCColor(-30.0));
     QCOMPARE(list->items().at(8)->color(0.9), getEnergyColor(0.9));
 
-    // A language switch rebuilds the entries with new captions; the old ones stay valid for the
-    // caller that holds them until the event loop runs, then they go.
+    // A language switch rebuilds the entries with new captions; the old ones stay alive with the
+    // list, however long the caller that holds one keeps it.
     QPointer<FingerProperty> old(plain);
     QSignalSpy properties(list, &FingerPropertyList::propertiesChanged);
     QSignalSpy propertyNames(list, &FingerPropertyList::propertyNamesChanged);
@@ -808,10 +808,14 @@ void TestFingerRecord::propertyList()
     QCOMPARE(list->items().size(), names.size());
     QCOMPARE(list->propertyNames().at(0), QStringLiteral("xx Area"));
     QCOMPARE(list->items().at(14)->propertyDescription(), QStringLiteral("xx Outer contour radius"));
-    QTRY_VERIFY(!old);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QVERIFY(old);
+    QCOMPARE(old->propertyName(), QStringLiteral("area"));
     QCOMPARE(list->findChildren<FingerProperty *>(QString(), Qt::FindDirectChildrenOnly).size(),
-             names.size());
+             2 * names.size());
     FingerPropertyList::free();
+    QVERIFY(!old);
 }
 
 void TestFingerRecord::sharedFigures()

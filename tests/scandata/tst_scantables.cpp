@@ -6,15 +6,20 @@
 #include "datatable.h"
 #include "enneagramparams.h"
 #include "excelfile.h"
+#include "fingerparam.h"
 #include "fingerparams.h"
+#include "fingersector.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
+#include "scantreefixture.h"
 #include "utils.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -81,9 +86,12 @@ private slots:
     void chakras();
     void doshasTeethYinYang();
     void vertebraeSingleAndAligned();
+    void repeatedNamesKeepTheirRows();
     void organsSingleScan();
     void organsAlignedByName();
     void fingersTable();
+    void fingersAlignedBySex_data();
+    void fingersAlignedBySex();
     void fingersImagesMode();
     void fingerStatValues();
     void exportFullScanLayout();
@@ -265,6 +273,36 @@ void TestScanTables::vertebraeSingleAndAligned()
     QCOMPARE(none.rowCount(), 0);
 }
 
+void TestScanTables::repeatedNamesKeepTheirRows()
+{
+    // A name one scan carries twice gets two rows; the other scan's single value takes the first.
+    DataFile a;
+    DataFile b;
+    a.organsParams()->setVertebras({ new System("C1", 1, 11), new System("C1", 2, 12) });
+    b.organsParams()->setVertebras({ new System("C1", 3, 13) });
+    a.organsParams()->setTeeths({ new Tooth(18, "Canine", 1), new Tooth(18, "Canine", 2) });
+    b.organsParams()->setTeeths({ new Tooth(18, "Canine", 3) });
+    DataTable vertebrae;
+    DataFile::createVertebraeTable({ &a, &b }, vertebrae, false);
+    // Rows: header, C1, C1, empty, header, C1, C1.
+    QCOMPARE(vertebrae.at(1, 0).toString(), QStringLiteral("C1"));
+    QCOMPARE(vertebrae.at(2, 0).toString(), QStringLiteral("C1"));
+    QCOMPARE(vertebrae.at(1, 1).toDouble(), 1.0);
+    QCOMPARE(vertebrae.at(2, 1).toDouble(), 2.0);
+    QCOMPARE(vertebrae.at(1, 2).toDouble(), 3.0);
+    QVERIFY(!vertebrae.at(2, 2).isValid());
+    QCOMPARE(vertebrae.at(4, 1).toString(), QStringLiteral("Balance"));
+    QCOMPARE(vertebrae.at(6, 1).toDouble(), 12.0);
+    QCOMPARE(vertebrae.at(5, 2).toDouble(), 13.0);
+    DataTable teeth;
+    DataFile::createTeethTable({ &a, &b }, teeth, false);
+    QCOMPARE(teeth.at(1, 1).toDouble(), 1.0);
+    QCOMPARE(teeth.at(2, 1).toDouble(), 2.0);
+    QCOMPARE(teeth.at(2, 0).toString(), QStringLiteral("#18 Canine"));
+    QCOMPARE(teeth.at(1, 2).toDouble(), 3.0);
+    QVERIFY(!teeth.at(2, 2).isValid());
+}
+
 void TestScanTables::organsSingleScan()
 {
     DataFile man;
@@ -380,6 +418,158 @@ void TestScanTables::fingersTable()
     QCOMPARE(ones.at(2, 6).toDouble(), 3.0);
 }
 
+namespace {
+
+// Sectors of the right and left fore fingers whose names differ for a woman (man's name, woman's).
+struct SexSector
+{
+    const char *name;
+    const char *nameW;
+};
+
+const SexSector kRightFore[] = { { "Spine - lumbar zone", nullptr },
+                                 { "Sacrum, Prostate", "Sacrum" },
+                                 { "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone" },
+                                 { "Blind gut", nullptr } };
+const SexSector kLeftFore[] = { { "Sigmoid colon", nullptr },
+                                { "Rectum, Prostate", "Rectum" },
+                                { "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone" },
+                                { "Sacrum, Prostate", "Sacrum" } };
+
+// Each value of a scan keyed by finger name and row label.
+QHash<QString, double> fingerValues(const DataFile &scan)
+{
+    QHash<QString, double> values;
+    for (const FingerParam *finger : scan.fingerParams(false)->fingers()) {
+        values.insert(finger->name() + QLatin1Char('|') + QStringLiteral("Whole image"), finger->area());
+        for (const FingerSector *sector : finger->sectors())
+            values.insert(finger->name() + QLatin1Char('|') + sector->name(), sector->area());
+    }
+    return values;
+}
+
+} // namespace
+
+void TestScanTables::fingersAlignedBySex_data()
+{
+    QTest::addColumn<bool>("womanFirst");
+    QTest::newRow("man first") << false;
+    QTest::newRow("woman first") << true;
+}
+
+// A man's and a woman's scan of one file: the woman's sector names differ, and each value sits
+// beside its own finger and sector name.
+void TestScanTables::fingersAlignedBySex()
+{
+    QFETCH(bool, womanFirst);
+    ScanTreeFixture tree(0);
+    const QStringList keys { "L1", "R1", "L2", "R2", "L3", "R3", "L4", "R4", "L5", "R5" };
+    for (const QString &key : keys) {
+        const int digit = key.mid(1).toInt();
+        const int finger = key.startsWith(QLatin1Char('R')) ? digit - 1 : digit + 4;
+        const QString common = QStringLiteral("energy/fingers/%1/common").arg(key);
+        tree.set(common, QStringLiteral("Finger"), QString::number(finger));
+        tree.set(common, QStringLiteral("Area"), QString::number(1000 + finger));
+        const SexSector *sectors = key == QLatin1String("R2") ? kRightFore
+            : key == QLatin1String("L2")                      ? kLeftFore
+                                                              : nullptr;
+        if (!sectors)
+            continue;
+        const QString node = QStringLiteral("energy/fingers/%1/sectors").arg(key);
+        for (int k = 0; k < 4; ++k) {
+            tree.set(node, QStringLiteral("Area%1").arg(k), QString::number(10 * finger + k));
+            tree.set(node, QStringLiteral("Name%1").arg(k), QString::fromLatin1(sectors[k].name));
+            if (sectors[k].nameW)
+                tree.set(node, QStringLiteral("NameW%1").arg(k), QString::fromLatin1(sectors[k].nameW));
+        }
+    }
+    DataFile man;
+    DataFile woman;
+    QVERIFY(tree.loadInto(man));
+    QVERIFY(tree.loadInto(woman, QStringLiteral("again.kvx")));
+    woman.setUserSex(1);
+    woman.fingerParams(false)->load(QStringLiteral("energy/fingers"), ExperimentTypes::FULL_SCAN);
+    QCOMPARE(man.fingerParams(false)->fingers().size(), 10);
+    QCOMPARE(woman.fingerParams(false)->fingers().at(3)->sectors().at(1)->name(), QStringLiteral("Sacrum"));
+    QCOMPARE(man.fingerParams(false)->fingers().at(3)->sectors().at(1)->name(),
+             QStringLiteral("Sacrum, Prostate"));
+
+    const DataFileList scans = womanFirst ? DataFileList { &woman, &man } : DataFileList { &man, &woman };
+    DataTable table;
+    DataFile::createFingersTable(scans, table, true, {}, { QStringLiteral("area") });
+    QCOMPARE(table.at(1, 0).toString(), QStringLiteral("Finger"));
+    QCOMPARE(table.at(1, 2).toString(), QStringLiteral("Area"));
+    QVERIFY(!table.at(1, 3).isValid());
+
+    // Every row names a finger (on its first row) and a sector; each scan's column holds that
+    // scan's value of exactly that name, or nothing when the scan has no such sector.
+    QVector<QHash<QString, double>> expected { fingerValues(*scans[0]), fingerValues(*scans[1]) };
+    QVector<int> found { 0, 0 };
+    QSet<QString> seen;
+    QString finger;
+    int row = 2;
+    for (; row < table.rowCount() && table.at(row, 1).isValid(); ++row) {
+        if (table.at(row, 0).isValid())
+            finger = table.at(row, 0).toString();
+        const QString key = finger + QLatin1Char('|') + table.at(row, 1).toString();
+        QVERIFY2(!seen.contains(key), qPrintable(key));
+        seen.insert(key);
+        for (int j = 0; j < 2; ++j) {
+            const QVariant cell = table.at(row, 2 + j);
+            if (expected[j].contains(key)) {
+                QVERIFY2(cell.isValid(), qPrintable(key));
+                QCOMPARE(cell.toDouble(), expected[j].value(key));
+                ++found[j];
+            } else {
+                QVERIFY2(!cell.isValid(), qPrintable(key));
+            }
+        }
+    }
+    QCOMPARE(found[0], expected[0].size());
+    QCOMPARE(found[1], expected[1].size());
+    // Both sexes' names of the right fore finger are rows; the first scan's come first.
+    QCOMPARE(seen.size(), 10 + 4 + 4 + 2 + 3);
+    const int sacrum = [&table] {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (table.at(r, 1).toString() == QLatin1String("Sacrum"))
+                return r;
+        return -1;
+    }();
+    const int sacrumProstate = [&table] {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (table.at(r, 1).toString() == QLatin1String("Sacrum, Prostate"))
+                return r;
+        return -1;
+    }();
+    QVERIFY(sacrum > 0 && sacrumProstate > 0);
+    QCOMPARE(sacrum < sacrumProstate, womanFirst);
+    // The first "Sacrum" is the left fore finger's last sector.
+    QCOMPARE(table.at(sacrum, womanFirst ? 2 : 3).toDouble(), 63.0);
+    QVERIFY(!table.at(sacrum, womanFirst ? 3 : 2).isValid());
+    // One empty row separates the block from the end of the table.
+    QCOMPARE(row, table.rowCount());
+
+    // A single scan keeps its own order, one row after another.
+    DataTable single;
+    DataFile::createFingersTable({ &woman }, single, true, {}, { QStringLiteral("area") });
+    QCOMPARE(single.at(2, 0).toString(), QStringLiteral("Left thumb"));
+    QCOMPARE(single.at(2, 1).toString(), QStringLiteral("Whole image"));
+    QCOMPARE(single.at(2, 2).toDouble(), 1005.0);
+    int r = 2;
+    for (const FingerParam *record : woman.fingerParams(false)->fingers()) {
+        QCOMPARE(single.at(r, 0).toString(), record->name());
+        QCOMPARE(single.at(r, 2).toDouble(), double(record->area()));
+        ++r;
+        for (const FingerSector *sector : record->sectors()) {
+            QVERIFY(!single.at(r, 0).isValid());
+            QCOMPARE(single.at(r, 1).toString(), sector->name());
+            QCOMPARE(single.at(r, 2).toDouble(), double(sector->area()));
+            ++r;
+        }
+    }
+    QCOMPARE(single.rowCount(), r);
+}
+
 void TestScanTables::fingersImagesMode()
 {
     DataFile::setFunctionOptionReader([](const QString &function, const QString &option, bool def) {
@@ -416,6 +606,9 @@ void TestScanTables::fingerStatValues()
     QCOMPARE(a.getFingerStatValues(-1, QStringLiteral("area")), QVariantList({ 0.0 }));
     QVERIFY(a.getFingerStatValues(0, QString()).isEmpty());
     QVERIFY(!a.getFingerStatValues(0, QStringLiteral("nothing")).first().isValid());
+    // Property names are Latin-1 everywhere, whatever the locale's own 8-bit codec is.
+    finger->setProperty("\xe1rea", 9.5);
+    QCOMPARE(a.getFingerStatValues(0, QString::fromLatin1("\xe1rea")), QVariantList({ 9.5 }));
 }
 
 namespace {
