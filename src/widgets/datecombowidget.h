@@ -13,7 +13,8 @@ class DateComboWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum DateSelectType
+    // Callers may pass any number (above 3 shows all three pickers), so every int is a value.
+    enum DateSelectType : int
     {
         DayMonthYear = 0,
         MonthYear = 1,
