@@ -600,8 +600,11 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
     const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     m_infoTable->setColumnCount(1 + properties.size());
     m_infoTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
-    for (int column = 0; column < m_infoTable->columnCount(); ++column)
-        m_infoTable->setItemDelegateForColumn(column, new NoFocusDelegate(m_infoTable));
+    // The one-finger window loads on every panel click: a column keeps the delegate it has.
+    for (int column = 0; column < m_infoTable->columnCount(); ++column) {
+        if (!qobject_cast<NoFocusDelegate *>(m_infoTable->itemDelegateForColumn(column)))
+            m_infoTable->setItemDelegateForColumn(column, new NoFocusDelegate(m_infoTable));
+    }
     for (int j = 0; j < properties.size(); ++j)
         m_infoTable->setHorizontalHeaderItem(j + 1,
                                              new QTableWidgetItem(properties.at(j)->propertyDescription()));

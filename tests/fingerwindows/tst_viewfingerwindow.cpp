@@ -8,6 +8,7 @@
 #include "fingerscans.h"
 #include "fingersector.h"
 #include "imagehistogramwidget.h"
+#include "nofocusdelegate.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
 #include "scripteddialoghandler.h"
@@ -39,6 +40,7 @@ private slots:
     void init();
     void cleanup();
     void fillsFromARecordWithSectors();
+    void reloadingKeepsTheTableDelegates();
     void zoneColoursAndUnroundedValues_data();
     void zoneColoursAndUnroundedValues();
     void sectorChoiceAndHighlight();
@@ -160,6 +162,24 @@ void TestViewFingerWindow::fillsFromARecordWithSectors()
     // An index outside the rows empties the labels instead of failing.
     QVERIFY(QMetaObject::invokeMethod(window.sectorsComboBox(), "currentIndexChanged", Q_ARG(int, 7)));
     QCOMPARE(label(&window, "MainAreaLabel")->text(), QString());
+}
+
+void TestViewFingerWindow::reloadingKeepsTheTableDelegates()
+{
+    // The one-finger window loads on every panel click for the whole run.
+    const FingerParam *record = m_scan->fingerParams(false)->get(FingerType::FINGER_4L);
+    QVERIFY(record);
+    ViewFingerWindow window;
+    const int columns = 1 + FingerPropertyList::instance()->items().size();
+    for (int i = 0; i < 10; ++i) {
+        window.loadParams(record, i % 2 == 1);
+        const QList<NoFocusDelegate *> delegates
+            = window.infoTable()->findChildren<NoFocusDelegate *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(delegates.size(), columns);
+        for (int column = 0; column < columns; ++column)
+            QVERIFY(delegates.contains(
+                qobject_cast<NoFocusDelegate *>(window.infoTable()->itemDelegateForColumn(column))));
+    }
 }
 
 void TestViewFingerWindow::zoneColoursAndUnroundedValues_data()

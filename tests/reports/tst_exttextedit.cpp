@@ -8,9 +8,12 @@
 #include "pageelement.h"
 #include "reporteditorresources.h"
 #include "reportprinter.h"
+#include "resizeimagedialog.h"
 #include "thememanager.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScrollBar>
@@ -18,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QtTest>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -33,6 +38,9 @@ private slots:
     void resizeKeepsPageSize();
     void paintedSheets_data();
     void paintedSheets();
+    void childWindowsKeepThemeText();
+    void storedPageNumberChoice_data();
+    void storedPageNumberChoice();
     void scrollRange();
     void wheelOverSurround();
     void loadHtmlWithResources();
@@ -228,6 +236,117 @@ void TestExtTextEdit::paintedSheets()
     QVERIFY2(qAbs(edge.red() - (colors.outline.red() + 255) / 2) <= 2, qPrintable(edge.name()));
     // The surround of the editor itself, left of the viewport.
     QCOMPARE(whole.pixelColor(2, editor->height() / 2), colors.surround);
+}
+
+namespace {
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestExtTextEdit::childWindowsKeepThemeText()
+{
+    // In the dark theme the sheets keep black text on white, while the editor's own context menu
+    // and picture size dialog (its children) keep the theme's light text on their dark ground.
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(true);
+    struct LightTheme
+    {
+        ~LightTheme() { ThemeManager::instance()->setTheme(false); }
+    } restore;
+    auto editor = makeEditor(paragraphs(5), QSize(900, 700));
+    QVERIFY(editor);
+
+    std::unique_ptr<QMenu> menu(editor->createStandardContextMenu(QPoint(20, 20)));
+    QVERIFY(menu);
+    QCOMPARE(menu->parentWidget(), editor.get());
+    menu->ensurePolished();
+    const QPalette menuPalette = menu->palette();
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+        const double contrast = contrastRatio(menuPalette.color(role), menuPalette.color(QPalette::Window));
+        QVERIFY2(
+            contrast >= 4.5,
+            qPrintable(QStringLiteral("role %1: %2 on %3")
+                           .arg(int(role))
+                           .arg(menuPalette.color(role).name(), menuPalette.color(QPalette::Window).name())));
+    }
+
+    ResizeImageDialog dialog(editor.get(), QSize(200, 100));
+    dialog.ensurePolished();
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel *label : labels) {
+        label->ensurePolished();
+        const QColor text = label->palette().color(label->foregroundRole());
+        const QColor ground = dialog.palette().color(QPalette::Window);
+        QVERIFY2(contrastRatio(text, ground) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3").arg(label->text(), text.name(), ground.name())));
+    }
+
+    // The editor itself paints black text on the white sheet.
+    QCOMPARE(editor->palette().color(QPalette::Text), QColor(Qt::black));
+    const QImage image = editor->viewport()->grab().toImage();
+    image.save(QStringLiteral(LUMETRA_TEST_OUT "/editor-dark-text.png"));
+    // The first paragraph's lines (the sheet starts at the viewport's origin, not scrolled).
+    QCOMPARE(editor->verticalScrollBar()->value(), 0);
+    const QRectF body
+        = editor->document()->documentLayout()->blockBoundingRect(editor->document()->firstBlock());
+    QVERIFY(body.top() > editor->reportPrinter()->getTotalPageMargins().top());
+    // Far more near-black pixels than the text cursor alone would give.
+    int dark = 0;
+    for (int y = int(body.top()); y < int(body.bottom()) && y < image.height(); ++y)
+        for (int x = int(body.left()); x < int(body.right()) && x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+    QVERIFY2(dark > 300, qPrintable(QString::number(dark)));
+    QCOMPARE(image.pixelColor(5, 300), QColor(Qt::white));
+}
+
+void TestExtTextEdit::storedPageNumberChoice_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("stored"); // -1: nothing stored
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("fresh settings") << QStringLiteral("numbersfresh") << -1 << true;
+    QTest::newRow("unticked") << QStringLiteral("numbersoff") << 0 << false;
+    QTest::newRow("ticked") << QStringLiteral("numberson") << 1 << true;
+}
+
+void TestExtTextEdit::storedPageNumberChoice()
+{
+    QFETCH(QString, settings);
+    QFETCH(int, stored);
+    QFETCH(bool, shown);
+    if (stored >= 0) {
+        // The user's choice in the page setup, kept when the editor closes.
+        auto editor = makeEditor(paragraphs(3), QSize(900, 700), settings);
+        QVERIFY(editor);
+        QVERIFY(editor->showPageNumbers());
+        editor->setShowPageNumbers(stored == 1);
+    }
+    for (int reopen = 0; reopen < 3; ++reopen) {
+        auto editor = makeEditor(paragraphs(3), QSize(900, 700), settings);
+        QVERIFY(editor);
+        QCOMPARE(editor->showPageNumbers(), shown);
+        if (reopen == 1) {
+            // Plain text has no numbers; the sheets get the choice back, and so does the next
+            // opening after closing in plain text.
+            editor->setUsePageMode(false);
+            QVERIFY(!editor->showPageNumbers());
+            editor->setUsePageMode(true);
+            QCOMPARE(editor->showPageNumbers(), shown);
+            editor->setUsePageMode(false);
+        }
+    }
 }
 
 void TestExtTextEdit::scrollRange()

@@ -43,6 +43,8 @@ ExtTextEdit::ExtTextEdit(const QString &settingsName, QWidget *parent)
     viewport()->setMouseTracking(true);
     setTextColor(Qt::black);
     m_printer = new ReportPrinter(settingsName, this);
+    // The choice stored from the page setup stands; a report without one gets page numbers.
+    m_pagedNumbers = !m_printer->hasStoredShowPageNumbers() || m_printer->showPageNumbers();
     m_lineWidth = 1.0 / qMax(1.0, devicePixelRatioF());
     initImageEditing();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,7 +55,12 @@ ExtTextEdit::ExtTextEdit(const QString &settingsName, QWidget *parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ExtTextEdit::scrollChanged);
 }
 
-ExtTextEdit::~ExtTextEdit() = default;
+ExtTextEdit::~ExtTextEdit()
+{
+    // The printer stores its settings when it goes: the sheets' choice, not the plain text's.
+    if (!m_pageMode)
+        m_printer->setShowPageNumbers(m_pagedNumbers);
+}
 
 ExtTextEdit::PageViewColors ExtTextEdit::pageViewColors(bool dark)
 {
@@ -177,8 +184,9 @@ void ExtTextEdit::setUsePageMode(bool use)
         return;
     m_pageMode = use;
     setProperty("class", use ? QStringLiteral("pagestexteditor") : QString());
-    // Sheets are white in both themes, so their text stays black too.
-    setStyleSheet(use ? QStringLiteral("color: black") : QString());
+    // Sheets are white in both themes, so their text stays black too. Only the editor itself:
+    // its context menu and dialogs are its children and keep the theme's text colour.
+    setStyleSheet(use ? QStringLiteral("ExtTextEdit { color: black; }") : QString());
     // The sheets are centred in the editor's full width; a frame would eat into it.
     setFrameShape(use ? QFrame::NoFrame : QFrame::StyledPanel);
     style()->unpolish(this);
@@ -186,7 +194,11 @@ void ExtTextEdit::setUsePageMode(bool use)
     viewport()->setStyleSheet(use ? QStringLiteral("background: white") : QString());
     m_resizePending = true;
     repaint();
-    m_printer->setShowPageNumbers(use);
+    // The sheets show the user's page number choice; plain text has none, and leaving the sheets
+    // keeps the choice for their return.
+    if (!use)
+        m_pagedNumbers = m_printer->showPageNumbers();
+    m_printer->setShowPageNumbers(use && m_pagedNumbers);
     updateDocumentGeometry();
     repaint();
 }

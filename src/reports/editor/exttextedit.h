@@ -185,6 +185,8 @@ private:
     QRect m_dragStartRect;
     QTextDocument *m_lastDocument = nullptr;
     bool m_pageMode = false;
+    // Page numbers on the sheets: the user's choice, kept while page mode is off.
+    bool m_pagedNumbers = true;
     bool m_addSpaceToBottom = true;
     bool m_resizePending = true;
     bool m_loading = false;

@@ -82,6 +82,7 @@ void ReportPrinter::load()
             config->intValue(QStringLiteral("pagemargin_top"), int(defaults.top())),
             config->intValue(QStringLiteral("pagemargin_right"), int(defaults.right())),
             config->intValue(QStringLiteral("pagemargin_bottom"), int(defaults.bottom())));
+        m_storedShowPageNumbers = config->contains(QStringLiteral("showpagenumbers"));
         m_showPageNumbers
             = config->boolValue(QStringLiteral("showpagenumbers"), PageDefaults::showPageNumbers());
         m_pageNumbersAlignment = Qt::Alignment(config->intValue(QStringLiteral("pagenumbersalignment"),
@@ -91,6 +92,7 @@ void ReportPrinter::load()
         config->endGroup();
         setPageMargins(margins);
     } else {
+        m_storedShowPageNumbers = false;
         // Without a settings file the store reads every key as 0 (no margins, so the elements sit
         // on the page edges): the defaults stand instead.
         setPageMargins(defaults);

@@ -45,6 +45,8 @@ public:
 
     bool showPageNumbers() const { return m_showPageNumbers; }
     void setShowPageNumbers(bool show);
+    // Whether the settings held a page number choice when they were last loaded.
+    bool hasStoredShowPageNumbers() const { return m_storedShowPageNumbers; }
     Qt::Alignment pageNumbersAlignment() const { return m_pageNumbersAlignment; }
     void setPageNumbersAlignment(Qt::Alignment alignment);
     int pageNumbersFontSize() const { return m_pageNumbersFontSize; }
@@ -74,6 +76,7 @@ private:
 
     QString m_settingsName;
     bool m_showPageNumbers = true;
+    bool m_storedShowPageNumbers = false;
     Qt::Alignment m_pageNumbersAlignment;
     int m_pageNumbersFontSize = 12;
     PageMetrics m_pageMetrics;
