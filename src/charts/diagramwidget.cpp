@@ -84,6 +84,9 @@ bool DiagramWidget::load(const DataFile *file, const QString &title, bool useVal
 void DiagramWidget::reset()
 {
     d->reset();
+    // Every scan starts with its labels shown: the menu's check mark must say so, or the next
+    // click would "show" them again and hiding them would take two.
+    m_showLabelsAction->setChecked(true);
     m_showTitleAction->setChecked(false);
     if (m_legend)
         m_legend->clear();

@@ -159,6 +159,12 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     connect(m_autoscale, &QCheckBox::stateChanged, this, &TrackerWidget::refreshPlot);
     connect(m_plot, &QPlotWidget::hoverPoint, this, &TrackerWidget::hoverPoint);
     connect(m_model, &ExperimentPropertyModel::loadingChanged, this, &TrackerWidget::loadingChanged);
+    // Rows emptied without a fetch (no card, no parameter) must not leave the points of the rows
+    // before on the plot; a fetch redraws once when its loading ends.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_model->loading())
+            refreshPlot();
+    });
     connect(m_model, &ExperimentPropertyModel::isErrorChanged, this, &TrackerWidget::errorChanged);
     connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
     connect(m_model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);

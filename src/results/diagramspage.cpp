@@ -64,8 +64,8 @@ bool DiagramsPage::load(DataFile *document, const QString &title)
     m_energy->reset();
     const bool loaded
         = m_area->load(document, title, false, false) && m_energy->load(document, title, true, false);
-    if (!loaded)
-        return false;
+    // The energy diagram goes back to its plain state (the health overlay off) for a scan without
+    // diagrams too, so that the next one does not open with the overlay button still pressed.
     m_energy->load(document, title, false, false);
     m_energy->setSelectedDiagram(0);
     m_energy->setDiagramColor(0, ProgramColors::PRed);
@@ -83,7 +83,7 @@ bool DiagramsPage::load(DataFile *document, const QString &title)
     }
     m_energy->setSelectedSectors(left, true);
     m_energy->setSelectedSectors(right, false);
-    return true;
+    return loaded;
 }
 
 void DiagramsPage::showEnergyReserve(const DataFile *document)

@@ -8,11 +8,15 @@
 #include "serverfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -47,8 +51,13 @@ private slots:
     void namesFollowTheRule_data();
     void namesFollowTheRule();
     void factoryAndPictures();
+    void labelsMenuAfterTheNextScan();
 
 private:
+    // Clicks "Show labels" in the widget's context menu, as a user does; -1 when the menu lacks
+    // the item, else whether the item showed a check mark before the click.
+    static int clickLabelsInMenu(DiagramWidget &widget);
+
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QStringList m_scans;
@@ -544,6 +553,53 @@ void TestDiagramWidget::factoryAndPictures()
     area->reset();
     QVERIFY(!area->showTitleAction()->isChecked());
     QCOMPARE(area->getLegendWidget()->count(), 0);
+}
+
+int TestDiagramWidget::clickLabelsInMenu(DiagramWidget &widget)
+{
+    int before = -1;
+    QTimer::singleShot(0, &widget, [&before] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Show labels")) {
+                before = action->isChecked() ? 1 : 0;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                break;
+            }
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    const QPoint at = widget.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    return before;
+}
+
+// Every scan is shown with its labels; the menu's check mark says so, and one click hides them.
+void TestDiagramWidget::labelsMenuAfterTheNextScan()
+{
+    DiagramWidget widget(false);
+    widget.resize(900, 450);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    DataFile first;
+    QVERIFY(first.load(m_scans.at(0)));
+    DataFile second;
+    QVERIFY(second.load(m_scans.at(1)));
+    QVERIFY(widget.load(&first, first.userName(), false));
+    QCOMPARE(clickLabelsInMenu(widget), 1);
+    QVERIFY(!widget.privatePart()->getShowLabels());
+
+    widget.reset();
+    QVERIFY(widget.load(&second, second.userName(), false));
+    QVERIFY(widget.privatePart()->getShowLabels());
+    QCOMPARE(clickLabelsInMenu(widget), 1);
+    QVERIFY(!widget.privatePart()->getShowLabels());
+    QCOMPARE(clickLabelsInMenu(widget), 0);
+    QVERIFY(widget.privatePart()->getShowLabels());
 }
 
 QTEST_MAIN(TestDiagramWidget)

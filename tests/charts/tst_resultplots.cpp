@@ -32,6 +32,8 @@ private slots:
     void oneFingerAutoScaleGrowsOneStep();
     void oneFingerAppendedValueIsInside_data();
     void oneFingerAppendedValueIsInside();
+    void oneFingerAppendedPointIsDrawn_data();
+    void oneFingerAppendedPointIsDrawn();
     void oneFingerSetValues_data();
     void oneFingerSetValues();
     void oneFingerZones();
@@ -159,6 +161,59 @@ void TestResultPlots::oneFingerAppendedValueIsInside()
              qPrintable(QString::number(plot.valueAxis()->getStart(), 'g', 12)));
     QVERIFY2(qAbs(plot.valueAxis()->getEnd() - end) < 1e-9,
              qPrintable(QString::number(plot.valueAxis()->getEnd(), 'g', 12)));
+}
+
+void TestResultPlots::oneFingerAppendedPointIsDrawn_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    // 4 to 6 after the first value, step 0.2.
+    QTest::newRow("far above") << QVector<double> { 5, 9 };
+    QTest::newRow("one step above") << QVector<double> { 5, 6.2 };
+    QTest::newRow("just below one step above") << QVector<double> { 5, 6.19 };
+    QTest::newRow("inside") << QVector<double> { 5, 5.5 };
+    QTest::newRow("one step below") << QVector<double> { 5, 3.8 };
+    QTest::newRow("far below") << QVector<double> { 5, 1 };
+}
+
+// Each captured value shows its whole point marker and its value text inside the plot area: the
+// plot draws no point on or beyond the axis ends, however close or far the value lies.
+void TestResultPlots::oneFingerAppendedPointIsDrawn()
+{
+    QFETCH(QVector<double>, values);
+    OneFingerStatPlot plot;
+    plot.setMaxValues(50);
+    for (double value : values)
+        plot.addValue(value);
+    QImage image(QSize(900, 650), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    plot.paintTo(painter, image.rect(), false);
+    painter.end();
+    const QString tag
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QVERIFY(image.save(picturesFolder() + QStringLiteral("/onefinger-appended-%1.png").arg(tag)));
+    const QRect area = plot.plotArea();
+    const QVector<PlotPointsValue> &points = plot.series()->points();
+    const QVector<QRect> &texts = plot.series()->valueTextRects();
+    QCOMPARE(points.size(), values.size());
+    QCOMPARE(texts.size(), points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const QRect marker = points.at(i).rect;
+        const QString where = QStringLiteral("value %1 on %2 to %3: marker %4,%5 %6x%7, area %8,%9 %10x%11")
+                                  .arg(points.at(i).value)
+                                  .arg(plot.valueAxis()->getStart())
+                                  .arg(plot.valueAxis()->getEnd())
+                                  .arg(marker.x())
+                                  .arg(marker.y())
+                                  .arg(marker.width())
+                                  .arg(marker.height())
+                                  .arg(area.x())
+                                  .arg(area.y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(!marker.isEmpty() && area.contains(marker), qPrintable(where));
+        QVERIFY2(!texts.at(i).isEmpty() && area.contains(texts.at(i)), qPrintable(where));
+    }
 }
 
 void TestResultPlots::oneFingerSetValues_data()

@@ -72,6 +72,7 @@ private slots:
     void hoverNoteShownAsText();
     void serverErrorShown();
     void picture();
+    void noCardDrawsNoPoints();
 
 private:
     qint64 addScan(qint64 card, int kind, const QDateTime &when, const QVariant &energy,
@@ -596,6 +597,45 @@ void TestTrackerWidget::picture()
         = tracker.series()->points().at(QDate(2024, 1, 1).daysTo(QDate(2024, 5, 1))).values.first().rect;
     QVERIFY(!marker.isEmpty());
     QCOMPARE(image.pixelColor(marker.center()).rgb(), QColor(0xD3, 0x11, 0x45).rgb());
+}
+
+// A scan of no card (one opened from disk) after a card's scans: the summary's tracker asks the
+// server nothing and draws none of the earlier person's points.
+void TestTrackerWidget::noCardDrawsNoPoints()
+{
+    TrackerWidget tracker;
+    tracker.setExpLimit(10);
+    tracker.setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
+    tracker.setShowControls(false);
+    tracker.setShowBiorhythms(false, false);
+    tracker.setListExperimentsMode(true);
+    tracker.setShowLegend(false);
+    tracker.resetDate();
+    const QRgb marker = QColor(0xD3, 0x11, 0x45).rgb();
+    const auto markerPixels = [&tracker, marker] {
+        QImage image(900, 500, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        tracker.paintTo(painter, image.rect());
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == marker ? 1 : 0;
+        return count;
+    };
+    tracker.setCardId(int(m_card));
+    SETTLE(tracker);
+    QVERIFY(tracker.model()->getCount() > 0);
+    QVERIFY(markerPixels() > 0);
+
+    requests().clear();
+    tracker.setCardId(0);
+    SETTLE(tracker);
+    QCOMPARE(requests().entries().size(), 0);
+    QCOMPARE(tracker.model()->getCount(), 0);
+    QCOMPARE(markerPixels(), 0);
 }
 
 QTEST_MAIN(TestTrackerWidget)

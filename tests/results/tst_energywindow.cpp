@@ -15,6 +15,7 @@
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
+#include "diagramparams.h"
 #include "diagramwidget.h"
 #include "downloadsource.h"
 #include "drawingutils.h"
@@ -155,6 +156,7 @@ private slots:
     void chakraDynamics();
     void viewerShowsFullScans();
     void failedLoadKeepsTheShownScan();
+    void scanWithoutDiagramsLeavesThemPlain();
     void conclusionsReport_data();
     void conclusionsReport();
     void shareTitlesNameTheScan();
@@ -1701,6 +1703,40 @@ void TestEnergyWindow::failedLoadKeepsTheShownScan()
     QCOMPARE(window.document()->userName(), QStringLiteral("Anna"));
     QVERIFY(window.document()->organsParams()->loaded());
     QCOMPARE(window.form()->ChakrasHeaderLabel->text(), header);
+}
+
+// The health overlay the user switched on for one scan is off for the next, even when that scan
+// has no organ diagrams at all.
+void TestEnergyWindow::scanWithoutDiagramsLeavesThemPlain()
+{
+    QFile source(m_scans[0].path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bare = source.readAll();
+    QCOMPARE(bare.count("<diagram>"), 1);
+    bare.replace("<diagram>", "<nothing>").replace("</diagram>", "</nothing>");
+    const QString path = m_dir.filePath(QStringLiteral("nodiagrams.kvx"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bare) == bare.size());
+    out.close();
+
+    EnergyWindow window;
+    Ui_EnergyWindow *ui = window.form();
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(!ui->ShowHealthStatusButton->isChecked());
+    ui->ShowHealthStatusButton->click();
+    QVERIFY(ui->ShowHealthStatusButton->isChecked());
+    QVERIFY(window.energyDiagram()->diagramData().at(1).visible);
+
+    QVERIFY(window.openFile(path));
+    QVERIFY(!window.document()->diagramParams(false)->loaded());
+    QVERIFY(!ui->actionDiagram->isVisible());
+    QCOMPARE(window.energyDiagram()->diagramData().size(), 0);
+    QVERIFY(!ui->ShowHealthStatusButton->isChecked());
+
+    // Back to a scan with diagrams: its energy diagram in the plain state.
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    QVERIFY(!ui->ShowHealthStatusButton->isChecked());
+    QVERIFY(!window.energyDiagram()->diagramData().at(1).visible);
 }
 
 void TestEnergyWindow::conclusionsReport_data()
