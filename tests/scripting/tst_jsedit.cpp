@@ -397,6 +397,11 @@ void TestJSEdit::themeColours()
             cursor.setPosition(probe.cursor);
             editor->setTextCursor(cursor);
             const QImage shown = editor->viewport()->grab().toImage();
+            // Kept in the test's home folder to be looked at.
+            shown.save(QDir::home().filePath(
+                QStringLiteral("jsedit-%1-%2-%3.png")
+                    .arg(QLatin1String(dark ? "dark" : "light"), QLatin1String(theme ? "dark" : "light"))
+                    .arg(probe.cursor)));
             const PaintedCell painted = paintedCell(editor, shown, probe.position, probe.length);
             const double ratio = contrastRatio(painted.text, painted.background);
             const QString what = QStringLiteral("%1 theme, %2: %3 on %4, %5:1")
