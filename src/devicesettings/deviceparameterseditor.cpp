@@ -89,9 +89,15 @@ DeviceParametersEditor::DeviceParametersEditor(DeviceController *controller, QWi
     countChanged();
 }
 
-DeviceParametersEditor::~DeviceParametersEditor()
+// The presets are stored as each change is made, not when the editor goes: the capture settings
+// dialog and the parentless device form may both hold an editor, and the one closed last would
+// otherwise write back its old copy over a preset saved in the other.
+DeviceParametersEditor::~DeviceParametersEditor() = default;
+
+void DeviceParametersEditor::showEvent(QShowEvent *event)
 {
-    savePresets();
+    QScrollArea::showEvent(event);
+    reloadPresetsCombo();
 }
 
 QToolButton *DeviceParametersEditor::createButton(const QString &text) const
@@ -287,11 +293,15 @@ void DeviceParametersEditor::savePreset()
     const QString name = input.textValue().trimmed();
     if (name.isEmpty())
         return;
+    loadPresets();
     if (m_presets.contains(name)) {
         DialogSeam::warning(this, tr("Name"), tr("Preset with this name already exists."));
+        // The name may come from the other editor: list it here too.
+        reloadPresetsCombo();
         return;
     }
     m_presets.insert(name, QJsonObject::fromVariantMap(m_model->getValues()));
+    savePresets();
     reloadPresetsCombo();
     const int row = m_presetsCombo->findText(name, Qt::MatchFixedString);
     if (row >= 0)
@@ -302,7 +312,9 @@ void DeviceParametersEditor::deletePreset()
 {
     if (DialogSeam::question(this, tr("Question"), tr("Delete preset?")) != QMessageBox::Yes)
         return;
+    loadPresets();
     m_presets.remove(m_presetsCombo->currentText());
+    savePresets();
     reloadPresetsCombo();
 }
 
@@ -318,14 +330,24 @@ void DeviceParametersEditor::savePresets() const
 
 void DeviceParametersEditor::reloadPresetsCombo()
 {
+    // Another editor may have saved or deleted presets since this one last read them.
+    loadPresets();
     int row = 0;
     {
         const QSignalBlocker blocker(m_presetsCombo);
         row = m_presetsCombo->currentIndex();
+        const QString current = row > 0 ? m_presetsCombo->currentText() : QString();
         m_presetsCombo->clear();
         m_presetsCombo->addItem(tr("User defined"));
         for (const QString &name : m_presets.keys())
             m_presetsCombo->addItem(name);
+        // A preset the other editor added above the chosen one must not move the choice to
+        // another preset.
+        const int same = current.isEmpty()
+            ? -1
+            : m_presetsCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (same > 0)
+            row = same;
     }
     row = qMax(0, qMin(row, m_presetsCombo->count() - 1));
     m_presetsCombo->setCurrentIndex(row);

@@ -4,9 +4,10 @@
 // parameter of the device controller's parameter model with a field that suits its type, a button
 // that writes the values to the device, named presets of whole value sets and a return to fixed
 // defaults. Built entirely from the model, so it follows whatever the device generation reports.
-// The presets live in the editor from construction to destruction and are stored (settings group
-// "Presets", key "presetlist", one JSON object) by the destructor; preset names stay inside that
-// JSON value and never become settings keys.
+// The presets (settings group "Presets", key "presetlist", one JSON object) are stored by Save and
+// Delete and read again whenever the combo is refilled or the editor is shown, so two editors alive
+// at once see each other's presets and never write an old copy over them; preset names stay inside
+// that JSON value and never become settings keys.
 
 #include <QJsonObject>
 #include <QModelIndex>
@@ -46,6 +47,9 @@ public:
     QJsonObject presets() const { return m_presets; }
 
     static constexpr int DefaultWriteTimeout = 15000;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void writeParameters();

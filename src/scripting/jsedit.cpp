@@ -4,7 +4,9 @@
 #include "jsdoclayout.h"
 #include "jshighlighter.h"
 #include "sidebarwidget.h"
+#include "thememanager.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -25,6 +27,9 @@ public:
     QList<int> errorPositions;
     QColor errorColor = QColor(224, 128, 128);
     bool foldingOn = true;
+    bool dark = false;
+    // Components set through setColor(), which the theme leaves alone.
+    QSet<int> chosenColors;
 };
 
 namespace {
@@ -100,8 +105,104 @@ JSEdit::JSEdit(QWidget *parent)
     QFont textFont = font();
     textFont.setPointSize(12);
     textFont.setFamily(QStringLiteral("Monaco"));
+    // The family is rarely installed outside its home platform; the hint keeps the fallback
+    // fixed-pitch, so the columns of the code stay aligned.
     textFont.setStyleHint(QFont::TypeWriter);
     setFont(textFont);
+
+    if (ThemeManager::exists()) {
+        ThemeManager *themes = ThemeManager::instance();
+        d->dark = themes->dark();
+        connect(themes, &ThemeManager::changed, this, &JSEdit::setDarkTheme);
+    }
+    if (d->dark)
+        applyThemeColors();
+}
+
+QColor JSEdit::defaultColor(ColorComponent component, bool dark)
+{
+    // Dark variants measured against the dark theme's editor background (#1E1E1E) and, for the
+    // token colours, against the dark cursor line too: every one reads at 4.5:1 or more on both.
+    switch (component) {
+    case TextBackground:
+    case PlainText:
+        return QColor();
+    case CommentText:
+        return dark ? QColor(0x99, 0x99, 0x99) : QColor(128, 128, 128);
+    case NumberText:
+        return dark ? QColor(0x66, 0xCC, 0x66) : QColor(0, 128, 0);
+    case StringText:
+        return dark ? QColor(0xFF, 0x80, 0x80) : QColor(128, 0, 0);
+    case OperatorText:
+        return dark ? QColor(0xCC, 0xCC, 0x33) : QColor(128, 128, 0);
+    case IdentifierText:
+        return dark ? QColor(0xB4, 0xB4, 0xFF) : QColor(0, 0, 32);
+    case KeywordText:
+        return dark ? QColor(0x99, 0x99, 0xFF) : QColor(0, 0, 128);
+    case BuiltInText:
+        return dark ? QColor(0x4D, 0xCC, 0xCC) : QColor(0, 128, 128);
+    case SidebarBackground:
+        return dark ? QColor(0x33, 0x33, 0x33) : QColor(192, 192, 192);
+    case LineNumberText:
+        return dark ? QColor(0xB0, 0xB0, 0xB0) : QColor(Qt::black);
+    case CurrentLine:
+        return dark ? QColor(0x2E, 0x2E, 0x22) : QColor(255, 255, 192);
+    case MarkBackground:
+        // Marked text is black on it in both themes.
+        return QColor(255, 255, 0);
+    case BracketMatchBackground:
+        return dark ? QColor(0x2E, 0x5A, 0x2E) : QColor(180, 238, 180);
+    case BracketErrorBackground:
+        return dark ? QColor(0x7A, 0x2A, 0x2A) : QColor(224, 128, 128);
+    case FoldMarker:
+        return dark ? QColor(0x80, 0x80, 0x80) : QColor(192, 192, 192);
+    }
+    return QColor();
+}
+
+bool JSEdit::darkTheme() const
+{
+    return d->dark;
+}
+
+void JSEdit::setDarkTheme(bool dark)
+{
+    if (dark == d->dark)
+        return;
+    d->dark = dark;
+    applyThemeColors();
+}
+
+void JSEdit::applyThemeColors()
+{
+    const auto take = [this](ColorComponent component) { return !d->chosenColors.contains(component); };
+    const bool dark = d->dark;
+    SidebarWidget *sidebar = d->sidebar;
+    if (take(SidebarBackground))
+        sidebar->backgroundColor = defaultColor(SidebarBackground, dark);
+    if (take(LineNumberText))
+        sidebar->numberColor = defaultColor(LineNumberText, dark);
+    if (take(FoldMarker))
+        sidebar->markerColor = defaultColor(FoldMarker, dark);
+    // The fold column continues the text area; its dark colour is the style sheet's background.
+    if (take(TextBackground))
+        sidebar->foldAreaColor = dark ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white);
+    if (take(CurrentLine))
+        d->currentLineColor = defaultColor(CurrentLine, dark);
+    if (take(BracketMatchBackground))
+        d->matchColor = defaultColor(BracketMatchBackground, dark);
+    if (take(BracketErrorBackground))
+        d->errorColor = defaultColor(BracketErrorBackground, dark);
+
+    QHash<int, QColor> tokens;
+    for (ColorComponent component : { CommentText, NumberText, StringText, OperatorText, IdentifierText,
+                                      KeywordText, BuiltInText, MarkBackground }) {
+        if (take(component))
+            tokens.insert(component, defaultColor(component, dark));
+    }
+    d->highlighter->setColors(tokens);
+    updateCursor();
+    updateSidebar();
 }
 
 // The layout and the highlighter are children of the document, which goes with the editor.
@@ -114,6 +215,7 @@ QWidget *JSEdit::sidebar() const
 
 void JSEdit::setColor(ColorComponent component, const QColor &color)
 {
+    d->chosenColors.insert(component);
     switch (component) {
     case TextBackground: {
         QPalette pal = palette();

@@ -5,6 +5,13 @@
 // of the cursor's line and of a brace with its partner (or without one), marks of a search text,
 // switchable wrapping and Ctrl+wheel zoom. Brace matching and folding read only the brace records
 // that JSHighlighter keeps per line. Line numbers in the public operations are 1-based.
+//
+// Background and plain text come from the palette and the theme's style sheet. The other default
+// colours are for a light background; on the dark theme, where navy keywords, dark red strings or
+// a light yellow cursor line under light text could not be read, the editor uses dark-theme
+// variants of the same hues (text at least 4.5:1 against the dark background and the cursor line,
+// which becomes a dark tint). It follows ThemeManager::changed when the manager exists;
+// setDarkTheme() switches by hand. A colour given with setColor() stays in both themes.
 
 #include "jseditcolors.h"
 
@@ -32,6 +39,10 @@ public:
     ~JSEdit() override;
 
     void setColor(ColorComponent component, const QColor &color);
+    // The colour a component has until setColor() changes it; invalid for the background and the
+    // plain text, which the palette gives.
+    static QColor defaultColor(ColorComponent component, bool dark);
+    bool darkTheme() const;
     QStringList keywords() const;
     void setKeywords(const QStringList &keywords);
 
@@ -57,6 +68,8 @@ public slots:
     void fold(int line);
     void unfold(int line);
     void toggleFold(int line);
+    // Takes the default colours of the theme; nothing happens when unchanged.
+    void setDarkTheme(bool dark);
 
 signals:
     void bracketsMatchingEnabledChanaged(bool enabled);
@@ -73,5 +86,7 @@ private slots:
     void updateSidebar(const QRect &rect, int dy);
 
 private:
+    void applyThemeColors();
+
     std::unique_ptr<JSEditPrivate> d;
 };

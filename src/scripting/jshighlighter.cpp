@@ -211,6 +211,13 @@ void JSHighlighter::setColor(JSEditColors::ColorComponent component, const QColo
     rehighlight();
 }
 
+void JSHighlighter::setColors(const QHash<int, QColor> &colors)
+{
+    for (auto it = colors.begin(); it != colors.end(); ++it)
+        m_colorTable[it.key()] = it.value();
+    rehighlight();
+}
+
 void JSHighlighter::mark(const QString &text, Qt::CaseSensitivity sensitivity)
 {
     m_markText = text;

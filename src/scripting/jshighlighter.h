@@ -30,6 +30,8 @@ public:
     explicit JSHighlighter(QTextDocument *document);
 
     void setColor(JSEditColors::ColorComponent component, const QColor &color);
+    // Several entries at once with one re-highlight, for a theme switch over a long script.
+    void setColors(const QHash<int, QColor> &colors);
     QColor color(JSEditColors::ColorComponent component) const { return m_colorTable.value(component); }
     void mark(const QString &text, Qt::CaseSensitivity sensitivity);
     QStringList keywords() const;

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 using namespace DeviceSettingsRig;
 
@@ -60,6 +61,8 @@ private slots:
     void editsReachTheModelAndApplyWritesTheDevice();
     void presetsAreNamedKeptAndStored();
     void deletingPresetsMovesTheSelection();
+    void twoEditorsKeepEachOthersPresets_data();
+    void twoEditorsKeepEachOthersPresets();
     void loadWritesThePresetToTheDevice();
     void resetSetsOnlyTheParametersTheDeviceHas();
     void droppedWriteGivesTheFormBack();
@@ -243,7 +246,7 @@ void TestDeviceParametersEditor::presetsAreNamedKeptAndStored()
         editor.saveButton()->click();
         QCOMPARE(editor.presets().size(), 2);
     }
-    // Stored by the destructor as Base64 of the JSON object, every parameter with its own type.
+    // Stored as Base64 of the JSON object, every parameter with its own type.
     const QJsonObject stored = AppConfig::instance()->jsonValue(QStringLiteral("Presets/presetlist"));
     QCOMPARE(stored.keys(), QStringList({ "NIGHT", "Night" }));
     const QJsonObject night = stored.value(QStringLiteral("Night")).toObject();
@@ -283,6 +286,67 @@ void TestDeviceParametersEditor::deletingPresetsMovesTheSelection()
     QCOMPARE(editor.presetsCombo()->currentIndex(), 0);
     QVERIFY(!editor.deleteButton()->isEnabled());
     QVERIFY(!editor.loadButton()->isEnabled());
+}
+
+void TestDeviceParametersEditor::twoEditorsKeepEachOthersPresets_data()
+{
+    QTest::addColumn<bool>("savingEditorGoesFirst");
+    QTest::newRow("dialog closed before the device form") << true;
+    QTest::newRow("device form closed before the dialog") << false;
+}
+
+// The device form (Ctrl+J, no parent) and the capture settings dialog each hold an editor, and both
+// can be open at once.
+void TestDeviceParametersEditor::twoEditorsKeepEachOthersPresets()
+{
+    QFETCH(bool, savingEditorGoesFirst);
+    auto controller = controllerWithoutDevice();
+    setParameters(*controller, QVector<DeviceParameter *> { param(DeviceParameter::Integer, "gain", "", 7) });
+    AppConfig::instance()->setJson(
+        QStringLiteral("Presets/presetlist"),
+        QJsonObject { { QStringLiteral("Morning"), QJsonObject { { QStringLiteral("gain"), 3 } } } });
+    auto form = std::make_unique<DeviceParametersEditor>(controller.get());
+    auto dialog = std::make_unique<DeviceParametersEditor>(controller.get());
+    form->show();
+    form->presetsCombo()->setCurrentIndex(1);
+    QCOMPARE(form->presetsCombo()->currentText(), QStringLiteral("Morning"));
+
+    saveAs(*dialog, QStringLiteral("Evening"));
+    QCOMPARE(comboTexts(dialog->presetsCombo()), QStringList({ "User defined", "Evening", "Morning" }));
+
+    // Shown again, the form lists the new preset and keeps the one it had chosen.
+    form->hide();
+    form->show();
+    QCOMPARE(comboTexts(form->presetsCombo()), QStringList({ "User defined", "Evening", "Morning" }));
+    QCOMPARE(form->presetsCombo()->currentText(), QStringLiteral("Morning"));
+
+    // A preset saved in the form refills it with the dialog's ones as well, and the dialog sees the
+    // form's when it refills.
+    saveAs(*form, QStringLiteral("Noon"));
+    QCOMPARE(comboTexts(form->presetsCombo()), QStringList({ "User defined", "Evening", "Morning", "Noon" }));
+    // A name the other editor took meanwhile is taken.
+    saveAs(*dialog, QStringLiteral("Noon"));
+    QCOMPARE((*m_dialogs)->messageRequests.last().text,
+             QStringLiteral("Preset with this name already exists."));
+    QCOMPARE(comboTexts(dialog->presetsCombo()),
+             QStringList({ "User defined", "Evening", "Morning", "Noon" }));
+
+    // Deleting in one editor leaves the other's presets stored.
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    form->presetsCombo()->setCurrentIndex(form->presetsCombo()->findText(QStringLiteral("Morning")));
+    form->deleteButton()->click();
+    QCOMPARE(comboTexts(form->presetsCombo()), QStringList({ "User defined", "Evening", "Noon" }));
+
+    if (savingEditorGoesFirst) {
+        dialog.reset();
+        form.reset();
+    } else {
+        form.reset();
+        dialog.reset();
+    }
+    const QJsonObject stored = AppConfig::instance()->jsonValue(QStringLiteral("Presets/presetlist"));
+    QCOMPARE(stored.keys(), QStringList({ "Evening", "Noon" }));
+    QCOMPARE(stored.value(QStringLiteral("Evening")).toObject().value(QStringLiteral("gain")), QJsonValue(7));
 }
 
 void TestDeviceParametersEditor::loadWritesThePresetToTheDevice()

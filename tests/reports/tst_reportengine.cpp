@@ -1,10 +1,14 @@
 #include "report.h"
 #include "reportdocument.h"
 #include "reporthtml.h"
+#include "vantrareport.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -85,6 +89,8 @@ private slots:
     void pdfTitleReadsNoPicture();
     void descriptionAllowList_data();
     void descriptionAllowList();
+    void partnerLinkText_data();
+    void partnerLinkText();
     void templateLint();
 };
 
@@ -379,12 +385,25 @@ void TestReportEngine::descriptionAllowList_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("kept") << QStringLiteral("A <b>bold</b> &amp; <BR/>line")
                           << QStringLiteral("A <b>bold</b> &amp; <br/>line");
-    QTest::newRow("attributes") << QStringLiteral("<b onclick=\"x\">t</b>")
-                                << QStringLiteral("&lt;b onclick=&quot;x&quot;&gt;t</b>");
-    QTest::newRow("image") << QStringLiteral("<img src=\"file:///etc/passwd\">")
-                           << QStringLiteral("&lt;img src=&quot;file:///etc/passwd&quot;&gt;");
-    QTest::newRow("script") << QStringLiteral("<script>x</script>")
-                            << QStringLiteral("&lt;script&gt;x&lt;/script&gt;");
+    QTest::newRow("attributes") << QStringLiteral("<b onclick=\"x\">t</b>") << QStringLiteral("<b>t</b>");
+    QTest::newRow("p class") << QStringLiteral("<p class=\"lead\">Calm &amp; warm</p>")
+                             << QStringLiteral("<p>Calm &amp; warm</p>");
+    QTest::newRow("span with style") << QStringLiteral("<span style=\"color:red\">Tea</span> <i>now</i>")
+                                     << QStringLiteral("Tea <i>now</i>");
+    QTest::newRow("a href") << QStringLiteral("See <a href=\"http://x.example/?a=1&b=2\">the shop</a>.")
+                            << QStringLiteral("See the shop.");
+    QTest::newRow("quoted greater-than")
+        << QStringLiteral("<span title=\"a>b\">x</span>") << QStringLiteral("x");
+    QTest::newRow("image") << QStringLiteral("<img src=\"file:///etc/passwd\">") << QString();
+    QTest::newRow("script with content")
+        << QStringLiteral("a<script type=\"text/javascript\">alert('<b>')</script>b") << QStringLiteral("ab");
+    QTest::newRow("style with content")
+        << QStringLiteral("<STYLE>p { color: red }</Style >text") << QStringLiteral("text");
+    QTest::newRow("script not closed") << QStringLiteral("a<script>x<b>y") << QStringLiteral("a");
+    QTest::newRow("comment") << QStringLiteral("a<!-- <b> -->b") << QStringLiteral("ab");
+    QTest::newRow("inner text escaped")
+        << QStringLiteral("<span>1 < 2 & \"3\"</span>") << QStringLiteral("1 &lt; 2 &amp; &quot;3&quot;");
+    QTest::newRow("not a tag") << QStringLiteral("a < b > c") << QStringLiteral("a &lt; b &gt; c");
     QTest::newRow("bare ampersand") << QStringLiteral("R&D") << QStringLiteral("R&amp;D");
 }
 
@@ -393,6 +412,38 @@ void TestReportEngine::descriptionAllowList()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QCOMPARE(ReportHtml::allowListed(input), expected);
+}
+
+void TestReportEngine::partnerLinkText_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("ascii")
+        << QStringLiteral("https://shop.example.com/tea")
+        << QStringLiteral("<a href=\"https://shop.example.com/tea\">https://shop.example.com/tea</a>");
+    QTest::newRow("non-ascii path") << QString::fromUtf8("https://shop.example.com/Käse/Grüner Tee")
+                                    << QString::fromUtf8(
+                                           "<a href=\"https://shop.example.com/K%C3%A4se/Gr%C3%BCner%20Tee\">"
+                                           "https://shop.example.com/Käse/Grüner Tee</a>");
+    QTest::newRow("markup in the query")
+        << QStringLiteral("https://shop.example.com/p?a=1&b=\"x\"")
+        << QStringLiteral("<a href=\"https://shop.example.com/p?a=1&amp;b=%22x%22\">"
+                          "https://shop.example.com/p?a=1&amp;b=%22x%22</a>");
+}
+
+// The link text shows the product page's address as the partner gave it; the target is encoded.
+void TestReportEngine::partnerLinkText()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, link);
+    QJsonObject item { { QStringLiteral("title"), QStringLiteral("Tea") }, { QStringLiteral("url"), url } };
+    DataFile file;
+    VantraReport report;
+    report.setDataFile(&file);
+    report.setJsonContent(QString::fromUtf8(
+        QJsonDocument(QJsonObject { { QStringLiteral("items"), QJsonArray { item } } }).toJson()));
+    const QString html = report.content();
+    QVERIFY2(html.contains(QStringLiteral("<p>") + link + QStringLiteral("</p>")), qPrintable(html));
 }
 
 void TestReportEngine::templateLint()

@@ -1,6 +1,13 @@
+#include "appconfig.h"
+#include "colorcontrast.h"
+#include "fakethemechangedetector.h"
 #include "jsedit.h"
+#include "lumetraresources.h"
 #include "sidebarwidget.h"
+#include "thememanager.h"
 
+#include <QHash>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -26,6 +33,8 @@ private slots:
     void readOnlyShowsNoCursorLine();
     void zoom();
     void propertiesNotifyAlways();
+    void themeColours_data();
+    void themeColours();
 
 private:
     JSEdit *makeEditor(const QString &text);
@@ -259,6 +268,166 @@ void TestJSEdit::propertiesNotifyAlways()
     QCOMPARE(spy.count(), 2);
     editor->setTextWrapEnabled(false);
     QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+namespace {
+
+// What is painted in the character cells from position to position + length of the viewport's
+// picture: the background is the cell's most frequent colour, the text its pixel that differs most
+// from it (the core of a stem, where antialiasing leaves the glyph's own colour).
+struct PaintedCell
+{
+    QColor background;
+    QColor text;
+};
+
+PaintedCell paintedCell(const JSEdit *editor, const QImage &shown, int position, int length)
+{
+    QTextCursor from(editor->document());
+    from.setPosition(position);
+    QTextCursor to(editor->document());
+    to.setPosition(position + length);
+    const QRect start = editor->cursorRect(from);
+    const QRect cell(QPoint(start.left() + 1, start.top()),
+                     QPoint(editor->cursorRect(to).left() - 1, start.bottom()));
+    QHash<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ++counts[shown.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    PaintedCell painted { QColor(background), QColor(background) };
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const double ratio = contrastRatio(QColor(it.key()), painted.background);
+        if (ratio > best) {
+            best = ratio;
+            painted.text = QColor(it.key());
+        }
+    }
+    return painted;
+}
+
+} // namespace
+
+void TestJSEdit::themeColours_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Keywords, strings, the text of the cursor line and a matched brace read on what is really
+// painted under them (the theme's style sheet gives the background and the plain text): at least
+// 4.5:1 in both themes, with the light theme's colours as they always were and the dark theme's of
+// the same hues; a theme switch recolours the open editor.
+void TestJSEdit::themeColours()
+{
+    QFETCH(bool, dark);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    lumetraInitResources();
+    AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+    ThemeManager::instance()->setDetector(new FakeThemeChangeDetector(dark));
+    ThemeManager::instance()->init();
+    QCOMPARE(ThemeManager::instance()->dark(), dark);
+
+    // Line 0: keyword, plain text and a string; line 1: a keyword and a brace with its partner.
+    const QString text = QStringLiteral("var s = 'abc';\nif (s) {\n  s;\n}\n");
+    JSEdit *editor = makeEditor(text);
+    // Without antialiasing every pixel of a glyph is the colour it is drawn in.
+    QFont font = editor->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    editor->setFont(font);
+    editor->setCursorWidth(0);
+    QCOMPARE(editor->darkTheme(), dark);
+    const int braceAt = text.indexOf(QLatin1Char('{'));
+
+    for (bool theme : { dark, !dark }) {
+        if (theme != dark)
+            ThemeManager::instance()->setDarkTheme(theme);
+        QCOMPARE(editor->darkTheme(), theme);
+        const QColor base = theme ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white);
+        const QColor currentLine = JSEdit::defaultColor(JSEdit::CurrentLine, theme);
+        const QColor match = JSEdit::defaultColor(JSEdit::BracketMatchBackground, theme);
+        if (!theme) {
+            // The light theme keeps the colours it always had.
+            QCOMPARE(currentLine, QColor(255, 255, 192));
+            QCOMPARE(match, QColor(180, 238, 180));
+            QCOMPARE(JSEdit::defaultColor(JSEdit::KeywordText, theme), QColor(0, 0, 128));
+            QCOMPARE(JSEdit::defaultColor(JSEdit::StringText, theme), QColor(128, 0, 0));
+        } else {
+            // The same hues as on the light theme.
+            for (JSEdit::ColorComponent component : { JSEdit::CurrentLine, JSEdit::BracketMatchBackground,
+                                                      JSEdit::KeywordText, JSEdit::StringText }) {
+                const QColor light = JSEdit::defaultColor(component, false);
+                const QColor darkVariant = JSEdit::defaultColor(component, true);
+                QVERIFY2(qAbs(light.hsvHue() - darkVariant.hsvHue()) <= 5,
+                         qPrintable(QStringLiteral("%1 against %2").arg(darkVariant.name(), light.name())));
+            }
+        }
+
+        struct Probe
+        {
+            const char *name;
+            int cursor;
+            int position;
+            int length;
+            QColor background;
+            QColor colour; // invalid: the theme's plain text
+        };
+        const QVector<Probe> probes {
+            { "keyword on the cursor line", 14, 0, 3, currentLine,
+              JSEdit::defaultColor(JSEdit::KeywordText, theme) },
+            { "plain text on the cursor line", 14, 4, 1, currentLine, QColor() },
+            { "string on the cursor line", 14, 8, 5, currentLine,
+              JSEdit::defaultColor(JSEdit::StringText, theme) },
+            { "keyword on another line", 14, 15, 2, base, JSEdit::defaultColor(JSEdit::KeywordText, theme) },
+            { "string on another line", braceAt, 8, 5, base,
+              JSEdit::defaultColor(JSEdit::StringText, theme) },
+            { "matched brace", braceAt, braceAt, 1, match, QColor() },
+        };
+        for (const Probe &probe : probes) {
+            QTextCursor cursor = editor->textCursor();
+            cursor.setPosition(probe.cursor);
+            editor->setTextCursor(cursor);
+            const QImage shown = editor->viewport()->grab().toImage();
+            // Kept in the test's home folder to be looked at.
+            shown.save(QDir::home().filePath(
+                QStringLiteral("jsedit-%1-%2-%3.png")
+                    .arg(QLatin1String(dark ? "dark" : "light"), QLatin1String(theme ? "dark" : "light"))
+                    .arg(probe.cursor)));
+            const PaintedCell painted = paintedCell(editor, shown, probe.position, probe.length);
+            const double ratio = contrastRatio(painted.text, painted.background);
+            const QString what = QStringLiteral("%1 theme, %2: %3 on %4, %5:1")
+                                     .arg(QLatin1String(theme ? "dark" : "light"), QLatin1String(probe.name),
+                                          painted.text.name(), painted.background.name())
+                                     .arg(ratio, 0, 'f', 2);
+            QVERIFY2(painted.background == probe.background, qPrintable(what));
+            if (probe.colour.isValid())
+                QVERIFY2(painted.text == probe.colour, qPrintable(what));
+            QVERIFY2(ratio >= 4.5, qPrintable(what));
+        }
+    }
+
+    // A colour chosen for the editor stays through a theme switch.
+    editor->setColor(JSEdit::KeywordText, QColor(10, 20, 30));
+    ThemeManager::instance()->setDarkTheme(dark);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(14);
+    editor->setTextCursor(cursor);
+    QCOMPARE(editor->document()->firstBlock().layout()->formats().first().format.foreground().color(),
+             QColor(10, 20, 30));
+
+    delete m_editor;
+    m_editor = nullptr;
+    ThemeManager::free();
+    AppConfig::free();
 }
 
 QTEST_MAIN(TestJSEdit)

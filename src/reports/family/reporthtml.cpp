@@ -49,20 +49,42 @@ QString ReportHtml::allowListed(const QString &html)
         = { QStringLiteral("b"),      QStringLiteral("i"),  QStringLiteral("u"),   QStringLiteral("em"),
             QStringLiteral("strong"), QStringLiteral("p"),  QStringLiteral("br"),  QStringLiteral("ul"),
             QStringLiteral("ol"),     QStringLiteral("li"), QStringLiteral("sub"), QStringLiteral("sup") };
-    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)\\s*(/?)>"));
+    // Elements whose content is code or style, not text for the reader.
+    static const QSet<QString> dropsContent = { QStringLiteral("script"), QStringLiteral("style") };
+    // A tag with any attributes; a quoted value may hold ">". The alternatives start with different
+    // characters, so the match stays linear in the length of the text.
+    static const QRegularExpression tag(
+        QStringLiteral(
+            "<(/?)([A-Za-z][A-Za-z0-9]*)((?:\\s(?:[^<>\"']|\"[^\"]*\"|'[^']*')*)?/?)>|<!--.*?(?:-->|$)"),
+        QRegularExpression::DotMatchesEverythingOption);
     QString out;
     int pos = 0;
     auto it = tag.globalMatch(html);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() < pos)
+            continue; // inside a script or style element already dropped
         out += escapeKeepingEntities(html.mid(pos, m.capturedStart() - pos));
-        const QString name = m.captured(2).toLower();
-        if (allowed.contains(name))
-            out += QLatin1Char('<') + m.captured(1) + name + m.captured(3) + QLatin1Char('>');
-        else
-            out += m.captured(0).toHtmlEscaped();
         pos = m.capturedEnd();
+        const QString name = m.captured(2).toLower();
+        if (name.isEmpty())
+            continue; // a comment
+        const bool closing = !m.captured(1).isEmpty();
+        const QString attributes = m.captured(3).trimmed();
+        const bool selfClosing = attributes.endsWith(QLatin1Char('/'));
+        if (allowed.contains(name)) {
+            // Attributes (styles, classes, handlers) are dropped; the formatting stays.
+            out += QLatin1Char('<') + (closing ? QStringLiteral("/") : QString()) + name
+                + (selfClosing && !closing ? QStringLiteral("/") : QString()) + QLatin1Char('>');
+        } else if (dropsContent.contains(name) && !closing && !selfClosing) {
+            const QRegularExpression end(QStringLiteral("</%1\\s*>").arg(name),
+                                         QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch e = end.match(html, pos);
+            pos = e.hasMatch() ? e.capturedEnd() : html.size();
+        }
+        // Any other tag goes; its text stays, as text.
     }
-    out += escapeKeepingEntities(html.mid(pos));
+    if (pos < html.size())
+        out += escapeKeepingEntities(html.mid(pos));
     return out;
 }

@@ -60,8 +60,11 @@ void VantraReport::prepareReport()
                         .arg(item.value(QStringLiteral("title")).toString().toHtmlEscaped());
             rows += ReportHtml::allowListed(item.value(QStringLiteral("description")).toString());
             if (ReportHtml::isWebUrl(pageUrl)) {
-                const QString link = pageUrl.toString(QUrl::FullyEncoded).toHtmlEscaped();
-                rows += QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(link);
+                // The reader sees the address as the partner wrote it ("Käse", not "K%C3%A4se");
+                // the target stays encoded.
+                rows += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
+                            .arg(pageUrl.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                 pageUrl.toString(QUrl::PrettyDecoded).toHtmlEscaped());
             }
             rows += QStringLiteral("</td></tr>");
         }
