@@ -87,10 +87,11 @@ void VorxHardwareWeb::onDisconnected()
 
 void VorxHardwareWeb::takeList(const QJsonObject &list)
 {
-    QMutexLocker lock(&m_listMutex);
-    VorxHardware::listDevices(); // clears
+    QVector<VorxHardwareItem> found;
     for (auto it = list.begin(); it != list.end(); ++it)
-        appendItem({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
+        found.append({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
+    QMutexLocker lock(&m_listMutex);
+    setItems(found);
 }
 
 bool VorxHardwareWeb::listDevices()
