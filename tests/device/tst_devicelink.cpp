@@ -268,7 +268,8 @@ void TestDeviceLink::largeRawPictureThroughTheRelay()
 
     DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
     remote.setPrefferedHardwareAndName(QStringLiteral("Web"), kChip);
-    QTRY_VERIFY_WITH_TIMEOUT(!remote.availableHardware().isEmpty(), 30000);
+    // Asked for at once, as the settings form does, before the device thread has made the relay
+    // transport: the connection is made once it exists.
     remote.startRemoteScan();
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
     QCOMPARE(remote.imageSize(), size);
