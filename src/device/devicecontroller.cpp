@@ -284,7 +284,6 @@ void DeviceController::parametersChanged()
         copies.append(c);
     }
     m_parameters->setValues(copies);
-    LUMETRA_SET(m_fanSupported, s.haveFan, fanSupportedChanged);
 }
 
 void DeviceController::getImage(int currentScanId, int finger)
