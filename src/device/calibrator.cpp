@@ -126,6 +126,11 @@ void Calibrator::clearRunState()
 
 void Calibrator::settleDevice(std::function<void()> then)
 {
+    settleDeviceUntil(std::move(then), QDeadlineTimer(qMax(0, m_settleTimeoutMs)));
+}
+
+void Calibrator::settleDeviceUntil(std::function<void()> then, QDeadlineTimer deadline)
+{
     if (!m_controller)
         return;
     DeviceWorker *worker = m_controller->worker();
@@ -135,19 +140,39 @@ void Calibrator::settleDevice(std::function<void()> then)
     worker->callAsync<bool>(
         [worker](VorxDevice *, VorxHardware *) { return worker->workMode() == DeviceWorker::Idle; }, false,
         this,
-        [this, run, then](bool idle) {
+        [this, run, then, deadline](bool idle) {
             if (run != m_run || !m_controller)
                 return;
             if (idle) {
                 then();
                 return;
             }
-            QTimer::singleShot(10, this, [this, run, then]() {
+            // A series left running elsewhere, or a device loop that keeps failing its parameter
+            // reads, never becomes idle: the page must not wait for it without end.
+            if (deadline.hasExpired()) {
+                settleFailed();
+                return;
+            }
+            QTimer::singleShot(10, this, [this, run, then, deadline]() {
                 if (run == m_run)
-                    settleDevice(then);
+                    settleDeviceUntil(then, deadline);
             });
         },
         2000);
+}
+
+void Calibrator::settleFailed()
+{
+    DeviceServices::log(
+        QStringLiteral("The device stayed busy for %1 ms; calibration not started.").arg(m_settleTimeoutMs));
+    const quint64 run = m_run;
+    if (m_serverStep == ServerStep::Params) {
+        m_serverStep = ServerStep::None;
+        emit endDownloadParams();
+        if (run != m_run)
+            return; // a receiver ended or restarted the run
+    }
+    failWith(tr("Can't calibrate device."));
 }
 
 void Calibrator::deviceSettled()

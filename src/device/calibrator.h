@@ -19,6 +19,7 @@
 #include "calibrationbackend.h"
 #include "calibrationdata.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -68,6 +69,10 @@ public:
     CalibrationWorkState workState() const { return m_state; }
     const CalibrationData &calibrationData() const { return m_data; }
     Q_INVOKABLE int calibrationInterval() const { return m_interval; }
+    // How long a run waits for the device to finish what was going on before it (a series that
+    // another window started, a parameter exchange) before it gives up with an error.
+    static constexpr int defaultSettleTimeoutMs = 30000;
+    void setSettleTimeout(int msecs) { m_settleTimeoutMs = msecs; }
 
     // The account side every new calibrator uses; without one, online calibrations fail to load
     // their parameters.
@@ -121,8 +126,11 @@ private:
     void clearRunState();
     // Calls then once the device has finished what earlier runs set going (a series ending, a
     // parameter write) and everything it sent for them has reached the controller, so none of it
-    // can be taken for an answer to the current run. Dropped when the run ends first.
+    // can be taken for an answer to the current run. Dropped when the run ends first; ends the
+    // run with an error when the device is still busy after the settle time-out.
     void settleDevice(std::function<void()> then);
+    void settleDeviceUntil(std::function<void()> then, QDeadlineTimer deadline);
+    void settleFailed();
     void deviceSettled();
     void paramsArrived(bool ok, const QVariantMap &params);
     void beginMeasuring();
@@ -195,6 +203,7 @@ private:
     // Counts runs (and resets); answers carry the number of the run that asked.
     quint64 m_run = 0;
     bool m_deviceSettled = false;
+    int m_settleTimeoutMs = defaultSettleTimeoutMs;
     bool m_paramsReady = false;
     // The finished calibration while its upload is under way.
     QString m_uploadChip;

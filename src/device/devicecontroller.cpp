@@ -53,6 +53,7 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
             Qt::QueuedConnection);
     connect(m_worker, &DeviceWorker::hardwareItemListChanged, this,
             &DeviceController::hardwareItemListChanged);
+    connect(m_worker, &DeviceWorker::transportsCreated, this, &DeviceController::availableHardwareChanged);
     connect(m_worker, &DeviceWorker::connecting, this, &DeviceController::connecting);
     connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::endSerie);
     connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
@@ -283,7 +284,6 @@ void DeviceController::parametersChanged()
         copies.append(c);
     }
     m_parameters->setValues(copies);
-    LUMETRA_SET(m_fanSupported, s.haveFan, fanSupportedChanged);
 }
 
 void DeviceController::getImage(int currentScanId, int finger)

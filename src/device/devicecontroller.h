@@ -203,6 +203,8 @@ signals:
     void serieMaxCounterChanged();
     void isCustomEllipseChanged();
     void hardwareItemListChanged(const QString &hardwareName);
+    // The device thread has made its transports (they do not exist yet right after construction).
+    void availableHardwareChanged();
     void endSerie();
     void paramsReceived();
     void paramsSent();

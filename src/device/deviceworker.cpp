@@ -214,6 +214,17 @@ void DeviceWorker::setImageProcessParameters(const QVariantMap &map)
 void DeviceWorker::startRemoteScan()
 {
     QMutexLocker lock(&m_mutex);
+    // The settings form asks as soon as it is made, which may be before the loop has made its
+    // transports: the request then waits for them instead of being lost for the whole run.
+    if (!m_running) {
+        m_remoteScanRequested = true;
+        return;
+    }
+    connectRelays();
+}
+
+void DeviceWorker::connectRelays()
+{
     for (VorxHardware *t : qAsConst(m_transports)) {
         if (auto *web = qobject_cast<VorxHardwareWeb *>(t)) {
             QMetaObject::invokeMethod(web, &VorxHardwareWeb::connectToHost, Qt::QueuedConnection);
@@ -271,11 +282,18 @@ void DeviceWorker::processEventsAndSleep()
 
 void DeviceWorker::run()
 {
+    // Made outside the lock: the GUI thread asks for the list meanwhile and must not wait for it.
+    const QVector<VorxHardware *> made = m_factory ? m_factory() : defaultTransports();
     {
         QMutexLocker lock(&m_mutex);
-        m_transports = m_factory ? m_factory() : defaultTransports();
+        m_transports = made;
         m_running = true;
+        if (m_remoteScanRequested) {
+            m_remoteScanRequested = false;
+            connectRelays();
+        }
     }
+    emit transportsCreated();
     m_tickCounter = 0;
     m_workMode = Idle;
     m_clock.start();

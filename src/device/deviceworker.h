@@ -130,6 +130,8 @@ signals:
     void parametersChanged();
     void hardwareItemListChanged(const QString &hardwareName);
     void connecting(bool connecting);
+    // The loop has made its transports: availableHardware() lists them from now on.
+    void transportsCreated();
 
 private:
     bool openDevice();
@@ -141,6 +143,7 @@ private:
     void runJobs();
     void refreshSnapshot();
     void changeMode(WorkMode mode);
+    void connectRelays(); // with m_mutex held
 
     TransportFactory m_factory;
     QVector<VorxHardware *> m_transports;
@@ -159,6 +162,8 @@ private:
     std::atomic_bool m_stopRequest { false };
     std::atomic_bool m_reopenRequest { false };
     std::atomic_bool m_running { false };
+    // Asked for before the transports existed: the relay connects once they are made.
+    bool m_remoteScanRequested = false; // under m_mutex
     std::atomic_int m_tickCounter { 0 };
 
     QElapsedTimer m_clock;

@@ -95,6 +95,12 @@ void VorxHardware::setLastError(const QString &text)
     m_lastError = text;
 }
 
+void VorxHardware::setItems(const QVector<VorxHardwareItem> &items)
+{
+    QMutexLocker lock(&m_mutex);
+    m_items = items;
+}
+
 void VorxHardware::appendItem(const VorxHardwareItem &item)
 {
     QMutexLocker lock(&m_mutex);

@@ -4,7 +4,9 @@
 // device to open, a read time-out, a stop request and the identity of the opened device.
 // A transport lives in the device thread; only stop() may be called from another thread (it ends a
 // blocking read early), and items() hands out a copy taken under a lock so that windows on the GUI
-// thread may read the list while the device thread refreshes it.
+// thread may read the list while the device thread refreshes it. A transport builds its new list
+// aside and hands it over whole (setItems), so a reader sees the old list or the new one, never
+// one half filled.
 
 #include "vorxhardwareitem.h"
 
@@ -52,6 +54,7 @@ protected:
 
     void setLastError(const QString &text);
     void appendItem(const VorxHardwareItem &item);
+    void setItems(const QVector<VorxHardwareItem> &items);
 
     unsigned int m_timeout = 2000;
     QString m_description = QStringLiteral("Vorx Camera");

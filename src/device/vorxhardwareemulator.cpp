@@ -12,9 +12,8 @@ VorxHardwareEmulator::VorxHardwareEmulator(QObject *parent)
 
 bool VorxHardwareEmulator::listDevices()
 {
-    VorxHardware::listDevices();
-    appendItem({ QStringLiteral("Emulator"), QStringLiteral("Emulator"), chipIdentifier,
-                 QStringLiteral("Vorx device emulator") });
+    setItems({ VorxHardwareItem { QStringLiteral("Emulator"), QStringLiteral("Emulator"), chipIdentifier,
+                                  QStringLiteral("Vorx device emulator") } });
     return true;
 }
 

@@ -48,10 +48,12 @@ qint64 VorxHardwareFTDI::bytesAvailable() const
 
 bool VorxHardwareFTDI::listDevices()
 {
-    VorxHardware::listDevices();
+    QVector<VorxHardwareItem> found;
     quint32 count = 0;
-    if (m_api->createDeviceInfoList(count) != FtdiApi::Ok)
+    if (m_api->createDeviceInfoList(count) != FtdiApi::Ok) {
+        setItems(found);
         return false;
+    }
     for (quint32 i = 0; i < count; ++i) {
         char serial[16] = {};
         char description[64] = {};
@@ -76,8 +78,9 @@ bool VorxHardwareFTDI::listDevices()
             + QStringLiteral(" Description: %1\n").arg(desc)
             + QStringLiteral(" ftHandle: 0x%1\n")
                   .arg(static_cast<qulonglong>(reinterpret_cast<quintptr>(handle)), 16, 16, QLatin1Char('0'));
-        appendItem(item);
+        found.append(item);
     }
+    setItems(found);
     return true;
 }
 

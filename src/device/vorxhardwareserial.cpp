@@ -31,7 +31,7 @@ qint64 VorxHardwareSerial::bytesAvailable() const
 
 bool VorxHardwareSerial::listDevices()
 {
-    VorxHardware::listDevices();
+    QVector<VorxHardwareItem> found;
     const QVector<SerialPortEntry> ports = m_lister();
     for (const SerialPortEntry &p : ports) {
         if (p.description != m_description && p.manufacturer != QLatin1String("FTDI"))
@@ -51,8 +51,9 @@ bool VorxHardwareSerial::listDevices()
             + QStringLiteral(" Product Identifier: %1\n")
                   .arg(p.hasProductIdentifier ? QString::number(p.productIdentifier, 16)
                                               : QStringLiteral("N/A"));
-        appendItem(item);
+        found.append(item);
     }
+    setItems(found);
     return true;
 }
 

@@ -87,10 +87,11 @@ void VorxHardwareWeb::onDisconnected()
 
 void VorxHardwareWeb::takeList(const QJsonObject &list)
 {
-    QMutexLocker lock(&m_listMutex);
-    VorxHardware::listDevices(); // clears
+    QVector<VorxHardwareItem> found;
     for (auto it = list.begin(); it != list.end(); ++it)
-        appendItem({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
+        found.append({ it.key(), it.key(), it.value().toString(), QStringLiteral("Web device") });
+    QMutexLocker lock(&m_listMutex);
+    setItems(found);
 }
 
 bool VorxHardwareWeb::listDevices()
@@ -189,10 +190,19 @@ qint64 VorxHardwareWeb::readData(char *data, qint64 maxSize)
             return copied;
     }
     // The rest of a read is asked of the remote device, as a local device would be read on:
-    // a frame read in one call must not come back short because part of it was fetched early.
-    const QByteArray got = fetch(static_cast<int>(qMin<qint64>(maxSize - copied, maxTransfer)));
-    std::memcpy(data + copied, got.constData(), static_cast<size_t>(got.size()));
-    copied += got.size();
+    // a frame read in one call must not come back short because part of it was fetched early,
+    // nor because the device-side peer answers one message with at most a chunk of it (a raw
+    // third-generation picture is larger than one chunk). The read ends as a local one does: with
+    // all the bytes asked for, or when the far side had nothing more within its own read time or
+    // no answer came within the wait time-out.
+    while (copied < maxSize && !m_stopRequest) {
+        const int want = static_cast<int>(qMin<qint64>(maxSize - copied, RelayFrame::maxReadBytes));
+        const QByteArray got = fetch(want);
+        if (got.isEmpty())
+            break;
+        std::memcpy(data + copied, got.constData(), static_cast<size_t>(got.size()));
+        copied += got.size();
+    }
     // Bytes still waiting at the remote device come along now and serve the next reads.
     for (int round = 0; round < 64 && m_pendingBytes > 0 && m_prefetched.size() < maxTransfer; ++round) {
         const QByteArray more = fetch(m_pendingBytes);

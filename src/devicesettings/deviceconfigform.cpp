@@ -138,22 +138,14 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_fixedNoiseCheck->setChecked(m_controller->fixedNoiseLevel());
     m_noiseLevelSpin->setValue(m_controller->noiseLevel());
 
-    for (VorxHardware *hardware : m_controller->availableHardware())
-        m_hardwareCombo->addItem(QIcon(icons + hardware->icon()), hardware->getName());
+    fillHardware();
+    // A form made together with its controller comes before the device thread has made the
+    // transports: the list is filled again once they exist.
+    connect(m_controller, &DeviceController::availableHardwareChanged, this, &DeviceConfigForm::fillHardware);
     connect(m_controller, &DeviceController::hardwareItemListChanged, this, [this](const QString &name) {
         if (name == m_hardwareCombo->currentText())
             refreshHardwareItems();
     });
-    // The stored choice is only shown here; the controller's preferences change only when the
-    // operator picks another entry, so a device missing from the lists for a moment (a relay device
-    // not yet announced) is not forgotten.
-    if (!m_controller->prefferedHardware().isEmpty()) {
-        const int index = m_hardwareCombo->findText(m_controller->prefferedHardware());
-        if (index > 0)
-            m_hardwareCombo->setCurrentIndex(index);
-    }
-    m_hardwareItemCombo->setEnabled(m_hardwareCombo->currentIndex() > 0);
-    refreshHardwareItems();
     m_controller->startRemoteScan();
 
     m_connectingLabel->hide();
@@ -506,6 +498,29 @@ void DeviceConfigForm::hardwareChosen(int index)
         m_hardwareItemCombo->setEnabled(false);
         m_hardwareItemCombo->setCurrentIndex(0);
     }
+}
+
+void DeviceConfigForm::fillHardware()
+{
+    const QString icons = QStringLiteral(":/images/icons/");
+    {
+        const QSignalBlocker blocker(m_hardwareCombo);
+        while (m_hardwareCombo->count() > 1)
+            m_hardwareCombo->removeItem(1);
+        for (VorxHardware *hardware : m_controller->availableHardware())
+            m_hardwareCombo->addItem(QIcon(icons + hardware->icon()), hardware->getName());
+        // The stored choice is only shown here; the controller's preferences change only when the
+        // operator picks another entry, so a device missing from the lists for a moment (a relay
+        // device not yet announced) is not forgotten.
+        m_hardwareCombo->setCurrentIndex(0);
+        if (!m_controller->prefferedHardware().isEmpty()) {
+            const int index = m_hardwareCombo->findText(m_controller->prefferedHardware());
+            if (index > 0)
+                m_hardwareCombo->setCurrentIndex(index);
+        }
+    }
+    m_hardwareItemCombo->setEnabled(m_hardwareCombo->currentIndex() > 0);
+    refreshHardwareItems();
 }
 
 void DeviceConfigForm::refreshHardwareItems()

@@ -68,6 +68,7 @@ public:
 private slots:
     void updateImageCenter();
     void refreshHardwareItems();
+    void fillHardware();
     void processConnection();
     void processBusy();
     void isSerieChanged();

@@ -69,7 +69,7 @@ QByteArray DeviceSimulator::takeOutput(int maxSize)
 int DeviceSimulator::pendingOutput() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_faults.endlessNoise ? 0 : m_out.size();
+    return m_faults.endlessNoise || m_faults.outputUnannounced ? 0 : m_out.size();
 }
 
 QList<QByteArray> DeviceSimulator::commands() const

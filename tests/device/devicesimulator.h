@@ -53,6 +53,9 @@ public:
         } rle
             = RleNone;
         bool endlessNoise = false; // a stream of noise without any notice
+        // The host's queue counts none of the bytes on their way (a picture still being sent):
+        // a read for them waits for them, but nobody is told they are coming.
+        bool outputUnannounced = false;
     };
 
     explicit DeviceSimulator(Generation generation);

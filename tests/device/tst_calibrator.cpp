@@ -103,6 +103,8 @@ private slots:
     void guiThreadNeverWaits();
     void stopCancelsServerCall();
     void answerBeforeTheDeviceIsFree();
+    void busyDeviceEndsTheWait_data();
+    void busyDeviceEndsTheWait();
     void restartRightAfterFailure_data();
     void restartRightAfterFailure();
     void manySmallPowerCorrections();
@@ -408,6 +410,50 @@ void TestCalibrator::answerBeforeTheDeviceIsFree()
     QVERIFY(workingOnTheNextTurn);
     QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
     QCOMPARE(outcome.complete.first().first().toBool(), true);
+}
+
+void TestCalibrator::busyDeviceEndsTheWait_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("online") << "online";
+    QTest::newRow("offline") << "offline";
+    QTest::newRow("reset") << "reset";
+}
+
+void TestCalibrator::busyDeviceEndsTheWait()
+{
+    // A series without end, as another window may leave running: the device never becomes free
+    // for the calibration, which says so instead of waiting for ever.
+    QFETCH(QString, how);
+    startDevice(330, 140);
+    if (how == QLatin1String("offline"))
+        CalibrationRig::storeOfflineParams(*m_controller, kChip);
+    m_controller->startSerie(50, 0, 0, 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isSerie(), 30000);
+    Calibrator calibrator(m_controller.get());
+    calibrator.setSettleTimeout(300);
+    calibrator.setOffline(how == QLatin1String("offline"));
+    Outcome outcome(calibrator);
+    QSignalSpy exchangeEnded(&calibrator, &Calibrator::endDownloadParams);
+    if (how == QLatin1String("reset"))
+        calibrator.reset();
+    else
+        calibrator.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.error.isEmpty(), 30000);
+    QCOMPARE(outcome.error.count(), 1);
+    QCOMPARE(outcome.errorText(), QStringLiteral("Can't calibrate device."));
+    QVERIFY(!calibrator.working());
+    if (how == QLatin1String("reset")) {
+        QCOMPARE(outcome.complete.count(), 0);
+        QCOMPARE(outcome.endReset.count(), 0);
+        m_controller->stopSerie();
+    } else {
+        QCOMPARE(outcome.complete.count(), 1);
+        QCOMPARE(outcome.complete.first().first().toBool(), false);
+        // The page's exchange with the server ends with the run.
+        QCOMPARE(exchangeEnded.count(), how == QLatin1String("online") ? 1 : 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isSerie(), 30000);
 }
 
 void TestCalibrator::restartRightAfterFailure_data()

@@ -9,15 +9,22 @@
 #include "debuglogger.h"
 #include "devicecontroller.h"
 #include "devicelink.h"
+#include "devicerig.h"
 #include "deviceservices.h"
 #include "devicesimulator.h"
 #include "downloadsource.h"
 #include "fakeftdiapi.h"
+#include "lumetraserver.h"
+#include "relayframe.h"
+#include "remotedevicetuner.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "vorxhardwareftdi.h"
+#include "vorxhardwareweb.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -44,6 +51,7 @@ private slots:
     void refusedLoginStopsCalibration();
     void offlineCalibrationFiles();
     void slowServerNeverStallsTheGuiThread();
+    void largeRawPictureThroughTheRelay();
 
 private:
     void startDevice(int power, int gain);
@@ -217,6 +225,68 @@ void TestDeviceLink::slowServerNeverStallsTheGuiThread()
     QVERIFY2(ticks.awaitingParams >= 10, qPrintable(QString::number(ticks.awaitingParams)));
     QVERIFY2(ticks.awaitingUpload >= 10, qPrintable(QString::number(ticks.awaitingUpload)));
     QCOMPARE(ticks.deepestLoop, 0);
+}
+
+void TestDeviceLink::largeRawPictureThroughTheRelay()
+{
+    // A third-generation raw picture larger than one relay read (1280 x 1024 bytes), from a
+    // device offered by this computer's tuner, through the stand-in's relay, to a second
+    // controller that uses the relay transport.
+    const QSize size(1280, 1024);
+    QVERIFY(size.width() * size.height() > RelayFrame::maxReadBytes);
+    const auto restore = qScopeGuard([] {
+        DeviceServices::withSettings([](QSettings &s) {
+            s.remove(QStringLiteral("device/hardware"));
+            s.remove(QStringLiteral("device/hardwarename"));
+        });
+        DeviceLink::install();
+    });
+    // Post-processing left by other runs for this chip would change the picture.
+    DeviceServices::withSettings([](QSettings &s) { s.remove(QStringLiteral("device_") + kChip); });
+    VorxHardwareWeb::Access access;
+    const QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->server().relayPort()));
+    const QString loginData = m_server->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    access.relayUrl = [relay]() { return relay; };
+    access.loginData = [loginData]() { return loginData; };
+    VorxHardwareWeb::setAccess(access);
+    VorxHardwareWeb::setAccountLogin([]() { return QStringLiteral("alice"); });
+
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    for (DeviceSimulator::Param &p : m_sim->params) {
+        if (p.name == QLatin1String("width"))
+            p.value = size.width();
+        else if (p.name == QLatin1String("height"))
+            p.value = size.height();
+    }
+    m_sim->imageSize = size;
+    // The picture is still on its way when its first bytes are read, as from a real device: no
+    // early fetch brings it along.
+    m_sim->faults().outputUnannounced = true;
+    m_controller = CalibrationRig::makeController(m_sim);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    RemoteDeviceTuner tuner(m_controller.get());
+
+    DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
+    remote.setPrefferedHardwareAndName(QStringLiteral("Web"), kChip);
+    // Asked for at once, as the settings form does, before the device thread has made the relay
+    // transport: the connection is made once it exists.
+    remote.startRemoteScan();
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    QCOMPARE(remote.imageSize(), size);
+
+    LogCapture log;
+    QSignalSpy ready(&remote, &DeviceController::imageReady);
+    for (int scan = 1; scan <= 2; ++scan) {
+        remote.getImage(scan, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), scan, 60000);
+        QCOMPARE(ready.last().first().toInt(), scan);
+        const QImage picture = remote.image();
+        QCOMPARE(picture.size(), size);
+        for (int i : { 0, 1048575, 1048576, size.width() * size.height() - 1 })
+            QCOMPARE(quint8(picture.constBits()[i]), DeviceSimulator::imagePixel(i));
+    }
+    QVERIFY(log.contains(QStringLiteral("Received bytes %1/%1").arg(size.width() * size.height())));
+    QVERIFY(!log.contains(QStringLiteral("Error receiving image")));
 }
 
 QTEST_MAIN(TestDeviceLink)

@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 using Gen = DeviceSimulator::Generation;
@@ -26,6 +28,8 @@ private slots:
     void writeDiscardsLateAnswer();
     void serialListing_data();
     void serialListing();
+    void readersSeeWholeLists_data();
+    void readersSeeWholeLists();
     void serialOpenFailures();
     void serialThirdGenerationOverPty();
     void serialShortReadAndStop();
@@ -182,6 +186,64 @@ void TestDeviceTransports::serialListing()
             hw.items().first().details,
             QStringLiteral("Port: ttyUSB7\n Location: /dev/ttyUSB7\n Description: N/A\n Manufacturer: FTDI\n "
                            "Serial number: N/A\n Vendor Identifier: 403\n Product Identifier: N/A\n"));
+}
+
+void TestDeviceTransports::readersSeeWholeLists_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::newRow("usb") << "usb";
+    QTest::newRow("serial") << "serial";
+}
+
+void TestDeviceTransports::readersSeeWholeLists()
+{
+    // The selection windows read the list on the GUI thread while the device thread searches
+    // again: every copy they get is a whole list, never one the search is still filling.
+    QFETCH(QString, transport);
+    constexpr int devices = 8;
+    auto api = std::make_shared<FakeFtdiApi>();
+    QVector<SerialPortEntry> ports;
+    for (int i = 0; i < devices; ++i) {
+        api->addChip(QByteArray("C") + QByteArray::number(i), nullptr);
+        SerialPortEntry e;
+        e.portName = QStringLiteral("ttyUSB%1").arg(i);
+        e.manufacturer = QStringLiteral("FTDI");
+        ports.append(e);
+    }
+    std::unique_ptr<VorxHardware> hw;
+    if (transport == QLatin1String("usb"))
+        hw = std::make_unique<VorxHardwareFTDI>(api);
+    else
+        hw = std::make_unique<VorxHardwareSerial>([ports]() { return ports; });
+    QVERIFY(hw->listDevices());
+    QCOMPARE(hw->items().size(), devices);
+
+    std::atomic_bool done { false };
+    std::atomic_int reads { 0 };
+    QVector<int> partial; // the reader's until it is joined
+    std::thread reader([&]() {
+        while (!done) {
+            const int n = hw->items().size();
+            if (n != devices && partial.size() < 20)
+                partial.append(n);
+            ++reads;
+        }
+    });
+    while (reads.load() == 0)
+        QThread::yieldCurrentThread();
+    bool listed = true;
+    for (int round = 0; round < 500; ++round)
+        listed = hw->listDevices() && listed;
+    done = true;
+    reader.join();
+    QVERIFY(listed);
+    QVERIFY2(partial.isEmpty(), qPrintable(QStringLiteral("sizes seen: %1").arg([&partial]() {
+                 QStringList sizes;
+                 for (int n : qAsConst(partial))
+                     sizes << QString::number(n);
+                 return sizes.join(QLatin1Char(' '));
+             }())));
+    QCOMPARE(hw->items().size(), devices);
 }
 
 void TestDeviceTransports::serialOpenFailures()

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -88,6 +90,7 @@ private slots:
     void chargeValue();
     void withoutDevice();
     void unpluggedDeviceStaysChosen();
+    void transportsMadeAfterTheFormAreListed();
     void ownImagesOnlyAndSeriesRows();
     void passedCheckWritesAfterConfirmation();
     void failedChecksChangeNothing();
@@ -217,6 +220,42 @@ void TestDeviceConfigForm::withoutDevice()
     }
     QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
     delete form;
+}
+
+// A form made right after its controller comes before the device thread has made the
+// transports; it lists them, with the stored choice, once they exist.
+void TestDeviceConfigForm::transportsMadeAfterTheFormAreListed()
+{
+    auto plugged = std::make_shared<PluggedTransport::Plugged>();
+    plugged->keys = QStringList { QStringLiteral("cam-1") };
+    auto gate = std::make_shared<QSemaphore>(0);
+    auto controller = std::make_unique<DeviceController>([plugged, gate] {
+        gate->acquire();
+        return QVector<VorxHardware *> { new PluggedTransport(plugged) };
+    });
+    // Whatever happens below, the device thread is let go before the controller waits for it.
+    const auto letGo = qScopeGuard([gate] { gate->release(); });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("cam-1"));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    // The form goes before its controller, on every way out.
+    const auto closeForm = qScopeGuard([&form] { delete form; });
+    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+    auto *items = form->findChild<QComboBox *>(QStringLiteral("HardwareItemCombo"));
+    QCOMPARE(transports->count(), 1);
+    QVERIFY(controller->availableHardware().isEmpty());
+
+    gate->release();
+    QTRY_COMPARE_WITH_TIMEOUT(transports->count(), 2, 30000);
+    QCOMPARE(transports->itemText(1), QStringLiteral("Plugged"));
+    QCOMPARE(transports->currentIndex(), 1);
+    QVERIFY(items->isEnabled());
+    // The device list follows with the transport's first search.
+    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 2, 30000);
+    QCOMPARE(items->itemData(1).toString(), QStringLiteral("cam-1"));
+    QCOMPARE(items->currentIndex(), 1);
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("cam-1"));
+    controller->setPrefferedHardwareAndName(QString(), QString());
 }
 
 // The chosen device leaves the list when it is unplugged while the form is open: the choice and
