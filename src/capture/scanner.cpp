@@ -432,11 +432,11 @@ void Scanner::drainImages()
 
 FingerParam *Scanner::fingerParameterRecord() const
 {
-    if (!m_shot.params)
-        return nullptr;
+    // Readers always get a record, as from the device itself: before the first image an empty one.
     if (!m_shotRecord || m_shotRecordSource != m_shot.params) {
         auto *record = new FingerParam(const_cast<Scanner *>(this));
-        record->load(*m_shot.params, m_shot.filtered);
+        if (m_shot.params)
+            record->load(*m_shot.params, m_shot.filtered);
         delete m_shotRecord;
         m_shotRecord = record;
         m_shotRecordSource = m_shot.params;

@@ -107,13 +107,18 @@ void Scanner::importImage()
         if (m_device->manualClean())
             m_device->setManualClean(false);
         if (m_importSerie) {
-            // The last imported image of a recording has been handled: the series ends.
+            // The last imported file has been handled: the series ends, and with it the fan.
             m_importSerie = false;
             setIsSerie(false);
-            if (m_device->isSerie())
+            if (m_device->isSerie()) {
                 m_device->stopSerie();
-            else
+            } else {
+                // No device series to end (an import needs no device), so nothing would report
+                // its end: the fan goes off here and the end is handled at once.
+                if (m_device->fanOn())
+                    m_device->turnFan(false);
                 endSerie();
+            }
         }
         return;
     }
@@ -123,6 +128,9 @@ void Scanner::importImage()
         const ImportImageRecord record = m_importQueue.takeFirst();
         const bool environment = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN;
         if (environment || record.image.isNull()) {
+            // A folder import ends like a series once its last file is back from the analysis.
+            if (m_importQueue.isEmpty())
+                m_importSerie = true;
             const QImage image(record.filePath);
             if (image.isNull()) {
                 DebugLogger::instance()->write(

@@ -291,6 +291,10 @@ void CapturePage::finishSetup()
             endUpload(index, failed);
     });
     connect(s, &Scanner::panelStateChanged, this, [this](int index, Scanner::FingerCheckState state) {
+        // Only the finger pages mark a verdict on their panels; the images of a one-image scan
+        // carry none.
+        if (m_kind != ExperimentTypes::FULL_SCAN && m_kind != ExperimentTypes::STRESSTEST_SCAN)
+            return;
         if (FingerPanel *panel = isCurrent() ? grid()->findPanelByIndex(index) : nullptr)
             panel->setPanelState(FingerCheckState(int(state)));
     });

@@ -351,7 +351,12 @@ void TestScanner::fingerParametersProperty()
     QVERIFY(property.isReadable());
     QVERIFY(!property.isWritable());
     QVERIFY(!property.hasNotifySignal());
-    QVERIFY(!s.property("fingerParameters").value<FingerParam *>());
+    // Before the first image the record is there, and empty.
+    auto *empty = s.property("fingerParameters").value<FingerParam *>();
+    QVERIFY(empty);
+    QCOMPARE(empty->area(), 0);
+    QCOMPARE(empty->midIntensity(), 0.0);
+    QCOMPARE(s.property("fingerParameters").value<FingerParam *>(), empty);
 
     s.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
     QVERIFY(CaptureRig::capture(s));

@@ -113,6 +113,8 @@ private slots:
     void importedFingersAreAnalysedAndReanalysed();
     void importedEnvironmentFolder();
     void importedStressAndOneImageFolders();
+    void importedFolderEndsTheSerieAndTheFan_data();
+    void importedFolderEndsTheSerieAndTheFan();
 
 private:
     void newScanner();
@@ -159,6 +161,8 @@ void TestScannerRecording::cleanup()
     m_rig.clearFaults();
     DialogSeam::setHandler(nullptr);
     m_rig.stopSeries();
+    if (m_rig.device->fanOn())
+        m_rig.device->turnFan(false);
     m_scanner.reset();
     m_rig.device->setImageSize(m_deviceImageSize);
 }
@@ -726,6 +730,57 @@ void TestScannerRecording::importedStressAndOneImageFolders()
     s.setCanScan(false);
     s.import(stress);
     QVERIFY(s.importQueue().isEmpty());
+}
+
+void TestScannerRecording::importedFolderEndsTheSerieAndTheFan_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("images"); // analysed images of the two files
+    QTest::newRow("one image") << int(ExperimentTypes::ONEFINGER_SCAN) << 2;
+    // Two skipped points: the first file three times, then the second.
+    QTest::newRow("environment") << int(ExperimentTypes::ENVIRONMENT_SCAN) << 4;
+}
+
+void TestScannerRecording::importedFolderEndsTheSerieAndTheFan()
+{
+    QFETCH(int, kind);
+    QFETCH(int, images);
+    DeviceController &device = *m_rig.device;
+    QVERIFY(device.fanSupported());
+    // A long fan time, so that the fan cannot go off by itself during the import.
+    device.setParameter(QStringLiteral("fan_timeout"), 250);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&device]() {
+            device.writeParameters();
+            device.turnFan(true);
+            return device.fanTimer() == 250;
+        }(),
+        30000);
+    QVERIFY(device.fanOn());
+
+    const QString folder = writeBitmaps({ "a.bmp", "b.bmp" });
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::Type(kind));
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(2000);
+    QSignalSpy analysed(&device, &DeviceController::imageReady);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.import(folder);
+    QCOMPARE(s.importQueue().size(), images);
+    QTRY_COMPARE_WITH_TIMEOUT(analysed.count(), images, 120000);
+    // Once the last file is back, the import ends as a series does: the fan goes off with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!device.fanOn(), 60000);
+    QVERIFY(s.importQueue().isEmpty());
+    QVERIFY(!s.isSerie());
+    QVERIFY(!s.canStop());
+    if (kind == ExperimentTypes::ENVIRONMENT_SCAN) {
+        // A recording is submitted at its end, once.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+        QCOMPARE(ended.first().first().toBool(), false);
+    } else {
+        QVERIFY(s.canReset());
+        QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1 }));
+    }
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a

@@ -568,6 +568,7 @@ void TestNewExpWidget::oneImageSeries()
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("OneFingerSelectFingerWidget"))->isVisible());
 
     // One image by "Scan", then a timed series of four.
+    QSignalSpy verdicts(s, &Scanner::panelStateChanged);
     QVERIFY(captureBy(button(QStringLiteral("OneFinger_GetDataButton"))));
     FingersGridWidget *grid = page.oneImageGrid();
     QCOMPARE(grid->count(), 1);
@@ -587,7 +588,10 @@ void TestNewExpWidget::oneImageSeries()
         QVERIFY(!panel->isEmptyImage());
         QVERIFY(panel->isEditButtonShown());
         QVERIFY(panel->getUseStatSectors());
+        // The upload verdicts are marked on the finger pages only; an image panel shows none.
+        QCOMPARE(int(panel->panelState()), int(NO_STATE));
     }
+    QCOMPARE(verdicts.count(), 5);
     QCOMPARE(page.sectorSeries().at(0).size(), 5);
     QCOMPARE(page.sectorSeries().at(5).size(), 5);
     for (double v : page.sectorSeries().at(0))
