@@ -682,6 +682,11 @@ BarChartWidget *CompareWindow::frontEnergyChart() const
     return m_full->m_frontEnergyChart;
 }
 
+BarChartWidget *CompareWindow::rightEnergyChart() const
+{
+    return m_full->m_rightEnergyChart;
+}
+
 BarChartWidget *CompareWindow::alignmentChart() const
 {
     return m_full->m_alignmentChart;

@@ -203,6 +203,7 @@ public:
     LegendWidget *balanceLegend() const;
     BarChartWidget *leftEnergyChart() const;
     BarChartWidget *frontEnergyChart() const;
+    BarChartWidget *rightEnergyChart() const;
     BarChartWidget *alignmentChart() const;
     LegendWidget *graphsLegend() const;
     DoshasWidget *doshasView() const;

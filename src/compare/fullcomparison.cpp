@@ -528,11 +528,13 @@ void FullComparison::add(int k)
         m_energyScans.added(k);
     if (aura) {
         const int i = m_auraView->getSelectedAuraData();
-        m_leftEnergyChart->addValue(label, m_auraView->imageInfo(i, 0).energy, comments);
-        m_frontEnergyChart->addValue(label, m_auraView->imageInfo(i, 1).energy, comments);
-        m_rightEnergyChart->addValue(label, m_auraView->imageInfo(i, 2).energy, comments);
+        // The scan's own index, so that a bar keeps its scan's colour and legend row when an
+        // earlier scan has no energy field and so no bar here.
+        m_leftEnergyChart->addValue(label, m_auraView->imageInfo(i, 0).energy, comments, k);
+        m_frontEnergyChart->addValue(label, m_auraView->imageInfo(i, 1).energy, comments, k);
+        m_rightEnergyChart->addValue(label, m_auraView->imageInfo(i, 2).energy, comments, k);
     }
-    m_alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments);
+    m_alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments, k);
     if (aura)
         m_compareFields->add(doc, m_auraView);
     m_doshasView->load(doc, label);

@@ -91,11 +91,17 @@ void calcStatData(const QVector<LinePlotValue> &values, QVector<StatLblData> &ou
         data.label = interval.label;
         data.pointCount = interval.end - interval.start;
         data.duration = int(qint64(values[interval.end].time) - values[interval.start].time);
-        const int n = data.pointCount;
+        // Only measured points count towards the length a figure needs: padding is no data.
+        int n = 0;
+        for (int i = interval.start; i < interval.end; ++i) {
+            if (isMeasured(values[i].value))
+                ++n;
+        }
         if (n <= 0 || (maxPoints > 0 && n < maxPoints)) {
             out.append(data);
             continue;
         }
+        n = data.pointCount;
         int start = interval.start;
         int end = interval.end;
         if (maxPoints > 0 && n > maxPoints) {
@@ -111,6 +117,7 @@ void calcStatData(const QVector<LinePlotValue> &values, QVector<StatLblData> &ou
             }
         }
         if (k > 0) {
+            data.valued = true;
             data.mean = sum / k;
             if (k > 1) {
                 double squares = 0;

@@ -24,6 +24,9 @@ struct StatLblData
     double deviation = 0;
     int duration = 0;
     int pointCount = 0;
+    // Whether mean and deviation describe measured points: a stretch wholly in a gap (or in the
+    // padding after a shorter recording of a comparison) has no value, not a value of 0.
+    bool valued = false;
 };
 
 struct StatTableData

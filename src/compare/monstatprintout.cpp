@@ -248,7 +248,8 @@ void MonStatwindow::paintOneDataset(QPrinter *printer, QPainter &painter, int da
         for (const StatLblData &figure : qAsConst(figures))
             cells.append(intervalCaption(figure));
         for (const StatLblData &figure : qAsConst(figures))
-            cells.append(printoutNumber(deviation ? figure.deviation : figure.mean, 2));
+            cells.append(figure.valued ? printoutNumber(deviation ? figure.deviation : figure.mean, 2)
+                                       : QStringLiteral("-"));
         QRect drawn;
         paintGrid(painter, printer, area, cells, noColors, Qt::black, 3, count, drawn);
         area.moveTop(drawn.bottom() + fh / 3);
@@ -258,7 +259,10 @@ void MonStatwindow::paintOneDataset(QPrinter *printer, QPainter &painter, int da
                 table.set(k + 2, 0, QString::number(k + 1));
                 table.set(k + 2, 3, IntervalStatistics::durationText(figures[k].duration));
             }
-            table.set(k + 2, 3 * j + 4, deviation ? figures[k].deviation : figures[k].mean);
+            if (figures[k].valued)
+                table.set(k + 2, 3 * j + 4, deviation ? figures[k].deviation : figures[k].mean);
+            else
+                table.set(k + 2, 3 * j + 4, QStringLiteral("-"));
         }
 
         if (!deviation) {
@@ -301,7 +305,7 @@ void MonStatwindow::paintOneDataset(QPrinter *printer, QPainter &painter, int da
     QVector<bool> hasValue;
     bool any = false;
     for (StatLblData &figure : activity) {
-        const bool valued = figure.pointCount >= IntervalStatistics::ActivityPoints;
+        const bool valued = figure.valued;
         figure.deviation = valued ? IntervalStatistics::activityValue(figure.deviation) : 0;
         hasValue.append(valued);
         any = any || valued;

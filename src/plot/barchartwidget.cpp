@@ -22,9 +22,9 @@ void BarChartWidget::reset()
         m_legend->clear();
 }
 
-void BarChartWidget::addValue(const QString &name, double value, const QString &comment)
+void BarChartWidget::addValue(const QString &name, double value, const QString &comment, int row)
 {
-    d->addValue(name, value, comment);
+    d->addValue(name, value, comment, row);
     update();
 }
 
@@ -74,12 +74,13 @@ void BarChartWidget::prepareAll()
         const BarChartInfo *bar = d->getBarChartInfo(i);
         m_legend->addLegendItem(bar->color, bar->name, bar->comment);
     }
-    m_legend->setCurrentRow(d->getSelectedChartData());
+    const BarChartInfo *selected = d->getBarChartInfo(d->getSelectedChartData());
+    m_legend->setCurrentRow(selected ? selected->row : -1);
 }
 
 void BarChartWidget::currentLegendRowChanged(int row)
 {
-    d->setSelectedChartData(row);
+    d->setSelectedChartData(d->barOfRow(row));
     update();
 }
 

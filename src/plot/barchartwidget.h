@@ -2,7 +2,8 @@
 
 // A small stand-alone chart of named values: one vertical bar per value in its own colour, the
 // value printed at the bar, a title and a zero line. The highlighted bar follows the current row
-// of a linked LegendWidget, and prepareAll() fills that legend with the bars.
+// of a linked LegendWidget (the bar carrying that row), and prepareAll() fills that legend with the
+// bars.
 
 #include <QFrame>
 #include <QPixmap>
@@ -22,7 +23,9 @@ public:
 
     // Removes the bars and the selection and clears the linked legend; no repaint.
     void reset();
-    void addValue(const QString &name, double value, const QString &comment = QString());
+    // `row` is the legend row and colour number of the bar where the chart shares its legend with
+    // charts that have a bar for more data sets; -1 takes the bar's position.
+    void addValue(const QString &name, double value, const QString &comment = QString(), int row = -1);
     void changeValue(double value, int index);
     void setPlotName(const QString &name);
     void setPrecission(int precission);

@@ -14,10 +14,11 @@ void BarChartWidgetPrivate::reset()
     m_selected = -1;
 }
 
-void BarChartWidgetPrivate::addValue(const QString &name, double value, const QString &comment)
+void BarChartWidgetPrivate::addValue(const QString &name, double value, const QString &comment, int row)
 {
     BarChartInfo bar;
-    bar.color = findSuitableColor(int(m_bars.size()));
+    bar.row = row < 0 ? int(m_bars.size()) : row;
+    bar.color = findSuitableColor(bar.row);
     bar.name = name;
     bar.value = value;
     bar.comment = comment;
@@ -32,6 +33,15 @@ void BarChartWidgetPrivate::changeValue(double value, int index)
     if (index < 0 || index >= m_bars.size())
         return;
     m_bars[index].value = value;
+}
+
+int BarChartWidgetPrivate::barOfRow(int row) const
+{
+    for (int i = 0; i < m_bars.size(); ++i) {
+        if (m_bars.at(i).row == row)
+            return i;
+    }
+    return -1;
 }
 
 const BarChartInfo *BarChartWidgetPrivate::getBarChartInfo(int index) const

@@ -17,14 +17,18 @@ struct BarChartInfo
     QString name;
     double value = 0;
     QString comment;
+    // The legend row and colour number of the bar: the data set it shows, which is not its
+    // position once a chart leaves out data sets that lack its value.
+    int row = 0;
 };
 
 class BarChartWidgetPrivate
 {
 public:
     void reset();
-    // Colours come from the data-set table in order; the new bar becomes the highlighted one.
-    void addValue(const QString &name, double value, const QString &comment);
+    // The bar's colour is the data-set colour of `row` (-1: the next position); the new bar becomes
+    // the highlighted one.
+    void addValue(const QString &name, double value, const QString &comment, int row = -1);
     // Index -1: the last bar; an index outside the bars changes nothing.
     void changeValue(double value, int index);
     void setPlotName(const QString &name) { m_plotName = name; }
@@ -34,6 +38,8 @@ public:
     bool getFromZero() const { return m_fromZero; }
     void setSelectedChartData(int index) { m_selected = index; }
     int getSelectedChartData() const { return m_selected; }
+    // The bar shown in legend row `row`; -1 when no bar is.
+    int barOfRow(int row) const;
     int getChardDataCount() const { return int(m_bars.size()); }
     const BarChartInfo *getBarChartInfo(int index) const;
 

@@ -9,9 +9,12 @@
 #include "auradetailswidget.h"
 #include "auraparams.h"
 #include "aurawidget.h"
+#include "barchartwidget.h"
+#include "barchartwidgetprivate.h"
 #include "carditem.h"
 #include "chakraparam.h"
 #include "chakraparams.h"
+#include "colortable.h"
 #include "compare.h"
 #include "comparescans.h"
 #include "comparewindow.h"
@@ -112,6 +115,7 @@ private slots:
     void auraSectorOpensFinger();
     void diagramAndIndexes();
     void diagramsOfScanWithoutThem();
+    void graphsOfScanWithoutField();
     void otherKindsKeepTheTabs();
     void pictures();
 
@@ -718,6 +722,73 @@ void TestCompareTabs::diagramsOfScanWithoutThem()
     QCOMPARE(w.energyReserveLabel()->isVisibleTo(&w), reserve >= 0);
     if (reserve >= 0)
         QCOMPARE(w.energyReserveLabel()->text(), QStringLiteral("Energy reserve* %1%").arg(reserve));
+}
+
+// A scan without an energy field has no bar in the three energy charts, but a bar in the alignment
+// chart: every bar keeps its own scan's legend row and colour.
+void TestCompareTabs::graphsOfScanWithoutField()
+{
+    for (const QString &file : { m_full[0], m_bare, m_full[2] })
+        put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, file);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    w.tabAction(QStringLiteral("graphs"))->trigger();
+    const QStringList labels = w.scanLabels();
+    const QList<BarChartWidget *> energy
+        = { w.leftEnergyChart(), w.frontEnergyChart(), w.rightEnergyChart() };
+    for (BarChartWidget *chart : energy)
+        QCOMPARE(chart->chart()->getChardDataCount(), 2);
+    QCOMPARE(w.alignmentChart()->chart()->getChardDataCount(), 3);
+    // The legend holds every scan in its own colour.
+    QCOMPARE(w.graphsLegend()->count(), 3);
+
+    w.graphsLegend()->setCurrentRow(2);
+    for (BarChartWidget *chart : energy) {
+        const BarChartInfo *bar = chart->chart()->getBarChartInfo(chart->chart()->getSelectedChartData());
+        QVERIFY(bar);
+        QCOMPARE(bar->name, labels.at(2));
+    }
+    QCOMPARE(w.alignmentChart()
+                 ->chart()
+                 ->getBarChartInfo(w.alignmentChart()->chart()->getSelectedChartData())
+                 ->name,
+             labels.at(2));
+    w.graphsLegend()->setCurrentRow(1);
+    for (BarChartWidget *chart : energy)
+        QCOMPARE(chart->chart()->getSelectedChartData(), -1);
+    QCOMPARE(w.alignmentChart()
+                 ->chart()
+                 ->getBarChartInfo(w.alignmentChart()->chart()->getSelectedChartData())
+                 ->name,
+             labels.at(1));
+
+    // The third scan's bar is drawn in the third scan's colour in every chart.
+    const QColor third = findSuitableColor(2);
+    for (BarChartWidget *chart : energy + QList<BarChartWidget *> { w.alignmentChart() }) {
+        int bar = -1;
+        for (int i = 0; i < chart->chart()->getChardDataCount(); ++i) {
+            if (chart->chart()->getBarChartInfo(i)->name == labels.at(2))
+                bar = i;
+        }
+        QVERIFY(bar >= 0);
+        QCOMPARE(chart->chart()->getBarChartInfo(bar)->color, third);
+        const QImage picture = chart->getAsPicture(QSize(400, 400)).toImage();
+        const QRect rect = chart->chart()->barRects().value(bar);
+        QVERIFY(!rect.isEmpty());
+        const QColor drawn = picture.pixelColor(rect.center());
+        const QColor light = third.lighter(120);
+        const QColor dark = third.darker(120);
+        const auto between = [](int v, int a, int b) { return v >= qMin(a, b) - 2 && v <= qMax(a, b) + 2; };
+        QVERIFY2(between(drawn.red(), light.red(), dark.red())
+                     && between(drawn.green(), light.green(), dark.green())
+                     && between(drawn.blue(), light.blue(), dark.blue()),
+                 qPrintable(drawn.name()));
+    }
 }
 
 void TestCompareTabs::otherKindsKeepTheTabs()

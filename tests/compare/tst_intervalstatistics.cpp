@@ -140,6 +140,9 @@ void TestIntervalStatistics::figures()
     QCOMPARE(out[0].pointCount, 4);
     QCOMPARE(out[1].mean, 7.0);
     QCOMPARE(out[1].deviation, 0.0);
+    QVERIFY(out[0].valued && out[1].valued);
+    // Gaps only: no value, and not a value of 0.
+    QVERIFY(!out[2].valued);
     QCOMPARE(out[2].mean, 0.0);
     QCOMPARE(out[2].deviation, 0.0);
     QCOMPARE(out[2].pointCount, 2);
@@ -160,6 +163,8 @@ void TestIntervalStatistics::middlePoints_data()
     QTest::newRow("361 points") << 361 << 0 << true;
     QTest::newRow("360 points") << 360 << 0 << true;
     QTest::newRow("359 points") << 359 << 0 << false;
+    // 400 points of which 41 are gaps: 359 measured points are too few.
+    QTest::newRow("359 measured of 400") << -400 << 0 << false;
 }
 
 void TestIntervalStatistics::middlePoints()
@@ -168,13 +173,17 @@ void TestIntervalStatistics::middlePoints()
     QFETCH(int, firstUsed);
     QFETCH(bool, hasFigures);
     // Squares make every window of the series tell its own mean.
+    // A negative count: that many points, the last 41 of them gaps.
+    const bool withGaps = points < 0;
+    points = qAbs(points);
     QVector<double> v;
     for (int i = 0; i <= points; ++i)
-        v.append(double(i) * i);
+        v.append(withGaps && i >= points - 41 ? LinePlotValue::GapValue : double(i) * i);
     QVector<StatLblData> out;
     IntervalStatistics::calcStatData(series(v), out, IntervalStatistics::ActivityPoints);
     QCOMPARE(out.size(), 1);
     QCOMPARE(out[0].pointCount, points);
+    QCOMPARE(out[0].valued, hasFigures);
     if (!hasFigures) {
         QCOMPARE(out[0].mean, 0.0);
         QCOMPARE(out[0].deviation, 0.0);

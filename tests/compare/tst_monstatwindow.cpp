@@ -44,6 +44,7 @@ private slots:
     void printout();
     void printoutOfTwoRecordings();
     void activityPageCarriesNoRecordingName();
+    void paddingHasNoValue();
     void calculateOpensThePreview();
     void charts();
     void meditationAndTinyStacks();
@@ -423,8 +424,9 @@ void TestMonStatwindow::printoutOfTwoRecordings()
 
 void TestMonStatwindow::activityPageCarriesNoRecordingName()
 {
-    // Each recording prints its five plot pages and then its activity page: the shorter one is
-    // padded to the longer one's length, so its last interval has 360 points and more too.
+    // Each recording prints its five plot pages and then its activity page where an interval has
+    // 360 measured points: the shorter one is padded to the longer one's length, but padding is no
+    // data, so it prints no activity page.
     EnvironmentRecording first;
     first.count = 800;
     first.labels = { { 0, "A" }, { 400, "B" } };
@@ -440,12 +442,51 @@ void TestMonStatwindow::activityPageCarriesNoRecordingName()
     w.loadFrom(&owner);
 
     const QString pdf = printToPdf(w, QStringLiteral("activity-two.pdf"));
-    QCOMPARE(pdfPages(pdf), 12);
+    QCOMPARE(pdfPages(pdf), 11);
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Activity Level of Environment")));
     // The name heads the five plot pages of its recording, not the activity page.
     QCOMPARE(text.count(QStringLiteral("Kitchen")), 5);
     QCOMPARE(text.count(QStringLiteral("Bedroom")), 5);
+}
+
+// The shorter recording of a comparison is padded to the longer one's length: an interval wholly
+// in the padding has no value in the table, the export and the printout, not a value of 0.
+void TestMonStatwindow::paddingHasNoValue()
+{
+    EnvironmentRecording first;
+    first.count = 1000;
+    EnvironmentRecording second;
+    second.count = 400;
+    auto a = recording(first, QStringLiteral("padlong"));
+    auto b = recording(second, QStringLiteral("padshort"));
+    MultiPlotWidget owner;
+    QVERIFY(owner.load(a.get(), QStringLiteral("plotdata"), QStringLiteral("Kitchen")));
+    QVERIFY(owner.load(b.get(), QStringLiteral("plotdata"), QStringLiteral("Bedroom")));
+    MonStatwindow w;
+    w.loadFrom(&owner);
+    w.plots->addLabel(QStringLiteral("A"), 0);
+    w.plots->addLabel(QStringLiteral("B"), 500);
+    const QString pdf = printToPdf(w, QStringLiteral("padding.pdf"));
+    // Five plot pages and an activity page each: interval A of the shorter one has 400 points.
+    QCOMPARE(pdfPages(pdf), 12);
+    const DataTable &t = w.statTable;
+    QCOMPARE(t.at(6, 0).toString(), QStringLiteral("Bedroom"));
+    QCOMPARE(t.at(9, 1).toString(), QStringLiteral("B/A"));
+    QCOMPARE(t.at(10, 1).toString(), QStringLiteral("End/B"));
+    const int plotCount = w.plots->plotCount();
+    // Interval A is measured, interval B is all padding: "-" for every figure and the activity.
+    for (int j = 0; j < plotCount; ++j) {
+        if (t.at(7, 3 * j + 4).toString().isEmpty())
+            continue;
+        QVERIFY2(t.at(9, 3 * j + 4).toString() != QLatin1String("-"), qPrintable(QString::number(j)));
+        QCOMPARE(t.at(10, 3 * j + 4).toString(), QStringLiteral("-"));
+    }
+    QCOMPARE(t.at(7, 3 * plotCount + 4).toString(), QStringLiteral("Activity Level of Environment"));
+    QVERIFY(t.at(9, 3 * plotCount + 4).toDouble() > 0);
+    QCOMPARE(t.at(10, 3 * plotCount + 4).toString(), QStringLiteral("-"));
+    // The longer recording keeps a value in both intervals.
+    QVERIFY(t.at(4, 3 * plotCount + 4).toDouble() > 0);
 }
 
 void TestMonStatwindow::calculateOpensThePreview()
