@@ -52,7 +52,8 @@ void SingleExperimentWindow::showEvent(QShowEvent *event)
 
 bool SingleExperimentWindow::loadFile(const QString &fileName)
 {
-    // The file keeps its own person data and note: it is no entry of the account's lists.
+    // The file keeps its own person data and note: it is no entry of the account's lists, and
+    // belongs to no card (-1).
     if (!m_viewer->loadFile(fileName))
         return false;
     setWindowTitle(QFileInfo(fileName).fileName());

@@ -354,8 +354,8 @@ void TestEnergyWindow::summaryTrackerRequests()
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
 }
 
-// A scan opened from disk belongs to no card of the account (its card id is 0): the trackers ask
-// the server nothing and show nothing of the card shown before.
+// A scan opened from disk belongs to no card of the account (its card id is -1): the trackers and
+// the chakra dynamics ask the server nothing, and nothing of the card shown before stays.
 void TestEnergyWindow::scanFromDiskAsksNoTrackers()
 {
     RequestLog &log = m_server->server().core().requests();
@@ -378,14 +378,28 @@ void TestEnergyWindow::scanFromDiskAsksNoTrackers()
 
     log.clear();
     // As the window of a file opened from disk loads it: no scan id, an empty card.
-    QVERIFY(window.openFile(m_scans[1].path, -1, 0));
-    QCOMPARE(window.document()->cardId(), 0);
+    QVERIFY(window.openFile(m_scans[1].path, -1, -1));
+    QCOMPARE(window.document()->cardId(), -1);
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
     QVERIFY(!energy->isError() && !stress->isError());
     QCOMPARE(energy->rowCount(), 0);
     QCOMPARE(stress->rowCount(), 0);
+
+    window.form()->ChakrasDynamicButton->click();
+    QPointer<ChakrasDynamicWindow> dynamics;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<ChakrasDynamicWindow *>(widget))
+            dynamics = found;
+    QVERIFY(dynamics);
+    QVERIFY(!dynamics->model()->loading());
+    QVERIFY(!dynamics->model()->isError());
+    QCOMPARE(dynamics->model()->rowCount(), 0);
+    QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
+    QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+    QVERIFY(dynamics->close());
+    QTRY_VERIFY(dynamics.isNull());
 }
 
 void TestEnergyWindow::pagesOfEachScan_data()
@@ -1662,6 +1676,8 @@ void TestEnergyWindow::viewerShowsFullScans()
         QVERIFY(viewer.loadFile(m_scans[0].path));
         auto *window = qobject_cast<EnergyWindow *>(viewer.shownWindow());
         QVERIFY(window);
+        // A file from disk belongs to no card of the account.
+        QCOMPARE(window->document()->cardId(), -1);
         QCOMPARE(window->viewWidget(), &viewer);
         QCOMPARE(window->document()->userName(), QStringLiteral("Boris"));
         QVERIFY(window->form()->actionChakras->isVisible());

@@ -148,6 +148,8 @@ void TestSingleExperimentWindow::loadKeepsTheFile()
     QCOMPARE(document->userName(), QStringLiteral("Ann"));
     QCOMPARE(document->userSex(), 1);
     QCOMPARE(document->expId(), -1);
+    // No card of the account: nothing asks the server about one.
+    QCOMPARE(document->cardId(), -1);
     QVERIFY(window->viewer()->shownWindow());
 
     // Two files, two independent windows.
