@@ -124,6 +124,7 @@ private slots:
     void scanFromDiskAsksNoTrackers();
     void pagesOfEachScan_data();
     void pagesOfEachScan();
+    void forcedAuraPaletteIsNoChoice();
     void headersTreeAndList();
     void organPanelsShowTheGridsFinger_data();
     void organPanelsShowTheGridsFinger();
@@ -446,6 +447,39 @@ void TestEnergyWindow::pagesOfEachScan()
                                          ui->actionVertebras, ui->actionEnneagram,    ui->actionTeeth };
     for (int i = 0; i < cardActions.size(); ++i)
         QCOMPARE(!window.summaryCards().at(i)->isHidden(), cardActions.at(i)->isVisible());
+}
+
+// A scan without grey energy-field pictures can only show the energy palette; that is no choice
+// of the user's: the next scan shows the stored palette again, and it stays stored.
+void TestEnergyWindow::forcedAuraPaletteIsNoChoice()
+{
+    AppConfig::instance()->setValue(QStringLiteral("viewFullScan/paletteAura"), int(PALETTE_NEW));
+    {
+        EnergyWindow window;
+        Ui_EnergyWindow *ui = window.form();
+        QVERIFY(window.openFile(m_scans[4].path, m_scans[4].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_OLD);
+        QVERIFY(ui->SelectAuraPaletteWidget->isHidden());
+
+        QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_NEW);
+        QVERIFY(!ui->SelectAuraPaletteWidget->isHidden());
+        QVERIFY(ui->actionShowNewPaletteAura->isChecked());
+
+        // The window closes over the scan that forces its palette.
+        QVERIFY(window.openFile(m_scans[4].path, m_scans[4].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_OLD);
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/paletteAura")), int(PALETTE_NEW));
+
+    // A palette the user picks is kept as before.
+    {
+        EnergyWindow window;
+        QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+        window.form()->actionShowOriginalImageAura->trigger();
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_GREY);
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/paletteAura")), int(PALETTE_GREY));
 }
 
 void TestEnergyWindow::headersTreeAndList()
