@@ -355,8 +355,8 @@ void TestEnergyWindow::summaryTrackerRequests()
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
 }
 
-// A scan opened from disk belongs to no card of the account (its card id is -1): the trackers and
-// the chakra dynamics ask the server nothing, and nothing of the card shown before stays.
+// A scan without a card of the account (card id 0): the trackers ask the server nothing and show
+// nothing of the card shown before.
 void TestEnergyWindow::scanFromDiskAsksNoTrackers()
 {
     RequestLog &log = m_server->server().core().requests();
@@ -379,28 +379,14 @@ void TestEnergyWindow::scanFromDiskAsksNoTrackers()
 
     log.clear();
     // As the window of a file opened from disk loads it: no scan id, an empty card.
-    QVERIFY(window.openFile(m_scans[1].path, -1, -1));
-    QCOMPARE(window.document()->cardId(), -1);
+    QVERIFY(window.openFile(m_scans[1].path, -1, 0));
+    QCOMPARE(window.document()->cardId(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
     QVERIFY(!energy->isError() && !stress->isError());
     QCOMPARE(energy->rowCount(), 0);
     QCOMPARE(stress->rowCount(), 0);
-
-    window.form()->ChakrasDynamicButton->click();
-    QPointer<ChakrasDynamicWindow> dynamics;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<ChakrasDynamicWindow *>(widget))
-            dynamics = found;
-    QVERIFY(dynamics);
-    QVERIFY(!dynamics->model()->loading());
-    QVERIFY(!dynamics->model()->isError());
-    QCOMPARE(dynamics->model()->rowCount(), 0);
-    QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
-    QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
-    QVERIFY(dynamics->close());
-    QTRY_VERIFY(dynamics.isNull());
 }
 
 void TestEnergyWindow::pagesOfEachScan_data()
@@ -1706,12 +1692,31 @@ void TestEnergyWindow::viewerShowsFullScans()
     registerResultsWindows();
     QVERIFY(ExpWindowFactory::defaultFactory()->hasCreator(ExperimentTypes::FULL_SCAN));
     {
+        RequestLog &log = m_server->server().core().requests();
+        log.clear();
         ViewExpWidget viewer;
         QVERIFY(viewer.loadFile(m_scans[0].path));
         auto *window = qobject_cast<EnergyWindow *>(viewer.shownWindow());
         QVERIFY(window);
-        // A file from disk belongs to no card of the account.
+        // A file from disk belongs to no card of the account: neither the trackers nor the chakra
+        // dynamics ask the server about one.
         QCOMPARE(window->document()->cardId(), -1);
+        QCOMPARE(window->energyTracker()->model()->cardId(), -1);
+        QCOMPARE(window->stressTracker()->model()->cardId(), -1);
+        window->form()->ChakrasDynamicButton->click();
+        QPointer<ChakrasDynamicWindow> dynamics;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ChakrasDynamicWindow *>(widget))
+                dynamics = found;
+        QVERIFY(dynamics);
+        QCOMPARE(dynamics->model()->cardId(), -1);
+        QVERIFY(!dynamics->model()->loading());
+        QVERIFY(!dynamics->model()->isError());
+        QCOMPARE(dynamics->model()->rowCount(), 0);
+        QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
+        QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+        QVERIFY(dynamics->close());
+        QTRY_VERIFY(dynamics.isNull());
         QCOMPARE(window->viewWidget(), &viewer);
         QCOMPARE(window->document()->userName(), QStringLiteral("Boris"));
         QVERIFY(window->form()->actionChakras->isVisible());
