@@ -37,6 +37,8 @@ public:
 
     void setImagePalette(ImagePaletteOptions palette);
     ImagePaletteOptions imagePalette() const { return d->imagePalette(); }
+    // What setImagePalette last set; imagePalette() differs for a scan without grey pictures.
+    ImagePaletteOptions chosenPalette() const { return d->chosenPalette(); }
     bool paletteSupported() const { return d->paletteSupported(); }
     void setDrawAura(bool draw);
     bool getDrawAura() const { return d->drawAura(); }

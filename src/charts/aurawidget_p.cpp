@@ -45,8 +45,12 @@ bool AuraWidgetPrivate::load(const DataFile *file, const QString &title, bool af
         return false;
     m_canvas = params->expandedTo(QSize(-1, -1));
     m_paletteSupported = params->paletteSupported();
+    // Without grey pictures only the energy palette can be drawn, for every data set shown with
+    // it; the first set after a reset shows the chosen palette again.
     if (!m_paletteSupported)
         m_palette = PALETTE_OLD;
+    else if (m_data.isEmpty())
+        m_palette = m_chosenPalette;
     const QString pattern = silhouettePattern(file->age(), file->userSex());
     AuraInfo info(title, findSuitableColor(m_data.size()), file->comments());
     loadProjection(info, params->left(), 0, pattern.arg(QStringLiteral("left")));

@@ -49,7 +49,14 @@ public:
     int effectiveCurrent() const;
 
     ImagePaletteOptions imagePalette() const { return m_palette; }
-    void setImagePalette(ImagePaletteOptions palette) { m_palette = palette; }
+    // The palette last set from outside (the user's choice); a scan without grey pictures shows
+    // the energy palette instead and keeps this one for the next scan that has them.
+    ImagePaletteOptions chosenPalette() const { return m_chosenPalette; }
+    void setImagePalette(ImagePaletteOptions palette)
+    {
+        m_palette = palette;
+        m_chosenPalette = palette;
+    }
     bool paletteSupported() const { return m_paletteSupported; }
     bool drawAura() const { return m_drawPictures; }
     void setDrawAura(bool draw) { m_drawPictures = draw; }
@@ -81,5 +88,6 @@ private:
     bool m_showTitle = true;
     std::array<QRect, 3> m_rects {};
     ImagePaletteOptions m_palette = PALETTE_OLD;
+    ImagePaletteOptions m_chosenPalette = PALETTE_OLD;
     bool m_paletteSupported = false;
 };

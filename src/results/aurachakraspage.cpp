@@ -210,5 +210,6 @@ void AuraChakrasPage::showAuraSector(FingerType::Type finger, int sector)
 void AuraChakrasPage::saveSettings() const
 {
     m_chakra->saveToConfig(kChakraGroup);
-    AppConfig::instance()->setValue(kPaletteAuraKey, static_cast<int>(m_aura->imagePalette()));
+    // The palette a scan without grey pictures forces is no choice of the user's.
+    AppConfig::instance()->setValue(kPaletteAuraKey, static_cast<int>(m_aura->chosenPalette()));
 }

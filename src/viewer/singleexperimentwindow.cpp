@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -37,12 +38,22 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
 
 SingleExperimentWindow::~SingleExperimentWindow()
 {
-    AppConfig::instance()->setValue(GeometryKey, saveGeometry());
+    // A window whose file could not be opened was never on screen: its form size would stand in
+    // for the user's choice and keep every later window small.
+    if (m_shown)
+        AppConfig::instance()->setValue(GeometryKey, saveGeometry());
+}
+
+void SingleExperimentWindow::showEvent(QShowEvent *event)
+{
+    m_shown = true;
+    QMainWindow::showEvent(event);
 }
 
 bool SingleExperimentWindow::loadFile(const QString &fileName)
 {
-    // The file keeps its own person data and note: it is no entry of the account's lists.
+    // The file keeps its own person data and note: it is no entry of the account's lists, and
+    // belongs to no card (-1).
     if (!m_viewer->loadFile(fileName))
         return false;
     setWindowTitle(QFileInfo(fileName).fileName());

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QShowEvent;
 class ViewExpWidget;
 
 namespace Ui {
@@ -34,6 +35,9 @@ public:
     ViewExpWidget *viewer() const { return m_viewer; }
     Ui::SingleExperimentWindow *form() const { return m_ui.get(); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fitToContent();
     void bringToFront();
@@ -43,4 +47,6 @@ private:
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;
     bool m_geometryRestored = false;
+    // Only a window that was on screen keeps its geometry for the next one.
+    bool m_shown = false;
 };

@@ -162,8 +162,11 @@ bool ViewExpWidget::loadFile(const QString &fileName, const Person &person, int 
 
 bool ViewExpWidget::loadFile(const QString &fileName)
 {
+    // No card of the account (-1): nothing that asks the server about the scan's card (the
+    // chakra dynamics, the trackers) has a card to ask about.
     return openDocument(
-        fileName, [](DataFile *) {}, [](DataFile *document) { document->setExpId(-1); });
+        fileName, [](DataFile *document) { document->setCardId(-1); },
+        [](DataFile *document) { document->setExpId(-1); });
 }
 
 bool ViewExpWidget::openDocument(const QString &fileName, const std::function<void(DataFile *)> &before,

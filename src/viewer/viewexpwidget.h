@@ -56,7 +56,8 @@ public:
     // file holds no person of its own (the person a scan was taken of stays with it); the scan id
     // and note given here replace those of the file. True at once when the file is the one shown.
     bool loadFile(const QString &fileName, const Person &person, int expId, const QString &comments);
-    // Shows a file opened from disk: person and note stay as the file holds them, the scan id is -1.
+    // Shows a file opened from disk: person and note stay as the file holds them, the card and
+    // scan ids are -1.
     bool loadFile(const QString &fileName);
     void setLoadingProgress(const QString &text, const QString &prefix);
     // The cached result window of a kind, made on first need; null when the kind has no window.

@@ -125,6 +125,7 @@ private slots:
     void scanFromDiskAsksNoTrackers();
     void pagesOfEachScan_data();
     void pagesOfEachScan();
+    void forcedAuraPaletteIsNoChoice();
     void headersTreeAndList();
     void organPanelsShowTheGridsFinger_data();
     void organPanelsShowTheGridsFinger();
@@ -356,8 +357,8 @@ void TestEnergyWindow::summaryTrackerRequests()
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
 }
 
-// A scan opened from disk belongs to no card of the account (its card id is 0): the trackers ask
-// the server nothing and show nothing of the card shown before.
+// A scan without a card of the account (card id 0): the trackers ask the server nothing and show
+// nothing of the card shown before.
 void TestEnergyWindow::scanFromDiskAsksNoTrackers()
 {
     RequestLog &log = m_server->server().core().requests();
@@ -434,6 +435,39 @@ void TestEnergyWindow::pagesOfEachScan()
                                          ui->actionVertebras, ui->actionEnneagram,    ui->actionTeeth };
     for (int i = 0; i < cardActions.size(); ++i)
         QCOMPARE(!window.summaryCards().at(i)->isHidden(), cardActions.at(i)->isVisible());
+}
+
+// A scan without grey energy-field pictures can only show the energy palette; that is no choice
+// of the user's: the next scan shows the stored palette again, and it stays stored.
+void TestEnergyWindow::forcedAuraPaletteIsNoChoice()
+{
+    AppConfig::instance()->setValue(QStringLiteral("viewFullScan/paletteAura"), int(PALETTE_NEW));
+    {
+        EnergyWindow window;
+        Ui_EnergyWindow *ui = window.form();
+        QVERIFY(window.openFile(m_scans[4].path, m_scans[4].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_OLD);
+        QVERIFY(ui->SelectAuraPaletteWidget->isHidden());
+
+        QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_NEW);
+        QVERIFY(!ui->SelectAuraPaletteWidget->isHidden());
+        QVERIFY(ui->actionShowNewPaletteAura->isChecked());
+
+        // The window closes over the scan that forces its palette.
+        QVERIFY(window.openFile(m_scans[4].path, m_scans[4].id, 1));
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_OLD);
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/paletteAura")), int(PALETTE_NEW));
+
+    // A palette the user picks is kept as before.
+    {
+        EnergyWindow window;
+        QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+        window.form()->actionShowOriginalImageAura->trigger();
+        QCOMPARE(window.auraWidget()->imagePalette(), PALETTE_GREY);
+    }
+    QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/paletteAura")), int(PALETTE_GREY));
 }
 
 void TestEnergyWindow::headersTreeAndList()
@@ -1660,10 +1694,31 @@ void TestEnergyWindow::viewerShowsFullScans()
     registerResultsWindows();
     QVERIFY(ExpWindowFactory::defaultFactory()->hasCreator(ExperimentTypes::FULL_SCAN));
     {
+        RequestLog &log = m_server->server().core().requests();
+        log.clear();
         ViewExpWidget viewer;
         QVERIFY(viewer.loadFile(m_scans[0].path));
         auto *window = qobject_cast<EnergyWindow *>(viewer.shownWindow());
         QVERIFY(window);
+        // A file from disk belongs to no card of the account: neither the trackers nor the chakra
+        // dynamics ask the server about one.
+        QCOMPARE(window->document()->cardId(), -1);
+        QCOMPARE(window->energyTracker()->model()->cardId(), -1);
+        QCOMPARE(window->stressTracker()->model()->cardId(), -1);
+        window->form()->ChakrasDynamicButton->click();
+        QPointer<ChakrasDynamicWindow> dynamics;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ChakrasDynamicWindow *>(widget))
+                dynamics = found;
+        QVERIFY(dynamics);
+        QCOMPARE(dynamics->model()->cardId(), -1);
+        QVERIFY(!dynamics->model()->loading());
+        QVERIFY(!dynamics->model()->isError());
+        QCOMPARE(dynamics->model()->rowCount(), 0);
+        QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
+        QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+        QVERIFY(dynamics->close());
+        QTRY_VERIFY(dynamics.isNull());
         QCOMPARE(window->viewWidget(), &viewer);
         QCOMPARE(window->document()->userName(), QStringLiteral("Boris"));
         QVERIFY(window->form()->actionChakras->isVisible());

@@ -45,6 +45,7 @@ private slots:
     void failedSaveIsReported();
     void saveCancelledChangesNothing();
     void geometryOfTheLastClosed();
+    void firstOpenShowsTheContent_data();
     void firstOpenShowsTheContent();
     void handedOverFileComesToFront();
 
@@ -147,6 +148,8 @@ void TestSingleExperimentWindow::loadKeepsTheFile()
     QCOMPARE(document->userName(), QStringLiteral("Ann"));
     QCOMPARE(document->userSex(), 1);
     QCOMPARE(document->expId(), -1);
+    // No card of the account: nothing asks the server about one.
+    QCOMPARE(document->cardId(), -1);
     QVERIFY(window->viewer()->shownWindow());
 
     // Two files, two independent windows.
@@ -299,10 +302,26 @@ void TestSingleExperimentWindow::geometryOfTheLastClosed()
     QCOMPARE(third.size(), QSize(720, 480));
 }
 
+void TestSingleExperimentWindow::firstOpenShowsTheContent_data()
+{
+    QTest::addColumn<bool>("brokenFirst");
+    QTest::newRow("first file") << false;
+    // The window of a file that could not be opened was never shown and keeps no geometry.
+    QTest::newRow("after a file that could not be opened") << true;
+}
+
 // Without a kept geometry the window opens at what its pages ask for (at least four fifths of
 // the screen), within the screen, instead of the form's size that cuts the values.
 void TestSingleExperimentWindow::firstOpenShowsTheContent()
 {
+    QFETCH(bool, brokenFirst);
+    if (brokenFirst) {
+        const QString broken = m_dir.filePath(QStringLiteral("broken-first.kvx"));
+        QVERIFY(viewerscans::write(broken, m_scan.left(m_scan.size() / 3)));
+        QVERIFY(!SingleExperimentWindow::openFile(broken));
+        QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+        QVERIFY(AppConfig::instance()->value(QStringLiteral("sewin/geometry_se")).toByteArray().isEmpty());
+    }
     QPointer<SingleExperimentWindow> window
         = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
     QVERIFY(window);
