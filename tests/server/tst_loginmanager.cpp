@@ -11,6 +11,7 @@
 #include "translatedtables.h"
 #include "userdata.h"
 
+#include <QPointer>
 #include <QtTest>
 
 class TestLoginManager : public QObject
@@ -235,12 +236,17 @@ void TestLoginManager::loginReloadsOnlyTheAccountLists()
     QCOMPARE(propertyCount(), 15);
     QCOMPARE(properties->items(), before);
 
-    // A language switch rebuilds every table; the finger properties are replaced, not added to.
+    // A language switch rebuilds every table; the list's finger properties are replaced, not
+    // added to, while the entries of the earlier loads stay alive (as children of the list) for
+    // whoever still holds one.
+    const QPointer<FingerProperty> held(before.first());
     TranslatedTables::rebuild();
     TranslatedTables::rebuild();
-    QTRY_COMPARE(propertyCount(), 15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(properties->items().size(), 15);
     QCOMPARE(properties->propertyNames(), namesBefore);
+    QVERIFY(!properties->items().contains(before.first()));
+    QVERIFY(held);
 }
 
 void TestLoginManager::dataVersions_data()
