@@ -338,7 +338,9 @@ QString TestOutsideTextPaths::viaTracker(const QString &note)
         .child(QStringLiteral("common"))
         .setValue(QStringLiteral("Stress"), 2.0);
     scan.result = root.toXml();
-    if (card <= 0 || m_server.insertScan(scan) <= 0)
+    if (card <= 0)
+        return QStringLiteral("card not made (%1)").arg(card);
+    if (m_server.insertScan(scan) <= 0)
         return QStringLiteral("scan not stored");
     TrackerWidget tracker;
     tracker.setCardId(int(card));
@@ -399,7 +401,9 @@ QString TestOutsideTextPaths::viaNoteEditor(const QString &note, QString &stored
     scan.card = card;
     scan.dt = qint64(1700000000);
     scan.comments = note;
-    if (card <= 0 || m_server.insertScan(scan) <= 0)
+    if (card <= 0)
+        return QStringLiteral("card not made (%1)").arg(card);
+    if (m_server.insertScan(scan) <= 0)
         return QStringLiteral("scan not stored");
     ExpListModel model;
     model.setNumLines(20);
