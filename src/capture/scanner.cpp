@@ -433,12 +433,13 @@ void Scanner::drainImages()
 FingerParam *Scanner::fingerParameterRecord() const
 {
     // Readers always get a record, as from the device itself: before the first image an empty one.
-    if (!m_shotRecord || m_shotRecordSource != m_shot.params) {
-        auto *record = new FingerParam(const_cast<Scanner *>(this));
+    // It is one object for the scanner's life, filled anew for each image, so a pointer a reader
+    // keeps stays valid.
+    if (!m_shotRecord)
+        m_shotRecord = new FingerParam(const_cast<Scanner *>(this));
+    if (m_shotRecordSource != m_shot.params) {
         if (m_shot.params)
-            record->load(*m_shot.params, m_shot.filtered);
-        delete m_shotRecord;
-        m_shotRecord = record;
+            m_shotRecord->load(*m_shot.params, m_shot.filtered);
         m_shotRecordSource = m_shot.params;
     }
     return m_shotRecord;

@@ -373,8 +373,8 @@ void TestScanner::fingerParametersProperty()
     QVERIFY(CaptureRig::capture(s));
     const std::shared_ptr<const CalcParams> second = s.fingerParameters();
     QVERIFY(second && second != first);
-    record = s.property("fingerParameters").value<FingerParam *>();
-    QVERIFY(record);
+    // The record a reader kept is the same object, now holding the new image's values.
+    QCOMPARE(s.property("fingerParameters").value<FingerParam *>(), record);
     QCOMPARE(record->area(), second->Area);
     QCOMPARE(record->midIntensity(), second->MidIntensity);
 }
