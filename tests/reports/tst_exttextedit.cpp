@@ -3,6 +3,7 @@
 // resources, and printing to PDF and to the page image device.
 
 #include "appconfig.h"
+#include "colorcontrast.h"
 #include "exttextedit.h"
 #include "imagepageddevice.h"
 #include "pageelement.h"
@@ -237,22 +238,6 @@ void TestExtTextEdit::paintedSheets()
     // The surround of the editor itself, left of the viewport.
     QCOMPARE(whole.pixelColor(2, editor->height() / 2), colors.surround);
 }
-
-namespace {
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel
-            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-} // namespace
 
 void TestExtTextEdit::childWindowsKeepThemeText()
 {
