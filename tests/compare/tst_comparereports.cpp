@@ -22,6 +22,7 @@
 #include "editdocumentwindow.h"
 #include "energycomparereport.h"
 #include "expitem.h"
+#include "exttextbrowser.h"
 #include "exttextedit.h"
 #include "fullreportoptionsdialog.h"
 #include "iconsource.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -505,6 +507,54 @@ void TestCompareReports::scanWithoutEnergyField()
     QPixmap boris = w.auraView()->getAsPicture(QSize(540, 220), true, 3.0, false, false, PALETTE_NEW);
     boris.setDevicePixelRatio(1.0);
     QCOMPARE(pictures.value(QUrl(QStringLiteral("aura0.png"))).value<QPixmap>().toImage(), boris.toImage());
+
+    // The report names only pictures it holds: no energy field paragraph for Carl, and Anna's, the
+    // second one shown, shares Boris's page.
+    const QString html = report.content();
+    QStringList named;
+    static const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto it = source.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        named.append(name);
+        QVERIFY2(name.startsWith(QLatin1String(":/")) || pictures.contains(QUrl(name)), qPrintable(name));
+    }
+    QVERIFY(named.contains(QStringLiteral("aura0.png")));
+    QVERIFY(named.contains(QStringLiteral("aura2.png")));
+    QVERIFY(!named.contains(QStringLiteral("aura1.png")));
+    QVERIFY(named.contains(QStringLiteral("balance1.png")));
+    const int annaAt = html.indexOf(QStringLiteral("<img src=\"aura2.png\""));
+    const int paragraph = html.lastIndexOf(QStringLiteral("<p align=\"center\" class=\"subdescr"), annaAt);
+    QVERIFY(paragraph >= 0);
+    QVERIFY(!html.mid(paragraph, annaAt - paragraph).contains(QStringLiteral("pagebreak")));
+
+    // The report the user opens shows every picture it names: none is the editor's error picture.
+    guard->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *options = qobject_cast<FullReportOptionsDialog *>(dialog);
+        QVERIFY(options);
+        QVERIFY(options->modules().contains(QStringLiteral("efield")));
+    });
+    w.reportButton()->click();
+    QCOMPARE(editors(w).size(), 1);
+    QTextDocument *document = editors(w).first()->editor()->document();
+    const QImage error = ExtTextBrowser::errorPicture();
+    QStringList shown;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            shown.append(name);
+            const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+            QVERIFY2(resource.isValid(), qPrintable(name));
+            const bool isError = (resource.type() == QVariant::Image && resource.value<QImage>() == error)
+                || (resource.type() == QVariant::Pixmap && resource.value<QPixmap>().toImage() == error);
+            QVERIFY2(!isError, qPrintable(name));
+        }
+    }
+    QVERIFY(shown.contains(QStringLiteral("aura0.png")));
+    QVERIFY(shown.contains(QStringLiteral("aura2.png")));
+    QVERIFY(!shown.contains(QStringLiteral("aura1.png")));
 }
 
 QTEST_MAIN(TestCompareReports)

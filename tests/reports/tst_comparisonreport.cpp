@@ -183,13 +183,21 @@ void TestComparisonReport::numbers()
 void TestComparisonReport::pictureParagraphs()
 {
     QCOMPARE(
-        EnergyCompareReport::pictureParagraph(0, QStringLiteral("A"), QStringLiteral("aura"), 220),
+        EnergyCompareReport::pictureParagraph(0, 0, QStringLiteral("A"), QStringLiteral("aura"), 220),
         QStringLiteral("<p align=\"center\" class=\"subdescr\">A<br /><img src=\"aura0.png\" width=\"540\" "
                        "height=\"220\" border=\"0\" /></p>"));
     QCOMPARE(
-        EnergyCompareReport::pictureParagraph(4, QStringLiteral("B"), QStringLiteral("balance"), 260),
+        EnergyCompareReport::pictureParagraph(4, 4, QStringLiteral("B"), QStringLiteral("balance"), 260),
         QStringLiteral("<p align=\"center\" class=\"subdescr pagebreak\">B<br /><img src=\"balance4.png\" "
                        "width=\"540\" height=\"260\" border=\"0\" /></p>"));
+    // The page break follows the paragraph's place in its list, the picture its scan.
+    QCOMPARE(
+        EnergyCompareReport::pictureParagraph(2, 1, QStringLiteral("C"), QStringLiteral("aura"), 220),
+        QStringLiteral("<p align=\"center\" class=\"subdescr\">C<br /><img src=\"aura2.png\" width=\"540\" "
+                       "height=\"220\" border=\"0\" /></p>"));
+    QCOMPARE(EnergyCompareReport::pictureParagraph(3, 2, QStringLiteral("D"), QStringLiteral("aura"), 220),
+             QStringLiteral("<p align=\"center\" class=\"subdescr pagebreak\">D<br /><img src=\"aura3.png\" "
+                            "width=\"540\" height=\"220\" border=\"0\" /></p>"));
 }
 
 void TestComparisonReport::oneScan()

@@ -1,5 +1,6 @@
 #include "energycomparereport.h"
 
+#include "auraparams.h"
 #include "chakrainformation.h"
 #include "chakraparam.h"
 #include "chakraparams.h"
@@ -92,10 +93,10 @@ QString EnergyCompareReport::scanLabel(const DataFile *file, const QLocale &loca
         .toHtmlEscaped();
 }
 
-QString EnergyCompareReport::pictureParagraph(int index, const QString &label, const QString &picturePrefix,
-                                              int height)
+QString EnergyCompareReport::pictureParagraph(int index, int place, const QString &label,
+                                              const QString &picturePrefix, int height)
 {
-    const bool pageBreak = index > 0 && index % 2 == 0;
+    const bool pageBreak = place > 0 && place % 2 == 0;
     return QStringLiteral("<p align=\"center\" class=\"subdescr")
         + (pageBreak ? QStringLiteral(" pagebreak") : QString())
         + QStringLiteral("\">%1<br /><img src=\"%2%3.png\" width=\"540\" height=\"%4\" border=\"0\" /></p>")
@@ -189,14 +190,18 @@ void EnergyCompareReport::prepareReport()
     const QLocale locale = LanguageManager::chosenLocale();
     QStringList names;
     QString auraList;
+    int auraPlace = 0;
     QString balanceList;
     for (int i = 0; i < files.size(); ++i) {
         const DataFile *file = files.at(i);
         const QString label = scanLabel(file, locale);
         names.append(label);
         const QString colour = findSuitableColor(i).name();
-        auraList += pictureParagraph(i, label, QStringLiteral("aura"), 220);
-        balanceList += pictureParagraph(i, label, QStringLiteral("balance"), 260);
+        // The comparison window draws no energy field picture of a scan without a field.
+        const AuraParams *aura = file->auraParams(false);
+        if (aura && aura->loaded())
+            auraList += pictureParagraph(i, auraPlace++, label, QStringLiteral("aura"), 220);
+        balanceList += pictureParagraph(i, i, label, QStringLiteral("balance"), 260);
 
         const ChakraParams *chakras = file->chakraParams(false);
         chakraSummary

@@ -22,9 +22,11 @@ public:
     // The label of one scan in every table: person name and the scan time in the locale's short
     // date-time form (local time), HTML-escaped.
     static QString scanLabel(const DataFile *file, const QLocale &locale);
-    // A centred picture paragraph of scan `index`: two scans share a page, so scans 2, 4, 6 ...
-    // start a new one.
-    static QString pictureParagraph(int index, const QString &label, const QString &picturePrefix,
+    // A centred picture paragraph of scan `index`, the `place`-th paragraph of its list (from 0):
+    // two paragraphs share a page, so places 2, 4, 6 ... start a new one. A list leaves out the
+    // scans it has no picture of (the energy field list those without an energy field), so a
+    // place can be smaller than its scan's index.
+    static QString pictureParagraph(int index, int place, const QString &label, const QString &picturePrefix,
                                     int height);
     // The energy reserve cell: the reserve rounded half up with "%", or "-" when that is negative.
     static QString energyReserveText(double hs);
