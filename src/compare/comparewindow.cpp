@@ -359,9 +359,11 @@ void CompareWindow::loadNextScan()
 
 void CompareWindow::finishLoading()
 {
+    // The pages are enabled first: a kind gives its legend the focus as it finishes, and a
+    // disabled widget refuses it.
+    setLoading(false);
     if (ComparisonKind *kind = currentKind())
         kind->finish();
-    setLoading(false);
     emit loaded();
 }
 

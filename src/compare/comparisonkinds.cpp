@@ -218,6 +218,7 @@ void OneFingerComparison::finish()
         m_statLegend->addLegendItem(findSuitableColor(k), labels()[k], files()[k]->comments());
     }
     m_statLegend->setCurrentRow(0);
+    m_statLegend->setFocus(Qt::OtherFocusReason);
     m_ofSectorCombo->clear();
     m_ofSectorCombo->addItem(CompareWindow::tr("Whole image"));
     if (base >= 0) {

@@ -144,6 +144,8 @@ private slots:
     void stressTests();
     void oneFingerSectors();
     void oneFingerExportSectors();
+    void focusOnTheLegendAfterLoading_data();
+    void focusOnTheLegendAfterLoading();
     void missingFilesAreSkipped();
     void loadingKeepsTheProgramResponsive();
     void closingWhileLoading_data();
@@ -1072,6 +1074,78 @@ void TestCompareWindow::stressTests()
     // Only the stress and energy bars, whatever the scans hold.
     for (int bar = 2; bar < 5; ++bar)
         QVERIFY2(!w.stressColumn()->isVisibleWidget(bar), qPrintable(QString::number(bar)));
+}
+
+void TestCompareWindow::focusOnTheLegendAfterLoading_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("full scans") << int(ExperimentTypes::FULL_SCAN);
+    QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN);
+    QTest::newRow("stress tests") << int(ExperimentTypes::STRESSTEST_SCAN);
+    QTest::newRow("environment") << int(ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+// When a comparison has loaded, the keyboard is on the legend of what it shows, so the arrow keys
+// walk through the scans at once.
+void TestCompareWindow::focusOnTheLegendAfterLoading()
+{
+    QFETCH(int, kind);
+    for (int j = 0; j < 2; ++j) {
+        const QString name = j == 0 ? QStringLiteral("Boris") : QStringLiteral("Anna");
+        switch (kind) {
+        case ExperimentTypes::FULL_SCAN:
+            put(551 + j, ExperimentTypes::FULL_SCAN, name, j, m_full[j]);
+            break;
+        case ExperimentTypes::ONEFINGER_SCAN:
+            put(551 + j, ExperimentTypes::ONEFINGER_SCAN, name, j, m_oneFinger[j]);
+            break;
+        case ExperimentTypes::STRESSTEST_SCAN:
+            put(551 + j, ExperimentTypes::STRESSTEST_SCAN, name, j, m_stress[j]);
+            break;
+        default: {
+            EnvironmentRecording recording;
+            recording.count = 20 + 10 * j;
+            recording.person = name;
+            const auto written = recording.write(m_dir.filePath(QStringLiteral("focus-env%1.kvx").arg(j)));
+            QVERIFY(written);
+            put(551 + j, ExperimentTypes::ENVIRONMENT_SCAN, name, j, written->fileName());
+        }
+        }
+    }
+    CompareWindow w;
+    w.resize(1000, 600);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The user was on the return button when the comparison started.
+    w.returnButton()->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.returnButton()));
+    w.compare(kind);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+
+    LegendWidget *legend = nullptr;
+    switch (kind) {
+    case ExperimentTypes::FULL_SCAN:
+        QVERIFY(w.tabGroup()->checkedAction());
+        legend = w.tabLegend(w.tabGroup()->checkedAction()->property("key").toString());
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        legend = w.statLegend();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        legend = w.stressColumn()->getLegendWidget();
+        break;
+    default:
+        legend = w.plotsLegend();
+    }
+    QVERIFY(legend);
+    QVERIFY(legend->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(legend));
+    // The arrow keys move through the scans.
+    QCOMPARE(legend->currentRow(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(legend->currentRow(), 1);
 }
 
 void TestCompareWindow::oneFingerSectors()
