@@ -36,9 +36,9 @@ void AuraWidget::reset()
         m_legend->clear();
 }
 
-bool AuraWidget::load(const DataFile *file, const QString &title, bool after)
+bool AuraWidget::load(const DataFile *file, const QString &title, bool after, int colour)
 {
-    return d->load(file, title, after);
+    return d->load(file, title, after, colour);
 }
 
 void AuraWidget::correctLastAuraData(const FingerParams *fingers, double frontEnergy)

@@ -24,7 +24,10 @@ public:
     ~AuraWidget() override;
 
     void reset();
-    bool load(const DataFile *file, const QString &title, bool after = false);
+    // `colour` is the data set's colour number (findSuitableColor): a comparison passes the scan's
+    // number, so that a scan keeps its colour when an earlier scan lacks the result and so has no
+    // data set here; -1 takes the data set's position.
+    bool load(const DataFile *file, const QString &title, bool after = false, int colour = -1);
     void correctLastAuraData(const FingerParams *fingers, double frontEnergy);
     void prepareAll();
     void setLegendWidget(LegendWidget *legend);

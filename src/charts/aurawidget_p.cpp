@@ -38,7 +38,7 @@ QString AuraWidgetPrivate::silhouettePattern(int age, int sex)
     return QStringLiteral(":/images/") + word + QStringLiteral("-%1.svg");
 }
 
-bool AuraWidgetPrivate::load(const DataFile *file, const QString &title, bool after)
+bool AuraWidgetPrivate::load(const DataFile *file, const QString &title, bool after, int colour)
 {
     const AuraParams *params = file ? file->auraParams(after) : nullptr;
     if (!params || !params->loaded())
@@ -52,7 +52,7 @@ bool AuraWidgetPrivate::load(const DataFile *file, const QString &title, bool af
     else if (m_data.isEmpty())
         m_palette = m_chosenPalette;
     const QString pattern = silhouettePattern(file->age(), file->userSex());
-    AuraInfo info(title, findSuitableColor(m_data.size()), file->comments());
+    AuraInfo info(title, findSuitableColor(colour >= 0 ? colour : m_data.size()), file->comments());
     loadProjection(info, params->left(), 0, pattern.arg(QStringLiteral("left")));
     loadProjection(info, params->front(), 1, pattern.arg(QStringLiteral("front")));
     loadProjection(info, params->right(), 2, pattern.arg(QStringLiteral("right")));

@@ -22,7 +22,7 @@ public:
     AuraWidgetPrivate();
 
     void reset();
-    bool load(const DataFile *file, const QString &title, bool after);
+    bool load(const DataFile *file, const QString &title, bool after, int colour);
     void loadProjection(AuraInfo &info, const AuraParam *param, int index, const QString &silhouette);
     void correctLastAuraData(const FingerParams *fingers, double frontEnergy);
 

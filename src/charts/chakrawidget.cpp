@@ -30,9 +30,9 @@ void ChakraWidget::reset()
         m_legend->clear();
 }
 
-bool ChakraWidget::load(const DataFile *file, const QString &title, bool after)
+bool ChakraWidget::load(const DataFile *file, const QString &title, bool after, int colour)
 {
-    const bool loaded = d->load(file, title, after);
+    const bool loaded = d->load(file, title, after, colour);
     if (loaded)
         update();
     return loaded;

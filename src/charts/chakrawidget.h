@@ -20,7 +20,10 @@ public:
     ~ChakraWidget() override;
 
     void reset();
-    bool load(const DataFile *file, const QString &title, bool after = false);
+    // `colour` is the data set's colour number (findSuitableColor): a comparison passes the scan's
+    // number, so that a scan keeps its colour when an earlier scan lacks the result and so has no
+    // data set here; -1 takes the data set's position.
+    bool load(const DataFile *file, const QString &title, bool after = false, int colour = -1);
     const QVector<ChakraDataSet> &chakraData() const { return d->chakraData(); }
     int selectedChakraData() const { return d->selectedChakraData(); }
     void prepareAll();

@@ -99,13 +99,13 @@ void ChakraWidgetPrivate::reset()
     m_bgImage = QPixmap();
 }
 
-bool ChakraWidgetPrivate::load(const DataFile *file, const QString &title, bool after)
+bool ChakraWidgetPrivate::load(const DataFile *file, const QString &title, bool after, int colour)
 {
     const ChakraParams *params = file ? file->chakraParams(after) : nullptr;
     if (!params || !params->loaded() || params->chakras().size() < 7)
         return false;
     ChakraDataSet set;
-    set.color = findSuitableColor(m_chakraData.size());
+    set.color = findSuitableColor(colour >= 0 ? colour : m_chakraData.size());
     set.title = title;
     set.sex = file->userSex();
     set.comments = file->comments();

@@ -57,7 +57,7 @@ public:
     ChakraWidgetPrivate();
 
     void reset();
-    bool load(const DataFile *file, const QString &title, bool after);
+    bool load(const DataFile *file, const QString &title, bool after, int colour);
     void paintTo(QPainter &painter, const QRect &rect, bool dark);
     QPixmap getAsPicture(QSize size, double scale);
     int findChakraByXY(int x, int y) const;

@@ -73,9 +73,9 @@ DiagramWidget *DiagramWidget::createDiagramWidget(bool isEnergy, QWidget *parent
     return widget;
 }
 
-bool DiagramWidget::load(const DataFile *file, const QString &title, bool useValueI, bool after)
+bool DiagramWidget::load(const DataFile *file, const QString &title, bool useValueI, bool after, int colour)
 {
-    const bool loaded = d->load(file, title, useValueI, after);
+    const bool loaded = d->load(file, title, useValueI, after, colour);
     if (loaded)
         update();
     return loaded;

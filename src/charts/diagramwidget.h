@@ -23,7 +23,11 @@ public:
     static DiagramWidget *createDiagramWidget(bool isEnergy, QWidget *parent, bool withLegend,
                                               int index = -1);
 
-    bool load(const DataFile *file, const QString &title, bool useValueI, bool after = false);
+    // `colour` is the data set's colour number (findSuitableColor): a comparison passes the scan's
+    // number, so that a scan keeps its colour when an earlier scan lacks the result and so has no
+    // data set here; -1 takes the data set's position.
+    bool load(const DataFile *file, const QString &title, bool useValueI, bool after = false,
+              int colour = -1);
     void reset();
     void prepareAll();
     int getSelectedDiagram() const { return d->getSelectedDiagram(); }

@@ -151,7 +151,8 @@ void DiagramWidgetPrivate::reset()
     m_selectedDiagram = -1;
 }
 
-bool DiagramWidgetPrivate::load(const DataFile *file, const QString &title, bool useValueI, bool after)
+bool DiagramWidgetPrivate::load(const DataFile *file, const QString &title, bool useValueI, bool after,
+                                int colour)
 {
     const DiagramParams *params = file ? file->diagramParams(after) : nullptr;
     if (!params || !params->loaded())
@@ -162,7 +163,7 @@ bool DiagramWidgetPrivate::load(const DataFile *file, const QString &title, bool
     set.hs = params->hs();
     set.age = file->age();
     set.title = title;
-    set.color = findSuitableColor(m_diagramData.size());
+    set.color = findSuitableColor(colour >= 0 ? colour : m_diagramData.size());
     set.comments = file->comments();
     const auto copy = [useValueI](const QVector<DiagramParam *> &from, QVector<DiagramValue> &to) {
         for (const DiagramParam *entry : from)

@@ -98,7 +98,7 @@ public:
     DiagramWidgetPrivate();
 
     void reset();
-    bool load(const DataFile *file, const QString &title, bool useValueI, bool after);
+    bool load(const DataFile *file, const QString &title, bool useValueI, bool after, int colour);
     void addTypicalZonesToDiagram(bool isEnergy);
     void addZone(double value, const QColor &color);
     const QVector<DiagramZone> &zones() const { return m_zones; }

@@ -100,7 +100,7 @@ void RadarDiagramWidget::setSelectedData(int index)
     update();
 }
 
-bool RadarDiagramWidget::load(const DataFile *file, const QString &title)
+bool RadarDiagramWidget::load(const DataFile *file, const QString &title, int colour)
 {
     const EnneagramParams *params = file ? file->enneagramParams() : nullptr;
     if (!params || !params->loaded())
@@ -117,7 +117,7 @@ bool RadarDiagramWidget::load(const DataFile *file, const QString &title)
         }
     }
     RadarDataSet set;
-    set.color = findSuitableColor(m_dataSets.size());
+    set.color = findSuitableColor(colour >= 0 ? colour : m_dataSets.size());
     set.title = title;
     set.comments = file->comments();
     for (int i = 0; i < 9; ++i)

@@ -56,7 +56,10 @@ public:
     bool empty() const { return m_dataSets.isEmpty(); }
     int selectedData() const { return m_selectedData; }
     void setSelectedData(int index);
-    bool load(const DataFile *file, const QString &title);
+    // `colour` is the data set's colour number (findSuitableColor): a comparison passes the scan's
+    // number, so that a scan keeps its colour when an earlier scan lacks the result and so has no
+    // data set here; -1 takes the data set's position.
+    bool load(const DataFile *file, const QString &title, int colour = -1);
     void removeEmptyItems();
     void prepareAll();
     LegendWidget *getLegendWidget() const { return m_legend; }

@@ -513,18 +513,20 @@ void FullComparison::add(int k)
     const QString &label = labels()[k];
     const QString comments = doc->comments();
     m_fingersLegend->addLegendItem(findSuitableColor(k), label, comments);
-    const bool aura = m_auraView->load(doc, label, false);
+    // Each view takes the scan's own colour: a view without a data set for an earlier scan would
+    // otherwise give this one the colour of that scan.
+    const bool aura = m_auraView->load(doc, label, false, k);
     if (aura)
         m_auraScans.added(k);
-    if (m_chakraView->load(doc, label, false)) {
+    if (m_chakraView->load(doc, label, false, k)) {
         QVector<double> values;
         for (const ChakraParam *chakra : doc->chakraParams(false)->chakras())
             values.append(chakra->value());
         m_energyBalancePlot->addNewPlot(values, m_chakraView->chakraData().last().color);
     }
-    if (m_areaDiagram->load(doc, label, false, false))
+    if (m_areaDiagram->load(doc, label, false, false, k))
         m_areaScans.added(k);
-    if (m_energyDiagram->load(doc, label, true, false))
+    if (m_energyDiagram->load(doc, label, true, false, k))
         m_energyScans.added(k);
     if (aura) {
         const int i = m_auraView->getSelectedAuraData();
@@ -539,7 +541,7 @@ void FullComparison::add(int k)
         m_compareFields->add(doc, m_auraView);
     m_doshasView->load(doc, label);
     m_lifestyleView->load(doc, label);
-    m_radarView->load(doc, label);
+    m_radarView->load(doc, label, k);
     m_radarView->removeEmptyItems();
     if (m_analysisColumn->load(doc, label, false) && aura) {
         m_auraView->correctLastAuraData(doc->fingerParams(false), doc->analysisParams(false)->energy());

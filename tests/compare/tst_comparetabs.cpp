@@ -14,6 +14,7 @@
 #include "carditem.h"
 #include "chakraparam.h"
 #include "chakraparams.h"
+#include "chakrawidget.h"
 #include "colortable.h"
 #include "compare.h"
 #include "comparescans.h"
@@ -22,6 +23,8 @@
 #include "datafile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
+#include "energybalanceplot.h"
+#include "enneagramparams.h"
 #include "expitem.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
@@ -30,6 +33,7 @@
 #include "legendcommentsdocument.h"
 #include "legendwidget.h"
 #include "neuroreport.h"
+#include "radardiagramwidget.h"
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
@@ -116,6 +120,7 @@ private slots:
     void diagramAndIndexes();
     void diagramsOfScanWithoutThem();
     void graphsOfScanWithoutField();
+    void scanColourInEveryTab();
     void otherKindsKeepTheTabs();
     void pictures();
 
@@ -128,6 +133,8 @@ private:
     QString m_lacking;
     // The second varied scan without its energy field and its diagram.
     QString m_bare;
+    // The second varied scan without its energy field, chakras, diagram and enneagram.
+    QString m_sparse;
     QString m_stress;
     int m_nextId = 700;
 };
@@ -177,6 +184,24 @@ void TestCompareTabs::initTestCase()
     QVERIFY(!check.auraParams(false)->loaded());
     QVERIFY(!check.diagramParams(false)->loaded());
     QVERIFY(check.fingerParams(false)->get(FingerType::FINGER_2L));
+    second.seek(0);
+    QByteArray sparse = second.readAll();
+    for (const char *section : { "efield", "chakras", "diagram", "enneagram" }) {
+        const QByteArray open = QByteArray("<") + section + ">";
+        const QByteArray close = QByteArray("</") + section + ">";
+        QCOMPARE(sparse.count(open), 1);
+        sparse.replace(open, "<nothing>").replace(close, "</nothing>");
+    }
+    m_sparse = m_dir.filePath(QStringLiteral("sparse.kvx"));
+    QFile sparseFile(m_sparse);
+    QVERIFY(sparseFile.open(QIODevice::WriteOnly) && sparseFile.write(sparse) == sparse.size());
+    sparseFile.close();
+    DataFile sparseCheck;
+    QVERIFY(sparseCheck.load(m_sparse));
+    QVERIFY(!sparseCheck.auraParams(false)->loaded());
+    QVERIFY(!sparseCheck.chakraParams(false)->loaded());
+    QVERIFY(!sparseCheck.diagramParams(false)->loaded());
+    QVERIFY(!sparseCheck.enneagramParams()->loaded());
     m_stress = scans.stressTest(QStringLiteral("Dana"), 1);
     QVERIFY(!m_stress.isEmpty());
 }
@@ -788,6 +813,112 @@ void TestCompareTabs::graphsOfScanWithoutField()
                      && between(drawn.green(), light.green(), dark.green())
                      && between(drawn.blue(), light.blue(), dark.blue()),
                  qPrintable(drawn.name()));
+    }
+}
+
+namespace {
+
+// The number of pixels of a picture within a few steps of a colour.
+int pixelsOf(const QImage &picture, const QColor &colour)
+{
+    int count = 0;
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 3 && std::abs(c.green() - colour.green()) <= 3
+                && std::abs(c.blue() - colour.blue()) <= 3)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// A scan without an energy field, chakras, diagrams and enneagram has no data set in those views;
+// the scan after it is drawn there, in their legends and in the report's pictures of them in the
+// colour it has in the Graphs, Fingers and Balance tabs, and the missing scan's colour shows
+// nowhere.
+void TestCompareTabs::scanColourInEveryTab()
+{
+    for (const QString &file : { m_full[0], m_sparse, m_full[2] })
+        put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, file);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    const QString label = w.scanLabels().at(2);
+    const auto rowColour = [](LegendWidget *legend, int row) {
+        const QStandardItem *item = legend->legendModel()->item(row);
+        return item ? item->data(LegendWidget::ColorRole).value<QColor>() : QColor();
+    };
+    // The Graphs tab draws the third scan in this colour; the tabs with a row for every scan agree.
+    w.tabAction(QStringLiteral("graphs"))->trigger();
+    const BarChartInfo *bar = w.alignmentChart()->chart()->getBarChartInfo(2);
+    QVERIFY(bar);
+    QCOMPARE(bar->name, label);
+    const QColor third = bar->color;
+    QCOMPARE(third, findSuitableColor(2));
+    const QColor missing = findSuitableColor(1);
+    for (LegendWidget *legend : { w.graphsLegend(), w.fingersLegend(), w.balanceLegend() })
+        QCOMPARE(rowColour(legend, 2), third);
+
+    struct View
+    {
+        QString name;
+        LegendWidget *legend;
+        QColor stored;
+        QImage picture;
+    };
+    auto *balancePlot = w.findChild<EnergyBalancePlot *>(QStringLiteral("energyBalancePlot"));
+    QVERIFY(balancePlot);
+    QCOMPARE(w.auraView()->count(), 2);
+    QCOMPARE(w.chakraView()->chakraData().size(), 2);
+    QCOMPARE(w.areaDiagram()->diagramData().size(), 2);
+    QCOMPARE(w.energyDiagram()->diagramData().size(), 2);
+    QCOMPARE(w.radarView()->dataSets().size(), 2);
+    QCOMPARE(balancePlot->getPlotsNumber(), 2);
+    // The pictures as the comparison report draws them: at its sizes, the enneagram without a
+    // selected scan.
+    const int selectedEnneagram = w.radarView()->selectedData();
+    w.radarView()->setSelectedData(-1);
+    // The energy field's contours are thin lines over its pictures: its colour is checked where it
+    // is kept and in its legend.
+    const QList<View> views = {
+        { QStringLiteral("fullscan"), w.auraView()->getLegendWidget(),
+          w.auraView()->privatePart()->auraData().at(1).colour, QImage() },
+        { QStringLiteral("chakras"), w.chakraView()->getLegendWidget(),
+          w.chakraView()->chakraData().at(1).color,
+          w.chakraView()->getAsPicture(QSize(540, 360), 3.0, false, false).toImage() },
+        { QStringLiteral("diagrams"), w.areaDiagram()->getLegendWidget(),
+          w.areaDiagram()->diagramData().at(1).color,
+          w.areaDiagram()->getAsPicture(QSize(540, 360), 3.0, false, false).toImage() },
+        { QStringLiteral("diagramj"), w.energyDiagram()->getLegendWidget(),
+          w.energyDiagram()->diagramData().at(1).color,
+          w.energyDiagram()->getAsPicture(QSize(540, 360), 3.0, false, false).toImage() },
+        { QStringLiteral("enneagram"), w.radarView()->getLegendWidget(),
+          w.radarView()->dataSets().at(1).color,
+          w.radarView()->getAsPicture(QSize(500, 500), 3.0, false, false).toImage() },
+        { QStringLiteral("energy balance"), nullptr, QColor(),
+          balancePlot->getAsPicture(QSize(540, 360)).toImage() },
+    };
+    w.radarView()->setSelectedData(selectedEnneagram);
+    for (const View &view : views) {
+        if (view.legend) {
+            QCOMPARE(view.legend->count(), 2);
+            QCOMPARE(view.legend->legendModel()->item(1)->text(), label);
+            QVERIFY2(rowColour(view.legend, 1) == third, qPrintable(view.name));
+            QVERIFY2(view.stored == third, qPrintable(view.name));
+        }
+        if (!view.picture.isNull()) {
+            view.picture.save(m_dir.filePath(QStringLiteral("cmptabs-colour-%1.png").arg(view.name)));
+            QVERIFY2(pixelsOf(view.picture, third) > 0, qPrintable(view.name));
+            QVERIFY2(pixelsOf(view.picture, missing) == 0, qPrintable(view.name));
+        }
     }
 }
 
