@@ -291,6 +291,9 @@ void Scanner::setBattery(int level)
 
 void Scanner::startExperiment(ExperimentTypes::Type type)
 {
+    // A new scan, a reset and a cancel all come here: what an import of the old scan still had
+    // queued would otherwise open and fill a scan of its own.
+    dropImport();
     m_serverUnreachable = false;
     change(m_currentMode, type, &Scanner::currentModeChanged);
     change(m_isError, false, &Scanner::isErrorChanged);

@@ -389,6 +389,12 @@ private:
     void startVideo();
     void stopVideo();
     void sendImage(const QImage &image, const QDateTime &time, bool customEllipse, const Ellipse *ellipse);
+    // Empties the import queue and gives up the series an import claimed, so that nothing queued
+    // is sent any more. An image already sent still comes back and is handled as a single image,
+    // which adds nothing to an environment recording.
+    void dropImport();
+    // The end of an import that runs as a series: the series ends as a device series does.
+    void endImportSerie();
     bool calculateEnvironment();
 
     DeviceController *m_device;
@@ -447,7 +453,7 @@ private:
     int m_serverCalls = 0;
     bool m_draining = false;
     bool m_endSeriePending = false;
-    bool m_importSerie = false;
+    bool m_importSerie = false; // the import ends a series once its queue has run out
     bool m_importInFlight = false; // an image of the queue is being analysed
 
     std::array<FingerCheckState, 10> m_states {};

@@ -106,20 +106,9 @@ void Scanner::importImage()
     if (m_importQueue.isEmpty()) {
         if (m_device->manualClean())
             m_device->setManualClean(false);
-        if (m_importSerie) {
-            // The last imported file has been handled: the series ends, and with it the fan.
-            m_importSerie = false;
-            setIsSerie(false);
-            if (m_device->isSerie()) {
-                m_device->stopSerie();
-            } else {
-                // No device series to end (an import needs no device), so nothing would report
-                // its end: the fan goes off here and the end is handled at once.
-                if (m_device->fanOn())
-                    m_device->turnFan(false);
-                endSerie();
-            }
-        }
+        // The last imported file has been handled: the series ends, and with it the fan.
+        if (m_importSerie)
+            endImportSerie();
         return;
     }
     prepareToStart();
@@ -162,6 +151,29 @@ void Scanner::importImage()
         m_importInFlight = true;
         editFinger(record.finger, record.index, image, record.customEllipse, &ellipse);
     }
+}
+
+void Scanner::endImportSerie()
+{
+    m_importSerie = false;
+    setIsSerie(false);
+    if (m_device->isSerie()) {
+        m_device->stopSerie();
+    } else {
+        // No device series to end (an import needs no device), so nothing would report its end:
+        // the fan goes off here and the end is handled at once.
+        if (m_device->fanOn())
+            m_device->turnFan(false);
+        endSerie();
+    }
+}
+
+void Scanner::dropImport()
+{
+    m_importQueue.clear();
+    m_importSerie = false;
+    // Only the import's claim goes; a series the device runs is still reported as running.
+    setIsSerie(m_device->isSerie());
 }
 
 bool Scanner::removeFinger(int index)

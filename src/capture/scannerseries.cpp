@@ -104,7 +104,14 @@ void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 
 void Scanner::stopSerie()
 {
-    m_device->stopSerie();
+    // A stop ends an import too: the files still queued are not part of the recording, and
+    // would otherwise become a recording of their own once this one is submitted.
+    const bool importSerie = m_importSerie;
+    dropImport();
+    if (importSerie)
+        endImportSerie();
+    else
+        m_device->stopSerie();
 }
 
 bool Scanner::prepareToStartSerie()

@@ -11,6 +11,7 @@
 #include "ellipse.h"
 #include "experimenttempfile.h"
 #include "offlinefingercache.h"
+#include "requestlog.h"
 #include "scripteddialoghandler.h"
 
 #include <QApplication>
@@ -115,6 +116,10 @@ private slots:
     void importedStressAndOneImageFolders();
     void importedFolderEndsTheSerieAndTheFan_data();
     void importedFolderEndsTheSerieAndTheFan();
+    void stoppedEnvironmentImportIsOneRecording_data();
+    void stoppedEnvironmentImportIsOneRecording();
+    void oneImageImportEndsWithTheScan_data();
+    void oneImageImportEndsWithTheScan();
 
 private:
     void newScanner();
@@ -781,6 +786,131 @@ void TestScannerRecording::importedFolderEndsTheSerieAndTheFan()
         QVERIFY(s.canReset());
         QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1 }));
     }
+}
+
+void TestScannerRecording::stoppedEnvironmentImportIsOneRecording_data()
+{
+    QTest::addColumn<bool>("underAnalysis"); // an imported file is being analysed at the stop
+    QTest::newRow("between two files") << false;
+    QTest::newRow("with a file under analysis") << true;
+}
+
+void TestScannerRecording::stoppedEnvironmentImportIsOneRecording()
+{
+    QFETCH(bool, underAnalysis);
+    const QString folder = writeBitmaps({ "a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp", "f.bmp" });
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(2000);
+    RequestLog &log = m_rig.server().server().core().requests();
+    log.clear();
+    QSignalSpy analysed(m_rig.device.get(), &DeviceController::imageReady);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+
+    // The operator stops the recording once it holds two samples, from the event loop as a click
+    // does: either before the next file goes out, or once it has gone to the analysis.
+    QObject context;
+    int queued = 0;
+    int sentAtStop = -1;
+    int analysedAtStop = -1;
+    int samplesAtStop = -1;
+    int queuedAfterStop = -1;
+    bool settled = false;
+    const auto stop = [&]() {
+        sentAtStop = queued - s.importQueue().size();
+        analysedAtStop = analysed.count();
+        samplesAtStop = s.sampleCount();
+        s.stopSerie();
+        queuedAfterStop = s.importQueue().size();
+        // Queued behind everything the stop set going.
+        QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    };
+    connect(&s, &Scanner::imageReceived, &context, [&](int received) {
+        if (received != 4 || sentAtStop >= 0) // two skipped images, then two samples
+            return;
+        if (underAnalysis)
+            QTimer::singleShot(0, &context, [&]() { QTimer::singleShot(0, &context, stop); });
+        else
+            QTimer::singleShot(0, &context, stop);
+    });
+    s.import(folder);
+    queued = s.importQueue().size();
+    QCOMPARE(queued, 8);
+    QTRY_VERIFY_WITH_TIMEOUT(settled, 120000);
+    QCOMPARE(sentAtStop - analysedAtStop, underAnalysis ? 1 : 0);
+    QCOMPARE(queuedAfterStop, 0);
+    // The file under analysis comes back and adds nothing to the submitted recording.
+    QTRY_COMPARE_WITH_TIMEOUT(analysed.count(), sentAtStop, 60000);
+    settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    QCOMPARE(samplesAtStop, 2);
+    QCOMPARE(s.sampleCount(), samplesAtStop);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    QCOMPARE(log.calls(QStringLiteral("exp_uploadExperiment")).size(), 1);
+    QVERIFY(s.importQueue().isEmpty());
+    QVERIFY(!s.isSerie());
+    QVERIFY(!s.canStop());
+    QVERIFY(!s.expStarted());
+}
+
+void TestScannerRecording::oneImageImportEndsWithTheScan_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("new scan of another kind") << "full scan";
+    QTest::newRow("stop") << "stop";
+}
+
+void TestScannerRecording::oneImageImportEndsWithTheScan()
+{
+    QFETCH(QString, action);
+    const QString folder = writeBitmaps({ "a.bmp", "b.bmp", "c.bmp", "d.bmp" });
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    RequestLog &log = m_rig.server().server().core().requests();
+    log.clear();
+    QSignalSpy received(&s, &Scanner::imageReceived);
+
+    // The operator acts once the first file is on the server, from the event loop as a click does.
+    QObject context;
+    int starts = -1;
+    int fingers = -1;
+    int queuedAfterAction = -1;
+    bool settled = false;
+    const auto act = [&]() {
+        starts = log.calls(QStringLiteral("exp_startExperiment")).size();
+        fingers = log.calls(QStringLiteral("exp_postNewFinger")).size();
+        if (action == QLatin1String("reset"))
+            s.reset();
+        else if (action == QLatin1String("full scan"))
+            s.startExperiment(ExperimentTypes::FULL_SCAN);
+        else
+            s.stopSerie();
+        queuedAfterAction = s.importQueue().size();
+        // Queued behind the import's next step, which finds nothing left to send.
+        QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    };
+    connect(&s, &Scanner::imageReceived, &context, [&](int index) {
+        if (index == 0 && starts < 0)
+            QTimer::singleShot(0, &context, act);
+    });
+    s.import(folder);
+    QCOMPARE(s.importQueue().size(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(settled, 120000);
+
+    QCOMPARE(queuedAfterAction, 0);
+    QCOMPARE(starts, 1);
+    QCOMPARE(fingers, 1);
+    QCOMPARE(log.calls(QStringLiteral("exp_startExperiment")).size(), starts);
+    QCOMPARE(log.calls(QStringLiteral("exp_postNewFinger")).size(), fingers);
+    QCOMPARE(received.count(), 1);
+    QVERIFY(s.importQueue().isEmpty());
+    QVERIFY(!s.isSerie());
+    QCOMPARE(s.expStarted(), action == QLatin1String("stop"));
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a
