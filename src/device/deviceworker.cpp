@@ -92,6 +92,8 @@ QVector<VorxHardware *> DeviceWorker::availableHardware() const
 
 void DeviceWorker::setSeriesMaxCaptures(int n)
 {
+    // A new series is being set up: a start delay left from one the loop never began is not its.
+    m_seriesStartDelay = -1;
     m_serieCounter = 0;
     m_seriesMax = n;
     emit serieCounterChanged(0);
@@ -99,7 +101,9 @@ void DeviceWorker::setSeriesMaxCaptures(int n)
 
 void DeviceWorker::setSeriesStartDelayTime(int msecs)
 {
-    // The loop clock belongs to the device thread: hand over the delay, the loop adds its time.
+    // The loop clock belongs to the device thread: hand over the delay, the loop adds its time
+    // when it takes up the series. The delay is stored before the caller sets the series mode, so
+    // a loop that sees that mode sees the delay too.
     m_seriesStartDelay = msecs;
 }
 
@@ -347,9 +351,6 @@ void DeviceWorker::run()
 
 void DeviceWorker::tick()
 {
-    if (m_seriesStartDelay >= 0) {
-        m_nextSeriesTime = m_clock.elapsed() + m_seriesStartDelay.exchange(-1);
-    }
     const qint64 target = m_clock.elapsed() / tickStep;
     while (m_stepsDone < target) {
         m_loopTime += tickStep;
@@ -398,6 +399,10 @@ void DeviceWorker::actOnMode()
         capture(false);
         break;
     case Series:
+        // Taken up here, after the mode was read, never earlier in the turn: a series requested
+        // after that point would otherwise find its delay not yet applied and capture at once.
+        if (const qint64 startDelay = m_seriesStartDelay.exchange(-1); startDelay >= 0)
+            m_nextSeriesTime = m_clock.elapsed() + startDelay;
         if (m_seriesMax != 0 && m_serieCounter >= m_seriesMax) {
             changeMode(EndSeries);
         } else if (m_loopTime >= m_nextSeriesTime) {

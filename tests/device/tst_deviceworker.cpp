@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 using Gen = DeviceSimulator::Generation;
 
@@ -44,17 +45,31 @@ struct WorkerRun
 };
 
 // The emulator's transport, tried without being chosen, whose connection check fails once when
-// asked to. Every check and every tick of the worker is noted in order (both run in the device
-// thread).
+// asked to, or runs a given step once. Every check and every tick of the worker is noted in order
+// (both run in the device thread).
 class FlakyEmulatorHardware : public VorxHardwareEmulator
 {
 public:
     bool autoConnect() const override { return true; }
     bool checkConnection() override
     {
+        std::function<void()> step;
+        {
+            QMutexLocker lock(&mutex);
+            step.swap(atNextCheck);
+        }
+        if (step)
+            step();
         const bool ok = !failNext.exchange(false);
         note(ok ? QStringLiteral("check") : QStringLiteral("failed check"));
         return ok;
+    }
+    // The check runs inside the loop's tick, after the loop has taken up its requests for the
+    // turn and before it acts on its work mode.
+    void runAtNextCheck(std::function<void()> step)
+    {
+        QMutexLocker lock(&mutex);
+        atNextCheck = std::move(step);
     }
     void note(const QString &event)
     {
@@ -70,6 +85,7 @@ public:
     std::atomic<bool> failNext { false };
     QMutex mutex;
     QStringList events;
+    std::function<void()> atNextCheck;
 };
 
 } // namespace
@@ -97,6 +113,7 @@ private slots:
     void calibrationDataSets_data();
     void calibrationDataSets();
     void failedConnectionCheckTakesItsStepAgain();
+    void seriesStartDelayComesBeforeTheFirstCapture();
 
 private:
     QTemporaryDir m_dir;
@@ -649,6 +666,56 @@ void TestDeviceWorker::failedConnectionCheckTakesItsStepAgain()
     const int counter = tick.mid(5).toInt();
     QCOMPARE(events.mid(failed + 1, 2),
              QStringList({ QStringLiteral("tick %1").arg(counter + 1), QStringLiteral("check") }));
+}
+
+// A series asked for at any moment of a loop turn waits its start delay before the first capture,
+// also when the request arrives after the turn has begun.
+void TestDeviceWorker::seriesStartDelayComesBeforeTheFirstCapture()
+{
+    std::atomic<FlakyEmulatorHardware *> hardware { nullptr };
+    QStringList events;
+    {
+        WorkerRun run([&hardware]() {
+            hardware = new FlakyEmulatorHardware;
+            return QVector<VorxHardware *> { hardware.load() };
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+        FlakyEmulatorHardware *hw = hardware.load();
+        DeviceWorker *worker = run.worker;
+        connect(
+            worker, &DeviceWorker::ticker, worker, [hw](int) { hw->note(QStringLiteral("tick")); },
+            Qt::DirectConnection);
+        connect(
+            worker, &DeviceWorker::serieCounterChanged, worker,
+            [hw](int counter) {
+                if (counter > 0)
+                    hw->note(QStringLiteral("capture %1").arg(counter));
+            },
+            Qt::DirectConnection);
+        QSignalSpy ended(worker, &DeviceWorker::endSerie);
+        // What DeviceController::startSerie asks of the worker, in its order, from within the turn.
+        // The sentinel job runs at the next turn, after this turn's work.
+        hw->runAtNextCheck([hw, worker]() {
+            worker->setSeriesDelayTime(5000);
+            worker->setSeriesMaxCaptures(1);
+            worker->setMaxBadImages(1);
+            worker->setSeriesStartDelayTime(1500);
+            worker->setWorkMode(DeviceWorker::Series);
+            hw->note(QStringLiteral("series requested"));
+            worker->post([hw](VorxDevice *, VorxHardware *) { hw->note(QStringLiteral("next turn")); });
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+        events = hw->noted();
+    }
+    events.removeAll(QStringLiteral("check"));
+    const QString all = events.join(QLatin1Char(','));
+    const int requested = events.indexOf(QStringLiteral("series requested"));
+    const int nextTurn = events.indexOf(QStringLiteral("next turn"));
+    const int capture = events.indexOf(QStringLiteral("capture 1"));
+    QVERIFY2(requested >= 0 && nextTurn > requested, qPrintable(all));
+    QVERIFY2(capture > nextTurn, qPrintable(all));
+    // The delay spans a whole second of loop time: it ticks before the capture.
+    QVERIFY2(events.mid(nextTurn, capture - nextTurn).contains(QStringLiteral("tick")), qPrintable(all));
 }
 
 QTEST_MAIN(TestDeviceWorker)
