@@ -12,10 +12,19 @@
 #include "vorxlumetra3.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QThread>
 
 namespace {
 constexpr int tickStep = 40;
+
+// Bytes in their debug notation, as streamed log entries show them: quoted, unprintable ones escaped.
+QString debugNotation(const QByteArray &bytes)
+{
+    QString text;
+    QDebug(&text).nospace() << bytes;
+    return text;
+}
 } // namespace
 
 DeviceWorker::DeviceWorker(QObject *parent)
@@ -152,11 +161,9 @@ void DeviceWorker::writeDirect(const QByteArray &bytes, QObject *context, Direct
             DirectResult result;
             if (!t)
                 return result;
-            if (!bytes.isEmpty()) {
-                DeviceServices::log(
-                    QStringLiteral("Write bytes directly %1").arg(QString::fromLatin1(bytes.toHex(' '))));
+            DeviceServices::log(QStringLiteral("Write bytes directly %1").arg(debugNotation(bytes)));
+            if (!bytes.isEmpty())
                 result.written = t->write(bytes);
-            }
             result.available = t->bytesAvailable();
             return result;
         },
@@ -172,15 +179,19 @@ void DeviceWorker::readDirect(int n, QObject *context, DirectDone done)
             DirectResult result;
             if (!t)
                 return result;
-            if (n > 0) {
+            if (n > 0)
                 result.bytes = t->read(n);
-                DeviceServices::log(QStringLiteral("Read bytes directly %1")
-                                        .arg(QString::fromLatin1(result.bytes.toHex(' '))));
-            }
+            DeviceServices::log(QStringLiteral("Read bytes directly %1").arg(debugNotation(result.bytes)));
             result.available = t->bytesAvailable();
             return result;
         },
         DirectResult(), context, std::move(done));
+}
+
+void DeviceWorker::bytesAvailable(QObject *context, std::function<void(qint64)> done)
+{
+    callAsync<qint64>([](VorxDevice *, VorxHardware *t) -> qint64 { return t ? t->bytesAvailable() : 0; }, 0,
+                      context, std::move(done));
 }
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)

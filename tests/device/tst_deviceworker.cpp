@@ -114,6 +114,7 @@ private slots:
     void calibrationDataSets();
     void failedConnectionCheckTakesItsStepAgain();
     void seriesStartDelayComesBeforeTheFirstCapture();
+    void directTransportAccessIsLogged();
 
 private:
     QTemporaryDir m_dir;
@@ -716,6 +717,38 @@ void TestDeviceWorker::seriesStartDelayComesBeforeTheFirstCapture()
     QVERIFY2(capture > nextTurn, qPrintable(all));
     // The delay spans a whole second of loop time: it ticks before the capture.
     QVERIFY2(events.mid(nextTurn, capture - nextTurn).contains(QStringLiteral("tick")), qPrintable(all));
+}
+
+// The raw transport access of the relay's device side: every write and read is one log line with
+// the bytes in their debug notation; asking what the transport holds logs nothing.
+void TestDeviceWorker::directTransportAccessIsLogged()
+{
+    WorkerRun run([]() { return QVector<VorxHardware *> { new FlakyEmulatorHardware }; });
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+    LogCapture log;
+    QObject context;
+    auto direct = [&log]() { return log.lines().filter(QStringLiteral("bytes directly")); };
+
+    qint64 available = -1;
+    run.worker->bytesAvailable(&context, [&available](qint64 bytes) { available = bytes; });
+    QTRY_COMPARE_WITH_TIMEOUT(available, qint64(0), 30000);
+    QCOMPARE(direct(), QStringList());
+
+    // The probe frame; the emulator answers a 12-byte read with its notice and serial kind.
+    DeviceWorker::DirectResult wrote;
+    wrote.written = -1;
+    run.worker->writeDirect(QByteArray::fromHex("C00000C0"), &context,
+                            [&wrote](const DeviceWorker::DirectResult &r) { wrote = r; });
+    QTRY_COMPARE_WITH_TIMEOUT(wrote.written, qint64(4), 30000);
+    const QString writeLine = QStringLiteral("Write bytes directly \"\\xC0\\x00\\x00\\xC0\"");
+    QCOMPARE(direct(), QStringList({ writeLine }));
+
+    DeviceWorker::DirectResult read;
+    run.worker->readDirect(12, &context, [&read](const DeviceWorker::DirectResult &r) { read = r; });
+    QTRY_COMPARE_WITH_TIMEOUT(read.bytes.size(), 12, 30000);
+    // 0x45 0x00 0x45 "emulator" 0x19; an escape followed by a hex digit closes the quotes.
+    QCOMPARE(direct(),
+             QStringList({ writeLine, QStringLiteral("Read bytes directly \"E\\x00\"\"Eemulator\\x19\"") }));
 }
 
 QTEST_MAIN(TestDeviceWorker)
