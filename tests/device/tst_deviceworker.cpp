@@ -96,6 +96,7 @@ class TestDeviceWorker : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void generationsOverUsb_data();
     void generationsOverUsb();
     void probeFaults_data();
@@ -124,6 +125,14 @@ void TestDeviceWorker::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestDeviceWorker::cleanup()
+{
+    // A stored device choice makes the next controller's loop close its (absent) device at once,
+    // which resets the image size a test has just set: each test chooses its own device.
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
 }
 
 void TestDeviceWorker::generationsOverUsb_data()
