@@ -330,7 +330,10 @@ void Calibrator::stop()
     setWorking(false);
     setWaiting(false);
     if (m_resetting) {
-        DeviceServices::log(QStringLiteral("Devi\u0441e was reset."));
+        // A reset ended by a lost device, a device that stayed busy or a stop before the device
+        // took the values has not reset anything.
+        DeviceServices::log(m_resetWritten ? QStringLiteral("Devi\u0441e was reset.")
+                                           : QStringLiteral("Device was not reset."));
         return;
     }
     DeviceServices::log(QStringLiteral("Calibration stopped"));
@@ -346,6 +349,7 @@ void Calibrator::reset()
     abandonRun();
     clearRunState();
     m_resetting = true;
+    m_resetWritten = false;
     connect(m_controller, &DeviceController::connectedChanged, this, &Calibrator::connectionChanged);
     setWorking(true);
     settleDevice([this]() {
@@ -480,6 +484,7 @@ void Calibrator::endSerie()
 void Calibrator::paramsSent()
 {
     if (m_resetting) {
+        m_resetWritten = true;
         emit endReset();
         stop();
         return;

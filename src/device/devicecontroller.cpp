@@ -409,12 +409,10 @@ void DeviceController::sendImageToDevice(const QImage &image, const QDateTime &d
 
 void DeviceController::bytesAvailable(QObject *context, std::function<void(qint64)> done)
 {
-    // An empty write only asks the transport what it holds.
-    m_worker->writeDirect(QByteArray(), context,
-                          [done = std::move(done)](const DeviceWorker::DirectResult &result) {
-                              if (done)
-                                  done(result.available);
-                          });
+    m_worker->bytesAvailable(context, [done = std::move(done)](qint64 available) {
+        if (done)
+            done(available);
+    });
 }
 
 void DeviceController::sendFakeImage(int currentScanId)

@@ -12,10 +12,19 @@
 #include "vorxlumetra3.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QThread>
 
 namespace {
 constexpr int tickStep = 40;
+
+// Bytes in their debug notation, as streamed log entries show them: quoted, unprintable ones escaped.
+QString debugNotation(const QByteArray &bytes)
+{
+    QString text;
+    QDebug(&text).nospace() << bytes;
+    return text;
+}
 } // namespace
 
 DeviceWorker::DeviceWorker(QObject *parent)
@@ -92,6 +101,8 @@ QVector<VorxHardware *> DeviceWorker::availableHardware() const
 
 void DeviceWorker::setSeriesMaxCaptures(int n)
 {
+    // A new series is being set up: a start delay left from one the loop never began is not its.
+    m_seriesStartDelay = -1;
     m_serieCounter = 0;
     m_seriesMax = n;
     emit serieCounterChanged(0);
@@ -99,7 +110,9 @@ void DeviceWorker::setSeriesMaxCaptures(int n)
 
 void DeviceWorker::setSeriesStartDelayTime(int msecs)
 {
-    // The loop clock belongs to the device thread: hand over the delay, the loop adds its time.
+    // The loop clock belongs to the device thread: hand over the delay, the loop adds its time
+    // when it takes up the series. The delay is stored before the caller sets the series mode, so
+    // a loop that sees that mode sees the delay too.
     m_seriesStartDelay = msecs;
 }
 
@@ -148,11 +161,9 @@ void DeviceWorker::writeDirect(const QByteArray &bytes, QObject *context, Direct
             DirectResult result;
             if (!t)
                 return result;
-            if (!bytes.isEmpty()) {
-                DeviceServices::log(
-                    QStringLiteral("Write bytes directly %1").arg(QString::fromLatin1(bytes.toHex(' '))));
+            DeviceServices::log(QStringLiteral("Write bytes directly %1").arg(debugNotation(bytes)));
+            if (!bytes.isEmpty())
                 result.written = t->write(bytes);
-            }
             result.available = t->bytesAvailable();
             return result;
         },
@@ -168,15 +179,19 @@ void DeviceWorker::readDirect(int n, QObject *context, DirectDone done)
             DirectResult result;
             if (!t)
                 return result;
-            if (n > 0) {
+            if (n > 0)
                 result.bytes = t->read(n);
-                DeviceServices::log(QStringLiteral("Read bytes directly %1")
-                                        .arg(QString::fromLatin1(result.bytes.toHex(' '))));
-            }
+            DeviceServices::log(QStringLiteral("Read bytes directly %1").arg(debugNotation(result.bytes)));
             result.available = t->bytesAvailable();
             return result;
         },
         DirectResult(), context, std::move(done));
+}
+
+void DeviceWorker::bytesAvailable(QObject *context, std::function<void(qint64)> done)
+{
+    callAsync<qint64>([](VorxDevice *, VorxHardware *t) -> qint64 { return t ? t->bytesAvailable() : 0; }, 0,
+                      context, std::move(done));
 }
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
@@ -347,9 +362,6 @@ void DeviceWorker::run()
 
 void DeviceWorker::tick()
 {
-    if (m_seriesStartDelay >= 0) {
-        m_nextSeriesTime = m_clock.elapsed() + m_seriesStartDelay.exchange(-1);
-    }
     const qint64 target = m_clock.elapsed() / tickStep;
     while (m_stepsDone < target) {
         m_loopTime += tickStep;
@@ -398,6 +410,10 @@ void DeviceWorker::actOnMode()
         capture(false);
         break;
     case Series:
+        // Taken up here, after the mode was read, never earlier in the turn: a series requested
+        // after that point would otherwise find its delay not yet applied and capture at once.
+        if (const qint64 startDelay = m_seriesStartDelay.exchange(-1); startDelay >= 0)
+            m_nextSeriesTime = m_clock.elapsed() + startDelay;
         if (m_seriesMax != 0 && m_serieCounter >= m_seriesMax) {
             changeMode(EndSeries);
         } else if (m_loopTime >= m_nextSeriesTime) {

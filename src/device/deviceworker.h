@@ -99,6 +99,7 @@ public:
     using DirectDone = std::function<void(const DirectResult &)>;
     void writeDirect(const QByteArray &bytes, QObject *context, DirectDone done);
     void readDirect(int n, QObject *context, DirectDone done);
+    void bytesAvailable(QObject *context, std::function<void(qint64)> done);
     void setBrightnessAndContrast(int brightness, int contrast);
     void setFan(bool on);
     void setImageProcessParameters(const QVariantMap &map);

@@ -38,6 +38,14 @@ void RelayLink::open(const QUrl &url)
 
 void RelayLink::openUrl(const QUrl &url)
 {
+    // Every settings form asks for the relay when it opens. Opening the socket again would drop
+    // the connection under a request that is waiting for its answer, and restart the listing
+    // while a device is open over it.
+    const QAbstractSocket::SocketState state = m_socket->state();
+    const bool underway = state == QAbstractSocket::ConnectedState
+        || state == QAbstractSocket::ConnectingState || state == QAbstractSocket::HostLookupState;
+    if (underway && m_socket->requestUrl() == url)
+        return;
     m_socket->open(url);
 }
 

@@ -32,6 +32,7 @@ public:
 
     // Any thread.
     bool isConnected() const { return m_connected.load(); }
+    // Connects to url; keeps a connection that is up or on its way to the same address.
     void open(const QUrl &url);
     void setListing(bool on);
     // Sends the frame and waits, without processing events, for the next "answer" or "getparams"

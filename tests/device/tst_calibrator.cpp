@@ -99,6 +99,8 @@ private slots:
     void offlineCalibration_data();
     void offlineCalibration();
     void resetWritesFixedSet();
+    void resetLogsItsOutcome_data();
+    void resetLogsItsOutcome();
     void startWithoutDevice();
     void guiThreadNeverWaits();
     void stopCancelsServerCall();
@@ -321,6 +323,45 @@ void TestCalibrator::resetWritesFixedSet()
     QCOMPARE(contrast, 0);
 }
 
+void TestCalibrator::resetLogsItsOutcome_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written") << "written" << true;
+    // The device is unplugged before the parameters are written: the write fails, the device is
+    // closed and the reset ends.
+    QTest::newRow("device lost") << "device lost" << false;
+    QTest::newRow("stopped") << "stopped" << false;
+}
+
+void TestCalibrator::resetLogsItsOutcome()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, written);
+    const QString done = QStringLiteral("Devi\u0441e was reset.");
+    const QString notDone = QStringLiteral("Device was not reset.");
+    m_sim = CalibrationRig::makeCylinderDevice(330, 140);
+    auto api = std::make_shared<FakeFtdiApi>();
+    api->addChip("SIM0001", m_sim);
+    m_controller = std::make_unique<DeviceController>(
+        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    LogCapture log;
+    calibrator.reset();
+    QVERIFY(calibrator.working());
+    if (how == QLatin1String("device lost"))
+        api->setConnected("SIM0001", false);
+    else if (how == QLatin1String("stopped"))
+        calibrator.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!calibrator.working(), 60000);
+    QCOMPARE(outcome.endReset.count(), written ? 1 : 0);
+    QCOMPARE(outcome.complete.count(), 0);
+    QCOMPARE(log.lines().filter(done).size(), written ? 1 : 0);
+    QCOMPARE(log.lines().filter(notDone).size(), written ? 0 : 1);
+}
+
 void TestCalibrator::startWithoutDevice()
 {
     DeviceController controller([]() { return QVector<VorxHardware *>(); });
@@ -431,6 +472,7 @@ void TestCalibrator::busyDeviceEndsTheWait()
     m_controller->startSerie(50, 0, 0, 0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->isSerie(), 30000);
     Calibrator calibrator(m_controller.get());
+    LogCapture log;
     calibrator.setSettleTimeout(300);
     calibrator.setOffline(how == QLatin1String("offline"));
     Outcome outcome(calibrator);
@@ -446,6 +488,8 @@ void TestCalibrator::busyDeviceEndsTheWait()
     if (how == QLatin1String("reset")) {
         QCOMPARE(outcome.complete.count(), 0);
         QCOMPARE(outcome.endReset.count(), 0);
+        QVERIFY(log.contains(QStringLiteral("Device was not reset.")));
+        QVERIFY(!log.contains(QStringLiteral("Devi\u0441e was reset.")));
         m_controller->stopSerie();
     } else {
         QCOMPARE(outcome.complete.count(), 1);

@@ -1,3 +1,4 @@
+#include "devicecontroller.h"
 #include "devicerig.h"
 #include "vorxhardwareweb.h"
 #include "vorxlumetra3.h"
@@ -40,9 +41,14 @@ public:
                     {
                         QMutexLocker lock(&m_mutex);
                         m_lastQuery = QUrlQuery(s->requestUrl());
+                        ++m_connections;
                     }
                     connect(s, &QWebSocket::textMessageReceived, this,
                             [this, s](const QString &text) { onFrame(s, text); });
+                    connect(s, &QWebSocket::disconnected, this, [this]() {
+                        QMutexLocker lock(&m_mutex);
+                        ++m_disconnections;
+                    });
                 });
             },
             Qt::BlockingQueuedConnection);
@@ -64,6 +70,16 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         return m_lastQuery;
+    }
+    int connections() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_connections;
+    }
+    int disconnections() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_disconnections;
     }
     QStringList frames() const
     {
@@ -132,6 +148,8 @@ private:
     QUrlQuery m_lastQuery;
     QStringList m_frames;
     QList<QPair<QByteArray, int>> m_readScript;
+    int m_connections = 0;
+    int m_disconnections = 0;
 };
 
 } // namespace
@@ -146,6 +164,7 @@ private slots:
     void unansweredOpenFails();
     void stopEndsWaitWithoutEvents();
     void readLongerThanFetchedBytesAsksForTheRest();
+    void remoteScanAgainKeepsTheConnection();
 
 private:
     QTemporaryDir m_dir;
@@ -270,6 +289,34 @@ void TestDeviceRelay::readLongerThanFetchedBytesAsksForTheRest()
     QCOMPARE(hw.read(frame, 5), qint64(5));
     QCOMPARE(QByteArray(frame, 5), QByteArray("BCDEF"));
     QCOMPARE(relay.frames().filter(QStringLiteral("\"action\":\"r\"")).size(), 3);
+}
+
+void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
+{
+    // A controller that uses the relay transport, as the program's is while a remote device is
+    // chosen: every settings form that opens asks for remote scanning again.
+    RelayStandIn relay;
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
+    remote.setPrefferedHardwareAndName(QStringLiteral("Web"), QStringLiteral("CHIP1"));
+    remote.startRemoteScan();
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 30000);
+
+    LogCapture log;
+    QSignalSpy ready(&remote, &DeviceController::imageReady);
+    for (int scan = 1; scan <= 3; ++scan) {
+        remote.startRemoteScan();
+        remote.getImage(scan);
+        // An answer that the relay sends over a connection opened meanwhile would be counted
+        // there: the capture's round trip is the sentinel for the counts below.
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), scan, 30000);
+        QCOMPARE(relay.connections(), 1);
+        QCOMPARE(relay.disconnections(), 0);
+    }
+    QVERIFY(remote.connected());
+    QVERIFY(!log.contains(QStringLiteral("Error receiving image")));
+    // The listing stays off while the device is open over the relay.
+    QVERIFY(!log.contains(QStringLiteral("Send list message")));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceRelay)

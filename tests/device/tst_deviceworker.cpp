@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 using Gen = DeviceSimulator::Generation;
 
@@ -44,17 +45,31 @@ struct WorkerRun
 };
 
 // The emulator's transport, tried without being chosen, whose connection check fails once when
-// asked to. Every check and every tick of the worker is noted in order (both run in the device
-// thread).
+// asked to, or runs a given step once. Every check and every tick of the worker is noted in order
+// (both run in the device thread).
 class FlakyEmulatorHardware : public VorxHardwareEmulator
 {
 public:
     bool autoConnect() const override { return true; }
     bool checkConnection() override
     {
+        std::function<void()> step;
+        {
+            QMutexLocker lock(&mutex);
+            step.swap(atNextCheck);
+        }
+        if (step)
+            step();
         const bool ok = !failNext.exchange(false);
         note(ok ? QStringLiteral("check") : QStringLiteral("failed check"));
         return ok;
+    }
+    // The check runs inside the loop's tick, after the loop has taken up its requests for the
+    // turn and before it acts on its work mode.
+    void runAtNextCheck(std::function<void()> step)
+    {
+        QMutexLocker lock(&mutex);
+        atNextCheck = std::move(step);
     }
     void note(const QString &event)
     {
@@ -70,6 +85,7 @@ public:
     std::atomic<bool> failNext { false };
     QMutex mutex;
     QStringList events;
+    std::function<void()> atNextCheck;
 };
 
 } // namespace
@@ -80,6 +96,7 @@ class TestDeviceWorker : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void generationsOverUsb_data();
     void generationsOverUsb();
     void probeFaults_data();
@@ -97,6 +114,8 @@ private slots:
     void calibrationDataSets_data();
     void calibrationDataSets();
     void failedConnectionCheckTakesItsStepAgain();
+    void seriesStartDelayComesBeforeTheFirstCapture();
+    void directTransportAccessIsLogged();
 
 private:
     QTemporaryDir m_dir;
@@ -106,6 +125,14 @@ void TestDeviceWorker::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestDeviceWorker::cleanup()
+{
+    // A stored device choice makes the next controller's loop close its (absent) device at once,
+    // which resets the image size a test has just set: each test chooses its own device.
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
 }
 
 void TestDeviceWorker::generationsOverUsb_data()
@@ -649,6 +676,88 @@ void TestDeviceWorker::failedConnectionCheckTakesItsStepAgain()
     const int counter = tick.mid(5).toInt();
     QCOMPARE(events.mid(failed + 1, 2),
              QStringList({ QStringLiteral("tick %1").arg(counter + 1), QStringLiteral("check") }));
+}
+
+// A series asked for at any moment of a loop turn waits its start delay before the first capture,
+// also when the request arrives after the turn has begun.
+void TestDeviceWorker::seriesStartDelayComesBeforeTheFirstCapture()
+{
+    std::atomic<FlakyEmulatorHardware *> hardware { nullptr };
+    QStringList events;
+    {
+        WorkerRun run([&hardware]() {
+            hardware = new FlakyEmulatorHardware;
+            return QVector<VorxHardware *> { hardware.load() };
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+        FlakyEmulatorHardware *hw = hardware.load();
+        DeviceWorker *worker = run.worker;
+        connect(
+            worker, &DeviceWorker::ticker, worker, [hw](int) { hw->note(QStringLiteral("tick")); },
+            Qt::DirectConnection);
+        connect(
+            worker, &DeviceWorker::serieCounterChanged, worker,
+            [hw](int counter) {
+                if (counter > 0)
+                    hw->note(QStringLiteral("capture %1").arg(counter));
+            },
+            Qt::DirectConnection);
+        QSignalSpy ended(worker, &DeviceWorker::endSerie);
+        // What DeviceController::startSerie asks of the worker, in its order, from within the turn.
+        // The sentinel job runs at the next turn, after this turn's work.
+        hw->runAtNextCheck([hw, worker]() {
+            worker->setSeriesDelayTime(5000);
+            worker->setSeriesMaxCaptures(1);
+            worker->setMaxBadImages(1);
+            worker->setSeriesStartDelayTime(1500);
+            worker->setWorkMode(DeviceWorker::Series);
+            hw->note(QStringLiteral("series requested"));
+            worker->post([hw](VorxDevice *, VorxHardware *) { hw->note(QStringLiteral("next turn")); });
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+        events = hw->noted();
+    }
+    events.removeAll(QStringLiteral("check"));
+    const QString all = events.join(QLatin1Char(','));
+    const int requested = events.indexOf(QStringLiteral("series requested"));
+    const int nextTurn = events.indexOf(QStringLiteral("next turn"));
+    const int capture = events.indexOf(QStringLiteral("capture 1"));
+    QVERIFY2(requested >= 0 && nextTurn > requested, qPrintable(all));
+    QVERIFY2(capture > nextTurn, qPrintable(all));
+    // The delay spans a whole second of loop time: it ticks before the capture.
+    QVERIFY2(events.mid(nextTurn, capture - nextTurn).contains(QStringLiteral("tick")), qPrintable(all));
+}
+
+// The raw transport access of the relay's device side: every write and read is one log line with
+// the bytes in their debug notation; asking what the transport holds logs nothing.
+void TestDeviceWorker::directTransportAccessIsLogged()
+{
+    WorkerRun run([]() { return QVector<VorxHardware *> { new FlakyEmulatorHardware }; });
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+    LogCapture log;
+    QObject context;
+    auto direct = [&log]() { return log.lines().filter(QStringLiteral("bytes directly")); };
+
+    qint64 available = -1;
+    run.worker->bytesAvailable(&context, [&available](qint64 bytes) { available = bytes; });
+    QTRY_COMPARE_WITH_TIMEOUT(available, qint64(0), 30000);
+    QCOMPARE(direct(), QStringList());
+
+    // The probe frame; the emulator answers a 12-byte read with its notice and serial kind.
+    DeviceWorker::DirectResult wrote;
+    wrote.written = -1;
+    run.worker->writeDirect(QByteArray::fromHex("C00000C0"), &context,
+                            [&wrote](const DeviceWorker::DirectResult &r) { wrote = r; });
+    QTRY_COMPARE_WITH_TIMEOUT(wrote.written, qint64(4), 30000);
+    const QString writeLine = QStringLiteral("Write bytes directly \"\\xC0\\x00\\x00\\xC0\"");
+    QCOMPARE(direct(), QStringList({ writeLine }));
+
+    DeviceWorker::DirectResult read;
+    run.worker->readDirect(12, &context, [&read](const DeviceWorker::DirectResult &r) { read = r; });
+    QTRY_COMPARE_WITH_TIMEOUT(read.bytes.size(), 12, 30000);
+    // 0x45 0x00 0x45 "emulator" 0x19; an escape followed by a hex digit closes the quotes.
+    QCOMPARE(direct(),
+             QStringList({ writeLine, QStringLiteral("Read bytes directly \"E\\x00\"\"Eemulator\\x19\"") }));
 }
 
 QTEST_MAIN(TestDeviceWorker)
