@@ -99,9 +99,8 @@ bool ChakraMusic::generateWith(ChakraMusicParams *params, double pitchFactor, do
 bool ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,
                                 float firstLength, float secondLength, const QString &fileName, bool mp3)
 {
-    const QByteArray localName = QFile::encodeName(fileName);
-    return generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, localName.constData(),
-                        mp3);
+    // The writers open the file by its local 8-bit name and name it in their messages as given.
+    return generateWith(params, pitchFactor, gainFactor, firstLength, secondLength, fileName, mp3);
 }
 
 bool ChakraMusic::generateMusic(ChakraMusicParams *params, double pitchFactor, double gainFactor,

@@ -6,6 +6,7 @@
 // without throwing. GUI thread; never shared.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdio>
 
@@ -14,6 +15,7 @@ class ChakraMusicWriter
 public:
     // The targets are held by the subclasses.
     explicit ChakraMusicWriter(const char *) { }
+    explicit ChakraMusicWriter(const QString &) { }
     explicit ChakraMusicWriter(FILE *) { }
     explicit ChakraMusicWriter(QByteArray *) { }
     virtual ~ChakraMusicWriter() = default;

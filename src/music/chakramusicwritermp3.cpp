@@ -1,5 +1,9 @@
 #include "chakramusicwritermp3.h"
 
+#include "wavoutfile.h"
+
+#include <QFile>
+
 #include <lame.h>
 
 #include <algorithm>
@@ -16,10 +20,22 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(const char *fileName)
     : ChakraMusicWriter(fileName)
     , m_ownsFile(true)
 {
-    m_file = std::fopen(fileName, "wb");
+    openFile(QByteArray(fileName), QFile::decodeName(fileName));
+}
+
+ChakraMusicWriterMP3::ChakraMusicWriterMP3(const QString &fileName)
+    : ChakraMusicWriter(fileName)
+    , m_ownsFile(true)
+{
+    openFile(QFile::encodeName(fileName), fileName);
+}
+
+void ChakraMusicWriterMP3::openFile(const QByteArray &localName, const QString &shownName)
+{
+    // Opened by the locale's 8-bit name; the message names the file as the user wrote it.
+    m_file = std::fopen(localName.constData(), "wb");
     if (!m_file)
-        throw std::runtime_error(std::string("Error : Unable to open file \"") + fileName
-                                 + "\" for writing.");
+        throw std::runtime_error(WavOutFile::openErrorText(shownName));
     if (initLame() < 0) {
         lame_close(m_lame);
         std::fclose(m_file);

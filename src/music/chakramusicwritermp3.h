@@ -14,7 +14,10 @@ struct lame_global_struct;
 class ChakraMusicWriterMP3 : public ChakraMusicWriter
 {
 public:
+    // fileName in the locale's 8-bit encoding.
     explicit ChakraMusicWriterMP3(const char *fileName);
+    // Opens the file by its local 8-bit name; the open error names it as given, in UTF-8.
+    explicit ChakraMusicWriterMP3(const QString &fileName);
     explicit ChakraMusicWriterMP3(FILE *file);
     explicit ChakraMusicWriterMP3(QByteArray *data);
     ~ChakraMusicWriterMP3() override;
@@ -29,6 +32,7 @@ public:
     static constexpr int MaxValuesPerCall = 1024;
 
 private:
+    void openFile(const QByteArray &localName, const QString &shownName);
     // Flushes the encoder and writes its last bytes; throws on failure.
     void flushEncoder();
     void closeOwnFile();

@@ -8,6 +8,12 @@ ChakraMusicWriterWav::ChakraMusicWriterWav(const char *fileName)
 {
 }
 
+ChakraMusicWriterWav::ChakraMusicWriterWav(const QString &fileName)
+    : ChakraMusicWriter(fileName)
+    , m_file(std::make_unique<WavOutFile>(fileName, 44100, 16, 2))
+{
+}
+
 ChakraMusicWriterWav::ChakraMusicWriterWav(FILE *file)
     : ChakraMusicWriter(file)
     , m_file(std::make_unique<WavOutFile>(file, 44100, 16, 2))

@@ -13,7 +13,10 @@ class WavOutFile;
 class ChakraMusicWriterWav : public ChakraMusicWriter
 {
 public:
+    // fileName in the locale's 8-bit encoding.
     explicit ChakraMusicWriterWav(const char *fileName);
+    // Opens the file by its local 8-bit name; the open error names it as given, in UTF-8.
+    explicit ChakraMusicWriterWav(const QString &fileName);
     explicit ChakraMusicWriterWav(FILE *file);
     explicit ChakraMusicWriterWav(QByteArray *data);
     ~ChakraMusicWriterWav() override;

@@ -1,6 +1,7 @@
 #include "wavinfile.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -30,8 +31,8 @@ WavInFile::WavInFile(const char *fileName)
 {
     m_fptr = std::fopen(fileName, "rb");
     if (!m_fptr)
-        throw std::runtime_error(std::string("Error : Unable to open file \"") + fileName
-                                 + "\" for reading.");
+        throw std::runtime_error("Error : Unable to open file \""
+                                 + QFile::decodeName(fileName).toUtf8().toStdString() + "\" for reading.");
     init();
 }
 

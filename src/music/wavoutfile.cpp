@@ -1,5 +1,7 @@
 #include "wavoutfile.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -20,15 +22,33 @@ std::string wavWriterWidthText(int bits)
 
 WavOutFile::WavOutFile(const char *fileName, int sampleRate, int bits, int channels)
 {
-    m_fptr = std::fopen(fileName, "wb");
+    openFile(QByteArray(fileName), QFile::decodeName(fileName), sampleRate, bits, channels);
+}
+
+WavOutFile::WavOutFile(const QString &fileName, int sampleRate, int bits, int channels)
+{
+    openFile(QFile::encodeName(fileName), fileName, sampleRate, bits, channels);
+}
+
+std::string WavOutFile::openErrorText(const QString &fileName)
+{
+    return "Error : Unable to open file \"" + fileName.toUtf8().toStdString() + "\" for writing.";
+}
+
+void WavOutFile::openFile(const QByteArray &localName, const QString &shownName, int sampleRate, int bits,
+                          int channels)
+{
+    // Opened by the locale's 8-bit name, as the rest of the program opens files; the message names
+    // the file as the user wrote it, which that encoding may not hold.
+    m_fptr = std::fopen(localName.constData(), "wb");
     if (!m_fptr)
-        throw std::runtime_error(std::string("Error : Unable to open file \"") + fileName
-                                 + "\" for writing.");
+        throw std::runtime_error(openErrorText(shownName));
     fillInHeader(unsigned(sampleRate), unsigned(bits), unsigned(channels));
     try {
         writeHeader();
     } catch (...) {
         std::fclose(m_fptr);
+        m_fptr = nullptr;
         throw;
     }
 }

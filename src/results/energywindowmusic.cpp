@@ -53,7 +53,8 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     m_auraChakras->waiting()->setTopText(m_auraChakras->chakra()->onlyCenters()
                                              ? tr("Creating music based on of this center alignment")
                                              : tr("Creating music based on of this chakra alignment"));
-    m_auraChakras->waiting()->setBottomText(QStringLiteral("%1%").arg(0));
+    // No percentage until the generator reports its first one.
+    m_auraChakras->waiting()->setBottomText(QString());
     m_auraChakras->waiting()->setVisible(true);
     m_ui->CreateMusicButton->setEnabled(false);
     setCursor(Qt::BusyCursor);

@@ -30,9 +30,36 @@ public:
     bool dark = false;
     // Components set through setColor(), which the theme leaves alone.
     QSet<int> chosenColors;
+    // The rule that carries a chosen background and plain text, last added to the editor's sheet.
+    QString colorRule;
+    QColor chosenBase;
+    QColor chosenText;
 };
 
 namespace {
+
+// The theme's style sheet paints the text area's background and text over the palette, and only
+// the editor's own sheet outranks it; the chosen colours go there after the sheet it already holds.
+void applyChosenColorRule(JSEdit *editor, JSEditPrivate *d)
+{
+    QString sheet = editor->styleSheet();
+    if (!d->colorRule.isEmpty() && sheet.endsWith(d->colorRule))
+        sheet.chop(d->colorRule.size());
+    const auto css = [](const QColor &color) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.alpha());
+    };
+    QStringList declarations;
+    if (d->chosenBase.isValid())
+        declarations << QStringLiteral("background-color: %1;").arg(css(d->chosenBase));
+    if (d->chosenText.isValid())
+        declarations << QStringLiteral("color: %1;").arg(css(d->chosenText));
+    d->colorRule = QStringLiteral("\nJSEdit { %1 }").arg(declarations.join(QLatin1Char(' ')));
+    editor->setStyleSheet(sheet + d->colorRule);
+}
 
 const QList<int> *bracesOf(const QTextBlock &block)
 {
@@ -217,18 +244,21 @@ void JSEdit::setColor(ColorComponent component, const QColor &color)
 {
     d->chosenColors.insert(component);
     switch (component) {
-    case TextBackground: {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::All, QPalette::Base, color);
-        setPalette(pal);
-        d->sidebar->foldAreaColor = color;
-        updateSidebar();
-        break;
-    }
+    case TextBackground:
     case PlainText: {
+        if (component == TextBackground)
+            d->chosenBase = color;
+        else
+            d->chosenText = color;
+        applyChosenColorRule(this, d.get());
+        // The palette says the same, for whoever reads it; the sheet may have polished it anew.
         QPalette pal = palette();
-        pal.setBrush(QPalette::All, QPalette::Text, color);
+        pal.setBrush(QPalette::All, component == TextBackground ? QPalette::Base : QPalette::Text, color);
         setPalette(pal);
+        if (component == TextBackground) {
+            d->sidebar->foldAreaColor = color;
+            updateSidebar();
+        }
         break;
     }
     case SidebarBackground:

@@ -11,7 +11,9 @@
 // a light yellow cursor line under light text could not be read, the editor uses dark-theme
 // variants of the same hues (text at least 4.5:1 against the dark background and the cursor line,
 // which becomes a dark tint). It follows ThemeManager::changed when the manager exists;
-// setDarkTheme() switches by hand. A colour given with setColor() stays in both themes.
+// setDarkTheme() switches by hand. A colour given with setColor() stays in both themes; the
+// background and plain text chosen so are added to the editor's own style sheet, which outranks
+// the theme's, after whatever sheet the editor holds (set that sheet before choosing them).
 
 #include "jseditcolors.h"
 

@@ -7,6 +7,7 @@
 #include "wavinfile.h"
 #include "wavoutfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSet>
@@ -58,6 +59,10 @@ private slots:
     void channelLimit_data();
     void channelLimit();
     void unwritableOutputReported();
+    void unwritableNamedOutput_data();
+    void unwritableNamedOutput();
+    void outputOpenedByTheLocalName_data();
+    void outputOpenedByTheLocalName();
     void byteArrayWav();
     void mp3File();
     void jobOnItsOwnThread();
@@ -144,6 +149,24 @@ public:
     QList<int> blocks;
     std::vector<short> values;
     int finished = 0;
+};
+
+// Puts the locale's 8-bit encoding to the named one for its lifetime (none: leaves it as it is).
+class LocalEncoding
+{
+public:
+    explicit LocalEncoding(const QByteArray &name)
+        : m_before(QTextCodec::codecForLocale())
+    {
+        if (!name.isEmpty())
+            QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+    }
+    ~LocalEncoding() { QTextCodec::setCodecForLocale(m_before); }
+    LocalEncoding(const LocalEncoding &) = delete;
+    LocalEncoding &operator=(const LocalEncoding &) = delete;
+
+private:
+    QTextCodec *m_before;
 };
 
 short expectedOutput(float sum)
@@ -671,6 +694,109 @@ void TestChakraMusic::unwritableOutputReported()
     QCOMPARE(m_dialogs->handler->messageRequests.last().text,
              QStringLiteral("Error while writing to an MP3 file."));
     QVERIFY(!spy.contains(QVariantList { 100 }));
+}
+
+void TestChakraMusic::unwritableNamedOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("mp3");
+    // The locale's 8-bit encoding the program runs under (empty: the test's own, UTF-8).
+    QTest::addColumn<QByteArray>("localEncoding");
+
+    // A plain file where the folder should be: no one may create a file in it, not even root.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString missing = m_dir.filePath(QStringLiteral("no such folder"));
+    const struct
+    {
+        const char *script;
+        QString name;
+    } names[] = { { "Cyrillic", QStringLiteral("Музыка чакр") },
+                  { "Greek", QStringLiteral("Μουσική") },
+                  { "Chinese", QStringLiteral("脉轮音乐") } };
+    const QByteArray encodings[] = { QByteArray(), QByteArray("ISO-8859-1"), QByteArray("KOI8-R") };
+    for (bool mp3 : { false, true }) {
+        const QString suffix = QLatin1String(mp3 ? ".mp3" : ".wav");
+        for (const QByteArray &encoding : encodings) {
+            const QByteArray locale = encoding.isEmpty() ? QByteArray("UTF-8") : encoding;
+            for (const auto &name : names)
+                QTest::addRow("%s, %s name, %s locale", mp3 ? "MP3" : "WAV", name.script, locale.constData())
+                    << blocked + QLatin1Char('/') + name.name + suffix << mp3 << encoding;
+            QTest::addRow("%s, Cyrillic name in a missing folder, %s locale", mp3 ? "MP3" : "WAV",
+                          locale.constData())
+                << missing + QStringLiteral("/Звук") + suffix << mp3 << encoding;
+        }
+    }
+}
+
+// A destination that cannot be created is named in the warning and in the log exactly as the user
+// wrote it, whatever the locale's 8-bit encoding; no music is made.
+void TestChakraMusic::unwritableNamedOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, mp3);
+    QFETCH(QByteArray, localEncoding);
+    if (!localEncoding.isEmpty())
+        QVERIFY2(QTextCodec::codecForName(localEncoding), localEncoding.constData());
+    const LocalEncoding encoding(localEncoding);
+
+    std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+    ChakraMusic music;
+    QSignalSpy progress(&music, &ChakraMusic::progress);
+    QSignalSpy failed(&music, &ChakraMusic::failed);
+    QVERIFY(!music.generateMusic(params.data(), 5.0, 0.1, 1.0f, 1.0f, output, mp3));
+
+    const QString error = QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(output);
+    QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(m_dialogs->handler->messageRequests.first().text, error);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toString(), error);
+    QVERIFY2(DebugLogger::instance()->lastLogLines(2).contains(error),
+             qPrintable(DebugLogger::instance()->lastLogLines(2)));
+    QVERIFY(progress.isEmpty());
+}
+
+void TestChakraMusic::outputOpenedByTheLocalName_data()
+{
+    QTest::addColumn<bool>("mp3");
+    QTest::addColumn<QByteArray>("localEncoding");
+    QTest::newRow("WAV, UTF-8 locale") << false << QByteArray("UTF-8");
+    QTest::newRow("WAV, KOI8-R locale") << false << QByteArray("KOI8-R");
+    QTest::newRow("MP3, UTF-8 locale") << true << QByteArray("UTF-8");
+    QTest::newRow("MP3, KOI8-R locale") << true << QByteArray("KOI8-R");
+}
+
+// The writers create the file under the name's bytes in the locale's encoding, as every other
+// file of the program is named on disk.
+void TestChakraMusic::outputOpenedByTheLocalName()
+{
+    QFETCH(bool, mp3);
+    QFETCH(QByteArray, localEncoding);
+    QTextCodec *codec = QTextCodec::codecForName(localEncoding);
+    QVERIFY2(codec, localEncoding.constData());
+    const QString folder
+        = m_dir.filePath(QStringLiteral("local-%1-%2")
+                             .arg(QString::fromLatin1(localEncoding), QLatin1String(mp3 ? "mp3" : "wav")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString output = folder + QStringLiteral("/Звук") + QLatin1String(mp3 ? ".mp3" : ".wav");
+    const QByteArray onDisk = folder.toUtf8() + '/' + codec->fromUnicode(output.mid(folder.size() + 1));
+
+    {
+        const LocalEncoding encoding(localEncoding);
+        std::array<ChakraMusicParams, 7> params = records(m_tone, m_silent);
+        ChakraMusic music;
+        QVERIFY(music.generateMusic(params.data(), 5.0, 0.1, 0.5f, 0.5f, output, mp3));
+    }
+    QVERIFY(m_dialogs->handler->messageRequests.isEmpty());
+    // Looked up by its bytes: the test's own encoding may not read them back as the name.
+    struct stat info;
+    QVERIFY2(::stat(onDisk.constData(), &info) == 0, onDisk.toHex().constData());
+    QVERIFY(info.st_size > 44);
+    const QByteArray utf8 = output.toUtf8();
+    if (utf8 != onDisk)
+        QVERIFY(::stat(utf8.constData(), &info) != 0);
 }
 
 void TestChakraMusic::byteArrayWav()

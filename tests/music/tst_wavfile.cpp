@@ -3,7 +3,9 @@
 #include "wavoutfile.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <cmath>
@@ -29,6 +31,8 @@ private slots:
     void eightBitReader();
     void widthErrors();
     void openErrors();
+    void openErrorsNameTheFile_data();
+    void openErrorsNameTheFile();
     void extremeFormatFields();
     void rewindReadsAgain();
     void writerLengths();
@@ -313,6 +317,46 @@ void TestWavFile::openErrors()
     } catch (const std::runtime_error &e) {
         QCOMPARE(QString::fromLatin1(e.what()),
                  QStringLiteral("Error : Unable to access output file stream."));
+    }
+}
+
+void TestWavFile::openErrorsNameTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("localEncoding");
+    for (const char *encoding : { "UTF-8", "KOI8-R" }) {
+        for (const char *how : { "read by local name", "write by local name", "write by name" })
+            QTest::addRow("%s, %s locale", how, encoding) << QString::fromLatin1(how) << QByteArray(encoding);
+    }
+}
+
+// The open errors carry the name in UTF-8, however it was handed in and whatever the locale's
+// 8-bit encoding: they are shown and logged as UTF-8.
+void TestWavFile::openErrorsNameTheFile()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, localEncoding);
+    QTextCodec *const before = QTextCodec::codecForLocale();
+    const auto restore = qScopeGuard([before] { QTextCodec::setCodecForLocale(before); });
+    QTextCodec *codec = QTextCodec::codecForName(localEncoding);
+    QVERIFY2(codec, localEncoding.constData());
+    QTextCodec::setCodecForLocale(codec);
+
+    const QString path = m_dir.filePath(QStringLiteral("нет папки/Звук.wav"));
+    const QByteArray localPath = QFile::encodeName(path);
+    QString expected = QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(path);
+    try {
+        if (how == QLatin1String("read by local name")) {
+            expected = QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(path);
+            WavInFile reader(localPath.constData());
+        } else if (how == QLatin1String("write by local name")) {
+            WavOutFile writer(localPath.constData(), 44100, 16, 2);
+        } else {
+            WavOutFile writer(path, 44100, 16, 2);
+        }
+        QFAIL("opened a file in a missing folder");
+    } catch (const std::runtime_error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), expected);
     }
 }
 

@@ -79,7 +79,8 @@ void TestEnergyWindowMusic::musicOfTheShownScan()
     QVERIFY(!button->isEnabled());
     auto *bottom = window.waitingOverlay()->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
     QVERIFY(bottom);
-    QCOMPARE(bottom->text(), QStringLiteral("0%"));
+    // Nothing is claimed before the generator reports.
+    QCOMPARE(bottom->text(), QString());
     // A second click, and a click that was already queued, start nothing.
     button->click();
     QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection);

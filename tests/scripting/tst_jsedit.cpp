@@ -35,6 +35,8 @@ private slots:
     void propertiesNotifyAlways();
     void themeColours_data();
     void themeColours();
+    void chosenBackgroundAndText_data();
+    void chosenBackgroundAndText();
 
 private:
     JSEdit *makeEditor(const QString &text);
@@ -423,6 +425,74 @@ void TestJSEdit::themeColours()
     editor->setTextCursor(cursor);
     QCOMPARE(editor->document()->firstBlock().layout()->formats().first().format.foreground().color(),
              QColor(10, 20, 30));
+
+    delete m_editor;
+    m_editor = nullptr;
+    ThemeManager::free();
+    AppConfig::free();
+}
+
+void TestJSEdit::chosenBackgroundAndText_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A background and plain text chosen with setColor() are what is painted, over the theme's style
+// sheet, in both themes and after a switch, while the sheet the script window gives the editor
+// (no frame) still holds.
+void TestJSEdit::chosenBackgroundAndText()
+{
+    QFETCH(bool, dark);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    lumetraInitResources();
+    AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+    ThemeManager::instance()->setDetector(new FakeThemeChangeDetector(dark));
+    ThemeManager::instance()->init();
+    QCOMPARE(ThemeManager::instance()->dark(), dark);
+
+    const QString text = QStringLiteral("var s = 'abc';\nfoo = bar;\n");
+    JSEdit *editor = makeEditor(text);
+    editor->setObjectName(QStringLiteral("JSEditor"));
+    editor->setStyleSheet(QStringLiteral("#JSEditor{ border: 0; padding: 0; }"));
+    QFont font = editor->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    editor->setFont(font);
+    editor->setCursorWidth(0);
+
+    const QColor background(0x20, 0x40, 0x10);
+    const QColor plain(0xF0, 0xE0, 0x90);
+    editor->setColor(JSEdit::TextBackground, background);
+    editor->setColor(JSEdit::PlainText, plain);
+    QCOMPARE(editor->palette().color(QPalette::Base), background);
+    QCOMPARE(editor->palette().color(QPalette::Text), plain);
+
+    // "foo" on the second line: plain text away from the cursor's line.
+    const int plainAt = text.indexOf(QLatin1String("foo"));
+    for (bool theme : { dark, !dark, dark }) {
+        if (theme != ThemeManager::instance()->dark())
+            ThemeManager::instance()->setDarkTheme(theme);
+        QCOMPARE(editor->darkTheme(), theme);
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(0);
+        editor->setTextCursor(cursor);
+        const QImage shown = editor->viewport()->grab().toImage();
+        const PaintedCell painted = paintedCell(editor, shown, plainAt, 3);
+        const QString what = QStringLiteral("%1 theme: %2 on %3")
+                                 .arg(QLatin1String(theme ? "dark" : "light"), painted.text.name(),
+                                      painted.background.name());
+        QVERIFY2(painted.background == background, qPrintable(what));
+        QVERIFY2(painted.text == plain, qPrintable(what));
+        // Below the text the whole area has the chosen background, and the fold column continues it.
+        QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() - 2)), background);
+        const QImage side = editor->sidebar()->grab().toImage();
+        QCOMPARE(QColor(side.pixel(side.width() - 2, side.height() - 2)), background);
+        // The window's sheet still takes the theme's frame away.
+        QCOMPARE(editor->viewport()->geometry().left(), editor->sidebar()->width());
+        QCOMPARE(editor->viewport()->geometry().top(), 0);
+    }
 
     delete m_editor;
     m_editor = nullptr;
