@@ -65,7 +65,7 @@ DoshasWidget::DoshasWidget(QWidget *parent)
         bar->calcAll();
 }
 
-bool DoshasWidget::load(const DataFile *file, const QString &title)
+bool DoshasWidget::load(const DataFile *file, const QString &title, int colour)
 {
     const OrgansParams *organs = file ? file->organsParams() : nullptr;
     if (!organs || !organs->loaded() || organs->doshas().size() < DoshaCount)
@@ -75,7 +75,7 @@ bool DoshasWidget::load(const DataFile *file, const QString &title)
         const Dosha *dosha = organs->doshas().at(j);
         const double value = dosha->value();
         m_bars.at(j)->addValue(title, value, file->comments(),
-                               value < 0 ? ProgramColors::PDarkGreen : ProgramColors::PLightBlue);
+                               value < 0 ? ProgramColors::PDarkGreen : ProgramColors::PLightBlue, colour);
         set.value[size_t(j)] = value;
         set.dev[size_t(j)] = dosha->dev();
         set.perc[size_t(j)] = dosha->perc();

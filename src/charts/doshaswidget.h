@@ -30,7 +30,8 @@ public:
 
     static DoshasWidget *createDoshasContainerWidget(QWidget *parent, bool withLegend);
 
-    bool load(const DataFile *file, const QString &title);
+    // `colour`: the rows' colour number, as HZonesBarWidget::addValue takes it.
+    bool load(const DataFile *file, const QString &title, int colour = -1);
     void reset();
     bool empty() const { return m_dataSets.isEmpty(); }
     const QList<DoshaDataSet> &dataSets() const { return m_dataSets; }

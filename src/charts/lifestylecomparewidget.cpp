@@ -60,13 +60,13 @@ void LifestyleCompareWidget::fillNormZones(AnalysisZones &zones, double low, dou
     zones.calc();
 }
 
-bool LifestyleCompareWidget::load(const DataFile *file, const QString &title)
+bool LifestyleCompareWidget::load(const DataFile *file, const QString &title, int colour)
 {
     const LifestyleParams *params = file ? file->lifestyleParams() : nullptr;
     if (!params || !params->loaded())
         return false;
     for (int j = 0; j < m_bars.size(); ++j)
-        m_bars.at(j)->addValue(title, params->value(j), file->comments(), QColor());
+        m_bars.at(j)->addValue(title, params->value(j), file->comments(), QColor(), colour);
     for (HZonesBarWidget *bar : qAsConst(m_bars))
         bar->calcAll();
     return true;

@@ -22,7 +22,8 @@ public:
     // The zones of one sphere: below, inside and above its norm band (low, high), one per status name.
     static void fillNormZones(AnalysisZones &zones, double low, double high, const QStringList &names);
 
-    bool load(const DataFile *file, const QString &title);
+    // `colour`: the rows' colour number, as HZonesBarWidget::addValue takes it.
+    bool load(const DataFile *file, const QString &title, int colour = -1);
     void reset();
     bool empty() const;
     void prepareAll();

@@ -224,13 +224,13 @@ void BAWindow::loadOneSet(const QString &title, bool before)
 {
     const bool second = !before;
     const DataFile *file = document();
-    const bool chakras = chakraView->load(file, title, second);
+    const bool chakras = chakraView->load(file, title, second, second ? 1 : 0);
     if (chakras)
         chakraHalves.added(second ? 1 : 0);
     actionChakras->setVisible(chakras);
     balancedButton->setChecked(false);
     chakraView->setShowBalance(false);
-    const bool aura = auraView->load(file, title, second);
+    const bool aura = auraView->load(file, title, second, second ? 1 : 0);
     if (aura)
         auraHalves.added(second ? 1 : 0);
     actionEnergy_field->setVisible(aura);

@@ -539,11 +539,11 @@ void FullComparison::add(int k)
     m_alignmentChart->addValue(label, doc->chakraParams(false)->midAlign(), comments, k);
     if (aura)
         m_compareFields->add(doc, m_auraView);
-    m_doshasView->load(doc, label);
-    m_lifestyleView->load(doc, label);
+    m_doshasView->load(doc, label, k);
+    m_lifestyleView->load(doc, label, k);
     m_radarView->load(doc, label, k);
     m_radarView->removeEmptyItems();
-    if (m_analysisColumn->load(doc, label, false) && aura) {
+    if (m_analysisColumn->load(doc, label, false, k) && aura) {
         m_auraView->correctLastAuraData(doc->fingerParams(false), doc->analysisParams(false)->energy());
         m_compareFields->correctAuraData(m_auraView);
     }

@@ -14,6 +14,7 @@ struct HZonesBarValue
     double value = 0;
     QString suffix;
     QString comments;
+    int colour = 0; // colour number (findSuitableColor) while the bar shows several rows
     double pos = 0;
     QRect barRect;
     bool isDouble = false;

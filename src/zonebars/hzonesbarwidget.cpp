@@ -65,22 +65,26 @@ void HZonesBarWidget::setCenterTitle(bool on)
 }
 
 void HZonesBarWidget::addValue(const QString &name, double value, const QString &comments,
-                               const QColor &color)
+                               const QColor &color, int colour)
 {
     HZonesBarValue row;
     row.name = name;
     row.value = value;
     row.comments = comments;
-    row.color = d->colorFor(value, color);
-    if (!d->m_values.isEmpty())
-        d->m_values.first().color = d->m_values.first().color2 = findSuitableColor(0);
+    row.colour = colour >= 0 ? colour : d->m_values.size();
+    row.color = d->colorFor(value, color, row.colour);
+    if (!d->m_values.isEmpty()) {
+        HZonesBarValue &first = d->m_values.first();
+        first.color = first.color2 = findSuitableColor(first.colour);
+    }
     d->m_values.append(row);
     updateGeometry();
     update();
 }
 
 void HZonesBarWidget::addDoubleValue(const QString &name, double value, double value2,
-                                     const QString &comments, const QColor &color, const QColor &color2)
+                                     const QString &comments, const QColor &color, const QColor &color2,
+                                     int colour)
 {
     HZonesBarValue row;
     row.name = name;
@@ -88,10 +92,13 @@ void HZonesBarWidget::addDoubleValue(const QString &name, double value, double v
     row.value2 = value2;
     row.isDouble = true;
     row.comments = comments;
-    row.color = d->colorFor(value, color);
-    row.color2 = d->colorFor(value2, color2);
-    if (!d->m_values.isEmpty())
-        d->m_values.first().color = d->m_values.first().color2 = findSuitableColor(0);
+    row.colour = colour >= 0 ? colour : d->m_values.size();
+    row.color = d->colorFor(value, color, row.colour);
+    row.color2 = d->colorFor(value2, color2, row.colour);
+    if (!d->m_values.isEmpty()) {
+        HZonesBarValue &first = d->m_values.first();
+        first.color = first.color2 = findSuitableColor(first.colour);
+    }
     d->m_values.append(row);
     updateGeometry();
     update();

@@ -35,9 +35,14 @@ public:
     void setShowZoneInTitle(bool on);
     void setDrawZeroLine(bool on);
     void setCenterTitle(bool on);
-    void addValue(const QString &name, double value, const QString &comments, const QColor &color);
+    // A single row takes `color`, or its zone's colour when that is invalid; rows of several take
+    // their colour number (findSuitableColor). `colour` is that number: a comparison passes the
+    // scan's number, so that a scan keeps its colour when an earlier scan has no row here; -1 takes
+    // the row's position.
+    void addValue(const QString &name, double value, const QString &comments, const QColor &color,
+                  int colour = -1);
     void addDoubleValue(const QString &name, double value, double value2, const QString &comments,
-                        const QColor &color, const QColor &color2);
+                        const QColor &color, const QColor &color2, int colour = -1);
     void setLastValueSuffix(const QString &suffix, const QString &suffix2);
     void calcAll();
     void reset();

@@ -56,10 +56,10 @@ bool HZonesBarWidgetPrivate::allInMin() const
     return true;
 }
 
-QColor HZonesBarWidgetPrivate::colorFor(double value, const QColor &color) const
+QColor HZonesBarWidgetPrivate::colorFor(double value, const QColor &color, int colour) const
 {
     if (!m_values.isEmpty())
-        return findSuitableColor(m_values.size());
+        return findSuitableColor(colour);
     if (color.isValid())
         return color;
     const HZonesBarZone *zone = findZoneByValue(value);

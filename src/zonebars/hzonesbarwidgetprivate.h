@@ -19,7 +19,7 @@ public:
     HZonesBarZone *findZoneByValue(double value) const;
     bool isRowEmpty(const HZonesBarValue &row) const;
     bool allInMin() const;
-    QColor colorFor(double value, const QColor &color) const;
+    QColor colorFor(double value, const QColor &color, int colour) const;
     void calcAll();
     void paintTo(QPainter &painter, const QRect &rect, bool dark);
     QRect paintBarValue(QPainter &painter, const QRect &area, const QRect &row, int W, bool rightToLeft,

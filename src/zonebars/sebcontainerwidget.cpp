@@ -93,20 +93,20 @@ SEBContainerWidget *SEBContainerWidget::createSEBContainerWidget(QWidget *parent
     return column;
 }
 
-bool SEBContainerWidget::load(const DataFile *file, const QString &name, bool after)
+bool SEBContainerWidget::load(const DataFile *file, const QString &name, bool after, int colour)
 {
     const AnalysisParams *r = file ? file->analysisParams(after) : nullptr;
     if (!r || !r->loaded())
         return false;
     const QString comments = file->comments();
-    m_barStress->addValue(name, r->stress(), comments, QColor());
-    m_barEnergy->addValue(name, r->energy(), comments, QColor());
+    m_barStress->addValue(name, r->stress(), comments, QColor(), colour);
+    m_barEnergy->addValue(name, r->energy(), comments, QColor(), colour);
     m_barDisbalance->addDoubleValue(name, -r->leftBalanceEnergyDomination(),
-                                    r->rightBalanceEnergyDomination(), comments, QColor(), QColor());
+                                    r->rightBalanceEnergyDomination(), comments, QColor(), QColor(), colour);
     m_barDisbalance->setLastValueSuffix(QCoreApplication::translate("SEBContainerWidget", "L", "Side"),
                                         QCoreApplication::translate("SEBContainerWidget", "R", "Side"));
-    m_barResilience->addValue(name, r->resilience(), comments, QColor());
-    m_barEnergyReserve->addValue(name, r->energyReserve(), comments, QColor());
+    m_barResilience->addValue(name, r->resilience(), comments, QColor(), colour);
+    m_barEnergyReserve->addValue(name, r->energyReserve(), comments, QColor(), colour);
     for (int i = 2; i < 5; ++i)
         setVisibleWidget(i, !m_bars[i]->allInMin());
     calcAll();

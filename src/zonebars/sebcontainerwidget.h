@@ -21,7 +21,8 @@ public:
 
     static SEBContainerWidget *createSEBContainerWidget(QWidget *parent, bool withLegend, int index);
 
-    bool load(const DataFile *file, const QString &name, bool after);
+    // `colour`: the rows' colour number, as HZonesBarWidget::addValue takes it.
+    bool load(const DataFile *file, const QString &name, bool after, int colour = -1);
     void addValue(int bar, const QString &name, double value, const QString &comments, const QColor &color);
     void reset();
     void calcAll();

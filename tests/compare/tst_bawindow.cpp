@@ -8,6 +8,7 @@
 #include "bawindow.h"
 #include "chakraparams.h"
 #include "chakrawidget.h"
+#include "colortable.h"
 #include "comparefieldswidget.h"
 #include "datafile.h"
 #include "fingerpanel.h"
@@ -101,6 +102,8 @@ private slots:
     void chakraHoverAndBalance();
     void afterWithoutField();
     void beforeWithoutFieldAndChakras();
+    void halfColours_data();
+    void halfColours();
     void pictures();
     void topRows_data();
     void topRows();
@@ -110,6 +113,8 @@ private:
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
+    QString m_beforeScan;
+    QString m_afterScan;
     QString m_complete;
     QString m_noAfterField;
     QString m_bareBefore;
@@ -126,6 +131,8 @@ void TestBAWindow::initTestCase()
     const QString first = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
     const QString second = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris2"), 0);
     QVERIFY(!first.isEmpty() && !second.isEmpty());
+    m_beforeScan = first;
+    m_afterScan = second;
     m_complete = m_dir.filePath(QStringLiteral("ba.kvx"));
     QVERIFY(writeBeforeAfter(first, second, m_complete, true));
     m_noAfterField = m_dir.filePath(QStringLiteral("ba-nofield.kvx"));
@@ -293,6 +300,70 @@ void TestBAWindow::beforeWithoutFieldAndChakras()
     QTextEdit reference;
     reference.setHtml(expected);
     QCOMPARE(w.chakraDescription->toPlainText(), reference.toPlainText());
+}
+
+// Each half keeps its colour in the energy field and the chakras, the before half the first, the
+// after half the second, whichever of these results the before half lacks.
+void TestBAWindow::halfColours_data()
+{
+    QTest::addColumn<QStringList>("dropFromBefore");
+    QTest::newRow("complete") << QStringList();
+    QTest::newRow("before without field") << QStringList { QStringLiteral("efield") };
+    QTest::newRow("before without chakras") << QStringList { QStringLiteral("chakras") };
+    QTest::newRow("before without both")
+        << QStringList { QStringLiteral("efield"), QStringLiteral("chakras") };
+}
+
+void TestBAWindow::halfColours()
+{
+    QFETCH(QStringList, dropFromBefore);
+    const QString path
+        = m_dir.filePath(QStringLiteral("ba-colours-%1.kvx")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    QVERIFY(writeBeforeAfter(m_beforeScan, m_afterScan, path, true, dropFromBefore));
+    auto file = load(path);
+    QVERIFY(file);
+    BAWindow w(nullptr, nullptr);
+    w.resize(1100, 700);
+    w.show();
+    QVERIFY(w.loadFile(file.get()));
+
+    struct View
+    {
+        const char *name;
+        LegendWidget *legend;
+        QVector<QColor> stored;
+        bool withBefore;
+    };
+    QVector<QColor> field;
+    for (const AuraInfo &set : w.auraView->privatePart()->auraData())
+        field.append(set.colour);
+    QVector<QColor> chakras;
+    for (const ChakraDataSet &set : w.chakraView->chakraData())
+        chakras.append(set.color);
+    const View views[] = {
+        { "energy field", w.auraView->getLegendWidget(), field,
+          !dropFromBefore.contains(QStringLiteral("efield")) },
+        { "chakras", w.chakraView->getLegendWidget(), chakras,
+          !dropFromBefore.contains(QStringLiteral("chakras")) },
+    };
+    for (const View &view : views) {
+        QVector<QColor> expected;
+        if (view.withBefore)
+            expected.append(findSuitableColor(0));
+        expected.append(findSuitableColor(1));
+        QCOMPARE(view.stored.size(), expected.size());
+        QCOMPARE(view.legend->count(), expected.size());
+        for (int row = 0; row < expected.size(); ++row) {
+            const QString where = QStringLiteral("%1, row %2").arg(QLatin1String(view.name)).arg(row);
+            QVERIFY2(view.stored.at(row) == expected.at(row), qPrintable(where));
+            const QStandardItem *item = view.legend->legendModel()->item(row);
+            QVERIFY2(item && item->data(LegendWidget::ColorRole).value<QColor>() == expected.at(row),
+                     qPrintable(where));
+        }
+        const QStandardItem *after = view.legend->legendModel()->item(expected.size() - 1);
+        QVERIFY(after && after->text().startsWith(QStringLiteral("After - ")));
+    }
 }
 
 void TestBAWindow::pictures()

@@ -23,16 +23,21 @@
 #include "datafile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
+#include "doshaswidget.h"
 #include "energybalanceplot.h"
 #include "enneagramparams.h"
 #include "expitem.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
+#include "hzonesbarwidget.h"
 #include "iconsource.h"
 #include "legendcommentsdocument.h"
 #include "legendwidget.h"
+#include "lifestylecomparewidget.h"
+#include "lifestyleparams.h"
 #include "neuroreport.h"
+#include "organsparams.h"
 #include "radardiagramwidget.h"
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
@@ -186,7 +191,8 @@ void TestCompareTabs::initTestCase()
     QVERIFY(check.fingerParams(false)->get(FingerType::FINGER_2L));
     second.seek(0);
     QByteArray sparse = second.readAll();
-    for (const char *section : { "efield", "chakras", "diagram", "enneagram" }) {
+    for (const char *section :
+         { "efield", "chakras", "diagram", "enneagram", "params", "doshas", "doshasW", "lifestyle" }) {
         const QByteArray open = QByteArray("<") + section + ">";
         const QByteArray close = QByteArray("</") + section + ">";
         QCOMPARE(sparse.count(open), 1);
@@ -202,6 +208,9 @@ void TestCompareTabs::initTestCase()
     QVERIFY(!sparseCheck.chakraParams(false)->loaded());
     QVERIFY(!sparseCheck.diagramParams(false)->loaded());
     QVERIFY(!sparseCheck.enneagramParams()->loaded());
+    QVERIFY(!sparseCheck.analysisParams(false)->loaded());
+    QVERIFY(sparseCheck.organsParams()->doshas().isEmpty());
+    QVERIFY(!sparseCheck.lifestyleParams()->loaded());
     m_stress = scans.stressTest(QStringLiteral("Dana"), 1);
     QVERIFY(!m_stress.isEmpty());
 }
@@ -919,6 +928,56 @@ void TestCompareTabs::scanColourInEveryTab()
             QVERIFY2(pixelsOf(view.picture, third) > 0, qPrintable(view.name));
             QVERIFY2(pixelsOf(view.picture, missing) == 0, qPrintable(view.name));
         }
+    }
+
+    // The zone bars of the Analysis, Doshas and Lifestyle tabs: a row for each scan with these
+    // results, each in its scan's colour, in the bars, their legend and the report's pictures.
+    struct ZoneBars
+    {
+        QString name;
+        LegendWidget *legend;
+        QVector<HZonesBarWidget *> bars;
+        QImage picture;
+    };
+    SEBContainerWidget *analysis = w.analysisColumn();
+    DoshasWidget *doshas = w.doshasView();
+    LifestyleCompareWidget *lifestyle = w.lifestyleView();
+    QVector<HZonesBarWidget *> doshaBars;
+    for (int j = 0; HZonesBarWidget *bar = doshas->getBar(j); ++j)
+        doshaBars.append(bar);
+    QVector<HZonesBarWidget *> lifestyleBars;
+    for (int j = 0; HZonesBarWidget *bar = lifestyle->getBar(j); ++j)
+        lifestyleBars.append(bar);
+    const QList<ZoneBars> zoneViews = {
+        { QStringLiteral("analysis"),
+          analysis->getLegendWidget(),
+          { analysis->stressBar(), analysis->energyBar(), analysis->organsDisbalanceDominationBar(),
+            analysis->resilienceBar(), analysis->energyReserveBar() },
+          analysis->getAsPicture(QSize(1080, analysis->getSuitableVertSize()), 2.0, false).toImage() },
+        { QStringLiteral("doshas"), doshas->getLegendWidget(), doshaBars,
+          doshas->getAsPicture(QSize(1080, doshas->getSuitableVertSize()), 2.0, false).toImage() },
+        { QStringLiteral("lifestyle"), lifestyle->getLegendWidget(), lifestyleBars,
+          lifestyle->getAsPicture(QSize(1080, lifestyle->getSuitableVertSize()), 2.0, false).toImage() },
+    };
+    for (const ZoneBars &view : zoneViews) {
+        QVERIFY2(view.legend && view.legend->count() == 2, qPrintable(view.name));
+        QCOMPARE(view.legend->legendModel()->item(1)->text(), label);
+        QVERIFY2(rowColour(view.legend, 0) == findSuitableColor(0), qPrintable(view.name));
+        QVERIFY2(rowColour(view.legend, 1) == third, qPrintable(view.name));
+        QVERIFY2(!view.bars.isEmpty(), qPrintable(view.name));
+        for (HZonesBarWidget *bar : view.bars) {
+            const QString where = view.name + QStringLiteral(": ") + bar->title();
+            QVERIFY2(bar->getBarValuesCount() == 2, qPrintable(where));
+            const HZonesBarValue *first = bar->getBarValue(0);
+            const HZonesBarValue *last = bar->getBarValue(1);
+            QVERIFY2(first->color == findSuitableColor(0), qPrintable(where));
+            QVERIFY2(last->name == label && last->color == third, qPrintable(where));
+            QVERIFY2(!last->isDouble || (first->color2 == first->color && last->color2 == third),
+                     qPrintable(where));
+        }
+        view.picture.save(m_dir.filePath(QStringLiteral("cmptabs-colour-%1.png").arg(view.name)));
+        QVERIFY2(pixelsOf(view.picture, third) > 0, qPrintable(view.name));
+        QVERIFY2(pixelsOf(view.picture, missing) == 0, qPrintable(view.name));
     }
 }
 

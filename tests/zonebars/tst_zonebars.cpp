@@ -195,6 +195,17 @@ void TestZoneBars::colours()
     QCOMPARE(bar.getBarValue(0)->color, findSuitableColor(0));
     QCOMPARE(bar.getBarValue(1)->color, findSuitableColor(1));
     QVERIFY(bar.getBarValue(2) == nullptr);
+    // Rows handed their colour numbers (a comparison's scan numbers, here without scans 0 and 2)
+    // take those once there are several, the first row and both bars of a pair included.
+    bar.reset();
+    bar.addValue(QStringLiteral("c"), 3, QString(), Qt::magenta, 1);
+    QCOMPARE(bar.getBarValue(0)->color, QColor(Qt::magenta));
+    bar.addDoubleValue(QStringLiteral("d"), 3, 4, QString(), QColor(), QColor(), 3);
+    QCOMPARE(bar.getBarValue(0)->color, findSuitableColor(1));
+    QCOMPARE(bar.getBarValue(1)->color, findSuitableColor(3));
+    QCOMPARE(bar.getBarValue(1)->color2, findSuitableColor(3));
+    bar.addValue(QStringLiteral("e"), 3, QString(), QColor());
+    QCOMPARE(bar.getBarValue(2)->color, findSuitableColor(2));
     QCOMPARE(bar.findZoneByValue(25), set->zones().isEmpty() ? nullptr : bar.findZoneByValue(20));
 }
 
