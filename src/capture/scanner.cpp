@@ -415,7 +415,12 @@ void Scanner::imageReady(int currentScanId)
 {
     if (currentScanId != CaptureId)
         return;
-    m_waitingShots.append(takeShot());
+    Shot shot = takeShot();
+    // The analysis hands images back in the order they were sent: with an imported image on its
+    // way, this is that image.
+    if (m_importInFlight)
+        shot.importGeneration = m_importInFlightGeneration;
+    m_waitingShots.append(shot);
     drainImages();
 }
 
@@ -450,6 +455,13 @@ FingerParam *Scanner::fingerParameterRecord() const
 
 void Scanner::handleImage(const Shot &shot)
 {
+    if (shot.importGeneration >= 0 && shot.importGeneration != m_importGeneration) {
+        // Sent for an import that was given up meanwhile: no image of the scan now under way.
+        DebugLogger::instance()->write(QStringLiteral("Imported image dropped: its import has ended."));
+        m_importInFlight = false;
+        QTimer::singleShot(0, this, &Scanner::importImage);
+        return;
+    }
     m_shot = shot;
     if (shot.serie) {
         if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {

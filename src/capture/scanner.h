@@ -320,6 +320,8 @@ private:
         bool customEllipse = false;
         QString deviceState;
         bool serie = false;
+        // The import the image was sent for, or -1 for a captured image.
+        int importGeneration = -1;
     };
     // Counts the blocking server calls under way; images arriving meanwhile wait.
     class ServerCallGuard
@@ -390,8 +392,8 @@ private:
     void stopVideo();
     void sendImage(const QImage &image, const QDateTime &time, bool customEllipse, const Ellipse *ellipse);
     // Empties the import queue and gives up the series an import claimed, so that nothing queued
-    // is sent any more. An image already sent still comes back and is handled as a single image,
-    // which adds nothing to an environment recording.
+    // is sent any more. An image already sent still comes back from the analysis and is dropped
+    // then.
     void dropImport();
     // The end of an import that runs as a series: the series ends as a device series does.
     void endImportSerie();
@@ -455,6 +457,10 @@ private:
     bool m_endSeriePending = false;
     bool m_importSerie = false; // the import ends a series once its queue has run out
     bool m_importInFlight = false; // an image of the queue is being analysed
+    // Counts the imports given up (a stop, a reset, a new scan): an image still being analysed for
+    // an earlier one is dropped when it comes back.
+    int m_importGeneration = 0;
+    int m_importInFlightGeneration = 0; // the import of the image being analysed
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

@@ -130,10 +130,12 @@ void Scanner::importImage()
                     ? m_startTime.addMSecs(qint64(m_receivedImages) * m_times.captureDelayTime())
                     : m_startTime;
                 m_importInFlight = true;
+                m_importInFlightGeneration = m_importGeneration;
                 sendImage(image, time, false, nullptr);
             }
         } else {
             m_importInFlight = true;
+            m_importInFlightGeneration = m_importGeneration;
             editFinger(record.finger, record.index, record.image, false, nullptr);
         }
         return;
@@ -149,6 +151,7 @@ void Scanner::importImage()
             return;
         }
         m_importInFlight = true;
+        m_importInFlightGeneration = m_importGeneration;
         editFinger(record.finger, record.index, image, record.customEllipse, &ellipse);
     }
 }
@@ -170,6 +173,7 @@ void Scanner::endImportSerie()
 
 void Scanner::dropImport()
 {
+    ++m_importGeneration;
     m_importQueue.clear();
     m_importSerie = false;
     // Only the import's claim goes; a series the device runs is still reported as running.

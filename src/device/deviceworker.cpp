@@ -76,9 +76,15 @@ void DeviceWorker::setWorkMode(WorkMode mode)
     emit workModeChanged();
 }
 
-void DeviceWorker::changeMode(WorkMode mode)
+void DeviceWorker::leaveMode(WorkMode done, WorkMode next)
 {
-    setWorkMode(mode);
+    // A request made while the mode's work ran (a series asked for during a single capture or
+    // while an earlier series was being ended) has replaced the mode already and stays.
+    int expected = done;
+    if (!m_workMode.compare_exchange_strong(expected, next))
+        return;
+    m_tickCounter = 0;
+    emit workModeChanged();
 }
 
 bool DeviceWorker::connected() const
@@ -397,7 +403,7 @@ void DeviceWorker::capture(bool series)
         }
     }
     if (!series)
-        changeMode(Idle);
+        leaveMode(SingleImage, Idle);
 }
 
 void DeviceWorker::actOnMode()
@@ -415,7 +421,7 @@ void DeviceWorker::actOnMode()
         if (const qint64 startDelay = m_seriesStartDelay.exchange(-1); startDelay >= 0)
             m_nextSeriesTime = m_clock.elapsed() + startDelay;
         if (m_seriesMax != 0 && m_serieCounter >= m_seriesMax) {
-            changeMode(EndSeries);
+            leaveMode(Series, EndSeries);
         } else if (m_loopTime >= m_nextSeriesTime) {
             const int counter = ++m_serieCounter;
             emit serieCounterChanged(counter);
@@ -429,13 +435,13 @@ void DeviceWorker::actOnMode()
         m_nextSeriesTime = 0;
         m_serieCounter = 0;
         emit endSerie();
-        changeMode(Idle);
+        leaveMode(EndSeries, Idle);
         break;
     case ReadParams:
         if (m_device && m_device->readParams()) {
             refreshSnapshot();
             emit paramsReceived();
-            changeMode(Idle);
+            leaveMode(ReadParams, Idle);
         } else {
             closeDevice();
         }
@@ -449,7 +455,7 @@ void DeviceWorker::actOnMode()
         if (m_device && m_device->writeParams(pending)) {
             refreshSnapshot();
             emit paramsSent();
-            changeMode(Idle);
+            leaveMode(WriteParams, Idle);
             QMutexLocker lock(&m_mutex);
             m_pending.clear();
         } else {
@@ -531,7 +537,7 @@ bool DeviceWorker::probeDevice(VorxHardware *transport, const QString &openKey)
     QByteArray reply(12, '\0');
     if (transport->read(reply.data(), 12) < 12)
         return refuse(QStringLiteral("Can't get serial number: %1").arg(transport->lastError()));
-    DeviceServices::log(QString::fromLatin1(reply.toHex(' ')));
+    DeviceServices::log(debugNotation(reply));
     const auto *b = reinterpret_cast<const unsigned char *>(reply.constData());
     unsigned char x = 0;
     for (int i = 3; i <= 10; ++i)

@@ -143,7 +143,8 @@ private:
     void processEventsAndSleep();
     void runJobs();
     void refreshSnapshot();
-    void changeMode(WorkMode mode);
+    // Ends the work of mode done: the mode becomes next unless a request has changed it meanwhile.
+    void leaveMode(WorkMode done, WorkMode next);
     void connectRelays(); // with m_mutex held
 
     TransportFactory m_factory;

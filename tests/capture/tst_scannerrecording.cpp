@@ -860,28 +860,40 @@ void TestScannerRecording::stoppedEnvironmentImportIsOneRecording()
 void TestScannerRecording::oneImageImportEndsWithTheScan_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("reset") << "reset";
-    QTest::newRow("new scan of another kind") << "full scan";
-    QTest::newRow("stop") << "stop";
+    QTest::addColumn<bool>("underAnalysis"); // the next file is being analysed at the action
+    for (const bool under : { false, true }) {
+        const char *suffix = under ? ", a file under analysis" : "";
+        QTest::addRow("reset%s", suffix) << "reset" << under;
+        QTest::addRow("new scan of another kind%s", suffix) << "full scan" << under;
+        QTest::addRow("stop%s", suffix) << "stop" << under;
+    }
 }
 
 void TestScannerRecording::oneImageImportEndsWithTheScan()
 {
     QFETCH(QString, action);
+    QFETCH(bool, underAnalysis);
     const QString folder = writeBitmaps({ "a.bmp", "b.bmp", "c.bmp", "d.bmp" });
     Scanner &s = *m_scanner;
     s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
     RequestLog &log = m_rig.server().server().core().requests();
     log.clear();
     QSignalSpy received(&s, &Scanner::imageReceived);
+    QSignalSpy analysed(m_rig.device.get(), &DeviceController::imageReady);
 
-    // The operator acts once the first file is on the server, from the event loop as a click does.
+    // The operator acts once the first file is on the server, from the event loop as a click does:
+    // either before the next file goes out, or once it has gone to the analysis.
     QObject context;
+    int queued = 0;
+    int sentAtAction = -1;
+    int analysedAtAction = -1;
     int starts = -1;
     int fingers = -1;
     int queuedAfterAction = -1;
     bool settled = false;
     const auto act = [&]() {
+        sentAtAction = queued - s.importQueue().size();
+        analysedAtAction = analysed.count();
         starts = log.calls(QStringLiteral("exp_startExperiment")).size();
         fingers = log.calls(QStringLiteral("exp_postNewFinger")).size();
         if (action == QLatin1String("reset"))
@@ -895,12 +907,23 @@ void TestScannerRecording::oneImageImportEndsWithTheScan()
         QTimer::singleShot(0, &context, [&settled]() { settled = true; });
     };
     connect(&s, &Scanner::imageReceived, &context, [&](int index) {
-        if (index == 0 && starts < 0)
+        if (index != 0 || starts >= 0)
+            return;
+        if (underAnalysis)
+            QTimer::singleShot(0, &context, [&]() { QTimer::singleShot(0, &context, act); });
+        else
             QTimer::singleShot(0, &context, act);
     });
     s.import(folder);
-    QCOMPARE(s.importQueue().size(), 4);
+    queued = s.importQueue().size();
+    QCOMPARE(queued, 4);
     QTRY_VERIFY_WITH_TIMEOUT(settled, 120000);
+    QCOMPARE(sentAtAction - analysedAtAction, underAnalysis ? 1 : 0);
+    // The file under analysis comes back and is no image of the scan now under way.
+    QTRY_COMPARE_WITH_TIMEOUT(analysed.count(), sentAtAction, 60000);
+    settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
 
     QCOMPARE(queuedAfterAction, 0);
     QCOMPARE(starts, 1);
@@ -911,6 +934,16 @@ void TestScannerRecording::oneImageImportEndsWithTheScan()
     QVERIFY(s.importQueue().isEmpty());
     QVERIFY(!s.isSerie());
     QCOMPARE(s.expStarted(), action == QLatin1String("stop"));
+    if (action != QLatin1String("reset"))
+        return;
+
+    // The next import of the reset scan is not held up by the image that was dropped.
+    const QString next = writeBitmaps({ "e.bmp" });
+    QVERIFY(s.canScan());
+    s.import(next);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
+    QCOMPARE(log.calls(QStringLiteral("exp_startExperiment")).size(), starts + 1);
+    QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0 }));
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a

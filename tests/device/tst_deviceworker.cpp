@@ -108,6 +108,7 @@ private slots:
     void controllerSeriesAndModeChanges();
     void sentImagesArriveInOrder_data();
     void sentImagesArriveInOrder();
+    void sentImageKeepsItsSizeWhenTheDeviceCloses();
     void everyImagePublishesItsFingerRecord();
     void givenEllipseByNameAndTransportQueries();
     void calibrationRecords();
@@ -115,6 +116,8 @@ private slots:
     void calibrationDataSets();
     void failedConnectionCheckTakesItsStepAgain();
     void seriesStartDelayComesBeforeTheFirstCapture();
+    void seriesAskedForWhileAModeEndsIsKept_data();
+    void seriesAskedForWhileAModeEndsIsKept();
     void directTransportAccessIsLogged();
 
 private:
@@ -460,6 +463,26 @@ void TestDeviceWorker::sentImagesArriveInOrder()
     QCOMPARE(controller.imageSize(), QSize(370, 285));
 }
 
+// A closed device resets the size property to (-1, -1); an image handed over just before is
+// still read with the size it was sent with.
+void TestDeviceWorker::sentImageKeepsItsSizeWhenTheDeviceCloses()
+{
+    LogCapture log;
+    DeviceController controller([]() { return QVector<VorxHardware *>(); });
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    QImage grey(100, 80, QImage::Format_Grayscale8);
+    grey.fill(0x40);
+    controller.sendImageToDevice(grey, QDateTime::currentDateTime(), false, nullptr, 4);
+    QCOMPARE(controller.imageSize(), QSize(100, 80));
+    // The worker's notice of a closed device, taken up before the queued analysis.
+    QVERIFY(QMetaObject::invokeMethod(&controller, "connectionChanged", Qt::DirectConnection));
+    QCOMPARE(controller.imageSize(), QSize(-1, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QCOMPARE(ready.first().first().toInt(), 4);
+    QCOMPARE(controller.image().size(), QSize(100, 80));
+    QVERIFY2(!log.contains(QStringLiteral("does not fit")), qPrintable(log.lines().join(QLatin1Char('|'))));
+}
+
 // A glowing disc on black, as a finger image looks after the noise filter.
 static QByteArray glowingDisc(int w, int h, int cx, int cy, int r)
 {
@@ -728,13 +751,75 @@ void TestDeviceWorker::seriesStartDelayComesBeforeTheFirstCapture()
     QVERIFY2(events.mid(nextTurn, capture - nextTurn).contains(QStringLiteral("tick")), qPrintable(all));
 }
 
-// The raw transport access of the relay's device side: every write and read is one log line with
-// the bytes in their debug notation; asking what the transport holds logs nothing.
-void TestDeviceWorker::directTransportAccessIsLogged()
+void TestDeviceWorker::seriesAskedForWhileAModeEndsIsKept_data()
 {
+    QTest::addColumn<int>("mode"); // what the loop is busy with when the series is asked for
+    QTest::addColumn<int>("seriesEnds"); // endSerie signals once the series has run
+    QTest::newRow("single capture") << int(DeviceWorker::SingleImage) << 1;
+    QTest::newRow("end of a series") << int(DeviceWorker::EndSeries) << 2;
+}
+
+// A series asked for while the loop finishes a single capture or the end of a series is not
+// undone by the loop's return to Idle: it runs.
+void TestDeviceWorker::seriesAskedForWhileAModeEndsIsKept()
+{
+    QFETCH(int, mode);
+    QFETCH(int, seriesEnds);
+    std::atomic<int> modeAtNextTurn { -1 };
+    std::atomic<bool> asked { false };
     WorkerRun run([]() { return QVector<VorxHardware *> { new FlakyEmulatorHardware }; });
     QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+    DeviceWorker *worker = run.worker;
+    QSignalSpy images(worker, &DeviceWorker::imageReceived);
+    QSignalSpy ended(worker, &DeviceWorker::endSerie);
+    // Runs in the device thread while the loop is inside the mode's work, after its image or its
+    // end of series went out and before the mode is left; the sentinel job runs at the next turn.
+    const auto askForSeries = [worker, &asked, &modeAtNextTurn]() {
+        if (asked.exchange(true))
+            return;
+        worker->setSeriesDelayTime(5000);
+        worker->setSeriesMaxCaptures(1);
+        worker->setWorkMode(DeviceWorker::Series);
+        worker->post([worker, &modeAtNextTurn](VorxDevice *, VorxHardware *) {
+            modeAtNextTurn = int(worker->workMode());
+        });
+    };
+    if (mode == DeviceWorker::SingleImage)
+        connect(worker, &DeviceWorker::imageReceived, worker, askForSeries, Qt::DirectConnection);
+    else
+        connect(worker, &DeviceWorker::endSerie, worker, askForSeries, Qt::DirectConnection);
+    worker->setWorkMode(DeviceWorker::WorkMode(mode));
+    QTRY_VERIFY_WITH_TIMEOUT(modeAtNextTurn.load() >= 0, 30000);
+    QCOMPARE(DeviceWorker::WorkMode(modeAtNextTurn.load()), DeviceWorker::Series);
+    // The series takes its one image and ends.
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), seriesEnds, 30000);
+    QCOMPARE(images.count(), mode == DeviceWorker::SingleImage ? 2 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+}
+
+// The raw transport access of the relay's device side: every write and read is one log line with
+// the bytes in their debug notation, as the probe's reply is; asking what the transport holds logs
+// nothing.
+void TestDeviceWorker::directTransportAccessIsLogged()
+{
     LogCapture log;
+    WorkerRun run([]() { return QVector<VorxHardware *> { new FlakyEmulatorHardware }; });
+    QTRY_VERIFY_WITH_TIMEOUT(run.worker->connected(), 30000);
+    // 0x45 0x00 0x45 "emulator" 0x19; an escape followed by a hex digit closes the quotes.
+    const QString reply = QStringLiteral("\"E\\x00\"\"Eemulator\\x19\"");
+    // The search is one log entry, written once the device is open.
+    const auto search = [&log]() {
+        for (const QString &entry : log.lines())
+            if (entry.contains(QLatin1String("Check serial number...")))
+                return entry.split(QLatin1Char('\n'));
+        return QStringList();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!search().isEmpty(), 30000);
+    const QStringList lines = search();
+    const int check = lines.indexOf(QStringLiteral("Check serial number..."));
+    QVERIFY(check >= 0);
+    QCOMPARE(lines.value(check + 1), reply);
+    log.clear();
     QObject context;
     auto direct = [&log]() { return log.lines().filter(QStringLiteral("bytes directly")); };
 
@@ -755,9 +840,7 @@ void TestDeviceWorker::directTransportAccessIsLogged()
     DeviceWorker::DirectResult read;
     run.worker->readDirect(12, &context, [&read](const DeviceWorker::DirectResult &r) { read = r; });
     QTRY_COMPARE_WITH_TIMEOUT(read.bytes.size(), 12, 30000);
-    // 0x45 0x00 0x45 "emulator" 0x19; an escape followed by a hex digit closes the quotes.
-    QCOMPARE(direct(),
-             QStringList({ writeLine, QStringLiteral("Read bytes directly \"E\\x00\"\"Eemulator\\x19\"") }));
+    QCOMPARE(direct(), QStringList({ writeLine, QStringLiteral("Read bytes directly %1").arg(reply) }));
 }
 
 QTEST_MAIN(TestDeviceWorker)
