@@ -99,16 +99,19 @@ function(lumetra_write_unity target)
     target_sources(${target} PRIVATE "${dir}/sources_list.h")
 endfunction()
 
-# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs... [FAST_UNWIND])
+# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs... [SLOW_UNWIND])
 # One QtTest executable from tst_name.cpp in the current folder, run by CTest on the offscreen
 # platform with its own HOME and XDG folders so no test sees another's settings.
-# FAST_UNWIND: AddressSanitizer records the stack of each allocation by frame pointers instead of
-# the unwind tables. The checks are the same, but a report's allocation stack ends at the first
-# system library frame (Qt's own are built without frame pointers). The slow unwinder took two
-# thirds of the time of the programs that compute scans on the stand-in server and lay out
-# reports; to see a report of one of them in full, run it with ASAN_OPTIONS=fast_unwind_on_malloc=0.
+# AddressSanitizer records the stack of each allocation by frame pointers (fast_unwind_on_malloc=1).
+# The checks are the same as with the unwind tables, but a report's allocation stack ends at the
+# first system library frame (Qt's own are built without frame pointers); to see a report in full,
+# run the program with ASAN_OPTIONS=fast_unwind_on_malloc=0. The slow unwinder took half to two
+# thirds of the suite's run time (walking the unwind tables at every allocation and free).
+# SLOW_UNWIND keeps the unwind tables for a program whose leak reports must reach deep Qt frames:
+# the suppressions of Qt's own leftovers (tests/lsan.supp, the line edit's clear-button fade) match
+# frames that a frame-pointer stack lacks.
 function(lumetra_add_test name)
-    cmake_parse_arguments(ARG "FAST_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "SLOW_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
@@ -132,7 +135,7 @@ function(lumetra_add_test name)
         set(ARG_TIMEOUT 300)
     endif()
     # Read by lumetra_register_test from this scope.
-    set(LUMETRA_TEST_FAST_UNWIND ${ARG_FAST_UNWIND})
+    set(LUMETRA_TEST_SLOW_UNWIND ${ARG_SLOW_UNWIND})
     lumetra_register_test(${name} ${ARG_TIMEOUT} "${ARG_LABELS}")
 endfunction()
 
@@ -145,10 +148,10 @@ function(lumetra_register_test name timeout labels)
     else()
         add_test(NAME ${name} COMMAND ${name} ${ARGN})
     endif()
-    if(LUMETRA_TEST_FAST_UNWIND)
-        set(unwind 1)
-    else()
+    if(LUMETRA_TEST_SLOW_UNWIND)
         set(unwind 0)
+    else()
+        set(unwind 1)
     endif()
     # QtTest ends a single test function after 300 s of its own; on a loaded two-core machine one
     # picture-heavy function can need longer, so the program's CTest limit is the only one.
