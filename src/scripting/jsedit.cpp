@@ -45,13 +45,8 @@ void applyChosenColorRule(JSEdit *editor, JSEditPrivate *d)
     QString sheet = editor->styleSheet();
     if (!d->colorRule.isEmpty() && sheet.endsWith(d->colorRule))
         sheet.chop(d->colorRule.size());
-    const auto css = [](const QColor &color) {
-        return QStringLiteral("rgba(%1, %2, %3, %4)")
-            .arg(color.red())
-            .arg(color.green())
-            .arg(color.blue())
-            .arg(color.alpha());
-    };
+    // "#AARRGGBB": the sheet reads an alpha of 0 or 1 in rgba() as a fraction.
+    const auto css = [](const QColor &color) { return color.name(QColor::HexArgb); };
     QStringList declarations;
     if (d->chosenBase.isValid())
         declarations << QStringLiteral("background-color: %1;").arg(css(d->chosenBase));

@@ -37,6 +37,8 @@ private slots:
     void themeColours();
     void chosenBackgroundAndText_data();
     void chosenBackgroundAndText();
+    void chosenBackgroundKeepsItsAlpha_data();
+    void chosenBackgroundKeepsItsAlpha();
 
 private:
     JSEdit *makeEditor(const QString &text);
@@ -498,6 +500,28 @@ void TestJSEdit::chosenBackgroundAndText()
     m_editor = nullptr;
     ThemeManager::free();
     AppConfig::free();
+}
+
+void TestJSEdit::chosenBackgroundKeepsItsAlpha_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("almost clear") << 1;
+    QTest::newRow("half") << 128;
+    QTest::newRow("opaque") << 255;
+}
+
+// The style sheet reads an alpha of 1 written as a number as a fraction (fully opaque): a chosen
+// background that is almost clear must stay almost clear.
+void TestJSEdit::chosenBackgroundKeepsItsAlpha()
+{
+    QFETCH(int, alpha);
+    JSEdit *editor = makeEditor(QStringLiteral("x\n"));
+    const QColor background(0x20, 0x40, 0x10, alpha);
+    editor->setColor(JSEdit::TextBackground, background);
+    const QImage shown = editor->viewport()->grab().toImage();
+    const QColor painted = shown.pixelColor(shown.width() / 2, shown.height() - 2);
+    QVERIFY2(qAbs(painted.alpha() - alpha) <= 1,
+             qPrintable(QStringLiteral("painted %1").arg(painted.name(QColor::HexArgb))));
 }
 
 QTEST_MAIN(TestJSEdit)
