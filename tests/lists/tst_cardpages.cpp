@@ -19,6 +19,7 @@
 #include "expcutmimedata.h"
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
+#include "listmodeltester.h"
 #include "listresources.h"
 #include "multicolumnpopupbutton.h"
 #include "networkmanager.h"
@@ -29,7 +30,6 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -313,7 +313,7 @@ void TestCardPages::labelDialogs()
     }
 
     LabelJSONModel labels;
-    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&labels);
     labels.refreshData();
     SETTLE(labels);
     const int before = labels.rowCount();
