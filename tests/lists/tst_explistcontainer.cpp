@@ -446,6 +446,10 @@ void TestExpListContainer::cutAndPasteMoveOwnCutOnly()
     requests().clear();
     target.container->pasteAction()->trigger();
     QCOMPARE(requests().calls(QStringLiteral("exp_moveExp")).size(), 0);
+    // ...and the menu does not offer to paste them.
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(formats.first()));
+    target.container->prepareContextMenu();
+    QVERIFY(!target.container->pasteAction()->isEnabled());
 }
 
 void TestExpListContainer::labelMenus()
