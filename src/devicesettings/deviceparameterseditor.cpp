@@ -275,9 +275,14 @@ void DeviceParametersEditor::currentPresetIndexChanged(int row)
 
 void DeviceParametersEditor::loadPreset()
 {
+    // The other editor may have deleted or replaced the preset since the combo was filled: the
+    // stored presets decide, and a preset that is gone leaves the combo.
+    loadPresets();
     const QJsonValue preset = m_presets.value(m_presetsCombo->currentText());
-    if (!preset.isObject())
+    if (!preset.isObject()) {
+        reloadPresetsCombo();
         return;
+    }
     m_model->setValues(preset.toObject().toVariantMap());
     writeParameters();
 }

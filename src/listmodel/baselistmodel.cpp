@@ -361,9 +361,10 @@ Qt::DropActions BaseListModel::supportedDropActions() const
 
 Qt::ItemFlags BaseListModel::flags(const QModelIndex &index) const
 {
-    // The root carries no flags of its own (item model convention); drop-enabled models add theirs.
+    // The root is enabled and nothing more; the models that take part in drag and drop add their
+    // own flags.
     if (!index.isValid())
-        return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled;
     return QAbstractListModel::flags(index) | Qt::ItemNeverHasChildren;
 }
 

@@ -253,9 +253,11 @@ void CardListWidget::on_actionDeleteCard_triggered()
 
 void CardListWidget::showContextMenu(const QPoint &pos)
 {
-    const QMimeData *data = QApplication::clipboard()->mimeData();
+    // Paste moves only this program's own Cut (see on_actionPaste_triggered): data another program
+    // put under the list type offers nothing to paste.
+    const auto *own = qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData());
     const QStringList types = cardsModel->mimeTypes();
-    actionPaste->setEnabled(data && !types.isEmpty() && data->hasFormat(types.first())
+    actionPaste->setEnabled(own && !types.isEmpty() && own->hasFormat(types.first())
                             && cardsTable->currentIndex().isValid());
     contextMenu->popup(mapToGlobal(pos));
 }

@@ -385,9 +385,11 @@ void ExpListContainer::prepareContextMenu()
 {
     m_actionCut->setEnabled(m_view->currentIndex().isValid() && !m_sendSource);
     if (auto *cardScans = qobject_cast<ExpListModel *>(m_model)) {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
+        // Only this program's own Cut can be pasted; data another program put under the list type
+        // offers nothing.
+        const auto *own = qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData());
         const QStringList formats = m_model->mimeTypes();
-        m_actionPaste->setEnabled(data && !formats.isEmpty() && data->hasFormat(formats.first())
+        m_actionPaste->setEnabled(own && !formats.isEmpty() && own->hasFormat(formats.first())
                                   && cardScans->cardId() > 0 && !m_sendSource);
     }
 }

@@ -19,14 +19,15 @@
 #include "serverlog.h"
 #include "settingsopener.h"
 #include "thememanager.h"
-#include "updateprompt.h"
 #include "updater.h"
 #include "uploadwidget.h"
 #include "userdata.h"
+#include "utils.h"
 #include "utilsgui.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
@@ -149,7 +150,16 @@ void MainWindow::startUpdateCheck()
 
 void MainWindow::updateAvailable(const QString &newVersion)
 {
-    if (!UpdatePrompt::ask(nullptr, newVersion))
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setText(tr("Software Update"));
+    // The version comes from the server's list: escaped before it goes into rich text.
+    box.setInformativeText(
+        tr("New version of %1 is available (<b>%2</b>). Would you like to download and install now?")
+            .arg(QString::fromLatin1(AppEngine::ProductName), htmlSpecialChars(newVersion)));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (DialogSeam::exec(&box) != QMessageBox::Yes)
         return;
     // Installing ends the program: refused like closing while a scan or an upload runs.
     if (canCloseOrPrompt())

@@ -53,22 +53,14 @@ QStringList fingerRowLabels(const QVector<FingerRow> &rows)
     return labels;
 }
 
-// The images of a one-finger scan are numbered; the fingers of other scans go by their names.
-QString fingerLabel(const FingerParam *record, int index, bool oneFinger)
-{
-    return oneFinger ? QString::number(index + 1) : record->name();
-}
-
 // The row groups of one scan's fingers: a name the scan repeats (records without a name) gets a
 // group per repetition, so their values never share rows.
-QStringList fingerGroups(const QVector<FingerParam *> &fingers, bool oneFinger)
+QStringList fingerGroups(const QVector<FingerParam *> &fingers)
 {
     QHash<QString, int> seen;
     QStringList groups;
-    for (int i = 0; i < fingers.size(); ++i) {
-        const QString label = fingerLabel(fingers.at(i), i, oneFinger);
-        groups.append(label + QChar(0x1f) + QString::number(seen[label]++));
-    }
+    for (const FingerParam *finger : fingers)
+        groups.append(finger->name() + QChar(0x1f) + QString::number(seen[finger->name()]++));
     return groups;
 }
 
@@ -87,13 +79,16 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
         table.set(0, 0, QCoreApplication::translate("DataFile", "Fingers and sectors"));
         o = 1;
     }
-    // Every scan's rows are placed by finger and sector name: a man's and a woman's sectors are
-    // named differently, and a value must never sit beside another sector's name.
+    // The ordinary scans share the label columns, so their rows are placed by finger and sector
+    // name: a man's and a woman's sectors are named differently, and a value must never sit beside
+    // another sector's name. A one-finger scan labels its own columns and lists its images one
+    // after another.
     AlignedRows rows(false);
     for (const DataFile *scan : list) {
-        const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
+        if (scan->expType() == ExperimentTypes::ONEFINGER_SCAN)
+            continue;
         const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
-        const QStringList groups = fingerGroups(fingers, oneFinger);
+        const QStringList groups = fingerGroups(fingers);
         for (int i = 0; i < fingers.size(); ++i)
             rows.add(groups.at(i), fingerRowLabels(fingerRows(fingers.at(i), sectors, images)));
     }
@@ -104,9 +99,7 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
     for (const DataFile *scan : list) {
         const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
         const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
-        const QStringList groups = fingerGroups(fingers, oneFinger);
-        // A one-finger scan labels its own columns; the others share the first two.
-        const int labelColumn = oneFinger ? c : 0;
+        const QStringList groups = oneFinger ? QStringList() : fingerGroups(fingers);
         int row = o;
         for (const FingerProperty *entry : propertyList) {
             const FingerProperty &property = *entry;
@@ -117,20 +110,27 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
                 table.set(row, c + 1, QCoreApplication::translate("DataFile", "Sector"));
                 table.set(row, c + 2, property.propertyDescription());
             }
-            const int first = row + 1;
+            ++row;
+            if (oneFinger) {
+                for (int i = 0; i < fingers.size(); ++i)
+                    createFingerTable(fingers.at(i), property, table, c, row, sectors, QString::number(i + 1),
+                                      true);
+                ++row;
+                continue;
+            }
             for (int i = 0; i < fingers.size(); ++i) {
                 const QVector<FingerRow> own = fingerRows(fingers.at(i), sectors, images);
                 if (own.isEmpty())
                     continue;
                 const QVector<int> at = rows.entryRows(groups.at(i), fingerRowLabels(own));
-                table.set(first + (oneFinger ? at.first() : rows.groupRow(groups.at(i))), labelColumn,
-                          fingerLabel(fingers.at(i), i, oneFinger));
+                table.set(row + rows.groupRow(groups.at(i)), 0, fingers.at(i)->name());
+                // Every scan writes its labels: a later scan may have rows the first one lacks.
                 for (int k = 0; k < own.size(); ++k) {
-                    table.set(first + at.at(k), labelColumn + 1, own.at(k).label);
-                    table.set(first + at.at(k), c + 2, figure(own.at(k).record, property.propertyName()));
+                    table.set(row + at.at(k), 1, own.at(k).label);
+                    table.set(row + at.at(k), c + 2, figure(own.at(k).record, property.propertyName()));
                 }
             }
-            row = first + blockRows + 1;
+            row += blockRows + 1;
         }
         c += oneFinger ? 4 : 1;
     }
@@ -141,9 +141,12 @@ void DataFile::createFingerTable(const FingerParam *record, const FingerProperty
                                  bool labels)
 {
     const bool withLabels = labels || column == 0;
-    if (withLabels)
+    const QVector<FingerRow> rows = fingerRows(record, sectors, imagesMode());
+    // A finger without selected rows has no row to carry its name; written anyway, the name would
+    // land on the next finger's row or on the empty row after the block.
+    if (withLabels && !rows.isEmpty())
         table.set(row, column, name.isEmpty() ? record->name() : name);
-    for (const FingerRow &entry : fingerRows(record, sectors, imagesMode())) {
+    for (const FingerRow &entry : rows) {
         if (withLabels)
             table.set(row, column + 1, entry.label);
         table.set(row, column + 2, figure(entry.record, property.propertyName()));

@@ -50,8 +50,9 @@ QVariant FeedModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags FeedModel::flags(const QModelIndex &index) const
 {
-    // Items can be clicked, never selected; the root takes no flags.
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    // Items can be clicked, never selected.
+    Q_UNUSED(index)
+    return Qt::ItemIsEnabled;
 }
 
 void FeedModel::loadFromString(const QString &rss)

@@ -3,7 +3,6 @@
 #include "debuglogger.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
-#include "updateprompt.h"
 #include "updater.h"
 #include "updaterlauncher.h"
 #include "userdata.h"
@@ -11,9 +10,7 @@
 #include <QtTest>
 
 #include <QJsonObject>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QWidget>
 
 #include <httplib.h>
 
@@ -117,8 +114,6 @@ private slots:
     void launcherGetsServerInUse();
     void failedLaunchIsReported_data();
     void failedLaunchIsReported();
-    void promptAfterCheck_data();
-    void promptAfterCheck();
 
 private:
     QString log() const;
@@ -543,55 +538,6 @@ void TestUpdater::failedLaunchIsReported()
     else
         delete owned;
     UserData::free();
-}
-
-void TestUpdater::promptAfterCheck_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::newRow("yes starts the updater") << int(QMessageBox::Yes);
-    QTest::newRow("no leaves it") << int(QMessageBox::No);
-}
-
-void TestUpdater::promptAfterCheck()
-{
-    QFETCH(int, answer);
-    const QString script = m_dir.filePath(QStringLiteral("quiet-updater.sh"));
-    {
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexit 0\n");
-    }
-    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    AppConfig::instance()->setValue(QString::fromLatin1(UpdaterLauncher::ProgramKey), script);
-    ListServer server;
-    server.set(QStringLiteral("/lists/update/linux"), { 200, "1\n6.1.3.88=a\n6.1.4.0=b\n", 0 });
-
-    auto dialogs = ScriptedDialogHandler::install();
-    QString informative;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    (*dialogs)->answerDialog(answer, [&](QDialog *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("Software Update"));
-        QCOMPARE(box->icon(), QMessageBox::Information);
-        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        informative = box->informativeText();
-        defaultButton = box->standardButton(box->defaultButton());
-    });
-    QWidget window;
-    Updater updater;
-    int quits = 0;
-    updater.setQuitHandler([&quits] { ++quits; });
-    auto *prompt = new UpdatePrompt(&window, &updater);
-    prompt->start(server.base() + QStringLiteral("/lists/update/"));
-    QTRY_COMPARE_WITH_TIMEOUT((*dialogs)->dialogs.size(), 1, 30000);
-    QCOMPARE(updater.currentVersion(), AppVersion(6, 1, 3, 88));
-    QCOMPARE(informative,
-             QStringLiteral("New version of Lumetra is available (<b>6.1.4.0</b>). Would you like to "
-                            "download and install now?"));
-    QCOMPARE(defaultButton, QMessageBox::Yes);
-    QCOMPARE(quits, answer == QMessageBox::Yes ? 1 : 0);
-    QCOMPARE(log().contains(QStringLiteral("Run updater and exit.")), answer == QMessageBox::Yes);
 }
 
 QTEST_MAIN(TestUpdater)

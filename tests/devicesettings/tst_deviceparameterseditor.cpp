@@ -64,6 +64,8 @@ private slots:
     void twoEditorsKeepEachOthersPresets_data();
     void twoEditorsKeepEachOthersPresets();
     void loadWritesThePresetToTheDevice();
+    void loadReadsThePresetTheOtherEditorChanged_data();
+    void loadReadsThePresetTheOtherEditorChanged();
     void resetSetsOnlyTheParametersTheDeviceHas();
     void droppedWriteGivesTheFormBack();
 
@@ -370,6 +372,57 @@ void TestDeviceParametersEditor::loadWritesThePresetToTheDevice()
     QCOMPARE(d.sim->paramValue(QStringLiteral("gain")).toInt(), 20);
     QVERIFY(!d.controller->parameterExists(QStringLiteral("unknown_to_device")));
     QVERIFY(editor.isEnabled());
+}
+
+void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged_data()
+{
+    QTest::addColumn<bool>("savedAgain");
+    QTest::newRow("deleted in the other editor") << false;
+    QTest::newRow("deleted and saved again with other values") << true;
+}
+
+// Both editors list "Bright"; the dialog deletes it (and maybe saves new values under the name)
+// while the form's combo still shows it. Load in the form takes what is stored now.
+void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged()
+{
+    QFETCH(bool, savedAgain);
+    AppConfig::instance()->setJson(
+        QStringLiteral("Presets/presetlist"),
+        QJsonObject { { QStringLiteral("Bright"), QJsonObject { { QStringLiteral("gain"), 20 } } } });
+    SimulatedDevice d = connectedDevice();
+    QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
+    DeviceParametersEditor form(d.controller.get());
+    DeviceParametersEditor dialog(d.controller.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.controller->busy(), 30000);
+    form.presetsCombo()->setCurrentIndex(1);
+    dialog.presetsCombo()->setCurrentIndex(1);
+    QVERIFY(form.loadButton()->isEnabled());
+
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    dialog.deleteButton()->click();
+    const int gain = d.controller->parameters()->getValues().value(QStringLiteral("gain")).toInt();
+    QVERIFY(gain != 20);
+    if (savedAgain) {
+        saveAs(dialog, QStringLiteral("Bright"));
+        // The form's field moves off the stored value before the load.
+        d.controller->parameters()->setParameter(QStringLiteral("gain"), gain + 1);
+    }
+    QCOMPARE(form.presetsCombo()->currentText(), QStringLiteral("Bright"));
+
+    QSignalSpy sent(d.controller.get(), &DeviceController::paramsSent);
+    form.loadButton()->click();
+    if (!savedAgain) {
+        // Nothing is written, and the combo no longer offers the preset.
+        QVERIFY(form.isEnabled());
+        QCOMPARE(d.controller->parameters()->getValues().value(QStringLiteral("gain")).toInt(), gain);
+        QCOMPARE(comboTexts(form.presetsCombo()), QStringList({ "User defined" }));
+        QVERIFY(!form.loadButton()->isEnabled());
+        return;
+    }
+    QVERIFY(!form.isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+    QCOMPARE(d.sim->paramValue(QStringLiteral("gain")).toInt(), gain);
+    QVERIFY(form.isEnabled());
 }
 
 void TestDeviceParametersEditor::resetSetsOnlyTheParametersTheDeviceHas()

@@ -19,6 +19,7 @@
 #include "expcutmimedata.h"
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
+#include "listmodeltester.h"
 #include "listresources.h"
 #include "multicolumnpopupbutton.h"
 #include "networkmanager.h"
@@ -29,7 +30,6 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -313,7 +313,7 @@ void TestCardPages::labelDialogs()
     }
 
     LabelJSONModel labels;
-    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&labels);
     labels.refreshData();
     SETTLE(labels);
     const int before = labels.rowCount();
@@ -568,17 +568,27 @@ void TestCardPages::pasteMovesOnlyOwnCut()
     QClipboard *clipboard = QGuiApplication::clipboard();
 
     // Data another program put under the list type moves nothing but is still cleared.
-    auto *foreign = new QMimeData;
-    foreign->setData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 901 }));
-    clipboard->setMimeData(foreign);
-    page.showContextMenu(QPoint(5, 5));
-    QVERIFY(page.actionPaste->isEnabled());
-    page.contextMenuOfTable()->hide();
+    const auto putForeign = [clipboard] {
+        auto *foreign = new QMimeData;
+        foreign->setData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 901 }));
+        clipboard->setMimeData(foreign);
+    };
+    putForeign();
+    QVERIFY(page.actionPaste->isEnabled()); // no menu was shown yet
     page.actionPaste->trigger();
     QCOMPARE(dropped.count(), 0);
+    QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
+    // ...and the menu does not offer to paste it.
+    putForeign();
+    page.showContextMenu(QPoint(5, 5));
+    QVERIFY(!page.actionPaste->isEnabled());
+    page.contextMenuOfTable()->hide();
 
     clipboard->setMimeData(
         new ExpCutMimeData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 11, 12 }), { 11, 12 }));
+    page.showContextMenu(QPoint(5, 5));
+    QVERIFY(page.actionPaste->isEnabled());
+    page.contextMenuOfTable()->hide();
     page.actionPaste->trigger();
     QCOMPARE(dropped.count(), 2);
     QCOMPARE(dropped.at(0), (QList<QVariant> { 11, target }));

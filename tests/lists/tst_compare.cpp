@@ -10,12 +10,12 @@
 #include "deletebuttondelegate.h"
 #include "downloadsource.h"
 #include "iconsource.h"
+#include "listmodeltester.h"
 #include "lumetraresources.h"
 #include "scripteddialoghandler.h"
 #include "translatedtables.h"
 #include "utils.h"
 
-#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -81,10 +81,8 @@ void TestCompare::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     ContentSourceManager::init();
     IconSource::registerDefaults();
-    new QAbstractItemModelTester(Compare::instance()->model(),
-                                 QAbstractItemModelTester::FailureReportingMode::QtTest, this);
-    new QAbstractItemModelTester(Compare::instance()->proxyModel(),
-                                 QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+    new ListModelTester(Compare::instance()->model(), this);
+    new ListModelTester(Compare::instance()->proxyModel(), this);
 }
 
 void TestCompare::onlyComparableKindsOnce()

@@ -15,6 +15,7 @@
 #include "exptypesmodel.h"
 #include "jsontablewidget.h"
 #include "labeljsonmodel.h"
+#include "listmodeltester.h"
 #include "lumetraresources.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
@@ -23,7 +24,6 @@
 #include "smalltexteditorwidget.h"
 #include "translatedtables.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
@@ -157,7 +157,7 @@ void TestExpListContainer::emptyListDisablesCommands()
 {
     const qint64 card = m_server.addCard(QStringLiteral("Empty"));
     CardScansPage page { int(card) };
-    QAbstractItemModelTester tester(&page.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&page.model);
     SETTLE(page.model);
     emit page.table->onUpdateList();
     QCOMPARE(page.model.rowCount(), 0);
@@ -446,6 +446,10 @@ void TestExpListContainer::cutAndPasteMoveOwnCutOnly()
     requests().clear();
     target.container->pasteAction()->trigger();
     QCOMPARE(requests().calls(QStringLiteral("exp_moveExp")).size(), 0);
+    // ...and the menu does not offer to paste them.
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(formats.first()));
+    target.container->prepareContextMenu();
+    QVERIFY(!target.container->pasteAction()->isEnabled());
 }
 
 void TestExpListContainer::labelMenus()

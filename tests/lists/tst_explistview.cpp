@@ -20,13 +20,13 @@
 #include "expwindow.h"
 #include "expwindowfactory.h"
 #include "jsontablewidget.h"
+#include "listmodeltester.h"
 #include "networkmanager.h"
 #include "overlaywidget.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "viewexpwidget.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QToolButton>
@@ -183,7 +183,7 @@ void TestExpListView::downloadsThenOpens()
     card->setSex(0);
     card->setBirthday(QDate(1970, 5, 6));
     ScanPage page(int(m_card), QStringLiteral("test/open"), [card] { return card; });
-    QAbstractItemModelTester tester(&page.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&page.model);
     SETTLE(page.model);
     QCOMPARE(page.model.rowCount(), 1);
     QSignalSpy progress(downloads(), &DownloadSource::downloading);

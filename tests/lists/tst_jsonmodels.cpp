@@ -13,13 +13,13 @@
 #include "explistmodel.h"
 #include "exprecvmodel.h"
 #include "labeljsonmodel.h"
+#include "listmodeltester.h"
 #include "networkmanager.h"
 #include "remotecontentsource.h"
 #include "servercore.h"
 #include "serverfixture.h"
 #include "utils.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QTextDocument>
 #include <QtTest>
@@ -112,7 +112,7 @@ void TestJsonModels::cleanup()
 void TestJsonModels::queueSendsOneAtATime()
 {
     CardsJSONModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     QVector<QString> events;
     connect(&model, &JSONModel::beginLoading, this,
             [&](JSONRequest::JSONRequestType t) { events.append(QStringLiteral("begin %1").arg(int(t))); });
@@ -146,7 +146,7 @@ void TestJsonModels::queueSendsOneAtATime()
 void TestJsonModels::cardPagingSearchSort()
 {
     CardsJSONModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.sort(1, Qt::AscendingOrder); // no lines yet: nothing is sent
     SETTLE(model);
     QVERIFY(requests().calls(QStringLiteral("cards_getCards")).isEmpty());
@@ -321,7 +321,7 @@ void TestJsonModels::findPageIsBounded()
 void TestJsonModels::addEditDeleteCard()
 {
     CardsJSONModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setSortColumn(QStringLiteral("name"));
     model.setNumLines(10);
     SETTLE(model);
@@ -366,7 +366,7 @@ void TestJsonModels::addEditDeleteCard()
 void TestJsonModels::labelsAndLabelFilter()
 {
     LabelJSONModel labels;
-    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&labels);
     auto red = QSharedPointer<LabelItem>::create();
     red->setName(QStringLiteral("Red"));
     red->setColor(Qt::red);
@@ -440,7 +440,7 @@ void TestJsonModels::scanListFilters()
     QVERIFY(full && stress && env);
 
     ExpListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setNumLines(10);
     SETTLE(model);
     QVERIFY(requests().calls(QStringLiteral("exp_getExpList")).isEmpty()); // no card yet
@@ -515,7 +515,7 @@ void TestJsonModels::scanChanges()
     const qint64 full = addScan(card, ExperimentTypes::FULL_SCAN, 1700000100);
     const qint64 other = addScan(card, ExperimentTypes::FULL_SCAN, 1700000200);
     ExpListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setNumLines(10);
     model.setCardId(int(card));
     SETTLE(model);
@@ -570,7 +570,7 @@ void TestJsonModels::recentAndReceived()
     const qint64 mine = addScan(card, ExperimentTypes::FULL_SCAN, 1750000000);
     const qint64 sent = addScan(card, ExperimentTypes::ONEFINGER_SCAN, 1750000500, 0, QStringLiteral("bob"));
     ExpLastModel recent;
-    QAbstractItemModelTester testerRecent(&recent, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester testerRecent(&recent);
     recent.setFilter(QStringLiteral("card 09"), false);
     recent.setNumLines(10);
     SETTLE(recent);
@@ -592,8 +592,7 @@ void TestJsonModels::recentAndReceived()
     QCOMPARE(person->birthday(), QDate(1980, 1, 10));
 
     ExpRecvModel received;
-    QAbstractItemModelTester testerReceived(&received,
-                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester testerReceived(&received);
     received.setNumLines(10);
     SETTLE(received);
     QCOMPARE(received.rowCount(), 1);
@@ -723,7 +722,7 @@ void TestJsonModels::oddResultCodesAreRefused()
 
     // Labels: fetched in full, so an accepted change would be applied to the rows in place.
     LabelJSONModel labels;
-    QAbstractItemModelTester labelTester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester labelTester(&labels);
     auto blue = QSharedPointer<LabelItem>::create();
     blue->setName(QStringLiteral("Odd %1").arg(QString::fromLatin1(QTest::currentDataTag())));
     blue->setColor(Qt::blue);
@@ -752,7 +751,7 @@ void TestJsonModels::oddResultCodesAreRefused()
 
     // Cards: an edit, a label, a removal and an append the server did not make.
     CardsJSONModel cards;
-    QAbstractItemModelTester cardTester(&cards, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester cardTester(&cards);
     cards.setFetchmode(JSONModel::FetchMore);
     cards.setSortColumn(QStringLiteral("name"));
     cards.setNumLines(100);
@@ -782,7 +781,7 @@ void TestJsonModels::oddResultCodesAreRefused()
     const qint64 scanCard = m_cards.at(11);
     const qint64 scan = addScan(scanCard, ExperimentTypes::FULL_SCAN, 1700000300);
     ExpListModel scans;
-    QAbstractItemModelTester scanTester(&scans, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester scanTester(&scans);
     scans.setFetchmode(JSONModel::FetchMore);
     scans.setNumLines(10);
     scans.setCardId(int(scanCard));
@@ -831,7 +830,7 @@ void TestJsonModels::listReplyCode()
     raw.rawResult = QJsonValue(reply);
     m_server.server().core().faults().setFault(QStringLiteral("labels_getLabels"), raw);
     LabelJSONModel labels;
-    QAbstractItemModelTester tester(&labels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&labels);
     QSignalSpy ended(&labels, &JSONModel::endLoading);
     labels.refreshData();
     SETTLE(labels);

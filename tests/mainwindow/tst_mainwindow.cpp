@@ -46,6 +46,8 @@
 #include "stubpages.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
+#include "updater.h"
+#include "updaterlauncher.h"
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
@@ -182,6 +184,8 @@ private slots:
     void initTestCase();
     void scanStartAndReturn();
     void closeGuard();
+    void updateQuestion_data();
+    void updateQuestion();
     void messages_data();
     void messages();
     void addresses_data();
@@ -379,6 +383,56 @@ void TestMainWindow::closeGuard()
     QVERIFY(m_tuneWindow && m_tuneWindow->isVisible());
     m_tuneWindow->close();
     QTRY_VERIFY(!m_tuneWindow);
+}
+
+void TestMainWindow::updateQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes starts the updater") << int(QMessageBox::Yes);
+    QTest::newRow("no leaves it") << int(QMessageBox::No);
+}
+
+// The question when the updater reports a newer version: the version from the server's list is
+// shown as text, Yes is the default and starts the updater.
+void TestMainWindow::updateQuestion()
+{
+    QFETCH(int, answer);
+    const auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const QString script = m_home.filePath(QStringLiteral("quiet-updater.sh"));
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+    }
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    AppConfig::instance()->setValue(QString::fromLatin1(UpdaterLauncher::ProgramKey), script);
+    int quits = 0;
+    Updater::instance()->setQuitHandler([&quits] { ++quits; });
+    const auto restore = qScopeGuard([] { Updater::instance()->setQuitHandler(nullptr); });
+
+    QString informative;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget *parent = window.get();
+    dialogs->handler->answerDialog(answer, [&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Software Update"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        informative = box->informativeText();
+        defaultButton = box->standardButton(box->defaultButton());
+        parent = box->parentWidget();
+    });
+    window->updateAvailable(QStringLiteral("7.0.0.0<i>x</i>"));
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    QCOMPARE(informative,
+             QStringLiteral("New version of Lumetra is available (<b>7.0.0.0&lt;i&gt;x&lt;/i&gt;</b>). Would "
+                            "you like to download and install now?"));
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+    QCOMPARE(parent, nullptr);
+    QCOMPARE(dialogs->handler->messageRequests.size(), 0);
+    QCOMPARE(quits, answer == QMessageBox::Yes ? 1 : 0);
 }
 
 void TestMainWindow::messages_data()

@@ -9,6 +9,9 @@
 #include "vantrareport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtTest>
@@ -31,6 +34,8 @@ private slots:
     void fullReportPages();
     void productTable_data();
     void productTable();
+    void productPictures_data();
+    void productPictures();
     void compareReport_data();
     void compareReport();
     void pdf();
@@ -240,6 +245,48 @@ void TestPartnerReports::productTable()
     QFETCH(QString, html);
     QFETCH(QString, table);
     QCOMPARE(VantraFullReport::productTable(html), table);
+}
+
+// The picture cell of one product: sizes are numbers in pixels, fractions included; a picture
+// that is not on the web gives an empty cell.
+void TestPartnerReports::productPictures_data()
+{
+    QTest::addColumn<QJsonValue>("width");
+    QTest::addColumn<QJsonValue>("height");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("cell");
+    const QString web = QStringLiteral("https://shop.example.com/p.png");
+    const QString img = QStringLiteral(
+        "<td><img src=\"https://shop.example.com/p.png\" width=\"%1\" height=\"%2\" /></td>");
+    QTest::newRow("whole") << QJsonValue(400) << QJsonValue(200) << web << img.arg(100).arg(50);
+    QTest::newRow("fraction rounded") << QJsonValue(400.5) << QJsonValue(200) << web << img.arg(100).arg(49);
+    QTest::newRow("both fractions") << QJsonValue(50.4) << QJsonValue(79.6) << web << img.arg(62).arg(100);
+    QTest::newRow("text is no size") << QJsonValue(QStringLiteral("400")) << QJsonValue(200) << web
+                                     << img.arg(100).arg(100);
+    QTest::newRow("negative") << QJsonValue(-400) << QJsonValue(200) << web << img.arg(100).arg(100);
+    QTest::newRow("beyond int") << QJsonValue(1e300) << QJsonValue(1e300) << web << img.arg(100).arg(100);
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined) << web
+                            << img.arg(100).arg(100);
+    QTest::newRow("not on the web") << QJsonValue(400.5) << QJsonValue(200)
+                                    << QStringLiteral("file:///etc/passwd") << QStringLiteral("<td></td>");
+}
+
+void TestPartnerReports::productPictures()
+{
+    QFETCH(QJsonValue, width);
+    QFETCH(QJsonValue, height);
+    QFETCH(QString, url);
+    QFETCH(QString, cell);
+    QJsonObject image { { "url", url } };
+    if (!width.isUndefined())
+        image.insert(QStringLiteral("width"), width);
+    if (!height.isUndefined())
+        image.insert(QStringLiteral("height"), height);
+    const QJsonObject item { { "title", "Tea" }, { "description", "" }, { "url", "" }, { "image", image } };
+    const QJsonObject list { { "items", QJsonArray { item } } };
+    const QString html = productHtml(QJsonDocument(list).toJson());
+    QVERIFY2(html.contains(QStringLiteral("<tr>") + cell + QStringLiteral("<td><h2>Tea</h2>")),
+             qPrintable(html));
 }
 
 void TestPartnerReports::compareReport_data()

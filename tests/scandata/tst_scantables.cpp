@@ -93,6 +93,7 @@ private slots:
     void fingersAlignedBySex_data();
     void fingersAlignedBySex();
     void fingersImagesMode();
+    void fingersOneFingerRowByRow();
     void fingerStatValues();
     void exportFullScanLayout();
     void exportFilesReadBack();
@@ -589,6 +590,70 @@ void TestScanTables::fingersImagesMode()
     QCOMPARE(table.at(0, 0).toString(), QStringLiteral("Image"));
     QCOMPARE(table.at(2, 1).toString(), QStringLiteral("Stat"));
     QCOMPARE(table.rowCount(), 3);
+}
+
+// One-finger scans list their images one after another in their own columns: an image's rows
+// never move to make room for another scan's sectors, and each property block ends after the
+// scan's own rows.
+void TestScanTables::fingersOneFingerRowByRow()
+{
+    auto image = [](int base, const QStringList &sectorNames) {
+        auto *finger = new FingerParam;
+        finger->setName(QStringLiteral("X"));
+        finger->setArea(base);
+        for (int k = 0; k < sectorNames.size(); ++k) {
+            auto *sector = new FingerSector;
+            sector->setProperty("name", sectorNames.at(k));
+            sector->setArea(base + k + 1);
+            finger->addSector(sector);
+        }
+        return finger;
+    };
+    const QString path = m_dir.filePath(QStringLiteral("rowbyrow.kvx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<lumetra><expinfo/><fingerlist/></lumetra>");
+    file.close();
+    DataFile one;
+    DataFile two;
+    QVERIFY(one.load(path));
+    QVERIFY(two.load(path));
+    QCOMPARE(one.expType(), ExperimentTypes::ONEFINGER_SCAN);
+    one.fingerParams()->setFingers({ image(10, { "S0", "S1" }) });
+    two.fingerParams()->setFingers({ image(20, { "T0" }), image(30, { "S0" }) });
+
+    DataTable table;
+    DataFile::createFingersTable({ &one, &two }, table, false, {}, { QStringLiteral("area") });
+    const QVector<QStringList> expected {
+        { "Finger", "Sector", "Area", "", "Finger", "Sector", "Area" },
+        { "1", "Whole image", "10", "", "1", "Whole image", "20" },
+        { "", "S0", "11", "", "", "T0", "21" },
+        { "", "S1", "12", "", "2", "Whole image", "30" },
+        { "", "", "", "", "", "S0", "31" },
+    };
+    QCOMPARE(table.rowCount(), expected.size());
+    for (int row = 0; row < expected.size(); ++row)
+        for (int column = 0; column < expected.at(row).size(); ++column)
+            QCOMPARE(table.at(row, column).toString(), expected.at(row).at(column));
+
+    // The next property's header follows each scan's own block and its empty row.
+    DataTable twoProperties;
+    DataFile::createFingersTable({ &one, &two }, twoProperties, false, {},
+                                 { QStringLiteral("area"), QStringLiteral("areaC") });
+    QCOMPARE(twoProperties.at(5, 0).toString(), QStringLiteral("Finger"));
+    QVERIFY(!twoProperties.at(5, 4).isValid());
+    QCOMPARE(twoProperties.at(6, 4).toString(), QStringLiteral("Finger"));
+    QCOMPARE(twoProperties.at(7, 4).toString(), QStringLiteral("1"));
+
+    // An image without a selected sector writes nothing, not even its number.
+    DataTable second;
+    DataFile::createFingersTable({ &one }, second, false, { 1 }, { QStringLiteral("area") });
+    QCOMPARE(second.at(1, 0).toString(), QStringLiteral("1"));
+    QCOMPARE(second.at(1, 1).toString(), QStringLiteral("S1"));
+    QCOMPARE(second.rowCount(), 2);
+    DataTable none;
+    DataFile::createFingersTable({ &two }, none, false, { 1 }, { QStringLiteral("area") });
+    QCOMPARE(none.rowCount(), 1);
 }
 
 void TestScanTables::fingerStatValues()

@@ -6,13 +6,13 @@
 #include "languageitem.h"
 #include "languagemanager.h"
 #include "linkopener.h"
+#include "listmodeltester.h"
 #include "networkmanager.h"
 #include "newsfeeddelegate.h"
 #include "overlaywidget.h"
 #include "servercore.h"
 #include "serverfixture.h"
 
-#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QPainter>
 #include <QTcpServer>
@@ -178,7 +178,7 @@ void TestNewsFeed::parse()
 
     const int logBefore = logText().count(QStringLiteral("XML ERROR:"));
     FeedModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.loadFromString(rss(rssItem(QStringLiteral("old"), QStringLiteral("Replaced"))));
     model.loadFromString(text);
     QCOMPARE(guidsOf(model), guids);
@@ -192,7 +192,7 @@ void TestNewsFeed::parse()
 void TestNewsFeed::modelRolesAndFlags()
 {
     FeedModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.loadFromString(rss(
         rssItem(QStringLiteral("n1"), QStringLiteral("Title"), QStringLiteral(" https://example.org/n1 "),
                 QStringLiteral("&lt;p&gt;Body&lt;/p&gt;"), QStringLiteral("Mon, 04 Mar 2024 10:00:00 +0000"))
@@ -210,6 +210,7 @@ void TestNewsFeed::modelRolesAndFlags()
     QVERIFY(!first.data(Qt::DecorationRole).isValid());
     QVERIFY(!model.index(1).data(FeedModel::PubDateRole).toDateTime().isValid());
     QCOMPARE(model.flags(first), Qt::ItemIsEnabled);
+    QCOMPARE(model.flags(QModelIndex()), Qt::ItemIsEnabled);
     QCOMPARE(model.item(5), FeedItem());
     QCOMPARE(model.item(-1), FeedItem());
     QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
@@ -311,7 +312,7 @@ void TestNewsFeed::download()
 
     const int logSize = logText().size();
     FeedReader reader;
-    QAbstractItemModelTester tester(reader.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(reader.model());
     QSignalSpy loading(&reader, &FeedReader::loadingChanged);
     QSignalSpy changed(&reader, &FeedReader::newItemsChanged);
     QVERIFY(reader.loading());

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "listmodeltester.h"
 #include "networkmanager.h"
 #include "offlinescanfiles.h"
 #include "scripteddialoghandler.h"
@@ -114,7 +115,7 @@ void TestOfflineUpload::twoScansOneRejected()
     auto seam = ScriptedDialogHandler::install();
 
     UploadWidget page(nullptr, m_folder->path());
-    QAbstractItemModelTester tester(page.table()->model());
+    ListModelTester tester(page.table()->model());
     UploadModel *model = page.table()->uploadModel();
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->getRowFileName(0), good);

@@ -3,10 +3,10 @@
 // counts the upload page reads.
 
 #include "iconsource.h"
+#include "listmodeltester.h"
 #include "offlinescanfiles.h"
 #include "uploadmodel.h"
 
-#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -43,7 +43,7 @@ void TestUploadModel::emptyFolder()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
     UploadModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setFolder(dir.path());
     model.reload();
     QCOMPARE(model.rowCount(), 0);
@@ -74,7 +74,7 @@ void TestUploadModel::orderNamesAndDamagedFiles()
     QVERIFY(setTime(oldest, 1700001000));
 
     UploadModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setFolder(dir.path());
     model.reload();
     QCOMPARE(model.rowCount(), 2);
@@ -161,7 +161,7 @@ void TestUploadModel::statusRun()
         QVERIFY(setTime(path, 1700000000 + n * 100));
     }
     UploadModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     QPixmap red(8, 8), blue(8, 8), green(8, 8);
     red.fill(Qt::red);
     blue.fill(Qt::blue);
@@ -218,7 +218,7 @@ void TestUploadModel::recordsAndRoles()
         QVERIFY(setTime(path, 1700000000 + n * 100));
     }
     UploadModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ListModelTester tester(&model);
     model.setFolder(dir.path());
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     // Through the meta-object, as list views call it.

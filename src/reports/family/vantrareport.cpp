@@ -8,6 +8,25 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A picture side in whole pixels: partners write sizes such as 400.5; anything that is not a
+// positive finite number counts as absent (0).
+int pictureSide(const QJsonValue &value)
+{
+    const double side = value.toDouble();
+    if (!std::isfinite(side) || side <= 0)
+        return 0;
+    if (side >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return qRound(side);
+}
+
+} // namespace
+
 VantraReport::VantraReport(QObject *parent)
     : Report(parent)
 {
@@ -45,8 +64,8 @@ void VantraReport::prepareReport()
         for (const QJsonValue &entry : items) {
             const QJsonObject item = entry.toObject();
             const QJsonObject image = item.value(QStringLiteral("image")).toObject();
-            const QSize size = fittedSize(image.value(QStringLiteral("width")).toInt(),
-                                          image.value(QStringLiteral("height")).toInt());
+            const QSize size = fittedSize(pictureSide(image.value(QStringLiteral("width"))),
+                                          pictureSide(image.value(QStringLiteral("height"))));
             const QUrl imageUrl(image.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
             const QUrl pageUrl(item.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
             rows += QStringLiteral("<tr>");

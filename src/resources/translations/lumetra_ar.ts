@@ -5584,6 +5584,14 @@ PNG (*.png)</source>
         <source>News</source>
         <translation>الأخبار</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>تحديث البرنامج</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>يتوفر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8916,17 +8924,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>ضبط الجهاز</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>تحديث البرنامج</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>يتوفر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
     </message>
 </context>
 <context>

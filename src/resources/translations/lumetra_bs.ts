@@ -5575,6 +5575,14 @@ PNG slike (*.png)</translation>
         <source>News</source>
         <translation>Vijesti</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ažuriranje programa</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li je sada preuzeti i instalirati?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8898,17 +8906,6 @@ Provjerite internet vezu.</translation>
     <message>
         <source>Tune device</source>
         <translation>Podesi uređaj</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Ažuriranje programa</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li je sada preuzeti i instalirati?</translation>
     </message>
 </context>
 <context>

@@ -5575,6 +5575,14 @@ Obrázky PNG (*.png)</translation>
         <source>News</source>
         <translation>Novinky</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Je k dispozici nová verze programu %1 (&lt;b&gt;%2&lt;/b&gt;). Chcete ji nyní stáhnout a nainstalovat?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8898,17 +8906,6 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>Tune device</source>
         <translation>Vyladit přístroj</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Aktualizace programu</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Je k dispozici nová verze programu %1 (&lt;b&gt;%2&lt;/b&gt;). Chcete ji nyní stáhnout a nainstalovat?</translation>
     </message>
 </context>
 <context>

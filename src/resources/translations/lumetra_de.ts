@@ -5572,6 +5572,14 @@ PNG-Dateien (*.png)</translation>
         <source>News</source>
         <translation>Neuigkeiten</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Eine neue Version von %1 ist verfügbar (&lt;b&gt;%2&lt;/b&gt;). Möchten Sie sie jetzt herunterladen und installieren?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>Tune device</source>
         <translation>Gerät einstellen</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Softwareaktualisierung</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Eine neue Version von %1 ist verfügbar (&lt;b&gt;%2&lt;/b&gt;). Möchten Sie sie jetzt herunterladen und installieren?</translation>
     </message>
 </context>
 <context>

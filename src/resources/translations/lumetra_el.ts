@@ -5572,6 +5572,14 @@ PNG (*.png)</source>
         <source>News</source>
         <translation>Νέα</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ενημέρωση λογισμικού</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Είναι διαθέσιμη νέα έκδοση του %1 (&lt;b&gt;%2&lt;/b&gt;). Θέλετε να γίνει λήψη και εγκατάσταση τώρα;</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>Ρύθμιση συσκευής</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Ενημέρωση λογισμικού</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Είναι διαθέσιμη νέα έκδοση του %1 (&lt;b&gt;%2&lt;/b&gt;). Θέλετε να γίνει λήψη και εγκατάσταση τώρα;</translation>
     </message>
 </context>
 <context>

@@ -5572,6 +5572,14 @@ Imágenes PNG (*.png)</translation>
         <source>News</source>
         <translation>Noticias</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización del software</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Hay una nueva versión de %1 disponible (&lt;b&gt;%2&lt;/b&gt;). ¿Desea descargarla e instalarla ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>Tune device</source>
         <translation>Ajustar dispositivo</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Actualización del software</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Hay una nueva versión de %1 disponible (&lt;b&gt;%2&lt;/b&gt;). ¿Desea descargarla e instalarla ahora?</translation>
     </message>
 </context>
 <context>

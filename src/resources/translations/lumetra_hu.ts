@@ -5569,6 +5569,14 @@ PNG-képek (*.png)</translation>
         <source>News</source>
         <translation>Hírek</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Szoftverfrissítés</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>A(z) %1 új verziója érhető el (&lt;b&gt;%2&lt;/b&gt;). Szeretné most letölteni és telepíteni?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8886,17 +8894,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>Tune device</source>
         <translation>Készülék hangolása</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Szoftverfrissítés</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>A(z) %1 új verziója érhető el (&lt;b&gt;%2&lt;/b&gt;). Szeretné most letölteni és telepíteni?</translation>
     </message>
 </context>
 <context>

@@ -5572,6 +5572,14 @@ File PNG (*.png)</translation>
         <source>News</source>
         <translation>Notizie</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>È disponibile una nuova versione di %1 (&lt;b&gt;%2&lt;/b&gt;). Scaricarla e installarla ora?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>Tune device</source>
         <translation>Regola il dispositivo</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Aggiornamento software</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>È disponibile una nuova versione di %1 (&lt;b&gt;%2&lt;/b&gt;). Scaricarla e installarla ora?</translation>
     </message>
 </context>
 <context>

@@ -5569,6 +5569,14 @@ PNG 画像 (*.png)</translation>
         <source>News</source>
         <translation>ニュース</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8886,17 +8894,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>デバイスの調整</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>ソフトウェアの更新</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか?</translation>
     </message>
 </context>
 <context>

@@ -5569,6 +5569,14 @@ PNG 이미지 (*.png)</translation>
         <source>News</source>
         <translation>뉴스</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>%1의 새 버전(&lt;b&gt;%2&lt;/b&gt;)을 사용할 수 있습니다. 지금 다운로드하여 설치하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8886,17 +8894,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>장치 조정</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>소프트웨어 업데이트</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>%1의 새 버전(&lt;b&gt;%2&lt;/b&gt;)을 사용할 수 있습니다. 지금 다운로드하여 설치하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -5572,6 +5572,14 @@ Imagens PNG (*.png)</translation>
         <source>News</source>
         <translation>Notícias</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Atualização do software</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Pretende transferi-la e instalá-la agora?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>Tune device</source>
         <translation>Ajustar dispositivo</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Atualização do software</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Pretende transferi-la e instalá-la agora?</translation>
     </message>
 </context>
 <context>

@@ -5575,6 +5575,14 @@ Fișiere PNG (*.png)</translation>
         <source>News</source>
         <translation>Știri</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualizare software</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Este disponibilă o versiune nouă a %1 (&lt;b&gt;%2&lt;/b&gt;). Doriți să o descărcați și să o instalați acum?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8898,17 +8906,6 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>Tune device</source>
         <translation>Reglează dispozitivul</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Actualizare software</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Este disponibilă o versiune nouă a %1 (&lt;b&gt;%2&lt;/b&gt;). Doriți să o descărcați și să o instalați acum?</translation>
     </message>
 </context>
 <context>

@@ -5575,6 +5575,14 @@ PNG (*.png)</source>
         <source>News</source>
         <translation>Новости</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Доступна новая версия %1 (&lt;b&gt;%2&lt;/b&gt;). Скачать и установить её сейчас?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8898,17 +8906,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>Настроить устройство</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Обновление программы</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Доступна новая версия %1 (&lt;b&gt;%2&lt;/b&gt;). Скачать и установить её сейчас?</translation>
     </message>
 </context>
 <context>

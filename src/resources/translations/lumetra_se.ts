@@ -5572,6 +5572,14 @@ PNG-filer (*.png)</translation>
         <source>News</source>
         <translation>Nyheter</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Programuppdatering</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>En ny version av %1 finns tillgänglig (&lt;b&gt;%2&lt;/b&gt;). Vill du ladda ned och installera den nu?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8892,17 +8900,6 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>Tune device</source>
         <translation>Justera enhet</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Programuppdatering</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>En ny version av %1 finns tillgänglig (&lt;b&gt;%2&lt;/b&gt;). Vill du ladda ned och installera den nu?</translation>
     </message>
 </context>
 <context>

@@ -5578,6 +5578,14 @@ Slike PNG (*.png)</translation>
         <source>News</source>
         <translation>Novice</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite zdaj prenesti in namestiti?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8904,17 +8912,6 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>Tune device</source>
         <translation>Nastavi napravo</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Posodobitev programa</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite zdaj prenesti in namestiti?</translation>
     </message>
 </context>
 <context>

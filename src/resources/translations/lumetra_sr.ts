@@ -5575,6 +5575,14 @@ PNG слике (*.png)</translation>
         <source>News</source>
         <translation>Вести</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ажурирање програма</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Доступна је нова верзија програма %1 (&lt;b&gt;%2&lt;/b&gt;). Да ли желите да је сада преузмете и инсталирате?</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8898,17 +8906,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>Подеси уређај</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Ажурирање програма</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Доступна је нова верзија програма %1 (&lt;b&gt;%2&lt;/b&gt;). Да ли желите да је сада преузмете и инсталирате?</translation>
     </message>
 </context>
 <context>

@@ -5569,6 +5569,14 @@ PNG 影像 (*.png)</translation>
         <source>News</source>
         <translation>新聞</translation>
     </message>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>%1 有新版本可用（&lt;b&gt;%2&lt;/b&gt;）。是否立即下載並安裝？</translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8886,17 +8894,6 @@ Please check internet connection.</source>
     <message>
         <source>Tune device</source>
         <translation>調校裝置</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePrompt</name>
-    <message>
-        <source>Software Update</source>
-        <translation>軟體更新</translation>
-    </message>
-    <message>
-        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>%1 有新版本可用（&lt;b&gt;%2&lt;/b&gt;）。是否立即下載並安裝？</translation>
     </message>
 </context>
 <context>
