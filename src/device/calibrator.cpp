@@ -330,10 +330,16 @@ void Calibrator::stop()
     setWorking(false);
     setWaiting(false);
     if (m_resetting) {
-        // A reset ended by a lost device, a device that stayed busy or a stop before the device
-        // took the values has not reset anything.
-        DeviceServices::log(m_resetWritten ? QStringLiteral("Devi\u0441e was reset.")
-                                           : QStringLiteral("Device was not reset."));
+        // A reset ended by a device that stayed busy, or stopped before its values went to the
+        // device loop, has not reset anything. Once they went there, the loop writes them even
+        // after a stop, and keeps a write that failed on a lost device for after the reopening:
+        // the device may yet take them.
+        if (m_resetWritten)
+            DeviceServices::log(QStringLiteral("Devi\u0441e was reset."));
+        else if (m_resetSent)
+            DeviceServices::log(QStringLiteral("Device reset was not confirmed."));
+        else
+            DeviceServices::log(QStringLiteral("Device was not reset."));
         return;
     }
     DeviceServices::log(QStringLiteral("Calibration stopped"));
@@ -349,6 +355,7 @@ void Calibrator::reset()
     abandonRun();
     clearRunState();
     m_resetting = true;
+    m_resetSent = false;
     m_resetWritten = false;
     connect(m_controller, &DeviceController::connectedChanged, this, &Calibrator::connectionChanged);
     setWorking(true);
@@ -359,6 +366,7 @@ void Calibrator::reset()
         setBrightnessAndContrast(0, 0);
         setPowerLevel(240, false);
         m_controller->setParameter(QStringLiteral("filter_mode"), 2);
+        m_resetSent = true; // the black level below writes the whole set
         setBlackLevel(135);
     });
 }

@@ -192,6 +192,7 @@ private:
     // Corrections of the power (first check, first-generation voltage) and of the spectrum's
     // width made in this run: a device that does not answer them must not keep the run going.
     bool m_resetting = false;
+    bool m_resetSent = false; // the reset's parameter set went to the device loop
     bool m_resetWritten = false; // the device took the reset's parameter set
     bool m_offline = false;
     bool m_working = false;

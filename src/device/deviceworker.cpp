@@ -452,12 +452,20 @@ void DeviceWorker::actOnMode()
             QMutexLocker lock(&m_mutex);
             pending = m_pending;
         }
-        if (m_device && m_device->writeParams(pending)) {
-            refreshSnapshot();
-            emit paramsSent();
+        if (pending.isEmpty()) {
+            // Nothing was asked to be written: nothing is reported as sent.
             leaveMode(WriteParams, Idle);
-            QMutexLocker lock(&m_mutex);
-            m_pending.clear();
+        } else if (m_device && m_device->writeParams(pending)) {
+            refreshSnapshot();
+            // The written values go before the mode is left, and the report after it: the values
+            // of a write asked for once the mode is idle again (at the earliest in answer to the
+            // report) are the next write's, not wiped nor refused.
+            {
+                QMutexLocker lock(&m_mutex);
+                m_pending.clear();
+            }
+            leaveMode(WriteParams, Idle);
+            emit paramsSent();
         } else {
             closeDevice();
         }

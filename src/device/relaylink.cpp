@@ -40,11 +40,13 @@ void RelayLink::openUrl(const QUrl &url)
 {
     // Every settings form asks for the relay when it opens. Opening the socket again would drop
     // the connection under a request that is waiting for its answer, and restart the listing
-    // while a device is open over it.
+    // while a device is open over it. The query carries the login data, enciphered anew for
+    // every address built: only the server (scheme, host, port and path) tells whether the
+    // connection already goes where it is asked to.
     const QAbstractSocket::SocketState state = m_socket->state();
     const bool underway = state == QAbstractSocket::ConnectedState
         || state == QAbstractSocket::ConnectingState || state == QAbstractSocket::HostLookupState;
-    if (underway && m_socket->requestUrl() == url)
+    if (underway && m_socket->requestUrl().adjusted(QUrl::RemoveQuery) == url.adjusted(QUrl::RemoveQuery))
         return;
     m_socket->open(url);
 }

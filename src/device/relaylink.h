@@ -32,7 +32,8 @@ public:
 
     // Any thread.
     bool isConnected() const { return m_connected.load(); }
-    // Connects to url; keeps a connection that is up or on its way to the same address.
+    // Connects to url; keeps a connection that is up or on its way to the same server (the query
+    // is not compared).
     void open(const QUrl &url);
     void setListing(bool on);
     // Sends the frame and waits, without processing events, for the next "answer" or "getparams"

@@ -3,6 +3,7 @@
 #include "cylindermodel.h"
 #include "devicecontroller.h"
 #include "devicerig.h"
+#include "deviceworker.h"
 #include "vorxhardwareftdi.h"
 
 #include <QJsonDocument>
@@ -325,30 +326,51 @@ void TestCalibrator::resetWritesFixedSet()
 
 void TestCalibrator::resetLogsItsOutcome_data()
 {
+    // The log lines the run may end with: one of them is written.
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("written") << "written" << true;
-    // The device is unplugged before the parameters are written: the write fails, the device is
-    // closed and the reset ends.
-    QTest::newRow("device lost") << "device lost" << false;
-    QTest::newRow("stopped") << "stopped" << false;
+    QTest::addColumn<QStringList>("outcomes");
+    const QString done = QStringLiteral("Devi\u0441e was reset.");
+    const QString notDone = QStringLiteral("Device was not reset.");
+    const QString unconfirmed = QStringLiteral("Device reset was not confirmed.");
+    QTest::newRow("written") << "written" << QStringList { done };
+    // The device is unplugged while the reset gets under way: the write, when it was asked for,
+    // fails and is kept for the device's return; the device is closed and the reset ends.
+    QTest::newRow("device lost") << "device lost" << QStringList { notDone, unconfirmed };
+    // Stopped before the device was even asked.
+    QTest::newRow("stopped") << "stopped" << QStringList { notDone };
+    // Stopped once the values are on their way: the device loop writes them all the same.
+    QTest::newRow("stopped while writing") << "stopped while writing" << QStringList { unconfirmed };
 }
 
 void TestCalibrator::resetLogsItsOutcome()
 {
     QFETCH(QString, how);
-    QFETCH(bool, written);
+    QFETCH(QStringList, outcomes);
     const QString done = QStringLiteral("Devi\u0441e was reset.");
     const QString notDone = QStringLiteral("Device was not reset.");
+    const QString unconfirmed = QStringLiteral("Device reset was not confirmed.");
     m_sim = CalibrationRig::makeCylinderDevice(330, 140);
     auto api = std::make_shared<FakeFtdiApi>();
     api->addChip("SIM0001", m_sim);
     m_controller = std::make_unique<DeviceController>(
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
+    DeviceWorker *worker = m_controller->worker();
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
     LogCapture log;
+    if (how == QLatin1String("stopped while writing")) {
+        // The user stops the reset as soon as its write has been handed to the device loop (the
+        // mode changes on this thread, in the calibrator's own call), before any answer.
+        QObject::connect(
+            worker, &DeviceWorker::workModeChanged, &calibrator,
+            [&calibrator, worker]() {
+                if (QThread::currentThread() == calibrator.thread()
+                    && worker->workMode() == DeviceWorker::WriteParams && calibrator.working())
+                    calibrator.stop();
+            },
+            Qt::DirectConnection);
+    }
     calibrator.reset();
     QVERIFY(calibrator.working());
     if (how == QLatin1String("device lost"))
@@ -356,10 +378,33 @@ void TestCalibrator::resetLogsItsOutcome()
     else if (how == QLatin1String("stopped"))
         calibrator.stop();
     QTRY_VERIFY_WITH_TIMEOUT(!calibrator.working(), 60000);
-    QCOMPARE(outcome.endReset.count(), written ? 1 : 0);
+    QCOMPARE(outcome.endReset.count(), how == QLatin1String("written") ? 1 : 0);
     QCOMPARE(outcome.complete.count(), 0);
-    QCOMPARE(log.lines().filter(done).size(), written ? 1 : 0);
-    QCOMPARE(log.lines().filter(notDone).size(), written ? 0 : 1);
+
+    // What the device ends up with, once it is back and the loop has done what it was left with
+    // (a write kept from before the loss is repeated after the reopening).
+    api->setConnected("SIM0001", true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    const bool isReset = m_sim->paramValue(QStringLiteral("hi_volt")).toInt() == 240
+        && m_sim->paramValue(QStringLiteral("gain")).toInt() == 135;
+    if (how == QLatin1String("stopped while writing"))
+        QVERIFY(isReset);
+
+    const QStringList lines = log.lines();
+    const int said
+        = lines.filter(done).size() + lines.filter(notDone).size() + lines.filter(unconfirmed).size();
+    QCOMPARE(said, 1);
+    QString line;
+    for (const QString &text : { done, notDone, unconfirmed })
+        if (!lines.filter(text).isEmpty())
+            line = text;
+    QVERIFY2(outcomes.contains(line), qPrintable(line));
+    // The line holds for the device as it is now.
+    if (isReset)
+        QVERIFY2(line != notDone, qPrintable(line));
+    else
+        QVERIFY2(line != done, qPrintable(line));
 }
 
 void TestCalibrator::startWithoutDevice()

@@ -164,6 +164,7 @@ private slots:
     void unansweredOpenFails();
     void stopEndsWaitWithoutEvents();
     void readLongerThanFetchedBytesAsksForTheRest();
+    void remoteScanAgainKeepsTheConnection_data();
     void remoteScanAgainKeepsTheConnection();
 
 private:
@@ -291,12 +292,31 @@ void TestDeviceRelay::readLongerThanFetchedBytesAsksForTheRest()
     QCOMPARE(relay.frames().filter(QStringLiteral("\"action\":\"r\"")).size(), 3);
 }
 
+void TestDeviceRelay::remoteScanAgainKeepsTheConnection_data()
+{
+    QTest::addColumn<bool>("loginData");
+    QTest::addColumn<bool>("serverMoves");
+    QTest::newRow("no login data") << false << false;
+    // As in the program: the login data is enciphered anew, with a random first byte, each time
+    // the address is built. A counter makes every text differ for certain.
+    QTest::newRow("login data new each time") << true << false;
+    QTest::newRow("other server") << true << true;
+}
+
 void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
 {
     // A controller that uses the relay transport, as the program's is while a remote device is
     // chosen: every settings form that opens asks for remote scanning again.
+    QFETCH(bool, loginData);
+    QFETCH(bool, serverMoves);
     RelayStandIn relay;
-    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    RelayStandIn otherRelay;
+    std::atomic<RelayStandIn *> server { &relay };
+    std::atomic_int built { 0 };
+    std::function<QString()> loginText;
+    if (loginData)
+        loginText = [&built]() { return QStringLiteral("LOGIN-%1").arg(++built); };
+    VorxHardwareWeb::setAccess({ [&server]() { return server.load()->url(); }, loginText });
     DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
     remote.setPrefferedHardwareAndName(QStringLiteral("Web"), QStringLiteral("CHIP1"));
     remote.startRemoteScan();
@@ -304,6 +324,16 @@ void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
 
     LogCapture log;
     QSignalSpy ready(&remote, &DeviceController::imageReady);
+    if (serverMoves) {
+        // The account server changed: the relay is asked for at its new address.
+        server = &otherRelay;
+        remote.startRemoteScan();
+        QTRY_COMPARE_WITH_TIMEOUT(otherRelay.connections(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.disconnections(), 1, 30000);
+        QCOMPARE(relay.connections(), 1);
+        QVERIFY(!otherRelay.lastQuery().queryItemValue(QStringLiteral("logindata")).isEmpty());
+        return;
+    }
     for (int scan = 1; scan <= 3; ++scan) {
         remote.startRemoteScan();
         remote.getImage(scan);
@@ -317,6 +347,9 @@ void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
     QVERIFY(!log.contains(QStringLiteral("Error receiving image")));
     // The listing stays off while the device is open over the relay.
     QVERIFY(!log.contains(QStringLiteral("Send list message")));
+    QCOMPARE(otherRelay.connections(), 0);
+    if (loginData)
+        QVERIFY(built.load() > 1); // each request built its address anew
 }
 
 QTEST_GUILESS_MAIN(TestDeviceRelay)

@@ -118,6 +118,8 @@ private slots:
     void seriesStartDelayComesBeforeTheFirstCapture();
     void seriesAskedForWhileAModeEndsIsKept_data();
     void seriesAskedForWhileAModeEndsIsKept();
+    void parameterWritesReportOnlyWrittenValues_data();
+    void parameterWritesReportOnlyWrittenValues();
     void directTransportAccessIsLogged();
 
 private:
@@ -795,6 +797,64 @@ void TestDeviceWorker::seriesAskedForWhileAModeEndsIsKept()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), seriesEnds, 30000);
     QCOMPARE(images.count(), mode == DeviceWorker::SingleImage ? 2 : 1);
     QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+}
+
+void TestDeviceWorker::parameterWritesReportOnlyWrittenValues_data()
+{
+    QTest::addColumn<bool>("atReport"); // the second write answers the first one's report
+    QTest::newRow("as the mode is left") << false;
+    QTest::newRow("in answer to the report") << true;
+}
+
+// A write asked for just as the loop leaves the previous write, or as soon as that one is
+// reported, is written: not wiped with the previous write's values and then reported as sent,
+// nor refused as coming while a write is under way. A write of nothing is not reported.
+void TestDeviceWorker::parameterWritesReportOnlyWrittenValues()
+{
+    QFETCH(bool, atReport);
+    auto api = std::make_shared<FakeFtdiApi>();
+    auto sim = std::make_shared<DeviceSimulator>(Gen::Gen3);
+    api->addChip("SIM0001", sim);
+    WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    DeviceWorker *worker = run.worker;
+    QSignalSpy received(worker, &DeviceWorker::paramsReceived);
+    QSignalSpy sent(worker, &DeviceWorker::paramsSent);
+    QTRY_VERIFY_WITH_TIMEOUT(worker->connected(), 30000);
+    worker->readParams();
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+
+    // Runs in the device thread as the loop leaves the first write for Idle, or reports it: the
+    // second write lands there, as one from the GUI thread may.
+    std::atomic<bool> asked { false };
+    const auto askAgain = [worker, &asked]() {
+        if (QThread::currentThread() == worker->thread() && !asked.exchange(true))
+            worker->writeParams({ { QStringLiteral("gain"), 23 } });
+    };
+    if (atReport) {
+        connect(worker, &DeviceWorker::paramsSent, worker, askAgain, Qt::DirectConnection);
+    } else {
+        connect(
+            worker, &DeviceWorker::workModeChanged, worker,
+            [worker, askAgain]() {
+                if (worker->workMode() == DeviceWorker::Idle)
+                    askAgain();
+            },
+            Qt::DirectConnection);
+    }
+    worker->writeParams({ { QStringLiteral("hi_volt"), 17 } });
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    QVERIFY(asked.load());
+    QCOMPARE(sim->paramValue(QStringLiteral("hi_volt")).toInt(), 17);
+    QCOMPARE(sim->paramValue(QStringLiteral("gain")).toInt(), 23);
+
+    worker->writeParams({});
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    // Sentinel: a read asked for afterwards is answered after anything the write set off.
+    worker->readParams();
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 30000);
+    QCOMPARE(sent.count(), 2);
 }
 
 // The raw transport access of the relay's device side: every write and read is one log line with
