@@ -281,6 +281,8 @@ void DeviceParametersEditor::loadPreset()
     const QJsonValue preset = m_presets.value(m_presetsCombo->currentText());
     if (!preset.isObject()) {
         reloadPresetsCombo();
+        // Not a neighbour the user never chose, which a second Load would write.
+        m_presetsCombo->setCurrentIndex(0);
         return;
     }
     m_model->setValues(preset.toObject().toVariantMap());

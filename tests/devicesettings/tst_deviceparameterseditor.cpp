@@ -377,8 +377,10 @@ void TestDeviceParametersEditor::loadWritesThePresetToTheDevice()
 void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged_data()
 {
     QTest::addColumn<bool>("savedAgain");
-    QTest::newRow("deleted in the other editor") << false;
-    QTest::newRow("deleted and saved again with other values") << true;
+    QTest::addColumn<bool>("others");
+    QTest::newRow("deleted in the other editor") << false << false;
+    QTest::newRow("deleted among others") << false << true;
+    QTest::newRow("deleted and saved again with other values") << true << false;
 }
 
 // Both editors list "Bright"; the dialog deletes it (and maybe saves new values under the name)
@@ -386,16 +388,21 @@ void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged_data()
 void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged()
 {
     QFETCH(bool, savedAgain);
-    AppConfig::instance()->setJson(
-        QStringLiteral("Presets/presetlist"),
-        QJsonObject { { QStringLiteral("Bright"), QJsonObject { { QStringLiteral("gain"), 20 } } } });
+    QFETCH(bool, others);
+    QJsonObject presets { { QStringLiteral("Bright"), QJsonObject { { QStringLiteral("gain"), 20 } } } };
+    if (others) {
+        presets.insert(QStringLiteral("Apple"), QJsonObject { { QStringLiteral("gain"), 21 } });
+        presets.insert(QStringLiteral("Cherry"), QJsonObject { { QStringLiteral("gain"), 22 } });
+    }
+    AppConfig::instance()->setJson(QStringLiteral("Presets/presetlist"), presets);
     SimulatedDevice d = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
     DeviceParametersEditor form(d.controller.get());
     DeviceParametersEditor dialog(d.controller.get());
     QTRY_VERIFY_WITH_TIMEOUT(!d.controller->busy(), 30000);
-    form.presetsCombo()->setCurrentIndex(1);
-    dialog.presetsCombo()->setCurrentIndex(1);
+    const int bright = form.presetsCombo()->findText(QStringLiteral("Bright"));
+    form.presetsCombo()->setCurrentIndex(bright);
+    dialog.presetsCombo()->setCurrentIndex(bright);
     QVERIFY(form.loadButton()->isEnabled());
 
     (*m_dialogs)->answerMessage(QMessageBox::Yes);
@@ -412,10 +419,13 @@ void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged()
     QSignalSpy sent(d.controller.get(), &DeviceController::paramsSent);
     form.loadButton()->click();
     if (!savedAgain) {
-        // Nothing is written, and the combo no longer offers the preset.
+        // Nothing is written, and the combo no longer offers the preset; it does not move on to a
+        // neighbour the user never chose, which a second Load would write.
         QVERIFY(form.isEnabled());
         QCOMPARE(d.controller->parameters()->getValues().value(QStringLiteral("gain")).toInt(), gain);
-        QCOMPARE(comboTexts(form.presetsCombo()), QStringList({ "User defined" }));
+        QCOMPARE(comboTexts(form.presetsCombo()),
+                 others ? QStringList({ "User defined", "Apple", "Cherry" }) : QStringList({ "User defined" }));
+        QCOMPARE(form.presetsCombo()->currentIndex(), 0);
         QVERIFY(!form.loadButton()->isEnabled());
         return;
     }

@@ -259,8 +259,8 @@ void TestPartnerReports::productPictures_data()
     const QString img = QStringLiteral(
         "<td><img src=\"https://shop.example.com/p.png\" width=\"%1\" height=\"%2\" /></td>");
     QTest::newRow("whole") << QJsonValue(400) << QJsonValue(200) << web << img.arg(100).arg(50);
-    QTest::newRow("fraction rounded") << QJsonValue(400.5) << QJsonValue(200) << web << img.arg(100).arg(49);
-    QTest::newRow("both fractions") << QJsonValue(50.4) << QJsonValue(79.6) << web << img.arg(62).arg(100);
+    QTest::newRow("fraction cut") << QJsonValue(400.5) << QJsonValue(200) << web << img.arg(100).arg(50);
+    QTest::newRow("both fractions") << QJsonValue(50.4) << QJsonValue(79.6) << web << img.arg(63).arg(100);
     QTest::newRow("text is no size") << QJsonValue(QStringLiteral("400")) << QJsonValue(200) << web
                                      << img.arg(100).arg(100);
     QTest::newRow("negative") << QJsonValue(-400) << QJsonValue(200) << web << img.arg(100).arg(100);

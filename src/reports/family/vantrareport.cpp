@@ -13,8 +13,8 @@
 
 namespace {
 
-// A picture side in whole pixels: partners write sizes such as 400.5; anything that is not a
-// positive finite number counts as absent (0).
+// A picture side in whole pixels, cut to an integer: partners write sizes such as 400.5; anything
+// that is not a positive finite number counts as absent (0).
 int pictureSide(const QJsonValue &value)
 {
     const double side = value.toDouble();
@@ -22,7 +22,7 @@ int pictureSide(const QJsonValue &value)
         return 0;
     if (side >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
-    return qRound(side);
+    return int(side);
 }
 
 } // namespace
