@@ -64,6 +64,20 @@ QStringList fingerGroups(const QVector<FingerParam *> &fingers)
     return groups;
 }
 
+// The rows of the run of ordinary scans that starts at position first of the list and ends before
+// the next one-finger scan.
+AlignedRows runRows(const DataFileList &list, int first, const QVector<int> &sectors, bool images)
+{
+    AlignedRows rows(false);
+    for (int s = first; s < list.size() && list.at(s)->expType() != ExperimentTypes::ONEFINGER_SCAN; ++s) {
+        const QVector<FingerParam *> &fingers = list.at(s)->fingerParams(false)->fingers();
+        const QStringList groups = fingerGroups(fingers);
+        for (int i = 0; i < fingers.size(); ++i)
+            rows.add(groups.at(i), fingerRowLabels(fingerRows(fingers.at(i), sectors, images)));
+    }
+    return rows;
+}
+
 } // namespace
 
 void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bool title,
@@ -79,25 +93,28 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
         table.set(0, 0, QCoreApplication::translate("DataFile", "Fingers and sectors"));
         o = 1;
     }
-    // The ordinary scans share the label columns, so their rows are placed by finger and sector
-    // name: a man's and a woman's sectors are named differently, and a value must never sit beside
-    // another sector's name. A one-finger scan labels its own columns and lists its images one
-    // after another.
-    AlignedRows rows(false);
-    for (const DataFile *scan : list) {
-        if (scan->expType() == ExperimentTypes::ONEFINGER_SCAN)
-            continue;
-        const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
-        const QStringList groups = fingerGroups(fingers);
-        for (int i = 0; i < fingers.size(); ++i)
-            rows.add(groups.at(i), fingerRowLabels(fingerRows(fingers.at(i), sectors, images)));
-    }
-    const int blockRows = rows.count();
-
+    // Each scan's block has columns of its own. A run of ordinary scans shares one pair of label
+    // columns and puts each scan's values in a column after them; its rows are placed by finger and
+    // sector name, because a man's and a woman's sectors are named differently and a value must
+    // never sit beside another sector's name. A one-finger scan labels its own four columns and
+    // lists its images one after another. A one-finger scan after a run starts behind the run's
+    // last value column and one empty column, as one-finger blocks are separated.
     const QVector<FingerProperty *> &propertyList = FingerPropertyList::instance()->items();
     int c = 0;
-    for (const DataFile *scan : list) {
+    int labelColumn = -1; // the label column of the current run of ordinary scans; -1 outside one
+    AlignedRows rows(false);
+    int blockRows = 0;
+    for (int s = 0; s < list.size(); ++s) {
+        const DataFile *scan = list.at(s);
         const bool oneFinger = scan->expType() == ExperimentTypes::ONEFINGER_SCAN;
+        if (oneFinger && labelColumn >= 0) {
+            c += 3;
+            labelColumn = -1;
+        } else if (!oneFinger && labelColumn < 0) {
+            labelColumn = c;
+            rows = runRows(list, s, sectors, images);
+            blockRows = rows.count();
+        }
         const QVector<FingerParam *> &fingers = scan->fingerParams(false)->fingers();
         const QStringList groups = oneFinger ? QStringList() : fingerGroups(fingers);
         int row = o;
@@ -105,7 +122,7 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
             const FingerProperty &property = *entry;
             if (!properties.isEmpty() && !properties.contains(property.propertyName()))
                 continue;
-            if (c == 0 || oneFinger) {
+            if (oneFinger || c == labelColumn) {
                 table.set(row, c, columnWord);
                 table.set(row, c + 1, QCoreApplication::translate("DataFile", "Sector"));
                 table.set(row, c + 2, property.propertyDescription());
@@ -123,10 +140,10 @@ void DataFile::createFingersTable(const DataFileList &list, DataTable &table, bo
                 if (own.isEmpty())
                     continue;
                 const QVector<int> at = rows.entryRows(groups.at(i), fingerRowLabels(own));
-                table.set(row + rows.groupRow(groups.at(i)), 0, fingers.at(i)->name());
+                table.set(row + rows.groupRow(groups.at(i)), labelColumn, fingers.at(i)->name());
                 // Every scan writes its labels: a later scan may have rows the first one lacks.
                 for (int k = 0; k < own.size(); ++k) {
-                    table.set(row + at.at(k), 1, own.at(k).label);
+                    table.set(row + at.at(k), labelColumn + 1, own.at(k).label);
                     table.set(row + at.at(k), c + 2, figure(own.at(k).record, property.propertyName()));
                 }
             }

@@ -94,6 +94,8 @@ private slots:
     void fingersAlignedBySex();
     void fingersImagesMode();
     void fingersOneFingerRowByRow();
+    void fingersMixedKinds_data();
+    void fingersMixedKinds();
     void fingerStatValues();
     void exportFullScanLayout();
     void exportFilesReadBack();
@@ -654,6 +656,111 @@ void TestScanTables::fingersOneFingerRowByRow()
     DataTable none;
     DataFile::createFingersTable({ &two }, none, false, { 1 }, { QStringLiteral("area") });
     QCOMPARE(none.rowCount(), 1);
+}
+
+// One block of a mixed finger table: the scans of the block (by their letter) and its first column.
+struct FingerBlock
+{
+    QString scans;
+    int column;
+};
+Q_DECLARE_METATYPE(FingerBlock)
+
+void TestScanTables::fingersMixedKinds_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QVector<FingerBlock>>("blocks");
+    // a, b are ordinary scans, O a one-finger scan.
+    QTest::newRow("ordinary, one-finger") << "aO" << QVector<FingerBlock> { { "a", 0 }, { "O", 4 } };
+    QTest::newRow("one-finger, ordinary") << "Oa" << QVector<FingerBlock> { { "O", 0 }, { "a", 4 } };
+    QTest::newRow("two ordinary, one-finger") << "abO" << QVector<FingerBlock> { { "ab", 0 }, { "O", 5 } };
+    QTest::newRow("one-finger between ordinary")
+        << "aOb" << QVector<FingerBlock> { { "a", 0 }, { "O", 4 }, { "b", 8 } };
+}
+
+// Ordinary and one-finger scans in one table: each block is laid out as it would be alone, in
+// columns of its own, so no cell is written twice and no value loses its header or labels.
+void TestScanTables::fingersMixedKinds()
+{
+    QFETCH(QString, order);
+    QFETCH(QVector<FingerBlock>, blocks);
+    auto makeFinger = [](const QString &name, int base, int sectorCount) {
+        auto *finger = new FingerParam;
+        finger->setName(name);
+        finger->setArea(base);
+        finger->setInnerArea(base + 50);
+        for (int k = 0; k < sectorCount; ++k) {
+            auto *sector = new FingerSector;
+            sector->setProperty("name", QStringLiteral("S%1").arg(k));
+            sector->setArea(base + k + 1);
+            sector->setInnerArea(base + k + 51);
+            finger->addSector(sector);
+        }
+        return finger;
+    };
+    const QString path = m_dir.filePath(QStringLiteral("mixed.kvx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<lumetra><expinfo/><fingerlist/></lumetra>");
+    file.close();
+    DataFile a;
+    DataFile b;
+    DataFile one;
+    QVERIFY(one.load(path));
+    QCOMPARE(one.expType(), ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(a.expType() != ExperimentTypes::ONEFINGER_SCAN);
+    // Every value differs from every other, so a value in a wrong cell cannot pass for a right one.
+    a.fingerParams()->setFingers({ makeFinger("R1", 100, 2), makeFinger("R2", 200, 1) });
+    b.fingerParams()->setFingers({ makeFinger("R1", 300, 2), makeFinger("R2", 400, 1) });
+    one.fingerParams()->setFingers(
+        { makeFinger("X", 500, 3), makeFinger("X", 600, 1), makeFinger("X", 700, 2) });
+    const QHash<QChar, DataFile *> scans { { 'a', &a }, { 'b', &b }, { 'O', &one } };
+    auto listOf = [&scans](const QString &letters) {
+        DataFileList list;
+        for (const QChar letter : letters)
+            list.append(scans.value(letter));
+        return list;
+    };
+    const QStringList properties { QStringLiteral("area"), QStringLiteral("innerArea") };
+
+    DataTable table;
+    DataFile::createFingersTable(listOf(order), table, true, {}, properties);
+
+    // Where each cell of each block belongs: the block's own table, below the title row and moved
+    // to the block's first column. No two blocks may claim one cell.
+    QHash<QPair<int, int>, QVariant> expected;
+    expected.insert({ 0, 0 }, QStringLiteral("Fingers and sectors"));
+    for (const FingerBlock &block : blocks) {
+        DataTable alone;
+        DataFile::createFingersTable(listOf(block.scans), alone, false, {}, properties);
+        QVERIFY(alone.rowCount() > 0);
+        for (int row = 0; row < alone.rowCount(); ++row)
+            for (int column = 0; column < alone.columnCount(); ++column) {
+                if (!alone.at(row, column).isValid())
+                    continue;
+                const QPair<int, int> cell { row + 1, column + block.column };
+                QVERIFY2(!expected.contains(cell), qPrintable(block.scans));
+                expected.insert(cell, alone.at(row, column));
+            }
+    }
+    int filled = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QVariant cell = table.at(row, column);
+            if (!cell.isValid())
+                continue;
+            ++filled;
+            const QString where = QStringLiteral("%1,%2").arg(row).arg(column);
+            QVERIFY2(expected.contains({ row, column }), qPrintable(where));
+            QVERIFY2(cell == expected.value({ row, column }), qPrintable(where));
+        }
+    QCOMPARE(filled, expected.size());
+
+    // Each block starts with its own header.
+    for (const FingerBlock &block : blocks) {
+        QCOMPARE(table.at(1, block.column).toString(), QStringLiteral("Finger"));
+        QCOMPARE(table.at(1, block.column + 2).toString(), QStringLiteral("Area"));
+    }
 }
 
 void TestScanTables::fingerStatValues()
