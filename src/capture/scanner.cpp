@@ -63,8 +63,7 @@ Scanner::Scanner(DeviceController *device, QObject *parent)
     m_activeFps = m_fullFps;
 
     connect(m_device, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
-    connect(m_device, &DeviceController::busyChanged, this,
-            [this]() { change(m_busy, m_device->busy(), &Scanner::busyChanged); });
+    connect(m_device, &DeviceController::busyChanged, this, &Scanner::deviceBusyChanged);
     connect(m_device, &DeviceController::isSerieChanged, this, [this]() { setIsSerie(m_device->isSerie()); });
     connect(m_device, &DeviceController::serieCounterChanged, this,
             [this]() { change(m_serieCounter, m_device->serieCounter(), &Scanner::serieCounterChanged); });
@@ -257,6 +256,23 @@ void Scanner::deviceConnected()
     }
 }
 
+void Scanner::deviceBusyChanged()
+{
+    change(m_busy, m_device->busy(), &Scanner::busyChanged);
+    if (m_busy || !m_scanning || m_isSerie)
+        return;
+    // The device went idle while a single capture was still awaited. Its image, when it brought
+    // one, reached the controller first: it is still waiting only behind a server call.
+    for (const Shot &shot : qAsConst(m_waitingShots))
+        if (!shot.serie && shot.importGeneration < 0)
+            return;
+    // The capture failed (a device error or no answer): the operator may scan again or start over.
+    DebugLogger::instance()->write(QStringLiteral("The capture ended without an image."));
+    setScanning(false);
+    setCanScan(m_device->connected() && !m_isWaiting);
+    setCanReset(true);
+}
+
 void Scanner::parametersReload()
 {
     const bool present = m_device->parameterExists(kBatteryParameter);
@@ -294,6 +310,8 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
     // A new scan, a reset and a cancel all come here: what an import of the old scan still had
     // queued would otherwise open and fill a scan of its own.
     dropImport();
+    // A server call still under way for the scan before returns into this one and is ignored.
+    ++m_scanGeneration;
     m_serverUnreachable = false;
     change(m_currentMode, type, &Scanner::currentModeChanged);
     change(m_isError, false, &Scanner::isErrorChanged);
@@ -344,9 +362,17 @@ bool Scanner::prepareToStart()
         return true;
     }
     int result = -1;
+    const int generation = m_scanGeneration;
     {
         ServerCallGuard guard(this);
         result = m_worker->startExperiment(m_cardId, m_expId, m_currentMode, QString(), m_device->chipId());
+    }
+    if (generation != m_scanGeneration) {
+        // Reset or cancelled while the server opened it: the scan now prepared is not that one, so
+        // it stays unopened and without the answer's error.
+        DebugLogger::instance()->write(QStringLiteral("The opened scan %1 was given up.").arg(m_expId));
+        emit expIdChanged();
+        return false;
     }
     if (result != -1)
         serverAnswered();
@@ -387,10 +413,12 @@ void Scanner::scan(int finger)
     setCanScan(false);
     setCanReset(false);
     setScanning(true);
+    const int generation = m_scanGeneration;
     if (prepareToStart()) {
         setCanAnalyze(false);
+        m_captureGeneration = m_scanGeneration;
         m_device->getImage(CaptureId, finger);
-    } else {
+    } else if (generation == m_scanGeneration) {
         setCanScan(true);
         setCanReset(true);
         setScanning(false);
@@ -488,6 +516,12 @@ void Scanner::handleSingleImage(const Shot &shot)
     if (m_currentMode != ExperimentTypes::FULL_SCAN && m_currentMode != ExperimentTypes::STRESSTEST_SCAN
         && m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
         return;
+    if (shot.importGeneration < 0 && m_captureGeneration != m_scanGeneration) {
+        // Captured for a scan that was reset or cancelled meanwhile: no image of the one prepared.
+        DebugLogger::instance()->write(QStringLiteral("Captured image dropped: its scan was reset."));
+        return;
+    }
+    const int generation = m_scanGeneration;
     setCanStop(false);
     setCanReset(true);
     setScanning(false);
@@ -502,6 +536,8 @@ void Scanner::handleSingleImage(const Shot &shot)
     if (!imageHoldsFinger(shot))
         return;
     processReceivedFinger();
+    if (generation != m_scanGeneration)
+        return; // the scan was reset during the upload: the scan now prepared has no such image
     if (allDataGet()) {
         setCleanImagesEnabled(m_importQueue.isEmpty() && !m_device->autoClean());
         setCanAnalyze(true);
@@ -581,10 +617,18 @@ void Scanner::processReceivedFinger()
     if (!m_offline) {
         Ellipse returned;
         int code = -1;
+        const int generation = m_scanGeneration;
         {
             ServerCallGuard guard(this);
             code = m_worker->postNewFinger(m_expId, m_currentMode, m_device->chipId(), finger, shot.filtered,
                                            std::trunc(p.CX), std::trunc(p.CY), returned, info);
+        }
+        if (generation != m_scanGeneration) {
+            // Reset or cancelled during the upload: the verdict is that of a scan given up, and the
+            // scan now prepared keeps its own panels, flags and finger.
+            DebugLogger::instance()->write(
+                QStringLiteral("The upload of finger %1 returned after its scan was reset.").arg(index));
+            return;
         }
         if (code == -1) {
             answered = false;
@@ -727,10 +771,18 @@ void Scanner::calculate()
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         ok = calculateEnvironment();
     } else {
+        const int generation = m_scanGeneration;
         ServerCallGuard guard(this);
         ok = m_worker->calc(m_expId);
-        if (!m_comments.isEmpty())
+        if (generation == m_scanGeneration && !m_comments.isEmpty())
             ok = m_worker->postComments(m_expId, m_comments) && ok;
+        if (generation != m_scanGeneration) {
+            // Cancelled while the server calculated: the scan now prepared is not the one that
+            // ended, so it keeps its flags and hears of no end.
+            DebugLogger::instance()->write(
+                QStringLiteral("The calculation of scan %1 returned after the scan was reset.").arg(m_expId));
+            return;
+        }
     }
     setExpStarted(false);
     setCanScan(m_device->connected());

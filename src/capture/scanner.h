@@ -300,6 +300,7 @@ signals:
 
 private slots:
     void deviceConnected();
+    void deviceBusyChanged();
     void imageReady(int currentScanId);
     void endSerie();
     void ticker(int counter);
@@ -461,6 +462,11 @@ private:
     // an earlier one is dropped when it comes back.
     int m_importGeneration = 0;
     int m_importInFlightGeneration = 0; // the import of the image being analysed
+    // Counts the scans begun (a new scan, a reset, a cancel): a server call that returns into a
+    // later scan than the one it was made for leaves that scan alone.
+    int m_scanGeneration = 0;
+    // The scan the last capture request or image sent for analysis was made for.
+    int m_captureGeneration = 0;
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

@@ -48,6 +48,7 @@ void Scanner::sendImage(const QImage &image, const QDateTime &time, bool customE
         copy = new Ellipse;
         copy->assign(ellipse);
     }
+    m_captureGeneration = m_scanGeneration;
     m_device->sendImageToDevice(grey, time, copy != nullptr, copy, CaptureId);
 }
 
@@ -112,6 +113,9 @@ void Scanner::importImage()
         return;
     }
     prepareToStart();
+    // A reset or a stop while the server opened the scan has given the import up with its queue.
+    if (m_importQueue.isEmpty())
+        return;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
         const ImportImageRecord record = m_importQueue.takeFirst();

@@ -97,7 +97,7 @@ void StressComparison::hideFullScanBars()
 
 void StressComparison::add(int k)
 {
-    m_stressColumn->load(files()[k], labels()[k], false);
+    m_stressColumn->load(files()[k], labels()[k], false, k);
     hideFullScanBars();
 }
 

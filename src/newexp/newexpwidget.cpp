@@ -347,6 +347,8 @@ void NewExpWidget::followNeedToCalibrate()
 
 void NewExpWidget::followPrepare()
 {
+    // A scan cancelled during its calculation hears of no end: the notice goes with it.
+    m_resultsPanel->hide();
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         m_env->prepare();

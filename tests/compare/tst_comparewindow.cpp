@@ -14,6 +14,7 @@
 #include "chakraparams.h"
 #include "chakrawidget.h"
 #include "colorcontrast.h"
+#include "colortable.h"
 #include "compare.h"
 #include "comparefieldswidget.h"
 #include "comparescans.h"
@@ -33,6 +34,8 @@
 #include "fingerparams.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
+#include "hzonesbarvalue.h"
+#include "hzonesbarwidget.h"
 #include "iconsource.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
@@ -73,6 +76,7 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -80,6 +84,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -142,6 +147,7 @@ private slots:
     void environment();
     void environmentToolBar();
     void stressTests();
+    void stressScanWithoutAnalysisKeepsTheColours();
     void oneFingerSectors();
     void oneFingerExportSectors();
     void focusOnTheLegendAfterLoading_data();
@@ -1074,6 +1080,71 @@ void TestCompareWindow::stressTests()
     // Only the stress and energy bars, whatever the scans hold.
     for (int bar = 2; bar < 5; ++bar)
         QVERIFY2(!w.stressColumn()->isVisibleWidget(bar), qPrintable(QString::number(bar)));
+}
+
+// A stress scan without analysis results has no row in the bars; the scans after it keep their
+// own colours there, in the legend and in the picture the bars save.
+void TestCompareWindow::stressScanWithoutAnalysisKeepsTheColours()
+{
+    QFile source(m_stress[1]);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bare = source.readAll();
+    QCOMPARE(bare.count("<params>"), 1);
+    bare.replace("<params>", "<nothing>").replace("</params>", "</nothing>");
+    const QString withoutAnalysis = m_dir.filePath(QStringLiteral("stress-without-analysis.kvx"));
+    QFile file(withoutAnalysis);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bare) == bare.size());
+    file.close();
+    DataFile check;
+    QVERIFY(check.load(withoutAnalysis));
+    QVERIFY(!check.analysisParams(false)->loaded());
+
+    put(611, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Boris"), 0, m_stress[0]);
+    put(612, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"), 1, withoutAnalysis);
+    put(613, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"), 1, m_stress[1]);
+    CompareWindow w;
+    w.resize(1000, 600);
+    w.show();
+    w.compare(ExperimentTypes::STRESSTEST_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 3);
+    const QString label = w.scanLabels().at(2);
+    const QColor third = findSuitableColor(2);
+    const QColor missing = findSuitableColor(1);
+    SEBContainerWidget *column = w.stressColumn();
+    LegendWidget *legend = column->getLegendWidget();
+    QVERIFY(legend);
+    QCOMPARE(legend->count(), 2);
+    const auto rowColour = [legend](int row) {
+        const QStandardItem *item = legend->legendModel()->item(row);
+        return item ? item->data(LegendWidget::ColorRole).value<QColor>() : QColor();
+    };
+    QCOMPARE(legend->legendModel()->item(1)->text(), label);
+    QCOMPARE(rowColour(0), findSuitableColor(0));
+    QCOMPARE(rowColour(1), third);
+    for (HZonesBarWidget *bar : { column->stressBar(), column->energyBar() }) {
+        QCOMPARE(bar->getBarValuesCount(), 2);
+        QCOMPARE(bar->getBarValue(0)->color, findSuitableColor(0));
+        QCOMPARE(bar->getBarValue(1)->name, label);
+        QCOMPARE(bar->getBarValue(1)->color, third);
+    }
+    const QImage picture = column->getAsPicture(QSize(1080, column->getSuitableVertSize()), 2.0, false)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    const auto pixelsOf = [&picture](const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (std::abs(c.red() - colour.red()) <= 3 && std::abs(c.green() - colour.green()) <= 3
+                    && std::abs(c.blue() - colour.blue()) <= 3)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    QVERIFY(pixelsOf(third) > 0);
+    QCOMPARE(pixelsOf(missing), 0);
 }
 
 void TestCompareWindow::focusOnTheLegendAfterLoading_data()

@@ -14,6 +14,7 @@
 #include "devicesimulator.h"
 #include "fakeftdiapi.h"
 #include "fingerpanel.h"
+#include "fingersgridwidget.h"
 #include "grabimagepreviewwidget.h"
 #include "informationlabel.h"
 #include "loginmanager.h"
@@ -51,6 +52,8 @@ private slots:
     void cancelOnTheCalibrationPage();
     void deviceFoundAndLost();
     void scanButtonsOfTheDevice();
+    void failedCaptureGivesTheButtonsBack_data();
+    void failedCaptureGivesTheButtonsBack();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -315,6 +318,56 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     QCOMPARE(uploads.count(), 1);
     QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-stress.png"))));
     page.scanner()->reset();
+}
+
+void TestNewExpDevice::failedCaptureGivesTheButtonsBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("device error") << "error";
+    QTest::newRow("no answer") << "silent";
+}
+
+// A capture the device cannot deliver ends without an image: the page offers Scan and Reset
+// again, and the next capture is taken as usual.
+void TestNewExpDevice::failedCaptureGivesTheButtonsBack()
+{
+    QFETCH(QString, fault);
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QToolButton *scan = button(QStringLiteral("Params_GetDataButton"));
+    QToolButton *reset = button(QStringLiteral("Params_ResetButton"));
+    auto *wait = page.findChild<QWidget *>(QStringLiteral("Params_WaitPanel"));
+    FingerPanel *first = page.twoFingersGrid()->getPanel(0);
+    QSignalSpy uploads(s, &Scanner::startUploadFinger);
+    if (fault == QLatin1String("error"))
+        m_sim->faults().zeroImageCountScans = 1000; // every scan answers with no image
+    else
+        m_sim->faults().silent = true;
+    QVERIFY(scan->isEnabled());
+    scan->click();
+    QVERIFY(m_controller->busy());
+    QVERIFY(!scan->isEnabled());
+    QVERIFY(!reset->isEnabled());
+    QVERIFY(wait->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->busy(), 60000);
+    m_sim->faults() = DeviceSimulator::Faults();
+    QVERIFY(m_controller->connected());
+    QVERIFY(uploads.isEmpty());
+    QVERIFY(first->isEmptyImage());
+    QVERIFY(!s->scanning());
+    QVERIFY(scan->isEnabled());
+    QVERIFY(reset->isEnabled());
+    QVERIFY(!wait->isVisible());
+
+    QSignalSpy done(s, &Scanner::endUploadFinger);
+    scan->click();
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QCOMPARE(uploads.count(), 1);
+    QVERIFY(!first->isEmptyImage());
+    QVERIFY(reset->isEnabled());
+    reset->click();
+    QVERIFY(first->isEmptyImage());
 }
 
 QTEST_MAIN(TestNewExpDevice)

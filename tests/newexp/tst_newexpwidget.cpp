@@ -58,6 +58,8 @@ private slots:
     void cancelEndsTheScan();
     void cancelWithImagesAsksNothing_data();
     void cancelWithImagesAsksNothing();
+    void cancelWhileAStepIsUnderWay_data();
+    void cancelWhileAStepIsUnderWay();
     void kindWithoutPageOnlyClearsTheComment();
     void stressScan();
     void energyWaitShowsItsSeconds();
@@ -66,6 +68,7 @@ private slots:
     void offlinePageHidesCancelAndImport();
     void editingAFinger();
     void importingAFolder();
+    void cancelWhileAnImportOpensTheScan();
     void environmentRecording();
     void previewLiesAboveThePlots_data();
     void previewLiesAboveThePlots();
@@ -412,6 +415,136 @@ void TestNewExpWidget::cancelWithImagesAsksNothing()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first(), QVariantList({ false, true }));
     QVERIFY(!page.isExpStarted());
+}
+
+void TestNewExpWidget::cancelWhileAStepIsUnderWay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fingersBefore"); // captured before the slow call
+    QTest::addColumn<QString>("method"); // the call the stand-in answers late; none: the capture
+    QTest::addColumn<QString>("click"); // the button that starts the step
+    QTest::newRow("capturing the tenth finger") << int(ExperimentTypes::FULL_SCAN) << 9 << ""
+                                                << "Energy_GetDataButton";
+    QTest::newRow("opening the scan") << int(ExperimentTypes::STRESSTEST_SCAN) << 0 << "exp_startExperiment"
+                                      << "Params_GetDataButton";
+    QTest::newRow("uploading the tenth finger") << int(ExperimentTypes::FULL_SCAN) << 9 << "exp_postNewFinger"
+                                                << "Energy_GetDataButton";
+    QTest::newRow("uploading the last stress finger")
+        << int(ExperimentTypes::STRESSTEST_SCAN) << 1 << "exp_postNewFinger"
+        << "Params_GetDataButton";
+    QTest::newRow("calculating") << int(ExperimentTypes::STRESSTEST_SCAN) << 2 << "exp_calcExp"
+                                 << "Params_NextButton";
+}
+
+// Cancel stays available while the device captures or the server is asked something; the image
+// or answer that comes after it belongs to the scan given up and changes nothing on the page,
+// which serves the next scan.
+void TestNewExpWidget::cancelWhileAStepIsUnderWay()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fingersBefore);
+    QFETCH(QString, method);
+    QFETCH(QString, click);
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    const bool full = kind == ExperimentTypes::FULL_SCAN;
+    const QString prefix = full ? QStringLiteral("Energy") : QStringLiteral("Params");
+    QToolButton *scan = button(prefix + QStringLiteral("_GetDataButton"));
+    QToolButton *cancel = button(prefix + QStringLiteral("_CancelButton"));
+    QToolButton *analyze = button(prefix + QStringLiteral("_NextButton"));
+    FingersGridWidget *grid = full ? page.tenFingersGrid() : page.twoFingersGrid();
+    page.beginNewExperiment(static_cast<ExperimentTypes::Type>(kind));
+    page.findChild<QPlainTextEdit *>(QStringLiteral("CommentsTextEdit"))
+        ->setPlainText(QStringLiteral("gone"));
+    for (int finger = 0; finger < fingersBefore; ++finger)
+        QVERIFY2(captureBy(scan), qPrintable(s->errorString()));
+    RequestLog &requests = m_rig.server().server().core().requests();
+    const int calcsBefore = requests.calls(QStringLiteral("exp_calcExp")).size();
+
+    if (!method.isEmpty()) {
+        Fault slow;
+        slow.delayMs = 2000;
+        m_rig.setFault(method, slow);
+    }
+    // The operator clicks Cancel once the step is under way: at once after Scan while the device
+    // captures, from inside a server call while it waits for the answer.
+    bool cancelled = false;
+    bool cancelEnabled = false;
+    const auto clickNow = [&]() {
+        cancelEnabled = cancel->isEnabled();
+        cancel->click();
+    };
+    auto clickCancel = [&]() {
+        if (cancelled)
+            return;
+        cancelled = true;
+        if (method.isEmpty())
+            clickNow();
+        else
+            QTimer::singleShot(0, this, clickNow);
+    };
+    QMetaObject::Connection trigger;
+    if (method.isEmpty())
+        trigger = connect(button(click), &QToolButton::clicked, this, clickCancel);
+    else if (method == QLatin1String("exp_startExperiment"))
+        trigger = connect(s, &Scanner::scanningChanged, this, clickCancel);
+    else if (method == QLatin1String("exp_postNewFinger"))
+        trigger = connect(s, &Scanner::startUploadFinger, this, clickCancel);
+    else
+        trigger = connect(s, &Scanner::beginCalculate, this, clickCancel);
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    QSignalSpy received(s, &Scanner::imageReceived);
+    QSignalSpy uploads(s, &Scanner::startUploadFinger);
+    QSignalSpy states(s, &Scanner::panelStateChanged);
+    QSignalSpy calculated(s, &Scanner::endCalculate);
+    QVERIFY(button(click)->isEnabled());
+    button(click)->click();
+    // The cancel is clicked inside the call, so the wait ends only once the late answer is in; a
+    // capture's image reaches the page before the device reports itself idle.
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled && !ended.isEmpty() && !m_rig.device->busy(), 60000);
+    disconnect(trigger);
+    QVERIFY(cancelEnabled);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first(), QVariantList({ false, true }));
+    QVERIFY(received.isEmpty());
+    QCOMPARE(uploads.count(), method == QLatin1String("exp_postNewFinger") ? 1 : 0);
+    QVERIFY(states.isEmpty());
+    QVERIFY(calculated.isEmpty());
+    QVERIFY((*dialogs)->messageRequests.isEmpty());
+    // The server did open the scan given up.
+    const int cancelledScan = s->expId();
+    QVERIFY(cancelledScan > 0);
+
+    // The page holds the scan prepared by the cancel, and nothing of the one given up.
+    QVERIFY(!page.isExpStarted());
+    QVERIFY(!s->scanning());
+    QVERIFY(!s->isError());
+    QVERIFY(!s->canAnalyze());
+    QVERIFY(!analyze->isEnabled());
+    QVERIFY(scan->isEnabled());
+    QVERIFY(button(full ? QStringLiteral("EnergyResetButton") : QStringLiteral("Params_ResetButton"))
+                ->isEnabled());
+    QVERIFY(!page.resultsPanel()->isVisible());
+    QCOMPARE(int(s->currentFinger()), full ? 0 : 8);
+    for (int panel = 0; panel < grid->count(); ++panel) {
+        QVERIFY(grid->getPanel(panel)->isEmptyImage());
+        QCOMPARE(int(grid->getPanel(panel)->panelState()), int(NO_STATE));
+    }
+    // Only a calculation the operator asked for was sent, and its note did not follow.
+    const int calcsNow = requests.calls(QStringLiteral("exp_calcExp")).size();
+    QCOMPARE(calcsNow, calcsBefore + (method == QLatin1String("exp_calcExp") ? 1 : 0));
+    for (const QJsonObject &call : requests.calls(QStringLiteral("exp_updateExpComments")))
+        QVERIFY(call.value(QStringLiteral("expid")).toVariant().toInt() != cancelledScan);
+
+    // The next capture opens a scan of its own.
+    m_rig.clearFaults();
+    QVERIFY2(captureBy(scan), qPrintable(s->errorString()));
+    QVERIFY(page.isExpStarted());
+    QVERIFY(s->expId() > 0);
+    QVERIFY(s->expId() != cancelledScan);
+    QCOMPARE(s->fingerCache()->count(), 1);
+    QVERIFY(!grid->getPanel(0)->isEmptyImage());
 }
 
 void TestNewExpWidget::previewLiesAboveThePlots_data()
@@ -761,6 +894,50 @@ void TestNewExpWidget::importingAFolder()
     QVERIFY(!page.twoFingersGrid()->getPanel(0)->isEmptyImage());
     QVERIFY(!page.twoFingersGrid()->getPanel(1)->isEmptyImage());
     QTRY_VERIFY(button(QStringLiteral("Params_NextButton"))->isEnabled());
+}
+
+// Cancel while the server opens the scan for an import: the import ends with the scan given up,
+// and nothing of the folder reaches the page.
+void TestNewExpWidget::cancelWhileAnImportOpensTheScan()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    const QString folder = writeBitmaps({ "4R.bmp", "4L.bmp" });
+    (*dialogs).handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->model()->setRootPath(QString());
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    RequestLog &requests = m_rig.server().server().core().requests();
+    const int openingsBefore = requests.calls(QStringLiteral("exp_startExperiment")).size();
+    Fault slow;
+    slow.delayMs = 2000;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    QSignalSpy uploads(s, &Scanner::startUploadFinger);
+    QSignalSpy received(s, &Scanner::imageReceived);
+    button(QStringLiteral("ParamsImportButton"))->click();
+    QCOMPARE(s->importQueue().size(), 2);
+    // The import opens the scan from the event loop, before this click comes: it comes while the
+    // server is asked, and the wait ends once the answer is in.
+    QTimer::singleShot(0, this, [this]() { button(QStringLiteral("Params_CancelButton"))->click(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
+    QCOMPARE(requests.calls(QStringLiteral("exp_startExperiment")).size(), openingsBefore + 1);
+    QCOMPARE(ended.first(), QVariantList({ false, true }));
+    QVERIFY(s->importQueue().isEmpty());
+    QVERIFY(!page.isExpStarted());
+    QVERIFY(button(QStringLiteral("Params_GetDataButton"))->isEnabled());
+    QVERIFY(uploads.isEmpty());
+    QVERIFY(received.isEmpty());
+    QVERIFY(page.twoFingersGrid()->getPanel(0)->isEmptyImage());
+    QVERIFY(page.twoFingersGrid()->getPanel(1)->isEmptyImage());
 }
 
 // The labels of the first data set of a plot, by sample index.
