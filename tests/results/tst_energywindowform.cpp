@@ -11,6 +11,7 @@
 #include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "formhandlers.h"
 #include "hzonesbarwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
@@ -113,6 +114,8 @@ private slots:
     void zoneLegends_data();
     void zoneLegends();
     void chakraHintReadsOnEitherTheme();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QTemporaryDir m_dir;
@@ -935,6 +938,102 @@ void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
                 window.grab().save(QStringLiteral("%1/chakras-%2.png")
                                        .arg(shots, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
+}
+
+void TestEnergyWindowForm::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "EnergyWindow", "on_actionSummary_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionFingers_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionEnergy_field_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionChakras_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionYinYang_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionDoshas_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionTeeth_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionDiagram_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionBalance_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionAnalysis_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionVertebras_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionLifestyle_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionEnneagram_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionScreening_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionBiorhythms_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionProducts_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionProducts2_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ScreenTreeWidget_itemSelectionChanged()", QMetaMethod::Private },
+        { "EnergyWindow", "on_YinYangListWidget_itemSelectionChanged()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionExportParameters_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionConclusions_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_EnergyFieldSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ChakraSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_DiagramSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_BalanceSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ScreenSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_YinYangSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_VertebrasSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_DoshasSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_TeethSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_LifestyleSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_EnneagramSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_AnalysisSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_BiorhytmsSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_FingersSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_EnergyFieldSaveAllPicturesButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_CreateMusicButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_FingersInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_EnergyFieldInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ChakraInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_YinYangInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_DoshasInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_LifestyleInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_EnneagramInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_TeethInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_VertebrasInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_DiagramInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_BalanceInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_OrgansEnergyInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_AnalysisInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_BiorhytmsInfoButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ProductsSaveAsPDFButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_Products2SaveAsPDFButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowOriginalImage_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowOldPalette_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowNewPalette_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowOriginalImageAura_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowOldPaletteAura_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_actionShowNewPaletteAura_triggered()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ChakraSimpleViewButton_clicked(bool)", QMetaMethod::Private },
+        { "EnergyWindow", "on_BalancedChakrasButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ChakrasDynamicButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_OptimalHealthStatusButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_OptimalEnergyStatusButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ShowHealthStatusButton_clicked()", QMetaMethod::Private },
+        { "EnergyWindow", "on_ChakraOnlyCentersButton_clicked(bool)", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestEnergyWindowForm::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("EnergyWindow"));
+    auto widget = std::make_unique<EnergyWindow>();
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestEnergyWindowForm)
