@@ -287,7 +287,8 @@ void BAWindow::on_actionChakras_triggered()
 
 void BAWindow::showPage(const char *name)
 {
-    if (auto *page = stackedWidget->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+    if (auto *page
+        = stackedWidget->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
         stackedWidget->setCurrentWidget(page);
 }
 

@@ -327,6 +327,8 @@ void TestBAWindow::pictures()
         const QString path = m_dir.filePath(QStringLiteral("ba%1.png").arg(k++));
         guard->handler->answerFile(path);
         c.button->click();
+        // One click, one file dialog.
+        QCOMPARE(guard->handler->fileRequests.size(), k);
         QCOMPARE(guard->handler->fileRequests.last().caption, QString::fromLatin1(c.caption));
         QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath).fileName().startsWith(c.name),
                  qPrintable(guard->handler->fileRequests.last().startPath));

@@ -545,6 +545,8 @@ void TestCardPages::deleteAsksWithEscapedName()
 
     dialogs->answerMessage(QMessageBox::No);
     page.actionDeleteCard->trigger();
+    // One trigger, one question.
+    QCOMPARE(dialogs->messageRequests.size(), 1);
     QCOMPARE(dialogs->messageRequests.last().text,
              QStringLiteral("Delete user <b>&lt;i&gt;Ivo&lt;/i&gt;</b> ?"));
     QCOMPARE(calls("cards_deleteCard").size(), 0);

@@ -392,6 +392,8 @@ void TestExpListContainer::deleteAsksAndDeletesCurrentOnly()
     const int current = page.view->currentId();
     auto dialogs = ScriptedDialogHandler::install();
     page.container->deleteAction()->trigger(); // answered No
+    // One trigger, one question.
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Delete experiment?"));
     QCOMPARE(requests().calls(QStringLiteral("exp_deleteExp")).size(), 0);
     dialogs->handler->answerMessage(QMessageBox::Yes);

@@ -114,7 +114,6 @@ private slots:
     void zoneLegends_data();
     void zoneLegends();
     void chakraHintReadsOnEitherTheme();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -940,100 +939,88 @@ void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
     }
 }
 
-void TestEnergyWindowForm::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "EnergyWindow", "on_actionSummary_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionFingers_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionEnergy_field_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionChakras_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionYinYang_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionDoshas_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionTeeth_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionDiagram_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionBalance_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionAnalysis_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionVertebras_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionLifestyle_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionEnneagram_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionScreening_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionBiorhythms_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionProducts_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionProducts2_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ScreenTreeWidget_itemSelectionChanged()", QMetaMethod::Private },
-        { "EnergyWindow", "on_YinYangListWidget_itemSelectionChanged()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionExportParameters_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionConclusions_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_EnergyFieldSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ChakraSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_DiagramSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_BalanceSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ScreenSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_YinYangSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_VertebrasSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_DoshasSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_TeethSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_LifestyleSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_EnneagramSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_AnalysisSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_BiorhytmsSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_FingersSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_EnergyFieldSaveAllPicturesButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_CreateMusicButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_FingersInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_EnergyFieldInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ChakraInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_YinYangInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_DoshasInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_LifestyleInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_EnneagramInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_TeethInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_VertebrasInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_DiagramInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_BalanceInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_OrgansEnergyInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_AnalysisInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_BiorhytmsInfoButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ProductsSaveAsPDFButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_Products2SaveAsPDFButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowOriginalImage_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowOldPalette_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowNewPalette_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowOriginalImageAura_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowOldPaletteAura_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_actionShowNewPaletteAura_triggered()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ChakraSimpleViewButton_clicked(bool)", QMetaMethod::Private },
-        { "EnergyWindow", "on_BalancedChakrasButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ChakrasDynamicButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_OptimalHealthStatusButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_OptimalEnergyStatusButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ShowHealthStatusButton_clicked()", QMetaMethod::Private },
-        { "EnergyWindow", "on_ChakraOnlyCentersButton_clicked(bool)", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
 void TestEnergyWindowForm::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
+    // One window for all handlers: the window takes a while to build.
+    const char *const handlers[] = {
+        "on_actionSummary_triggered()",
+        "on_actionFingers_triggered()",
+        "on_actionEnergy_field_triggered()",
+        "on_actionChakras_triggered()",
+        "on_actionYinYang_triggered()",
+        "on_actionDoshas_triggered()",
+        "on_actionTeeth_triggered()",
+        "on_actionDiagram_triggered()",
+        "on_actionBalance_triggered()",
+        "on_actionAnalysis_triggered()",
+        "on_actionVertebras_triggered()",
+        "on_actionLifestyle_triggered()",
+        "on_actionEnneagram_triggered()",
+        "on_actionScreening_triggered()",
+        "on_actionBiorhythms_triggered()",
+        "on_actionProducts_triggered()",
+        "on_actionProducts2_triggered()",
+        "on_ScreenTreeWidget_itemSelectionChanged()",
+        "on_YinYangListWidget_itemSelectionChanged()",
+        "on_actionExportParameters_triggered()",
+        "on_actionConclusions_triggered()",
+        "on_EnergyFieldSaveAsPictureButton_clicked()",
+        "on_ChakraSaveAsPictureButton_clicked()",
+        "on_DiagramSaveAsPictureButton_clicked()",
+        "on_BalanceSaveAsPictureButton_clicked()",
+        "on_ScreenSaveAsPictureButton_clicked()",
+        "on_YinYangSaveAsPictureButton_clicked()",
+        "on_VertebrasSaveAsPictureButton_clicked()",
+        "on_DoshasSaveAsPictureButton_clicked()",
+        "on_TeethSaveAsPictureButton_clicked()",
+        "on_LifestyleSaveAsPictureButton_clicked()",
+        "on_EnneagramSaveAsPictureButton_clicked()",
+        "on_AnalysisSaveAsPictureButton_clicked()",
+        "on_BiorhytmsSaveAsPictureButton_clicked()",
+        "on_FingersSaveAsPictureButton_clicked()",
+        "on_EnergyFieldSaveAllPicturesButton_clicked()",
+        "on_CreateMusicButton_clicked()",
+        "on_FingersInfoButton_clicked()",
+        "on_EnergyFieldInfoButton_clicked()",
+        "on_ChakraInfoButton_clicked()",
+        "on_YinYangInfoButton_clicked()",
+        "on_DoshasInfoButton_clicked()",
+        "on_LifestyleInfoButton_clicked()",
+        "on_EnneagramInfoButton_clicked()",
+        "on_TeethInfoButton_clicked()",
+        "on_VertebrasInfoButton_clicked()",
+        "on_DiagramInfoButton_clicked()",
+        "on_BalanceInfoButton_clicked()",
+        "on_OrgansEnergyInfoButton_clicked()",
+        "on_AnalysisInfoButton_clicked()",
+        "on_BiorhytmsInfoButton_clicked()",
+        "on_ProductsSaveAsPDFButton_clicked()",
+        "on_Products2SaveAsPDFButton_clicked()",
+        "on_actionShowOriginalImage_triggered()",
+        "on_actionShowOldPalette_triggered()",
+        "on_actionShowNewPalette_triggered()",
+        "on_actionShowOriginalImageAura_triggered()",
+        "on_actionShowOldPaletteAura_triggered()",
+        "on_actionShowNewPaletteAura_triggered()",
+        "on_ChakraSimpleViewButton_clicked(bool)",
+        "on_BalancedChakrasButton_clicked()",
+        "on_ChakrasDynamicButton_clicked()",
+        "on_OptimalHealthStatusButton_clicked()",
+        "on_OptimalEnergyStatusButton_clicked()",
+        "on_ShowHealthStatusButton_clicked()",
+        "on_ChakraOnlyCentersButton_clicked(bool)",
+    };
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("EnergyWindow"));
-    auto widget = std::make_unique<EnergyWindow>();
+    EnergyWindow window;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QStringList faults;
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(&window, handler, QMetaMethod::Private);
+        if (!fault.isEmpty())
+            faults.append(fault);
+    }
+    QCOMPARE(faults, QStringList());
 }
 
 QTEST_MAIN(TestEnergyWindowForm)

@@ -62,7 +62,10 @@ inline QString byNameHandlerFault(QObject *form, const char *signature, QMetaMet
         return QStringLiteral("%1 is not a slot").arg(QLatin1String(normalized));
     const QMetaMethod slot = meta->method(slotIndex);
     if (slot.access() != access)
-        return QStringLiteral("%1 has access %2, not %3").arg(QLatin1String(normalized)).arg(slot.access()).arg(access);
+        return QStringLiteral("%1 has access %2, not %3")
+            .arg(QLatin1String(normalized))
+            .arg(slot.access())
+            .arg(access);
 
     QObjectList candidates = form->findChildren<QObject *>();
     candidates << form;
