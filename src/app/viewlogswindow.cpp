@@ -10,11 +10,6 @@ ViewLogsWindow::ViewLogsWindow(QWidget *parent)
     , m_ui(std::make_unique<Ui::ViewLogsWindow>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->SearchEdit, &QLineEdit::returnPressed, this, &ViewLogsWindow::on_SearchEdit_returnPressed);
-    connect(m_ui->SearchDownButton, &QToolButton::clicked, this,
-            &ViewLogsWindow::on_SearchDownButton_clicked);
-    connect(m_ui->SearchUpButton, &QToolButton::clicked, this, &ViewLogsWindow::on_SearchUpButton_clicked);
-    connect(m_ui->ClearAllButton, &QToolButton::clicked, this, &ViewLogsWindow::on_ClearAllButton_clicked);
     setAttribute(Qt::WA_DeleteOnClose);
 
     DebugLogger *logger = DebugLogger::instance();

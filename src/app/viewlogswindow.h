@@ -23,12 +23,13 @@ public:
 
     LogViewer *logView() const;
 
-private:
+private slots:
     void on_SearchEdit_returnPressed();
     void on_SearchDownButton_clicked();
     void on_SearchUpButton_clicked();
     void on_ClearAllButton_clicked();
 
+private:
     void search(bool backward);
 
     std::unique_ptr<Ui::ViewLogsWindow> m_ui;

@@ -62,12 +62,11 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
         const char *name;
         const char *text;
         const char *icon;
-        QWidget *page;
     };
     const PageAction actions[] = {
-        { &actionCompare, "actionCompare", QT_TR_NOOP("Compare"), "aura_double.svg", comparePage },
-        { &actionEnergy_field, "actionEnergy_field", QT_TR_NOOP("Energy field"), "aura.svg", energyPage },
-        { &actionChakras, "actionChakras", QT_TR_NOOP("Chakras"), "chakras.svg", chakraPage },
+        { &actionCompare, "actionCompare", QT_TR_NOOP("Compare"), "aura_double.svg" },
+        { &actionEnergy_field, "actionEnergy_field", QT_TR_NOOP("Energy field"), "aura.svg" },
+        { &actionChakras, "actionChakras", QT_TR_NOOP("Chakras"), "chakras.svg" },
     };
     pageActions = new QActionGroup(this);
     pageActions->setExclusive(true);
@@ -79,8 +78,6 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
         action->setCheckable(true);
         mainToolBar->addAction(action);
         pageActions->addAction(action);
-        QWidget *page = entry.page;
-        connect(action, &QAction::triggered, this, [this, page] { stackedWidget->setCurrentWidget(page); });
         *entry.action = action;
     }
     correctToolBar(mainToolBar, true);
@@ -143,12 +140,10 @@ BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
     compareFields = new CompareFieldsWidget(this);
     compareLayout->addWidget(compareFields);
 
-    connect(energySaveButton, &QToolButton::clicked, this,
-            &BAWindow::on_EnergyFieldSaveAsPictureButton_clicked);
-    connect(chakraSaveButton, &QToolButton::clicked, this, &BAWindow::on_ChakraSaveAsPictureButton_clicked);
-    connect(compareSaveButton, &QToolButton::clicked, this, &BAWindow::on_CompareSaveAsPictureButton_clicked);
     stackedWidget->setCurrentWidget(chakraPage);
     chakraDescription->setHtml(hoverHint());
+    // The page actions and the save buttons reach their handlers by their object names.
+    QMetaObject::connectSlotsByName(this);
 }
 
 BAWindow::~BAWindow() = default;
@@ -273,6 +268,28 @@ void BAWindow::showChakraDescription(ChakraWidget *sender, int index)
     if (text.isEmpty())
         text = hoverHint();
     chakraDescription->setHtml(text);
+}
+
+void BAWindow::on_actionCompare_triggered()
+{
+    showPage("CompareTab");
+}
+
+void BAWindow::on_actionEnergy_field_triggered()
+{
+    showPage("EnergyFieldTab");
+}
+
+void BAWindow::on_actionChakras_triggered()
+{
+    showPage("ChakrasFieldTab");
+}
+
+void BAWindow::showPage(const char *name)
+{
+    if (auto *page
+        = stackedWidget->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        stackedWidget->setCurrentWidget(page);
 }
 
 void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()

@@ -57,11 +57,17 @@ public:
     void currentAuraLegendRowChanged(int currentrow);
     void showChakraDescription(ChakraWidget *sender, int index);
 
-private:
-    // The pages' "Save as picture" buttons.
+private slots:
+    void on_actionCompare_triggered();
+    void on_actionEnergy_field_triggered();
+    void on_actionChakras_triggered();
     void on_EnergyFieldSaveAsPictureButton_clicked();
     void on_ChakraSaveAsPictureButton_clicked();
     void on_CompareSaveAsPictureButton_clicked();
+
+private:
+    // Makes the stacked widget's page of that object name the current one.
+    void showPage(const char *name);
     // A page with its top row ("<topName>TopWidget", grid "<topName>TopLayout"): the header and
     // the "Save as picture" button.
     QWidget *addPage(const char *name, const char *topName, const QString &title, const char *headerName,

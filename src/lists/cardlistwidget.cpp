@@ -57,10 +57,6 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
                               tr("Filter"), tr("Filter by label"));
     actionPaste = makeAction("actionPaste", QStringLiteral(":/images/icons/content-paste.svg"), tr("Paste"),
                              tr("Paste experiment"));
-    connect(actionAddCard, &QAction::triggered, this, &CardListWidget::on_actionAddCard_triggered);
-    connect(actionEditCard, &QAction::triggered, this, &CardListWidget::on_actionEditCard_triggered);
-    connect(actionDeleteCard, &QAction::triggered, this, &CardListWidget::on_actionDeleteCard_triggered);
-    connect(actionPaste, &QAction::triggered, this, &CardListWidget::on_actionPaste_triggered);
 
     auto *top = new QWidget(this);
     top->setObjectName(QStringLiteral("TopCardsWidget"));
@@ -73,7 +69,6 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     m_filterEdit->setFocusPolicy(Qt::ClickFocus);
     m_filterEdit->setProperty("class", QStringLiteral("searchedit"));
     m_filterEdit->setPlaceholderText(tr("Type to search..."));
-    connect(m_filterEdit, &QLineEdit::textChanged, this, &CardListWidget::on_QFilterEdit_textChanged);
     topLayout->addWidget(m_filterEdit);
     cardsLayout->addWidget(top);
 
@@ -159,6 +154,8 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
 
     // The navigation buttons follow the (still empty) list.
     updateCardsNav();
+    // The form's handlers (search field, add, edit, delete, paste) reach it by their object names.
+    QMetaObject::connectSlotsByName(this);
 }
 
 QAction *CardListWidget::makeAction(const char *name, const QString &icon, const QString &text,

@@ -59,13 +59,14 @@ private slots:
     void letterClicked(QChar letter);
     void actionEditCardLabelsTriggered();
 
-private:
+private slots:
     void on_QFilterEdit_textChanged(const QString &text);
     void on_actionAddCard_triggered();
     void on_actionEditCard_triggered();
     void on_actionDeleteCard_triggered();
     void on_actionPaste_triggered();
 
+private:
     QAction *makeAction(const char *name, const QString &icon, const QString &text, const QString &toolTip);
 
     AlphabetWidget *alphabetWidget = nullptr;

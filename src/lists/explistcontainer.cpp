@@ -86,12 +86,6 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
                      tr("Paste"), tr("Paste experiment"), false);
     m_actionExpLabel = makeAction(QStringLiteral("actionExpLabel"), QStringLiteral(":/images/icons/tag.svg"),
                                   tr("Label"), tr("Label"), false);
-    connect(m_actionSend, &QAction::triggered, this, &ExpListContainer::on_actionSend_triggered);
-    connect(m_actionDelete, &QAction::triggered, this, &ExpListContainer::on_actionDelete_triggered);
-    connect(m_actionFilterByDate, &QAction::triggered, this,
-            &ExpListContainer::on_actionFilterByDate_triggered);
-    connect(m_actionCut, &QAction::triggered, this, &ExpListContainer::on_actionCut_triggered);
-    connect(m_actionPaste, &QAction::triggered, this, &ExpListContainer::on_actionPaste_triggered);
 
     // Tool bar.
     m_toolBar = new QToolBar(this);
@@ -255,6 +249,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     m_actionCalcScript->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(m_actionCalcScript, &QAction::triggered, this, &ExpListContainer::actionCalcScript_triggered);
     addAction(m_actionCalcScript);
+    // The tool bar's handlers (send, delete, date filter, cut, paste) reach it by their object names.
+    QMetaObject::connectSlotsByName(this);
 }
 
 QAction *ExpListContainer::makeAction(const QString &name, const QString &icon, const QString &text,

@@ -103,14 +103,18 @@ private slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    void fitNoteHeader();
-    void renameKindFilters();
+public slots:
     void on_actionSend_triggered();
     void on_actionDelete_triggered();
+
+private slots:
     void on_actionFilterByDate_triggered();
     void on_actionCut_triggered();
     void on_actionPaste_triggered();
+
+private:
+    void fitNoteHeader();
+    void renameKindFilters();
 
     QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
                         bool checkable);

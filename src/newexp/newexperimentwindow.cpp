@@ -67,18 +67,6 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
         offlineScanButtonText(QStringLiteral("one_finger_name"), m_ui->OneFingerScanButton->text()));
     m_ui->SattrelButton->setText(
         offlineScanButtonText(QStringLiteral("environment_name"), m_ui->SattrelButton->text()));
-
-    connect(m_ui->FullScanButton, &QToolButton::clicked, this,
-            &NewExperimentWindow::on_FullScanButton_clicked);
-    connect(m_ui->QuickScanButton, &QToolButton::clicked, this,
-            &NewExperimentWindow::on_QuickScanButton_clicked);
-    connect(m_ui->OneFingerScanButton, &QToolButton::clicked, this,
-            &NewExperimentWindow::on_OneFingerScanButton_clicked);
-    connect(m_ui->SattrelButton, &QToolButton::clicked, this, &NewExperimentWindow::on_SattrelButton_clicked);
-    connect(m_ui->CalibrationButton, &QToolButton::clicked, this,
-            &NewExperimentWindow::on_CalibrationButton_clicked);
-    connect(m_ui->actionImportOldFiles, &QAction::triggered, this,
-            &NewExperimentWindow::on_actionImportOldFiles_triggered);
 }
 
 NewExperimentWindow::~NewExperimentWindow() = default;

@@ -50,14 +50,15 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
-    // The handlers of the form's buttons and actions (connected in the constructor).
+private slots:
     void on_FullScanButton_clicked();
     void on_QuickScanButton_clicked();
     void on_SattrelButton_clicked();
     void on_OneFingerScanButton_clicked();
     void on_CalibrationButton_clicked();
     void on_actionImportOldFiles_triggered();
+
+private:
     void begin(ExperimentTypes::Type type);
     // True (after telling the operator) while a scan runs and the dialog must stay.
     bool refuseWhileScanning();

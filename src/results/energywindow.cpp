@@ -81,8 +81,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     , m_ui(std::make_unique<Ui_EnergyWindow>())
 {
     ResultsResources::init();
+    // The form's handlers are connected by name here.
     m_ui->setupUi(this);
-    connectForm();
     correctToolBar(m_ui->mainToolBar, true);
 
     UserData *user = UserData::instance();
@@ -135,91 +135,6 @@ EnergyWindow::~EnergyWindow()
         m_fingers->saveSettings();
     if (m_diagrams)
         config->setValue(kAreaDiagramKey, m_diagrams->areaShown());
-}
-
-void EnergyWindow::connectForm()
-{
-    using Handler = void (EnergyWindow::*)();
-    const QList<QPair<QAction *, Handler>> actions {
-        { m_ui->actionSummary, &EnergyWindow::on_actionSummary_triggered },
-        { m_ui->actionFingers, &EnergyWindow::on_actionFingers_triggered },
-        { m_ui->actionEnergy_field, &EnergyWindow::on_actionEnergy_field_triggered },
-        { m_ui->actionChakras, &EnergyWindow::on_actionChakras_triggered },
-        { m_ui->actionYinYang, &EnergyWindow::on_actionYinYang_triggered },
-        { m_ui->actionDoshas, &EnergyWindow::on_actionDoshas_triggered },
-        { m_ui->actionTeeth, &EnergyWindow::on_actionTeeth_triggered },
-        { m_ui->actionDiagram, &EnergyWindow::on_actionDiagram_triggered },
-        { m_ui->actionBalance, &EnergyWindow::on_actionBalance_triggered },
-        { m_ui->actionAnalysis, &EnergyWindow::on_actionAnalysis_triggered },
-        { m_ui->actionVertebras, &EnergyWindow::on_actionVertebras_triggered },
-        { m_ui->actionLifestyle, &EnergyWindow::on_actionLifestyle_triggered },
-        { m_ui->actionEnneagram, &EnergyWindow::on_actionEnneagram_triggered },
-        { m_ui->actionScreening, &EnergyWindow::on_actionScreening_triggered },
-        { m_ui->actionBiorhythms, &EnergyWindow::on_actionBiorhythms_triggered },
-        { m_ui->actionProducts, &EnergyWindow::on_actionProducts_triggered },
-        { m_ui->actionProducts2, &EnergyWindow::on_actionProducts2_triggered },
-        { m_ui->actionExportParameters, &EnergyWindow::on_actionExportParameters_triggered },
-        { m_ui->actionConclusions, &EnergyWindow::on_actionConclusions_triggered },
-        { m_ui->actionShowOriginalImage, &EnergyWindow::on_actionShowOriginalImage_triggered },
-        { m_ui->actionShowOldPalette, &EnergyWindow::on_actionShowOldPalette_triggered },
-        { m_ui->actionShowNewPalette, &EnergyWindow::on_actionShowNewPalette_triggered },
-        { m_ui->actionShowOriginalImageAura, &EnergyWindow::on_actionShowOriginalImageAura_triggered },
-        { m_ui->actionShowOldPaletteAura, &EnergyWindow::on_actionShowOldPaletteAura_triggered },
-        { m_ui->actionShowNewPaletteAura, &EnergyWindow::on_actionShowNewPaletteAura_triggered },
-    };
-    for (const auto &entry : actions)
-        connect(entry.first, &QAction::triggered, this, entry.second);
-
-    const QList<QPair<QAbstractButton *, Handler>> buttons {
-        { m_ui->EnergyFieldSaveAsPictureButton, &EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked },
-        { m_ui->ChakraSaveAsPictureButton, &EnergyWindow::on_ChakraSaveAsPictureButton_clicked },
-        { m_ui->DiagramSaveAsPictureButton, &EnergyWindow::on_DiagramSaveAsPictureButton_clicked },
-        { m_ui->BalanceSaveAsPictureButton, &EnergyWindow::on_BalanceSaveAsPictureButton_clicked },
-        { m_ui->ScreenSaveAsPictureButton, &EnergyWindow::on_ScreenSaveAsPictureButton_clicked },
-        { m_ui->YinYangSaveAsPictureButton, &EnergyWindow::on_YinYangSaveAsPictureButton_clicked },
-        { m_ui->VertebrasSaveAsPictureButton, &EnergyWindow::on_VertebrasSaveAsPictureButton_clicked },
-        { m_ui->DoshasSaveAsPictureButton, &EnergyWindow::on_DoshasSaveAsPictureButton_clicked },
-        { m_ui->TeethSaveAsPictureButton, &EnergyWindow::on_TeethSaveAsPictureButton_clicked },
-        { m_ui->LifestyleSaveAsPictureButton, &EnergyWindow::on_LifestyleSaveAsPictureButton_clicked },
-        { m_ui->EnneagramSaveAsPictureButton, &EnergyWindow::on_EnneagramSaveAsPictureButton_clicked },
-        { m_ui->AnalysisSaveAsPictureButton, &EnergyWindow::on_AnalysisSaveAsPictureButton_clicked },
-        { m_ui->BiorhytmsSaveAsPictureButton, &EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked },
-        { m_ui->FingersSaveAsPictureButton, &EnergyWindow::on_FingersSaveAsPictureButton_clicked },
-        { m_ui->EnergyFieldSaveAllPicturesButton,
-          &EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked },
-        { m_ui->CreateMusicButton, &EnergyWindow::on_CreateMusicButton_clicked },
-        { m_ui->FingersInfoButton, &EnergyWindow::on_FingersInfoButton_clicked },
-        { m_ui->EnergyFieldInfoButton, &EnergyWindow::on_EnergyFieldInfoButton_clicked },
-        { m_ui->ChakraInfoButton, &EnergyWindow::on_ChakraInfoButton_clicked },
-        { m_ui->YinYangInfoButton, &EnergyWindow::on_YinYangInfoButton_clicked },
-        { m_ui->DoshasInfoButton, &EnergyWindow::on_DoshasInfoButton_clicked },
-        { m_ui->LifestyleInfoButton, &EnergyWindow::on_LifestyleInfoButton_clicked },
-        { m_ui->EnneagramInfoButton, &EnergyWindow::on_EnneagramInfoButton_clicked },
-        { m_ui->TeethInfoButton, &EnergyWindow::on_TeethInfoButton_clicked },
-        { m_ui->VertebrasInfoButton, &EnergyWindow::on_VertebrasInfoButton_clicked },
-        { m_ui->DiagramInfoButton, &EnergyWindow::on_DiagramInfoButton_clicked },
-        { m_ui->BalanceInfoButton, &EnergyWindow::on_BalanceInfoButton_clicked },
-        { m_ui->OrgansEnergyInfoButton, &EnergyWindow::on_OrgansEnergyInfoButton_clicked },
-        { m_ui->AnalysisInfoButton, &EnergyWindow::on_AnalysisInfoButton_clicked },
-        { m_ui->BiorhytmsInfoButton, &EnergyWindow::on_BiorhytmsInfoButton_clicked },
-        { m_ui->ProductsSaveAsPDFButton, &EnergyWindow::on_ProductsSaveAsPDFButton_clicked },
-        { m_ui->Products2SaveAsPDFButton, &EnergyWindow::on_Products2SaveAsPDFButton_clicked },
-        { m_ui->BalancedChakrasButton, &EnergyWindow::on_BalancedChakrasButton_clicked },
-        { m_ui->ChakrasDynamicButton, &EnergyWindow::on_ChakrasDynamicButton_clicked },
-        { m_ui->OptimalHealthStatusButton, &EnergyWindow::on_OptimalHealthStatusButton_clicked },
-        { m_ui->OptimalEnergyStatusButton, &EnergyWindow::on_OptimalEnergyStatusButton_clicked },
-        { m_ui->ShowHealthStatusButton, &EnergyWindow::on_ShowHealthStatusButton_clicked },
-    };
-    for (const auto &entry : buttons)
-        connect(entry.first, &QAbstractButton::clicked, this, entry.second);
-    connect(m_ui->ChakraSimpleViewButton, &QAbstractButton::clicked, this,
-            &EnergyWindow::on_ChakraSimpleViewButton_clicked);
-    connect(m_ui->ChakraOnlyCentersButton, &QAbstractButton::clicked, this,
-            &EnergyWindow::on_ChakraOnlyCentersButton_clicked);
-    connect(m_ui->ScreenTreeWidget, &QTreeWidget::itemSelectionChanged, this,
-            &EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged);
-    connect(m_ui->YinYangListWidget, &QListWidget::itemSelectionChanged, this,
-            &EnergyWindow::on_YinYangListWidget_itemSelectionChanged);
 }
 
 MultiImagePanel *EnergyWindow::meridianPictures() const

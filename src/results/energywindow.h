@@ -192,9 +192,6 @@ private slots:
     void onYinYangFingerPanelClicked(FingerType::Type finger);
     void onVertebrasFingerPanelClicked(FingerType::Type finger);
 
-private:
-    // Handlers of the form's actions, buttons and lists, connected in connectForm() (plain
-    // functions, so that the form's set-up does not connect them a second time by name).
     void on_actionSummary_triggered();
     void on_actionFingers_triggered();
     void on_actionEnergy_field_triggered();
@@ -212,13 +209,10 @@ private:
     void on_actionBiorhythms_triggered();
     void on_actionProducts_triggered();
     void on_actionProducts2_triggered();
-
     void on_ScreenTreeWidget_itemSelectionChanged();
     void on_YinYangListWidget_itemSelectionChanged();
-
     void on_actionExportParameters_triggered();
     void on_actionConclusions_triggered();
-
     void on_EnergyFieldSaveAsPictureButton_clicked();
     void on_ChakraSaveAsPictureButton_clicked();
     void on_DiagramSaveAsPictureButton_clicked();
@@ -251,7 +245,6 @@ private:
     void on_BiorhytmsInfoButton_clicked();
     void on_ProductsSaveAsPDFButton_clicked();
     void on_Products2SaveAsPDFButton_clicked();
-
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();
     void on_actionShowNewPalette_triggered();
@@ -266,7 +259,7 @@ private:
     void on_ShowHealthStatusButton_clicked();
     void on_ChakraOnlyCentersButton_clicked(bool checked);
 
-    void connectForm();
+private:
     void musicFinished(ChakraMusicJob *job, bool written, const QString &error);
     // Lets the music of the scan shown before go on to its file without the page of the next one.
     void releaseMusicJob();

@@ -18,8 +18,6 @@ PropertiesDialog::PropertiesDialog(QWidget *parent)
     const QLocale locale = LanguageManager::chosenLocale();
     m_ui->BirthdayEdit->setLocale(locale);
     m_ui->BirthdayEdit->setDisplayFormat(DateTexts::fullYearDateFormat(locale));
-    connect(m_ui->EditButton, &QToolButton::clicked, this, &PropertiesDialog::on_EditButton_clicked);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &PropertiesDialog::on_buttonBox_clicked);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     centerWindowOnDesktop(this);

@@ -28,9 +28,10 @@ public:
 
     Ui::PropertiesDialog *form() const { return m_ui.get(); }
 
-private:
+private slots:
     void on_EditButton_clicked();
     void on_buttonBox_clicked(QAbstractButton *button);
 
+private:
     std::unique_ptr<Ui::PropertiesDialog> m_ui;
 };

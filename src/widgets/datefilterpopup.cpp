@@ -13,8 +13,6 @@ DatefilterPopup::DatefilterPopup(QWidget *parent, const QDate &today)
     m_date = new DateComboWidget(2012, this, today);
     m_date->setObjectName(QStringLiteral("DateEntry"));
     m_ui->setupUi(this);
-    connect(m_ui->ApplyButton, &QPushButton::clicked, this, &DatefilterPopup::on_ApplyButton_clicked);
-    connect(m_ui->ResetButton, &QPushButton::clicked, this, &DatefilterPopup::on_ResetButton_clicked);
     m_date->setDate(QDate());
     m_date->setExpanding();
     m_ui->MainLayout->insertWidget(0, m_date);

@@ -30,10 +30,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private:
+private slots:
     void on_ApplyButton_clicked();
     void on_ResetButton_clicked();
 
+private:
     Ui_DatefilterPopup *m_ui = nullptr;
     DateComboWidget *m_date = nullptr;
 };

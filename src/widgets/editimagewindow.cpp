@@ -23,12 +23,6 @@ EditImageWindow::EditImageWindow(QWidget *parent)
     // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
-    connect(m_ui->SaveAndCloseButton, &QToolButton::clicked, this,
-            &EditImageWindow::on_SaveAndCloseButton_clicked);
-    connect(m_ui->EditEllipseButton, &QToolButton::toggled, this,
-            &EditImageWindow::on_EditEllipseButton_toggled);
-    connect(m_ui->ResetEllipseButton, &QToolButton::clicked, this,
-            &EditImageWindow::on_ResetEllipseButton_clicked);
     setWindowTitle(tr("Edit image"));
 
     m_undoGroup = new QUndoGroup(this);

@@ -42,11 +42,11 @@ protected:
 private slots:
     void updateButtons();
 
-private:
     void on_SaveAndCloseButton_clicked();
     void on_EditEllipseButton_toggled(bool checked);
     void on_ResetEllipseButton_clicked();
 
+private:
     Ui_EditImageWindow *m_ui = nullptr;
     QUndoGroup *m_undoGroup = nullptr;
     QAction *m_undoAction = nullptr;

@@ -9,7 +9,6 @@ EditStyleForm::EditStyleForm(QWidget *parent)
     , m_ui(new Ui_EditStyleForm)
 {
     m_ui->setupUi(this);
-    connect(m_ui->ApplyButton, &QPushButton::clicked, this, &EditStyleForm::on_ApplyButton_clicked);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->StyleEdit->setPlainText(qApp->styleSheet());
 }

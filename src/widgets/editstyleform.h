@@ -15,8 +15,9 @@ public:
     explicit EditStyleForm(QWidget *parent = nullptr);
     ~EditStyleForm() override;
 
-private:
+private slots:
     void on_ApplyButton_clicked();
 
+private:
     Ui_EditStyleForm *m_ui = nullptr;
 };

@@ -26,7 +26,6 @@ SelectDirDialog::SelectDirDialog(QWidget *parent)
     // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->setupUi(this);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &SelectDirDialog::on_buttonBox_clicked);
     m_currentPath = AppConfig::instance()->stringValue(QLatin1String(CurrentPathKey), QString());
     if (m_currentPath.isEmpty())
         m_currentPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

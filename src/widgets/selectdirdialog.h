@@ -44,9 +44,9 @@ protected:
 private slots:
     void createDirClicked();
 
-private:
     void on_buttonBox_clicked(QAbstractButton *button);
 
+private:
     void onLayoutChanged();
 
     QString m_chosenPath;

@@ -21,19 +21,6 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     , m_ui(new Ui_SmallTextEditorWidget)
 {
     m_ui->setupUi(this);
-    connect(m_ui->actionFont, &QAction::triggered, this, &SmallTextEditorWidget::on_actionFont_triggered);
-    connect(m_ui->actionBold, &QAction::triggered, this, &SmallTextEditorWidget::on_actionBold_triggered);
-    connect(m_ui->actionItalic, &QAction::triggered, this, &SmallTextEditorWidget::on_actionItalic_triggered);
-    connect(m_ui->actionAlign_left, &QAction::triggered, this,
-            &SmallTextEditorWidget::on_actionAlign_left_triggered);
-    connect(m_ui->actionAlign_center, &QAction::triggered, this,
-            &SmallTextEditorWidget::on_actionAlign_center_triggered);
-    connect(m_ui->actionAlign_right, &QAction::triggered, this,
-            &SmallTextEditorWidget::on_actionAlign_right_triggered);
-    connect(m_ui->actionFont_color, &QAction::triggered, this,
-            &SmallTextEditorWidget::on_actionFont_color_triggered);
-    connect(m_ui->actionBackground, &QAction::triggered, this,
-            &SmallTextEditorWidget::on_actionBackground_triggered);
     // Notes come from scan files, the account server and other accounts: whatever they name, the
     // editor reads no file.
     m_ui->textEdit->setDocument(new ResourceFreeDocument(m_ui->textEdit));

@@ -32,7 +32,7 @@ public:
     // The style sheet that shows a colour under a tool button; empty for transparent.
     static QString colorMarkStyle(const QColor &color);
 
-private:
+private slots:
     void on_actionFont_triggered();
     void on_actionBold_triggered(bool checked);
     void on_actionItalic_triggered(bool checked);
@@ -42,6 +42,7 @@ private:
     void on_actionFont_color_triggered();
     void on_actionBackground_triggered();
 
+private:
     void mergeFormat(const QTextCharFormat &format);
     void followCursor();
     void followFormat(const QTextCharFormat &format);

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 #include "debuginfoactions.h"
 #include "debuglogger.h"
+#include "formhandlers.h"
 #include "logviewer.h"
 #include "scripteddialoghandler.h"
 #include "viewlogswindow.h"
@@ -62,6 +63,8 @@ private slots:
     void accessCodeAskedOncePerWindow();
     void accessCodeFromSettings();
     void saveDebugInfo();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     void writeLog(const QStringList &lines);
@@ -348,6 +351,41 @@ void TestViewLogsWindow::saveDebugInfo()
     const QString target = m_dir->filePath(QStringLiteral("support.zip"));
     (*dialogs)->answerFile(target);
     QCOMPARE(DebugInfoActions::askArchiveName(&mainWindow), target);
+}
+
+void TestViewLogsWindow::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "ViewLogsWindow", "on_SearchEdit_returnPressed()", QMetaMethod::Private },
+        { "ViewLogsWindow", "on_SearchDownButton_clicked()", QMetaMethod::Private },
+        { "ViewLogsWindow", "on_SearchUpButton_clicked()", QMetaMethod::Private },
+        { "ViewLogsWindow", "on_ClearAllButton_clicked()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestViewLogsWindow::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("ViewLogsWindow"));
+    auto widget = std::make_unique<ViewLogsWindow>();
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestViewLogsWindow)

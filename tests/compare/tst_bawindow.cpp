@@ -14,6 +14,7 @@
 #include "fingerpanel.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
+#include "formhandlers.h"
 #include "iconsource.h"
 #include "legendwidget.h"
 #include "multiimagepanel.h"
@@ -107,6 +108,8 @@ private slots:
     void pictures();
     void topRows_data();
     void topRows();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     std::unique_ptr<DataFile> load(const QString &path);
@@ -395,6 +398,8 @@ void TestBAWindow::pictures()
         const QString path = m_dir.filePath(QStringLiteral("ba%1.png").arg(k++));
         guard->handler->answerFile(path);
         c.button->click();
+        // One click, one file dialog.
+        QCOMPARE(guard->handler->fileRequests.size(), k);
         QCOMPARE(guard->handler->fileRequests.last().caption, QString::fromLatin1(c.caption));
         QVERIFY2(QFileInfo(guard->handler->fileRequests.last().startPath).fileName().startsWith(c.name),
                  qPrintable(guard->handler->fileRequests.last().startPath));
@@ -455,6 +460,42 @@ void TestBAWindow::topRows()
     QVERIFY(headerWidget && buttonWidget);
     QCOMPARE(layout->itemAtPosition(0, 0)->widget(), headerWidget);
     QCOMPARE(layout->itemAtPosition(0, 1)->widget(), buttonWidget);
+}
+
+void TestBAWindow::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "BAWindow", "on_actionCompare_triggered()", QMetaMethod::Private },
+        { "BAWindow", "on_actionEnergy_field_triggered()", QMetaMethod::Private },
+        { "BAWindow", "on_actionChakras_triggered()", QMetaMethod::Private },
+        { "BAWindow", "on_EnergyFieldSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "BAWindow", "on_ChakraSaveAsPictureButton_clicked()", QMetaMethod::Private },
+        { "BAWindow", "on_CompareSaveAsPictureButton_clicked()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestBAWindow::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("BAWindow"));
+    auto widget = std::make_unique<BAWindow>(nullptr, nullptr);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestBAWindow)

@@ -17,6 +17,7 @@
 #include "debuglogger.h"
 #include "editcardlabeldialog.h"
 #include "expcutmimedata.h"
+#include "formhandlers.h"
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "listmodeltester.h"
@@ -89,6 +90,8 @@ private slots:
     void deleteAsksWithEscapedName();
     void pasteMovesOnlyOwnCut();
     void readOnlyPicker();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -542,6 +545,8 @@ void TestCardPages::deleteAsksWithEscapedName()
 
     dialogs->answerMessage(QMessageBox::No);
     page.actionDeleteCard->trigger();
+    // One trigger, one question.
+    QCOMPARE(dialogs->messageRequests.size(), 1);
     QCOMPARE(dialogs->messageRequests.last().text,
              QStringLiteral("Delete user <b>&lt;i&gt;Ivo&lt;/i&gt;</b> ?"));
     QCOMPARE(calls("cards_deleteCard").size(), 0);
@@ -612,6 +617,41 @@ void TestCardPages::readOnlyPicker()
     QTest::keyClicks(page.filterEdit(), QStringLiteral("Dmi"));
     SETTLE(*page.cardsModel);
     QTRY_COMPARE(page.cardsModel->rowCount(), 1);
+}
+
+void TestCardPages::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "CardListWidget", "on_QFilterEdit_textChanged(QString)", QMetaMethod::Private },
+        { "CardListWidget", "on_actionAddCard_triggered()", QMetaMethod::Private },
+        { "CardListWidget", "on_actionEditCard_triggered()", QMetaMethod::Private },
+        { "CardListWidget", "on_actionDeleteCard_triggered()", QMetaMethod::Private },
+        { "CardListWidget", "on_actionPaste_triggered()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestCardPages::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("CardListWidget"));
+    auto widget = std::make_unique<CardListWidget>(true);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestCardPages)

@@ -13,6 +13,7 @@
 #include "explistcontainer.h"
 #include "explistmodel.h"
 #include "exptypesmodel.h"
+#include "formhandlers.h"
 #include "jsontablewidget.h"
 #include "labeljsonmodel.h"
 #include "listmodeltester.h"
@@ -112,6 +113,8 @@ private slots:
     void commentsWaitWhileAReloadHoldsTheRow();
     void noteHeaderKeepsItsHeadline();
     void calcScriptLeavesOutMissingFiles();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     qint64 addScan(qint64 card, int label = 0);
@@ -389,6 +392,8 @@ void TestExpListContainer::deleteAsksAndDeletesCurrentOnly()
     const int current = page.view->currentId();
     auto dialogs = ScriptedDialogHandler::install();
     page.container->deleteAction()->trigger(); // answered No
+    // One trigger, one question.
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Delete experiment?"));
     QCOMPARE(requests().calls(QStringLiteral("exp_deleteExp")).size(), 0);
     dialogs->handler->answerMessage(QMessageBox::Yes);
@@ -637,6 +642,42 @@ void TestExpListContainer::calcScriptLeavesOutMissingFiles()
     QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QVERIFY(dialogs->handler->messageRequests.last().text.contains(QString::number(scan)));
     QVERIFY(page.container->findChildren<QMainWindow *>().isEmpty());
+}
+
+void TestExpListContainer::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "ExpListContainer", "on_actionSend_triggered()", QMetaMethod::Public },
+        { "ExpListContainer", "on_actionDelete_triggered()", QMetaMethod::Public },
+        { "ExpListContainer", "on_actionFilterByDate_triggered()", QMetaMethod::Private },
+        { "ExpListContainer", "on_actionCut_triggered()", QMetaMethod::Private },
+        { "ExpListContainer", "on_actionPaste_triggered()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestExpListContainer::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("ExpListContainer"));
+    CardScansPage page(1);
+    std::unique_ptr<ExpListContainer> &widget = page.container;
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestExpListContainer)

@@ -9,6 +9,7 @@
 #include "experimenttempfile.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "formhandlers.h"
 #include "newexperimentwindow.h"
 #include "newexpwidget.h"
 #include "onefingerstatplot.h"
@@ -52,6 +53,8 @@ private slots:
     void offlineFullScanIsSavedAndUploadedLater();
     void offlineOneImageScan();
     void closeWhenIdleDeletesTheDialog();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QToolButton *button(const QString &name) const { return m_window->findChild<QToolButton *>(name); }
@@ -460,6 +463,43 @@ void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
     QVERIFY(owned);
     delete owned;
     QVERIFY(controller.isNull());
+}
+
+void TestNewExperimentWindow::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "NewExperimentWindow", "on_FullScanButton_clicked()", QMetaMethod::Private },
+        { "NewExperimentWindow", "on_QuickScanButton_clicked()", QMetaMethod::Private },
+        { "NewExperimentWindow", "on_SattrelButton_clicked()", QMetaMethod::Private },
+        { "NewExperimentWindow", "on_OneFingerScanButton_clicked()", QMetaMethod::Private },
+        { "NewExperimentWindow", "on_CalibrationButton_clicked()", QMetaMethod::Private },
+        { "NewExperimentWindow", "on_actionImportOldFiles_triggered()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestNewExperimentWindow::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("NewExperimentWindow"));
+    auto widget = std::make_unique<NewExperimentWindow>(m_rig.device.get());
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestNewExperimentWindow)

@@ -4,6 +4,7 @@
 #include "appconfig.h"
 #include "energybasereport.h"
 #include "energyfullreport.h"
+#include "formhandlers.h"
 #include "fullreportoptionsdialog.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
@@ -49,6 +50,8 @@ private slots:
     void everyModuleHasItsOwnTitle();
     void damagedStoredList();
     void picture();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     static ItemOrderList *list(FullReportOptionsDialog &dialog)
@@ -218,6 +221,38 @@ void TestFullReportOptionsDialog::picture()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.grab().save(m_dir.filePath(QStringLiteral("reports-moduleoptions.png"))));
+}
+
+void TestFullReportOptionsDialog::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "FullReportOptionsDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestFullReportOptionsDialog::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("FullReportOptionsDialog"));
+    ModuleReport report(m_fullIds);
+    auto widget = std::make_unique<FullReportOptionsDialog>(&report);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestFullReportOptionsDialog)

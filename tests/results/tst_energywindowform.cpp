@@ -11,6 +11,7 @@
 #include "fakethemechangedetector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "formhandlers.h"
 #include "hzonesbarwidget.h"
 #include "languagemanager.h"
 #include "linkopener.h"
@@ -113,6 +114,7 @@ private slots:
     void zoneLegends_data();
     void zoneLegends();
     void chakraHintReadsOnEitherTheme();
+    void formHandlers();
 
 private:
     QTemporaryDir m_dir;
@@ -935,6 +937,90 @@ void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
                 window.grab().save(QStringLiteral("%1/chakras-%2.png")
                                        .arg(shots, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
+}
+
+void TestEnergyWindowForm::formHandlers()
+{
+    // One window for all handlers: the window takes a while to build.
+    const char *const handlers[] = {
+        "on_actionSummary_triggered()",
+        "on_actionFingers_triggered()",
+        "on_actionEnergy_field_triggered()",
+        "on_actionChakras_triggered()",
+        "on_actionYinYang_triggered()",
+        "on_actionDoshas_triggered()",
+        "on_actionTeeth_triggered()",
+        "on_actionDiagram_triggered()",
+        "on_actionBalance_triggered()",
+        "on_actionAnalysis_triggered()",
+        "on_actionVertebras_triggered()",
+        "on_actionLifestyle_triggered()",
+        "on_actionEnneagram_triggered()",
+        "on_actionScreening_triggered()",
+        "on_actionBiorhythms_triggered()",
+        "on_actionProducts_triggered()",
+        "on_actionProducts2_triggered()",
+        "on_ScreenTreeWidget_itemSelectionChanged()",
+        "on_YinYangListWidget_itemSelectionChanged()",
+        "on_actionExportParameters_triggered()",
+        "on_actionConclusions_triggered()",
+        "on_EnergyFieldSaveAsPictureButton_clicked()",
+        "on_ChakraSaveAsPictureButton_clicked()",
+        "on_DiagramSaveAsPictureButton_clicked()",
+        "on_BalanceSaveAsPictureButton_clicked()",
+        "on_ScreenSaveAsPictureButton_clicked()",
+        "on_YinYangSaveAsPictureButton_clicked()",
+        "on_VertebrasSaveAsPictureButton_clicked()",
+        "on_DoshasSaveAsPictureButton_clicked()",
+        "on_TeethSaveAsPictureButton_clicked()",
+        "on_LifestyleSaveAsPictureButton_clicked()",
+        "on_EnneagramSaveAsPictureButton_clicked()",
+        "on_AnalysisSaveAsPictureButton_clicked()",
+        "on_BiorhytmsSaveAsPictureButton_clicked()",
+        "on_FingersSaveAsPictureButton_clicked()",
+        "on_EnergyFieldSaveAllPicturesButton_clicked()",
+        "on_CreateMusicButton_clicked()",
+        "on_FingersInfoButton_clicked()",
+        "on_EnergyFieldInfoButton_clicked()",
+        "on_ChakraInfoButton_clicked()",
+        "on_YinYangInfoButton_clicked()",
+        "on_DoshasInfoButton_clicked()",
+        "on_LifestyleInfoButton_clicked()",
+        "on_EnneagramInfoButton_clicked()",
+        "on_TeethInfoButton_clicked()",
+        "on_VertebrasInfoButton_clicked()",
+        "on_DiagramInfoButton_clicked()",
+        "on_BalanceInfoButton_clicked()",
+        "on_OrgansEnergyInfoButton_clicked()",
+        "on_AnalysisInfoButton_clicked()",
+        "on_BiorhytmsInfoButton_clicked()",
+        "on_ProductsSaveAsPDFButton_clicked()",
+        "on_Products2SaveAsPDFButton_clicked()",
+        "on_actionShowOriginalImage_triggered()",
+        "on_actionShowOldPalette_triggered()",
+        "on_actionShowNewPalette_triggered()",
+        "on_actionShowOriginalImageAura_triggered()",
+        "on_actionShowOldPaletteAura_triggered()",
+        "on_actionShowNewPaletteAura_triggered()",
+        "on_ChakraSimpleViewButton_clicked(bool)",
+        "on_BalancedChakrasButton_clicked()",
+        "on_ChakrasDynamicButton_clicked()",
+        "on_OptimalHealthStatusButton_clicked()",
+        "on_OptimalEnergyStatusButton_clicked()",
+        "on_ShowHealthStatusButton_clicked()",
+        "on_ChakraOnlyCentersButton_clicked(bool)",
+    };
+    ByNameWarnings warnings;
+    EnergyWindow window;
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QStringList faults;
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(&window, handler, QMetaMethod::Private);
+        if (!fault.isEmpty())
+            faults.append(fault);
+    }
+    QCOMPARE(faults, QStringList());
 }
 
 QTEST_MAIN(TestEnergyWindowForm)

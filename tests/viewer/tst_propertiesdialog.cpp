@@ -2,6 +2,7 @@
 // the name (trimmed for the check, handed back as typed) and the ways out.
 
 #include "appconfig.h"
+#include "formhandlers.h"
 #include "propertiesdialog.h"
 #include "scripteddialoghandler.h"
 #include "ui_propertiesdialog.h"
@@ -34,6 +35,8 @@ private slots:
     void sexSwitchesOnlyAfterEdit();
     void birthdayInTheLanguagesOrder_data();
     void birthdayInTheLanguagesOrder();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QTemporaryDir m_home;
@@ -267,6 +270,38 @@ void TestPropertiesDialog::birthdayInTheLanguagesOrder()
              order.at(0) == QLatin1Char('y')       ? QDateTimeEdit::YearSection
                  : order.at(0) == QLatin1Char('m') ? QDateTimeEdit::MonthSection
                                                    : QDateTimeEdit::DaySection);
+}
+
+void TestPropertiesDialog::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "PropertiesDialog", "on_EditButton_clicked()", QMetaMethod::Private },
+        { "PropertiesDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestPropertiesDialog::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("PropertiesDialog"));
+    auto widget = std::make_unique<PropertiesDialog>();
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestPropertiesDialog)

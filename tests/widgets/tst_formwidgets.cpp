@@ -1,6 +1,10 @@
 #include "appconfig.h"
+#include "datefilterpopup.h"
 #include "debuglogger.h"
+#include "editimagewindow.h"
 #include "editstyleform.h"
+#include "ellipse.h"
+#include "formhandlers.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
 #include "lumetraresources.h"
@@ -77,6 +81,10 @@ private slots:
     void editorActionsRunOnce();
     void styleKey();
     void styleApplyShowsTheDisabledButton();
+    void formHandlers_data();
+    void formHandlers();
+    void formButtonsRunOnce_data();
+    void formButtonsRunOnce();
 
 private:
     // Opens a chooser, waits until its tree is ready and runs fill before answering.
@@ -680,6 +688,117 @@ void TestFormWidgets::styleApplyShowsTheDisabledButton()
     QVERIFY(!enabledWhenRun);
     QVERIFY(apply->isEnabled());
     QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+namespace {
+
+// The forms of this folder whose handlers Qt connects by name, made fresh for each check.
+std::unique_ptr<QWidget> makeForm(const QString &form)
+{
+    if (form == QLatin1String("EditImageWindow"))
+        return std::make_unique<EditImageWindow>();
+    if (form == QLatin1String("DatefilterPopup"))
+        return std::make_unique<DatefilterPopup>();
+    if (form == QLatin1String("SelectDirDialog"))
+        return std::make_unique<SelectDirDialog>();
+    if (form == QLatin1String("SmallTextEditorWidget"))
+        return std::make_unique<SmallTextEditorWidget>();
+    if (form == QLatin1String("EditStyleForm")) {
+        auto editor = std::make_unique<EditStyleForm>();
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        return editor;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestFormWidgets::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const int Private = QMetaMethod::Private;
+    const struct
+    {
+        const char *form;
+        const char *handler;
+    } rows[] = {
+        { "EditImageWindow", "on_SaveAndCloseButton_clicked()" },
+        { "EditImageWindow", "on_EditEllipseButton_toggled(bool)" },
+        { "EditImageWindow", "on_ResetEllipseButton_clicked()" },
+        { "DatefilterPopup", "on_ApplyButton_clicked()" },
+        { "DatefilterPopup", "on_ResetButton_clicked()" },
+        { "SelectDirDialog", "on_buttonBox_clicked(QAbstractButton*)" },
+        { "SmallTextEditorWidget", "on_actionFont_triggered()" },
+        { "SmallTextEditorWidget", "on_actionBold_triggered(bool)" },
+        { "SmallTextEditorWidget", "on_actionItalic_triggered(bool)" },
+        { "SmallTextEditorWidget", "on_actionAlign_left_triggered()" },
+        { "SmallTextEditorWidget", "on_actionAlign_center_triggered()" },
+        { "SmallTextEditorWidget", "on_actionAlign_right_triggered()" },
+        { "SmallTextEditorWidget", "on_actionFont_color_triggered()" },
+        { "SmallTextEditorWidget", "on_actionBackground_triggered()" },
+        { "EditStyleForm", "on_ApplyButton_clicked()" },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << Private;
+}
+
+void TestFormWidgets::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    std::unique_ptr<QWidget> widget = makeForm(form);
+    QVERIFY(widget);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+}
+
+void TestFormWidgets::formButtonsRunOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("date filter Apply") << "ApplyButton";
+    QTest::addRow("date filter Clear") << "ResetButton";
+}
+
+void TestFormWidgets::formButtonsRunOnce()
+{
+    QFETCH(QString, button);
+    // One click, one filter.
+    DatefilterPopup popup;
+    popup.show();
+    QSignalSpy applied(&popup, &DatefilterPopup::applyFilter);
+    QSignalSpy hidden(&popup, &DatefilterPopup::onHide);
+    popup.findChild<QPushButton *>(button)->click();
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(hidden.size(), 1);
+
+    // One click on "Save and close", one acceptance.
+    EditImageWindow editor;
+    editor.setImage(QImage(40, 30, QImage::Format_Grayscale8), Ellipse());
+    editor.show();
+    QSignalSpy accepted(&editor, &QDialog::accepted);
+    auto *save = editor.findChild<QToolButton *>(QStringLiteral("SaveAndCloseButton"));
+    save->setEnabled(true);
+    save->click();
+    QCOMPARE(accepted.size(), 1);
+
+    // One OK, one acceptance of the chosen folder.
+    QTemporaryDir root;
+    AppConfig::instance()->setValue(QStringLiteral("selectdirdialog/currentpath"), root.path());
+    SelectDirDialog chooser;
+    chooser.setFilter(QString());
+    chooser.findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+        ->setCurrentIndex(chooser.model()->index(root.path()));
+    chooser.show();
+    QSignalSpy chosen(&chooser, &QDialog::accepted);
+    chooser.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chooser.chosenPath(), root.path());
 }
 
 QTEST_MAIN(TestFormWidgets)

@@ -15,8 +15,6 @@ FullReportOptionsDialog::FullReportOptionsDialog(EnergyBaseReport *report, QWidg
     , m_prefix(prefix)
 {
     m_ui->setupUi(this);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this,
-            &FullReportOptionsDialog::on_buttonBox_clicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -35,9 +35,10 @@ public:
     static QList<QPair<QString, bool>> mergedOrder(const QList<QPair<QString, bool>> &stored,
                                                    const QList<QPair<QString, bool>> &shown);
 
-private:
+private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
 
+private:
     std::unique_ptr<Ui_FullReportOptionsDialog> m_ui;
     QString m_prefix;
 };
