@@ -53,9 +53,11 @@ public:
     QToolButton *chakraSaveButton = nullptr;
     QToolButton *compareSaveButton = nullptr;
 
+    void showChakraDescription(ChakraWidget *sender, int index);
+
+public slots:
     void currentAuraSelectionChanged(FingerType::Type finger, int sector);
     void currentAuraLegendRowChanged(int currentrow);
-    void showChakraDescription(ChakraWidget *sender, int index);
 
 private slots:
     void on_actionCompare_triggered();

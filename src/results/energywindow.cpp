@@ -115,7 +115,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     reloadTabs();
     buildPages();
     buildSummary();
-    // The analysis page's Expand button floats over its text at its own size.
+    // The analysis page's texts keep their whole width; its Expand button sits in the heading row.
     keepPageTextsWhole(m_ui->stackedWidget, m_ui->AnalysisRecommendationsText);
     updateChakrasView();
     // The summary's coloured texts follow the theme.

@@ -496,6 +496,13 @@ void TestBAWindow::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    // The field's selection and legend handlers are public slots, reachable by signature.
+    for (const char *slot :
+         { "currentAuraSelectionChanged(FingerType::Type,int)", "currentAuraLegendRowChanged(int)" }) {
+        const int index = BAWindow::staticMetaObject.indexOfSlot(slot);
+        QVERIFY2(index >= 0, slot);
+        QCOMPARE(BAWindow::staticMetaObject.method(index).access(), QMetaMethod::Public);
+    }
 }
 
 QTEST_MAIN(TestBAWindow)
