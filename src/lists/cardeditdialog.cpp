@@ -20,7 +20,6 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int id, QWidget *pare
     // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    connect(ui->buttonBox, &QDialogButtonBox::clicked, this, &cardEditDialog::on_buttonBox_clicked);
     birthdayEdit = new DateComboWidget(0, this);
     birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     birthdayEdit->setExpanding();

@@ -30,10 +30,9 @@ public:
 private slots:
     void beginCardsLoading();
     void endCardsLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
-
-private:
     void on_buttonBox_clicked(QAbstractButton *button);
 
+private:
     Ui::cardEditDialog *ui;
     DateComboWidget *birthdayEdit;
     CardsJSONModel *model;

@@ -50,10 +50,6 @@ ChakrasDynamicWindow::ChakrasDynamicWindow(int cardId, bool onlyCenters, QWidget
     , ui(new Ui::ChakrasDynamicWindow)
 {
     ui->setupUi(this);
-    connect(ui->MoveLeftButton, &QToolButton::clicked, this,
-            &ChakrasDynamicWindow::on_MoveLeftButton_clicked);
-    connect(ui->MoveRightButton, &QToolButton::clicked, this,
-            &ChakrasDynamicWindow::on_MoveRightButton_clicked);
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_overlay = new OverlayWidget(this);

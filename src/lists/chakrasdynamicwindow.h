@@ -47,11 +47,10 @@ public:
 private slots:
     void loadingChanged();
     void errorChanged();
-
-private:
     void on_MoveLeftButton_clicked();
     void on_MoveRightButton_clicked();
 
+private:
     Ui::ChakrasDynamicWindow *ui;
     OverlayWidget *m_overlay = nullptr;
     ExperimentPropertyModel *m_model = nullptr;

@@ -19,10 +19,6 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     , ui(new Ui::CompareListWindow)
 {
     ui->setupUi(this);
-    connect(ui->ExpTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CompareListWindow::on_ExpTypeComboBox_currentIndexChanged);
-    connect(ui->CompareButton, &QToolButton::clicked, this, &CompareListWindow::on_CompareButton_clicked);
-    connect(ui->tableView, &QTableView::clicked, this, &CompareListWindow::on_tableView_clicked);
     setAutoFillBackground(true);
     m_secondRow = new QWidget(this);
     m_secondRow->setObjectName(QStringLiteral("SelectExpSecondRow"));

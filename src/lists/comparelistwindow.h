@@ -35,6 +35,9 @@ signals:
 private slots:
     void compareNumRowsChanged();
     void added(int exptype);
+    void on_ExpTypeComboBox_currentIndexChanged(int index);
+    void on_CompareButton_clicked();
+    void on_tableView_clicked(const QModelIndex &index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -42,9 +45,6 @@ protected:
 private:
     void fitTopRow();
     void renameKinds();
-    void on_ExpTypeComboBox_currentIndexChanged(int index);
-    void on_CompareButton_clicked();
-    void on_tableView_clicked(const QModelIndex &index);
 
     Ui::CompareListWindow *ui;
     QWidget *m_secondRow = nullptr;

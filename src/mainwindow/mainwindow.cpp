@@ -228,35 +228,9 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     m_feedWindow->hide();
     feedNewItemsChanged();
 
-    // The actions of the form.
-    connect(m_ui.actionNewEnergyField, &QAction::triggered, this,
-            &MainWindow::on_actionNewEnergyField_triggered);
-    connect(m_ui.actionNewParameters, &QAction::triggered, this,
-            &MainWindow::on_actionNewParameters_triggered);
-    connect(m_ui.actionNewEnv, &QAction::triggered, this, &MainWindow::on_actionNewEnv_triggered);
-    connect(m_ui.actionNewOneFingerScan, &QAction::triggered, this,
-            &MainWindow::on_actionNewOneFingerScan_triggered);
-    connect(m_ui.actionCalibration, &QAction::triggered, this, &MainWindow::on_actionCalibration_triggered);
-    connect(m_ui.actionImportOldFiles, &QAction::triggered, this,
-            &MainWindow::on_actionImportOldFiles_triggered);
-    connect(m_ui.actionExpOpen, &QAction::triggered, this, &MainWindow::on_actionExpOpen_triggered);
-    connect(m_ui.actionLog_out, &QAction::triggered, this, &MainWindow::on_actionLog_out_triggered);
-    connect(m_ui.actionDatabase, &QAction::triggered, this, &MainWindow::on_actionDatabase_triggered);
-    connect(m_ui.actionRecent, &QAction::triggered, this, &MainWindow::on_actionRecent_triggered);
-    connect(m_ui.actionReceived, &QAction::triggered, this, &MainWindow::on_actionReceived_triggered);
-    connect(m_ui.actionUpload, &QAction::triggered, this, &MainWindow::on_actionUpload_triggered);
-    connect(m_ui.actionVideo, &QAction::triggered, this, &MainWindow::on_actionVideo_triggered);
-    connect(m_ui.actionTracker, &QAction::triggered, this, &MainWindow::on_actionTracker_triggered);
-    connect(m_ui.actionCompare, &QAction::triggered, this, &MainWindow::on_actionCompare_triggered);
-    connect(m_ui.actionSettings, &QAction::triggered, this, &MainWindow::on_actionSettings_triggered);
-    connect(m_ui.actionNews, &QAction::triggered, this, &MainWindow::on_actionNews_triggered);
-    connect(m_ui.actionHelp, &QAction::triggered, this, &MainWindow::on_actionHelp_triggered);
-    connect(m_ui.actionMy_Account, &QAction::triggered, this, &MainWindow::on_actionMy_Account_triggered);
-    connect(m_ui.actionSaveDebugInfo, &QAction::triggered, this,
-            &MainWindow::on_actionSaveDebugInfo_triggered);
-    connect(m_ui.actionViewDebugInfo, &QAction::triggered, this,
-            &MainWindow::on_actionViewDebugInfo_triggered);
-    connect(m_ui.actionTuneDevice, &QAction::triggered, this, &MainWindow::on_actionTuneDevice_triggered);
+    // The form's actions reach their handlers by their object names, now that every page they
+    // act on is built.
+    QMetaObject::connectSlotsByName(this);
 }
 
 MainWindow::~MainWindow() = default;

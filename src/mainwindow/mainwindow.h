@@ -118,7 +118,6 @@ private slots:
     void compareExpDropped(QVector<int> idlist);
     void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
-private:
     void on_actionNewEnergyField_triggered();
     void on_actionNewParameters_triggered();
     void on_actionNewEnv_triggered();
@@ -142,6 +141,7 @@ private:
     void on_actionViewDebugInfo_triggered();
     void on_actionTuneDevice_triggered();
 
+private:
     // The scan actions' names the account gives, over the built-in ones.
     void applyAccountScanNames();
     void buildDatabasePage();

@@ -24,8 +24,6 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
     , m_ui(std::make_unique<Ui::SingleExperimentWindow>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->actionSave, &QAction::triggered, this, &SingleExperimentWindow::on_actionSave_triggered);
-    connect(m_ui->actionInfo, &QAction::triggered, this, &SingleExperimentWindow::on_actionInfo_triggered);
     setAttribute(Qt::WA_DeleteOnClose);
     m_viewer = new ViewExpWidget;
     // This window already stands alone.

@@ -38,11 +38,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    void on_actionSave_triggered();
+    void on_actionInfo_triggered();
+
 private:
     void fitToContent();
     void bringToFront();
-    void on_actionSave_triggered();
-    void on_actionInfo_triggered();
 
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;

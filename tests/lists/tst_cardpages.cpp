@@ -635,6 +635,7 @@ void TestCardPages::formHandlers_data()
         { "CardListWidget", "on_actionEditCard_triggered()", QMetaMethod::Private },
         { "CardListWidget", "on_actionDeleteCard_triggered()", QMetaMethod::Private },
         { "CardListWidget", "on_actionPaste_triggered()", QMetaMethod::Private },
+        { "cardEditDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s", row.form, row.handler)
@@ -646,9 +647,14 @@ void TestCardPages::formHandlers()
     QFETCH(QString, form);
     QFETCH(QByteArray, handler);
     QFETCH(int, access);
+    CardsJSONModel model;
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("CardListWidget"));
-    auto widget = std::make_unique<CardListWidget>(true);
+    std::unique_ptr<QWidget> widget;
+    if (form == QLatin1String("CardListWidget"))
+        widget = std::make_unique<CardListWidget>(true);
+    else if (form == QLatin1String("cardEditDialog"))
+        widget = std::make_unique<cardEditDialog>(&model, -1);
+    QVERIFY2(widget, qPrintable(form));
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());

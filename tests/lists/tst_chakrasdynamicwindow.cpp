@@ -12,6 +12,7 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "experimentpropertymodel.h"
+#include "formhandlers.h"
 #include "listresources.h"
 #include "networkmanager.h"
 #include "overlaywidget.h"
@@ -59,6 +60,8 @@ private slots:
     void missingValueKeepsTheRows();
     void emptyCardAndCentres();
     void errorOnOverlay();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     qint64 addScan(qint64 card, int kind, qint64 dt, const QVector<QString> &asymmetry);
@@ -342,6 +345,41 @@ void TestChakrasDynamicWindow::errorOnOverlay()
     window.model()->sync();
     QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading() && !window.model()->isError(), 30000);
     QVERIFY(!window.overlay()->isVisible());
+}
+
+void TestChakrasDynamicWindow::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "ChakrasDynamicWindow", "on_MoveLeftButton_clicked()", QMetaMethod::Private },
+        { "ChakrasDynamicWindow", "on_MoveRightButton_clicked()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestChakrasDynamicWindow::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    const qint64 card = m_server.addCard(QStringLiteral("Handlers"), 0);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("ChakrasDynamicWindow"));
+    ChakrasDynamicWindow window(int(card), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Access(access)), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
 }
 
 QTEST_MAIN(TestChakrasDynamicWindow)

@@ -9,6 +9,7 @@
 #include "contentsourcemanager.h"
 #include "deletebuttondelegate.h"
 #include "downloadsource.h"
+#include "formhandlers.h"
 #include "iconsource.h"
 #include "listmodeltester.h"
 #include "lumetraresources.h"
@@ -74,6 +75,8 @@ private slots:
     void panelsFollowAddedKind();
     void deleteColumnAsks();
     void deleteIconCentred();
+    void formHandlers_data();
+    void formHandlers();
 };
 
 void TestCompare::initTestCase()
@@ -539,6 +542,39 @@ void TestCompare::panelKindNamesFollowLanguage()
     QCoreApplication::removeTranslator(&german);
     TranslatedTables::rebuild();
     QCOMPARE(kinds->itemText(full), QStringLiteral("Full Scan"));
+}
+
+void TestCompare::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "CompareListWindow", "on_ExpTypeComboBox_currentIndexChanged(int)", QMetaMethod::Private },
+        { "CompareListWindow", "on_CompareButton_clicked()", QMetaMethod::Private },
+        { "CompareListWindow", "on_tableView_clicked(QModelIndex)", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestCompare::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("CompareListWindow"));
+    auto widget = std::make_unique<CompareListWindow>();
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestCompare)

@@ -33,6 +33,7 @@
 #include "expwindowfactory.h"
 #include "feedmodel.h"
 #include "feedreader.h"
+#include "formhandlers.h"
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "labelmenus.h"
@@ -210,6 +211,7 @@ private slots:
     void largeIconsReachTheNamedToolBars();
     void accountArrowBesideItsLabel_data();
     void accountArrowBesideItsLabel();
+    void formHandlers();
 
 private:
     MainWindow *makeWindow();
@@ -1498,6 +1500,35 @@ void TestMainWindow::accountArrowBesideItsLabel()
     ThemeManager::instance()->setTheme(false);
     AppEngineWidgets::instance()->setLargeIcons(false);
     QApplication::setFont(font);
+}
+
+void TestMainWindow::formHandlers()
+{
+    // One window for all handlers: the window takes a while to build.
+    const char *const handlers[] = {
+        "on_actionNewEnergyField_triggered()", "on_actionNewParameters_triggered()",
+        "on_actionNewEnv_triggered()",         "on_actionNewOneFingerScan_triggered()",
+        "on_actionCalibration_triggered()",    "on_actionImportOldFiles_triggered()",
+        "on_actionExpOpen_triggered()",        "on_actionLog_out_triggered()",
+        "on_actionDatabase_triggered()",       "on_actionRecent_triggered()",
+        "on_actionReceived_triggered()",       "on_actionUpload_triggered()",
+        "on_actionVideo_triggered()",          "on_actionTracker_triggered()",
+        "on_actionCompare_triggered()",        "on_actionSettings_triggered()",
+        "on_actionNews_triggered()",           "on_actionHelp_triggered()",
+        "on_actionMy_Account_triggered()",     "on_actionSaveDebugInfo_triggered()",
+        "on_actionViewDebugInfo_triggered()",  "on_actionTuneDevice_triggered()",
+    };
+    ByNameWarnings warnings;
+    std::unique_ptr<MainWindow> window(makeWindow());
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QStringList faults;
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(window.get(), handler, QMetaMethod::Private);
+        if (!fault.isEmpty())
+            faults.append(fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestMainWindow)

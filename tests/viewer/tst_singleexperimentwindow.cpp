@@ -7,6 +7,7 @@
 #include "datafile.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "formhandlers.h"
 #include "propertiesdialog.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -48,6 +49,8 @@ private slots:
     void firstOpenShowsTheContent_data();
     void firstOpenShowsTheContent();
     void handedOverFileComesToFront();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QString freshCopy(const QString &name);
@@ -380,6 +383,39 @@ void TestSingleExperimentWindow::handedOverFileComesToFront()
     QVERIFY(!main.isActiveWindow());
     window->close();
     QTRY_VERIFY(window.isNull());
+}
+
+void TestSingleExperimentWindow::formHandlers_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<int>("access");
+    const struct
+    {
+        const char *form;
+        const char *handler;
+        QMetaMethod::Access access;
+    } rows[] = {
+        { "SingleExperimentWindow", "on_actionSave_triggered()", QMetaMethod::Private },
+        { "SingleExperimentWindow", "on_actionInfo_triggered()", QMetaMethod::Private },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.form, row.handler)
+            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+}
+
+void TestSingleExperimentWindow::formHandlers()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, handler);
+    QFETCH(int, access);
+    ByNameWarnings warnings;
+    QCOMPARE(form, QStringLiteral("SingleExperimentWindow"));
+    auto widget = std::make_unique<SingleExperimentWindow>();
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
 }
 
 QTEST_MAIN(TestSingleExperimentWindow)
