@@ -17,9 +17,6 @@ cardLabelsDialog::cardLabelsDialog(LabelJSONModel *labelModel, QWidget *parent)
     // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    connect(ui->AddButton, &QPushButton::clicked, this, &cardLabelsDialog::on_AddButton_clicked);
-    connect(ui->EditButton, &QPushButton::clicked, this, &cardLabelsDialog::on_EditButton_clicked);
-    connect(ui->DeleteButton, &QPushButton::clicked, this, &cardLabelsDialog::on_DeleteButton_clicked);
     table = new JSONTableView(model, this);
     table->setObjectName(QStringLiteral("labelsTable"));
     ui->verticalLayout->insertWidget(0, table);

@@ -26,11 +26,11 @@ public:
 
 private slots:
     void endCardLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
-
-private:
     void on_AddButton_clicked();
     void on_EditButton_clicked();
     void on_DeleteButton_clicked();
+
+private:
 
     Ui::cardLabelsDialog *ui;
     JSONTableView *table;

@@ -15,7 +15,6 @@ editCardLabelDialog::editCardLabelDialog(QWidget *parent)
     // Before the widgets exist: changing the flags later restyles every child.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    connect(ui->buttonBox, &QDialogButtonBox::clicked, this, &editCardLabelDialog::on_buttonBox_clicked);
     colorPicker = new RColorPicker(this);
     colorPicker->setObjectName(QStringLiteral("colorPicker"));
     colorPicker->setColor(Qt::black);

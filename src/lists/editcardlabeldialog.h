@@ -25,8 +25,10 @@ public:
     void setLabelItem(const QSharedPointer<LabelItem> &item);
     QSharedPointer<LabelItem> getLabelItem() const;
 
-private:
+private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
+
+private:
 
     Ui::editCardLabelDialog *ui;
     RColorPicker *colorPicker;

@@ -636,6 +636,10 @@ void TestCardPages::formHandlers_data()
         { "CardListWidget", "on_actionDeleteCard_triggered()", QMetaMethod::Private },
         { "CardListWidget", "on_actionPaste_triggered()", QMetaMethod::Private },
         { "cardEditDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
+        { "cardLabelsDialog", "on_AddButton_clicked()", QMetaMethod::Private },
+        { "cardLabelsDialog", "on_EditButton_clicked()", QMetaMethod::Private },
+        { "cardLabelsDialog", "on_DeleteButton_clicked()", QMetaMethod::Private },
+        { "editCardLabelDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s", row.form, row.handler)
@@ -648,12 +652,17 @@ void TestCardPages::formHandlers()
     QFETCH(QByteArray, handler);
     QFETCH(int, access);
     CardsJSONModel model;
+    LabelJSONModel labels;
     ByNameWarnings warnings;
     std::unique_ptr<QWidget> widget;
     if (form == QLatin1String("CardListWidget"))
         widget = std::make_unique<CardListWidget>(true);
     else if (form == QLatin1String("cardEditDialog"))
         widget = std::make_unique<cardEditDialog>(&model, -1);
+    else if (form == QLatin1String("cardLabelsDialog"))
+        widget = std::make_unique<cardLabelsDialog>(&labels);
+    else if (form == QLatin1String("editCardLabelDialog"))
+        widget = std::make_unique<editCardLabelDialog>();
     QVERIFY2(widget, qPrintable(form));
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
