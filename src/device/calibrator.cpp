@@ -366,8 +366,12 @@ void Calibrator::reset()
         setBrightnessAndContrast(0, 0);
         setPowerLevel(240, false);
         m_controller->setParameter(QStringLiteral("filter_mode"), 2);
-        m_resetSent = true; // the black level below writes the whole set
-        setBlackLevel(135);
+        // The black level writes the whole set. Counted as sent before the call, as a stop may
+        // come while the device loop takes it; a loop busy since the check above refuses it, and
+        // then nothing went to the device.
+        m_resetSent = true;
+        if (!setBlackLevel(135))
+            m_resetSent = false;
     });
 }
 
@@ -746,11 +750,11 @@ int Calibrator::getBlackLevel() const
     return m_controller->parameter(blackLevelName()).toInt();
 }
 
-void Calibrator::setBlackLevel(int level)
+bool Calibrator::setBlackLevel(int level)
 {
     DeviceServices::log(QStringLiteral("Set black level: %1").arg(level));
     m_controller->setParameter(blackLevelName(), level);
-    m_controller->writeParameters();
+    return m_controller->writeParameters();
 }
 
 int Calibrator::getContrast() const

@@ -152,7 +152,7 @@ private:
     int getPowerLevel() const;
     void setPowerLevel(int level, bool write);
     int getBlackLevel() const;
-    void setBlackLevel(int level);
+    bool setBlackLevel(int level); // false when the device loop refused the write
     int getContrast() const;
     void makeScan();
     void tuneLevels();

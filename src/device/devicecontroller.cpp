@@ -323,9 +323,9 @@ void DeviceController::readParams()
     m_worker->readParams();
 }
 
-void DeviceController::writeParameters()
+bool DeviceController::writeParameters()
 {
-    m_worker->writeParams(m_parameters->getValues());
+    return m_worker->writeParams(m_parameters->getValues());
 }
 
 void DeviceController::closeDevice()

@@ -175,7 +175,8 @@ public slots:
                     int maxbadimages = 5);
     void stopSerie();
     void readParams();
-    void writeParameters();
+    // False when the device loop was busy and refused the write.
+    bool writeParameters();
     void imageReceived(const QByteArrayList &images, const QDateTime &dt, bool customEllipse,
                        Ellipse *ellipse);
     void closeDevice();

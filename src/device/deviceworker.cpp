@@ -78,13 +78,19 @@ void DeviceWorker::setWorkMode(WorkMode mode)
 
 void DeviceWorker::leaveMode(WorkMode done, WorkMode next)
 {
+    if (switchModeQuietly(done, next))
+        emit workModeChanged();
+}
+
+bool DeviceWorker::switchModeQuietly(WorkMode done, WorkMode next)
+{
     // A request made while the mode's work ran (a series asked for during a single capture or
     // while an earlier series was being ended) has replaced the mode already and stays.
     int expected = done;
     if (!m_workMode.compare_exchange_strong(expected, next))
-        return;
+        return false;
     m_tickCounter = 0;
-    emit workModeChanged();
+    return true;
 }
 
 bool DeviceWorker::connected() const
@@ -259,15 +265,16 @@ void DeviceWorker::readParams()
     setWorkMode(ReadParams);
 }
 
-void DeviceWorker::writeParams(const QVariantMap &params)
+bool DeviceWorker::writeParams(const QVariantMap &params)
 {
     if (workMode() != Idle)
-        return;
+        return false;
     {
         QMutexLocker lock(&m_mutex);
         m_pending = params;
     }
     setWorkMode(WriteParams);
+    return true;
 }
 
 void DeviceWorker::refreshSnapshot()
@@ -388,22 +395,29 @@ void DeviceWorker::tick()
 
 void DeviceWorker::capture(bool series)
 {
+    QList<QByteArray> images;
+    bool received = false;
     if (!m_device || m_badCaptures >= m_maxBadImages) {
         closeDevice();
         m_recovery = true;
     } else {
-        QList<QByteArray> images;
         bool compressed = false;
-        if (m_device->getImage(images, compressed, m_scanFingerNumber, false)) {
+        received = m_device->getImage(images, compressed, m_scanFingerNumber, false);
+        if (received) {
             m_badCaptures = 0;
-            emit imageReceived(images, m_captureTime, false, nullptr);
         } else {
             DeviceServices::log(QStringLiteral("Error receiving image..."));
             ++m_badCaptures;
         }
     }
-    if (!series)
-        leaveMode(SingleImage, Idle);
+    // A single capture is over before its image goes out: a parameter write asked for in answer
+    // to the image is not refused as coming during the capture. The loop is heard going idle
+    // after the image, as a capture that brought none is told by going idle without one.
+    const bool left = !series && switchModeQuietly(SingleImage, Idle);
+    if (received)
+        emit imageReceived(images, m_captureTime, false, nullptr);
+    if (left)
+        emit workModeChanged();
 }
 
 void DeviceWorker::actOnMode()
@@ -434,14 +448,22 @@ void DeviceWorker::actOnMode()
         m_tickCounter = 0;
         m_nextSeriesTime = 0;
         m_serieCounter = 0;
-        emit endSerie();
-        leaveMode(EndSeries, Idle);
+        // Idle before the report, as for a single capture: the calibration and the check page
+        // answer the end of a series with a parameter write.
+        {
+            const bool left = switchModeQuietly(EndSeries, Idle);
+            emit endSerie();
+            if (left)
+                emit workModeChanged();
+        }
         break;
     case ReadParams:
         if (m_device && m_device->readParams()) {
             refreshSnapshot();
+            const bool left = switchModeQuietly(ReadParams, Idle);
             emit paramsReceived();
-            leaveMode(ReadParams, Idle);
+            if (left)
+                emit workModeChanged();
         } else {
             closeDevice();
         }
@@ -452,10 +474,9 @@ void DeviceWorker::actOnMode()
             QMutexLocker lock(&m_mutex);
             pending = m_pending;
         }
-        if (pending.isEmpty()) {
-            // Nothing was asked to be written: nothing is reported as sent.
-            leaveMode(WriteParams, Idle);
-        } else if (m_device && m_device->writeParams(pending)) {
+        // A write of nothing succeeds at once and is reported as any other: its caller waits for
+        // the report.
+        if (m_device && m_device->writeParams(pending)) {
             refreshSnapshot();
             // The written values go before the mode is left, and the report after it: the values
             // of a write asked for once the mode is idle again (at the earliest in answer to the

@@ -111,7 +111,8 @@ public:
 public slots:
     void run();
     void readParams();
-    void writeParams(const QVariantMap &params);
+    // False when the request was refused (the loop is not idle): nothing will be written.
+    bool writeParams(const QVariantMap &params);
     void closeDevice();
 
 signals:
@@ -145,6 +146,10 @@ private:
     void refreshSnapshot();
     // Ends the work of mode done: the mode becomes next unless a request has changed it meanwhile.
     void leaveMode(WorkMode done, WorkMode next);
+    // The same without workModeChanged, which the caller emits after its report when this
+    // returns true: the report's receivers find the loop idle, and still hear of it going idle
+    // only after the report.
+    bool switchModeQuietly(WorkMode done, WorkMode next);
     void connectRelays(); // with m_mutex held
 
     TransportFactory m_factory;

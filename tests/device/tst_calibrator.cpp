@@ -2,6 +2,7 @@
 #include "calibrator.h"
 #include "cylindermodel.h"
 #include "devicecontroller.h"
+#include "deviceparametersmodel.h"
 #include "devicerig.h"
 #include "deviceworker.h"
 #include "vorxhardwareftdi.h"
@@ -340,6 +341,9 @@ void TestCalibrator::resetLogsItsOutcome_data()
     QTest::newRow("stopped") << "stopped" << QStringList { notDone };
     // Stopped once the values are on their way: the device loop writes them all the same.
     QTest::newRow("stopped while writing") << "stopped while writing" << QStringList { unconfirmed };
+    // The device loop takes up other work between the check that it is idle and the write, and
+    // refuses the write: nothing went out, and the stopped reset says so.
+    QTest::newRow("write refused") << "write refused" << QStringList { notDone };
 }
 
 void TestCalibrator::resetLogsItsOutcome()
@@ -371,12 +375,30 @@ void TestCalibrator::resetLogsItsOutcome()
             },
             Qt::DirectConnection);
     }
+    bool busied = false;
+    if (how == QLatin1String("write refused")) {
+        // A parameter read asked for while the reset sets its values, just before it writes them.
+        QObject::connect(m_controller->parameters(), &QAbstractItemModel::dataChanged, &calibrator,
+                         [this, &busied, &calibrator]() {
+                             if (calibrator.working() && !busied
+                                 && m_controller->parameter(QStringLiteral("hi_volt")).toInt() == 240) {
+                                 busied = true;
+                                 m_controller->readParams();
+                             }
+                         });
+    }
     calibrator.reset();
     QVERIFY(calibrator.working());
-    if (how == QLatin1String("device lost"))
+    if (how == QLatin1String("device lost")) {
         api->setConnected("SIM0001", false);
-    else if (how == QLatin1String("stopped"))
+    } else if (how == QLatin1String("stopped")) {
         calibrator.stop();
+    } else if (how == QLatin1String("write refused")) {
+        QTRY_VERIFY_WITH_TIMEOUT(busied, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+        QVERIFY(calibrator.working()); // no report comes for a write that never went out
+        calibrator.stop();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!calibrator.working(), 60000);
     QCOMPARE(outcome.endReset.count(), how == QLatin1String("written") ? 1 : 0);
     QCOMPARE(outcome.complete.count(), 0);

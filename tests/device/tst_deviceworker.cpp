@@ -120,6 +120,8 @@ private slots:
     void seriesAskedForWhileAModeEndsIsKept();
     void parameterWritesReportOnlyWrittenValues_data();
     void parameterWritesReportOnlyWrittenValues();
+    void writeInAnswerToAReport_data();
+    void writeInAnswerToAReport();
     void directTransportAccessIsLogged();
 
 private:
@@ -808,7 +810,8 @@ void TestDeviceWorker::parameterWritesReportOnlyWrittenValues_data()
 
 // A write asked for just as the loop leaves the previous write, or as soon as that one is
 // reported, is written: not wiped with the previous write's values and then reported as sent,
-// nor refused as coming while a write is under way. A write of nothing is not reported.
+// nor refused as coming while a write is under way. A write of nothing is reported as any other:
+// its caller waits for the report.
 void TestDeviceWorker::parameterWritesReportOnlyWrittenValues()
 {
     QFETCH(bool, atReport);
@@ -849,12 +852,73 @@ void TestDeviceWorker::parameterWritesReportOnlyWrittenValues()
     QCOMPARE(sim->paramValue(QStringLiteral("hi_volt")).toInt(), 17);
     QCOMPARE(sim->paramValue(QStringLiteral("gain")).toInt(), 23);
 
-    worker->writeParams({});
+    QVERIFY(worker->writeParams({}));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 3, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
-    // Sentinel: a read asked for afterwards is answered after anything the write set off.
+    QCOMPARE(sim->paramValue(QStringLiteral("gain")).toInt(), 23);
+}
+
+void TestDeviceWorker::writeInAnswerToAReport_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::newRow("end of a series") << "endSerie";
+    QTest::newRow("single image") << "imageReceived";
+    QTest::newRow("parameters read") << "paramsReceived";
+}
+
+// The end of a series, a single image and a read of the parameters are answered with a parameter
+// write (the calibration, the check page): the loop has left the mode when it reports, so the
+// write is taken and not silently refused. The loop is still heard going idle after the report.
+void TestDeviceWorker::writeInAnswerToAReport()
+{
+    QFETCH(QString, report);
+    auto api = std::make_shared<FakeFtdiApi>();
+    auto sim = std::make_shared<DeviceSimulator>(Gen::Gen3);
+    api->addChip("SIM0001", sim);
+    WorkerRun run([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    DeviceWorker *worker = run.worker;
+    QSignalSpy received(worker, &DeviceWorker::paramsReceived);
+    QSignalSpy sent(worker, &DeviceWorker::paramsSent);
+    QTRY_VERIFY_WITH_TIMEOUT(worker->connected(), 30000);
     worker->readParams();
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 30000);
-    QCOMPARE(sent.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    QVERIFY(sim->paramValue(QStringLiteral("gain")).toInt() != 23);
+
+    // In the device thread, as the report goes out; "idle" is heard only after it.
+    std::atomic<int> answers { 0 };
+    std::atomic<bool> accepted { false };
+    std::atomic<bool> idleHeardFirst { false };
+    std::atomic<bool> reported { false };
+    const auto answer = [worker, &answers, &accepted, &reported]() {
+        reported = true;
+        if (answers++ == 0)
+            accepted = worker->writeParams({ { QStringLiteral("gain"), 23 } });
+    };
+    connect(
+        worker, &DeviceWorker::workModeChanged, worker,
+        [worker, &reported, &idleHeardFirst]() {
+            if (QThread::currentThread() == worker->thread() && !reported
+                && worker->workMode() == DeviceWorker::Idle)
+                idleHeardFirst = true;
+        },
+        Qt::DirectConnection);
+    if (report == QLatin1String("endSerie")) {
+        connect(worker, &DeviceWorker::endSerie, worker, answer, Qt::DirectConnection);
+        worker->setWorkMode(DeviceWorker::EndSeries);
+    } else if (report == QLatin1String("imageReceived")) {
+        connect(worker, &DeviceWorker::imageReceived, worker, answer, Qt::DirectConnection);
+        worker->setWorkMode(DeviceWorker::SingleImage);
+    } else {
+        connect(worker, &DeviceWorker::paramsReceived, worker, answer, Qt::DirectConnection);
+        worker->readParams();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    QCOMPARE(answers.load(), 1);
+    QVERIFY(accepted.load());
+    QVERIFY(!idleHeardFirst.load());
+    QCOMPARE(sim->paramValue(QStringLiteral("gain")).toInt(), 23);
 }
 
 // The raw transport access of the relay's device side: every write and read is one log line with
