@@ -310,6 +310,10 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
     // A new scan, a reset and a cancel all come here: what an import of the old scan still had
     // queued would otherwise open and fill a scan of its own.
     dropImport();
+    // A series still running for the scan before would go on filling this one: it ends as a stop
+    // ends it, and what it still brings is dropped.
+    if (m_serieRunning && m_device->isSerie())
+        m_device->stopSerie();
     // A server call still under way for the scan before returns into this one and is ignored.
     ++m_scanGeneration;
     m_serverUnreachable = false;
@@ -488,6 +492,11 @@ void Scanner::handleImage(const Shot &shot)
         DebugLogger::instance()->write(QStringLiteral("Imported image dropped: its import has ended."));
         m_importInFlight = false;
         QTimer::singleShot(0, this, &Scanner::importImage);
+        return;
+    }
+    if (shot.serie && shot.importGeneration < 0 && m_serieGeneration != m_scanGeneration) {
+        // Taken by a series of a scan that was reset or cancelled meanwhile.
+        DebugLogger::instance()->write(QStringLiteral("Series image dropped: its scan was reset."));
         return;
     }
     m_shot = shot;
