@@ -367,17 +367,22 @@ bool Scanner::prepareToStart()
     }
     int result = -1;
     const int generation = m_scanGeneration;
+    // The answer is taken into a local: a reset during the call may have opened a later scan
+    // meanwhile, whose number this late answer must not replace.
+    int openedId = -1;
+    m_expId = -1;
     {
         ServerCallGuard guard(this);
-        result = m_worker->startExperiment(m_cardId, m_expId, m_currentMode, QString(), m_device->chipId());
+        result = m_worker->startExperiment(m_cardId, openedId, m_currentMode, QString(), m_device->chipId());
     }
     if (generation != m_scanGeneration) {
         // Reset or cancelled while the server opened it: the scan now prepared is not that one, so
         // it stays unopened and without the answer's error.
-        DebugLogger::instance()->write(QStringLiteral("The opened scan %1 was given up.").arg(m_expId));
+        DebugLogger::instance()->write(QStringLiteral("The opened scan %1 was given up.").arg(openedId));
         emit expIdChanged();
         return false;
     }
+    m_expId = openedId;
     if (result != -1)
         serverAnswered();
     if (result == 0 && m_expId >= 0) {
@@ -637,6 +642,8 @@ void Scanner::processReceivedFinger()
             // scan now prepared keeps its own panels, flags and finger.
             DebugLogger::instance()->write(
                 QStringLiteral("The upload of finger %1 returned after its scan was reset.").arg(index));
+            // The upload is over all the same: whoever shows it under way stops showing it.
+            emit endUploadFinger(index, code == -1);
             return;
         }
         if (code == -1) {

@@ -33,6 +33,7 @@ private slots:
     void answerWithoutEllipseKeepsTheAnalysedOne_data();
     void answerWithoutEllipseKeepsTheAnalysedOne();
     void seriesImageDuringSlowUploadKeepsItsPanel();
+    void scanOpenedDuringAGivenUpOpening();
     void resetEndsTheSeries();
     void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
@@ -341,6 +342,42 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     // The images differ from each other, so the check above compares something.
     QVERIFY(s.fingerImage(1) != s.fingerImage(4));
     QVERIFY(s.canAnalyze());
+}
+
+// Cancel while the server opens the scan, a new scan and Scan at once: the new scan is opened
+// while the first opening is still awaited, and the late answer of that one is not its number.
+void TestScanner::scanOpenedDuringAGivenUpOpening()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    Fault slow;
+    slow.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    int innerId = -100;
+    bool innerStarted = false;
+    QTimer::singleShot(300, this, [&]() {
+        s.reset();
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+        s.scan(-1);
+        innerId = s.expId();
+        innerStarted = s.expStarted();
+    });
+    QSignalSpy uploads(&s, &Scanner::endUploadFinger);
+    s.scan(-1);
+    // The given-up opening has returned, after the one of the new scan.
+    QVERIFY(innerStarted);
+    QVERIFY(innerId > 0);
+    QCOMPARE(s.expId(), innerId);
+    QVERIFY(s.expStarted());
+    m_rig.clearFaults();
+    QVERIFY(uploads.wait(30000) || !uploads.isEmpty());
+    QCOMPARE(uploads.count(), 1);
+    QCOMPARE(s.expId(), innerId);
+    RequestLog &log = m_rig.server().server().core().requests();
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    QVERIFY(!posts.isEmpty());
+    QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), innerId);
+    QCOMPARE(s.fingerCache()->count(), 1);
 }
 
 // A reset during a one-image series ends that series as Stop does: nothing it still brings
