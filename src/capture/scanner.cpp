@@ -310,6 +310,10 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
     // A new scan, a reset and a cancel all come here: what an import of the old scan still had
     // queued would otherwise open and fill a scan of its own.
     dropImport();
+    // A series still running for the scan before would go on filling this one: it ends as a stop
+    // ends it, and what it still brings is dropped.
+    if (m_serieRunning && m_device->isSerie())
+        m_device->stopSerie();
     // A server call still under way for the scan before returns into this one and is ignored.
     ++m_scanGeneration;
     m_serverUnreachable = false;
@@ -363,17 +367,22 @@ bool Scanner::prepareToStart()
     }
     int result = -1;
     const int generation = m_scanGeneration;
+    // The answer is taken into a local: a reset during the call may have opened a later scan
+    // meanwhile, whose number this late answer must not replace.
+    int openedId = -1;
+    m_expId = -1;
     {
         ServerCallGuard guard(this);
-        result = m_worker->startExperiment(m_cardId, m_expId, m_currentMode, QString(), m_device->chipId());
+        result = m_worker->startExperiment(m_cardId, openedId, m_currentMode, QString(), m_device->chipId());
     }
     if (generation != m_scanGeneration) {
         // Reset or cancelled while the server opened it: the scan now prepared is not that one, so
         // it stays unopened and without the answer's error.
-        DebugLogger::instance()->write(QStringLiteral("The opened scan %1 was given up.").arg(m_expId));
+        DebugLogger::instance()->write(QStringLiteral("The opened scan %1 was given up.").arg(openedId));
         emit expIdChanged();
         return false;
     }
+    m_expId = openedId;
     if (result != -1)
         serverAnswered();
     if (result == 0 && m_expId >= 0) {
@@ -488,6 +497,11 @@ void Scanner::handleImage(const Shot &shot)
         DebugLogger::instance()->write(QStringLiteral("Imported image dropped: its import has ended."));
         m_importInFlight = false;
         QTimer::singleShot(0, this, &Scanner::importImage);
+        return;
+    }
+    if (shot.serie && shot.importGeneration < 0 && m_serieGeneration != m_scanGeneration) {
+        // Taken by a series of a scan that was reset or cancelled meanwhile.
+        DebugLogger::instance()->write(QStringLiteral("Series image dropped: its scan was reset."));
         return;
     }
     m_shot = shot;
@@ -628,6 +642,8 @@ void Scanner::processReceivedFinger()
             // scan now prepared keeps its own panels, flags and finger.
             DebugLogger::instance()->write(
                 QStringLiteral("The upload of finger %1 returned after its scan was reset.").arg(index));
+            // The upload is over all the same: whoever shows it under way stops showing it.
+            emit endUploadFinger(index, code == -1);
             return;
         }
         if (code == -1) {

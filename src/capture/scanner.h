@@ -467,6 +467,10 @@ private:
     int m_scanGeneration = 0;
     // The scan the last capture request or image sent for analysis was made for.
     int m_captureGeneration = 0;
+    // The scan the last device series was started for: its images and its end belong to that
+    // scan only. Running: the series was started here and its end has not been handled yet.
+    int m_serieGeneration = -1;
+    bool m_serieRunning = false;
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

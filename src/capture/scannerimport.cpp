@@ -112,9 +112,11 @@ void Scanner::importImage()
             endImportSerie();
         return;
     }
+    const int generation = m_scanGeneration;
     prepareToStart();
-    // A reset or a stop while the server opened the scan has given the import up with its queue.
-    if (m_importQueue.isEmpty())
+    // A reset or a stop while the server opened the scan has given the import up with its queue;
+    // a queue there now is that of a later import, which opens its own scan.
+    if (generation != m_scanGeneration || m_importQueue.isEmpty())
         return;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {

@@ -99,6 +99,8 @@ void Scanner::startSerie(int interval, int numimages, int maxbadimages)
         setIsWaiting(false);
         return;
     }
+    m_serieGeneration = m_scanGeneration;
+    m_serieRunning = true;
     m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
 }
 
@@ -265,6 +267,17 @@ void Scanner::endSerie()
 
 void Scanner::finishSerie()
 {
+    const bool givenUp = m_serieRunning && m_serieGeneration != m_scanGeneration;
+    m_serieRunning = false;
+    if (givenUp) {
+        // The series of a scan that was reset or cancelled: the scan now prepared has taken
+        // nothing of it, so its end changes nothing there but the video it was writing.
+        DebugLogger::instance()->write(QStringLiteral("A series ended after its scan was reset."));
+        if (m_isVideoRecording)
+            stopVideo();
+        setOnPreview(false);
+        return;
+    }
     setCanScan(m_device->connected());
     setCanReset(true);
     setCanStop(false);

@@ -11,6 +11,7 @@
 #include "ellipse.h"
 #include "experimenttempfile.h"
 #include "offlinefingercache.h"
+#include "requestlog.h"
 #include "rpcworker.h"
 
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ private slots:
     void answerWithoutEllipseKeepsTheAnalysedOne_data();
     void answerWithoutEllipseKeepsTheAnalysedOne();
     void seriesImageDuringSlowUploadKeepsItsPanel();
+    void scanOpenedDuringAGivenUpOpening();
+    void resetEndsTheSeries();
     void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
@@ -339,6 +342,88 @@ void TestScanner::seriesImageDuringSlowUploadKeepsItsPanel()
     // The images differ from each other, so the check above compares something.
     QVERIFY(s.fingerImage(1) != s.fingerImage(4));
     QVERIFY(s.canAnalyze());
+}
+
+// Cancel while the server opens the scan, a new scan and Scan at once: the new scan is opened
+// while the first opening is still awaited, and the late answer of that one is not its number.
+void TestScanner::scanOpenedDuringAGivenUpOpening()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::FULL_SCAN);
+    Fault slow;
+    slow.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    int innerId = -100;
+    bool innerStarted = false;
+    QTimer::singleShot(300, this, [&]() {
+        s.reset();
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+        s.scan(-1);
+        innerId = s.expId();
+        innerStarted = s.expStarted();
+    });
+    QSignalSpy uploads(&s, &Scanner::endUploadFinger);
+    s.scan(-1);
+    // The given-up opening has returned, after the one of the new scan.
+    QVERIFY(innerStarted);
+    QVERIFY(innerId > 0);
+    QCOMPARE(s.expId(), innerId);
+    QVERIFY(s.expStarted());
+    m_rig.clearFaults();
+    QVERIFY(uploads.wait(30000) || !uploads.isEmpty());
+    QCOMPARE(uploads.count(), 1);
+    QCOMPARE(s.expId(), innerId);
+    RequestLog &log = m_rig.server().server().core().requests();
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    QVERIFY(!posts.isEmpty());
+    QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), innerId);
+    QCOMPARE(s.fingerCache()->count(), 1);
+}
+
+// A reset during a one-image series ends that series as Stop does: nothing it still brings
+// becomes an image of the scan prepared, and its end does not make that scan ready.
+void TestScanner::resetEndsTheSeries()
+{
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    m_rig.server().server().core().requests().clear();
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
+    int captures = 0;
+    connect(m_rig.device.get(), &DeviceController::serieCounterChanged, &s,
+            [&]() { captures = std::max(captures, m_rig.device->serieCounter()); });
+    // Reset once the series has brought as many images as a scan needs, and before it ends.
+    const int needed = s.captureTimes()->oneFingerMinImages();
+    QVERIFY(needed < 8);
+    s.startSerie(300, 8, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(received.count() >= needed, 30000);
+    const int givenUp = s.expId();
+    s.reset();
+    const int atReset = received.count();
+    RequestLog &log = m_rig.server().server().core().requests();
+    const int postsAtReset = log.calls(QStringLiteral("exp_postNewFinger")).size();
+    QVERIFY(serieEnded.wait(30000) || !serieEnded.isEmpty());
+    // Images taken before the stop reached the device controller are handled before its end.
+    QTRY_VERIFY(!m_rig.device->busy());
+    QCOMPARE(serieEnded.count(), 1);
+    QVERIFY2(captures < 8, "the series ran to its end");
+    QCOMPARE(received.count(), atReset);
+    QCOMPARE(log.calls(QStringLiteral("exp_postNewFinger")).size(), postsAtReset);
+    QVERIFY(!s.isSerie());
+    QVERIFY(!s.canStop());
+    QVERIFY(!s.canAnalyze());
+    QVERIFY(!s.expStarted());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
+
+    // The next capture opens a scan of its own, which holds only its image.
+    QVERIFY(CaptureRig::capture(s));
+    QVERIFY(s.expId() > 0);
+    QVERIFY(s.expId() != givenUp);
+    QCOMPARE(s.fingerCache()->count(), 1);
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    QCOMPARE(posts.size(), postsAtReset + 1);
+    QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
 }
 
 void TestScanner::fingerParametersProperty()

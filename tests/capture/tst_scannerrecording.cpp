@@ -120,6 +120,7 @@ private slots:
     void stoppedEnvironmentImportIsOneRecording();
     void oneImageImportEndsWithTheScan_data();
     void oneImageImportEndsWithTheScan();
+    void importAfterCancelDuringOpening();
 
 private:
     void newScanner();
@@ -944,6 +945,48 @@ void TestScannerRecording::oneImageImportEndsWithTheScan()
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
     QCOMPARE(log.calls(QStringLiteral("exp_startExperiment")).size(), starts + 1);
     QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0 }));
+}
+
+// Cancel while the server opens the scan of an import, then a new import before that answer is
+// in: the late answer takes nothing of the new queue, whose files all go to the scan it opens.
+void TestScannerRecording::importAfterCancelDuringOpening()
+{
+    const QString first = writeBitmaps({ "a.bmp", "b.bmp" });
+    const QString second = writeBitmaps({ "c.bmp", "d.bmp", "e.bmp" });
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    RequestLog &log = m_rig.server().server().core().requests();
+    log.clear();
+    Fault slow;
+    slow.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    QObject context;
+    QSignalSpy analysed(m_rig.device.get(), &DeviceController::imageReady);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(first);
+    // The import opens the scan from the event loop, before this cancel and new import come: they
+    // come while the server is asked, as clicks do.
+    int idAtCancel = 0;
+    QTimer::singleShot(0, &context, [&]() {
+        idAtCancel = s.expId();
+        s.reset();
+        m_rig.clearFaults();
+        s.import(second);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(analysed.count() == 3 && s.importQueue().isEmpty(), 60000);
+    bool settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    QCOMPARE(idAtCancel, -1); // the scan had no number yet: its opening was under way
+    QCOMPARE(log.calls(QStringLiteral("exp_startExperiment")).size(), 2);
+    QVERIFY(s.expStarted());
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    QCOMPARE(posts.size(), 3);
+    for (const QJsonObject &post : posts)
+        QCOMPARE(post.value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
+    QCOMPARE(received.count(), 3);
+    QCOMPARE(s.fingerCache()->count(), 3);
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a

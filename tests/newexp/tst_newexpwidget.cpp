@@ -20,6 +20,7 @@
 #include "lineplotwidget.h"
 #include "multiplotwidget.h"
 #include "newexpwidget.h"
+#include "overlaywidget.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "userdata.h"
@@ -106,6 +107,14 @@ private:
         QVERIFY(m_page->grab().save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
     }
     QString writeBitmaps(const QStringList &names);
+    // The number of the scan the stand-in server opened last.
+    int newestScanId()
+    {
+        ServerDatabase &db = m_rig.server().server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT MAX(id) FROM scans");
+        return st->next() ? int(st->integer(0)) : -1;
+    }
 
     QTemporaryDir m_dir;
     CaptureRig m_rig;
@@ -512,9 +521,13 @@ void TestNewExpWidget::cancelWhileAStepIsUnderWay()
     QVERIFY(states.isEmpty());
     QVERIFY(calculated.isEmpty());
     QVERIFY((*dialogs)->messageRequests.isEmpty());
-    // The server did open the scan given up.
-    const int cancelledScan = s->expId();
+    // The server did open the scan given up. Cancelled while it was being opened, its number is not
+    // the page's: the newest scan on the server is that one.
+    const bool opening = method == QLatin1String("exp_startExperiment");
+    const int cancelledScan = opening ? newestScanId() : s->expId();
     QVERIFY(cancelledScan > 0);
+    if (opening)
+        QVERIFY(s->expId() != cancelledScan);
 
     // The page holds the scan prepared by the cancel, and nothing of the one given up.
     QVERIFY(!page.isExpStarted());
@@ -530,6 +543,9 @@ void TestNewExpWidget::cancelWhileAStepIsUnderWay()
     for (int panel = 0; panel < grid->count(); ++panel) {
         QVERIFY(grid->getPanel(panel)->isEmptyImage());
         QCOMPARE(int(grid->getPanel(panel)->panelState()), int(NO_STATE));
+        // An upload the cancel cut short shows no longer under way.
+        const OverlayWidget *overlay = grid->getPanel(panel)->uploadOverlay();
+        QVERIFY2(!overlay || overlay->isHidden(), qPrintable(QStringLiteral("panel %1").arg(panel)));
     }
     // Only a calculation the operator asked for was sent, and its note did not follow.
     const int calcsNow = requests.calls(QStringLiteral("exp_calcExp")).size();
