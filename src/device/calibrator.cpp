@@ -368,10 +368,13 @@ void Calibrator::reset()
         m_controller->setParameter(QStringLiteral("filter_mode"), 2);
         // The black level writes the whole set. Counted as sent before the call, as a stop may
         // come while the device loop takes it; a loop busy since the check above refuses it, and
-        // then nothing went to the device.
+        // then nothing went to the device: the reset ends at once, and no later write of another
+        // window can pass for it.
         m_resetSent = true;
-        if (!setBlackLevel(135))
+        if (!setBlackLevel(135)) {
             m_resetSent = false;
+            stop();
+        }
     });
 }
 
@@ -496,6 +499,9 @@ void Calibrator::endSerie()
 void Calibrator::paramsSent()
 {
     if (m_resetting) {
+        // Only the reset's own write ends it.
+        if (!m_resetSent)
+            return;
         m_resetWritten = true;
         emit endReset();
         stop();

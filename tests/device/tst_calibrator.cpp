@@ -342,7 +342,8 @@ void TestCalibrator::resetLogsItsOutcome_data()
     // Stopped once the values are on their way: the device loop writes them all the same.
     QTest::newRow("stopped while writing") << "stopped while writing" << QStringList { unconfirmed };
     // The device loop takes up other work between the check that it is idle and the write, and
-    // refuses the write: nothing went out, and the stopped reset says so.
+    // refuses the write: nothing went out, the reset ends at once and says so, and a later write
+    // of another window does not pass for it.
     QTest::newRow("write refused") << "write refused" << QStringList { notDone };
 }
 
@@ -396,8 +397,11 @@ void TestCalibrator::resetLogsItsOutcome()
     } else if (how == QLatin1String("write refused")) {
         QTRY_VERIFY_WITH_TIMEOUT(busied, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
-        QVERIFY(calibrator.working()); // no report comes for a write that never went out
-        calibrator.stop();
+        QVERIFY(!calibrator.working());
+        // Another window writes the device's values as they are.
+        QSignalSpy sent(m_controller.get(), &DeviceController::paramsSent);
+        QVERIFY(m_controller->writeParameters());
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!calibrator.working(), 60000);
     QCOMPARE(outcome.endReset.count(), how == QLatin1String("written") ? 1 : 0);
