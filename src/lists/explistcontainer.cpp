@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStyleOptionToolButton>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,6 +49,24 @@ QSize expContainerIconSize()
 }
 
 const QString kSendLoginsGroup = QStringLiteral("sendlogins");
+
+// The note's save button: its word is the first thing a narrow pane gives up, so the narrowest
+// it asks of the pane is its icon alone. A button that asked for its word as well kept the pane
+// from ever becoming narrow enough to drop it.
+class NoteSaveButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+    QSize minimumSizeHint() const override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        option.rect.setSize(option.iconSize);
+        return style()->sizeFromContents(QStyle::CT_ToolButton, &option, option.iconSize, this);
+    }
+};
 
 } // namespace
 
@@ -173,7 +192,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     m_noteLabel->setProperty("class", QStringLiteral("headline"));
     header->addWidget(m_noteLabel);
     header->addStretch();
-    m_saveButton = new QToolButton(m_commentsPanel);
+    m_saveButton = new NoteSaveButton(m_commentsPanel);
+    m_saveButton->setSizePolicy(QSizePolicy::Maximum, m_saveButton->sizePolicy().verticalPolicy());
     m_saveButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
     m_saveButton->setText(tr("Save"));
     m_saveButton->setToolTip(tr("Save changes"));

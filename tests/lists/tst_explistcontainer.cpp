@@ -590,19 +590,24 @@ void TestExpListContainer::noteHeaderKeepsItsHeadline()
     // the save button drops its word, its tooltip still says what it does.
     CardScansPage page { int(m_server.addCard(QStringLiteral("Narrow"))) };
     ExpListContainer &container = *page.container;
-    container.showComments(true);
-    container.resize(600, 500);
-    container.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&container));
     QLabel *headline = nullptr;
     for (QLabel *label : container.commentsPanel()->findChildren<QLabel *>())
         if (label->text() == QStringLiteral("Add a note"))
             headline = label;
     QVERIFY(headline);
+    // The long headline is there before the window is laid out: the narrowest width read below
+    // is the window's own, not one left from the short headline while its new size is on its way.
     headline->setText(QStringLiteral("Notiz hinzufügen"));
+    container.showComments(true);
+    container.resize(600, 500);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
     QToolButton *save = container.saveButton();
 
+    // The pane goes as narrow as the headline and the bare icon: the word is what it gives up.
     const int narrowest = container.minimumSizeHint().width();
+    container.resize(1, 500);
+    QCOMPARE(container.width(), narrowest);
     struct Case
     {
         int width;
