@@ -100,6 +100,9 @@ void Scanner::startSerie(int interval, int numimages, int maxbadimages)
         return;
     }
     m_serieGeneration = m_scanGeneration;
+    // A stop takes the device out of its series at once: the image it is capturing then comes as
+    // a single capture, and is one of this scan.
+    m_captureGeneration = m_scanGeneration;
     m_serieRunning = true;
     m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
 }

@@ -35,6 +35,8 @@ private slots:
     void seriesImageDuringSlowUploadKeepsItsPanel();
     void scanOpenedDuringAGivenUpOpening();
     void resetEndsTheSeries();
+    void stopKeepsTheImageBeingCaptured_data();
+    void stopKeepsTheImageBeingCaptured();
     void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
@@ -424,6 +426,47 @@ void TestScanner::resetEndsTheSeries()
     const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
     QCOMPARE(posts.size(), postsAtReset + 1);
     QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
+}
+
+void TestScanner::stopKeepsTheImageBeingCaptured_data()
+{
+    QTest::addColumn<bool>("singleFirst");
+    QTest::newRow("series only") << false;
+    QTest::newRow("one single capture first") << true;
+}
+
+// Stop while the device captures an image of a one-image series: the device leaves its series at
+// once, so that image comes as a single capture would, and it is still an image of this scan.
+void TestScanner::stopKeepsTheImageBeingCaptured()
+{
+    QFETCH(bool, singleFirst);
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    if (singleFirst)
+        QVERIFY(CaptureRig::capture(s, 0));
+    const int cachedBefore = s.fingerCache()->count();
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    bool stopped = false;
+    connect(m_rig.device.get(), &DeviceController::serieCounterChanged, &s, [&]() {
+        // The device reports the counter just before it captures that image.
+        if (!stopped && m_rig.device->serieCounter() == 3) {
+            stopped = true;
+            s.stopSerie();
+        }
+    });
+    QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
+    QSignalSpy delivered(m_rig.device.get(), &DeviceController::imageReady);
+    s.startSerie(300, 8, 5);
+    QVERIFY(ended.wait(60000) || !ended.isEmpty());
+    QTRY_VERIFY(!m_rig.device->busy());
+    QTRY_COMPARE(received.count(), delivered.count());
+    QVERIFY(stopped);
+    QCOMPARE(delivered.count(), 3);
+    QCOMPARE(s.fingerCache()->count() - cachedBefore, 3);
+    QVERIFY(!s.canStop());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
 }
 
 void TestScanner::fingerParametersProperty()
