@@ -90,13 +90,17 @@ void Scanner::setCaptureDelayTime(int interval)
 
 void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 {
+    const int generation = m_scanGeneration;
     if (!prepareToStartSerie()) {
         // A scan without a server identifier takes no images: the flags are given back and the
-        // reason stays in errorString.
-        setCanScan(m_device->connected());
-        setCanReset(true);
-        setCanStop(false);
-        setIsWaiting(false);
+        // reason stays in errorString. After a reset during the opening they belong to the scan
+        // now prepared, which may have a capture of its own under way.
+        if (generation == m_scanGeneration) {
+            setCanScan(m_device->connected());
+            setCanReset(true);
+            setCanStop(false);
+            setIsWaiting(false);
+        }
         return;
     }
     m_serieGeneration = m_scanGeneration;

@@ -37,6 +37,7 @@ private slots:
     void resetEndsTheSeries();
     void stopKeepsTheImageBeingCaptured_data();
     void stopKeepsTheImageBeingCaptured();
+    void seriesOpeningFailureAfterANewScan();
     void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
@@ -467,6 +468,38 @@ void TestScanner::stopKeepsTheImageBeingCaptured()
     QVERIFY(!s.canStop());
     QVERIFY(s.canScan());
     QVERIFY(s.canReset());
+}
+
+// The opening of a series' scan returns failed after a cancel, a new scan and a Scan: the flags it
+// gives back belong to the scan given up, not to the capture the new scan has under way.
+void TestScanner::seriesOpeningFailureAfterANewScan()
+{
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    Fault slow;
+    slow.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    bool innerScanning = false;
+    QTimer::singleShot(300, this, [&]() {
+        s.reset();
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+        m_rig.clearFaults();
+        s.scan(-1);
+        innerScanning = s.scanning();
+    });
+    QSignalSpy uploads(&s, &Scanner::endUploadFinger);
+    s.startSerie(300, 4, 5);
+    // The new scan's image is still on its way from the device.
+    QVERIFY(innerScanning);
+    QVERIFY(s.scanning());
+    QVERIFY(!s.canScan());
+    QVERIFY(!s.canReset());
+    QVERIFY(!m_rig.device->isSerie());
+    QVERIFY(uploads.wait(30000) || !uploads.isEmpty());
+    QTRY_VERIFY(s.canScan());
+    QVERIFY(s.canReset());
+    QCOMPARE(s.fingerCache()->count(), 1);
 }
 
 void TestScanner::fingerParametersProperty()
