@@ -179,6 +179,10 @@ void Scanner::endImportSerie()
 
 void Scanner::dropImport()
 {
+    // The video of an environment folder import ends with it, as that of a series given up does:
+    // no end of a series comes for it, and a later recording would write into it.
+    if (m_importSerie && m_isVideoRecording)
+        stopVideo();
     ++m_importGeneration;
     m_importQueue.clear();
     m_importSerie = false;

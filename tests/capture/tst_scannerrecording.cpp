@@ -121,6 +121,8 @@ private slots:
     void oneImageImportEndsWithTheScan_data();
     void oneImageImportEndsWithTheScan();
     void importAfterCancelDuringOpening();
+    void givenUpEnvironmentImportEndsItsVideo_data();
+    void givenUpEnvironmentImportEndsItsVideo();
 
 private:
     void newScanner();
@@ -987,6 +989,60 @@ void TestScannerRecording::importAfterCancelDuringOpening()
         QCOMPARE(post.value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
     QCOMPARE(received.count(), 3);
     QCOMPARE(s.fingerCache()->count(), 3);
+}
+
+void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo_data()
+{
+    QTest::addColumn<bool>("newScan");
+    QTest::newRow("reset") << false;
+    QTest::newRow("new scan") << true;
+}
+
+// A reset or a new scan while an environment folder is imported with video on: the import's video
+// ends there, and a later recording without video writes nothing into it.
+void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo()
+{
+    QFETCH(bool, newScan);
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    for (int i = 0; i < 3; ++i) {
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        QVERIFY(image.scaled(m_deviceImageSize)
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(folder + QStringLiteral("/%1.bmp").arg(i), "BMP"));
+    }
+    Scanner &s = *m_scanner;
+    m_videoLog = RecordingSink::Log();
+    RecordingSink::Log &video = m_videoLog;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(20000);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(folder);
+    QVERIFY(s.isVideoRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 5, 60000);
+    QVERIFY(video.frames >= 5);
+    if (newScan)
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+    else
+        s.reset();
+    QVERIFY(!s.isVideoRecording());
+    QCOMPARE(video.ends, 1);
+    const int framesAtReset = video.frames;
+
+    // The operator switches video off and records.
+    s.setRecordVideo(false);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    QSignalSpy calculated(&s, &Scanner::endCalculate);
+    s.startSerie(60, 5);
+    QVERIFY(calculated.wait(60000) || !calculated.isEmpty());
+    QCOMPARE(video.frames, framesAtReset);
+    QCOMPARE(video.ends, 1);
+    QVERIFY(!s.isVideoRecording());
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a
