@@ -123,6 +123,8 @@ private slots:
     void importAfterCancelDuringOpening();
     void givenUpEnvironmentImportEndsItsVideo_data();
     void givenUpEnvironmentImportEndsItsVideo();
+    void importOpeningOffersNoScanOrReset_data();
+    void importOpeningOffersNoScanOrReset();
 
 private:
     void newScanner();
@@ -1043,6 +1045,48 @@ void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo()
     QCOMPARE(video.frames, framesAtReset);
     QCOMPARE(video.ends, 1);
     QVERIFY(!s.isVideoRecording());
+}
+
+void TestScannerRecording::importOpeningOffersNoScanOrReset_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("one-image") << int(ExperimentTypes::ONEFINGER_SCAN) << QStringList({ "a.bmp", "b.bmp" });
+    QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << QStringList({ "4L.bmp", "4R.bmp" });
+}
+
+// While the server opens the scan of an import, the page offers neither Scan nor Reset; once it is
+// open the import goes on and both come back.
+void TestScannerRecording::importOpeningOffersNoScanOrReset()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, files);
+    const QString folder = writeBitmaps(files);
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::Type(mode));
+    Fault slow;
+    slow.delayMs = 1000;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    QObject context;
+    bool checkedDuringOpening = false;
+    bool scanDuringOpening = true;
+    bool resetDuringOpening = true;
+    QTimer::singleShot(300, &context, [&]() {
+        checkedDuringOpening = !s.expStarted() && s.importQueue().size() == 2;
+        scanDuringOpening = s.canScan();
+        resetDuringOpening = s.canReset();
+    });
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
+    QVERIFY(checkedDuringOpening);
+    QVERIFY(!scanDuringOpening);
+    QVERIFY(!resetDuringOpening);
+    QVERIFY(s.expStarted());
+    QTRY_VERIFY(s.importQueue().isEmpty());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a
