@@ -113,7 +113,18 @@ void Scanner::importImage()
         return;
     }
     const int generation = m_scanGeneration;
-    prepareToStart();
+    if (!m_expStarted) {
+        // While the server opens the scan the page offers no new capture and no reset.
+        const bool couldScan = m_canScan;
+        const bool couldReset = m_canReset;
+        setCanScan(false);
+        setCanReset(false);
+        prepareToStart();
+        if (generation == m_scanGeneration) {
+            setCanScan(couldScan && m_device->connected());
+            setCanReset(couldReset);
+        }
+    }
     // A reset or a stop while the server opened the scan has given the import up with its queue;
     // a queue there now is that of a later import, which opens its own scan.
     if (generation != m_scanGeneration || m_importQueue.isEmpty())
@@ -179,6 +190,10 @@ void Scanner::endImportSerie()
 
 void Scanner::dropImport()
 {
+    // The video of an environment folder import ends with it, as that of a series given up does:
+    // no end of a series comes for it, and a later recording would write into it.
+    if (m_importSerie && m_isVideoRecording)
+        stopVideo();
     ++m_importGeneration;
     m_importQueue.clear();
     m_importSerie = false;

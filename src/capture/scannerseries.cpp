@@ -90,16 +90,23 @@ void Scanner::setCaptureDelayTime(int interval)
 
 void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 {
+    const int generation = m_scanGeneration;
     if (!prepareToStartSerie()) {
         // A scan without a server identifier takes no images: the flags are given back and the
-        // reason stays in errorString.
-        setCanScan(m_device->connected());
-        setCanReset(true);
-        setCanStop(false);
-        setIsWaiting(false);
+        // reason stays in errorString. After a reset during the opening they belong to the scan
+        // now prepared, which may have a capture of its own under way.
+        if (generation == m_scanGeneration) {
+            setCanScan(m_device->connected());
+            setCanReset(true);
+            setCanStop(false);
+            setIsWaiting(false);
+        }
         return;
     }
     m_serieGeneration = m_scanGeneration;
+    // A stop takes the device out of its series at once: the image it is capturing then comes as
+    // a single capture, and is one of this scan.
+    m_captureGeneration = m_scanGeneration;
     m_serieRunning = true;
     m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
 }

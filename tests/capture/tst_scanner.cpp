@@ -35,6 +35,9 @@ private slots:
     void seriesImageDuringSlowUploadKeepsItsPanel();
     void scanOpenedDuringAGivenUpOpening();
     void resetEndsTheSeries();
+    void stopKeepsTheImageBeingCaptured_data();
+    void stopKeepsTheImageBeingCaptured();
+    void seriesOpeningFailureAfterANewScan();
     void fingerParametersProperty();
     void offlineFullScanSavedAndUploadedLater();
     void removeFingerOnlyInOneImageScans();
@@ -424,6 +427,79 @@ void TestScanner::resetEndsTheSeries()
     const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
     QCOMPARE(posts.size(), postsAtReset + 1);
     QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
+}
+
+void TestScanner::stopKeepsTheImageBeingCaptured_data()
+{
+    QTest::addColumn<bool>("singleFirst");
+    QTest::newRow("series only") << false;
+    QTest::newRow("one single capture first") << true;
+}
+
+// Stop while the device captures an image of a one-image series: the device leaves its series at
+// once, so that image comes as a single capture would, and it is still an image of this scan.
+void TestScanner::stopKeepsTheImageBeingCaptured()
+{
+    QFETCH(bool, singleFirst);
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    if (singleFirst)
+        QVERIFY(CaptureRig::capture(s, 0));
+    const int cachedBefore = s.fingerCache()->count();
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    bool stopped = false;
+    connect(m_rig.device.get(), &DeviceController::serieCounterChanged, &s, [&]() {
+        // The device reports the counter just before it captures that image.
+        if (!stopped && m_rig.device->serieCounter() == 3) {
+            stopped = true;
+            s.stopSerie();
+        }
+    });
+    QSignalSpy ended(m_rig.device.get(), &DeviceController::endSerie);
+    QSignalSpy delivered(m_rig.device.get(), &DeviceController::imageReady);
+    s.startSerie(300, 8, 5);
+    QVERIFY(ended.wait(60000) || !ended.isEmpty());
+    QTRY_VERIFY(!m_rig.device->busy());
+    QTRY_COMPARE(received.count(), delivered.count());
+    QVERIFY(stopped);
+    QCOMPARE(delivered.count(), 3);
+    QCOMPARE(s.fingerCache()->count() - cachedBefore, 3);
+    QVERIFY(!s.canStop());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
+}
+
+// The opening of a series' scan returns failed after a cancel, a new scan and a Scan: the flags it
+// gives back belong to the scan given up, not to the capture the new scan has under way.
+void TestScanner::seriesOpeningFailureAfterANewScan()
+{
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    Fault slow;
+    slow.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    bool innerScanning = false;
+    QTimer::singleShot(300, this, [&]() {
+        s.reset();
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+        m_rig.clearFaults();
+        s.scan(-1);
+        innerScanning = s.scanning();
+    });
+    QSignalSpy uploads(&s, &Scanner::endUploadFinger);
+    s.startSerie(300, 4, 5);
+    // The new scan's image is still on its way from the device.
+    QVERIFY(innerScanning);
+    QVERIFY(s.scanning());
+    QVERIFY(!s.canScan());
+    QVERIFY(!s.canReset());
+    QVERIFY(!m_rig.device->isSerie());
+    QVERIFY(uploads.wait(30000) || !uploads.isEmpty());
+    QTRY_VERIFY(s.canScan());
+    QVERIFY(s.canReset());
+    QCOMPARE(s.fingerCache()->count(), 1);
 }
 
 void TestScanner::fingerParametersProperty()

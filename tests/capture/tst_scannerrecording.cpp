@@ -121,6 +121,10 @@ private slots:
     void oneImageImportEndsWithTheScan_data();
     void oneImageImportEndsWithTheScan();
     void importAfterCancelDuringOpening();
+    void givenUpEnvironmentImportEndsItsVideo_data();
+    void givenUpEnvironmentImportEndsItsVideo();
+    void importOpeningOffersNoScanOrReset_data();
+    void importOpeningOffersNoScanOrReset();
 
 private:
     void newScanner();
@@ -987,6 +991,102 @@ void TestScannerRecording::importAfterCancelDuringOpening()
         QCOMPARE(post.value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
     QCOMPARE(received.count(), 3);
     QCOMPARE(s.fingerCache()->count(), 3);
+}
+
+void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo_data()
+{
+    QTest::addColumn<bool>("newScan");
+    QTest::newRow("reset") << false;
+    QTest::newRow("new scan") << true;
+}
+
+// A reset or a new scan while an environment folder is imported with video on: the import's video
+// ends there, and a later recording without video writes nothing into it.
+void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo()
+{
+    QFETCH(bool, newScan);
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    for (int i = 0; i < 3; ++i) {
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        QVERIFY(image.scaled(m_deviceImageSize)
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(folder + QStringLiteral("/%1.bmp").arg(i), "BMP"));
+    }
+    Scanner &s = *m_scanner;
+    m_videoLog = RecordingSink::Log();
+    RecordingSink::Log &video = m_videoLog;
+    s.setVideoSink(std::make_unique<RecordingSink>(&video));
+    s.setRecordVideo(true);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(20000);
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(folder);
+    QVERIFY(s.isVideoRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 5, 60000);
+    QVERIFY(video.frames >= 5);
+    if (newScan)
+        s.startExperiment(ExperimentTypes::FULL_SCAN);
+    else
+        s.reset();
+    QVERIFY(!s.isVideoRecording());
+    QCOMPARE(video.ends, 1);
+    const int framesAtReset = video.frames;
+
+    // The operator switches video off and records.
+    s.setRecordVideo(false);
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    QSignalSpy calculated(&s, &Scanner::endCalculate);
+    s.startSerie(60, 5);
+    QVERIFY(calculated.wait(60000) || !calculated.isEmpty());
+    QCOMPARE(video.frames, framesAtReset);
+    QCOMPARE(video.ends, 1);
+    QVERIFY(!s.isVideoRecording());
+}
+
+void TestScannerRecording::importOpeningOffersNoScanOrReset_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("one-image") << int(ExperimentTypes::ONEFINGER_SCAN) << QStringList({ "a.bmp", "b.bmp" });
+    QTest::newRow("stress") << int(ExperimentTypes::STRESSTEST_SCAN) << QStringList({ "4L.bmp", "4R.bmp" });
+}
+
+// While the server opens the scan of an import, the page offers neither Scan nor Reset; once it is
+// open the import goes on and both come back.
+void TestScannerRecording::importOpeningOffersNoScanOrReset()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, files);
+    const QString folder = writeBitmaps(files);
+    Scanner &s = *m_scanner;
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(ExperimentTypes::Type(mode));
+    Fault slow;
+    slow.delayMs = 1000;
+    m_rig.setFault(QStringLiteral("exp_startExperiment"), slow);
+    QObject context;
+    bool checkedDuringOpening = false;
+    bool scanDuringOpening = true;
+    bool resetDuringOpening = true;
+    QTimer::singleShot(300, &context, [&]() {
+        checkedDuringOpening = !s.expStarted() && s.importQueue().size() == 2;
+        scanDuringOpening = s.canScan();
+        resetDuringOpening = s.canReset();
+    });
+    QSignalSpy received(&s, &Scanner::imageReceived);
+    s.import(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 60000);
+    QVERIFY(checkedDuringOpening);
+    QVERIFY(!scanDuringOpening);
+    QVERIFY(!resetDuringOpening);
+    QVERIFY(s.expStarted());
+    QTRY_VERIFY(s.importQueue().isEmpty());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
 }
 
 // The child of midIntensityInACommaLocale: the locale's own "%g" of 1.5, then each argument as a
