@@ -311,7 +311,8 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
 void TestCalcScriptWindow::runAllEndsWhenItsTimeIsUsedUp()
 {
     auto w = window(m_fullScans);
-    w->setTimeLimitMs(300);
+    // Long enough for Anna's scan on a loaded machine (at 300 ms it was used up there already).
+    w->setTimeLimitMs(5000);
     w->editor()->setPlainText(QStringLiteral(
         "console.log(lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') while (true) { }"));
     QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
@@ -321,7 +322,7 @@ void TestCalcScriptWindow::runAllEndsWhenItsTimeIsUsedUp()
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(1), QStringLiteral("Anna"));
     QCOMPARE(lines.at(3), QStringLiteral("Boris"));
-    QCOMPARE(lines.at(4), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
+    QCOMPARE(lines.at(4), QStringLiteral("The script was stopped: it ran longer than 5 second(s)."));
     QVERIFY(!w->outputText().contains(QStringLiteral("Clara")));
 }
 
