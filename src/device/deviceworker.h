@@ -221,13 +221,16 @@ void DeviceWorker::callAsync(std::function<T(VorxDevice *, VorxHardware *)> fn, 
         QMutexLocker lock(&m_mutex);
         if (m_running) {
             carrier->moveToThread(thread());
-            m_jobs.append([this, fn, shared, carrier]() {
+            // The job owns the carrier: run or dropped unrun, the carrier goes, and with it its
+            // connection.
+            std::shared_ptr<QObject> owner(carrier);
+            m_jobs.append([this, fn, shared, owner]() mutable {
                 const T value = fn(m_device, m_current);
                 {
                     QMutexLocker l(&shared->mutex);
                     shared->value = value;
                 }
-                delete carrier;
+                owner.reset();
             });
             return;
         }

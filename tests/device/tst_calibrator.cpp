@@ -398,7 +398,10 @@ void TestCalibrator::resetLogsItsOutcome()
         QTRY_VERIFY_WITH_TIMEOUT(busied, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
         QVERIFY(!calibrator.working());
-        // Another window writes the device's values as they are.
+        // Another window writes the device's values as they are, once the read that refused the
+        // reset has brought them back into the model.
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->parameter(QStringLiteral("hi_volt")).toInt(), 330, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->parameter(QStringLiteral("gain")).toInt(), 140, 30000);
         QSignalSpy sent(m_controller.get(), &DeviceController::paramsSent);
         QVERIFY(m_controller->writeParameters());
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
