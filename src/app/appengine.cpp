@@ -5,6 +5,7 @@
 #include "datetexts.h"
 #include "debuglogger.h"
 #include "installedvalue.h"
+#include "languagemanager.h"
 #include "lumetraresources.h"
 #include "serviceregistry.h"
 
@@ -78,7 +79,10 @@ AppEngine::StartupHooks AppEngine::hooks()
 
 AppEngine::AppEngine(QObject *parent)
     : QObject(parent)
+    , m_languages(new LanguageManager(this))
 {
+    connect(m_languages, &LanguageManager::currentLangIndexChanged, this,
+            &AppEngine::currentLangIndexChanged);
     lumetraInitResources();
     QCoreApplication::addLibraryPath(getExeFilePath() + QStringLiteral("plugins"));
     QPixmapCache::setCacheLimit(1048576);
@@ -98,6 +102,7 @@ AppEngine::AppEngine(QObject *parent)
     const StartupHooks startup = hooks();
     runHook(startup.contentSources);
     runHook(startup.translations);
+    initTranslations();
     measureVolume();
     m_startYear = QDate::currentDate().year() + 10;
     runHook(startup.theme);
@@ -115,6 +120,46 @@ AppEngine::~AppEngine()
     AppConfig::instance();
     ServiceRegistry::releaseRange(ServiceRegistry::ExitLine, ServiceRegistry::DebugLogger);
     ServiceRegistry::releaseRange(ServiceRegistry::DebugLogger, INT_MAX);
+}
+
+void AppEngine::initTranslations()
+{
+    m_languages->initTranslations();
+}
+
+int AppEngine::getCurrentLangIndex() const
+{
+    return m_languages->getCurrentLangIndex();
+}
+
+void AppEngine::setCurrentLangIndex(int value)
+{
+    m_languages->setCurrentLangIndex(value);
+}
+
+QString AppEngine::getCurrentLanguage() const
+{
+    return m_languages->getCurrentLanguage();
+}
+
+QString AppEngine::getCurrentLanguageLocale() const
+{
+    return m_languages->getCurrentLanguageLocale();
+}
+
+QVariant AppEngine::getLanguages() const
+{
+    return m_languages->getLanguages();
+}
+
+const QVector<LanguageItem *> &AppEngine::getLanguagesVector() const
+{
+    return m_languages->getLanguagesVector();
+}
+
+bool AppEngine::getRTL() const
+{
+    return m_languages->getRTL();
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const

@@ -5,14 +5,24 @@
 // the GUI thread only and lives in the foundation library, so it never links the subsystems
 // above it: their start-up work arrives as StartupHooks and their shutdown through
 // ServiceRegistry. Both are set up by main() (the composition root) before the engine exists.
+//
+// The engine carries the program's languages: its LanguageManager is a child of the engine, made
+// in the constructor and choosing the start language at its step of the start-up, so the
+// translators go with the engine after every service is released. The language properties and
+// currentLangIndexChanged are the manager's, passed on unchanged.
 
 #include <QCommandLineParser>
 #include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include <functional>
+
+class LanguageItem;
+class LanguageManager;
 
 class AppEngine : public QObject
 {
@@ -26,6 +36,12 @@ class AppEngine : public QObject
     Q_PROPERTY(int startYear READ getStartYear CONSTANT)
     Q_PROPERTY(QString zfDeviceName READ getZfDeviceName CONSTANT)
     Q_PROPERTY(QString remoteHostUrlAccountsAjax READ remoteHostUrlAccountsAjax CONSTANT)
+    Q_PROPERTY(QVariant languages READ getLanguages CONSTANT)
+    Q_PROPERTY(int currentLanguageIndex READ getCurrentLangIndex WRITE setCurrentLangIndex NOTIFY
+                   currentLangIndexChanged)
+    Q_PROPERTY(QString currentLanguage READ getCurrentLanguage NOTIFY currentLangIndexChanged)
+    Q_PROPERTY(QString currentLanguageLocale READ getCurrentLanguageLocale NOTIFY currentLangIndexChanged)
+    Q_PROPERTY(bool rtl READ getRTL NOTIFY currentLangIndexChanged)
 
 public:
     // What the volume of the data folder holds; valid is false when it could not be measured.
@@ -41,7 +57,9 @@ public:
     struct StartupHooks
     {
         std::function<void()> contentSources; // server-side services, disk caches
-        std::function<void()> translations; // languages and translated reference tables
+        // Just before the start language is chosen: the translated reference tables that choice
+        // creates register here.
+        std::function<void()> translations;
         std::function<void()> theme; // theme manager set-up
         std::function<void()> icons; // scan-kind icons
         std::function<void()> styleDebug; // live style-sheet editor, only with "-d"
@@ -78,6 +96,18 @@ public:
 
     static DiskSpace measureDiskSpace(const QString &path);
 
+    // Builds the language list from ":/lang" and chooses the start language (the stored one, else
+    // the system's, else English); the start-up calls it once.
+    void initTranslations();
+    int getCurrentLangIndex() const;
+    QString getCurrentLanguage() const;
+    QString getCurrentLanguageLocale() const;
+    QVariant getLanguages() const;
+    const QVector<LanguageItem *> &getLanguagesVector() const;
+    bool getRTL() const;
+    // The engine's own languages, for the windows that take them (the login dialog).
+    LanguageManager *languageManager() const { return m_languages; }
+
     // Date and text helpers for date choosers and labels (translations in the context "AppEngine").
     Q_INVOKABLE QStringList getDaysList(bool withempty) const;
     Q_INVOKABLE QStringList getMonthList(bool withempty) const;
@@ -90,6 +120,12 @@ public:
     Q_INVOKABLE qint64 currentTimeStamp() const;
     Q_INVOKABLE QString capitalize(const QString &str) const;
 
+public slots:
+    void setCurrentLangIndex(int value);
+
+signals:
+    void currentLangIndexChanged();
+
 protected:
     static StartupHooks hooks();
 
@@ -97,6 +133,7 @@ private:
     void parseCommandLine();
     void measureVolume();
 
+    LanguageManager *m_languages = nullptr;
     bool m_isDebug = false;
     bool m_isNoFreeDiskSpace = false;
     qint64 m_freeDiskSpace = 0;

@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "appengine.h"
+#include "appenginewidgets.h"
 #include "appfolders.h"
 #include "appsession.h"
 #include "datafile.h"
@@ -135,7 +136,6 @@ int main(int argc, char *argv[])
     }
     single.listen();
 
-    LanguageManager *languages = nullptr;
     AppEngine::StartupHooks hooks;
     hooks.contentSources = [] {
         // The start-up's part of the content services that needs no network code: the cache
@@ -150,18 +150,14 @@ int main(int argc, char *argv[])
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });
     };
-    hooks.translations = [&app, &languages] {
-        languages = new LanguageManager(&app);
-        languages->initTranslations();
-    };
     hooks.theme = [] { ThemeManager::instance()->init(); };
     hooks.icons = [] { IconSource::registerDefaults(); };
     hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };
     AppEngine::setStartupHooks(hooks);
 
     AppSession session(&single);
-    session.setLoginDialogFactory([&languages] {
-        auto *login = new LoginDialog(nullptr, languages);
+    session.setLoginDialogFactory([] {
+        auto *login = new LoginDialog(nullptr, AppEngineWidgets::instance()->languageManager());
         login->setDeviceConfigFactory([]() -> QWidget * {
             const ProgramWindows *windows = ProgramWindowsModule::get();
             return windows ? windows->makeDeviceConfigForm() : nullptr;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -71,6 +72,9 @@ private slots:
     void diskSpaceBoxDefaultsToAbort();
     void largeIconsArePersisted();
     void dateHelpersOnTheEngine();
+    void languagesOnTheEngine_data();
+    void languagesOnTheEngine();
+    void engineStartsInTheStoredLanguage();
     void secondInstanceMessagesReachTheMainWindow();
     void fileHandedOverBeforeLoginOpensAfterIt();
     void handOverOutlivesACancelledLogin_data();
@@ -395,6 +399,79 @@ void TestAppSession::dateHelpersOnTheEngine()
     QVERIFY(QMetaObject::invokeMethod(engine, "capitalize", Q_RETURN_ARG(QString, text),
                                       Q_ARG(QString, QStringLiteral("hELLO wORLD"))));
     QCOMPARE(text, QStringLiteral("Hello world"));
+    AppEngineWidgets::free();
+}
+
+void TestAppSession::languagesOnTheEngine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("january");
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Русский") << false << QString::fromUtf8("Янв");
+    QTest::newRow("Arabic") << "ar" << QString::fromUtf8("العربية") << true << QString::fromUtf8("يناير");
+}
+
+// A caller holding the engine reads and switches the language through its properties, as
+// scripts and forms do by name.
+void TestAppSession::languagesOnTheEngine()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(bool, rtl);
+    QFETCH(QString, january);
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    // Nothing stored and the C locale: English.
+    QCOMPARE(engine->property("currentLanguageLocale").toString(), QStringLiteral("en"));
+    QCOMPARE(engine->property("currentLanguageIndex").toInt(), 0);
+    QCOMPARE(engine->getMonthShortName(0), QStringLiteral("Jan"));
+
+    const QVariantList languages = engine->property("languages").toList();
+    QCOMPARE(languages.size(), 21);
+    QCOMPARE(languages.first().toMap().value("name").toString(), QStringLiteral("English"));
+    int index = -1;
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages.at(i).toMap().value("locale").toString() == code)
+            index = i;
+    }
+    QVERIFY(index > 0);
+    QCOMPARE(engine->getLanguagesVector().size(), languages.size());
+
+    QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
+    QVERIFY(engine->setProperty("currentLanguageIndex", index));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(engine->property("currentLanguageIndex").toInt(), index);
+    QCOMPARE(engine->property("currentLanguage").toString(), name);
+    QCOMPARE(engine->property("currentLanguageLocale").toString(), code);
+    QCOMPARE(engine->property("rtl").toBool(), rtl);
+    QCOMPARE(QApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(engine->getMonthShortName(0), january);
+
+    engine->setCurrentLangIndex(0);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!engine->property("rtl").toBool());
+    QCOMPARE(engine->getMonthShortName(0), QStringLiteral("Jan"));
+
+    // The translators go with the engine.
+    engine->setCurrentLangIndex(index);
+    AppEngineWidgets::free();
+    QCOMPARE(QCoreApplication::translate("MonthNames", "Jan"), QStringLiteral("Jan"));
+    QVERIFY(readAll(getSettingsFileName()).contains("sellang=" + code.toLatin1()));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestAppSession::engineStartsInTheStoredLanguage()
+{
+    {
+        AppConfig config;
+        config.load(getSettingsFileName());
+        config.setValue(QStringLiteral("lang/sellang"), QStringLiteral("ru"));
+    }
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    QCOMPARE(engine->getCurrentLanguageLocale(), QStringLiteral("ru"));
+    QCOMPARE(engine->getCurrentLanguage(), QString::fromUtf8("Русский"));
+    QVERIFY(!engine->getRTL());
+    QCOMPARE(engine->getMonthShortName(11), QString::fromUtf8("Дек"));
     AppEngineWidgets::free();
 }
 
