@@ -19,6 +19,7 @@
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
+#include "translatedreferencetables.h"
 #include "userdata.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,8 @@ int main(int argc, char *argv[])
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });
     };
+    // The scan-kind model comes with the windows module (it is built when the module opens).
+    hooks.translations = [] { TranslatedReferenceTables::registerAll(); };
     hooks.theme = [] { ThemeManager::instance()->init(); };
     hooks.icons = [] { IconSource::registerDefaults(); };
     hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };
