@@ -296,6 +296,7 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     pageOf("GraphsPage")->layout()->addWidget(graphsSplitter);
 
     m_doshasView = DoshasWidget::createDoshasContainerWidget(pageOf("DoshasPage"), true);
+    m_doshasView->setShowIcons(false);
     m_lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
     m_radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
     connect(m_radarView, &RadarDiagramWidget::clicked, this, &FullComparison::clickedOnEnneagram);

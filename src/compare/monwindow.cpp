@@ -37,7 +37,7 @@ const QString MonVideoExtension = QStringLiteral("mov");
 } // namespace
 
 MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visiblePlots)
-    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), true, "MonWindow")
+    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), Kind::Environment, "MonWindow")
 {
     ui->actionCloud->setEnabled(true);
     connect(ui->actionAnalysis, &QAction::triggered, this, &MonWindow::on_actionAnalysis_triggered);

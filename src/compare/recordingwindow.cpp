@@ -47,8 +47,8 @@ void setRecordingTextBesideIcon(QToolBar *toolBar, QAction *action)
 }
 } // namespace
 
-RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
-                                 bool environmentTools, const char *textContext)
+RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group, Kind kind,
+                                 const char *textContext)
     : ExpWindow(parent)
     , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(group)
@@ -57,6 +57,7 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     ensureCompareResources();
     setViewWidget(viewer);
     ui->setupUi(this);
+    const bool environmentTools = kind == Kind::Environment;
     if (!environmentTools) {
         delete ui->actionAnalysis;
         ui->actionAnalysis = nullptr;
@@ -71,6 +72,8 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
         action->setEnabled(false);
 
     plots = new MultiPlotWidget(this);
+    if (kind == Kind::Meditation)
+        plots->createMedPlots();
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
     m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);

@@ -7,8 +7,8 @@
 // scan file, and the question about unsaved changes. After every change of the data the window
 // emits expDataChanged; getUpdatedDataToServer() of the concrete window then gives the data text.
 //
-// The concrete window adds its plots, fills the statistics window and says which data set group
-// of the scan document it works on. The document is borrowed from the viewer. selectedOnly is true
+// The concrete window fills the statistics window and says which data set group of the scan
+// document it works on. The document is borrowed from the viewer. selectedOnly is true
 // only while "Print selected" or "Save selected" runs.
 
 #include "expwindow.h"
@@ -50,11 +50,20 @@ public:
     void paintRequested(QPrinter *printer);
 
 protected:
-    // environmentTools keeps "Analysis" and "Cloud" in the form; without them both actions are
-    // removed before the tool bar is completed. textContext names the translation context of the
-    // concrete window ("MonWindow", "MedWindow"), in which the shared texts below are worded; it
-    // must outlive the window (a string literal) and list those texts for the translators.
-    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, bool environmentTools,
+    enum class Kind
+    {
+        Environment,
+        Meditation
+    };
+
+    // An environment window keeps "Analysis" and "Cloud" in the form. A meditation window has
+    // neither (both actions are removed before the tool bar is completed), and its stack gets the
+    // two meditation plots as soon as it is made, so that the stack's settings (computed values,
+    // block selection with the mouse) reach all seven plots. textContext names the translation
+    // context of the concrete window ("MonWindow", "MedWindow"), in which the shared texts below
+    // are worded; it must outlive the window (a string literal) and list those texts for the
+    // translators.
+    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, Kind kind,
                     const char *textContext);
 
     // A text of the shared handlers in the concrete window's translation context.

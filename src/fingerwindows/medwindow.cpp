@@ -81,7 +81,7 @@ const QVector<LinePlotValue> *medSeries(const MultiPlotWidget *stack, const QStr
 } // namespace
 
 MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
-    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), false, "MedWindow")
+    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), Kind::Meditation, "MedWindow")
 {
     setObjectName(QStringLiteral("MedWindow"));
     setWindowTitle(QCoreApplication::translate("MedWindow", "[*]"));
@@ -93,7 +93,6 @@ MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
         if (entry.toolTip)
             action->setToolTip(QCoreApplication::translate("MedWindow", entry.toolTip));
     }
-    plots->createMedPlots();
     plots->loadFromConfig(QStringLiteral("plots"));
     // Whatever the settings hold, a meditation opens on its entropy.
     plots->setVisibleAll(false, true);

@@ -35,6 +35,7 @@
 #include "scripteddialoghandler.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "simpleimagepanel.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -69,6 +70,7 @@ private slots:
     void reportCancelled();
     void moduleChoiceSharedWithFullReport();
     void report();
+    void doshasWithoutIcons();
     void scanWithoutEnergyField();
 
 private:
@@ -459,6 +461,52 @@ void TestCompareReports::report()
            QStringLiteral("Energy Field"), QStringLiteral("Energy balance"), QStringLiteral("HS left"),
            QStringLiteral("Chakras"), QStringLiteral("Enneagram") })
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(600)));
+}
+
+// The Doshas tab shows the zone bars without the three dosha icons: on the screen, in the saved
+// picture and in the report's picture, each less tall than the same view with its icons.
+void TestCompareReports::doshasWithoutIcons()
+{
+    auto guard = ScriptedDialogHandler::install();
+    CompareWindow w;
+    compareFull(w);
+    DoshasWidget *doshas = w.doshasView();
+    QVERIFY(!doshas->empty());
+    w.tabAction(QStringLiteral("doshas"))->trigger();
+    QVERIFY(doshas->isVisible());
+    for (int i = 0; i < DoshasWidget::DoshaCount; ++i) {
+        QVERIFY(doshas->getIcon(i));
+        QVERIFY2(!doshas->getIcon(i)->isVisibleTo(doshas), qPrintable(QString::number(i)));
+    }
+    const int height = doshas->getSuitableVertSize();
+    const QSize picture = doshas->getAsPicture(QSize(-1, -1), 1.0, true).size();
+    const QSize reportPicture = doshas->getAsPicture(QSize(1080, height), 2.0, false).size();
+    // The same view with its icons, for comparison.
+    doshas->setShowIcons(true);
+    const int iconsHeight = doshas->getSuitableVertSize();
+    const QSize iconsPicture = doshas->getAsPicture(QSize(-1, -1), 1.0, true).size();
+    const QSize iconsReportPicture = doshas->getAsPicture(QSize(1080, iconsHeight), 2.0, false).size();
+    doshas->setShowIcons(false);
+    QVERIFY(height < iconsHeight);
+    QVERIFY(picture.height() < iconsPicture.height());
+    QVERIFY(reportPicture.height() < iconsReportPicture.height());
+
+    // "Save as picture" on the Doshas tab.
+    const QString png = m_dir.filePath(QStringLiteral("cmpreports-doshas.png"));
+    guard->handler->answerFile(png);
+    w.pictureButton()->click();
+    QCOMPARE(QImage(png).size(), picture);
+
+    // The report's picture and the height it is shown at.
+    EnergyCompareReport direct(false, false, true, false, false);
+    direct.setDataFileList(w.scans());
+    direct.setActiveModules({ QStringLiteral("doshas") });
+    w.addReportPictures(&direct);
+    QCOMPARE(direct.resources().value(QUrl(QStringLiteral("doshas.png"))).value<QPixmap>().size(),
+             reportPicture);
+    QCOMPARE(direct.reportValue(QStringLiteral("DOSHASHEIGHT")).toInt(),
+             int(std::floor(height * 0.45 + 0.5)));
+    QCOMPARE(direct.reportValue(QStringLiteral("DOSHASWIDTH")).toInt(), 486);
 }
 
 void TestCompareReports::scanWithoutEnergyField()

@@ -3,6 +3,7 @@
 // its way back to the server, the statistics window with the same seven plots, and printing the
 // selected block.
 
+#include "../compare/plotclicks.h"
 #include "appconfig.h"
 #include "contexttranslator.h"
 #include "customprintpreviewdialog.h"
@@ -41,6 +42,7 @@ class TestMedWindow : public QObject
 private slots:
     void initTestCase();
     void newWindowShowsEntropyOnly();
+    void everyPlotSelectsAndComputes();
     void loading();
     void viewMenu_data();
     void viewMenu();
@@ -153,6 +155,39 @@ void TestMedWindow::newWindowShowsEntropyOnly()
                        "Print,|,Zoom in,Zoom out,|,Zoom in,Zoom out,|,To begin,Previous,Next,To end,|,View"));
     QCOMPARE(w.getToolbarWidget(), w.findChild<QToolBar *>(QStringLiteral("mainToolBar")));
     AppConfig::instance()->remove(QStringLiteral("plots"));
+}
+
+// The stack's settings reach the two meditation plots as well: every plot shows its computed
+// values and selects a block with the mouse, and a drag on the stored entropy selects the block in
+// all seven plots.
+void TestMedWindow::everyPlotSelectsAndComputes()
+{
+    const qint64 id = seedMeditation(40);
+    QVERIFY(id > 0);
+    auto document = download(id, QStringLiteral("drag"));
+    QVERIFY(document);
+    MedWindow w(nullptr, nullptr);
+    QCOMPARE(w.plots->plotCount(), 7);
+    for (int i = 0; i < w.plots->plotCount(); ++i) {
+        const LinePlotWidget *plot = w.plots->plotInfo(i).plot;
+        QVERIFY2(plot->canMouseSelect(), qPrintable(QString::number(i)));
+        QVERIFY2(plot->getShowCalcValues(), qPrintable(QString::number(i)));
+    }
+    w.resize(1187, 420);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(document.get()));
+    // Only the stored entropy is shown.
+    w.plots->setVisiblePlot(4, false, true);
+    w.plots->setVisiblePlot(5, true, true);
+    QCOMPARE(firstVisiblePlot(w.plots), w.plots->plotInfo(5).plot);
+    QVERIFY(dragSelectSamples(w.plots, 3, 12));
+    QVERIFY(w.plots->isBlockSelected());
+    for (int i = 0; i < w.plots->plotCount(); ++i) {
+        QCOMPARE(w.plots->plotInfo(i).plot->getBlockBegin(), 3);
+        QCOMPARE(w.plots->plotInfo(i).plot->getBlockEnd(), 12);
+    }
+    QVERIFY(action(w, "actionCut")->isEnabled());
 }
 
 void TestMedWindow::loading()
@@ -381,6 +416,8 @@ void TestMedWindow::statisticsGetsTheSameSevenPlots()
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(statistics->plots->plotInfo(i).saveName, w.plots->plotInfo(i).saveName);
             QCOMPARE(statistics->plots->plotInfo(i).action->isChecked(), i == 0 || i == 4);
+            QVERIFY2(statistics->plots->plotInfo(i).plot->getShowCalcValues(),
+                     qPrintable(QString::number(i)));
         }
         // No padding: the recording keeps its length.
         QCOMPARE(statistics->plots->plotInfo(0).plot->getSelectedValuesArray()->size(), 40);

@@ -112,6 +112,20 @@ QByteArray pngBytes(const QSize &size, const QColor &color)
 
 } // namespace
 
+// The manager of a platform without SSL: it speaks no https.
+class NoSslManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+protected slots:
+    QStringList supportedSchemesImplementation() const
+    {
+        QStringList schemes = QNetworkAccessManager::supportedSchemesImplementation();
+        schemes.removeAll(QStringLiteral("https"));
+        return schemes;
+    }
+};
+
 class TestExtTextBrowser : public QObject
 {
     Q_OBJECT
@@ -133,6 +147,7 @@ private slots:
     void fromCache();
     void refusedSources_data();
     void refusedSources();
+    void httpsWithoutSsl();
     void builtInAndDataPictures();
     void animation();
     void waitingAnimationSource();
@@ -465,6 +480,29 @@ void TestExtTextBrowser::refusedSources()
         image = QImage::fromData(value.toByteArray());
     QVERIFY2(image.size() != QSize(33, 33), qPrintable(url));
     QCOMPARE(browser.pendingCount(), 0);
+}
+
+// Without SSL an https picture is simply missing: not requested, not shown as refused, not logged,
+// and the text browser's own loading finds no file for it either.
+void TestExtTextBrowser::httpsWithoutSsl()
+{
+    NoSslManager manager;
+    QVERIFY(!manager.supportedSchemes().contains(QStringLiteral("https")));
+    {
+        QFile file(m_dir.filePath(QStringLiteral("red.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(QSize(33, 33), Qt::yellow));
+    }
+    ExtTextBrowser browser(&manager);
+    browser.setSearchPaths({ m_dir.path() });
+    const QUrl url(QStringLiteral("https://127.0.0.1:9/red.png"));
+    browser.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
+    const QMap<QUrl, QVariant> resources = browser.getImageResources();
+    QCOMPARE(resources.keys(), QList<QUrl>({ url }));
+    QVERIFY2(!resources.first().isValid(), qPrintable(resources.first().typeName()));
+    QCOMPARE(browser.pendingCount(), 0);
+    QVERIFY(!browser.loadingLabel()->isVisible());
+    QVERIFY2(!log().contains(QLatin1String("red.png")), qPrintable(log()));
 }
 
 void TestExtTextBrowser::builtInAndDataPictures()

@@ -126,6 +126,14 @@ bool ExtTextBrowser::isRemotePictureAllowed(const QUrl &url)
     return false;
 }
 
+bool ExtTextBrowser::canFetchHttps() const
+{
+    // The owner's manager knows whether it speaks https (only where the platform has SSL).
+    if (m_manager)
+        return m_manager->supportedSchemes().contains(QStringLiteral("https"));
+    return QSslSocket::supportsSsl();
+}
+
 int ExtTextBrowser::pendingCount() const
 {
     QMutexLocker locker(&m_mutex);
@@ -199,6 +207,10 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
                 return frame;
         }
     const QString scheme = name.scheme();
+    // Without SSL an https picture cannot be had at all: it is not asked for and not reported,
+    // the text browser's own loading leaves it missing (it reads no files for such an address).
+    if (scheme == QLatin1String("https") && !canFetchHttps())
+        return QTextBrowser::loadResource(type, name);
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         if (type != QTextDocument::ImageResource)
             return QVariant(QByteArray("")); // only pictures are fetched

@@ -7,10 +7,11 @@
 //
 // What it loads: pictures over https, and over plain http only from the account server's own
 // host and port (where the server is reached over http at all); redirects only to such addresses;
-// built-in resources; data: URLs. Anything else (local
-// files, relative names, other schemes) is refused, so a page cannot pull local files into a
-// report that is later printed or shared. Downloads are bounded in bytes, pixels and time. Links
-// open outside only for http, https and mailto. URLs are logged without query and user info.
+// built-in resources; data: URLs. Where there is no SSL, an https picture is simply missing (not
+// requested, not logged). Anything else (local files, relative names, other schemes) is refused,
+// so a page cannot pull local files into a report that is later printed or shared. Downloads are
+// bounded in bytes, pixels and time. Links open outside only for http, https and mailto. URLs are
+// logged without query and user info.
 //
 // GUI thread only; the mutex guards the bookkeeping of running downloads as its own invariant.
 
@@ -73,6 +74,7 @@ private:
     void forEachPictureUrl(const std::function<void(const QUrl &)> &visit) const;
 
     void linkClicked(const QUrl &url);
+    bool canFetchHttps() const;
     // The picture in the bytes, or a null picture when they hold none or one beyond the limits.
     static QImage decodePicture(const QByteArray &bytes, QString *problem);
     void showPicture(const QUrl &url, const QImage &image);
