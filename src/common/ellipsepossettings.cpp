@@ -8,9 +8,6 @@ EllipsePosSettings::EllipsePosSettings(QObject *parent)
     : QObject(parent)
     , m_ellipse(new Ellipse(this))
 {
-    for (auto signal : { &Ellipse::cxChanged, &Ellipse::cyChanged, &Ellipse::axisAChanged,
-                         &Ellipse::axisBChanged, &Ellipse::thetaChanged })
-        connect(m_ellipse, signal, this, &EllipsePosSettings::ellipseChanged);
 }
 
 void EllipsePosSettings::setIsAuto(bool on)
@@ -23,8 +20,16 @@ void EllipsePosSettings::setIsAuto(bool on)
 
 void EllipsePosSettings::setEllipse(Ellipse *ellipse)
 {
-    if (ellipse && ellipse != m_ellipse)
-        m_ellipse->assign(ellipse);
+    if (!ellipse || ellipse == m_ellipse)
+        return;
+    if (Ellipse::sameValue(m_ellipse->cx(), ellipse->cx())
+        && Ellipse::sameValue(m_ellipse->cy(), ellipse->cy())
+        && Ellipse::sameValue(m_ellipse->axisA(), ellipse->axisA())
+        && Ellipse::sameValue(m_ellipse->axisB(), ellipse->axisB())
+        && Ellipse::sameValue(m_ellipse->theta(), ellipse->theta()))
+        return;
+    m_ellipse->assign(ellipse);
+    emit ellipseChanged();
 }
 
 void EllipsePosSettings::setEraseRadius(unsigned radius)

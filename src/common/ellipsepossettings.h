@@ -38,10 +38,11 @@ public:
 
     bool isAuto() const { return m_isAuto; }
     void setIsAuto(bool on);
-    // Owned by this object; its own signals report value changes (and are passed on as
-    // ellipseChanged).
+    // Owned by this object; its own signals report changes made to it directly (an editor's
+    // drag, loading).
     Ellipse *ellipse() const { return m_ellipse; }
-    // Takes the values of another ellipse; the owned object stays the same.
+    // Takes the values of another ellipse when they differ, and signals ellipseChanged once; the
+    // owned object stays the same.
     void setEllipse(Ellipse *ellipse);
     unsigned eraseRadius() const { return m_eraseRadius; }
     void setEraseRadius(unsigned radius);

@@ -38,9 +38,25 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
 
 const char *const calcScriptFileKey = "calcscript/filename";
+
+// The stored limit in milliseconds: whole seconds, 0 for none; anything else (a negative number,
+// a fraction, text) gives the default, so a slip in the file never turns the limit off.
+int storedTimeLimitMs()
+{
+    const QString text = AppConfig::instance()
+                             ->stringValue(QLatin1String(CalcScriptWindow::TimeLimitKey), QString())
+                             .trimmed();
+    bool ok = false;
+    const qlonglong seconds = text.toLongLong(&ok);
+    if (!ok || seconds < 0)
+        return CalcScriptWindow::DefaultTimeLimitMs;
+    return int(qMin<qlonglong>(seconds, std::numeric_limits<int>::max() / 1000) * 1000);
+}
 
 QJSValue scriptValueOf(QJSEngine &engine, const QString &name, const KVXItem *item, QObject *window)
 {
@@ -69,6 +85,8 @@ QJSValue scriptValueOf(QJSEngine &engine, const QString &name, const KVXItem *it
 
 } // namespace
 
+const char *const CalcScriptWindow::TimeLimitKey = "calcscript/timelimit";
+
 // The icons live in this library's resources, which a static library must register itself.
 static void initScriptingResources()
 {
@@ -81,6 +99,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     , m_watchdog(std::make_unique<ScriptWatchdog>(&m_engine))
 {
     initScriptingResources();
+    m_timeLimitMs = storedTimeLimitMs();
     ui->setupUi(this);
     connect(ui->actionNew, &QAction::triggered, this, &CalcScriptWindow::on_actionNew_triggered);
     connect(ui->actionOpen, &QAction::triggered, this, &CalcScriptWindow::on_actionOpen_triggered);
@@ -260,14 +279,14 @@ void CalcScriptWindow::showImage(const JSImage *image)
     window->show();
 }
 
-bool CalcScriptWindow::evaluateAndReport(const QString &program, int limitMs)
+void CalcScriptWindow::evaluateAndReport(const QString &program)
 {
-    m_watchdog->start(limitMs < 0 ? m_timeLimitMs : limitMs);
+    m_watchdog->start(m_timeLimitMs);
     const QJSValue result = m_engine.evaluate(program, QString(), 1);
     if (m_watchdog->finish()) {
         log(tr("The script was stopped: it ran longer than %n second(s).", nullptr,
                qMax(1, (m_timeLimitMs + 999) / 1000)));
-        return false;
+        return;
     }
     if (result.isError()) {
         logHtml(tr("Uncaught exception at line %1: %2")
@@ -275,7 +294,6 @@ bool CalcScriptWindow::evaluateAndReport(const QString &program, int limitMs)
                     .arg(QStringLiteral("<span style=\"white-space: pre-wrap\">")
                          + plainTextToHtml(result.toString()) + QStringLiteral("</span>")));
     }
-    return true;
 }
 
 void CalcScriptWindow::on_actionRun_triggered()
@@ -291,7 +309,6 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     ui->LogTextEdit->clear();
     m_runAllProgram = m_editor->toPlainText();
     m_runAllNext = 0;
-    m_runAllDeadline = QDeadlineTimer(m_timeLimitMs);
     ui->actionRun->setEnabled(false);
     ui->actionRunAll->setEnabled(false);
     m_stopAction->setEnabled(true);
@@ -309,14 +326,10 @@ void CalcScriptWindow::runAllStep()
     }
     logHtml(tr("<b>Results for %1</b>").arg(ui->DataCombo->itemText(i).toHtmlEscaped()));
     m_engine.globalObject().setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(i)));
-    // A scan whose script fails has its line and the others still get theirs; the run's time is
-    // shared, so once it is used up the run ends.
-    const int left = int(qMax<qint64>(0, m_runAllDeadline.remainingTime()));
+    // Each scan has the whole time limit; a scan whose script fails or runs out of time has its
+    // line, and the scans after it still get theirs.
     const QString program = m_runAllProgram; // the run may end while its text runs
-    if (!evaluateAndReport(program, left) || m_runAllDeadline.hasExpired()) {
-        endRunAll();
-        return;
-    }
+    evaluateAndReport(program);
     // The run may have been ended while this scan ran.
     if (!runningAll())
         return;

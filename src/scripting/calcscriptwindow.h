@@ -6,12 +6,12 @@
 // of the data selector, of m_models, of m_files and slot i of "lumetras" belong to the same scan.
 // Runs are synchronous on the GUI thread, in one engine whose globals live as long as the window;
 // a run that passes the time limit is interrupted, so an endless loop costs neither the program
-// nor the script in the editor. Run all evaluates one scan per turn of the event loop, so the
-// window is drawn and takes input between scans (Stop ends the run before the next scan), and
-// the time limit holds for the whole run, not for each scan: a loop over many scans cannot hold
-// the window for the limit times the number of scans.
+// nor the script in the editor. The limit is a setting ("calcscript/timelimit", seconds, 0 for
+// none), read when the window opens. Run all evaluates one scan per turn of the event loop, so
+// the window is drawn and takes input between scans (Stop ends the run before the next scan);
+// each scan has the whole limit, and a scan whose script fails or runs out of time gets its line
+// and the run goes on with the next scan.
 
-#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QMainWindow>
@@ -45,13 +45,17 @@ public:
     QString fileName() const { return m_fileName; }
     QString outputText() const;
     QMenu *functionsMenu() const { return m_functionsMenu.get(); }
+    // The time one run may take, in milliseconds; 0 for no limit.
     int timeLimitMs() const { return m_timeLimitMs; }
-    void setTimeLimitMs(int ms) { m_timeLimitMs = ms; }
+    void setTimeLimitMs(int ms) { m_timeLimitMs = qMax(0, ms); }
     // A Run all is on its way.
     bool runningAll() const { return m_runAllNext >= 0; }
     QAction *stopAction() const { return m_stopAction; }
 
-    static constexpr int DefaultTimeLimitMs = 30000;
+    // The limit when the settings hold none (or one that is not a whole number of seconds of 0
+    // or more).
+    static constexpr int DefaultTimeLimitMs = 300000;
+    static const char *const TimeLimitKey;
 
     // The Insert menu's entries: (submenu title, entries) in menu order.
     static QVector<QPair<QString, QStringList>> functionTable();
@@ -95,8 +99,8 @@ private:
     QMenu *getFunctionsMenu() const;
     QMenu *createSubmenu(QMenu *menu, const QString &title, const QStringList &entries) const;
     void parseDom(const KVXNode *node, QJSValue &object);
-    // False when the run was stopped at the time limit (limitMs, the window's limit when -1).
-    bool evaluateAndReport(const QString &program, int limitMs = -1);
+    // Runs the program within the time limit and writes its error or its stop to the Output pane.
+    void evaluateAndReport(const QString &program);
 
     Ui_CalcScriptWindow *ui = nullptr;
     JSEdit *m_editor = nullptr;
@@ -104,11 +108,10 @@ private:
     QJSEngine m_engine;
     std::unique_ptr<ScriptWatchdog> m_watchdog;
     int m_timeLimitMs = DefaultTimeLimitMs;
-    // Run all: the next entry of the data selector to run (-1: no run), the script text taken
-    // when it began, and the end of its time.
+    // Run all: the next entry of the data selector to run (-1: no run) and the script text taken
+    // when it began.
     int m_runAllNext = -1;
     QString m_runAllProgram;
-    QDeadlineTimer m_runAllDeadline;
     QAction *m_stopAction = nullptr;
     QVector<KVXDocumentModel *> m_models;
     QVector<QSharedPointer<DataFile>> m_files;

@@ -19,6 +19,8 @@ void ScriptWatchdog::start(int limitMs)
     finish();
     m_done = false;
     m_fired = false;
+    if (limitMs <= 0)
+        return;
     m_thread = std::thread([this, limitMs] {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_wake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_done; })) {

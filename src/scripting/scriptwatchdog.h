@@ -20,6 +20,7 @@ public:
     ScriptWatchdog(const ScriptWatchdog &) = delete;
     ScriptWatchdog &operator=(const ScriptWatchdog &) = delete;
 
+    // A limit of 0 or less lets the run go on as long as it takes.
     void start(int limitMs);
     // True when the run was interrupted; the engine is then ready for the next run again.
     bool finish();

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -40,6 +41,8 @@ private slots:
     void init();
     void missingGroupGivesDefaults();
     void loadSignalsOnlyEllipseChanges();
+    void settersSignalOnceForARealChange_data();
+    void settersSignalOnceForARealChange();
     void roundTripKeepsEveryValue();
     void invokableOnTheProgramSettings();
     void controllerLoadsAndSavesTheGroup();
@@ -101,12 +104,87 @@ void TestEllipsePosSettings::loadSignalsOnlyEllipseChanges()
     QCOMPARE(settings.eraseRadius(), 0u);
     QCOMPARE(isAuto.count(), 0);
     QCOMPARE(radius.count(), 0);
+    // The ellipse's values are set through its own setters, which signal each change once.
     QCOMPARE(cx.count(), 1);
-    QCOMPARE(ellipse.count(), 5);
+    QCOMPARE(ellipse.count(), 0);
     // The same values again: no ellipse signal either.
     settings.loadFromConfig(file);
-    QCOMPARE(ellipse.count(), 5);
+    QCOMPARE(ellipse.count(), 0);
     QCOMPARE(cx.count(), 1);
+}
+
+void TestEllipsePosSettings::settersSignalOnceForARealChange_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("count");
+    // The signals of the owned ellipse's own values that change with it.
+    QTest::addColumn<int>("valueSignals");
+    // The current values: automatic, radius 120, the ellipse (185, 142.5, 60, 60, 3 pi / 2).
+    QTest::newRow("isAuto new") << "isAuto" << QVariant(false) << 1 << 0;
+    QTest::newRow("isAuto same") << "isAuto" << QVariant(true) << 0 << 0;
+    QTest::newRow("eraseRadius new") << "eraseRadius" << QVariant(80u) << 1 << 0;
+    QTest::newRow("eraseRadius same") << "eraseRadius" << QVariant(120u) << 0 << 0;
+    QTest::newRow("ellipse all new") << "ellipse" << QVariant(QStringLiteral("190|140|58|52|4")) << 1 << 5;
+    QTest::newRow("ellipse one new") << "ellipse"
+                                     << QVariant(QStringLiteral("185|142.5|61|60|4.71238898038469")) << 1
+                                     << 1;
+    QTest::newRow("ellipse same") << "ellipse" << QVariant(QStringLiteral("185|142.5|60|60|4.71238898038469"))
+                                  << 0 << 0;
+    QTest::newRow("ellipse none") << "ellipse" << QVariant() << 0 << 0;
+}
+
+// A setter stores and signals once when the value differs, and not at all when it is the same.
+void TestEllipsePosSettings::settersSignalOnceForARealChange()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, count);
+    QFETCH(int, valueSignals);
+    QSettings file(path(), QSettings::IniFormat);
+    EllipsePosSettings settings;
+    settings.loadFromConfig(file);
+    QSignalSpy isAuto(&settings, &EllipsePosSettings::isAutoChanged);
+    QSignalSpy radius(&settings, &EllipsePosSettings::eraseRadiusChanged);
+    QSignalSpy ellipse(&settings, &EllipsePosSettings::ellipseChanged);
+    QVector<std::shared_ptr<QSignalSpy>> values;
+    for (auto signal : { &Ellipse::cxChanged, &Ellipse::cyChanged, &Ellipse::axisAChanged,
+                         &Ellipse::axisBChanged, &Ellipse::thetaChanged })
+        values << std::make_shared<QSignalSpy>(settings.ellipse(), signal);
+    const auto valueSignalCount = [&values] {
+        int sum = 0;
+        for (const auto &spy : values)
+            sum += spy->count();
+        return sum;
+    };
+    const QString before = settings.ellipse()->toString();
+    Ellipse other;
+    QVariant written = value;
+    if (property == QLatin1String("ellipse")) {
+        if (value.isValid())
+            other.fromString(value.toString());
+        written = QVariant::fromValue(value.isValid() ? &other : static_cast<Ellipse *>(nullptr));
+    }
+    QVERIFY(settings.setProperty(qPrintable(property), written));
+    QCOMPARE(isAuto.count(), property == QLatin1String("isAuto") ? count : 0);
+    QCOMPARE(radius.count(), property == QLatin1String("eraseRadius") ? count : 0);
+    QCOMPARE(ellipse.count(), property == QLatin1String("ellipse") ? count : 0);
+    QCOMPARE(valueSignalCount(), valueSignals);
+    for (const auto &spy : values)
+        QVERIFY(spy->count() <= 1);
+    if (property == QLatin1String("ellipse")) {
+        QCOMPARE(settings.ellipse()->toString(), count ? other.toString() : before);
+        // The owned ellipse stays the settings' own.
+        QCOMPARE(settings.ellipse()->parent(), &settings);
+        // Its own setter from an editor changes it without the settings' signal.
+        settings.ellipse()->setCx(settings.ellipse()->cx() + 1);
+        QCOMPARE(ellipse.count(), count);
+        // The settings' own ellipse handed back changes nothing.
+        settings.setEllipse(settings.ellipse());
+        QCOMPARE(ellipse.count(), count);
+    } else {
+        QCOMPARE(settings.property(qPrintable(property)), value);
+    }
 }
 
 void TestEllipsePosSettings::roundTripKeepsEveryValue()

@@ -39,10 +39,15 @@ private slots:
     void scanSlotsSkipFilesThatDoNotLoad();
     void runWritesErrorsAndNothingElse();
     void runAllGoesThroughEveryScan();
-    void runAllEndsWhenItsTimeIsUsedUp();
+    void runAllGoesOnAfterAFailingScan_data();
+    void runAllGoesOnAfterAFailingScan();
     void stopEndsRunAll();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
+    void timeLimitSetting_data();
+    void timeLimitSetting();
+    void noTimeLimit_data();
+    void noTimeLimit();
     void loggedTextShownAsText_data();
     void loggedTextShownAsText();
     void parameterTreeSearchAndPaths();
@@ -90,6 +95,7 @@ void TestCalcScriptWindow::init()
 {
     m_dialogs = ScriptedDialogHandler::install();
     AppConfig::instance()->setValue(QStringLiteral("calcscript/filename"), QString());
+    AppConfig::instance()->remove(QLatin1String(CalcScriptWindow::TimeLimitKey));
 }
 
 void TestCalcScriptWindow::cleanup()
@@ -306,24 +312,45 @@ void TestCalcScriptWindow::runAllGoesThroughEveryScan()
     QVERIFY(w->grab().save(pictures + QStringLiteral("/calcscriptwindow.png")));
 }
 
-// The time limit holds for the whole Run all: a scan that uses it up ends the run, and the scans
-// after it are not run, so a loop cannot hold the window for the limit once per scan.
-void TestCalcScriptWindow::runAllEndsWhenItsTimeIsUsedUp()
+void TestCalcScriptWindow::runAllGoesOnAfterAFailingScan_data()
 {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("script error") << QStringLiteral("throw new Error('second');")
+                                  << QStringLiteral("Uncaught exception at line 2: Error: second");
+    QTest::newRow("out of time") << QStringLiteral("while (true) { }")
+                                 << QStringLiteral("The script was stopped: it ran longer than 2 second(s).");
+}
+
+// Every scan has the whole time limit: a scan whose script throws or runs out of time gets its
+// line, and the run goes on with the next scan.
+void TestCalcScriptWindow::runAllGoesOnAfterAFailingScan()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, line);
+    // Seconds, so that the quick scans never come near it on a loaded machine.
+    AppConfig::instance()->setValue(QLatin1String(CalcScriptWindow::TimeLimitKey), 2);
     auto w = window(m_fullScans);
-    // Long enough for Anna's scan on a loaded machine (at 300 ms it was used up there already).
-    w->setTimeLimitMs(5000);
-    w->editor()->setPlainText(QStringLiteral(
-        "console.log(lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') while (true) { }"));
+    QCOMPARE(w->timeLimitMs(), 2000);
+    w->findChild<QComboBox *>(QStringLiteral("DataCombo"))->setCurrentIndex(1);
+    w->editor()->setPlainText(
+        QStringLiteral("console.log(lumetra.userinfo.name);\nif (lumetra.userinfo.name === 'Boris') ")
+        + failure);
     QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
     w->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Results for ")));
     QCOMPARE(lines.at(1), QStringLiteral("Anna"));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("Results for ")));
     QCOMPARE(lines.at(3), QStringLiteral("Boris"));
-    QCOMPARE(lines.at(4), QStringLiteral("The script was stopped: it ran longer than 5 second(s)."));
-    QVERIFY(!w->outputText().contains(QStringLiteral("Clara")));
+    QCOMPARE(lines.at(4), line);
+    QVERIFY(lines.at(5).startsWith(QStringLiteral("Results for ")));
+    QCOMPARE(lines.at(6), QStringLiteral("Clara"));
+    QVERIFY(!w->runningAll());
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionRunAll"))->isEnabled());
+    QCOMPARE(eval(*w, QStringLiteral("lumetra.userinfo.name")), QStringLiteral("Boris"));
 }
 
 // Stop ends a Run all before its next scan; the scan chosen in the window is the script's again.
@@ -378,8 +405,8 @@ void TestCalcScriptWindow::endlessScriptIsStopped()
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     const QStringList lines = w->outputText().split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QStringLiteral("The script was stopped: it ran longer than 1 second(s)."));
-    // Run all shares its time over the scans: the first scan uses it up and the run ends there.
-    const int runs = 1;
+    // Run all gives every scan the whole limit and goes on after each stop.
+    const int runs = action == QLatin1String("actionRunAll") ? m_fullScans.size() : 1;
     QCOMPARE(lines.count(QStringLiteral("begin")), runs);
     QCOMPARE(lines.count(QStringLiteral("The script was stopped: it ran longer than 1 second(s).")), runs);
     // The script is still there, unsaved, and the engine runs the next script.
@@ -389,6 +416,67 @@ void TestCalcScriptWindow::endlessScriptIsStopped()
     w->editor()->setPlainText(QStringLiteral("console.log('after');"));
     w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
     QCOMPARE(w->outputText(), QStringLiteral("after"));
+}
+
+void TestCalcScriptWindow::timeLimitSetting_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("limitMs");
+    QTest::newRow("none stored") << QVariant() << 300000;
+    QTest::newRow("seconds") << QVariant(7) << 7000;
+    QTest::newRow("seconds as text") << QVariant(QStringLiteral("45")) << 45000;
+    QTest::newRow("0: no limit") << QVariant(0) << 0;
+    // A slip in the file keeps the default rather than turning the limit off.
+    QTest::newRow("negative") << QVariant(-3) << 300000;
+    QTest::newRow("fraction") << QVariant(QStringLiteral("2.5")) << 300000;
+    QTest::newRow("text") << QVariant(QStringLiteral("ten")) << 300000;
+    QTest::newRow("empty") << QVariant(QString()) << 300000;
+    QTest::newRow("beyond the largest") << QVariant(QStringLiteral("99999999999")) << 2147483000;
+}
+
+// The limit is read from the settings when the window opens.
+void TestCalcScriptWindow::timeLimitSetting()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, limitMs);
+    if (stored.isValid())
+        AppConfig::instance()->setValue(QLatin1String(CalcScriptWindow::TimeLimitKey), stored);
+    auto w = window({});
+    QCOMPARE(w->timeLimitMs(), limitMs);
+}
+
+void TestCalcScriptWindow::noTimeLimit_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("run") << QStringLiteral("actionRun");
+    QTest::newRow("run all") << QStringLiteral("actionRunAll");
+}
+
+// A limit of 0 lets a script run as long as it takes: the script that a limit of 1 second stops
+// ends by itself.
+void TestCalcScriptWindow::noTimeLimit()
+{
+    QFETCH(QString, action);
+    const bool all = action == QLatin1String("actionRunAll");
+    const QString script
+        = QStringLiteral("var end = Date.now() + 2500;\nwhile (Date.now() < end) { }\nconsole.log('done');");
+    for (const int seconds : { 1, 0 }) {
+        AppConfig::instance()->setValue(QLatin1String(CalcScriptWindow::TimeLimitKey), seconds);
+        auto w = window({ m_probe });
+        QCOMPARE(w->timeLimitMs(), seconds * 1000);
+        w->editor()->setPlainText(script);
+        QSignalSpy finished(w.get(), &CalcScriptWindow::runAllFinished);
+        w->findChild<QAction *>(action)->trigger();
+        if (all)
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QStringList lines = w->outputText().split(QLatin1Char('\n'));
+        if (all)
+            QVERIFY(lines.takeFirst().startsWith(QStringLiteral("Results for ")));
+        QCOMPARE(lines,
+                 QStringList { seconds
+                                   ? QStringLiteral("The script was stopped: it ran longer than 1 second(s).")
+                                   : QStringLiteral("done") });
+    }
 }
 
 void TestCalcScriptWindow::parameterTreeSearchAndPaths()
