@@ -26,10 +26,15 @@ LanguageManager::LanguageManager(QObject *parent)
 
 LanguageManager::~LanguageManager()
 {
-    for (QTranslator *translator : qAsConst(m_translators))
-        QCoreApplication::removeTranslator(translator);
+    // The items and translators may belong to the parent, which may outlive the manager.
+    clear();
     if (m_qtTranslator)
         QCoreApplication::removeTranslator(m_qtTranslator);
+}
+
+QObject *LanguageManager::owner()
+{
+    return parent() ? parent() : this;
 }
 
 QString LanguageManager::codeFromFileName(const QString &fileName)
@@ -141,16 +146,16 @@ void LanguageManager::initTranslations(const QString &folder, const QString &sys
         haveConfig ? AppConfig::instance()->stringValue(languageKey) : QString(), systemLocale);
 
     m_currentIndex = -1;
-    m_items.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
+    m_items.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), owner()));
     for (const QString &file : files) {
-        auto *translator = new QTranslator(this);
+        auto *translator = new QTranslator(owner());
         if (!translator->load(file, folder)) {
             delete translator;
             continue;
         }
         const QString code = codeFromFileName(file);
         m_translators.append(translator);
-        m_items.append(new LanguageItem(translator->translate("Language", "Langname"), code, this));
+        m_items.append(new LanguageItem(translator->translate("Language", "Langname"), code, owner()));
         if (code == wanted)
             setCurrentLangIndex(m_items.size() - 1);
     }

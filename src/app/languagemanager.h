@@ -8,6 +8,11 @@
 // rebuilds the TranslatedTables and emits currentLangIndexChanged once. Existing windows get
 // QEvent::LanguageChange from Qt. The application engine owns one and forwards its properties.
 // GUI thread only.
+//
+// Ownership: the language items and their translators are children of the manager's parent (the
+// engine), or of the manager itself when it has none; the manager deletes them when it goes or
+// rebuilds the list. It must have that parent from its construction on: being created before
+// them, it is deleted before them when the parent deletes its children.
 
 #include <QLocale>
 #include <QObject>
@@ -73,6 +78,7 @@ signals:
 
 private:
     void clear();
+    QObject *owner();
     void installQtTranslation(const QString &code);
 
     QVector<LanguageItem *> m_items;
@@ -80,5 +86,5 @@ private:
     QTranslator *m_qtTranslator = nullptr;
     bool m_qtTranslatorInstalled = false;
     QString m_qtTranslationsFolder;
-    int m_currentIndex = -1;
+    int m_currentIndex = 0;
 };

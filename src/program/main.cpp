@@ -14,12 +14,12 @@
 #include "loginnetwork.h"
 #include "mainwindowbase.h"
 #include "passwordkeyring.h"
+#include "programtranslatedtables.h"
 #include "programwindows.h"
 #include "programwindowsmodule.h"
 #include "singleinstance.h"
 #include "styledebug.h"
 #include "thememanager.h"
-#include "translatedreferencetables.h"
 #include "userdata.h"
 
 #include <QAbstractButton>
@@ -151,8 +151,9 @@ int main(int argc, char *argv[])
             return UserData::instance()->getFunctionOption(function, option, def).toBool();
         });
     };
-    // The scan-kind model comes with the windows module (it is built when the module opens).
-    hooks.translations = [] { TranslatedReferenceTables::registerAll(); };
+    // The scan-kind model and the scan data's reference tables: the start language's choice
+    // creates them, each later switch builds them again.
+    hooks.translations = [] { ProgramTranslatedTables::registerAll(); };
     hooks.theme = [] { ThemeManager::instance()->init(); };
     hooks.icons = [] { IconSource::registerDefaults(); };
     hooks.styleDebug = [] { StyleDebug::attach(QKeySequence(Qt::Key_F5)); };

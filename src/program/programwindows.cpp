@@ -3,7 +3,6 @@
 #include "compare.h"
 #include "contentsourcemanager.h"
 #include "devicelink.h"
-#include "exptypesmodel.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
 #include "resultwindows.h"
@@ -18,9 +17,6 @@ void installWindows()
     installAccountAddress();
     DeviceLink::install();
     installResultWindows();
-    // The scan-kind model is the one translated table outside the program itself: made here, in
-    // the language chosen by now, and built again on each later switch.
-    ExpTypesModel::instance();
 }
 
 MainWindowBase *makeMainWindow()

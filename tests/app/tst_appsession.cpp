@@ -3,6 +3,7 @@
 #include "appfolders.h"
 #include "appsession.h"
 #include "debuglogger.h"
+#include "languageitem.h"
 #include "placeholderlogindialog.h"
 #include "placeholdermainwindow.h"
 #include "serviceregistry.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -436,6 +438,16 @@ void TestAppSession::languagesOnTheEngine()
     }
     QVERIFY(index > 0);
     QCOMPARE(engine->getLanguagesVector().size(), languages.size());
+    // The items, and one translator for each but English, are the engine's own children.
+    QVector<LanguageItem *> itemChildren;
+    int translatorChildren = 0;
+    for (QObject *child : engine->children()) {
+        if (auto *item = qobject_cast<LanguageItem *>(child))
+            itemChildren.append(item);
+        translatorChildren += qobject_cast<QTranslator *>(child) ? 1 : 0;
+    }
+    QCOMPARE(itemChildren, engine->getLanguagesVector());
+    QCOMPARE(translatorChildren, languages.size() - 1);
 
     QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
     QVERIFY(engine->setProperty("currentLanguageIndex", index));

@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSvgRenderer>
@@ -36,6 +37,8 @@ private slots:
     void secondStartSpeaksTheStartLanguage();
     void switchingRebuildsTables();
     void ignoredSwitches();
+    void itemsBelongToTheParent_data();
+    void itemsBelongToTheParent();
     void brokenTranslationLeftOut();
     void rightToLeft();
     void qtOwnTexts_data();
@@ -231,6 +234,58 @@ void TestLanguageManager::ignoredSwitches()
     languages.setCurrentLangIndex(languages.getLanguagesVector().size());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_rebuilds, before);
+}
+
+void TestLanguageManager::itemsBelongToTheParent_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("parentGoesFirst");
+    QTest::newRow("no parent") << false << false;
+    QTest::newRow("parent; the manager goes alone") << true << false;
+    QTest::newRow("parent; it goes with its manager") << true << true;
+}
+
+// The items and translators are the parent's children (the engine's, in the program) and go with
+// the manager, whichever of the two is deleted first.
+void TestLanguageManager::itemsBelongToTheParent()
+{
+    QFETCH(bool, withParent);
+    QFETCH(bool, parentGoesFirst);
+    auto parent = std::make_unique<QObject>();
+    auto *languages = new LanguageManager(withParent ? parent.get() : nullptr);
+    // Qt's own translation is the manager's helper, not one of the language translators.
+    languages->setQtTranslationsFolder(QString());
+    // Before the list is built: index 0 and no language.
+    QCOMPARE(languages->getCurrentLangIndex(), 0);
+    QVERIFY(languages->getCurrentLanguageLocale().isEmpty());
+
+    languages->initTranslations(":/lang", "ru_RU");
+    QCOMPARE(getMonthName(0), QString::fromUtf8("Янв"));
+    QObject *owner = withParent ? static_cast<QObject *>(parent.get()) : languages;
+    QList<QPointer<QObject>> owned;
+    QVector<LanguageItem *> items;
+    int translators = 0;
+    for (QObject *child : owner->children()) {
+        if (auto *item = qobject_cast<LanguageItem *>(child))
+            items.append(item);
+        if (qobject_cast<QTranslator *>(child))
+            ++translators;
+        if (child != languages)
+            owned.append(child);
+    }
+    QCOMPARE(items, languages->getLanguagesVector());
+    QCOMPARE(translators, items.size() - 1);
+    QCOMPARE(owned.size(), items.size() + translators);
+
+    if (parentGoesFirst)
+        parent.reset();
+    else
+        delete languages;
+    for (const QPointer<QObject> &object : qAsConst(owned))
+        QVERIFY(object.isNull());
+    if (parent)
+        QVERIFY(parent->children().isEmpty());
+    QCOMPARE(getMonthName(0), QStringLiteral("Jan"));
 }
 
 void TestLanguageManager::brokenTranslationLeftOut()

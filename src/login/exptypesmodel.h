@@ -2,7 +2,9 @@
 
 // The scan kinds the user can start, with their display names (the main kinds named by the
 // account's options), as a list model of the shown kinds and as a name table of all kinds.
-// Process-wide; GUI thread only.
+// Process-wide; GUI thread only. The program's start-up registers it with the other translated
+// tables (ProgramTranslatedTables), so the start language's choice creates it and each later
+// switch, like each login, builds its rows again.
 
 #include "expitemtype.h"
 
@@ -27,6 +29,7 @@ public:
     ~ExpTypesModel() override;
 
     static ExpTypesModel *instance();
+    static bool exists() { return s_instance != nullptr; }
     static void free();
 
     void loadItems();
