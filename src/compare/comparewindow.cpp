@@ -307,8 +307,8 @@ void CompareWindow::setLoading(bool loading)
     for (int page = 0; page < m_pages->count(); ++page)
         m_pages->widget(page)->setUpdatesEnabled(!loading);
     if (loading) {
-        m_loadingOverlay->setText(m_loadTotal > 0 ? tr("Loading... (%1/%2)").arg(0).arg(m_loadTotal)
-                                                  : QString());
+        // The text stays until a scan is read: an environment comparison counts nothing, so its
+        // overlay keeps what an earlier comparison left (nothing in a new window).
         m_loadingOverlay->show();
         m_loadingOverlay->raise();
         m_loadingSpinner->hide();
@@ -340,7 +340,9 @@ void CompareWindow::loadNextScan()
         return;
     }
     const PendingScan scan = m_pending.takeFirst();
-    m_loadingOverlay->setText(tr("Loading... (%1/%2)").arg(m_loadTotal - m_pending.size()).arg(m_loadTotal));
+    if (m_scanKind != ExperimentTypes::ENVIRONMENT_SCAN)
+        m_loadingOverlay->setText(
+            tr("Loading... (%1/%2)").arg(m_loadTotal - m_pending.size()).arg(m_loadTotal));
     if (!scan.path.isEmpty() && QFile::exists(scan.path)) {
         auto document = std::make_unique<DataFile>(this);
         document->setUserName(scan.name);

@@ -249,10 +249,8 @@ void OneFingerComparison::ofStatComboSelected()
     m_statPlot->setTitle(m_ofSectorCombo->currentText());
     const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
     const int p = m_ofParamCombo->currentIndex();
-    if (p < 0 || p >= properties.size()) {
-        m_statPlot->fullUpdate();
+    if (p < 0 || p >= properties.size())
         return;
-    }
     const QString key = properties[p]->propertyName();
     const int sector = std::max(0, m_ofSectorCombo->currentIndex());
     const bool boxes = m_ofAnalysisButton->isChecked();
@@ -274,6 +272,8 @@ void OneFingerComparison::ofStatComboSelected()
         for (const QVariant &value : files()[k]->getFingerStatValues(sector, key)) {
             bool ok = false;
             const double x = value.toDouble(&ok);
+            // An infinite value would stretch the axis to no finite range and a NaN would spoil a
+            // box's quartiles: a damaged file's such values are left out.
             if (ok && std::isfinite(x))
                 v.push_back(x);
         }
@@ -324,7 +324,8 @@ void OneFingerComparison::ofStatComboSelected()
             high = 10;
         }
         double g = (high - low) / 10;
-        // Equal values: a band around them instead of an empty range.
+        // Equal values (one image, or all alike): a band around them; an empty range would put
+        // them on the bottom edge, out of sight, and give every mark the same label.
         if (g <= 0)
             g = std::max(std::fabs(low) / 10, 1.0);
         yAxis->setLimits(low - g, high + g);

@@ -72,6 +72,7 @@ void TestCompareScans::oneFingerScans()
 {
     verifyScan(m_scans.oneFinger(QStringLiteral("Anna"), 1, 3));
     verifyScan(m_scans.oneFinger(QStringLiteral("Boris"), 0, 3));
+    verifyScan(m_scans.oneFinger(QStringLiteral("Anna"), 1, 1));
 }
 
 QTEST_MAIN(TestCompareScans)

@@ -37,16 +37,19 @@
 #include "hzonesbarvalue.h"
 #include "hzonesbarwidget.h"
 #include "iconsource.h"
+#include "kvxnode.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
+#include "overlaywidget.h"
 #include "paramsexportdialog.h"
 #include "plotclicks.h"
 #include "programcolors.h"
 #include "qplotboxwhiskers.h"
 #include "qplotnumericaxis.h"
+#include "qplotpointsarray.h"
 #include "qplotsymbolicaxis.h"
 #include "qplotwidget.h"
 #include "scripteddialoghandler.h"
@@ -84,7 +87,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -150,10 +155,14 @@ private slots:
     void stressScanWithoutAnalysisKeepsTheColours();
     void oneFingerSectors();
     void oneFingerExportSectors();
+    void oneFingerPlotRange_data();
+    void oneFingerPlotRange();
     void focusOnTheLegendAfterLoading_data();
     void focusOnTheLegendAfterLoading();
     void missingFilesAreSkipped();
     void loadingKeepsTheProgramResponsive();
+    void loadingText_data();
+    void loadingText();
     void closingWhileLoading_data();
     void closingWhileLoading();
     void graphsStartFromZero();
@@ -172,6 +181,9 @@ private slots:
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
+    // Replaces the comparison list with scans of `kind`: 3 full scans or environment recordings,
+    // 2 stress tests or one-finger scans.
+    void putScans(int kind);
     // Every value of the plot's last paint in `picture`: `count` of them, inside the plot area,
     // each text reading on what lies under it.
     static void checkValuesRead(EnergyBalancePlot *plot, const QImage &picture, int count);
@@ -181,6 +193,7 @@ private:
     QString m_full[3];
     QString m_stress[2];
     QString m_oneFinger[2];
+    QString m_oneImage;
 };
 
 void TestCompareWindow::initTestCase()
@@ -203,6 +216,8 @@ void TestCompareWindow::initTestCase()
         m_oneFinger[j] = scans.oneFinger(names[1 - j], 1 - j, 3);
         QVERIFY(!m_oneFinger[j].isEmpty());
     }
+    m_oneImage = scans.oneFinger(names[1], 1, 1);
+    QVERIFY(!m_oneImage.isEmpty());
 }
 
 void TestCompareWindow::cleanup()
@@ -215,6 +230,36 @@ void TestCompareWindow::put(int id, ExperimentTypes::Type kind, const QString &n
                             const QString &file)
 {
     QVERIFY(comparescans::addToComparison(id, kind, name, sex, file, 1700000000 + id));
+}
+
+void TestCompareWindow::putScans(int kind)
+{
+    Compare::instance()->clear();
+    const QString names[] = { QStringLiteral("Boris"), QStringLiteral("Anna"), QStringLiteral("Carl") };
+    for (int j = 0; j < 3; ++j) {
+        const int id = 611 + j;
+        switch (kind) {
+        case ExperimentTypes::FULL_SCAN:
+            put(id, ExperimentTypes::FULL_SCAN, names[j], j == 1, m_full[j]);
+            break;
+        case ExperimentTypes::STRESSTEST_SCAN:
+            if (j < 2)
+                put(id, ExperimentTypes::STRESSTEST_SCAN, names[j], j, m_stress[j]);
+            break;
+        case ExperimentTypes::ONEFINGER_SCAN:
+            if (j < 2)
+                put(id, ExperimentTypes::ONEFINGER_SCAN, names[1 - j], 1 - j, m_oneFinger[j]);
+            break;
+        default: {
+            EnvironmentRecording recording;
+            recording.count = 20 + 10 * j;
+            recording.person = names[j];
+            const auto written = recording.write(m_dir.filePath(QStringLiteral("put-env%1.kvx").arg(j)));
+            QVERIFY(written);
+            put(id, ExperimentTypes::ENVIRONMENT_SCAN, names[j], j == 1, written->fileName());
+        }
+        }
+    }
 }
 
 QJsonArray TestCompareWindow::readTable(const QString &path)
@@ -1288,6 +1333,12 @@ void TestCompareWindow::oneFingerSectors()
     picture.save(m_dir.filePath(QStringLiteral("compare2-onefinger-picture.png")));
     w.ofAnalysisButton()->click();
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-window-onefinger-points.png")));
+    // No property chosen: the plot is emptied under the sector's title.
+    w.ofSectorCombo()->setCurrentIndex(1);
+    QVERIFY(w.statPlot()->getPlotsNumber() > 0);
+    w.ofParamCombo()->setCurrentIndex(-1);
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 0);
+    QCOMPARE(w.statPlot()->getTitle(), w.ofSectorCombo()->itemText(1));
 }
 
 void TestCompareWindow::oneFingerExportSectors()
@@ -1332,6 +1383,142 @@ void TestCompareWindow::oneFingerExportSectors()
     // The comparison itself asks nothing.
     QVERIFY(guard->handler->fileRequests.isEmpty());
     QVERIFY(guard->handler->dialogs.isEmpty());
+}
+
+namespace {
+
+// Sets the first value `name` met in the scan file tree (depth first) to `value`; false when the
+// tree has none.
+bool setFirstValue(KVXNode *node, const QString &name, double value)
+{
+    if (node->value(name)) {
+        node->appendValue(name, value);
+        return true;
+    }
+    for (int i = 0; i < node->children().size(); ++i) {
+        if (setFirstValue(node->children().at(i), name, value))
+            return true;
+    }
+    return false;
+}
+
+// Pixels of `picture` within 40 of `color` in every channel.
+int pixelsLike(const QImage &picture, const QColor &color)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - color.red()) <= 40 && std::abs(c.green() - color.green()) <= 40
+                && std::abs(c.blue() - color.blue()) <= 40;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void TestCompareWindow::oneFingerPlotRange_data()
+{
+    QTest::addColumn<double>("firstValue");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("boxes");
+    // A scan of a single image: all values of a property are equal.
+    QTest::newRow("one image, points") << 0.0 << QStringLiteral("area") << false;
+    QTest::newRow("one image, boxes") << 0.0 << QStringLiteral("area") << true;
+    // A damaged file: the first image's figure is infinite or not a number.
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite value, points") << infinity << QStringLiteral("normArea") << false;
+    QTest::newRow("infinite value, boxes") << infinity << QStringLiteral("normArea") << true;
+    QTest::newRow("minus infinity, points") << -infinity << QStringLiteral("normArea") << false;
+    QTest::newRow("NaN, points") << nan << QStringLiteral("normArea") << false;
+    QTest::newRow("NaN, boxes") << nan << QStringLiteral("normArea") << true;
+}
+
+// The statistics plot shows every finite value of the scan inside its y range, however the values
+// lie, and leaves out values that are not finite.
+void TestCompareWindow::oneFingerPlotRange()
+{
+    QFETCH(double, firstValue);
+    QFETCH(QString, key);
+    QFETCH(bool, boxes);
+    if (firstValue == 0) {
+        put(621, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, m_oneImage);
+    } else {
+        DataFile damaged;
+        QVERIFY(damaged.load(m_oneFinger[0]));
+        QVERIFY(setFirstValue(damaged.root(), QStringLiteral("NormArea"), firstValue));
+        damaged.setFileName(m_dir.filePath(QStringLiteral("damaged-onefinger.kvx")));
+        QVERIFY(damaged.saveFile());
+        put(621, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Anna"), 1, damaged.fileName());
+    }
+    CompareWindow w;
+    w.resize(1000, 600);
+    w.show();
+    w.compare(ExperimentTypes::ONEFINGER_SCAN);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 1);
+    int p = -1;
+    const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
+    for (int j = 0; j < properties.size(); ++j) {
+        if (properties[j]->propertyName() == key)
+            p = j;
+    }
+    QVERIFY(p >= 0);
+    w.ofParamCombo()->setCurrentIndex(p);
+    if (w.ofAnalysisButton()->isChecked() != boxes)
+        w.ofAnalysisButton()->click();
+
+    std::vector<double> finite;
+    int all = 0;
+    for (const QVariant &value : w.scans()[0]->getFingerStatValues(0, key)) {
+        ++all;
+        if (std::isfinite(value.toDouble()))
+            finite.push_back(value.toDouble());
+    }
+    QCOMPARE(int(finite.size()), firstValue == 0 ? 1 : 2);
+    QCOMPARE(all, firstValue == 0 ? 1 : 3);
+    const auto [low, high] = std::minmax_element(finite.begin(), finite.end());
+    auto *yAxis = dynamic_cast<QPlotNumericAxis *>(w.statPlot()->getYAxis());
+    QVERIFY(yAxis);
+    QVERIFY(std::isfinite(yAxis->getStart()) && std::isfinite(yAxis->getEnd()));
+    // Strictly inside: a value on the bottom edge is not seen.
+    QVERIFY2(yAxis->getStart() < *low && *high < yAxis->getEnd(),
+             qPrintable(QStringLiteral("%1 .. %2 for %3 .. %4")
+                            .arg(yAxis->getStart())
+                            .arg(yAxis->getEnd())
+                            .arg(*low)
+                            .arg(*high)));
+    for (int i = 0; i < yAxis->getMarksNumber(); ++i) {
+        const QString label = yAxis->getMarkLabel(i);
+        QVERIFY2(!label.contains(QLatin1String("nan")) && !label.contains(QLatin1String("inf")),
+                 qPrintable(label));
+    }
+    QCOMPARE(w.statPlot()->getPlotsNumber(), 1);
+    if (boxes) {
+        auto *item = dynamic_cast<QPlotBoxWhiskers *>(w.statPlot()->getPlot(0));
+        QVERIFY(item);
+        QCOMPARE(item->points().size(), 1);
+        const PlotWhiskerValue &box = item->points().at(0);
+        // The median of the finite values.
+        std::sort(finite.begin(), finite.end());
+        const double median = finite.size() == 1 ? finite[0] : (finite[0] + finite[1]) / 2;
+        QCOMPARE(box.value, median);
+        for (double part : { box.upperBox, box.lowerBox, box.upperWhisker, box.lowerWhisker })
+            QVERIFY(std::isfinite(part));
+    } else {
+        auto *item = dynamic_cast<QPlotPointsArray *>(w.statPlot()->getPlot(0));
+        QVERIFY(item);
+        QCOMPARE(item->points().size(), int(finite.size()));
+        for (const PlotPointsValue &point : item->points())
+            QVERIFY(std::isfinite(point.value));
+    }
+    // What the user sees: the scan's colour in the plot.
+    const QImage picture = w.statPlot()->grab().toImage();
+    QVERIFY2(pixelsLike(picture, findSuitableColor(0)) >= 20,
+             qPrintable(QString::number(pixelsLike(picture, findSuitableColor(0)))));
 }
 
 void TestCompareWindow::missingFilesAreSkipped()
@@ -1410,6 +1597,67 @@ void TestCompareWindow::loadingKeepsTheProgramResponsive()
     w.waitUntilLoaded();
     QVERIFY(w.scans().isEmpty());
     QVERIFY(w.pages()->isEnabled());
+}
+
+void TestCompareWindow::loadingText_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("texts");
+    const int environment = ExperimentTypes::ENVIRONMENT_SCAN;
+    const int full = ExperimentTypes::FULL_SCAN;
+    const QString fullDone = QStringLiteral("Loading... (3/3)");
+    // Environment recordings are not counted: the overlay keeps what it had.
+    QTest::newRow("environment, new window") << QList<int>() << environment << QStringList { QString() };
+    QTest::newRow("environment after full scans")
+        << QList<int> { full } << environment << QStringList { fullDone };
+    QTest::newRow("environment after full scans and environment")
+        << QList<int> { full, environment } << environment << QStringList { fullDone };
+    // The other kinds count the scans from the first one.
+    QTest::newRow("full scans, new window") << QList<int>() << full
+                                            << QStringList { QString(), QStringLiteral("Loading... (1/3)"),
+                                                             QStringLiteral("Loading... (2/3)"), fullDone };
+    QTest::newRow("full scans again") << QList<int> { full } << full
+                                      << QStringList { fullDone, QStringLiteral("Loading... (1/3)"),
+                                                       QStringLiteral("Loading... (2/3)"), fullDone };
+    QTest::newRow("stress tests, new window")
+        << QList<int>() << int(ExperimentTypes::STRESSTEST_SCAN)
+        << QStringList { QString(), QStringLiteral("Loading... (1/2)"), QStringLiteral("Loading... (2/2)") };
+    QTest::newRow("one-finger scans after environment")
+        << QList<int> { environment } << int(ExperimentTypes::ONEFINGER_SCAN)
+        << QStringList { QString(), QStringLiteral("Loading... (1/2)"), QStringLiteral("Loading... (2/2)") };
+}
+
+// The overlay's text from the moment it covers the window until the comparison has loaded.
+void TestCompareWindow::loadingText()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, kind);
+    QFETCH(QStringList, texts);
+    CompareWindow w;
+    w.resize(1000, 600);
+    w.show();
+    auto *overlay = w.findChild<OverlayWidget *>(QStringLiteral("loadingOverlay"));
+    QVERIFY(overlay);
+    for (int earlier : before) {
+        putScans(earlier);
+        w.compare(earlier);
+        w.waitUntilLoaded();
+        QVERIFY(!w.scans().isEmpty());
+    }
+    putScans(kind);
+    QStringList shown;
+    w.compare(kind);
+    QVERIFY(overlay->isVisible());
+    shown << overlay->text();
+    const QMetaObject::Connection watch
+        = connect(overlay, &OverlayWidget::textChanged, this, [&] { shown << overlay->text(); });
+    w.waitUntilLoaded();
+    disconnect(watch);
+    QCOMPARE(w.scans().size(),
+             kind == ExperimentTypes::FULL_SCAN || kind == ExperimentTypes::ENVIRONMENT_SCAN ? 3 : 2);
+    QCOMPARE(shown, texts);
+    QVERIFY(!overlay->isVisible());
 }
 
 void TestCompareWindow::closingWhileLoading_data()
