@@ -27,8 +27,7 @@ void ChakraSample::process(double pitchSemiTones, float gain)
     if (!m_file)
         throw std::runtime_error("No sample file is open.");
     // The reader does not judge the format; SoundTouch must not see one it cannot take.
-    if (m_channels < 1 || m_channels > MaxChannels || m_sampleRate < MinSampleRate
-        || m_sampleRate > MaxSampleRate)
+    if (m_channels < 1 || m_channels > MaxChannels || m_sampleRate < 0)
         throw std::runtime_error("Unsupported WAV format: " + std::to_string(m_channels) + " channels at "
                                  + std::to_string(m_sampleRate) + " Hz.");
 

@@ -38,10 +38,11 @@ public:
 
     // The samples SoundTouch accepts; outside them a file is refused before it is processed.
     // SoundTouch takes 16 channels, but its anti-alias filter stops the program on an assertion
-    // at 16, so 15 is the most we pass on.
+    // at 16, so 15 is the most we pass on. Any rate is passed on (SoundTouch refuses one above
+    // 192 kHz itself, and a slow one only gives a short sample), except a rate field beyond 2^31,
+    // which reads as a negative number: SoundTouch takes it, and the music's start offsets
+    // computed from it no longer fit an int.
     static constexpr int MaxChannels = 15;
-    static constexpr int MinSampleRate = 1000;
-    static constexpr int MaxSampleRate = 384000;
     static constexpr int ReadBufferSize = 6720;
 
 private:

@@ -58,6 +58,8 @@ private slots:
     void firstTrackFailureReported();
     void channelLimit_data();
     void channelLimit();
+    void sampleRates_data();
+    void sampleRates();
     void unwritableOutputReported();
     void unwritableNamedOutput_data();
     void unwritableNamedOutput();
@@ -73,7 +75,7 @@ private slots:
 private:
     // Writes a 44,100 Hz 16-bit sample whose value at frame i and channel c is f(i, c).
     QString makeSample(const QString &name, int channels, int frames,
-                       const std::function<float(int, int)> &f);
+                       const std::function<float(int, int)> &f, int rate = 44100);
     std::array<ChakraMusicParams, 7> records(const QString &first, const QString &others) const;
 
     QTemporaryDir m_dir;
@@ -188,10 +190,10 @@ float startTimeFor(const ChakraSample &sample, int values)
 } // namespace
 
 QString TestChakraMusic::makeSample(const QString &name, int channels, int frames,
-                                    const std::function<float(int, int)> &f)
+                                    const std::function<float(int, int)> &f, int rate)
 {
     const QString path = m_dir.filePath(name);
-    WavOutFile out(QFile::encodeName(path).constData(), 44100, 16, channels);
+    WavOutFile out(QFile::encodeName(path).constData(), rate, 16, channels);
     std::vector<float> values(size_t(frames * channels));
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c)
@@ -620,6 +622,46 @@ void TestChakraMusic::firstTrackFailureReported()
     QCOMPARE(m_dialogs->handler->messageRequests.first().text,
              QStringLiteral("Input file is corrupt or not a WAV file"));
     QVERIFY(writer.values.empty());
+}
+
+void TestChakraMusic::sampleRates_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("error");
+    // A slow sample is only short; it is taken as it is.
+    QTest::newRow("0 Hz") << 0 << QString();
+    QTest::newRow("8 Hz") << 8 << QString();
+    QTest::newRow("999 Hz") << 999 << QString();
+    QTest::newRow("192 kHz") << 192000 << QString();
+    // The audio library's own refusal, shown as it gives it.
+    QTest::newRow("192,001 Hz") << 192001 << QStringLiteral("Error: Excessive samplerate");
+    // A rate field beyond 2^31 is read as a negative number.
+    QTest::newRow("beyond 2^31") << int(0x80000010u)
+                                 << QStringLiteral("Unsupported WAV format: 2 channels at %1 Hz.")
+                                        .arg(int(0x80000010u));
+}
+
+void TestChakraMusic::sampleRates()
+{
+    QFETCH(int, rate);
+    QFETCH(QString, error);
+    const QString file = makeSample(QStringLiteral("rate%1.wav").arg(uint(rate)), 2, 4000,
+                                    [](int i, int c) { return 0.2f * float(std::sin(0.02 * (c + 1) * i)); },
+                                    rate);
+    QCOMPARE(outcomeInChild(file), error.isEmpty() ? QStringLiteral("accepted") : QStringLiteral("refused: ") + error);
+    ChakraSample sample;
+    QString thrown;
+    try {
+        sample.loadAndProcess(file, 2.0, 1.0f);
+    } catch (const std::runtime_error &e) {
+        thrown = QString::fromStdString(e.what());
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(sample.sampleRate(), rate);
+    if (error.isEmpty())
+        QVERIFY2(sample.size() > 0, qPrintable(QString::number(sample.size())));
+    else
+        QCOMPARE(sample.size(), 0);
 }
 
 void TestChakraMusic::channelLimit_data()

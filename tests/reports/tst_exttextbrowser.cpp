@@ -18,7 +18,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QtTest>
 
 namespace {
@@ -140,8 +144,8 @@ private slots:
     void failedDownload();
     void redirects_data();
     void redirects();
-    void failedPictureKeepsItsBox_data();
-    void failedPictureKeepsItsBox();
+    void failedPictureFillsItsBox_data();
+    void failedPictureFillsItsBox();
     void tooLarge_data();
     void tooLarge();
     void fromCache();
@@ -350,7 +354,7 @@ void TestExtTextBrowser::failedDownload()
     QCOMPARE(shownPicture(browser, broken), ExtTextBrowser::errorPicture());
 }
 
-void TestExtTextBrowser::failedPictureKeepsItsBox_data()
+void TestExtTextBrowser::failedPictureFillsItsBox_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QSize>("box");
@@ -362,11 +366,12 @@ void TestExtTextBrowser::failedPictureKeepsItsBox_data()
     QTest::newRow("smaller than the icon") << "/missing-small.png" << QSize(16, 12);
 }
 
-void TestExtTextBrowser::failedPictureKeepsItsBox()
+void TestExtTextBrowser::failedPictureFillsItsBox()
 {
     QFETCH(QString, source);
     QFETCH(QSize, box);
     ExtTextBrowser browser(&m_manager);
+    browser.resize(400, 300);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     const QUrl url(source.startsWith(QLatin1Char('/')) ? m_server.base() + source : source);
@@ -376,32 +381,38 @@ void TestExtTextBrowser::failedPictureKeepsItsBox()
                         .arg(box.height()));
     browser.document()->resource(QTextDocument::ImageResource, url);
     QTRY_COMPARE(browser.pendingCount(), 0);
-    const QImage shown = shownPicture(browser, url);
-    // The placeholder has the picture's box, so nothing is stretched; the icon keeps its own size
-    // (24 pixels, less only in a smaller box) in the middle, and the rest is plain.
-    const qreal ratio = shown.devicePixelRatio();
-    QCOMPARE(QSizeF(shown.size()) / ratio, QSizeF(box));
-    QCOMPARE(shown, browser.failedPicture(url));
-    const QColor plain(0xF2, 0xF2, 0xF2);
-    QCOMPARE(shown.pixelColor(int(ratio), int(ratio)), plain);
-    const int side = qMin(24, qMin(box.width(), box.height()));
-    int red = 0;
-    int redLeft = shown.width();
-    int redRight = -1;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor c = shown.pixelColor(x, y);
+    // What stands for the picture is the 24 x 24 alert icon itself, whatever size the HTML gives.
+    QCOMPARE(shownPicture(browser, url), ExtTextBrowser::errorPicture());
+    // The document lays it out in the picture's box: the icon is drawn at that size.
+    QTextCursor cursor(browser.document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    QVERIFY(format.isValid());
+    QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(box));
+    QImage page(400, 300, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        browser.document()->drawContents(&painter);
+    }
+    int redLeft = page.width(), redRight = -1, redTop = page.height(), redBottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
             if (c.red() > 150 && c.green() < 100 && c.blue() < 120) {
-                ++red;
                 redLeft = qMin(redLeft, x);
                 redRight = qMax(redRight, x);
+                redTop = qMin(redTop, y);
+                redBottom = qMax(redBottom, y);
             }
         }
     }
-    QVERIFY(red > 0);
-    QVERIFY2((redRight - redLeft + 1) / ratio <= side,
+    QVERIFY(redRight >= 0);
+    // The icon's ring fills nearly the whole box in both directions.
+    QVERIFY2(redRight - redLeft + 1 >= box.width() * 3 / 4 && redRight - redLeft + 1 <= box.width(),
              qPrintable(QStringLiteral("%1..%2").arg(redLeft).arg(redRight)));
-    QVERIFY(qAbs((redLeft + redRight) / 2.0 - shown.width() / 2.0) <= 2 * ratio);
+    QVERIFY2(redBottom - redTop + 1 >= box.height() * 3 / 4 && redBottom - redTop + 1 <= box.height(),
+             qPrintable(QStringLiteral("%1..%2").arg(redTop).arg(redBottom)));
 }
 
 void TestExtTextBrowser::tooLarge_data()

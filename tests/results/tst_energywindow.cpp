@@ -1261,7 +1261,7 @@ void TestEnergyWindow::productsFromTheServer()
     LinkOpener::setOpener([](const QUrl &) { return true; });
 
     // Once the product report is shown, its pictures go into the conclusions report too, also
-    // one that never arrived: it comes as the browser shows it, in its own box.
+    // one that never arrived: it comes as the browser shows it, the alert icon.
     QTextCursor end(products->document());
     end.movePosition(QTextCursor::End);
     end.insertHtml(QStringLiteral("<img src=\"%1\" width=\"40\" height=\"30\">").arg(elsewhere.toString()));
@@ -1270,7 +1270,7 @@ void TestEnergyWindow::productsFromTheServer()
     QVERIFY(report->resources().contains(found));
     QCOMPARE(report->resources().value(found).value<QImage>().size(), QSize(400, 200));
     QVERIFY(report->resources().contains(elsewhere));
-    QCOMPARE(report->resources().value(elsewhere).value<QImage>(), products->failedPicture(elsewhere));
+    QCOMPARE(report->resources().value(elsewhere).value<QImage>(), ExtTextBrowser::errorPicture());
 
     // The scan's report is now in the cache: a second window shows it at once.
     EnergyWindow second;

@@ -146,38 +146,6 @@ QImage ExtTextBrowser::errorPicture()
     return QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")).pixmap(24, 24).toImage();
 }
 
-QImage ExtTextBrowser::failedPicture(const QUrl &url) const
-{
-    // The largest size the HTML gives this picture (it may be shown more than once).
-    QSizeF declared;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QTextImageFormat image = format.toImageFormat();
-            if (QUrl(image.name()) == url && image.width() > 0 && image.height() > 0)
-                declared = declared.expandedTo(QSizeF(image.width(), image.height()));
-        }
-    }
-    const QSize box(qRound(declared.width()), qRound(declared.height()));
-    if (box.width() <= 0 || box.height() <= 0)
-        return errorPicture();
-    initReportEditorResources();
-    const qreal ratio = qMax<qreal>(1, viewport() ? viewport()->devicePixelRatioF() : devicePixelRatioF());
-    QImage picture(box * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(QColor(0xF2, 0xF2, 0xF2));
-    QPainter painter(&picture);
-    painter.setPen(QColor(0xCC, 0xCC, 0xCC));
-    painter.drawRect(QRectF(0.5, 0.5, box.width() - 1, box.height() - 1));
-    const int side = qMin(24, qMin(box.width(), box.height()));
-    const QRect icon(QPoint((box.width() - side) / 2, (box.height() - side) / 2), QSize(side, side));
-    QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")).paint(&painter, icon);
-    painter.end();
-    return picture;
-}
-
 QImage ExtTextBrowser::decodePicture(const QByteArray &bytes, QString *problem)
 {
     QBuffer buffer;
@@ -216,7 +184,7 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
             return QVariant(QByteArray("")); // only pictures are fetched
         if (!isRemotePictureAllowed(name)) {
             DebugLogger::instance()->write(QStringLiteral("Picture refused: ") + browserLoggedUrl(name));
-            return failedPicture(name);
+            return errorPicture();
         }
         if (QAbstractNetworkCache *cache = m_manager ? m_manager->cache() : nullptr) {
             std::unique_ptr<QIODevice> cached(cache->data(name));
@@ -241,7 +209,7 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
     // Local files, relative names and other schemes are not loaded. A value must be returned:
     // with none, the document would read a local file on its own.
     DebugLogger::instance()->write(QStringLiteral("Picture refused: ") + browserLoggedUrl(name));
-    return type == QTextDocument::ImageResource ? QVariant(failedPicture(name)) : QVariant(QByteArray(""));
+    return type == QTextDocument::ImageResource ? QVariant(errorPicture()) : QVariant(QByteArray(""));
 }
 
 void ExtTextBrowser::downloadFile(const QUrl &url)
@@ -309,7 +277,7 @@ void ExtTextBrowser::downloadFinished()
     const QUrl url = pictureName(reply);
     if (reply->error() != QNetworkReply::NoError) {
         DebugLogger::instance()->write(browserLoggedError(reply));
-        showPicture(url, failedPicture(url));
+        showPicture(url, errorPicture());
     } else {
         QString problem;
         const QByteArray bytes = reply->read(MaxPictureBytes + 1);
@@ -318,7 +286,7 @@ void ExtTextBrowser::downloadFinished()
             if (problem.isEmpty())
                 problem = QStringLiteral("picture too large");
             DebugLogger::instance()->write(browserLoggedUrl(url) + QStringLiteral(": ") + problem);
-            showPicture(url, failedPicture(url));
+            showPicture(url, errorPicture());
         } else {
             showPicture(url, image);
         }

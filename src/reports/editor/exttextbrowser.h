@@ -53,11 +53,9 @@ public:
     InformationLabel *loadingLabel() const { return m_loadingLabel; }
     int pendingCount() const;
     QImage waitingPicture() const { return m_waitingPicture; }
+    // What stands for a picture that cannot be had: the 24 x 24 alert icon; where the HTML gives
+    // the picture a size, the document draws the icon at that size.
     static QImage errorPicture();
-    // What stands for a picture that cannot be had: the alert icon at its own size, centred on a
-    // plain box of the size the HTML gives the picture (where it gives one), so the icon is never
-    // stretched into the picture's proportions; the bare icon where the HTML gives no size.
-    QImage failedPicture(const QUrl &url) const;
 
     // Whether a remote picture at this address may be fetched at all.
     static bool isRemotePictureAllowed(const QUrl &url);
