@@ -35,6 +35,7 @@ void setCaptureClass(QWidget *widget, const QString &cls)
 CapturePage::CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
     : QWidget(parent)
     , m_scanner(scanner)
+    , m_panelReceiver(setup.panels)
     , m_layout(new QVBoxLayout(this))
     , m_kind(setup.kind)
     , m_prefix(QString::fromLatin1(setup.prefix))
@@ -238,7 +239,8 @@ void CapturePage::placeWrappingControls(int room)
             further->removeWidget(control);
     }
     for (int i = 0; i < m_wrappingControls.size(); ++i)
-        (lineOf.at(i) == 0 ? m_controls : m_furtherLines.at(lineOf.at(i) - 1))->addWidget(m_wrappingControls.at(i));
+        (lineOf.at(i) == 0 ? m_controls : m_furtherLines.at(lineOf.at(i) - 1))
+            ->addWidget(m_wrappingControls.at(i));
 }
 
 void CapturePage::setNarrowRow(bool narrow)
@@ -247,7 +249,8 @@ void CapturePage::setNarrowRow(bool narrow)
         return;
     m_narrowRow = narrow;
     for (QToolButton *button : qAsConst(m_rowButtons)) {
-        QStringList classes = button->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList classes
+            = button->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         classes.removeAll(QStringLiteral("narrow"));
         if (narrow)
             classes << QStringLiteral("narrow");
@@ -267,47 +270,6 @@ void CapturePage::finishSetup()
     connect(m_reset, &QToolButton::clicked, s, &Scanner::reset);
     if (m_ellipseUp)
         connect(m_ellipseUp, &QToolButton::clicked, s, &Scanner::ellipseUp);
-
-    connect(s, &Scanner::canScanChanged, this, &CapturePage::followCanScan);
-    connect(s, &Scanner::canResetChanged, this, &CapturePage::followCanReset);
-    connect(s, &Scanner::canAnalyzeChanged, this, &CapturePage::updateAnalyzeState);
-    connect(s, &Scanner::prepare, this, [this]() {
-        if (isCurrent())
-            prepareScan();
-        followCanScan();
-    });
-    connect(s, &Scanner::scanningChanged, this, &CapturePage::followScanning);
-    connect(s, &Scanner::isWaitingChanged, this, &CapturePage::followWaiting);
-    connect(s, &Scanner::waitSecondsChanged, this, &CapturePage::followWaitSeconds);
-    connect(s, &Scanner::autoCleanChanged, this, &CapturePage::followAutoClean);
-    connect(s, &Scanner::autoCleanEnabledChanged, this, &CapturePage::followAutoClean);
-    connect(s, &Scanner::cleanImagesEnabledChanged, this, &CapturePage::followAutoClean);
-    connect(s, &Scanner::startUploadFinger, this, [this](int index) {
-        if (isCurrent())
-            startUpload(index);
-    });
-    connect(s, &Scanner::endUploadFinger, this, [this](int index, bool failed) {
-        if (isCurrent())
-            endUpload(index, failed);
-    });
-    connect(s, &Scanner::panelStateChanged, this, [this](int index, Scanner::FingerCheckState state) {
-        // Only the finger pages mark a verdict on their panels; the images of a one-image scan
-        // carry none.
-        if (m_kind != ExperimentTypes::FULL_SCAN && m_kind != ExperimentTypes::STRESSTEST_SCAN)
-            return;
-        if (FingerPanel *panel = isCurrent() ? grid()->findPanelByIndex(index) : nullptr)
-            panel->setPanelState(FingerCheckState(int(state)));
-    });
-    connect(s, &Scanner::imageReceived, this, [this](int index) {
-        if (isCurrent() && m_scanner->fingerParameters())
-            showImage(index);
-    });
-
-    followCanScan();
-    followCanReset();
-    updateAnalyzeState();
-    followWaiting();
-    followAutoClean();
 }
 
 bool CapturePage::isCurrent() const
@@ -381,14 +343,21 @@ void CapturePage::followWaitSeconds()
 void CapturePage::followAutoClean()
 {
     m_autoClean->setChecked(m_scanner->autoClean());
+}
+
+void CapturePage::followAutoCleanEnabled()
+{
     m_autoClean->setEnabled(m_scanner->autoCleanEnabled());
+}
+
+void CapturePage::followCleanEnabled()
+{
     m_clean->setEnabled(m_scanner->cleanImagesEnabled());
 }
 
-void CapturePage::editFinger(FingerType::Type finger)
+void CapturePage::editFinger(FingerPanel *panel, FingerType::Type finger)
 {
-    auto *panel = qobject_cast<FingerPanel *>(sender());
-    const int index = panel ? grid()->indexOf(panel) : -1;
+    const int index = panel && grid()->getPanels().contains(panel) ? grid()->indexOf(panel) : -1;
     if (index < 0)
         return;
     Ellipse ellipse;

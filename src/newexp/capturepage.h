@@ -2,14 +2,20 @@
 
 // One capture page of the new-scan page: the title row (scan name, person, fan and import
 // buttons), the prompt, the row of capture controls (scan, waiting indicator, auto clean, clean,
-// analyze, reset, cancel) and the grid of captured images. It follows the scan controller for
-// its own controls; what depends on the scan kind (prompts, waiting texts, captured images) it
-// shows only while its kind is the current one. FingerScanPage (full scan and stress scan) and
-// OneImagePage build the rows and add what their kinds need.
+// analyze, reset, cancel) and the grid of captured images. FingerScanPage (full scan and stress
+// scan) and OneImagePage build the rows and add what their kinds need.
+//
+// The page does not listen to the scan controller itself: the new-scan page (NewExpWidget) owns
+// the connections to the controller's signals, to the panels of the grid and to the buttons that
+// have handlers of their own, and calls the follow... functions here. What depends on the scan
+// kind (prompts, waiting texts, captured images) a page shows only while its kind is the current
+// one. The buttons that only pass a click on to the controller (auto clean, clean, analyze,
+// reset, ellipse up) the page connects itself.
 //
 // Threads: GUI thread only.
 
 #include "experimenttypes.h"
+#include "fingerpanel.h"
 #include "fingertype.h"
 
 #include <QList>
@@ -17,7 +23,6 @@
 #include <QWidget>
 
 struct CalcParams;
-class FingerPanel;
 class FingersGridWidget;
 class QCheckBox;
 class QHBoxLayout;
@@ -40,6 +45,7 @@ struct CapturePageSetup
     const char *resetName;
     QToolButton *fan; // kept in step with the fan by the device controls
     QToolButton *scan; // null: the page makes its own
+    FingerPanelReceiver panels; // the receiver of the clicks on the grid's panels
 };
 
 class CapturePage : public QWidget
@@ -62,6 +68,30 @@ public:
     void setUserNames(const QString &names);
     // Offline: no import, no cancel, the grids work without the server.
     void setOffline();
+    // Whether the scan in progress is of this page's kind.
+    bool isCurrent() const;
+
+    // What the new-scan page calls when the scan controller's state changes; each reads the
+    // controller's current values.
+    virtual void followCanScan();
+    void followCanReset();
+    virtual void updateAnalyzeState();
+    void followWaiting();
+    void followScanning();
+    void followWaitSeconds();
+    void followAutoClean();
+    void followAutoCleanEnabled();
+    void followCleanEnabled();
+    // A new scan of this kind begins.
+    virtual void prepareScan() = 0;
+    // The controller's image `index` was analysed (its record is the controller's current one).
+    virtual void showImage(int index) = 0;
+    // The panel of the image shows the upload; the kinds with panels per image add and remove them.
+    virtual void startUpload(int index);
+    virtual void endUpload(int index, bool failed);
+    // Opens the image editor for `panel` of this page's grid and hands the edit to the scan
+    // controller; nothing for a panel of another grid.
+    void editFinger(FingerPanel *panel, FingerType::Type finger);
 
 protected:
     CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
@@ -71,36 +101,21 @@ protected:
     QHBoxLayout *addPromptRow(QWidget *leading = nullptr);
     void addControlRow(const QList<QWidget *> &afterScan, const QList<QWidget *> &afterAnalyze,
                        bool ellipseUp, const QString &resetText);
-    // Connects the controls and the scan controller and takes over its current state.
+    // Connects the buttons that only pass a click on to the scan controller.
     void finishSetup();
 
     QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
-    bool isCurrent() const;
-    // Opens the image editor for the panel that sent the click and hands the edit to the
-    // scan controller.
-    void editFinger(FingerType::Type finger);
-    virtual void updateAnalyzeState();
-    virtual void prepareScan() = 0;
-    virtual void showImage(int index) = 0;
-    // The panel of the image shows the upload; the kinds with panels per image add and remove them.
-    virtual void startUpload(int index);
-    virtual void endUpload(int index, bool failed);
     // The analysed image on its panel: picture, noise level, ellipse and the edit button.
     void showCapture(FingerPanel *panel, const CalcParams &record);
     void resizeEvent(QResizeEvent *event) override;
 
     Scanner *m_scanner;
+    const FingerPanelReceiver m_panelReceiver;
     QVBoxLayout *m_layout;
     QLabel *m_info = nullptr;
     QToolButton *m_next = nullptr;
 
 private:
-    void followCanScan();
-    void followCanReset();
-    void followWaiting();
-    void followScanning();
-    void followWaitSeconds();
-    void followAutoClean();
     // In a page narrower than the row of big buttons needs, the buttons give up most of the room
     // at their sides, so that each still shows its whole text; where even that is too wide, the
     // controls after the gap of the row go to a second line.

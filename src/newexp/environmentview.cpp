@@ -169,12 +169,6 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     m_addLabel->setEnabled(false);
     m_fullScreen->setEnabled(false);
     m_waitLabel->hide();
-
-    connect(m_start, &QToolButton::clicked, this, &EnvironmentView::on_StartEStateButton_clicked);
-    connect(m_stop, &QToolButton::clicked, this, &EnvironmentView::on_StopEStateButton_clicked);
-    connect(m_addLabel, &QToolButton::clicked, this, &EnvironmentView::on_AddLabelEStateButton_clicked);
-    connect(m_settings, &QToolButton::clicked, this, &EnvironmentView::on_EnergyStateSettingsButton_clicked);
-    connect(m_fullScreen, &QToolButton::clicked, this, &EnvironmentView::on_EState_OnlyGraphsButton_clicked);
 }
 
 EnvironmentView::~EnvironmentView()
@@ -270,7 +264,7 @@ void EnvironmentView::prepare()
     m_fullScreen->setEnabled(false);
 }
 
-void EnvironmentView::on_StartEStateButton_clicked()
+void EnvironmentView::startRecording()
 {
     if (!m_scanner)
         return;
@@ -278,7 +272,7 @@ void EnvironmentView::on_StartEStateButton_clicked()
     m_scanner->startSerie(m_scanner->captureDelayTime(), 0, 5);
 }
 
-void EnvironmentView::on_StopEStateButton_clicked()
+void EnvironmentView::askToStopRecording()
 {
     if (!m_scanner)
         return;
@@ -290,7 +284,7 @@ void EnvironmentView::on_StopEStateButton_clicked()
         m_scanner->stopSerie();
 }
 
-void EnvironmentView::on_AddLabelEStateButton_clicked()
+void EnvironmentView::askForLabel()
 {
     QInputDialog dialog(this);
     dialog.setWindowTitle(tr("Label"));
@@ -308,14 +302,7 @@ void EnvironmentView::on_AddLabelEStateButton_clicked()
     m_scanner->addLabel(text);
 }
 
-void EnvironmentView::on_EnergyStateSettingsButton_clicked()
-{
-    // What the dialog shows when it closes applies, however it is closed.
-    if (m_scanner)
-        m_scanner->editCaptureSettings(this);
-}
-
-void EnvironmentView::on_EState_OnlyGraphsButton_clicked()
+void EnvironmentView::showFullScreenGraphs()
 {
     if (m_graphs) {
         m_graphs->raise();

@@ -4,8 +4,9 @@
 // capture settings and the full-screen graphs of a recording, the live plot stack of the measured
 // glow area and intensity, and the waiting countdown and elapsed time. The series itself (start,
 // waiting time, samples, labels, video) is run by the scan controller; the page owning this view
-// forwards the controller's image, waiting and prepare notifications to it and drives the
-// enabled states of its buttons. Offline there are no live plots, only a notice.
+// forwards the controller's image, waiting and prepare notifications to it, drives the enabled
+// states of its buttons and has the handlers of their clicks, which call the operations below.
+// Offline there are no live plots, only a notice.
 //
 // Threads: GUI thread only.
 
@@ -56,6 +57,14 @@ public:
     // The countdown (positive, red) or the elapsed time (zero or negative, green) as shown.
     static QString timerText(int waitSeconds);
 
+    // The operations of the page's buttons. Start: a new recording; Stop: ends it once the
+    // operator agrees; Add label: asks for a label and puts it on the last sample; Full screen:
+    // the full-screen graphs (raised when already open).
+    void startRecording();
+    void askToStopRecording();
+    void askForLabel();
+    void showFullScreenGraphs();
+
 public slots:
     // The scan controller's current image was captured during a recording: plot its sample.
     void imageReceived();
@@ -70,12 +79,6 @@ signals:
     void environmentLabelAdded(const QString &text);
 
 private:
-    // The handlers of the page's buttons.
-    void on_StartEStateButton_clicked();
-    void on_StopEStateButton_clicked();
-    void on_AddLabelEStateButton_clicked();
-    void on_EnergyStateSettingsButton_clicked();
-    void on_EState_OnlyGraphsButton_clicked();
     QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
 
     QPointer<Scanner> m_scanner;

@@ -52,29 +52,24 @@ FingerScanPage::FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, 
     addControlRow({}, {}, true, NewExpWidget::tr("Stop"));
 
     m_grid = new FingersGridWidget(this);
-    const FingerPanelReceiver receiver(this, &FingerScanPage::chooseFinger, &FingerScanPage::editFinger);
     if (kind() == ExperimentTypes::FULL_SCAN) {
-        m_grid->setupKestoGrid(receiver);
+        m_grid->setupKestoGrid(m_panelReceiver);
         m_grid->setObjectName(QStringLiteral("TenFingersGrid"));
     } else {
-        m_grid->setupTwoFingersGrid(receiver);
+        m_grid->setupTwoFingersGrid(m_panelReceiver);
         m_grid->setObjectName(QStringLiteral("TwoFingersGrid"));
     }
     m_layout->addWidget(m_grid, 1);
     // Edit buttons appear with the first image of a panel.
     m_grid->setEditing(false);
     m_errorFingers->hide();
-
-    connect(scanner, &Scanner::isErrorFingersChanged, this, &FingerScanPage::followErrorFingers);
-    connect(scanner, &Scanner::errorFingersStringChanged, this, &FingerScanPage::followErrorFingers);
-    connect(scanner, &Scanner::currentFingerChanged, this, &FingerScanPage::followCurrentFinger);
     finishSetup();
-    followErrorFingers();
 }
 
-void FingerScanPage::chooseFinger(FingerType::Type finger)
+void FingerScanPage::setPanelState(int index, FingerCheckState state)
 {
-    m_scanner->setCurrentFinger(finger);
+    if (FingerPanel *panel = isCurrent() ? m_grid->findPanelByIndex(index) : nullptr)
+        panel->setPanelState(state);
 }
 
 void FingerScanPage::followErrorFingers()

@@ -7,25 +7,28 @@
 // Threads: GUI thread only.
 
 #include "capturepage.h"
+#include "fingercheckstate.h"
 
 class FingerScanPage : public CapturePage
 {
     Q_OBJECT
 
 public:
-    // kind: FULL_SCAN or STRESSTEST_SCAN.
+    // kind: FULL_SCAN or STRESSTEST_SCAN. The grid's panels report their clicks and edit buttons
+    // to setup.panels.
     FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
 
     FingersGridWidget *grid() const override { return m_grid; }
 
-private:
     void updateAnalyzeState() override;
     void prepareScan() override;
     void showImage(int index) override;
     void followErrorFingers();
     void followCurrentFinger();
-    void chooseFinger(FingerType::Type finger);
+    // The verdict on the placement of the controller's image `index`, on its panel.
+    void setPanelState(int index, FingerCheckState state);
 
+private:
     QLabel *m_errorFingers = nullptr;
     FingersGridWidget *m_grid = nullptr;
 };

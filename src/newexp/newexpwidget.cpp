@@ -8,7 +8,10 @@
 #include "devicecontrols.h"
 #include "dialogseam.h"
 #include "environmentview.h"
+#include "fingercheckstate.h"
+#include "fingerpanel.h"
 #include "fingerscanpage.h"
+#include "fingersgridwidget.h"
 #include "grabimagepreviewwidget.h"
 #include "informationlabel.h"
 #include "offlinefingercache.h"
@@ -19,6 +22,7 @@
 #include "userdata.h"
 #include "utilsgui.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,14 +97,23 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     m_stack->setCurrentWidget(m_full);
 
     connectScanner();
+    // The handlers on_<object name>_<signal> above: every child the pages made exists now.
+    QMetaObject::connectSlotsByName(this);
 
-    followError();
-    followCanScan();
-    followCanStop();
-    followCanReset();
-    followNeedToCalibrate();
-    followWaiting();
-    followPreview();
+    // The scan controller's state as it is now (the device controls and the calibration page
+    // took theirs when they were made).
+    isError();
+    isErrorFingers();
+    canScan();
+    canStop();
+    canReset();
+    canAnalyze();
+    needToCalibrate();
+    waiting();
+    onPreview();
+    autoCleanChanged();
+    autoCleanEnabledChanged();
+    cleanImagesEnabledChanged();
 }
 
 NewExpWidget::~NewExpWidget() = default;
@@ -164,11 +177,17 @@ void NewExpWidget::buildForm()
     m_env->titleLabel()->setText(scanKindTitle(QStringLiteral("environment_name"), tr("Environment")));
     m_stack->addWidget(m_env);
 
+    // A click on a panel of the full-scan or stress grid chooses its finger; the one-image panels
+    // come with a remove button instead.
+    const FingerPanelReceiver fingerPanels(this, &NewExpWidget::setCurrentFinger,
+                                           &NewExpWidget::onEditFingerClicked);
+    const FingerPanelReceiver imagePanels(this, nullptr, &NewExpWidget::onEditFingerClicked,
+                                          &NewExpWidget::onRemoveFingerClicked);
     m_full = new FingerScanPage(m_scanner,
                                 { ExperimentTypes::FULL_SCAN, "Energy", "EnergyPage", "EnergyPageLayout",
                                   "EnergyLabel", "FullScanUserNameLabel", "EnergyImportButton",
                                   "EnergyResetButton", m_controls->energyFanButton(),
-                                  m_controls->energyGetDataButton() },
+                                  m_controls->energyGetDataButton(), fingerPanels },
                                 m_stack);
     addCapturePage(m_full, QStringLiteral("full_scan_name"), tr("Full Scan"),
                    tr("Apply your <b>right thumb (1R)</b> finger to the electrode.<br /><br />After that "
@@ -177,17 +196,17 @@ void NewExpWidget::buildForm()
                                   { ExperimentTypes::STRESSTEST_SCAN, "Params", "ParamsPage",
                                     "ParamsPageLayout", "StressTestLabel", "StressTestScanUserNameLabel",
                                     "ParamsImportButton", "Params_ResetButton", m_controls->paramsFanButton(),
-                                    m_controls->paramsGetDataButton() },
+                                    m_controls->paramsGetDataButton(), fingerPanels },
                                   m_stack);
     addCapturePage(m_stress, QStringLiteral("stress_test_name"), tr("Stress Scan"),
                    tr("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
                       "click on <b>Scan</b>."));
-    m_one
-        = new OneImagePage(m_scanner,
-                           { ExperimentTypes::ONEFINGER_SCAN, "OneFinger", "OneFingerPage", "OneFingerLayout",
-                             "OneFingerLabel", "OneFingerUserNameLabel", "OneFingerImportButton",
-                             "OneFinger_ResetButton", m_controls->oneFingerFanButton(), nullptr },
-                           m_stack);
+    m_one = new OneImagePage(m_scanner,
+                             { ExperimentTypes::ONEFINGER_SCAN, "OneFinger", "OneFingerPage",
+                               "OneFingerLayout", "OneFingerLabel", "OneFingerUserNameLabel",
+                               "OneFingerImportButton", "OneFinger_ResetButton",
+                               m_controls->oneFingerFanButton(), nullptr, imagePanels },
+                             m_stack);
     addCapturePage(
         m_one, QStringLiteral("one_finger_name"), tr("One Finger"),
         tr("Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
@@ -220,35 +239,52 @@ void NewExpWidget::addCapturePage(CapturePage *page, const QString &titleOption,
 void NewExpWidget::connectScanner()
 {
     Scanner *s = m_scanner;
-    connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::followError);
-    connect(s, &Scanner::errorStringChanged, this, &NewExpWidget::followError);
-    connect(s, &Scanner::canScanChanged, this, &NewExpWidget::followCanScan);
-    connect(s, &Scanner::canStopChanged, this, &NewExpWidget::followCanStop);
-    connect(s, &Scanner::canResetChanged, this, &NewExpWidget::followCanReset);
-    connect(s, &Scanner::needToCalibrateChanged, this, &NewExpWidget::followNeedToCalibrate);
-    connect(s, &Scanner::prepare, this, &NewExpWidget::followPrepare);
-    connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::followWaiting);
-    connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::followWaitSeconds);
-    connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::followPreview);
+    connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
+    connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
+    connect(s, &Scanner::errorStringChanged, this, &NewExpWidget::isError);
+    connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
+    connect(s, &Scanner::errorFingersStringChanged, this, &NewExpWidget::isErrorFingers);
+    connect(s, &Scanner::canScanChanged, this, &NewExpWidget::canScan);
+    connect(s, &Scanner::canStopChanged, this, &NewExpWidget::canStop);
+    connect(s, &Scanner::canResetChanged, this, &NewExpWidget::canReset);
+    connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
+    connect(s, &Scanner::needToCalibrateChanged, this, &NewExpWidget::needToCalibrate);
+    connect(s, &Scanner::prepare, this, &NewExpWidget::prepare);
+    connect(s, &Scanner::scanningChanged, this, &NewExpWidget::scanning);
+    connect(s, &Scanner::isSerieChanged, this, &NewExpWidget::serieChanged);
+    connect(s, &Scanner::serieCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::serieMaxCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::waiting);
+    connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::waitSeconds);
+    connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
+    connect(s, &Scanner::currentFingerChanged, this, &NewExpWidget::currentFingerChanged);
+    connect(s, &Scanner::startUploadFinger, this, &NewExpWidget::startUploadFinger);
+    connect(s, &Scanner::endUploadFinger, this, &NewExpWidget::endUploadFinger);
+    connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
     connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
     connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
     connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
     connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
     connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
+    connect(s, &Scanner::autoCleanChanged, this, &NewExpWidget::autoCleanChanged);
+    connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
+    connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
 
     connect(m_comments, &QPlainTextEdit::textChanged, this,
             [this]() { m_scanner->setComments(m_comments->toPlainText().trimmed()); });
 
     for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
-        connect(page->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::cancelScan);
+        connect(page->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
+    connect(m_env->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
+    connect(m_calibration->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
+    connect(m_one->settingsButton(), &QToolButton::clicked, this,
+            &NewExpWidget::on_EnergyStateSettingsButton_clicked);
+    connect(m_one->sectorCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NewExpWidget::oneFingerStatComboSelected);
     connect(m_env, &EnvironmentView::environmentValuesReceived, this,
             &NewExpWidget::environmentValuesReceived);
-    connect(m_env->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::cancelScan);
-    connect(m_calibration, &CalibrationPage::expEnded, this, [this](bool ok, bool cancel) {
-        if (cancel)
-            m_scanner->reset();
-        emit expEnded(ok, cancel);
-    });
+    // The end of a calibration; its Cancel is this page's.
+    connect(m_calibration, &CalibrationPage::expEnded, this, &NewExpWidget::expEnded);
 }
 
 void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
@@ -311,14 +347,52 @@ void NewExpWidget::setScanNames(const QString &names)
         page->setUserNames(names);
 }
 
-void NewExpWidget::followError()
+CapturePage *NewExpWidget::currentCapturePage() const
+{
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::FULL_SCAN:
+        return m_full;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return m_stress;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return m_one;
+    default:
+        return nullptr;
+    }
+}
+
+CapturePage *NewExpWidget::pageOfSendingPanel(FingerPanel **panel) const
+{
+    *panel = qobject_cast<FingerPanel *>(sender());
+    if (!*panel)
+        return nullptr;
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        if (page->grid()->getPanels().contains(*panel))
+            return page;
+    return nullptr;
+}
+
+void NewExpWidget::deviceConnected()
+{
+    m_controls->deviceConnected();
+}
+
+void NewExpWidget::isError()
 {
     m_errorLabel->setText(m_scanner->errorString());
     m_errorLabel->setVisible(m_scanner->isError());
 }
 
-void NewExpWidget::followCanScan()
+void NewExpWidget::isErrorFingers()
 {
+    m_full->followErrorFingers();
+    m_stress->followErrorFingers();
+}
+
+void NewExpWidget::canScan()
+{
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followCanScan();
     const bool on = m_scanner->canScan();
     m_env->startButton()->setEnabled(on);
     m_env->settingsButton()->setEnabled(on);
@@ -326,26 +400,35 @@ void NewExpWidget::followCanScan()
         m_env->startButton()->setFocus();
 }
 
-void NewExpWidget::followCanStop()
+void NewExpWidget::canStop()
 {
     const bool on = m_scanner->canStop();
     m_env->stopButton()->setEnabled(on);
     m_env->timerLabel()->setVisible(on);
+    m_one->followCanStop();
 }
 
-void NewExpWidget::followCanReset()
+void NewExpWidget::canReset()
 {
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followCanReset();
     const bool on = m_scanner->canReset();
     m_env->cancelButton()->setEnabled(on);
     m_env->settingsButton()->setEnabled(on);
 }
 
-void NewExpWidget::followNeedToCalibrate()
+void NewExpWidget::canAnalyze()
+{
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->updateAnalyzeState();
+}
+
+void NewExpWidget::needToCalibrate()
 {
     m_calibrationWarning->setVisible(m_scanner->needToCalibrate());
 }
 
-void NewExpWidget::followPrepare()
+void NewExpWidget::prepare()
 {
     // A scan cancelled during its calculation hears of no end: the notice goes with it.
     m_resultsPanel->hide();
@@ -357,29 +440,79 @@ void NewExpWidget::followPrepare()
         m_calibration->calibrationWorking();
         break;
     default:
+        if (CapturePage *page = currentCapturePage())
+            page->prepareScan();
         break;
     }
-    followCanScan();
+    canScan();
 }
 
-void NewExpWidget::followWaiting()
+void NewExpWidget::scanning()
+{
+    if (CapturePage *page = currentCapturePage())
+        page->followScanning();
+}
+
+void NewExpWidget::serieChanged()
+{
+    m_one->followSerie();
+}
+
+void NewExpWidget::serieCounterChanged()
+{
+    m_one->followSerieCounter();
+}
+
+void NewExpWidget::waiting()
 {
     m_env->waitLabel()->setVisible(m_scanner->isWaiting());
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followWaiting();
     if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN)
         m_env->waitingChanged();
 }
 
-void NewExpWidget::followWaitSeconds()
+void NewExpWidget::waitSeconds()
 {
     if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN)
         m_env->waitSecondsChanged();
+    else if (CapturePage *page = currentCapturePage())
+        page->followWaitSeconds();
 }
 
-void NewExpWidget::followPreview()
+void NewExpWidget::onPreview()
 {
     const bool shown = m_scanner->onPreview();
     m_env->previewArea()->setVisible(shown);
     m_preview->setVisible(shown);
+}
+
+void NewExpWidget::currentFingerChanged()
+{
+    m_full->followCurrentFinger();
+    m_stress->followCurrentFinger();
+    m_one->followCurrentFinger();
+}
+
+void NewExpWidget::startUploadFinger(int index)
+{
+    if (CapturePage *page = currentCapturePage())
+        page->startUpload(index);
+}
+
+void NewExpWidget::endUploadFinger(int index, bool iserror)
+{
+    if (CapturePage *page = currentCapturePage())
+        page->endUpload(index, iserror);
+}
+
+void NewExpWidget::panelStateChanged(int index, Scanner::FingerCheckState state)
+{
+    // Only the finger pages mark a verdict on their panels; the images of a one-image scan carry
+    // none.
+    const FingerCheckState verdict = FingerCheckState(int(state));
+    m_full->setPanelState(index, verdict);
+    m_stress->setPanelState(index, verdict);
 }
 
 void NewExpWidget::beginCalculate()
@@ -418,23 +551,130 @@ void NewExpWidget::endRecalcFingers(bool error)
         m_one->showSelectedSector();
 }
 
-void NewExpWidget::imageReceived()
+void NewExpWidget::imageReceived(int index)
 {
-    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (m_scanner->onPreview()) {
+            std::array<int, 256> histogram {};
+            if (const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters())
+                histogram = record->filtered;
+            m_preview->setPreviewImage(m_scanner->imageFiltered(), histogram);
+        }
+        m_env->imageReceived();
         return;
-    if (m_scanner->onPreview()) {
-        std::array<int, 256> histogram {};
-        if (const std::shared_ptr<const CalcParams> record = m_scanner->fingerParameters())
-            histogram = record->filtered;
-        m_preview->setPreviewImage(m_scanner->imageFiltered(), histogram);
     }
-    m_env->imageReceived();
+    CapturePage *page = currentCapturePage();
+    if (page && m_scanner->fingerParameters())
+        page->showImage(index);
 }
 
-void NewExpWidget::cancelScan()
+void NewExpWidget::autoCleanChanged()
+{
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followAutoClean();
+}
+
+void NewExpWidget::autoCleanEnabledChanged()
+{
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followAutoCleanEnabled();
+}
+
+void NewExpWidget::cleanImagesEnabledChanged()
+{
+    for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
+        page->followCleanEnabled();
+}
+
+void NewExpWidget::setCurrentFinger(FingerType::Type finger)
+{
+    m_scanner->setCurrentFinger(finger);
+}
+
+void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
+{
+    FingerPanel *panel = nullptr;
+    if (CapturePage *page = pageOfSendingPanel(&panel))
+        page->editFinger(panel, finger);
+}
+
+void NewExpWidget::onRemoveFingerClicked(FingerType::Type)
+{
+    FingerPanel *panel = nullptr;
+    if (pageOfSendingPanel(&panel) == m_one)
+        m_one->removeFinger(panel);
+}
+
+void NewExpWidget::onCancelButtonClicked()
 {
     m_scanner->reset();
     emit expEnded(false, true);
+}
+
+void NewExpWidget::oneFingerStatComboSelected(int index)
+{
+    m_one->sectorChosen(index);
+}
+
+void NewExpWidget::on_StartEStateButton_clicked()
+{
+    m_env->startRecording();
+}
+
+void NewExpWidget::on_StopEStateButton_clicked()
+{
+    m_env->askToStopRecording();
+}
+
+void NewExpWidget::on_AddLabelEStateButton_clicked()
+{
+    m_env->askForLabel();
+}
+
+void NewExpWidget::on_EnergyStateSettingsButton_clicked()
+{
+    // What the dialog shows when it closes applies, however it is closed.
+    m_scanner->editCaptureSettings(this);
+}
+
+void NewExpWidget::on_EState_OnlyGraphsButton_clicked()
+{
+    m_env->showFullScreenGraphs();
+}
+
+void NewExpWidget::on_OneFinger_ScanSerieButton_clicked()
+{
+    m_one->startSerie();
+}
+
+void NewExpWidget::on_OneFingerSelectFingerCombo_currentIndexChanged(int index)
+{
+    m_one->fingerChosen(index);
+}
+
+void NewExpWidget::on_EnergyFanButton_clicked()
+{
+    m_controls->turnFanOn();
+}
+
+void NewExpWidget::on_ParamsFanButton_clicked()
+{
+    m_controls->turnFanOn();
+}
+
+void NewExpWidget::on_OneFingerFanButton_clicked()
+{
+    m_controls->turnFanOn();
+}
+
+void NewExpWidget::on_DeviceInfoButton_clicked()
+{
+    m_controls->showDeviceInfo();
+}
+
+void NewExpWidget::on_actionSelectDevice_triggered()
+{
+    m_controls->selectDevice();
 }
 
 void NewExpWidget::processImportEvent()

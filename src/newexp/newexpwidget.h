@@ -7,12 +7,20 @@
 // of the calculations, and turns keys into finger choices and captures. It knows nothing of the
 // server or the device protocol.
 //
-// The pages are classes of their own, each following the scan controller for its controls: the
-// capture pages (FingerScanPage for the full and the stress scan, OneImagePage), the environment
-// recording page (EnvironmentView) and the calibration page (CalibrationPage, run by the page's
-// own Calibrator). The device controls (DeviceControls: device search, fan, device information
-// and choice, finger menus) lend their buttons to the capture pages; they and the calibration
-// page reach the scan controller through a ScannerSeamAdapter.
+// The pages are classes of their own: the capture pages (FingerScanPage for the full and the
+// stress scan, OneImagePage), the environment recording page (EnvironmentView) and the
+// calibration page (CalibrationPage, run by the page's own Calibrator). The device controls
+// (DeviceControls: device search, fan, device information and choice, finger menus) lend their
+// buttons to the capture pages; they and the calibration page reach the scan controller through a
+// ScannerSeamAdapter.
+//
+// All wiring goes through this class's private slots: one slot per scan controller signal, which
+// passes the change on to the pages that show it; the slots of the grids' panels (a click, the
+// edit and the remove button); onCancelButtonClicked for the five Cancel buttons; and the
+// handlers on_<object name>_<signal> of the pages' buttons, which Qt connects by the children's
+// object names (QMetaObject::connectSlotsByName at the end of construction), so no page may
+// connect those buttons itself. The pages connect only the buttons that pass a click straight on
+// to the scan controller or the calibrator.
 //
 // Threads: GUI thread only.
 
@@ -32,6 +40,7 @@ class CustomMessageForm;
 class DeviceControls;
 class DeviceController;
 class EnvironmentView;
+class FingerPanel;
 class FingerScanPage;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
@@ -87,27 +96,72 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    // The scan controller's signals.
+    void deviceConnected();
+    void isError();
+    void isErrorFingers();
+    void canScan();
+    void canStop();
+    void canReset();
+    void canAnalyze();
+    void needToCalibrate();
+    void prepare();
+    void scanning();
+    void serieChanged();
+    void serieCounterChanged();
+    void waiting();
+    void waitSeconds();
+    void onPreview();
+    void currentFingerChanged();
+    void startUploadFinger(int index);
+    void endUploadFinger(int index, bool iserror);
+    void panelStateChanged(int index, Scanner::FingerCheckState state);
+    void beginCalculate();
+    void endCalculate(bool error);
+    void beginRecalcFingers();
+    void endRecalcFingers(bool error);
+    void imageReceived(int index);
+    void autoCleanChanged();
+    void autoCleanEnabledChanged();
+    void cleanImagesEnabledChanged();
+
+    // The panels of the grids: a click on a full-scan or stress panel chooses its finger; the edit
+    // button edits the panel's image; the remove button of a one-image panel removes its image.
+    void setCurrentFinger(FingerType::Type finger);
+    void onEditFingerClicked(FingerType::Type finger);
+    void onRemoveFingerClicked(FingerType::Type finger);
+
+    // The Cancel buttons of all five pages.
+    void onCancelButtonClicked();
+    // The sector box of the one-image page.
+    void oneFingerStatComboSelected(int index);
+
+    // Connected by name.
+    void on_StartEStateButton_clicked();
+    void on_StopEStateButton_clicked();
+    void on_AddLabelEStateButton_clicked();
+    // Also the one-image page's settings button.
+    void on_EnergyStateSettingsButton_clicked();
+    void on_EState_OnlyGraphsButton_clicked();
+    void on_OneFinger_ScanSerieButton_clicked();
+    void on_OneFingerSelectFingerCombo_currentIndexChanged(int index);
+    void on_EnergyFanButton_clicked();
+    void on_ParamsFanButton_clicked();
+    void on_OneFingerFanButton_clicked();
+    void on_DeviceInfoButton_clicked();
+    void on_actionSelectDevice_triggered();
+
 private:
     void buildForm();
     // Puts a capture page into the stack with its scan kind's name and its first prompt.
     void addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
                         const QString &prompt);
     void connectScanner();
-    void followError();
-    void followCanScan();
-    void followCanStop();
-    void followCanReset();
-    void followNeedToCalibrate();
-    void followPrepare();
-    void followWaiting();
-    void followWaitSeconds();
-    void followPreview();
-    void beginCalculate();
-    void endCalculate(bool error);
-    void beginRecalcFingers();
-    void endRecalcFingers(bool error);
-    void imageReceived();
-    void cancelScan();
+    // The capture page of the scan in progress, or null for the other kinds.
+    CapturePage *currentCapturePage() const;
+    // The capture page whose grid holds the panel that sent a panel's signal, or null.
+    CapturePage *pageOfSendingPanel(FingerPanel **panel) const;
 
     DeviceController *m_device;
     bool m_offline;

@@ -124,25 +124,11 @@ OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWid
     lower->setAutoFillBackground(false);
     m_layout->addWidget(lowerScroll, 1);
 
-    connect(m_fingerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &OneImagePage::fingerChosen);
-    connect(m_sectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &OneImagePage::sectorChosen);
-    connect(m_scanSerie, &QToolButton::clicked, this, &OneImagePage::startSerie);
+    // The finger box, the sector box, "Scan serie" and the settings button have handlers on the
+    // new-scan page.
     connect(m_stopSerie, &QToolButton::clicked, scanner, &Scanner::stopSerie);
-    connect(m_settings, &QToolButton::clicked, this, [this]() { m_scanner->editCaptureSettings(this); });
     connect(scanButton(), &QToolButton::clicked, this, [this]() { m_scanner->scan(0); });
-
-    connect(scanner, &Scanner::canScanChanged, this, &OneImagePage::followCanScan);
-    connect(scanner, &Scanner::canStopChanged, this, &OneImagePage::followCanStop);
-    connect(scanner, &Scanner::isSerieChanged, this,
-            [this]() { m_imageNum->setVisible(m_scanner->isSerie()); });
-    connect(scanner, &Scanner::serieCounterChanged, this, &OneImagePage::followSerieCounter);
-    connect(scanner, &Scanner::serieMaxCounterChanged, this, &OneImagePage::followSerieCounter);
-    connect(scanner, &Scanner::currentFingerChanged, this, &OneImagePage::followCurrentFinger);
     finishSetup();
-    followCanScan();
-    followCanStop();
 }
 
 void OneImagePage::clearImages()
@@ -165,6 +151,7 @@ void OneImagePage::showSelectedSector()
 
 void OneImagePage::followCanScan()
 {
+    CapturePage::followCanScan();
     const bool on = m_scanner->canScan();
     m_scanSerie->setEnabled(on);
     m_settings->setEnabled(on);
@@ -175,6 +162,11 @@ void OneImagePage::followCanStop()
     const bool on = m_scanner->canStop();
     m_stopSerie->setVisible(on);
     m_imageNum->setVisible(on);
+}
+
+void OneImagePage::followSerie()
+{
+    m_imageNum->setVisible(m_scanner->isSerie());
 }
 
 void OneImagePage::followSerieCounter()
@@ -238,9 +230,7 @@ void OneImagePage::startUpload(int index)
 {
     FingerPanel *panel = m_grid->findPanelByIndex(index);
     if (!panel) {
-        m_grid->addToRow(
-            0, m_scanner->currentFinger(),
-            FingerPanelReceiver(this, nullptr, &OneImagePage::editFinger, &OneImagePage::removeFinger));
+        m_grid->addToRow(0, m_scanner->currentFinger(), m_panelReceiver);
         panel = m_grid->getPanel(m_grid->count() - 1);
         // The panel carries the controller's number of its image: removing and showing go by it.
         m_grid->setIndexOf(panel, index);
@@ -319,10 +309,9 @@ void OneImagePage::rebuildSeries()
     }
 }
 
-void OneImagePage::removeFinger(FingerType::Type)
+void OneImagePage::removeFinger(FingerPanel *panel)
 {
-    auto *panel = qobject_cast<FingerPanel *>(sender());
-    if (!panel || m_grid->indexOf(panel) < 0)
+    if (!panel || !m_grid->getPanels().contains(panel) || m_grid->indexOf(panel) < 0)
         return;
     if (!askQuestion(this, NewExpWidget::tr("Question"), NewExpWidget::tr("Remove finger image?")))
         return;

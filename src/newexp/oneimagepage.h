@@ -20,11 +20,14 @@ class OneImagePage : public CapturePage
     Q_OBJECT
 
 public:
+    // The panels of the images report their edit and remove buttons to setup.panels.
     OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
 
     FingersGridWidget *grid() const override { return m_grid; }
     OneFingerStatPlot *statPlot() const { return m_statPlot; }
     const QVector<QVector<double>> &sectorSeries() const { return m_sectorSeries; }
+    QToolButton *settingsButton() const { return m_settings; }
+    QComboBox *sectorCombo() const { return m_sectorCombo; }
 
     // The images are gone once the scan is analysed.
     void clearImages();
@@ -33,23 +36,28 @@ public:
     // Shows the values of the chosen sector again (after a recalculation).
     void showSelectedSector();
 
-private:
+    void followCanScan() override;
     void updateAnalyzeState() override;
     void prepareScan() override;
     void showImage(int index) override;
     void startUpload(int index) override;
     void endUpload(int index, bool failed) override;
-    void removeFinger(FingerType::Type finger);
-    // The prompt says how many images Analyze still needs.
-    void updatePrompt();
-    void followCanScan();
     void followCanStop();
+    void followSerie();
     void followSerieCounter();
     void followCurrentFinger();
+    // The operator's choices: the finger of the images (entry `index` of the finger box), the
+    // sector of the plot (entry `index` of the sector box), removing the image of `panel`, and a
+    // series with the count and interval the page shows.
     void fingerChosen(int index);
     void sectorChosen(int index);
-    void rebuildSectorList();
+    void removeFinger(FingerPanel *panel);
     void startSerie();
+
+private:
+    // The prompt says how many images Analyze still needs.
+    void updatePrompt();
+    void rebuildSectorList();
     // The per-sector series again from the values of the images the scan holds, in capture order,
     // and the plot with them.
     void rebuildSeries();

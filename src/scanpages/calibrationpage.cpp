@@ -157,7 +157,6 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
         connect(calibrator, &Calibrator::error, this, &CalibrationPage::errorCalibration);
         connect(calibrator, &Calibrator::endReset, this, &CalibrationPage::completeReset);
     }
-    connect(m_cancel, &QToolButton::clicked, this, [this]() { emit expEnded(false, true); });
     if (controller)
         connect(controller, &DeviceController::imageReady, this, &CalibrationPage::calibrationImageReceived);
     calibrationWorking();

@@ -2,7 +2,9 @@
 
 // The calibration page of the new-scan screen: starts, stops and resets a calibration of the
 // device (the metal cylinder on the lens) and shows its progress, images, pauses, server
-// exchanges, errors and end. The calibration steps are the Calibrator's.
+// exchanges, errors and end. The calibration steps are the Calibrator's. Cancel (offered while no
+// calibration runs) belongs to the owner, which ends its scan with it: the page does not connect
+// that button.
 
 #include <QPointer>
 #include <QWidget>
@@ -60,6 +62,7 @@ public slots:
     void connectionChanged(bool connected);
 
 signals:
+    // A calibration ran to its end, successfully or not (canceled is always false).
     void expEnded(bool ok, bool canceled);
 
 private:

@@ -70,9 +70,6 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
         button->setText(tr("Fan"));
         m_fanButtons[i] = button;
     }
-    connect(m_fanButtons[0], &QToolButton::clicked, this, &DeviceControls::on_EnergyFanButton_clicked);
-    connect(m_fanButtons[1], &QToolButton::clicked, this, &DeviceControls::on_ParamsFanButton_clicked);
-    connect(m_fanButtons[2], &QToolButton::clicked, this, &DeviceControls::on_OneFingerFanButton_clicked);
 
     m_energyGetData = new QToolButton(page);
     m_energyGetData->setObjectName(QStringLiteral("Energy_GetDataButton"));
@@ -88,13 +85,7 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     m_selectDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     m_selectDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page->addAction(m_selectDevice);
-    connect(m_selectDevice, &QAction::triggered, this, &DeviceControls::on_actionSelectDevice_triggered);
 
-    if (m_calibrationPage)
-        connect(m_calibrationPage->deviceInfoButton(), &QToolButton::clicked, this,
-                &DeviceControls::on_DeviceInfoButton_clicked);
-    if (scanner)
-        connect(scanner, &ScannerSeam::connectedChanged, this, &DeviceControls::deviceConnected);
     if (controller) {
         connect(controller, &DeviceController::fanSupportedChanged, this, &DeviceControls::updateFanButtons);
         connect(controller, &DeviceController::fanOnChanged, this, &DeviceControls::updateFanButtons);
@@ -182,23 +173,13 @@ void DeviceControls::scanButtonClicked(int tenFingerStart)
     m_scanner->scan(-1);
 }
 
-void DeviceControls::on_EnergyFanButton_clicked()
+void DeviceControls::turnFanOn()
 {
     if (m_controller)
         m_controller->turnFan(true);
 }
 
-void DeviceControls::on_ParamsFanButton_clicked()
-{
-    on_EnergyFanButton_clicked();
-}
-
-void DeviceControls::on_OneFingerFanButton_clicked()
-{
-    on_EnergyFanButton_clicked();
-}
-
-void DeviceControls::on_DeviceInfoButton_clicked()
+void DeviceControls::showDeviceInfo()
 {
     if (!m_controller)
         return;
@@ -207,7 +188,7 @@ void DeviceControls::on_DeviceInfoButton_clicked()
     DialogSeam::exec(dialog.get());
 }
 
-void DeviceControls::on_actionSelectDevice_triggered()
+void DeviceControls::selectDevice()
 {
     if (!m_controller)
         return;

@@ -4,6 +4,12 @@
 // up within seven seconds, the fan buttons, the device information and device choice, and the
 // finger menus of the scan buttons for the ten-finger device. The page places the widgets it
 // makes; the scan controller is reached through ScannerSeam.
+//
+// The page wires the controls: it connects the scan controller's connection changes to
+// deviceConnected, and the fan buttons, the calibration page's device information button and the
+// device choice action to its own handlers, which call turnFanOn, showDeviceInfo and
+// selectDevice. The controls connect only what is theirs alone: the device controller's fan
+// state, the finger menus and the scan buttons.
 
 #include <QObject>
 #include <QPointer>
@@ -47,14 +53,14 @@ public slots:
     void deviceConnected();
     void updateFanButtons();
     void scanSpecificFinger();
+    // A fan button: the fan runs for the device's fan time.
+    void turnFanOn();
+    // The device information dialog, modal over the page.
+    void showDeviceInfo();
+    // The device choice dialog, modal over the page; an accepted choice goes to the controller.
+    void selectDevice();
 
 private:
-    // The handlers of the fan buttons, the device information button and the device choice.
-    void on_EnergyFanButton_clicked();
-    void on_ParamsFanButton_clicked();
-    void on_OneFingerFanButton_clicked();
-    void on_DeviceInfoButton_clicked();
-    void on_actionSelectDevice_triggered();
     void scanButtonClicked(int tenFingerStart);
     void showDeviceNotFound();
 

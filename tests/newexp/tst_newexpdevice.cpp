@@ -10,6 +10,7 @@
 #include "custommessageform.h"
 #include "devicecontroller.h"
 #include "devicecontrols.h"
+#include "deviceinfodialog.h"
 #include "devicelink.h"
 #include "devicesimulator.h"
 #include "fakeftdiapi.h"
@@ -20,6 +21,7 @@
 #include "loginmanager.h"
 #include "newexpwidget.h"
 #include "scripteddialoghandler.h"
+#include "selectdevicedialog.h"
 #include "serverfixture.h"
 #include "testhttpserver.h"
 #include "vorxhardwareftdi.h"
@@ -54,10 +56,14 @@ private slots:
     void scanButtonsOfTheDevice();
     void failedCaptureGivesTheButtonsBack_data();
     void failedCaptureGivesTheButtonsBack();
+    void deviceHandlersRunOnce_data();
+    void deviceHandlersRunOnce();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
     void writeCalibrationParams(const QString &chip);
+    // Returns once the device thread has carried out every request made before the call.
+    bool deviceCaughtUp();
 
     QTemporaryDir m_dir;
     ServerFixture m_server;
@@ -368,6 +374,87 @@ void TestNewExpDevice::failedCaptureGivesTheButtonsBack()
     QVERIFY(reset->isEnabled());
     reset->click();
     QVERIFY(first->isEmptyImage());
+}
+
+bool TestNewExpDevice::deviceCaughtUp()
+{
+    // A request posted to the device thread runs at the start of one of its turns; a parameter
+    // read is answered at the end of a turn. The turn after a read's answer takes every request
+    // posted before that read was asked for, so two reads in a row bound them all.
+    for (int i = 0; i < 2; ++i) {
+        QSignalSpy read(m_controller.get(), &DeviceController::paramsReceived);
+        m_controller->readParams();
+        if (!read.wait(30000) && read.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void TestNewExpDevice::deviceHandlersRunOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("EnergyFanButton") << int(ExperimentTypes::FULL_SCAN) << "EnergyFanButton";
+    QTest::newRow("ParamsFanButton") << int(ExperimentTypes::STRESSTEST_SCAN) << "ParamsFanButton";
+    QTest::newRow("OneFingerFanButton") << int(ExperimentTypes::ONEFINGER_SCAN) << "OneFingerFanButton";
+    QTest::newRow("DeviceInfoButton") << int(ExperimentTypes::CALIBRATION_SCAN) << "DeviceInfoButton";
+    QTest::newRow("Ctrl+D") << int(ExperimentTypes::FULL_SCAN) << QString();
+}
+
+// The page's handlers of the fan buttons, the device information button and the device choice
+// (Ctrl+D) are reached by a click or key: the fan is switched on with one write to the device
+// (the device skips a write of an unchanged value, so a second run of the handler would not
+// show here: formHandlers in tst_newexpwidget checks that each is connected once), and the
+// dialogs open once.
+void TestNewExpDevice::deviceHandlersRunOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    const auto fanWrites = [this]() {
+        int count = 0;
+        for (const QByteArray &command : m_sim->commands())
+            count += command.contains("fan_on");
+        return count;
+    };
+    if (name.isEmpty()) {
+        bool choiceShown = false;
+        m_dialogs->handler->answerDialog(QDialog::Rejected, [&](QDialog *dialog) {
+            choiceShown = qobject_cast<SelectDeviceDialog *>(dialog) && dialog->parentWidget() == &page;
+        });
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::keyClick(&page, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->handler->dialogs.size(), 1);
+        QVERIFY(choiceShown);
+        return;
+    }
+    QToolButton *clicked = button(name);
+    QVERIFY(clicked);
+    if (name.contains(QLatin1String("Fan")))
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->fanSupported(), 30000);
+    QVERIFY(clicked->isVisible());
+    QVERIFY(clicked->isEnabled());
+    QVERIFY(deviceCaughtUp());
+    m_sim->clearCommands();
+    bool infoShown = false;
+    m_dialogs->handler->answerDialog(QDialog::Rejected, [&](QDialog *dialog) {
+        infoShown = qobject_cast<DeviceInfoDialog *>(dialog) && dialog->parentWidget() == &page;
+    });
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    if (name.contains(QLatin1String("Fan"))) {
+        QVERIFY(m_controller->fanOn());
+        QVERIFY(deviceCaughtUp());
+        QCOMPARE(m_sim->paramValue(QStringLiteral("fan_on")).toInt(), 1);
+        QCOMPARE(fanWrites(), 1);
+        QVERIFY(m_dialogs->handler->dialogs.isEmpty());
+    } else {
+        QCOMPARE(m_dialogs->handler->dialogs.size(), 1);
+        QVERIFY(infoShown);
+        QVERIFY(deviceCaughtUp());
+        QCOMPARE(fanWrites(), 0);
+    }
 }
 
 QTEST_MAIN(TestNewExpDevice)

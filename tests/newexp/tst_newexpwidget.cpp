@@ -13,6 +13,7 @@
 #include "experimenttempfile.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "formhandlers.h"
 #include "grabimagepreviewwidget.h"
 #include "graphsform.h"
 #include "imageareawidget.h"
@@ -82,6 +83,12 @@ private slots:
     void offlineEnvironmentPage();
     void environmentPlotChoiceIsKept();
     void environmentPlotsTakeTheirSettings();
+    void formHandlers_data();
+    void formHandlers();
+    void namedSlots_data();
+    void namedSlots();
+    void buttonsReachTheirHandlersOnce_data();
+    void buttonsReachTheirHandlersOnce();
     // Last: it replaces the account's options.
     void namesShownAsText_data();
     void namesShownAsText();
@@ -1271,6 +1278,206 @@ void TestNewExpWidget::environmentPlotsTakeTheirSettings()
     QVERIFY(plots->getShowSeconds());
     page.reset();
     config->remove(EnvironmentView::PlotSettingsGroup);
+}
+
+void TestNewExpWidget::formHandlers_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QByteArray>("handler");
+    static const char *const handlers[] = {
+        "on_StartEStateButton_clicked()",
+        "on_StopEStateButton_clicked()",
+        "on_AddLabelEStateButton_clicked()",
+        "on_EnergyStateSettingsButton_clicked()",
+        "on_EState_OnlyGraphsButton_clicked()",
+        "on_OneFinger_ScanSerieButton_clicked()",
+        "on_OneFingerSelectFingerCombo_currentIndexChanged(int)",
+        "on_EnergyFanButton_clicked()",
+        "on_ParamsFanButton_clicked()",
+        "on_OneFingerFanButton_clicked()",
+        "on_DeviceInfoButton_clicked()",
+        "on_actionSelectDevice_triggered()",
+    };
+    for (const bool offline : { false, true })
+        for (const char *handler : handlers)
+            QTest::addRow("%s %s", offline ? "offline" : "online", handler) << offline << QByteArray(handler);
+}
+
+// The handlers of the pages' buttons are the page's private slots, connected by the buttons' names
+// and by nothing else, online and offline (where some of the buttons are hidden).
+void TestNewExpWidget::formHandlers()
+{
+    QFETCH(bool, offline);
+    QFETCH(QByteArray, handler);
+    m_page.reset();
+    ByNameWarnings warnings;
+    NewExpWidget page(m_rig.device.get(), offline);
+    // Every handler found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&page, handler.constData(), QMetaMethod::Private), QString());
+}
+
+void TestNewExpWidget::namedSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    static const char *const names[] = {
+        // The scan controller's signals.
+        "deviceConnected()",
+        "isError()",
+        "isErrorFingers()",
+        "canScan()",
+        "canStop()",
+        "canReset()",
+        "canAnalyze()",
+        "needToCalibrate()",
+        "prepare()",
+        "scanning()",
+        "serieChanged()",
+        "serieCounterChanged()",
+        "waiting()",
+        "waitSeconds()",
+        "onPreview()",
+        "currentFingerChanged()",
+        "startUploadFinger(int)",
+        "endUploadFinger(int,bool)",
+        "panelStateChanged(int,Scanner::FingerCheckState)",
+        "beginCalculate()",
+        "endCalculate(bool)",
+        "beginRecalcFingers()",
+        "endRecalcFingers(bool)",
+        "imageReceived(int)",
+        "autoCleanChanged()",
+        "autoCleanEnabledChanged()",
+        "cleanImagesEnabledChanged()",
+        // The grids' panels, the Cancel buttons and the sector box.
+        "setCurrentFinger(FingerType::Type)",
+        "onEditFingerClicked(FingerType::Type)",
+        "onRemoveFingerClicked(FingerType::Type)",
+        "onCancelButtonClicked()",
+        "oneFingerStatComboSelected(int)",
+    };
+    for (const char *slot : names)
+        QTest::addRow("%s", slot) << QByteArray(slot);
+}
+
+// What the page follows and handles, it follows in private slots of these names (the behaviour
+// behind them is what the other tests drive).
+void TestNewExpWidget::namedSlots()
+{
+    QFETCH(QByteArray, slot);
+    const QMetaObject &meta = NewExpWidget::staticMetaObject;
+    const int index = meta.indexOfSlot(QMetaObject::normalizedSignature(slot.constData()).constData());
+    QVERIFY2(index >= 0, slot.constData());
+    QCOMPARE(meta.method(index).access(), QMetaMethod::Private);
+}
+
+namespace {
+
+// What one click (or a key) does, counted so that a handler run twice shows.
+enum class ClickEffect
+{
+    Dialog, // a dialog opened
+    Message, // a message box asked
+    Ended, // the page's scan ended (expEnded)
+    Prepared, // the scan controller prepared a new scan
+    // Only reached: a second run would change nothing one could count.
+    GraphsWindow, // the full-screen graphs are open
+    SerieStarted, // the device runs a series
+};
+
+} // namespace
+
+void TestNewExpWidget::buttonsReachTheirHandlersOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("recording"); // an environment recording runs, past its waiting time
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("effect");
+    const int env = ExperimentTypes::ENVIRONMENT_SCAN;
+    const int one = ExperimentTypes::ONEFINGER_SCAN;
+    const struct
+    {
+        int kind;
+        bool recording;
+        const char *name;
+        ClickEffect effect;
+    } rows[] = {
+        { env, false, "StartEStateButton", ClickEffect::Prepared },
+        { env, true, "StopEStateButton", ClickEffect::Message },
+        { env, true, "AddLabelEStateButton", ClickEffect::Dialog },
+        { env, false, "EnergyStateSettingsButton", ClickEffect::Dialog },
+        { env, true, "EState_OnlyGraphsButton", ClickEffect::GraphsWindow },
+        { env, false, "EState_CancelButton", ClickEffect::Ended },
+        { ExperimentTypes::FULL_SCAN, false, "Energy_CancelButton", ClickEffect::Ended },
+        { ExperimentTypes::STRESSTEST_SCAN, false, "Params_CancelButton", ClickEffect::Ended },
+        { one, false, "OneFinger_CancelButton", ClickEffect::Ended },
+        { one, false, "OneFingerSettingsButton", ClickEffect::Dialog },
+        { one, false, "OneFinger_ScanSerieButton", ClickEffect::SerieStarted },
+        { ExperimentTypes::CALIBRATION_SCAN, false, "Calibration_CancelButton", ClickEffect::Ended },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.kind << row.recording << QString::fromLatin1(row.name)
+                                << int(row.effect);
+}
+
+// A click on each button with a handler runs that handler once: no page connects the button
+// beside the handler the new-scan page has for it.
+void TestNewExpWidget::buttonsReachTheirHandlersOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, recording);
+    QFETCH(QString, name);
+    QFETCH(int, effect);
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    if (recording) {
+        s->setCaptureDelayTime(200);
+        s->captureTimes()->setNumSkipTime(0);
+        button(QStringLiteral("StartEStateButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!s->isWaiting() && page.environmentView()->addLabelButton()->isEnabled(),
+                                 30000);
+    }
+    // A series long enough to be still running when it is looked at.
+    page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"))->setValue(100);
+    QToolButton *clicked = button(name);
+    QVERIFY(clicked);
+    QVERIFY(clicked->isVisible());
+    QVERIFY(clicked->isEnabled());
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    QSignalSpy prepared(s, &Scanner::prepare);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    int count = 0;
+    switch (ClickEffect(effect)) {
+    case ClickEffect::Dialog:
+        count = (*dialogs)->dialogs.size();
+        break;
+    case ClickEffect::Message:
+        count = (*dialogs)->messageRequests.size();
+        break;
+    case ClickEffect::Ended:
+        count = ended.count();
+        break;
+    case ClickEffect::Prepared:
+        count = prepared.count();
+        break;
+    case ClickEffect::GraphsWindow: {
+        GraphsForm *graphs = page.environmentView()->graphsForm();
+        QVERIFY(graphs);
+        count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<GraphsForm *>(window) && window->isVisible();
+        graphs->close();
+        break;
+    }
+    case ClickEffect::SerieStarted:
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.device->isSerie(), 30000);
+        count = 1;
+        break;
+    }
+    QCOMPARE(count, 1);
 }
 
 void TestNewExpWidget::namesShownAsText_data()

@@ -413,11 +413,12 @@ void TestCalibrationPage::cancel()
 {
     startDevice();
     makePage();
+    // Cancel ends the owner's scan (the new-scan page connects it): the page itself reports only
+    // the end of a calibration, so the owner never hears of one cancel twice.
     QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
+    QVERIFY(m_page->cancelButton()->isEnabled());
     m_page->cancelButton()->click();
-    QCOMPARE(ended.count(), 1);
-    QCOMPARE(ended.first().at(0).toBool(), false);
-    QCOMPARE(ended.first().at(1).toBool(), true);
+    QCOMPARE(ended.count(), 0);
     m_page->setOffline(true);
     QVERIFY(!m_page->cancelButton()->isVisible());
     QVERIFY(!m_page->deviceInfoButton()->isVisible());

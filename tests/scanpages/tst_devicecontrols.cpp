@@ -149,6 +149,14 @@ void TestDeviceControls::makePage(ScannerSeam *scanner)
     auto *layout = new QHBoxLayout(m_page.get());
     m_calibrationPage = new CalibrationPage(m_controller.get(), m_calibrator.get(), scanner, m_page.get());
     m_controls = new DeviceControls(m_controller.get(), scanner, m_page.get(), m_calibrationPage);
+    // What the new-scan page wires to the controls (there through its handlers of the buttons).
+    connect(scanner, &ScannerSeam::connectedChanged, m_controls, &DeviceControls::deviceConnected);
+    for (QToolButton *fan :
+         { m_controls->energyFanButton(), m_controls->paramsFanButton(), m_controls->oneFingerFanButton() })
+        connect(fan, &QToolButton::clicked, m_controls, &DeviceControls::turnFanOn);
+    connect(m_calibrationPage->deviceInfoButton(), &QToolButton::clicked, m_controls,
+            &DeviceControls::showDeviceInfo);
+    connect(m_controls->selectDeviceAction(), &QAction::triggered, m_controls, &DeviceControls::selectDevice);
     auto *buttons = new QVBoxLayout;
     for (QToolButton *b :
          { m_controls->energyGetDataButton(), m_controls->paramsGetDataButton(),
