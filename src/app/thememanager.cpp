@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPixmapCache>
 #include <QSettings>
+#include <QWidget>
 
 namespace {
 const QString autoKey = QStringLiteral("theme/auto");
@@ -97,12 +98,7 @@ void ThemeManager::setTheme(bool dark)
     const bool switched = m_applied && dark != m_dark;
     m_dark = dark;
     const QString name = dark ? m_darkName : m_lightName;
-    const int slot = dark ? 1 : 0;
-    if (!m_paletteLoaded[slot]) {
-        loadPalette(m_palettes[slot], name);
-        m_paletteLoaded[slot] = true;
-    }
-    QApplication::setPalette(m_palettes[slot]);
+    QApplication::setPalette(themePalette(dark));
     QPixmapCache::clear();
     if (m_style)
         m_style->setControlsFolder(themeFolder(name) + QStringLiteral("/controls"));
@@ -120,6 +116,27 @@ void ThemeManager::setTheme(bool dark)
     // Listeners keep their own colours; they must hear of every switch, whoever caused it.
     if (switched)
         emit changed(dark);
+}
+
+QPalette ThemeManager::themePalette(bool dark)
+{
+    const int slot = dark ? 1 : 0;
+    if (!m_paletteLoaded[slot]) {
+        loadPalette(m_palettes[slot], dark ? m_darkName : m_lightName);
+        m_paletteLoaded[slot] = true;
+    }
+    return m_palettes[slot];
+}
+
+QPalette ThemeManager::paletteFor(const QWidget *widget, bool dark)
+{
+    const QPalette own = widget ? widget->palette() : QApplication::palette();
+    if (!exists())
+        return own;
+    ThemeManager *manager = instance();
+    if (!manager->m_applied || manager->m_dark == dark)
+        return own;
+    return manager->themePalette(dark);
 }
 
 void ThemeManager::setAutoTheme(bool on)

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 class QSettings;
+class QWidget;
 #include "themechangedetector.h"
 #include "themeproxystyle.h"
 
@@ -42,6 +43,12 @@ public:
     void setDarkTheme(bool dark);
 
     void loadPalette(QPalette &palette, const QString &name);
+    // The palette of the light or the dark theme as the theme's files give it (read once).
+    QPalette themePalette(bool dark);
+    // The colours a widget paints with in the light (dark false) or the dark colours: its own
+    // palette when that theme is the one applied, or no theme was applied; else the palette of the
+    // theme asked for. Pictures and printouts ask for the light colours whatever the screen shows.
+    static QPalette paletteFor(const QWidget *widget, bool dark);
     static QPalette copyPalette(const QPalette &source);
     static void loadPaletteRoles(QSettings &settings, const QString &group, QPalette &palette,
                                  QPalette::ColorGroup colorGroup);

@@ -3,6 +3,7 @@
 #include "colorcontrast.h"
 #include "imagenoteitem.h"
 #include "svgcache.h"
+#include "thememanager.h"
 #include "utilsgui.h"
 
 #include <QMouseEvent>
@@ -180,7 +181,7 @@ QColor ImageNotesWidget::labelTextColor(const QColor &fill) const
 {
     // The window's text colour where it reads on the label; on a dark theme the light text would
     // vanish on the pale zone colours, so black or white then, whichever reads better.
-    return readableTextColor(fill, { palette().color(QPalette::WindowText) });
+    return readableTextColor(fill, { m_textColor });
 }
 
 QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)
@@ -190,8 +191,22 @@ QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)
     QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::white);
+    // A picture takes the light theme's colours whatever the screen shows (with the screen's, on
+    // the dark theme, it was a dark block with light captions on the white page); the screen's
+    // colours come back after it.
+    const QColor screen[] = { m_bgColor, m_textColor, m_selectColor, m_selectTextColor };
+    const QPalette light = ThemeManager::paletteFor(this, false);
+    m_bgColor = light.color(QPalette::Window);
+    m_textColor = light.color(QPalette::WindowText);
+    m_selectColor = light.color(QPalette::Highlight);
+    m_selectTextColor = light.color(QPalette::HighlightedText);
     QPainter painter(&pixmap);
     paintTo(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    m_bgColor = screen[0];
+    m_textColor = screen[1];
+    m_selectColor = screen[2];
+    m_selectTextColor = screen[3];
     return pixmap;
 }
 

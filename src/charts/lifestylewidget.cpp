@@ -250,7 +250,8 @@ void LifeStyleWidget::paintItem(QPainter &painter, const LifeStyleItem &item, do
                          Qt::TextWordWrap | Qt::AlignCenter, item.title);
     }
 
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The window text of the colours painted: the screen's, or the light theme's for a picture.
+    painter.setPen(ThemeManager::paletteFor(this, dark).color(QPalette::WindowText));
     const int bottom = r.bottom() - f - (item.hovered ? 20 : 4);
     painter.drawText(QRect(r.topLeft(), QPoint(r.right(), bottom)), Qt::AlignBottom | Qt::AlignHCenter,
                      valueText(item.value));

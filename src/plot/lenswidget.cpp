@@ -13,6 +13,7 @@ LensWidget::LensWidget(QWidget *parent)
 
 void LensWidget::setZoomPoint(const QPoint &p)
 {
+    // Without a zoom widget (none set, or gone) there is nowhere to place the lens.
     if (p == m_lastPoint || !m_zoomWidget)
         return;
     const QRect contents = m_zoomWidget->contentsRect();

@@ -12,10 +12,6 @@ LonePlotScaleDialog::LonePlotScaleDialog(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ui->YMinEdit, &QDoubleSpinBox::textChanged, this,
-            &LonePlotScaleDialog::on_YMinEdit_valueChanged);
-    connect(m_ui->YMaxEdit, &QDoubleSpinBox::textChanged, this,
-            &LonePlotScaleDialog::on_YMaxEdit_valueChanged);
     centerWindowOnDesktop(this);
 }
 

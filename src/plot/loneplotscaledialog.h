@@ -24,9 +24,11 @@ public:
     QDoubleSpinBox *minimumEdit() const;
     QDoubleSpinBox *maximumEdit() const;
 
-private:
+private slots:
+    // Connected by name (setupUi) to the spin boxes' text-valued change signals.
     void on_YMinEdit_valueChanged(const QString &text);
     void on_YMaxEdit_valueChanged(const QString &text);
 
+private:
     std::unique_ptr<Ui_LonePlotScaleDialog> m_ui;
 };

@@ -202,9 +202,12 @@ QPixmap QPlotWidget::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(900, 650);
-    if (scale <= 0)
-        scale = 1.0;
+    // No pixels at that scale (zero, negative or not a number): no picture, and nothing painted.
+    if (!(scale > 0))
+        return QPixmap();
     QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
+    if (pixmap.isNull())
+        return pixmap;
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);

@@ -1,14 +1,15 @@
 #pragma once
 
 // The ten fingers by number, as stored in scan files and offline data strings: right thumb to
-// right little finger, then the left hand, thumb first.
+// right little finger, then the left hand, thumb first. A QObject class only to register the
+// enumeration with the meta-object system; it is never instantiated.
 
 #include <QObject>
 #include <QString>
 
-class FingerType
+class FingerType : public QObject
 {
-    Q_GADGET
+    Q_OBJECT
 public:
     enum Type : int
     {

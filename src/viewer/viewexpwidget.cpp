@@ -87,8 +87,9 @@ ViewExpWidget::ViewExpWidget(QWidget *parent)
 
     m_exportAction = new QAction(tr("Export"), this);
     m_exportAction->setObjectName(QStringLiteral("actionExport"));
+    // A window shortcut: it exports the shown scan wherever the focus is in the viewer's window
+    // (the scan list beside it included), and only while the viewer is shown.
     m_exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
-    m_exportAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(m_exportAction);
     connect(m_exportAction, &QAction::triggered, this, &ViewExpWidget::on_actionExport_triggered);
     connect(m_fullViewButton, &QToolButton::clicked, this, &ViewExpWidget::on_FullViewButton_clicked);

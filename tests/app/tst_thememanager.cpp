@@ -44,6 +44,8 @@ private slots:
     void followsDesktopOnlyInAutoMode();
     void everySwitchEmitsChanged();
     void paletteRoles();
+    void paletteForPictures_data();
+    void paletteForPictures();
     void invalidColourText();
     void renderedThemes_data();
     void renderedThemes();
@@ -196,6 +198,39 @@ void TestThemeManager::paletteRoles()
              light.color(QPalette::Active, QPalette::ToolTipText));
     QCOMPARE(ThemeManager::rolesMappings().size(), 19);
     QVERIFY(!ThemeManager::rolesMappings().values().contains("PlaceholderText"));
+}
+
+void TestThemeManager::paletteForPictures_data()
+{
+    QTest::addColumn<int>("applied");
+    QTest::addColumn<bool>("askDark");
+    QTest::addColumn<QColor>("windowText");
+    const QColor own("#123456");
+    QTest::newRow("no theme, light asked") << -1 << false << own;
+    QTest::newRow("no theme, dark asked") << -1 << true << own;
+    QTest::newRow("light theme, light asked") << 0 << false << own;
+    QTest::newRow("light theme, dark asked") << 0 << true << QColor("#EBEBEB");
+    QTest::newRow("dark theme, a picture's light") << 1 << false << QColor("#333333");
+    QTest::newRow("dark theme, dark asked") << 1 << true << own;
+}
+
+// A widget paints with its own colours in the theme on screen, and with the other theme's as its
+// files give them (a picture's light colours while the dark theme is on).
+void TestThemeManager::paletteForPictures()
+{
+    QFETCH(int, applied);
+    QFETCH(bool, askDark);
+    QFETCH(QColor, windowText);
+    if (applied >= 0) {
+        startManager(applied == 1);
+        ThemeManager::instance()->init();
+        QCOMPARE(ThemeManager::instance()->dark(), applied == 1);
+    }
+    QWidget widget;
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, QColor("#123456"));
+    widget.setPalette(palette);
+    QCOMPARE(ThemeManager::paletteFor(&widget, askDark).color(QPalette::WindowText), windowText);
 }
 
 void TestThemeManager::invalidColourText()

@@ -18,6 +18,7 @@ private slots:
     void lensRings();
     void lensShowsZoomedContent();
     void lensFollowsClampedPoint();
+    void lensMovesForANewPointOnly();
     void histogramBars();
     void histogramMouse();
     void histogramNarrow();
@@ -85,6 +86,35 @@ void TestImageWidgets::lensFollowsClampedPoint()
     QCOMPARE(lens.zoomPosition(), QPoint(199 * 2, 0));
     const QPoint global = target.mapToGlobal(QPoint(199, 0));
     QCOMPARE(lens.pos(), global - QPoint(20, 20));
+}
+
+// The same point again changes nothing; without a zoom widget the lens has no place to go and
+// stays as it is (the point is not taken as seen).
+void TestImageWidgets::lensMovesForANewPointOnly()
+{
+    QWidget target;
+    target.resize(200, 150);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    LensWidget lens(&target);
+    lens.resize(41, 41);
+    const QPoint start = lens.pos();
+    lens.setZoomPoint(QPoint(50, 40));
+    QCOMPARE(lens.pos(), start);
+    QCOMPARE(lens.zoomPosition(), QPoint(0, 0));
+
+    lens.setZoomWidget(&target);
+    lens.setZoomPoint(QPoint(50, 40));
+    QCOMPARE(lens.zoomPosition(), QPoint(100, 80));
+    const QPoint placed = target.mapToGlobal(QPoint(50, 40)) - QPoint(20, 20);
+    QCOMPARE(lens.pos(), placed);
+    lens.setZoomFactor(3);
+    lens.move(placed + QPoint(7, 7));
+    lens.setZoomPoint(QPoint(50, 40));
+    QCOMPARE(lens.zoomPosition(), QPoint(100, 80));
+    QCOMPARE(lens.pos(), placed + QPoint(7, 7));
+    lens.setZoomPoint(QPoint(51, 40));
+    QCOMPARE(lens.zoomPosition(), QPoint(153, 120));
 }
 
 namespace {

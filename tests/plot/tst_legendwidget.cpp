@@ -1,3 +1,4 @@
+#include "formhandlers.h"
 #include "legendcommentsdocument.h"
 #include "legendwidget.h"
 #include "loneplotscaledialog.h"
@@ -38,6 +39,8 @@ private slots:
     void pictures();
     void panel();
     void scaleDialog();
+    void scaleDialogHandlers_data();
+    void scaleDialogHandlers();
 };
 
 void TestLegendWidget::initTestCase()
@@ -406,6 +409,23 @@ void TestLegendWidget::scaleDialog()
     QCOMPARE(dialog.maximumEdit()->value(), 100000.0);
     QVERIFY(dialog.manualScaleCheck()->isChecked());
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>("YMaxEdit"), dialog.maximumEdit());
+}
+
+void TestLegendWidget::scaleDialogHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::newRow("minimum") << QByteArray("on_YMinEdit_valueChanged(QString)");
+    QTest::newRow("maximum") << QByteArray("on_YMaxEdit_valueChanged(QString)");
+}
+
+// Each handler is a private slot that the form connects by name, once, to its spin box.
+void TestLegendWidget::scaleDialogHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    LonePlotScaleDialog dialog;
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&dialog, handler.constData(), QMetaMethod::Private), QString());
 }
 
 QTEST_MAIN(TestLegendWidget)

@@ -38,7 +38,10 @@ private slots:
     void combinedHistogramsShareASlot();
     void hiddenItemKeepsLegendEntry();
     void pictures();
+    void pictureSizes_data();
+    void pictureSizes();
     void hover();
+    void hoverAfterPicture();
     void manualRange();
     void demoPictures();
 
@@ -407,6 +410,35 @@ void TestPlotWidget::pictures()
     QVERIFY(!plot.saveAsPicture(pictureFolder() + "/missing/folder/x.png", QSize(320, 200)));
 }
 
+void TestPlotWidget::pictureSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("default size, scale 2") << QSize() << 2.0 << QSize(1800, 1300);
+    QTest::newRow("one side negative") << QSize(300, -1) << 1.0 << QSize(900, 650);
+    QTest::newRow("given size, scale 1.5") << QSize(320, 200) << 1.5 << QSize(480, 300);
+    // No pixels: an empty picture, nothing painted.
+    QTest::newRow("scale 0") << QSize() << 0.0 << QSize();
+    QTest::newRow("negative scale") << QSize(320, 200) << -2.0 << QSize();
+    QTest::newRow("scale not a number") << QSize(320, 200) << qQNaN() << QSize();
+    QTest::newRow("zero width") << QSize(0, 200) << 1.0 << QSize();
+}
+
+void TestPlotWidget::pictureSizes()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QSize, pixels);
+    QPlotWidget plot("Picture");
+    const QPixmap picture = plot.getAsPicture(size, scale);
+    QCOMPARE(picture.isNull(), pixels.isEmpty());
+    if (!picture.isNull()) {
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), scale);
+    }
+}
+
 void TestPlotWidget::hover()
 {
     QPlotWidget plot;
@@ -442,6 +474,33 @@ void TestPlotWidget::hover()
     QCOMPARE(spy.last().at(1).value<const QPlotBase *>(), nullptr);
     QApplication::sendEvent(&plot, &leave);
     QCOMPARE(spy.count(), 3);
+}
+
+// A picture is laid out for its own size; the plot on screen gets its own layout back at once, so
+// the pointer finds the bar it is over.
+void TestPlotWidget::hoverAfterPicture()
+{
+    QPlotWidget plot;
+    plot.setXAxis(new QPlotSymbolicAxis("x", QStringList { "a", "b" }));
+    auto *bars = new QPlotHistogram("bars", QPen(Qt::black), QBrush(Qt::blue));
+    bars->hoverable = true;
+    bars->addPoint(0.8, QColor(), { { "id", 1 } });
+    bars->addPoint(0.4, QColor(), { { "id", 2 } });
+    plot.addPlot(bars);
+    plot.setHoverPoints(true);
+    plot.resize(400, 300);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.repaint();
+    const QRect second = bars->points()[1].rect;
+    QVERIFY(!second.isNull());
+    QSignalSpy spy(&plot, &QPlotWidget::hoverPoint);
+
+    QVERIFY(!plot.getAsPicture(QSize(), 1.0).isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(bars->points()[1].rect, second, 30000);
+    QTest::mouseMove(&plot, second.center());
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    QCOMPARE(spy.last().at(0).value<PlotValue>().data.value("id").toInt(), 2);
 }
 
 void TestPlotWidget::manualRange()

@@ -101,6 +101,8 @@ private slots:
     void refusedDocumentKeepsTheShownScan();
     void dataChangesCarryTheSender();
     void saveAndSaveAs();
+    void exportShortcut_data();
+    void exportShortcut();
     void properties_data();
     void properties();
     void fullView();
@@ -481,6 +483,44 @@ void TestViewExpWidget::saveAndSaveAs()
     QVERIFY(viewer.save());
     QVERIFY(reread.load(copy));
     QCOMPARE(reread.comments(), QStringLiteral("saved"));
+}
+
+void TestViewExpWidget::exportShortcut_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("viewerShown");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("inside the viewer") << QStringLiteral("viewer") << true << true;
+    QTest::newRow("on the list beside it") << QStringLiteral("list") << true << true;
+    QTest::newRow("viewer on a hidden page") << QStringLiteral("list") << false << false;
+}
+
+// The viewer sits in its window beside the scan list: Ctrl+Shift+E exports the shown scan wherever
+// the window's focus is, and not while the viewer is not shown.
+void TestViewExpWidget::exportShortcut()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, viewerShown);
+    QFETCH(bool, asks);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *splitter = new QSplitter(&window);
+    layout->addWidget(splitter);
+    auto *list = new QLineEdit(splitter);
+    auto *viewer = new ViewExpWidget(splitter);
+    viewer->setWindowFactory(countingFactory());
+    QVERIFY(viewer->loadFile(m_ann));
+    window.resize(800, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    viewer->setVisible(viewerShown);
+    QWidget *target = focus == QLatin1String("viewer") ? static_cast<QWidget *>(viewer->shownWindow()) : list;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE((*m_dialogs)->fileRequests.size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE((*m_dialogs)->fileRequests.first().caption, QStringLiteral("Save As"));
 }
 
 void TestViewExpWidget::properties_data()

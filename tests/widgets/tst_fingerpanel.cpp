@@ -11,6 +11,7 @@
 #include "fingerpanel.h"
 #include "fingerparam.h"
 #include "fingersector.h"
+#include "fingertype.h"
 #include "grabimagepreviewwidget.h"
 #include "lumetraresources.h"
 #include "overlaywidget.h"
@@ -18,6 +19,7 @@
 #include "tsectorset.h"
 #include "widgettest.h"
 
+#include <QMetaEnum>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
@@ -156,40 +158,44 @@ void TestFingerPanel::initTestCase()
 void TestFingerPanel::fingerNames_data()
 {
     QTest::addColumn<int>("finger");
+    QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("longName");
-    QTest::newRow("right thumb") << 0 << "Right thumb"
-                                 << "Right thumb finger";
-    QTest::newRow("right fore") << 1 << "Right fore"
-                                << "Right fore finger";
-    QTest::newRow("right middle") << 2 << "Right middle"
-                                  << "Right middle finger";
-    QTest::newRow("right ring") << 3 << "Right ring"
-                                << "Right ring finger";
-    QTest::newRow("right little") << 4 << "Right little"
-                                  << "Right little finger";
-    QTest::newRow("left thumb") << 5 << "Left thumb"
-                                << "Left thumb finger";
-    QTest::newRow("left fore") << 6 << "Left fore"
-                               << "Left fore finger";
-    QTest::newRow("left middle") << 7 << "Left middle"
-                                 << "Left middle finger";
-    QTest::newRow("left ring") << 8 << "Left ring"
-                               << "Left ring finger";
-    QTest::newRow("left little") << 9 << "Left little"
-                                 << "Left little finger";
-    QTest::newRow("ten") << 10 << QString() << QString();
-    QTest::newRow("minus one") << -1 << QString() << QString();
+    const struct
+    {
+        const char *tag;
+        const char *key;
+        const char *name;
+    } rows[] = {
+        { "right thumb", "FINGER_1R", "Right thumb" },   { "right fore", "FINGER_2R", "Right fore" },
+        { "right middle", "FINGER_3R", "Right middle" }, { "right ring", "FINGER_4R", "Right ring" },
+        { "right little", "FINGER_5R", "Right little" }, { "left thumb", "FINGER_1L", "Left thumb" },
+        { "left fore", "FINGER_2L", "Left fore" },       { "left middle", "FINGER_3L", "Left middle" },
+        { "left ring", "FINGER_4L", "Left ring" },       { "left little", "FINGER_5L", "Left little" },
+    };
+    int finger = 0;
+    for (const auto &row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        QTest::newRow(row.tag) << finger++ << QByteArray(row.key) << name << name + QStringLiteral(" finger");
+    }
+    QTest::newRow("ten") << 10 << QByteArray() << QString() << QString();
+    QTest::newRow("minus one") << -1 << QByteArray() << QString() << QString();
 }
 
 void TestFingerPanel::fingerNames()
 {
     QFETCH(int, finger);
+    QFETCH(QByteArray, key);
     QFETCH(QString, name);
     QFETCH(QString, longName);
     QCOMPARE(FingerType::name(FingerType::Type(finger)), name);
     QCOMPARE(FingerType::longName(FingerType::Type(finger)), longName);
     QCOMPARE(FingerType::name(FingerType::Type(finger)).isNull(), name.isNull());
+    // The enumeration is registered by a QObject class, under its own names.
+    QCOMPARE(FingerType::staticMetaObject.superClass(), &QObject::staticMetaObject);
+    const QMetaEnum type = QMetaEnum::fromType<FingerType::Type>();
+    QCOMPARE(QByteArray(type.scope()), QByteArray("FingerType"));
+    QCOMPARE(QByteArray(type.valueToKey(finger)), key);
 }
 
 void TestFingerPanel::captionBand_data()
