@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -61,6 +62,15 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
     // the keyboard focus (no device yet: every capture control is disabled).
     m_controls->selectDeviceAction()->setShortcutContext(Qt::WindowShortcut);
+    for (QMenu *menu : { m_controls->tenFingerMenu(), m_controls->ringFingerMenu() })
+        for (QAction *action : menu->actions())
+            connect(action, &QAction::triggered, this, &NewExpWidget::scanSpecificFinger);
+    if (device) {
+        connect(device, &DeviceController::fanSupportedChanged, this, &NewExpWidget::updateFanButtons);
+        connect(device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
+        connect(device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
+    }
+    updateFanButtons();
     buildForm();
 
     installEventFilter(this);
@@ -370,6 +380,16 @@ CapturePage *NewExpWidget::pageOfSendingPanel(FingerPanel **panel) const
         if (page->grid()->getPanels().contains(*panel))
             return page;
     return nullptr;
+}
+
+void NewExpWidget::updateFanButtons()
+{
+    m_controls->updateFanButtons();
+}
+
+void NewExpWidget::scanSpecificFinger()
+{
+    m_controls->scanSpecificFinger(sender());
 }
 
 void NewExpWidget::deviceConnected()

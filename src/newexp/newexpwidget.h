@@ -132,6 +132,11 @@ private slots:
     void onEditFingerClicked(FingerType::Type finger);
     void onRemoveFingerClicked(FingerType::Type finger);
 
+    // The device controls: the fan buttons follow the device controller's fan state; an action of
+    // the finger menus captures its finger.
+    void updateFanButtons();
+    void scanSpecificFinger();
+
     // The Cancel buttons of all five pages.
     void onCancelButtonClicked();
     // The sector box of the one-image page.

@@ -56,9 +56,6 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
                  FingerType::FINGER_4L);
     fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Right ring"),
                  FingerType::FINGER_4R);
-    for (QMenu *menu : { m_tenFingerMenu, m_ringFingerMenu })
-        for (QAction *action : menu->actions())
-            connect(action, &QAction::triggered, this, &DeviceControls::scanSpecificFinger);
 
     static const char *const fanNames[3] = { "EnergyFanButton", "ParamsFanButton", "OneFingerFanButton" };
     for (int i = 0; i < 3; ++i) {
@@ -86,11 +83,6 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     m_selectDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page->addAction(m_selectDevice);
 
-    if (controller) {
-        connect(controller, &DeviceController::fanSupportedChanged, this, &DeviceControls::updateFanButtons);
-        connect(controller, &DeviceController::fanOnChanged, this, &DeviceControls::updateFanButtons);
-        connect(controller, &DeviceController::fanTimerChanged, this, &DeviceControls::updateFanButtons);
-    }
     deviceConnected();
     updateFanButtons();
 }
@@ -150,9 +142,8 @@ void DeviceControls::updateFanButtons()
     }
 }
 
-void DeviceControls::scanSpecificFinger()
+void DeviceControls::scanSpecificFinger(const QObject *action)
 {
-    const QObject *action = sender();
     if (!action || !m_scanner)
         return;
     bool ok = false;

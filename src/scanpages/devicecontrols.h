@@ -49,10 +49,13 @@ public:
     // timer would after its seven seconds), nothing otherwise.
     void expireDeviceSearchNow();
 
+    // The page's slots hand these on: the fan buttons follow the device controller's fan state,
+    // and a finger menu's action (its "fingertype" property) captures that finger.
+    void updateFanButtons();
+    void scanSpecificFinger(const QObject *action);
+
 public slots:
     void deviceConnected();
-    void updateFanButtons();
-    void scanSpecificFinger();
     // A fan button: the fan runs for the device's fan time.
     void turnFanOn();
     // The device information dialog, modal over the page.

@@ -16,6 +16,7 @@
 #include "fakeftdiapi.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "fingertype.h"
 #include "grabimagepreviewwidget.h"
 #include "informationlabel.h"
 #include "loginmanager.h"
@@ -324,6 +325,16 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     QCOMPARE(uploads.count(), 1);
     QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-stress.png"))));
     page.scanner()->reset();
+
+    // An action of the finger menus (the ten-finger device's) captures its finger through the page.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    uploads.clear();
+    done.clear();
+    controls->tenFingerMenu()->actions().at(FingerType::FINGER_3R)->trigger();
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QCOMPARE(uploads.count(), 1);
+    QCOMPARE(uploads.first().at(0).toInt(), int(FingerType::FINGER_3R));
+    page.scanner()->reset();
 }
 
 void TestNewExpDevice::failedCaptureGivesTheButtonsBack_data()
@@ -449,6 +460,11 @@ void TestNewExpDevice::deviceHandlersRunOnce()
         QCOMPARE(m_sim->paramValue(QStringLiteral("fan_on")).toInt(), 1);
         QCOMPARE(fanWrites(), 1);
         QVERIFY(m_dialogs->handler->dialogs.isEmpty());
+        // The page follows the running fan: its buttons are pressed, closed to clicks and count
+        // the fan's time down.
+        QTRY_VERIFY(clicked->isChecked());
+        QVERIFY(!clicked->isEnabled());
+        QVERIFY2(clicked->text().startsWith(QLatin1String("Fan (")), qPrintable(clicked->text()));
     } else {
         QCOMPARE(m_dialogs->handler->dialogs.size(), 1);
         QVERIFY(infoShown);

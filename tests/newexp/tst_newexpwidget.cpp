@@ -1355,6 +1355,9 @@ void TestNewExpWidget::namedSlots_data()
         "onRemoveFingerClicked(FingerType::Type)",
         "onCancelButtonClicked()",
         "oneFingerStatComboSelected(int)",
+        // The device controls.
+        "updateFanButtons()",
+        "scanSpecificFinger()",
     };
     for (const char *slot : names)
         QTest::addRow("%s", slot) << QByteArray(slot);

@@ -157,6 +157,13 @@ void TestDeviceControls::makePage(ScannerSeam *scanner)
     connect(m_calibrationPage->deviceInfoButton(), &QToolButton::clicked, m_controls,
             &DeviceControls::showDeviceInfo);
     connect(m_controls->selectDeviceAction(), &QAction::triggered, m_controls, &DeviceControls::selectDevice);
+    for (QMenu *menu : { m_controls->tenFingerMenu(), m_controls->ringFingerMenu() })
+        for (QAction *action : menu->actions())
+            connect(action, &QAction::triggered, m_controls, [this, action] { m_controls->scanSpecificFinger(action); });
+    DeviceControls *controls = m_controls;
+    for (auto signal : { &DeviceController::fanSupportedChanged, &DeviceController::fanOnChanged,
+                         &DeviceController::fanTimerChanged })
+        connect(m_controller.get(), signal, m_controls, [controls] { controls->updateFanButtons(); });
     auto *buttons = new QVBoxLayout;
     for (QToolButton *b :
          { m_controls->energyGetDataButton(), m_controls->paramsGetDataButton(),
@@ -373,7 +380,7 @@ void TestDeviceControls::badFingerTypeDoesNothing()
     bad.setProperty("fingertype", QStringLiteral("ring"));
     QAction none(QStringLiteral("none"));
     for (QAction *action : { &bad, &none }) {
-        connect(action, &QAction::triggered, m_controls, &DeviceControls::scanSpecificFinger);
+        connect(action, &QAction::triggered, m_controls, [this, action] { m_controls->scanSpecificFinger(action); });
         action->trigger();
     }
     QVERIFY(scanner.scans.isEmpty());
