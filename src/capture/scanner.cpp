@@ -118,7 +118,6 @@ void Scanner::setRecordVideo(bool on)
     if (m_recordVideo == on)
         return;
     m_recordVideo = on;
-    AppConfig::instance()->setValue(kVideoRecordKey, on);
     emit recordVideoChanged();
 }
 
@@ -259,12 +258,19 @@ void Scanner::deviceConnected()
 void Scanner::deviceBusyChanged()
 {
     change(m_busy, m_device->busy(), &Scanner::busyChanged);
+    if (!m_busy && m_heldRequest) {
+        // The device went idle without the end of the series given up (it was replaced, or the
+        // device went away): nothing more comes of that series, and the request waits no longer.
+        m_staleSerieEnds = 0;
+        releaseDeviceRequest();
+        return;
+    }
     if (m_busy || !m_scanning || m_isSerie)
         return;
     // The device went idle while a single capture was still awaited. Its image, when it brought
     // one, reached the controller first: it is still waiting only behind a server call.
     for (const Shot &shot : qAsConst(m_waitingShots))
-        if (!shot.serie && shot.importGeneration < 0)
+        if (!shot.serie && shot.importGeneration < 0 && !shot.givenUp)
             return;
     // The capture failed (a device error or no answer): the operator may scan again or start over.
     DebugLogger::instance()->write(QStringLiteral("The capture ended without an image."));
@@ -310,10 +316,7 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
     // A new scan, a reset and a cancel all come here: what an import of the old scan still had
     // queued would otherwise open and fill a scan of its own.
     dropImport();
-    // A series still running for the scan before would go on filling this one: it ends as a stop
-    // ends it, and what it still brings is dropped.
-    if (m_serieRunning && m_device->isSerie())
-        m_device->stopSerie();
+    giveUpSerie();
     // A server call still under way for the scan before returns into this one and is ignored.
     ++m_scanGeneration;
     m_serverUnreachable = false;
@@ -346,6 +349,59 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
 void Scanner::reset()
 {
     startExperiment(m_currentMode);
+}
+
+void Scanner::giveUpSerie()
+{
+    // An environment recording given up before it was saved: the operator chose not to keep it,
+    // so its crash copy must not come back as a scan at the next start.
+    if (m_tempFileActive && m_expStarted && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN))
+            ExperimentTempFile::remove();
+        m_tempFileActive = false;
+    }
+    // A request still held never reached the device: it is simply dropped.
+    const bool reachedDevice = !m_heldRequest;
+    m_heldRequest = nullptr;
+    if (m_serieRunning) {
+        // A series still running for the scan before would go on filling this one: it ends as a
+        // stop ends it, and what it still brings, its end included, is dropped.
+        m_serieRunning = false;
+        if (reachedDevice && !m_endSeriePending) {
+            ++m_staleSerieEnds;
+            if (m_device->isSerie())
+                m_device->stopSerie();
+        }
+        if (m_isVideoRecording)
+            stopVideo();
+    }
+    // An end already reported belongs to the scan given up, and so do the images still waiting.
+    m_endSeriePending = false;
+    for (Shot &shot : m_waitingShots)
+        if (shot.importGeneration < 0)
+            shot.givenUp = true;
+}
+
+void Scanner::askDevice(std::function<void()> request)
+{
+    if (m_staleSerieEnds > 0 && m_device->busy()) {
+        DebugLogger::instance()->write(
+            QStringLiteral("The capture request waits until the series given up has ended."));
+        m_heldRequest = std::move(request);
+        return;
+    }
+    // An idle device has reported all it had of an earlier series.
+    m_staleSerieEnds = 0;
+    request();
+}
+
+void Scanner::releaseDeviceRequest()
+{
+    if (!m_heldRequest)
+        return;
+    const std::function<void()> request = std::move(m_heldRequest);
+    m_heldRequest = nullptr;
+    request();
 }
 
 bool Scanner::prepareToStart()
@@ -426,7 +482,7 @@ void Scanner::scan(int finger)
     if (prepareToStart()) {
         setCanAnalyze(false);
         m_captureGeneration = m_scanGeneration;
-        m_device->getImage(CaptureId, finger);
+        askDevice([this, finger]() { m_device->getImage(CaptureId, finger); });
     } else if (generation == m_scanGeneration) {
         setCanScan(true);
         setCanReset(true);
@@ -457,6 +513,8 @@ void Scanner::imageReady(int currentScanId)
     // way, this is that image.
     if (m_importInFlight)
         shot.importGeneration = m_importInFlightGeneration;
+    else if (m_staleSerieEnds > 0)
+        shot.givenUp = true; // the device has not yet ended the series of a scan given up
     m_waitingShots.append(shot);
     drainImages();
 }
@@ -497,6 +555,10 @@ void Scanner::handleImage(const Shot &shot)
         DebugLogger::instance()->write(QStringLiteral("Imported image dropped: its import has ended."));
         m_importInFlight = false;
         QTimer::singleShot(0, this, &Scanner::importImage);
+        return;
+    }
+    if (shot.givenUp) {
+        DebugLogger::instance()->write(QStringLiteral("Captured image dropped: its scan was reset."));
         return;
     }
     if (shot.serie && shot.importGeneration < 0 && m_serieGeneration != m_scanGeneration) {

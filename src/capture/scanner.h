@@ -39,6 +39,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct CalcParams;
@@ -150,7 +151,7 @@ public:
     bool onPreview() const { return m_onPreview; }
     bool isVideoRecording() const { return m_isVideoRecording; }
     bool recordVideo() const { return m_recordVideo; }
-    // Also stored under "video/record", so the choice is kept for the next start.
+    // The choice holds for this controller's life; "video/record" is only read at construction.
     void setRecordVideo(bool on);
     bool needToCalibrate() const { return m_needToCalibrate; }
     bool autoCleanEnabled() const { return m_autoCleanEnabled; }
@@ -323,6 +324,8 @@ private:
         bool serie = false;
         // The import the image was sent for, or -1 for a captured image.
         int importGeneration = -1;
+        // Captured for a scan that was reset or cancelled since: no image of the scan now prepared.
+        bool givenUp = false;
     };
     // Counts the blocking server calls under way; images arriving meanwhile wait.
     class ServerCallGuard
@@ -385,7 +388,17 @@ private:
     void handleImage(const Shot &shot);
     void handleSingleImage(const Shot &shot);
     void handleEnvironmentImage(const Shot &shot);
+    // The end of a series of this scan (a device series or an import), handled after the images
+    // that came before it.
+    void serieEnded();
     void finishSerie();
+    // Ends a series still running for the scan given up by a reset or cancel: what it still
+    // brings is not this scan's, and its crash copy goes with it.
+    void giveUpSerie();
+    // Sends a capture or series request to the device, or holds it while the device is still
+    // ending the series of a scan given up.
+    void askDevice(std::function<void()> request);
+    void releaseDeviceRequest();
     void runPlacementCheck();
     bool imageHoldsFinger(const Shot &shot) const;
     int verdictCount() const;
@@ -471,6 +484,12 @@ private:
     // scan only. Running: the series was started here and its end has not been handled yet.
     int m_serieGeneration = -1;
     bool m_serieRunning = false;
+    // Ends still to come of device series stopped because their scan was given up. Until the last
+    // has come, every captured image is one of those series, and a request of the scan prepared
+    // since waits in m_heldRequest: sent earlier, it would replace the end the device is taking
+    // up, so that the old series' last images and its end would fall into the new request's.
+    int m_staleSerieEnds = 0;
+    std::function<void()> m_heldRequest;
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

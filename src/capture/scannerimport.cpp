@@ -184,7 +184,7 @@ void Scanner::endImportSerie()
         // the fan goes off here and the end is handled at once.
         if (m_device->fanOn())
             m_device->turnFan(false);
-        endSerie();
+        serieEnded();
     }
 }
 

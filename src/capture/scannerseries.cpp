@@ -108,7 +108,9 @@ void Scanner::startSerie(int interval, int numimages, int maxbadimages)
     // a single capture, and is one of this scan.
     m_captureGeneration = m_scanGeneration;
     m_serieRunning = true;
-    m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
+    askDevice([this, interval, numimages, maxbadimages]() {
+        m_device->startSerie(interval, numimages, CaptureId, 0, maxbadimages);
+    });
 }
 
 void Scanner::stopSerie()
@@ -117,10 +119,16 @@ void Scanner::stopSerie()
     // would otherwise become a recording of their own once this one is submitted.
     const bool importSerie = m_importSerie;
     dropImport();
-    if (importSerie)
+    if (importSerie) {
         endImportSerie();
-    else
+    } else if (m_serieRunning && m_heldRequest) {
+        // The series never reached the device, which is still ending the one of a scan given up:
+        // it ends here, with nothing captured.
+        m_heldRequest = nullptr;
+        serieEnded();
+    } else {
         m_device->stopSerie();
+    }
 }
 
 bool Scanner::prepareToStartSerie()
@@ -264,6 +272,20 @@ void Scanner::handleEnvironmentImage(const Shot &shot)
 
 void Scanner::endSerie()
 {
+    if (m_staleSerieEnds > 0) {
+        // The end of a series stopped by a reset or cancel: the scan prepared since took nothing
+        // of it, and the device is now free for what that scan asked of it meanwhile.
+        --m_staleSerieEnds;
+        DebugLogger::instance()->write(QStringLiteral("A series ended after its scan was reset."));
+        if (m_staleSerieEnds == 0)
+            releaseDeviceRequest();
+        return;
+    }
+    serieEnded();
+}
+
+void Scanner::serieEnded()
+{
     if (m_serverCalls > 0 || !m_waitingShots.isEmpty() || m_draining) {
         // The images that came before the end are handled first.
         m_endSeriePending = true;
@@ -274,17 +296,7 @@ void Scanner::endSerie()
 
 void Scanner::finishSerie()
 {
-    const bool givenUp = m_serieRunning && m_serieGeneration != m_scanGeneration;
     m_serieRunning = false;
-    if (givenUp) {
-        // The series of a scan that was reset or cancelled: the scan now prepared has taken
-        // nothing of it, so its end changes nothing there but the video it was writing.
-        DebugLogger::instance()->write(QStringLiteral("A series ended after its scan was reset."));
-        if (m_isVideoRecording)
-            stopVideo();
-        setOnPreview(false);
-        return;
-    }
     setCanScan(m_device->connected());
     setCanReset(true);
     setCanStop(false);

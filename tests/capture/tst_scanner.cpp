@@ -35,6 +35,8 @@ private slots:
     void seriesImageDuringSlowUploadKeepsItsPanel();
     void scanOpenedDuringAGivenUpOpening();
     void resetEndsTheSeries();
+    void newSeriesRightAfterAReset_data();
+    void newSeriesRightAfterAReset();
     void stopKeepsTheImageBeingCaptured_data();
     void stopKeepsTheImageBeingCaptured();
     void seriesOpeningFailureAfterANewScan();
@@ -427,6 +429,117 @@ void TestScanner::resetEndsTheSeries()
     const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
     QCOMPARE(posts.size(), postsAtReset + 1);
     QCOMPARE(posts.last().value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
+}
+
+void TestScanner::newSeriesRightAfterAReset_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("offline");
+    QTest::newRow("one-image series") << int(ExperimentTypes::ONEFINGER_SCAN) << false;
+    // No server call between the reset and the new series: the device has not taken up the stop
+    // of the old series when the new one is asked for.
+    QTest::newRow("one-image series, offline") << int(ExperimentTypes::ONEFINGER_SCAN) << true;
+    QTest::newRow("environment recording") << int(ExperimentTypes::ENVIRONMENT_SCAN) << false;
+}
+
+// Reset while the device captures an image of a series, and a new series at once, as a quick
+// Reset and "Scan serie" do: the image of the old series that comes after the reset and the old
+// series' end change nothing in the new scan, whose series runs whole and ends once.
+void TestScanner::newSeriesRightAfterAReset()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, offline);
+    const auto type = ExperimentTypes::Type(kind);
+    const bool environment = type == ExperimentTypes::ENVIRONMENT_SCAN;
+    Scanner &s = *m_scanner;
+    DeviceController *device = m_rig.device.get();
+    s.setOffline(offline);
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(type);
+    s.captureTimes()->setNumSkipTime(0); // every image of a recording is a sample
+    RequestLog &log = m_rig.server().server().core().requests();
+    log.clear();
+
+    const int images = 4;
+    QObject context;
+    bool resetDone = false;
+    int givenUpId = -2;
+    int postsAtReset = -1;
+    int deviceEnds = 0;
+    int lateImages = 0; // delivered after the reset, before the old series' end
+    QList<int> received; // by the scan begun at the reset
+    QString recorded;
+    connect(device, &DeviceController::serieCounterChanged, &context, [&]() {
+        // The device reports the counter just before it captures that image, which thus comes
+        // after the reset.
+        if (resetDone || device->serieCounter() != 3)
+            return;
+        resetDone = true;
+        givenUpId = s.expId();
+        postsAtReset = log.calls(QStringLiteral("exp_postNewFinger")).size();
+        s.reset();
+        s.startSerie(150, images, 5);
+    });
+    connect(device, &DeviceController::imageReady, &context, [&](int id) {
+        if (id == 0 && resetDone && deviceEnds == 0)
+            ++lateImages;
+    });
+    connect(device, &DeviceController::endSerie, &context, [&]() { ++deviceEnds; });
+    connect(&s, &Scanner::imageReceived, &context, [&](int index) {
+        if (resetDone)
+            received.append(index);
+    });
+    connect(&s, &Scanner::beginCalculate, &context, [&]() { recorded = s.environmentData(); });
+    QSignalSpy calculated(&s, &Scanner::endCalculate);
+    s.startSerie(150, 8, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceEnds == 2 && !device->busy() && !s.canStop(), 60000);
+    if (environment)
+        QTRY_COMPARE_WITH_TIMEOUT(calculated.count(), 1, 60000);
+    // Whatever the device or the controller still had queued is handled before the checks.
+    bool settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+    QVERIFY(resetDone);
+    QVERIFY(lateImages >= 1);
+    QCOMPARE(deviceEnds, 2);
+    QVERIFY(!s.isSerie());
+    QVERIFY(s.canScan());
+
+    if (environment) {
+        // The recording holds the new series' images only, and was submitted once, at its end.
+        QCOMPARE(received, QList<int>({ 1, 2, 3, 4 }));
+        QCOMPARE(calculated.count(), 1);
+        QCOMPARE(calculated.first().first().toBool(), false);
+        QStringList records = recorded.split(QStringLiteral("!expdatasplitter!"));
+        records.removeFirst();
+        QCOMPARE(records.size(), images + 1); // and "Start"; "End" follows in the calculation
+        QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+        QCOMPARE(log.calls(QStringLiteral("exp_uploadExperiment")).size(), 1);
+        QVERIFY(!s.expStarted());
+        QVERIFY(!ExperimentTempFile::exists());
+        return;
+    }
+    QVERIFY(s.canReset());
+    QCOMPARE(received, QList<int>({ 0, 1, 2, 3 }));
+    QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1, 2, 3 }));
+    QCOMPARE(s.canAnalyze(), images >= s.captureTimes()->oneFingerMinImages());
+    QVERIFY(calculated.isEmpty());
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    if (offline) {
+        QVERIFY(posts.isEmpty());
+        return;
+    }
+    QVERIFY(givenUpId > 0);
+    QVERIFY(s.expId() > 0);
+    QVERIFY(s.expId() != givenUpId);
+    // An upload of the old scan may still have been on its way at the reset.
+    int newScanPosts = 0;
+    for (int i = postsAtReset; i < posts.size(); ++i) {
+        const int id = posts.at(i).value(QStringLiteral("expid")).toVariant().toInt();
+        QVERIFY(id == s.expId() || id == givenUpId);
+        newScanPosts += id == s.expId() ? 1 : 0;
+    }
+    QCOMPARE(newScanPosts, images);
 }
 
 void TestScanner::stopKeepsTheImageBeingCaptured_data()

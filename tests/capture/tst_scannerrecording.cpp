@@ -1,6 +1,7 @@
 // Environment recordings, capture settings and the import and re-analysis of finger images,
 // against the emulated device and the stand-in server.
 
+#include "appconfig.h"
 #include "appfolders.h"
 #include "calcparams.h"
 #include "capturerig.h"
@@ -104,6 +105,8 @@ private slots:
     void environmentRecordingWithLabelsAndVideo();
     void recordingSurvivesACrash_data();
     void recordingSurvivesACrash();
+    void givenUpRecordingLeavesNoCopy_data();
+    void givenUpRecordingLeavesNoCopy();
     void offlineRecordingAndShortRecordings();
     void recordingWritesAVideo();
     void videoProblemsAreReported_data();
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<Scanner> m_scanner;
     qint64 m_card = 0;
     int m_folders = 0;
+    int m_interruptedCopies = 0;
     QSize m_deviceImageSize;
     RecordingSink::Log m_videoLog;
 };
@@ -150,6 +154,9 @@ void TestScannerRecording::initTestCase()
     QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
     for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
         QVERIFY(cache.remove(name));
+    // Nor crash copies that a failed earlier run left, which an upload here would send.
+    for (const QString &path : ExperimentTempFile::keptCopies())
+        QVERIFY(QFile::remove(path));
 }
 
 void TestScannerRecording::init()
@@ -421,6 +428,82 @@ void TestScannerRecording::recordingSurvivesACrash()
     newScanner();
 }
 
+void TestScannerRecording::givenUpRecordingLeavesNoCopy_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<bool>("newScan");
+    QTest::newRow("recording, reset") << false << false;
+    QTest::newRow("recording, new scan") << false << true;
+    QTest::newRow("folder import, reset") << true << false;
+}
+
+// A recording the operator gives up (Reset, Cancel, another scan) leaves no crash copy, so the
+// next start uploads nothing of it; a recording interrupted earlier keeps its copy and is sent.
+void TestScannerRecording::givenUpRecordingLeavesNoCopy()
+{
+    QFETCH(bool, import);
+    QFETCH(bool, newScan);
+    // Copies of earlier tests are sent now, so that the next start below sends only this one's.
+    ExperimentTempFile::upload(QString());
+    QVERIFY(ExperimentTempFile::keptCopies().isEmpty());
+    // The server takes a second upload of a card's scan of the same second for the same scan.
+    const QDateTime interrupted
+        = QDateTime::currentDateTime().addDays(-1).addSecs(-60 * ++m_interruptedCopies);
+    QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), int(m_card),
+                                       QStringLiteral("Recording Person"), 1, QDate(1988, 8, 8), QString(),
+                                       interrupted, ExperimentTypes::ENVIRONMENT_SCAN));
+    const quint32 t = quint32(interrupted.toSecsSinceEpoch());
+    QVERIFY(ExperimentTempFile::append(QStringLiteral("%1;10;1.5").arg(t)));
+    QVERIFY(ExperimentTempFile::append(QStringLiteral("%1;12;1.75").arg(t + 5)));
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    const QStringList offlineBefore = cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files);
+
+    Scanner &s = *m_scanner;
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(2000);
+    QObject context;
+    bool givenUp = false;
+    connect(&s, &Scanner::imageReceived, &context, [&]() {
+        if (s.sampleCount() < 3 || givenUp)
+            return;
+        givenUp = true;
+        // From the event loop, as a click does.
+        QTimer::singleShot(0, &context, [&]() {
+            QVERIFY(s.expStarted());
+            QVERIFY(ExperimentTempFile::exists());
+            if (newScan)
+                s.startExperiment(ExperimentTypes::FULL_SCAN);
+            else
+                s.reset();
+        });
+    });
+    QSignalSpy calculated(&s, &Scanner::beginCalculate);
+    if (import) {
+        QStringList names;
+        for (int i = 0; i < 30; ++i)
+            names.append(QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')));
+        s.import(writeBitmaps(names));
+    } else {
+        s.startSerie(60, 0);
+    }
+    // The interrupted recording's copy was set aside for its own upload.
+    QVERIFY(ExperimentTempFile::exists());
+    QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(givenUp && !s.expStarted(), 60000);
+    QVERIFY(calculated.isEmpty());
+    QVERIFY(!ExperimentTempFile::exists());
+    QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files), offlineBefore);
+
+    // The next start sends the interrupted recording, and nothing of the one given up.
+    const int before = m_rig.scansOf(m_card).size();
+    ExperimentTempFile::upload(QStringLiteral("alice"));
+    QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
+    QVERIFY(ExperimentTempFile::keptCopies().isEmpty());
+    QVERIFY(!ExperimentTempFile::exists());
+}
+
 void TestScannerRecording::offlineRecordingAndShortRecordings()
 {
     Scanner &s = *m_scanner;
@@ -595,6 +678,8 @@ void TestScannerRecording::closedSettingsApply_data()
 void TestScannerRecording::closedSettingsApply()
 {
     QFETCH(bool, escape);
+    const QString key = QStringLiteral("video/record");
+    AppConfig::instance()->remove(key);
     Scanner &s = *m_scanner;
     s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     s.setCaptureDelayTime(1000);
@@ -629,10 +714,18 @@ void TestScannerRecording::closedSettingsApply()
     QCOMPARE(s.captureDelayTime(), 10000);
     QVERIFY(s.recordVideo());
 
-    // The choice is kept for the next start.
+    // The choice holds for this controller only: "video/record" is read when a controller is
+    // made, and nothing writes it.
+    QVERIFY(!AppConfig::instance()->contains(key)); // the choices above were not written
+    newScanner();
+    QVERIFY(!m_scanner->recordVideo());
+    AppConfig::instance()->setValue(key, true);
     newScanner();
     QVERIFY(m_scanner->recordVideo());
     m_scanner->setRecordVideo(false);
+    QVERIFY(!m_scanner->recordVideo());
+    QVERIFY(AppConfig::instance()->boolValue(key, false));
+    AppConfig::instance()->remove(key);
     m_scanner->setCaptureDelayTime(1000);
 }
 
