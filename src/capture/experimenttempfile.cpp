@@ -268,6 +268,9 @@ int ExperimentTempFile::dataLength(const QString &data)
         }
         last = t;
     }
-    // A clock set back gives no negative length; a span beyond an int is cut to the largest.
-    return haveFirst ? int(qBound<qint64>(0, last - first, std::numeric_limits<int>::max())) : 0;
+    // The span from the first sample to the last (negative when the clock was set back), held
+    // within an int.
+    return haveFirst ? int(qBound<qint64>(std::numeric_limits<int>::min(), last - first,
+                                          std::numeric_limits<int>::max()))
+                     : 0;
 }

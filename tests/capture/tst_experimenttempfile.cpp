@@ -293,7 +293,9 @@ void TestExperimentTempFile::dataLength_data()
     QTest::newRow("negative time") << QStringList { "-5;5;1", "100;5;1", "120;5;1" } << 20;
     QTest::newRow("whole 32-bit range")
         << QStringList { "0;5;1", "4294967295;5;1" } << std::numeric_limits<int>::max();
-    QTest::newRow("clock set back") << QStringList { "200;5;1", "100;5;1" } << 0;
+    QTest::newRow("clock set back") << QStringList { "200;5;1", "100;5;1" } << -100;
+    QTest::newRow("whole 32-bit range backwards")
+        << QStringList { "4294967295;5;1", "0;5;1" } << std::numeric_limits<int>::min();
 }
 
 void TestExperimentTempFile::dataLength()
