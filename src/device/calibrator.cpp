@@ -659,12 +659,10 @@ void Calibrator::setDelayPulseFan()
 {
     m_state = PrepareDevice;
     const int powerDelta = m_data.iParam("powerDelta");
-    int level = getPowerLevel();
-    if (powerDelta != 0) {
-        level += powerDelta;
-        setPowerLevel(level, false);
-    }
-    if (level < m_data.iParam("lowPowerLevel"))
+    if (powerDelta != 0)
+        setPowerLevel(getPowerLevel() + powerDelta, false);
+    // The level the device parameter took, kept within its own bounds, is the one compared.
+    if (getPowerLevel() < m_data.iParam("lowPowerLevel"))
         setPowerLevel(m_data.iParam("midPowerLevel"), false);
     m_controller->setParameter(QStringLiteral("delay2"), m_data.iParam("delay"));
     if (m_controller->fanSupported())

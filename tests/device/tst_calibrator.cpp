@@ -113,6 +113,8 @@ private slots:
     void restartRightAfterFailure();
     void manySmallPowerCorrections();
     void overshootingPowerEnds();
+    void startPowerAfterTheDelta_data();
+    void startPowerAfterTheDelta();
     void emulatorWithoutPower();
 
 private:
@@ -786,6 +788,49 @@ void TestCalibrator::overshootingPowerEnds()
                        "try again. If the problem persists - contact your local representative."));
     QVERIFY2(log.contains(QStringLiteral("was measured before.")), qPrintable(log.lines().join('\n')));
     QVERIFY(m_backend->uploads.isEmpty());
+}
+
+void TestCalibrator::startPowerAfterTheDelta_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("powerDelta");
+    QTest::addColumn<int>("lowPowerLevel");
+    QTest::addColumn<int>("firstCheckPower");
+
+    // The set's middle level (300) replaces a power that is below the low level once the delta
+    // is added; the device's power runs from 0 to 500, and the level it took is the one compared.
+    QTest::newRow("raised by the delta") << 150 << 15 << 160 << 165;
+    QTest::newRow("still below the low level") << 140 << 15 << 160 << 300;
+    QTest::newRow("held at the device's floor") << 10 << -20 << 0 << 0;
+    QTest::newRow("held at the device's ceiling") << 495 << 15 << 505 << 300;
+}
+
+void TestCalibrator::startPowerAfterTheDelta()
+{
+    QFETCH(int, power);
+    QFETCH(int, powerDelta);
+    QFETCH(int, lowPowerLevel);
+    QFETCH(int, firstCheckPower);
+
+    setServerParams({ { "delayTime", 20 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "powerDelta", powerDelta },
+                      { "lowPowerLevel", lowPowerLevel },
+                      { "midPowerLevel", 300 } });
+    startDevice(power, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    // The power the first picture was taken with: the one the start wrote.
+    int measuredAt = -1;
+    connect(m_controller.get(), &DeviceController::imageReady, this, [this, &measuredAt]() {
+        if (measuredAt < 0)
+            measuredAt = m_controller->parameter(QStringLiteral("hi_volt")).toInt();
+    });
+    calibrator.start();
+    QTRY_VERIFY_WITH_TIMEOUT(measuredAt >= 0, 30000);
+    calibrator.stop();
+    QCOMPARE(measuredAt, firstCheckPower);
 }
 
 QTEST_MAIN(TestCalibrator)
