@@ -7,7 +7,9 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QPair>
 #include <QTimer>
+#include <QVariant>
 #include <cmath>
 
 const QString Calibrator::m_calibrationSection = QStringLiteral("calibration");
@@ -363,16 +365,28 @@ void Calibrator::reset()
         disconnectController();
         connectController(false);
         DeviceServices::log(QStringLiteral("Reset device"));
+        // What the windows show before the reset, to be shown again should the device refuse it.
+        int brightness = 0;
+        int contrast = 0;
+        m_controller->getBrightnessAndContrast(brightness, contrast);
+        QVector<QPair<QString, QVariant>> shown;
+        for (const QString &name : { powerName(), QStringLiteral("filter_mode"), blackLevelName() }) {
+            if (m_controller->parameterExists(name))
+                shown.append({ name, m_controller->parameter(name) });
+        }
         setBrightnessAndContrast(0, 0);
         setPowerLevel(240, false);
         m_controller->setParameter(QStringLiteral("filter_mode"), 2);
         // The black level writes the whole set. Counted as sent before the call, as a stop may
         // come while the device loop takes it; a loop busy since the check above refuses it, and
-        // then nothing went to the device: the reset ends at once, and no later write of another
-        // window can pass for it.
+        // then nothing went to the device: the reset ends at once with the earlier values shown
+        // and in place, and no later write of another window can pass for it.
         m_resetSent = true;
         if (!setBlackLevel(135)) {
             m_resetSent = false;
+            for (const QPair<QString, QVariant> &value : qAsConst(shown))
+                m_controller->setParameter(value.first, value.second);
+            m_controller->setBrightnessAndContrast(brightness, contrast);
             stop();
         }
     });
@@ -645,12 +659,10 @@ void Calibrator::setDelayPulseFan()
 {
     m_state = PrepareDevice;
     const int powerDelta = m_data.iParam("powerDelta");
-    int level = getPowerLevel();
-    if (powerDelta != 0) {
-        level += powerDelta;
-        setPowerLevel(level, false);
-    }
-    if (level < m_data.iParam("lowPowerLevel"))
+    if (powerDelta != 0)
+        setPowerLevel(getPowerLevel() + powerDelta, false);
+    // The level the device parameter took, kept within its own bounds, is the one compared.
+    if (getPowerLevel() < m_data.iParam("lowPowerLevel"))
         setPowerLevel(m_data.iParam("midPowerLevel"), false);
     m_controller->setParameter(QStringLiteral("delay2"), m_data.iParam("delay"));
     if (m_controller->fanSupported())

@@ -7,8 +7,11 @@ DeviceHooks::DeviceHooks(QObject *parent)
 
 void DeviceHooks::setRelayAccess(const RelayAccess &access)
 {
-    QMutexLocker lock(&m_mutex);
-    m_relayAccess = access;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_relayAccess = access;
+    }
+    emit relayAccessChanged();
 }
 
 DeviceHooks::RelayAccess DeviceHooks::relayAccess() const

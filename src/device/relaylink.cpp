@@ -30,24 +30,39 @@ RelayLink::~RelayLink()
     m_socket->abort();
 }
 
-void RelayLink::open(const QUrl &url)
+void RelayLink::open(const QUrl &url, const QString &account)
 {
     QMetaObject::invokeMethod(
-        this, [this, url]() { openUrl(url); }, Qt::QueuedConnection);
+        this, [this, url, account]() { openUrl(url, account); }, Qt::QueuedConnection);
 }
 
-void RelayLink::openUrl(const QUrl &url)
+void RelayLink::openUrl(const QUrl &url, const QString &account)
 {
     // Every settings form asks for the relay when it opens. Opening the socket again would drop
     // the connection under a request that is waiting for its answer, and restart the listing
     // while a device is open over it. The query carries the login data, enciphered anew for
-    // every address built: only the server (scheme, host, port and path) tells whether the
-    // connection already goes where it is asked to.
+    // every address built: the server (scheme, host, port and path) and the account it names
+    // tell whether the connection already goes where it is asked to.
     const QAbstractSocket::SocketState state = m_socket->state();
     const bool underway = state == QAbstractSocket::ConnectedState
         || state == QAbstractSocket::ConnectingState || state == QAbstractSocket::HostLookupState;
-    if (underway && m_socket->requestUrl().adjusted(QUrl::RemoveQuery) == url.adjusted(QUrl::RemoveQuery))
+    const bool sameTarget = account == m_account
+        && m_socket->requestUrl().adjusted(QUrl::RemoveQuery) == url.adjusted(QUrl::RemoveQuery);
+    if (underway && sameTarget)
         return;
+    if (!sameTarget) {
+        // Another account (a new sign-in) or another server: the old connection must not go on
+        // speaking for the new one, and the devices it listed are not the new one's.
+        if (state != QAbstractSocket::UnconnectedState) {
+            DeviceServices::log(QStringLiteral("Relay connection closed for a new sign-in or server"));
+            m_socket->abort();
+            if (m_connected)
+                onDisconnected();
+        }
+        if (m_onList)
+            m_onList(QJsonObject());
+        m_account = account;
+    }
     m_socket->open(url);
 }
 
@@ -75,6 +90,7 @@ void RelayLink::onConnected()
     QUrl shown = m_socket->requestUrl();
     shown.setQuery(QString());
     DeviceServices::log(QStringLiteral("Connected to: %1").arg(shown.toString()));
+    ++m_connectionNumber;
     m_connected = true;
     m_listTimer.start();
     emit connected();

@@ -32,9 +32,14 @@ public:
 
     // Any thread.
     bool isConnected() const { return m_connected.load(); }
-    // Connects to url; keeps a connection that is up or on its way to the same server (the query
-    // is not compared).
-    void open(const QUrl &url);
+    // Counts the connections made: a new number each time the socket connects.
+    int connectionNumber() const { return m_connectionNumber.load(); }
+    // Connects to url for account (who the login data in its query names). Keeps a connection
+    // that is up or on its way to the same server for the same account: the query itself is not
+    // compared, as its login data is enciphered anew for every address built. A connection to
+    // another server or for another account is closed first, and the device list it brought is
+    // dropped.
+    void open(const QUrl &url, const QString &account);
     void setListing(bool on);
     // Sends the frame and waits, without processing events, for the next "answer" or "getparams"
     // frame: true with its value (an empty text for none) and the bytes the far side still holds.
@@ -48,7 +53,7 @@ signals:
     void disconnected();
 
 private:
-    void openUrl(const QUrl &url);
+    void openUrl(const QUrl &url, const QString &account);
     void sendListCommand();
     void onConnected();
     void onDisconnected();
@@ -60,6 +65,8 @@ private:
     QWebSocket *m_socket;
     QTimer m_listTimer;
     std::atomic_bool m_connected { false };
+    std::atomic_int m_connectionNumber { 0 };
+    QString m_account; // the account the socket was last opened for; the link's thread only
 
     QMutex m_mutex;
     QWaitCondition m_answered;

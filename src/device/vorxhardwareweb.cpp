@@ -22,6 +22,7 @@ VorxHardwareWeb::VorxHardwareWeb(QObject *parent)
     connect(&m_linkThread, &QThread::finished, m_link, &QObject::deleteLater);
     connect(m_link, &RelayLink::connected, this, &VorxHardwareWeb::onConnected);
     connect(m_link, &RelayLink::disconnected, this, &VorxHardwareWeb::onDisconnected);
+    connect(DeviceHooks::instance(), &DeviceHooks::relayAccessChanged, this, &VorxHardwareWeb::followAccess);
     m_linkThread.start();
 }
 
@@ -58,13 +59,25 @@ void VorxHardwareWeb::connectToHost()
     const Access a = currentAccess();
     if (!a.relayUrl)
         return;
+    m_relayWanted = true;
+    // The account is read before the login data: should the sign-in change in between, the
+    // connection is taken for the earlier account and opened again on the next request.
+    const QString account = a.account ? a.account() : QString();
     QUrl url = a.relayUrl();
     if (a.loginData) {
         QUrlQuery query(url);
         query.addQueryItem(QStringLiteral("logindata"), a.loginData());
         url.setQuery(query);
     }
-    m_link->open(url);
+    m_link->open(url, account);
+}
+
+void VorxHardwareWeb::followAccess()
+{
+    // Another sign-in while the relay is in use: the next scan must not go to the devices of the
+    // account signed in before.
+    if (m_relayWanted)
+        connectToHost();
 }
 
 void VorxHardwareWeb::stop()
@@ -102,7 +115,11 @@ bool VorxHardwareWeb::listDevices()
 
 bool VorxHardwareWeb::checkConnection()
 {
-    return m_link->isConnected();
+    if (!m_link->isConnected())
+        return false;
+    // A device opened over an earlier connection went with it: the relay knows nothing of it on
+    // the new one, which may even speak for another account.
+    return !isOpen() || m_link->connectionNumber() == m_openedOn;
 }
 
 qint64 VorxHardwareWeb::bytesAvailable() const
@@ -129,6 +146,7 @@ bool VorxHardwareWeb::internalOpenDevice()
 {
     m_link->setListing(false);
     m_prefetched.clear();
+    m_openedOn = m_link->connectionNumber();
     return getDeviceParameters();
 }
 

@@ -8,7 +8,9 @@
 // device list is replaced under a lock.
 // The connection carries the enciphered login data as a query item so that the relay can tell
 // which account speaks; the account client supplies it (and the relay address) through
-// setAccess().
+// setAccess(). Once asked for, the connection follows the sign-in: for another account (or
+// another server) the old connection is closed, its device list dropped and a device opened over
+// it lost, and the relay is connected afresh.
 
 #include "devicehooks.h"
 #include "vorxhardware.h"
@@ -68,6 +70,7 @@ protected:
 private slots:
     void onConnected();
     void onDisconnected();
+    void followAccess();
 
 private:
     void takeList(const QJsonObject &list);
@@ -76,6 +79,8 @@ private:
 
     unsigned int m_waitTimeout = 10000;
     int m_pendingBytes = 0;
+    bool m_relayWanted = false; // connectToHost() was asked for with an address
+    int m_openedOn = -1; // the link's connection number the device was opened over
     QByteArray m_prefetched;
     QMutex m_listMutex;
     QMap<QString, QVariant> m_deviceParameters;

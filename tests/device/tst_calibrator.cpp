@@ -113,6 +113,8 @@ private slots:
     void restartRightAfterFailure();
     void manySmallPowerCorrections();
     void overshootingPowerEnds();
+    void startPowerAfterTheDelta_data();
+    void startPowerAfterTheDelta();
     void emulatorWithoutPower();
 
 private:
@@ -308,7 +310,10 @@ void TestCalibrator::offlineCalibration()
 
 void TestCalibrator::resetWritesFixedSet()
 {
-    startDevice(330, 140);
+    m_sim = CalibrationRig::makeCylinderDevice(330, 140);
+    m_sim->params.append({ QStringLiteral("filter_mode"), 1, 0 });
+    m_controller = CalibrationRig::makeController(m_sim);
+    QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
     calibrator.reset();
@@ -318,6 +323,7 @@ void TestCalibrator::resetWritesFixedSet()
     QCOMPARE(outcome.complete.count(), 0);
     QCOMPARE(m_sim->paramValue(QStringLiteral("hi_volt")).toInt(), 240);
     QCOMPARE(m_sim->paramValue(QStringLiteral("gain")).toInt(), 135);
+    QCOMPARE(m_sim->paramValue(QStringLiteral("filter_mode")).toInt(), 2);
     int brightness = -1;
     int contrast = -1;
     m_controller->getBrightnessAndContrast(brightness, contrast);
@@ -345,6 +351,9 @@ void TestCalibrator::resetLogsItsOutcome_data()
     // refuses the write: nothing went out, the reset ends at once and says so, and a later write
     // of another window does not pass for it.
     QTest::newRow("write refused") << "write refused" << QStringList { notDone };
+    // The same with a capture asked for instead of a parameter read: nothing brings the device's
+    // values back into the windows but the reset itself.
+    QTest::newRow("capture refuses the write") << "capture refuses the write" << QStringList { notDone };
 }
 
 void TestCalibrator::resetLogsItsOutcome()
@@ -355,11 +364,22 @@ void TestCalibrator::resetLogsItsOutcome()
     const QString notDone = QStringLiteral("Device was not reset.");
     const QString unconfirmed = QStringLiteral("Device reset was not confirmed.");
     m_sim = CalibrationRig::makeCylinderDevice(330, 140);
+    m_sim->params.append({ QStringLiteral("filter_mode"), 1, 1 });
     auto api = std::make_shared<FakeFtdiApi>();
     api->addChip("SIM0001", m_sim);
     m_controller = std::make_unique<DeviceController>(
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
+    // Post-processing values of the operator's, which a reset that did not happen leaves alone.
+    m_controller->setBrightnessAndContrast(12, 34);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this]() {
+            int brightness = 0;
+            int contrast = 0;
+            m_controller->getBrightnessAndContrast(brightness, contrast);
+            return brightness == 12 && contrast == 34;
+        }(),
+        30000);
     DeviceWorker *worker = m_controller->worker();
     Calibrator calibrator(m_controller.get());
     Outcome outcome(calibrator);
@@ -377,14 +397,20 @@ void TestCalibrator::resetLogsItsOutcome()
             Qt::DirectConnection);
     }
     bool busied = false;
-    if (how == QLatin1String("write refused")) {
-        // A parameter read asked for while the reset sets its values, just before it writes them.
+    const bool refused
+        = how == QLatin1String("write refused") || how == QLatin1String("capture refuses the write");
+    if (refused) {
+        // A parameter read or a capture asked for while the reset sets its values, just before it
+        // writes them.
         QObject::connect(m_controller->parameters(), &QAbstractItemModel::dataChanged, &calibrator,
-                         [this, &busied, &calibrator]() {
+                         [this, &busied, &calibrator, how]() {
                              if (calibrator.working() && !busied
                                  && m_controller->parameter(QStringLiteral("hi_volt")).toInt() == 240) {
                                  busied = true;
-                                 m_controller->readParams();
+                                 if (how == QLatin1String("write refused"))
+                                     m_controller->readParams();
+                                 else
+                                     m_controller->getImage(0, -1);
                              }
                          });
     }
@@ -394,17 +420,27 @@ void TestCalibrator::resetLogsItsOutcome()
         api->setConnected("SIM0001", false);
     } else if (how == QLatin1String("stopped")) {
         calibrator.stop();
-    } else if (how == QLatin1String("write refused")) {
+    } else if (refused) {
         QTRY_VERIFY_WITH_TIMEOUT(busied, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
         QVERIFY(!calibrator.working());
-        // Another window writes the device's values as they are, once the read that refused the
-        // reset has brought them back into the model.
+        // The windows show the device's values as they were before (the read that refused the
+        // reset brings them back as well), and another window writes them as they are.
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->parameter(QStringLiteral("hi_volt")).toInt(), 330, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->parameter(QStringLiteral("gain")).toInt(), 140, 30000);
+        QCOMPARE(m_controller->parameter(QStringLiteral("filter_mode")).toInt(), 1);
+        const auto shownLevels = [this]() {
+            int brightness = 0;
+            int contrast = 0;
+            m_controller->getBrightnessAndContrast(brightness, contrast);
+            return QPair<int, int>(brightness, contrast);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownLevels(), qMakePair(12, 34), 30000);
         QSignalSpy sent(m_controller.get(), &DeviceController::paramsSent);
         QVERIFY(m_controller->writeParameters());
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
+        // The device loop has taken up everything asked of it before that write.
+        QCOMPARE(shownLevels(), qMakePair(12, 34));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!calibrator.working(), 60000);
     QCOMPARE(outcome.endReset.count(), how == QLatin1String("written") ? 1 : 0);
@@ -752,6 +788,49 @@ void TestCalibrator::overshootingPowerEnds()
                        "try again. If the problem persists - contact your local representative."));
     QVERIFY2(log.contains(QStringLiteral("was measured before.")), qPrintable(log.lines().join('\n')));
     QVERIFY(m_backend->uploads.isEmpty());
+}
+
+void TestCalibrator::startPowerAfterTheDelta_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("powerDelta");
+    QTest::addColumn<int>("lowPowerLevel");
+    QTest::addColumn<int>("firstCheckPower");
+
+    // The set's middle level (300) replaces a power that is below the low level once the delta
+    // is added; the device's power runs from 0 to 500, and the level it took is the one compared.
+    QTest::newRow("raised by the delta") << 150 << 15 << 160 << 165;
+    QTest::newRow("still below the low level") << 140 << 15 << 160 << 300;
+    QTest::newRow("held at the device's floor") << 10 << -20 << 0 << 0;
+    QTest::newRow("held at the device's ceiling") << 495 << 15 << 505 << 300;
+}
+
+void TestCalibrator::startPowerAfterTheDelta()
+{
+    QFETCH(int, power);
+    QFETCH(int, powerDelta);
+    QFETCH(int, lowPowerLevel);
+    QFETCH(int, firstCheckPower);
+
+    setServerParams({ { "delayTime", 20 },
+                      { "numImages", 2 },
+                      { "numImagesFirstCheck", 1 },
+                      { "powerDelta", powerDelta },
+                      { "lowPowerLevel", lowPowerLevel },
+                      { "midPowerLevel", 300 } });
+    startDevice(power, 140);
+    Calibrator calibrator(m_controller.get());
+    Outcome outcome(calibrator);
+    // The power the first picture was taken with: the one the start wrote.
+    int measuredAt = -1;
+    connect(m_controller.get(), &DeviceController::imageReady, this, [this, &measuredAt]() {
+        if (measuredAt < 0)
+            measuredAt = m_controller->parameter(QStringLiteral("hi_volt")).toInt();
+    });
+    calibrator.start();
+    QTRY_VERIFY_WITH_TIMEOUT(measuredAt >= 0, 30000);
+    calibrator.stop();
+    QCOMPARE(measuredAt, firstCheckPower);
 }
 
 QTEST_MAIN(TestCalibrator)

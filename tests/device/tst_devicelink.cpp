@@ -15,10 +15,12 @@
 #include "downloadsource.h"
 #include "fakeftdiapi.h"
 #include "lumetraserver.h"
+#include "networkmanager.h"
 #include "relayframe.h"
 #include "remotedevicetuner.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "userdata.h"
 #include "vorxhardwareftdi.h"
 #include "vorxhardwareweb.h"
 
@@ -52,6 +54,7 @@ private slots:
     void offlineCalibrationFiles();
     void slowServerNeverStallsTheGuiThread();
     void largeRawPictureThroughTheRelay();
+    void relayFollowsTheSignIn();
 
 private:
     void startDevice(int power, int gain);
@@ -287,6 +290,59 @@ void TestDeviceLink::largeRawPictureThroughTheRelay()
     }
     QVERIFY(log.contains(QStringLiteral("Received bytes %1/%1").arg(size.width() * size.height())));
     QVERIFY(!log.contains(QStringLiteral("Error receiving image")));
+}
+
+void TestDeviceLink::relayFollowsTheSignIn()
+{
+    // This computer offers its device to Alice's account through the stand-in's relay, and a
+    // second controller uses it remotely, all with the program's own relay access: the address
+    // from the server settings, the login data of the signed-in account.
+    const auto restore = qScopeGuard([] {
+        DeviceServices::withSettings([](QSettings &s) {
+            s.remove(QStringLiteral("device/hardware"));
+            s.remove(QStringLiteral("device/hardwarename"));
+        });
+        AppConfig::instance()->remove(QStringLiteral("server/relayPort"));
+        NetworkManager::instance()->setCountry(QStringLiteral("en"));
+        DeviceLink::install();
+    });
+    DeviceServices::withSettings([](QSettings &s) { s.remove(QStringLiteral("device_") + kChip); });
+    AppConfig::instance()->setValue(QStringLiteral("server/relayPort"), m_server->server().relayPort());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    UserData *user = UserData::instance();
+    user->setLogin(QStringLiteral("alice"));
+    user->setPassword(QStringLiteral("alice-pass"));
+    QCOMPARE(VorxHardwareWeb::currentAccess().relayUrl().port(), m_server->server().relayPort());
+
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    m_controller = CalibrationRig::makeController(m_sim);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    RemoteDeviceTuner tuner(m_controller.get());
+    DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
+    remote.setPrefferedHardwareAndName(QStringLiteral("Web"), kChip);
+    remote.startRemoteScan();
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    VorxHardware *web = remote.availableHardware().first();
+
+    // Alice signs out and Bob in; nothing asks for the relay again. Her device is closed and no
+    // longer offered: the relay connection now speaks for Bob, who offers none.
+    LogCapture log;
+    user->setLogin(QStringLiteral("bob"));
+    user->setPassword(QStringLiteral("bob-pass"));
+    QTRY_VERIFY_WITH_TIMEOUT(!remote.connected(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Connected to: ")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 60000);
+    QVERIFY(web->items().isEmpty());
+    QVERIFY(!remote.connected());
+    // The login and the password of one sign-in make one new connection.
+    QCOMPARE(log.lines().filter(QStringLiteral("Relay connection closed for a new sign-in")).size(), 1);
+
+    // Alice signs in again: her device is back.
+    user->setLogin(QStringLiteral("alice"));
+    user->setPassword(QStringLiteral("alice-pass"));
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    QCOMPARE(web->items().size(), 1);
+    QCOMPARE(web->items().first().openKey, kChip);
 }
 
 QTEST_MAIN(TestDeviceLink)

@@ -1,4 +1,5 @@
 #include "devicecontroller.h"
+#include "devicehooks.h"
 #include "devicerig.h"
 #include "vorxhardwareweb.h"
 #include "vorxlumetra3.h"
@@ -6,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -38,17 +41,28 @@ public:
                     QWebSocket *s = m_server.nextPendingConnection();
                     // The server hands its connections over without a parent.
                     s->setParent(this);
+                    bool refused = false;
                     {
                         QMutexLocker lock(&m_mutex);
                         m_lastQuery = QUrlQuery(s->requestUrl());
                         ++m_connections;
+                        // The account is what the login data names before its ':'.
+                        const QString account
+                            = m_lastQuery.queryItemValue(QStringLiteral("logindata")).section(':', 0, 0);
+                        m_accountOf.insert(s, account);
+                        ++m_connectionsOf[account];
+                        refused = m_refused.contains(account);
                     }
                     connect(s, &QWebSocket::textMessageReceived, this,
                             [this, s](const QString &text) { onFrame(s, text); });
-                    connect(s, &QWebSocket::disconnected, this, [this]() {
+                    connect(s, &QWebSocket::disconnected, this, [this, s]() {
                         QMutexLocker lock(&m_mutex);
                         ++m_disconnections;
+                        ++m_disconnectionsOf[m_accountOf.value(s)];
                     });
+                    if (refused)
+                        s->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                                 QStringLiteral("login required"));
                 });
             },
             Qt::BlockingQueuedConnection);
@@ -81,6 +95,28 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_disconnections;
     }
+    int connectionsOf(const QString &account) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_connectionsOf.value(account);
+    }
+    int disconnectionsOf(const QString &account) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_disconnectionsOf.value(account);
+    }
+    // The devices offered to an account; every other account is offered CHIP1.
+    void setDevicesOf(const QString &account, const QJsonObject &list)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lists.insert(account, list);
+    }
+    // Connections that speak for this account are closed at once, as for a login the relay refuses.
+    void refuse(const QString &account)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_refused.insert(account);
+    }
     QStringList frames() const
     {
         QMutexLocker lock(&m_mutex);
@@ -108,7 +144,9 @@ private:
         const QString command = o.value("command").toString();
         QJsonObject reply;
         if (command == "list") {
-            reply = { { "command", "list" }, { "value", QJsonObject { { "CHIP1", "Vorx Camera" } } } };
+            const QJsonObject list
+                = m_lists.value(m_accountOf.value(s), QJsonObject { { "CHIP1", "Vorx Camera" } });
+            reply = { { "command", "list" }, { "value", list } };
         } else if (command == "getparams") {
             if (!answerGetParams || o.value("device").toString() != "CHIP1")
                 return;
@@ -150,6 +188,11 @@ private:
     QList<QPair<QByteArray, int>> m_readScript;
     int m_connections = 0;
     int m_disconnections = 0;
+    QHash<QWebSocket *, QString> m_accountOf;
+    QHash<QString, int> m_connectionsOf;
+    QHash<QString, int> m_disconnectionsOf;
+    QHash<QString, QJsonObject> m_lists;
+    QSet<QString> m_refused;
 };
 
 } // namespace
@@ -183,7 +226,7 @@ void TestDeviceRelay::thirdGenerationThroughRelay()
     RelayStandIn relay;
     QVERIFY(relay.isListening());
     VorxHardwareWeb::setAccess(
-        { [&relay]() { return relay.url(); }, []() { return QStringLiteral("SECRETLOGIN"); } });
+        { [&relay]() { return relay.url(); }, []() { return QStringLiteral("SECRETLOGIN"); }, nullptr });
     VorxHardwareWeb hw;
     hw.connectToHost();
     QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
@@ -223,7 +266,7 @@ void TestDeviceRelay::unansweredOpenFails()
 {
     RelayStandIn relay;
     relay.answerGetParams = false;
-    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr, nullptr });
     VorxHardwareWeb hw;
     hw.setWaitTimeout(300);
     hw.connectToHost();
@@ -241,7 +284,7 @@ void TestDeviceRelay::stopEndsWaitWithoutEvents()
 {
     RelayStandIn relay;
     relay.answerGetParams = false;
-    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr, nullptr });
     VorxHardwareWeb hw;
     hw.setWaitTimeout(120000);
     hw.connectToHost();
@@ -272,7 +315,7 @@ void TestDeviceRelay::stopEndsWaitWithoutEvents()
 void TestDeviceRelay::readLongerThanFetchedBytesAsksForTheRest()
 {
     RelayStandIn relay;
-    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr });
+    VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr, nullptr });
     VorxHardwareWeb hw;
     hw.connectToHost();
     QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
@@ -295,12 +338,19 @@ void TestDeviceRelay::readLongerThanFetchedBytesAsksForTheRest()
 void TestDeviceRelay::remoteScanAgainKeepsTheConnection_data()
 {
     QTest::addColumn<bool>("loginData");
-    QTest::addColumn<bool>("serverMoves");
-    QTest::newRow("no login data") << false << false;
+    // What happens once the remote device is open: nothing ("none"), the account server moves
+    // ("server"), another account signs in and opens a settings form ("account"), another
+    // account signs in and nothing asks for the relay ("sign-in"), or another account signs in
+    // that the relay refuses ("refused account").
+    QTest::addColumn<QString>("change");
+    QTest::newRow("no login data") << false << "none";
     // As in the program: the login data is enciphered anew, with a random first byte, each time
-    // the address is built. A counter makes every text differ for certain.
-    QTest::newRow("login data new each time") << true << false;
-    QTest::newRow("other server") << true << true;
+    // the address is built. A counter makes every text differ for certain; the account stays.
+    QTest::newRow("same account, login data new each time") << true << "none";
+    QTest::newRow("other server") << true << "server";
+    QTest::newRow("other account") << true << "account";
+    QTest::newRow("other account, sign-in only") << true << "sign-in";
+    QTest::newRow("other account refused") << true << "refused account";
 }
 
 void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
@@ -308,23 +358,42 @@ void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
     // A controller that uses the relay transport, as the program's is while a remote device is
     // chosen: every settings form that opens asks for remote scanning again.
     QFETCH(bool, loginData);
-    QFETCH(bool, serverMoves);
+    QFETCH(QString, change);
     RelayStandIn relay;
     RelayStandIn otherRelay;
+    relay.setDevicesOf(QStringLiteral("bob"), QJsonObject { { "CHIP2", "Bob's camera" } });
+    if (change == QLatin1String("refused account"))
+        relay.refuse(QStringLiteral("bob"));
     std::atomic<RelayStandIn *> server { &relay };
     std::atomic_int built { 0 };
-    std::function<QString()> loginText;
-    if (loginData)
-        loginText = [&built]() { return QStringLiteral("LOGIN-%1").arg(++built); };
-    VorxHardwareWeb::setAccess({ [&server]() { return server.load()->url(); }, loginText });
+    std::atomic_bool bobSignedIn { false };
+    VorxHardwareWeb::Access access;
+    access.relayUrl = [&server]() { return server.load()->url(); };
+    if (loginData) {
+        access.loginData = [&built, &bobSignedIn]() {
+            return QStringLiteral("%1:%2").arg(bobSignedIn ? "bob" : "alice").arg(++built);
+        };
+        access.account = [&bobSignedIn]() { return QString::fromLatin1(bobSignedIn ? "bob" : "alice"); };
+    }
+    VorxHardwareWeb::setAccess(access);
+    const auto noAccess = qScopeGuard([]() { VorxHardwareWeb::setAccess({}); });
     DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
     remote.setPrefferedHardwareAndName(QStringLiteral("Web"), QStringLiteral("CHIP1"));
     remote.startRemoteScan();
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 30000);
+    QCOMPARE(remote.availableHardware().size(), 1);
+    VorxHardware *web = remote.availableHardware().first();
+    const auto offered = [web]() {
+        QStringList ids;
+        for (const VorxHardwareItem &item : web->items())
+            ids << item.openKey;
+        return ids;
+    };
+    QCOMPARE(offered(), QStringList { "CHIP1" });
 
     LogCapture log;
     QSignalSpy ready(&remote, &DeviceController::imageReady);
-    if (serverMoves) {
+    if (change == QLatin1String("server")) {
         // The account server changed: the relay is asked for at its new address.
         server = &otherRelay;
         remote.startRemoteScan();
@@ -332,6 +401,30 @@ void TestDeviceRelay::remoteScanAgainKeepsTheConnection()
         QTRY_COMPARE_WITH_TIMEOUT(relay.disconnections(), 1, 30000);
         QCOMPARE(relay.connections(), 1);
         QVERIFY(!otherRelay.lastQuery().queryItemValue(QStringLiteral("logindata")).isEmpty());
+        return;
+    }
+    if (change != QLatin1String("none")) {
+        // Alice signs out and Bob in: the relay is asked for again by a settings form, or only
+        // told of the new sign-in, as the program tells it after every sign-in.
+        bobSignedIn = true;
+        if (change == QLatin1String("sign-in"))
+            DeviceHooks::instance()->announceRelayAccessChange();
+        else
+            remote.startRemoteScan();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.disconnectionsOf(QStringLiteral("alice")), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(relay.connectionsOf(QStringLiteral("bob")) >= 1, 30000);
+        QCOMPARE(relay.connectionsOf(QStringLiteral("alice")), 1);
+        QVERIFY(
+            relay.lastQuery().queryItemValue(QStringLiteral("logindata")).startsWith(QLatin1String("bob:")));
+        // Alice's device is closed and no longer offered; Bob's own is, when the relay takes him.
+        QTRY_VERIFY_WITH_TIMEOUT(!remote.connected(), 30000);
+        const QStringList bobs
+            = change == QLatin1String("refused account") ? QStringList() : QStringList { "CHIP2" };
+        QTRY_COMPARE_WITH_TIMEOUT(offered(), bobs, 30000);
+        // The device loop looks for Alice's device again and does not find it.
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 30000);
+        QVERIFY(!remote.connected());
+        QCOMPARE(relay.connectionsOf(QStringLiteral("alice")), 1);
         return;
     }
     for (int scan = 1; scan <= 3; ++scan) {

@@ -4,13 +4,16 @@
 #include "calibrator.h"
 #include "contentsource.h"
 #include "debuglogger.h"
+#include "devicehooks.h"
 #include "deviceservices.h"
 #include "networkmanager.h"
 #include "servercalibrationbackend.h"
 #include "userdata.h"
 #include "vorxhardwareweb.h"
 
+#include <QCoreApplication>
 #include <QMutex>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -25,16 +28,33 @@ struct RelayAccess
     QUrl url;
     QString login;
     QString password;
+    bool announcing = false; // the GUI thread only
 };
 
-void refreshRelayAccess(RelayAccess &a)
+// True when anything changed.
+bool refreshRelayAccess(RelayAccess &a)
 {
     const QUrl url = NetworkManager::instance()->remoteHostWebsocketUrl();
     UserData *user = UserData::instance();
     QMutexLocker lock(&a.mutex);
+    const bool changed = a.url != url || a.login != user->login() || a.password != user->password();
     a.url = url;
     a.login = user->login();
     a.password = user->password();
+    return changed;
+}
+
+// A sign-in sets the login and the password one after the other: the relay transports hear of
+// both at once, on the next turn of the event loop, and connect once for the new account.
+void announceRelayAccess(const std::shared_ptr<RelayAccess> &shared)
+{
+    if (shared->announcing)
+        return;
+    shared->announcing = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [shared] {
+        shared->announcing = false;
+        DeviceHooks::instance()->announceRelayAccessChange();
+    });
 }
 
 } // namespace
@@ -61,7 +81,10 @@ void DeviceLink::install()
     // Shared by the hooks below and the refreshing connections; gone when the last one goes.
     const auto shared = std::make_shared<RelayAccess>();
     refreshRelayAccess(*shared);
-    const auto refresh = [shared] { refreshRelayAccess(*shared); };
+    const auto refresh = [shared] {
+        if (refreshRelayAccess(*shared))
+            announceRelayAccess(shared);
+    };
     NetworkManager *network = NetworkManager::instance();
     QObject::connect(network, &NetworkManager::urlsChanged, network, refresh);
     UserData *user = UserData::instance();
@@ -78,6 +101,11 @@ void DeviceLink::install()
         RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
         return ContentSource::encipher(ContentSource::loginDataPlainText(a.login, a.password));
+    };
+    access.account = [shared] {
+        RelayAccess &a = *shared;
+        QMutexLocker lock(&a.mutex);
+        return ContentSource::loginDataPlainText(a.login, a.password);
     };
     VorxHardwareWeb::setAccess(access);
     VorxHardwareWeb::setAccountLogin([shared] {
