@@ -100,27 +100,14 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
 {
     initScriptingResources();
     m_timeLimitMs = storedTimeLimitMs();
+    // The form connects the on_<object>_<signal> slots by name.
     ui->setupUi(this);
-    connect(ui->actionNew, &QAction::triggered, this, &CalcScriptWindow::on_actionNew_triggered);
-    connect(ui->actionOpen, &QAction::triggered, this, &CalcScriptWindow::on_actionOpen_triggered);
-    connect(ui->actionSave, &QAction::triggered, this, &CalcScriptWindow::on_actionSave_triggered);
-    connect(ui->actionSaveAs, &QAction::triggered, this, &CalcScriptWindow::on_actionSaveAs_triggered);
-    connect(ui->actionRun, &QAction::triggered, this, &CalcScriptWindow::on_actionRun_triggered);
-    connect(ui->actionRunAll, &QAction::triggered, this, &CalcScriptWindow::on_actionRunAll_triggered);
     m_stopAction = new QAction(QIcon(QStringLiteral(":/images/icons/stop.svg")), tr("Stop"), this);
     m_stopAction->setObjectName(QStringLiteral("actionStop"));
     m_stopAction->setEnabled(false);
     const QList<QAction *> barActions = ui->toolBar->actions();
     ui->toolBar->insertAction(barActions.value(barActions.indexOf(ui->actionRunAll) + 1), m_stopAction);
     connect(m_stopAction, &QAction::triggered, this, &CalcScriptWindow::endRunAll);
-    connect(ui->ParamsTree, &QTreeView::doubleClicked, this, &CalcScriptWindow::on_ParamsTree_doubleClicked);
-    connect(ui->ParamSearchEdit, &QLineEdit::textChanged, this,
-            &CalcScriptWindow::on_ParamSearchEdit_textChanged);
-    connect(ui->DataCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CalcScriptWindow::on_DataCombo_currentIndexChanged);
-    connect(ui->actionHelp, &QAction::triggered, this, &CalcScriptWindow::on_actionHelp_triggered);
-    connect(ui->actionExportFingerImages, &QAction::triggered, this,
-            &CalcScriptWindow::on_actionExportFingerImages_triggered);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);

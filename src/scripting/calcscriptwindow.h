@@ -69,6 +69,19 @@ public slots:
     void showImage(const JSImage *image);
 
 private slots:
+    // The form's handlers, connected by name when the form is built.
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void on_actionRun_triggered();
+    void on_actionRunAll_triggered();
+    void on_ParamsTree_doubleClicked(const QModelIndex &index);
+    void on_ParamSearchEdit_textChanged(const QString &text);
+    void on_DataCombo_currentIndexChanged(int index);
+    void on_actionHelp_triggered();
+    void on_actionExportFingerImages_triggered();
+
     void clipboardDataChanged();
     void functionSelected();
 
@@ -76,19 +89,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void on_actionNew_triggered();
-    void on_actionOpen_triggered();
-    bool on_actionSave_triggered();
-    bool on_actionSaveAs_triggered();
-    void on_actionRun_triggered();
-    void on_actionRunAll_triggered();
     void runAllStep();
     void endRunAll();
-    void on_ParamsTree_doubleClicked(const QModelIndex &index);
-    void on_ParamSearchEdit_textChanged(const QString &text);
-    void on_DataCombo_currentIndexChanged(int index);
-    void on_actionHelp_triggered();
-    void on_actionExportFingerImages_triggered();
 
     // The window's own lines (headers, errors), already rich text with outside parts escaped.
     void logHtml(const QString &html);

@@ -46,10 +46,11 @@ void JSImage::setHSVColor(int index, int h, int s, int v)
 {
     if (index < 0 || index > 255 || m_image.colorCount() == 0 || index >= m_image.colorCount())
         return;
-    QRgb rgb = qRgb(0, 0, 0);
+    // setHsv takes the hue round the circle (400 is 40); what it refuses stays black.
+    QColor colour(Qt::black);
     if (h >= -1 && s >= 0 && s <= 255 && v >= 0 && v <= 255)
-        rgb = QColor::fromHsv(h, s, v, 255).rgb();
-    m_image.setColor(index, rgb);
+        colour.setHsv(h, s, v, 255);
+    m_image.setColor(index, colour.rgb());
 }
 
 void JSImage::show()

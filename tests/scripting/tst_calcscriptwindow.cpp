@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "calcscriptwindow.h"
+#include "formhandlers.h"
 #include "jsedit.h"
 #include "kvxdocument.h"
 #include "scripteddialoghandler.h"
@@ -57,6 +58,8 @@ private slots:
     void failedSaveAsKeepsTheOldName();
     void exportFingerPictures();
     void noScanDisablesRunning();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QString probeScan();
@@ -207,6 +210,12 @@ void TestCalcScriptWindow::pictureObjects()
     QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff000000"));
     eval(*w, p + ".setHSVColor(200, 120, 255, 255)");
     QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff00ff00"));
+    // A hue of a full turn or more goes round the circle.
+    eval(*w, p + ".setHSVColor(200, 400, 255, 255)");
+    QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ffffaa00"));
+    eval(*w, p + ".setHSVColor(200, 360, 255, 255)");
+    QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ffff0000"));
+    eval(*w, p + ".setHSVColor(200, 120, 255, 255)");
     eval(*w, p + ".setColor(300, 1, 2, 3)");
     QCOMPARE(eval(*w, p + ".pixel(0, 1).toString(16)"), QStringLiteral("ff00ff00"));
 
@@ -551,6 +560,17 @@ void TestCalcScriptWindow::insertMenu()
     w->editor()->selectAll();
     max->trigger();
     QCOMPARE(w->editor()->toPlainText(), QStringLiteral("Math.max([value1 [, value2 [, ...]]])"));
+
+    // The submenus and their entries go with the window: each window opened would otherwise leave
+    // twelve menus and their 169 actions behind until the program ends.
+    QList<QPointer<QMenu>> submenus;
+    for (QAction *action : menu->actions())
+        submenus << QPointer<QMenu>(action->menu());
+    const QPointer<QAction> entry(max);
+    w.reset();
+    for (const QPointer<QMenu> &submenu : qAsConst(submenus))
+        QVERIFY(submenu.isNull());
+    QVERIFY(entry.isNull());
 }
 
 void TestCalcScriptWindow::scriptFiles()
@@ -692,6 +712,37 @@ void TestCalcScriptWindow::noScanDisablesRunning()
     // Export with no scan touches nothing.
     w->findChild<QAction *>(QStringLiteral("actionExportFingerImages"))->trigger();
     QVERIFY((*m_dialogs)->dialogs.isEmpty());
+}
+
+void TestCalcScriptWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    const char *const handlers[] = {
+        "on_actionNew_triggered()",
+        "on_actionOpen_triggered()",
+        "on_actionSave_triggered()",
+        "on_actionSaveAs_triggered()",
+        "on_actionRun_triggered()",
+        "on_actionRunAll_triggered()",
+        "on_ParamsTree_doubleClicked(QModelIndex)",
+        "on_ParamSearchEdit_textChanged(QString)",
+        "on_DataCombo_currentIndexChanged(int)",
+        "on_actionHelp_triggered()",
+        "on_actionExportFingerImages_triggered()",
+    };
+    for (const char *handler : handlers)
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot that the form connects by name, once.
+void TestCalcScriptWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    auto w = window({ m_probe });
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(w.get(), handler.constData(), QMetaMethod::Private), QString());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)
