@@ -343,6 +343,9 @@ void CompareWindow::loadNextScan()
     if (m_scanKind != ExperimentTypes::ENVIRONMENT_SCAN)
         m_loadingOverlay->setText(
             tr("Loading... (%1/%2)").arg(m_loadTotal - m_pending.size()).arg(m_loadTotal));
+    // Painted now, before the file is read: a queued repaint would wait behind the next scan.
+    // Only the overlay is painted; no other event runs in the middle of the loading.
+    m_loadingOverlay->repaint();
     if (!scan.path.isEmpty() && QFile::exists(scan.path)) {
         auto document = std::make_unique<DataFile>(this);
         document->setUserName(scan.name);

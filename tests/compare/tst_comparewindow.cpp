@@ -130,6 +130,32 @@ QColor commonColor(const QImage &picture)
     return QColor(common | 0xFF080808);
 }
 
+// Every paint of the loading overlay: its text and how many scans the window held then.
+class OverlayPaints : public QObject
+{
+public:
+    OverlayPaints(OverlayWidget *overlay, const CompareWindow *window)
+        : m_overlay(overlay)
+        , m_window(window)
+    {
+        overlay->installEventFilter(this);
+    }
+
+    QVector<QPair<QString, int>> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_overlay && event->type() == QEvent::Paint)
+            paints.append({ m_overlay->text(), m_window->scans().size() });
+        return false;
+    }
+
+private:
+    OverlayWidget *m_overlay;
+    const CompareWindow *m_window;
+};
+
 } // namespace
 
 class TestCompareWindow : public QObject
@@ -1637,6 +1663,8 @@ void TestCompareWindow::loadingText()
     CompareWindow w;
     w.resize(1000, 600);
     w.show();
+    // On screen, as the comparison page is when the user starts a comparison.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *overlay = w.findChild<OverlayWidget *>(QStringLiteral("loadingOverlay"));
     QVERIFY(overlay);
     for (int earlier : before) {
@@ -1652,12 +1680,20 @@ void TestCompareWindow::loadingText()
     shown << overlay->text();
     const QMetaObject::Connection watch
         = connect(overlay, &OverlayWidget::textChanged, this, [&] { shown << overlay->text(); });
+    OverlayPaints painted(overlay, &w);
     w.waitUntilLoaded();
     disconnect(watch);
-    QCOMPARE(w.scans().size(),
-             kind == ExperimentTypes::FULL_SCAN || kind == ExperimentTypes::ENVIRONMENT_SCAN ? 3 : 2);
+    const int count = kind == ExperimentTypes::FULL_SCAN || kind == ExperimentTypes::ENVIRONMENT_SCAN ? 3 : 2;
+    QCOMPARE(w.scans().size(), count);
     QCOMPARE(shown, texts);
     QVERIFY(!overlay->isVisible());
+    // The window shows each scan's text before that scan is read: with k scans read, the text of
+    // scan k + 1 (an environment comparison keeps its text all along).
+    for (int k = 0; k < count; ++k) {
+        const QString text = kind == ExperimentTypes::ENVIRONMENT_SCAN ? texts.first() : texts.at(k + 1);
+        QVERIFY2(painted.paints.contains(qMakePair(text, k)),
+                 qPrintable(QStringLiteral("\"%1\" with %2 scans read not painted").arg(text).arg(k)));
+    }
 }
 
 void TestCompareWindow::closingWhileLoading_data()
