@@ -57,7 +57,7 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     m_calibrator->setOffline(offline);
     // The calibration page and the device controls come first: the capture pages take the fan
     // and scan buttons of the device controls into their rows.
-    m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this);
+    m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this, this);
     m_controls = new DeviceControls(device, m_seam, this, m_calibration);
     // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
     // the keyboard focus (no device yet: every capture control is disabled).

@@ -40,7 +40,7 @@ QLabel *pleaseWaitLabel(QWidget *parent, const char *name)
 } // namespace
 
 CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
-                                 QWidget *parent)
+                                 QWidget *parent, QWidget *panelOwner)
     : QWidget(parent)
     , m_controller(controller)
     , m_calibrator(calibrator)
@@ -127,18 +127,21 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     m_waitPanel->hide();
     layout->addWidget(m_waitPanel);
 
+    // The panels lie over the whole owner, not over this page alone: centred there whatever the
+    // owner shows above or below the page.
+    QWidget *owner = panelOwner ? panelOwner : this;
     m_failedPanel = new CustomMessageForm(
         CustomMessageForm::AlertMessage, tr("Calibration failed!"),
         tr("Please check the position of the metal cylinder and both contact ends of the calibration wire "
            "and "
            "try again. If this message will appear again - please contact your dealer."),
-        this);
+        owner);
     m_failedPanel->hide();
     // The calibrator keeps its rest between cycles in whole seconds (setting "interval" of the
     // group "calibration"), the unit the countdown uses too.
     const int interval = calibrator ? calibrator->calibrationInterval() : 0;
     m_pausePanel
-        = new CustomMessageForm(CustomMessageForm::WaitMessage, pauseText(interval), QString(), this);
+        = new CustomMessageForm(CustomMessageForm::WaitMessage, pauseText(interval), QString(), owner);
     m_pausePanel->hide();
 
     if (calibrator) {
@@ -209,7 +212,11 @@ void CalibrationPage::waitCalibration(int seconds)
 
 void CalibrationPage::waitingCalibrationChanged()
 {
-    m_pausePanel->setVisible(m_calibrator && m_calibrator->waiting());
+    const bool waiting = m_calibrator && m_calibrator->waiting();
+    // The owner's widgets may have been made after the panel: it goes on top of them.
+    if (waiting)
+        m_pausePanel->raise();
+    m_pausePanel->setVisible(waiting);
 }
 
 void CalibrationPage::calibrationProgressChanged()
@@ -271,6 +278,7 @@ void CalibrationPage::completeCalibration(bool ok)
 void CalibrationPage::errorCalibration(const QString &error)
 {
     m_failedPanel->setBottomText(error);
+    m_failedPanel->raise();
     m_failedPanel->show();
 }
 

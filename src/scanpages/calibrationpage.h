@@ -23,8 +23,10 @@ class CalibrationPage : public QWidget
     Q_OBJECT
 
 public:
+    // The failed and pause panels lie over panelOwner, centred on it (the new-scan page, which
+    // re-centres them from its resize event); without one they lie over this page.
     CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, QWidget *panelOwner = nullptr);
 
     FingerPanel *calibrationPanel() const { return m_panel; }
     CustomMessageForm *failedPanel() const { return m_failedPanel; }

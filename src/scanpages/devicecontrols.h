@@ -5,11 +5,12 @@
 // finger menus of the scan buttons for the ten-finger device. The page places the widgets it
 // makes; the scan controller is reached through ScannerSeam.
 //
-// The page wires the controls: it connects the scan controller's connection changes to
-// deviceConnected, and the fan buttons, the calibration page's device information button and the
-// device choice action to its own handlers, which call turnFanOn, showDeviceInfo and
-// selectDevice. The controls connect only what is theirs alone: the device controller's fan
-// state, the finger menus and the scan buttons.
+// The page wires the controls: it connects the scan controller's connection changes, the device
+// controller's fan state, the finger menus' actions, the fan buttons, the calibration page's
+// device information button and the device choice action to its own handlers, which call
+// deviceConnected, updateFanButtons, scanSpecificFinger, turnFanOn, showDeviceInfo and
+// selectDevice. The controls connect only what is theirs alone: the scan buttons and the
+// device-search timer.
 
 #include <QObject>
 #include <QPointer>

@@ -8,6 +8,7 @@
 #include "calibrator.h"
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
+#include "cylindermodel.h"
 #include "devicecontroller.h"
 #include "devicecontrols.h"
 #include "deviceinfodialog.h"
@@ -53,6 +54,7 @@ private slots:
     void cleanup();
     void calibrationFromThePage();
     void cancelOnTheCalibrationPage();
+    void calibrationPanelsLieOverThePage();
     void deviceFoundAndLost();
     void scanButtonsOfTheDevice();
     void failedCaptureGivesTheButtonsBack_data();
@@ -233,6 +235,65 @@ void TestNewExpDevice::cancelOnTheCalibrationPage()
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(ended.first().at(1).toBool(), true);
     QVERIFY(!page.isExpStarted());
+}
+
+// The failed and pause panels of a calibration lie over the whole page like its other panels:
+// centred on it whatever the page shows above its calibration controls, and re-centred when it
+// is resized. The failed panel stays until the next start or its close button.
+void TestNewExpDevice::calibrationPanelsLieOverThePage()
+{
+    NewExpWidget &page = *m_page;
+    CalibrationPage *calibration = page.calibrationPage();
+    CustomMessageForm *failed = calibration->failedPanel();
+    QCOMPARE(failed->parentWidget(), &page);
+    QCOMPARE(calibration->pausePanel()->parentWidget(), &page);
+    const auto centredOnPage = [&page](const QWidget *panel) {
+        const QPoint centre = panel->mapTo(&page, panel->rect().center());
+        return qAbs(centre.x() - page.width() / 2) <= 1 && qAbs(centre.y() - page.height() / 2) <= 1;
+    };
+
+    // The cylinder far off the lens centre: the calibration fails.
+    CylinderModel model;
+    model.centreX = 80;
+    model.innerRadius = 50;
+    m_sim->imageModel = model;
+    page.beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN);
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    calibration->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(failed->isVisible());
+    QVERIFY2(centredOnPage(failed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(failed->x())
+                            .arg(failed->y())
+                            .arg(failed->width())
+                            .arg(failed->height())));
+    // On top of the page's own widgets, so that it is seen.
+    QWidget *onTop = page.childAt(failed->mapTo(&page, failed->rect().center()));
+    QVERIFY(onTop == failed || failed->isAncestorOf(onTop));
+
+    // A long error above the calibration controls moves them down, not the panel.
+    auto *errorLabel = page.findChild<InformationLabel *>(QStringLiteral("ErrorLabel"));
+    errorLabel->setText(QStringLiteral("First line of the error.\nSecond line.\nThird line.\nFourth line."));
+    errorLabel->show();
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(errorLabel->height() > 0 && stack->geometry().top() > errorLabel->geometry().bottom());
+    QVERIFY(failed->isVisible());
+    QVERIFY(centredOnPage(failed));
+    page.resize(1300, 900);
+    QTRY_COMPARE(page.size(), QSize(1300, 900));
+    QVERIFY(centredOnPage(failed));
+    QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-calibration-failed.png"))));
+
+    // Another scan kind does not take the notice away; its close button does.
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(failed->isVisible());
+    QVERIFY(centredOnPage(failed));
+    auto *close = failed->findChild<QToolButton *>();
+    QVERIFY(close);
+    close->click();
+    QVERIFY(!failed->isVisible());
 }
 
 void TestNewExpDevice::deviceFoundAndLost()

@@ -82,6 +82,7 @@ private slots:
     void imagesOutsideACalibrationAreIgnored();
     void resetAndConnection();
     void cancel();
+    void connectionDuringARun();
     void focusAndBusyIndicator();
 
 private:
@@ -407,6 +408,28 @@ void TestCalibrationPage::resetAndConnection()
     QCOMPARE(m_dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(m_dialogs->handler->messageRequests.first().text, QStringLiteral("The device has been reset."));
     QCOMPARE(m_dialogs->handler->messageRequests.first().title, QStringLiteral("Experiment"));
+}
+
+// A connection reported while a calibration runs gives neither Start nor Reset back: Start would
+// begin the run again with the device half adjusted, and Reset would drop the run without an end
+// (no report, the progress left on the page) and write the reset values under it.
+void TestCalibrationPage::connectionDuringARun()
+{
+    startDevice();
+    makePage();
+    QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
+    m_page->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_calibrator->working(), 60000);
+    m_page->connectionChanged(true);
+    QVERIFY(!m_page->startButton()->isEnabled());
+    QVERIFY(!m_page->resetButton()->isEnabled());
+    QVERIFY(m_page->stopButton()->isEnabled());
+    // The run ends as the operator's Stop ends it; then both are the operator's again.
+    m_page->stopButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QVERIFY(!m_page->progressWidget()->isVisible());
+    QVERIFY(m_page->startButton()->isEnabled());
+    QVERIFY(m_page->resetButton()->isEnabled());
 }
 
 void TestCalibrationPage::cancel()
