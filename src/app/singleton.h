@@ -35,16 +35,16 @@ public:
 
     static bool exists() { return m_instance.load(std::memory_order_acquire) != nullptr; }
 
+    // The instance is deleted under the lock and forgotten only afterwards: while its destructor
+    // runs (storing settings, writing a last log line), instance() still answers the dying
+    // service instead of building a fresh one. A destructor must not call its own free().
     static void free()
     {
-        T *current = nullptr;
-        {
-            QMutexLocker locker(&m_mutex);
-            current = m_instance.exchange(nullptr, std::memory_order_acq_rel);
-        }
-        // Deleted outside the lock: a destructor that logs (or otherwise touches its own type)
-        // must not deadlock on the non-recursive mutex.
-        delete current;
+        if (!m_instance.load(std::memory_order_acquire))
+            return;
+        QMutexLocker locker(&m_mutex);
+        delete m_instance.load(std::memory_order_relaxed);
+        m_instance.store(nullptr, std::memory_order_release);
     }
 
 protected:

@@ -26,6 +26,7 @@ QString line(const char *caption, const QString &text, bool lineBreak = true)
 struct Row
 {
     const char *name;
+    const char *nameCenter;
     const char *colorName;
     QColor color;
     QColor altColor;
@@ -100,8 +101,9 @@ void ChakraInformation::loadItems()
 {
     using namespace ProgramColors;
     static const Row rows[7] = {
-        { QT_TRANSLATE_NOOP("ChakraInformation", "Muladhara"), QT_TRANSLATE_NOOP("ChakraInformation", "red"),
-          PRed, QColor(249, 11, 11),
+        { QT_TRANSLATE_NOOP("ChakraInformation", "Muladhara"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 1"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "red"), PRed, QColor(249, 11, 11),
           QT_TRANSLATE_NOOP("ChakraInformation", "Spine ending between anus and genitals, perineum area"),
           QT_TRANSLATE_NOOP("ChakraInformation", "vital force, power, stamina"),
           QT_TRANSLATE_NOOP("ChakraInformation", "Earth"),
@@ -120,6 +122,7 @@ void ChakraInformation::loadItems()
                             "strengthening of the immunity, cheerfulness, endurance, "
                             "decisiveness, optimism, regaining the zest for life") },
         { QT_TRANSLATE_NOOP("ChakraInformation", "Svadhisthana"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 2"),
           QT_TRANSLATE_NOOP("ChakraInformation", "orange"), POrange, QColor(255, 141, 11),
           QT_TRANSLATE_NOOP("ChakraInformation", "4-6 cm below the navel, at pubic bone level"),
           QT_TRANSLATE_NOOP("ChakraInformation", "attractiveness, material creativity"),
@@ -137,6 +140,7 @@ void ChakraInformation::loadItems()
                             "pleasure"),
           QT_TRANSLATE_NOOP("ChakraInformation", "spiritual growth, success in material and creative work") },
         { QT_TRANSLATE_NOOP("ChakraInformation", "Manipura"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 3"),
           QT_TRANSLATE_NOOP("ChakraInformation", "yellow"), PYellow, QColor(255, 235, 33),
           QT_TRANSLATE_NOOP("ChakraInformation", "5-7 cm above the navel, solar plexus"),
           QT_TRANSLATE_NOOP("ChakraInformation", "will, persistence, power, resolution"),
@@ -151,8 +155,10 @@ void ChakraInformation::loadItems()
           QT_TRANSLATE_NOOP("ChakraInformation", "coordination of movements, perception of one's own body"),
           QT_TRANSLATE_NOOP("ChakraInformation",
                             "viability, longevity, health, organising ability, clear speech") },
-        { QT_TRANSLATE_NOOP("ChakraInformation", "Anahata"), QT_TRANSLATE_NOOP("ChakraInformation", "green"),
-          PDarkGreen, QColor(68, 222, 0), QT_TRANSLATE_NOOP("ChakraInformation", "thorax centre"),
+        { QT_TRANSLATE_NOOP("ChakraInformation", "Anahata"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 4"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "green"), PDarkGreen, QColor(68, 222, 0),
+          QT_TRANSLATE_NOOP("ChakraInformation", "thorax centre"),
           QT_TRANSLATE_NOOP("ChakraInformation", "love, kindness, compassion, harmony"),
           QT_TRANSLATE_NOOP("ChakraInformation", "Air"), QT_TRANSLATE_NOOP("ChakraInformation", "love"),
           QT_TRANSLATE_NOOP("ChakraInformation", "tactile organs"), true,
@@ -168,6 +174,7 @@ void ChakraInformation::loadItems()
           QT_TRANSLATE_NOOP("ChakraInformation",
                             "control of feelings, confidence, harmony of Yang and Yin") },
         { QT_TRANSLATE_NOOP("ChakraInformation", "Vishuddha"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 5"),
           QT_TRANSLATE_NOOP("ChakraInformation", "azure"), PLightBlue, QColor(20, 147, 227),
           QT_TRANSLATE_NOOP("ChakraInformation", "base of neck, thymus"),
           QT_TRANSLATE_NOOP("ChakraInformation", "creativity, harmony, composure, self-actualization"),
@@ -182,8 +189,9 @@ void ChakraInformation::loadItems()
                             "thyroid,  neck, throat, voice, airways, upper lungs, mood and energy"),
           QT_TRANSLATE_NOOP("ChakraInformation", "breathing, voice, swallowing, creative expression"),
           QT_TRANSLATE_NOOP("ChakraInformation", "calmness, clear voice, poetic and prophetic gifts") },
-        { QT_TRANSLATE_NOOP("ChakraInformation", "Ajna"), QT_TRANSLATE_NOOP("ChakraInformation", "blue"),
-          PDarkBlue, QColor(50, 91, 229),
+        { QT_TRANSLATE_NOOP("ChakraInformation", "Ajna"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 6"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "blue"), PDarkBlue, QColor(50, 91, 229),
           QT_TRANSLATE_NOOP("ChakraInformation", "the centre of brain, epiphysis"),
           QT_TRANSLATE_NOOP("ChakraInformation", "wisdom, will"),
           QT_TRANSLATE_NOOP("ChakraInformation", "Light"),
@@ -200,6 +208,7 @@ void ChakraInformation::loadItems()
           QT_TRANSLATE_NOOP("ChakraInformation",
                             "insight into the essence of things, of past, present and future") },
         { QT_TRANSLATE_NOOP("ChakraInformation", "Sahasrara"),
+          QT_TRANSLATE_NOOP("ChakraInformation", "Nervous system center 7"),
           QT_TRANSLATE_NOOP("ChakraInformation", "violet"), PIndigo, QColor(138, 18, 232),
           QT_TRANSLATE_NOOP("ChakraInformation", "top of the head, vertex"),
           QT_TRANSLATE_NOOP("ChakraInformation", "cosmic perception, super consciousness, unity"),
@@ -224,7 +233,7 @@ void ChakraInformation::loadItems()
         auto *info = new ChakraInfo(this);
         info->setNumber(i + 1);
         info->setName(tr(row.name));
-        info->setNameCenter(tr("Nervous system center %1").arg(i + 1));
+        info->setNameCenter(tr(row.nameCenter));
         info->setColorName(tr(row.colorName));
         info->setColor(row.color);
         info->setAltColor(row.altColor);

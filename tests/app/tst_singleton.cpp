@@ -39,6 +39,25 @@ public:
     }
 };
 
+// Looks itself up while it is being released.
+class SelfReading : public Singleton<SelfReading>
+{
+public:
+    static inline int built = 0;
+    static inline SelfReading *seen = nullptr;
+    static inline bool existed = false;
+    explicit SelfReading(QObject *parent)
+        : Singleton<SelfReading>(parent)
+    {
+        ++built;
+    }
+    ~SelfReading() override
+    {
+        existed = exists();
+        seen = instance();
+    }
+};
+
 } // namespace
 
 class TestSingleton : public QObject
@@ -48,6 +67,7 @@ class TestSingleton : public QObject
 private slots:
     void oneInstanceAcrossThreads();
     void freeAndRecreate();
+    void destructorSeesItself();
     void failedConstructionStoresNothing();
     void registryReleasesInRankOrder();
     void installedValues();
@@ -81,6 +101,18 @@ void TestSingleton::freeAndRecreate()
     QVERIFY(second);
     QVERIFY(SlowService::exists());
     SlowService::free();
+}
+
+void TestSingleton::destructorSeesItself()
+{
+    SelfReading *first = SelfReading::instance();
+    QCOMPARE(SelfReading::built, 1);
+    SelfReading::free();
+    // The dying service is still the one instance() answers; no second one was built.
+    QVERIFY(SelfReading::existed);
+    QCOMPARE(SelfReading::seen, first);
+    QCOMPARE(SelfReading::built, 1);
+    QVERIFY(!SelfReading::exists());
 }
 
 void TestSingleton::failedConstructionStoresNothing()

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 class TestChakraInformation : public QObject
@@ -17,6 +18,8 @@ private slots:
     void chakrasList();
     void description_data();
     void description();
+    void centerNames_data();
+    void centerNames();
     void centersLeaveOutTheChakraTexts();
     void outOfRange();
     void smallTable();
@@ -172,6 +175,48 @@ void TestChakraInformation::description()
     QVERIFY(text.contains(QStringLiteral("<b>Controlled feeling:</b> %1<br />").arg(feeling)));
     QVERIFY(text.endsWith(QStringLiteral("<b>An effect from working with chakra:</b> ")
                           + ChakraInformation::instance()->items().at(index)->effect()));
+}
+
+void TestChakraInformation::centerNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("English") << QString() << QStringLiteral("Nervous system center %1");
+    QTest::newRow("Russian") << QStringLiteral("ru") << QString::fromUtf8("Нервный центр %1");
+    QTest::newRow("Hungarian") << QStringLiteral("hu") << QString::fromUtf8("%1. idegközpont");
+}
+
+void TestChakraInformation::centerNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, pattern);
+    QStringList expected;
+    for (int n = 1; n <= 7; ++n)
+        expected.append(pattern.arg(n));
+
+    lumetraInitResources();
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ChakraInformation *info = ChakraInformation::instance();
+    info->loadItems();
+    QStringList shown;
+    for (const ChakraInfo *c : info->items())
+        shown.append(c->nameCenter());
+    // Each centre is a text of its own in the language file, so a language may word each one.
+    QStringList entries;
+    for (int n = 1; n <= 7; ++n) {
+        const QByteArray source = QStringLiteral("Nervous system center %1").arg(n).toUtf8();
+        entries.append(code.isEmpty() ? QString::fromUtf8(source)
+                                      : translator.translate("ChakraInformation", source.constData()));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    info->loadItems();
+
+    QCOMPARE(shown, expected);
+    QCOMPARE(entries, expected);
 }
 
 void TestChakraInformation::centersLeaveOutTheChakraTexts()

@@ -1272,8 +1272,32 @@ Do you want to save your changes?</source>
         <translation>الموضوع: %1. الانطواء الشديد يعني أن هذه الصفات مكبوتة، والانبساط الشديد يعني أنها تُستنفد نحو الخارج.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>المركز العصبي %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>المركز العصبي 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>المركز العصبي 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>المركز العصبي 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>المركز العصبي 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>المركز العصبي 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>المركز العصبي 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>المركز العصبي 7</translation>
     </message>
 </context>
 <context>

@@ -1266,8 +1266,32 @@ Do you want to save your changes?</source>
         <translation>Tema: %1. Izrazita introvertnost znači da se ovi kvaliteti zadržavaju; izrazita ekstravertnost znači da se troše prema van.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Nervni centar %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Nervni centar 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Nervni centar 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Nervni centar 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Nervni centar 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Nervni centar 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Nervni centar 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Nervni centar 7</translation>
     </message>
 </context>
 <context>

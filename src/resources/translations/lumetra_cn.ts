@@ -1262,8 +1262,32 @@ Do you want to save your changes?</source>
         <translation>主题：%1。极端内向表示这些品质受到压抑；极端外向表示它们被向外消耗。</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>神经中枢 %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>神经中枢 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>神经中枢 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>神经中枢 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>神经中枢 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>神经中枢 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>神经中枢 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>神经中枢 7</translation>
     </message>
 </context>
 <context>

@@ -1266,8 +1266,32 @@ Chcete změny uložit?</translation>
         <translation>Téma: %1. Krajní introverze znamená, že jsou tyto vlastnosti potlačovány; krajní extraverze znamená, že jsou vydávány navenek.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Nervové centrum %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Nervové centrum 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Nervové centrum 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Nervové centrum 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Nervové centrum 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Nervové centrum 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Nervové centrum 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Nervové centrum 7</translation>
     </message>
 </context>
 <context>

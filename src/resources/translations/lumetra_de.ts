@@ -1264,8 +1264,32 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Thema: %1. Extreme Introversion bedeutet, dass diese Eigenschaften zurückgehalten werden; extreme Extraversion bedeutet, dass sie nach außen verausgabt werden.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Nervenzentrum %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Nervenzentrum 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Nervenzentrum 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Nervenzentrum 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Nervenzentrum 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Nervenzentrum 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Nervenzentrum 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Nervenzentrum 7</translation>
     </message>
 </context>
 <context>

@@ -1264,8 +1264,32 @@ Do you want to save your changes?</source>
         <translation>Θέμα: %1. Η ακραία εσωστρέφεια σημαίνει ότι αυτές οι ιδιότητες συγκρατούνται· η ακραία εξωστρέφεια σημαίνει ότι δαπανώνται προς τα έξω.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Νευρικό κέντρο %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Νευρικό κέντρο 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Νευρικό κέντρο 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Νευρικό κέντρο 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Νευρικό κέντρο 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Νευρικό κέντρο 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Νευρικό κέντρο 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Νευρικό κέντρο 7</translation>
     </message>
 </context>
 <context>

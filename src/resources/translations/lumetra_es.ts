@@ -1264,8 +1264,32 @@ Do you want to save your changes?</source>
         <translation>Tema: %1. Una introversión extrema significa que estas cualidades se contienen; una extraversión extrema, que se vuelcan hacia fuera.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Centro nervioso %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Centro nervioso 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Centro nervioso 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Centro nervioso 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Centro nervioso 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Centro nervioso 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Centro nervioso 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Centro nervioso 7</translation>
     </message>
 </context>
 <context>

@@ -1264,8 +1264,32 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Thème : %1. Une introversion extrême signifie que ces qualités sont retenues ; une extraversion extrême signifie qu&apos;elles sont dépensées vers l&apos;extérieur.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Centre nerveux %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Centre nerveux 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Centre nerveux 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Centre nerveux 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Centre nerveux 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Centre nerveux 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Centre nerveux 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Centre nerveux 7</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,32 @@ Menti a módosításokat?</translation>
         <translation>Téma: %1. A szélsőséges introverzió azt jelenti, hogy ezek a tulajdonságok visszafojtva maradnak; a szélsőséges extraverzió azt, hogy kifelé áramlanak.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>%1. idegközpont</translation>
+        <source>Nervous system center 1</source>
+        <translation>1. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>2. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>3. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>4. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>5. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>6. idegközpont</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>7. idegközpont</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,32 @@ Do you want to save your changes?</source>
         <translation>テーマ: %1。極端な内向はこれらの資質が抑え込まれていることを、極端な外向はそれらが外に向けて消耗されていることを意味します。</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>神経センター %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>神経センター 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>神経センター 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>神経センター 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>神経センター 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>神経センター 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>神経センター 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>神経センター 7</translation>
     </message>
 </context>
 <context>

@@ -1262,8 +1262,32 @@ Do you want to save your changes?</source>
         <translation>주제: %1. 극단적인 내향은 이러한 특성이 억제되어 있음을, 극단적인 외향은 그것이 밖으로 소모되고 있음을 뜻합니다.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>신경 센터 %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>신경 센터 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>신경 센터 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>신경 센터 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>신경 센터 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>신경 센터 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>신경 센터 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>신경 센터 7</translation>
     </message>
 </context>
 <context>

@@ -1264,8 +1264,32 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Thema: %1. Extreme introversie betekent dat deze eigenschappen worden ingehouden; extreme extraversie betekent dat ze naar buiten worden besteed.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Zenuwcentrum %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Zenuwcentrum 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Zenuwcentrum 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Zenuwcentrum 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Zenuwcentrum 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Zenuwcentrum 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Zenuwcentrum 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Zenuwcentrum 7</translation>
     </message>
 </context>
 <context>

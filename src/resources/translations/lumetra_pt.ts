@@ -1264,8 +1264,32 @@ Pretende guardar as alterações?</translation>
         <translation>Tema: %1. Uma introversão extrema significa que estas qualidades são retidas; uma extroversão extrema significa que são gastas para fora.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Centro nervoso %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Centro nervoso 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Centro nervoso 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Centro nervoso 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Centro nervoso 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Centro nervoso 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Centro nervoso 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Centro nervoso 7</translation>
     </message>
 </context>
 <context>

@@ -1266,8 +1266,32 @@ Doriți să salvați modificările?</translation>
         <translation>Temă: %1. Introversiunea extremă înseamnă că aceste calități sunt reținute; extraversiunea extremă înseamnă că sunt consumate în exterior.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Centrul nervos %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Centrul nervos 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Centrul nervos 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Centrul nervos 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Centrul nervos 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Centrul nervos 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Centrul nervos 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Centrul nervos 7</translation>
     </message>
 </context>
 <context>

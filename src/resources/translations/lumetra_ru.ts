@@ -1266,8 +1266,32 @@ Do you want to save your changes?</source>
         <translation>Тема: %1. Крайняя интроверсия означает, что эти качества сдерживаются; крайняя экстраверсия — что они расходуются вовне.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Нервный центр %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Нервный центр 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Нервный центр 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Нервный центр 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Нервный центр 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Нервный центр 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Нервный центр 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Нервный центр 7</translation>
     </message>
 </context>
 <context>

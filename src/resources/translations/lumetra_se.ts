@@ -1264,8 +1264,32 @@ Vill du spara ändringarna?</translation>
         <translation>Tema: %1. Extrem introversion betyder att dessa egenskaper hålls tillbaka; extrem extraversion betyder att de ges utlopp utåt.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Nervcentrum %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Nervcentrum 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Nervcentrum 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Nervcentrum 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Nervcentrum 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Nervcentrum 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Nervcentrum 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Nervcentrum 7</translation>
     </message>
 </context>
 <context>

@@ -1268,8 +1268,32 @@ Ali želite shraniti spremembe?</translation>
         <translation>Tema: %1. Skrajna introvertiranost pomeni, da so te lastnosti zadržane; skrajna ekstravertiranost pomeni, da se trošijo navzven.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Živčni center %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Živčni center 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Živčni center 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Živčni center 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Živčni center 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Živčni center 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Živčni center 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Živčni center 7</translation>
     </message>
 </context>
 <context>

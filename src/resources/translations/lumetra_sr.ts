@@ -1266,8 +1266,32 @@ Do you want to save your changes?</source>
         <translation>Тема: %1. Изразита интровертност значи да се ови квалитети задржавају; изразита екстравертност значи да се троше ка споља.</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>Нервни центар %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>Нервни центар 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>Нервни центар 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>Нервни центар 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>Нервни центар 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>Нервни центар 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>Нервни центар 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>Нервни центар 7</translation>
     </message>
 </context>
 <context>

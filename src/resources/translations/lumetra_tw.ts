@@ -1262,8 +1262,32 @@ Do you want to save your changes?</source>
         <translation>主題：%1。極端內向表示這些品質受到壓抑；極端外向表示它們被向外消耗。</translation>
     </message>
     <message>
-        <source>Nervous system center %1</source>
-        <translation>神經中樞 %1</translation>
+        <source>Nervous system center 1</source>
+        <translation>神經中樞 1</translation>
+    </message>
+    <message>
+        <source>Nervous system center 2</source>
+        <translation>神經中樞 2</translation>
+    </message>
+    <message>
+        <source>Nervous system center 3</source>
+        <translation>神經中樞 3</translation>
+    </message>
+    <message>
+        <source>Nervous system center 4</source>
+        <translation>神經中樞 4</translation>
+    </message>
+    <message>
+        <source>Nervous system center 5</source>
+        <translation>神經中樞 5</translation>
+    </message>
+    <message>
+        <source>Nervous system center 6</source>
+        <translation>神經中樞 6</translation>
+    </message>
+    <message>
+        <source>Nervous system center 7</source>
+        <translation>神經中樞 7</translation>
     </message>
 </context>
 <context>
