@@ -351,15 +351,23 @@ void Scanner::reset()
     startExperiment(m_currentMode);
 }
 
-void Scanner::giveUpSerie()
+void Scanner::giveUpRecording()
 {
-    // An environment recording given up before it was saved: the operator chose not to keep it,
+    // An environment recording cancelled before it was saved: the operator chose not to keep it,
     // so its crash copy must not come back as a scan at the next start.
-    if (m_tempFileActive && m_expStarted && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-        if (ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN))
-            ExperimentTempFile::remove();
+    if (m_tempFileActive && m_expStarted && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
+        && ExperimentTempFile::isCopyOf(m_startTime, ExperimentTypes::ENVIRONMENT_SCAN)) {
+        ExperimentTempFile::remove();
         m_tempFileActive = false;
     }
+}
+
+void Scanner::giveUpSerie()
+{
+    // The recording of the scan before writes no more into its crash copy; the copy stays for the
+    // next recording to set aside, unless the operator cancelled it (giveUpRecording).
+    if (m_expStarted)
+        m_tempFileActive = false;
     // A request still held never reached the device: it is simply dropped.
     const bool reachedDevice = !m_heldRequest;
     m_heldRequest = nullptr;

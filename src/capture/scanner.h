@@ -242,6 +242,10 @@ public:
 public slots:
     void startExperiment(ExperimentTypes::Type type);
     void reset();
+    // The operator cancels the scan: a running environment recording or folder import is given
+    // up, and its crash copy goes with it (it is not sent at the next start). A reset on its own
+    // (Start again after a reconnection) keeps the copy, which the next recording sets aside.
+    void giveUpRecording();
     void scan(int finger = -1);
     void startSerie(int interval, int numimages, int maxbadimages = 5);
     void stopSerie();

@@ -627,6 +627,7 @@ void NewExpWidget::onRemoveFingerClicked(FingerType::Type)
 
 void NewExpWidget::onCancelButtonClicked()
 {
+    m_scanner->giveUpRecording();
     m_scanner->reset();
     emit expEnded(false, true);
 }

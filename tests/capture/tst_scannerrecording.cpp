@@ -431,14 +431,15 @@ void TestScannerRecording::recordingSurvivesACrash()
 void TestScannerRecording::givenUpRecordingLeavesNoCopy_data()
 {
     QTest::addColumn<bool>("import");
-    QTest::addColumn<bool>("newScan");
-    QTest::newRow("recording, reset") << false << false;
-    QTest::newRow("recording, new scan") << false << true;
-    QTest::newRow("folder import, reset") << true << false;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("sent"); // scans the next start sends
+    QTest::newRow("recording, Cancel") << false << "cancel" << 1;
+    QTest::newRow("folder import, Cancel") << true << "cancel" << 1;
+    // Not cancelled: the recording is kept and sent with the interrupted one.
+    QTest::newRow("recording, another scan") << false << "new scan" << 2;
+    QTest::newRow("recording, Start again") << false << "start again" << 2;
 }
 
-// A recording the operator gives up (Reset, Cancel, another scan) leaves no crash copy, so the
-// next start uploads nothing of it; a recording interrupted earlier keeps its copy and is sent.
 void TestScannerRecording::givenUpRecordingLeavesNoCopy()
 {
     QFETCH(bool, import);
@@ -472,10 +473,17 @@ void TestScannerRecording::givenUpRecordingLeavesNoCopy()
         QTimer::singleShot(0, &context, [&]() {
             QVERIFY(s.expStarted());
             QVERIFY(ExperimentTempFile::exists());
-            if (newScan)
-                s.startExperiment(ExperimentTypes::FULL_SCAN);
-            else
+            if (how == QLatin1String("cancel")) {
+                // What the page's Cancel does.
+                s.giveUpRecording();
                 s.reset();
+            } else if (how == QLatin1String("new scan")) {
+                s.startExperiment(ExperimentTypes::FULL_SCAN);
+            } else {
+                // What the page's Start does.
+                s.reset();
+                s.startSerie(60, 0);
+            }
         });
     });
     QSignalSpy calculated(&s, &Scanner::beginCalculate);
@@ -490,16 +498,28 @@ void TestScannerRecording::givenUpRecordingLeavesNoCopy()
     // The interrupted recording's copy was set aside for its own upload.
     QVERIFY(ExperimentTempFile::exists());
     QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(givenUp && !s.expStarted(), 60000);
+    if (how == QLatin1String("start again")) {
+        // The new recording runs with a copy of its own; the one before was set aside.
+        QTRY_VERIFY_WITH_TIMEOUT(givenUp && s.expStarted() && s.sampleCount() == 0, 60000);
+        QVERIFY(ExperimentTempFile::exists());
+        QCOMPARE(ExperimentTempFile::keptCopies().size(), 2);
+        // It is then cancelled, so that only the first two are sent.
+        s.giveUpRecording();
+        s.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.expStarted(), 60000);
+        QVERIFY(!ExperimentTempFile::exists());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(givenUp && !s.expStarted(), 60000);
+        QCOMPARE(ExperimentTempFile::exists(), how == QLatin1String("new scan"));
+        QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
+    }
     QVERIFY(calculated.isEmpty());
-    QVERIFY(!ExperimentTempFile::exists());
-    QCOMPARE(ExperimentTempFile::keptCopies().size(), 1);
     QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files), offlineBefore);
 
-    // The next start sends the interrupted recording, and nothing of the one given up.
+    // The next start sends the interrupted recording, and the one not cancelled.
     const int before = m_rig.scansOf(m_card).size();
     ExperimentTempFile::upload(QStringLiteral("alice"));
-    QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
+    QCOMPARE(m_rig.scansOf(m_card).size(), before + sent);
     QVERIFY(ExperimentTempFile::keptCopies().isEmpty());
     QVERIFY(!ExperimentTempFile::exists());
 }
