@@ -3,42 +3,12 @@
 #include "calcparams.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "fingertype.h"
 #include "newexpwidget.h"
 #include "scanner.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-// The finger as it reads inside the prompt sentence: lower case where the language has it, and in
-// the form the sentence needs (the list names stand alone, capitalised, in the nominative).
-QString fingerInPrompt(FingerType::Type finger)
-{
-    static const struct
-    {
-        const char *source;
-        const char *comment;
-    } names[] = {
-        QT_TRANSLATE_NOOP3("NewExpWidget", "right thumb", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "right forefinger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "right middle finger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "right ring finger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "right little finger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "left thumb", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "left forefinger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "left middle finger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "left ring finger", "finger inside the scan prompt"),
-        QT_TRANSLATE_NOOP3("NewExpWidget", "left little finger", "finger inside the scan prompt"),
-    };
-    const int index = int(finger);
-    if (index < 0 || index >= 10)
-        return QString();
-    return QCoreApplication::translate("NewExpWidget", names[index].source, names[index].comment);
-}
-
-} // namespace
 
 FingerScanPage::FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
     : CapturePage(scanner, setup, parent)
@@ -91,7 +61,7 @@ void FingerScanPage::followCurrentFinger()
         m_grid->setCurrentFinger(finger == FingerType::FINGER_4L ? 0 : 1);
     setPrompt(NewExpWidget::tr("Place your <b>%1</b> on the device lens and either press the spacebar or "
                                "click on <b>Scan</b>.")
-                  .arg(fingerInPrompt(finger)));
+                  .arg(FingerType::longName(finger)));
 }
 
 void FingerScanPage::updateAnalyzeState()

@@ -1,6 +1,5 @@
 #include "loneplotscaledialog.h"
 
-#include "ui_loneplotscaledialog.h"
 #include "utilsgui.h"
 
 LonePlotScaleDialog::LonePlotScaleDialog(QWidget *parent)
@@ -17,19 +16,9 @@ LonePlotScaleDialog::LonePlotScaleDialog(QWidget *parent)
 
 LonePlotScaleDialog::~LonePlotScaleDialog() = default;
 
-QCheckBox *LonePlotScaleDialog::manualScaleCheck() const
+Ui_LonePlotScaleDialog *LonePlotScaleDialog::ui() const
 {
-    return m_ui->ManualScaleCheck;
-}
-
-QDoubleSpinBox *LonePlotScaleDialog::minimumEdit() const
-{
-    return m_ui->YMinEdit;
-}
-
-QDoubleSpinBox *LonePlotScaleDialog::maximumEdit() const
-{
-    return m_ui->YMaxEdit;
+    return m_ui.get();
 }
 
 void LonePlotScaleDialog::on_YMinEdit_valueChanged(const QString &)

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
 
 QPlotWidget::QPlotWidget(const QString &title, QWidget *parent)
@@ -202,10 +203,14 @@ QPixmap QPlotWidget::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(900, 650);
-    // No pixels at that scale (zero, negative or not a number): no picture, and nothing painted.
-    if (!(scale > 0))
+    // No pixels at that scale (zero, negative or not a number), or more than a pixmap can count
+    // (infinite, or beyond the int range): no picture, and nothing painted.
+    const double width = size.width() * scale;
+    const double height = size.height() * scale;
+    const double limit = INT_MAX - 1.0;
+    if (!(scale > 0) || !(width < limit) || !(height < limit))
         return QPixmap();
-    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
+    QPixmap pixmap(qRound(width), qRound(height));
     if (pixmap.isNull())
         return pixmap;
     pixmap.setDevicePixelRatio(scale);
@@ -296,11 +301,11 @@ void QPlotWidget::mousePressEvent(QMouseEvent *event)
         return;
     auto *axis = static_cast<QPlotNumericAxis *>(d->yAxis);
     auto *dialog = new LonePlotScaleDialog(this);
-    dialog->manualScaleCheck()->hide();
-    dialog->minimumEdit()->setValue(axis->getStart());
-    dialog->maximumEdit()->setValue(axis->getEnd());
+    dialog->ui()->ManualScaleCheck->hide();
+    dialog->ui()->YMinEdit->setValue(axis->getStart());
+    dialog->ui()->YMaxEdit->setValue(axis->getEnd());
     if (DialogSeam::exec(dialog) == QDialog::Accepted) {
-        axis->setLimits(dialog->minimumEdit()->value(), dialog->maximumEdit()->value());
+        axis->setLimits(dialog->ui()->YMinEdit->value(), dialog->ui()->YMaxEdit->value());
         fullUpdate();
     }
     delete dialog;
@@ -327,6 +332,7 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent *event)
         || plotValuesDiffer(value.value, m_lastValue.value)) {
         m_lastValue = value;
         m_lastPlot = plot;
+        m_hovered = true;
         emit hoverPoint(value, plot);
     }
 }
@@ -334,10 +340,11 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent *event)
 void QPlotWidget::leaveEvent(QEvent *event)
 {
     event->accept();
-    if (!m_hover || !m_lastPlot)
+    if (!m_hover || !m_hovered)
         return;
     m_lastValue = PlotValue();
     m_lastPlot = nullptr;
+    m_hovered = false;
     emit hoverPoint(PlotValue(), nullptr);
 }
 

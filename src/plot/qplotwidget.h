@@ -98,4 +98,8 @@ private:
     bool m_hover = false;
     PlotValue m_lastValue;
     const QPlotBase *m_lastPlot = nullptr;
+    // A value was reported and not yet taken back by leaving. Stays set when the hovered item is
+    // removed (m_lastPlot is cleared then, so that a new item at the same address is not taken for
+    // it): leaving still tells the owner that the pointer is over nothing.
+    bool m_hovered = false;
 };

@@ -742,18 +742,18 @@ void LinePlotWidget::openScaleDialog()
     if (d->m_autoScale && untouched) {
         double lo = 0, hi = 0;
         d->dataRange(lo, hi);
-        dialog.minimumEdit()->setValue(lo);
-        dialog.maximumEdit()->setValue(hi);
-        dialog.manualScaleCheck()->setChecked(true);
+        dialog.ui()->YMinEdit->setValue(lo);
+        dialog.ui()->YMaxEdit->setValue(hi);
+        dialog.ui()->ManualScaleCheck->setChecked(true);
     } else {
-        dialog.minimumEdit()->setValue(d->m_yMin);
-        dialog.maximumEdit()->setValue(d->m_yMax);
-        dialog.manualScaleCheck()->setChecked(!d->m_autoScale);
+        dialog.ui()->YMinEdit->setValue(d->m_yMin);
+        dialog.ui()->YMaxEdit->setValue(d->m_yMax);
+        dialog.ui()->ManualScaleCheck->setChecked(!d->m_autoScale);
     }
     if (DialogSeam::exec(&dialog) != QDialog::Accepted)
         return;
-    setYMinMax(dialog.minimumEdit()->value(), dialog.maximumEdit()->value());
-    d->m_autoScale = !dialog.manualScaleCheck()->isChecked();
+    setYMinMax(dialog.ui()->YMinEdit->value(), dialog.ui()->YMaxEdit->value());
+    d->m_autoScale = !dialog.ui()->ManualScaleCheck->isChecked();
     update();
 }
 

@@ -171,11 +171,10 @@ void TestNewExpWidget::fullScanEndToEnd()
     QVERIFY(page.findChild<QWidget *>(QStringLiteral("ExpcommentWidget"))->isVisible());
     QCOMPARE(label(QStringLiteral("EnergyLabel")), QStringLiteral("Full Scan"));
     QCOMPARE(label(QStringLiteral("FullScanUserNameLabel")), QStringLiteral("Page Person"));
-    // The finger named inside the sentence is in lower case.
-    QCOMPARE(
-        label(QStringLiteral("Energy_InfoLabel")),
-        QStringLiteral("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
-                       "click on <b>Scan</b>."));
+    // The prompt names the current finger by its long name.
+    QCOMPARE(label(QStringLiteral("Energy_InfoLabel")),
+             QStringLiteral("Place your <b>Right thumb finger</b> on the device lens and either press the "
+                            "spacebar or click on <b>Scan</b>."));
     QVERIFY(button(QStringLiteral("Energy_GetDataButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_NextButton"))->isEnabled());
     QVERIFY(!button(QStringLiteral("Energy_EllipseUpButton"))->isEnabled());
@@ -196,6 +195,10 @@ void TestNewExpWidget::fullScanEndToEnd()
         QCOMPARE(int(s->currentFinger()), finger);
         QVERIFY(grid->getPanel(finger)->active());
         QVERIFY(grid->getPanel(finger)->isEmptyImage());
+        if (finger == 1)
+            QCOMPARE(label(QStringLiteral("Energy_InfoLabel")),
+                     QStringLiteral("Place your <b>Right fore finger</b> on the device lens and either press "
+                                    "the spacebar or click on <b>Scan</b>."));
         // Half by the button, half by the space bar on the page.
         if (finger % 2 == 0) {
             QVERIFY(captureBy(button(QStringLiteral("Energy_GetDataButton"))));
@@ -233,7 +236,7 @@ void TestNewExpWidget::fullScanEndToEnd()
     QTest::mouseClick(grid->getPanel(7), Qt::LeftButton, {}, QPoint(20, 40));
     QCOMPARE(int(s->currentFinger()), 7);
     QVERIFY(grid->getPanel(7)->active());
-    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(QStringLiteral("<b>left middle finger</b>")));
+    QVERIFY(label(QStringLiteral("Energy_InfoLabel")).contains(QStringLiteral("<b>Left middle finger</b>")));
 
     QSignalSpy begun(s, &Scanner::beginCalculate);
     bool resultsShownDuringCalc = false;
@@ -658,11 +661,11 @@ void TestNewExpWidget::stressScan()
     QCOMPARE(grid->count(), 2);
     QCOMPARE(grid->getPanel(0)->finger(), FingerType::FINGER_4L);
     QVERIFY(grid->getPanel(0)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>left ring finger</b>")));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>Left ring finger</b>")));
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(0)->isEmptyImage());
     QVERIFY(grid->getPanel(1)->active());
-    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>right ring finger</b>")));
+    QVERIFY(label(QStringLiteral("Params_InfoLabel")).contains(QStringLiteral("<b>Right ring finger</b>")));
     QVERIFY(!button(QStringLiteral("Params_NextButton"))->isEnabled());
     QVERIFY(captureBy(button(QStringLiteral("Params_GetDataButton"))));
     QVERIFY(!grid->getPanel(1)->isEmptyImage());

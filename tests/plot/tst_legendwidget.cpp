@@ -397,18 +397,18 @@ void TestLegendWidget::scaleDialog()
     LonePlotScaleDialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Y Axis"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QVERIFY(!dialog.manualScaleCheck()->isChecked());
-    dialog.minimumEdit()->setValue(-250000);
-    QCOMPARE(dialog.minimumEdit()->value(), -100000.0);
-    QVERIFY(dialog.manualScaleCheck()->isChecked());
-    dialog.manualScaleCheck()->setChecked(false);
-    dialog.maximumEdit()->setValue(-5); // no negative maximum: it stays 0, which is no change
-    QCOMPARE(dialog.maximumEdit()->value(), 0.0);
-    QVERIFY(!dialog.manualScaleCheck()->isChecked());
-    dialog.maximumEdit()->setValue(250000);
-    QCOMPARE(dialog.maximumEdit()->value(), 100000.0);
-    QVERIFY(dialog.manualScaleCheck()->isChecked());
-    QCOMPARE(dialog.findChild<QDoubleSpinBox *>("YMaxEdit"), dialog.maximumEdit());
+    QVERIFY(!dialog.ui()->ManualScaleCheck->isChecked());
+    dialog.ui()->YMinEdit->setValue(-250000);
+    QCOMPARE(dialog.ui()->YMinEdit->value(), -100000.0);
+    QVERIFY(dialog.ui()->ManualScaleCheck->isChecked());
+    dialog.ui()->ManualScaleCheck->setChecked(false);
+    dialog.ui()->YMaxEdit->setValue(-5); // no negative maximum: it stays 0, which is no change
+    QCOMPARE(dialog.ui()->YMaxEdit->value(), 0.0);
+    QVERIFY(!dialog.ui()->ManualScaleCheck->isChecked());
+    dialog.ui()->YMaxEdit->setValue(250000);
+    QCOMPARE(dialog.ui()->YMaxEdit->value(), 100000.0);
+    QVERIFY(dialog.ui()->ManualScaleCheck->isChecked());
+    QCOMPARE(dialog.findChild<QDoubleSpinBox *>("YMaxEdit"), dialog.ui()->YMaxEdit);
 }
 
 void TestLegendWidget::scaleDialogHandlers_data()

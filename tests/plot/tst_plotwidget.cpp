@@ -41,6 +41,7 @@ private slots:
     void pictureSizes_data();
     void pictureSizes();
     void hover();
+    void leaveAfterHoveredItemRemoved();
     void hoverAfterPicture();
     void manualRange();
     void demoPictures();
@@ -422,6 +423,9 @@ void TestPlotWidget::pictureSizes_data()
     QTest::newRow("scale 0") << QSize() << 0.0 << QSize();
     QTest::newRow("negative scale") << QSize(320, 200) << -2.0 << QSize();
     QTest::newRow("scale not a number") << QSize(320, 200) << qQNaN() << QSize();
+    // More pixels than a pixmap can count: an empty picture as well.
+    QTest::newRow("scale infinite") << QSize(320, 200) << qInf() << QSize();
+    QTest::newRow("scale 1e9") << QSize() << 1e9 << QSize();
     QTest::newRow("zero width") << QSize(0, 200) << 1.0 << QSize();
 }
 
@@ -474,6 +478,37 @@ void TestPlotWidget::hover()
     QCOMPARE(spy.last().at(1).value<const QPlotBase *>(), nullptr);
     QApplication::sendEvent(&plot, &leave);
     QCOMPARE(spy.count(), 3);
+}
+
+// The hovered item goes away under the pointer: leaving still tells the owner that the pointer is
+// over nothing, so it does not keep showing the value of an item that is gone.
+void TestPlotWidget::leaveAfterHoveredItemRemoved()
+{
+    QPlotWidget plot;
+    plot.setXAxis(new QPlotSymbolicAxis("x", QStringList { "a", "b" }));
+    auto *bars = new QPlotHistogram("bars", QPen(Qt::black), QBrush(Qt::blue));
+    bars->hoverable = true;
+    bars->addPoint(0.8, QColor(), { { "id", 1 } });
+    plot.addPlot(bars);
+    plot.setHoverPoints(true);
+    plot.resize(400, 300);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.repaint();
+    const QRect first = bars->points()[0].rect;
+    QVERIFY(!first.isNull());
+    QSignalSpy spy(&plot, &QPlotWidget::hoverPoint);
+
+    QTest::mouseMove(&plot, first.center());
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    plot.removeAllPlots();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&plot, &leave);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(spy.last().at(0).value<PlotValue>().data.isEmpty());
+    QCOMPARE(spy.last().at(1).value<const QPlotBase *>(), nullptr);
+    QApplication::sendEvent(&plot, &leave);
+    QCOMPARE(spy.count(), 2);
 }
 
 // A picture is laid out for its own size; the plot on screen gets its own layout back at once, so

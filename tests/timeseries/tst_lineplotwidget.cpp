@@ -587,11 +587,11 @@ void TestLinePlotWidget::valueAxisClickOpensScaleDialog()
     bool shownManual = false;
     dialogs->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
         auto *scale = qobject_cast<LonePlotScaleDialog *>(dialog);
-        shownMin = scale->minimumEdit()->value();
-        shownMax = scale->maximumEdit()->value();
-        shownManual = scale->manualScaleCheck()->isChecked();
-        scale->minimumEdit()->setValue(80);
-        scale->maximumEdit()->setValue(20);
+        shownMin = scale->ui()->YMinEdit->value();
+        shownMax = scale->ui()->YMaxEdit->value();
+        shownManual = scale->ui()->ManualScaleCheck->isChecked();
+        scale->ui()->YMinEdit->setValue(80);
+        scale->ui()->YMaxEdit->setValue(20);
     });
     QTest::mouseClick(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot.getDrawRect().left() - 5, 100));
     QCOMPARE(dialogs->dialogs.size(), 1);
@@ -605,8 +605,8 @@ void TestLinePlotWidget::valueAxisClickOpensScaleDialog()
     // The second time the stored range is shown; cancelling changes nothing.
     dialogs->answerDialog(QDialog::Rejected, [&](QDialog *dialog) {
         auto *scale = qobject_cast<LonePlotScaleDialog *>(dialog);
-        shownMin = scale->minimumEdit()->value();
-        shownManual = scale->manualScaleCheck()->isChecked();
+        shownMin = scale->ui()->YMinEdit->value();
+        shownManual = scale->ui()->ManualScaleCheck->isChecked();
     });
     QTest::mouseClick(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot.getDrawRect().left() - 5, 100));
     QCOMPARE(shownMin, 20.0);

@@ -6648,56 +6648,6 @@ Do you want to save your changes?</source>
         <source>Image %1</source>
         <translation>Slika %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palac desne ruke</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>kažiprst desne ruke</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>srednji prst desne ruke</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>domali prst desne ruke</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mali prst desne ruke</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palac lijeve ruke</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>kažiprst lijeve ruke</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>srednji prst lijeve ruke</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>domali prst lijeve ruke</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mali prst lijeve ruke</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6648,56 +6648,6 @@ Chcete změny uložit?</translation>
         <source>Image %1</source>
         <translation>Snímek %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palec pravé ruky</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>ukazováček pravé ruky</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prostředníček pravé ruky</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prsteníček pravé ruky</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>malíček pravé ruky</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palec levé ruky</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>ukazováček levé ruky</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prostředníček levé ruky</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prsteníček levé ruky</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>malíček levé ruky</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

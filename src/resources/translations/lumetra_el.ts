@@ -6642,56 +6642,6 @@ Do you want to save your changes?</source>
         <source>Image %1</source>
         <translation>Εικόνα %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>αντίχειρας του δεξιού χεριού</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>δείκτης του δεξιού χεριού</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>μέσος του δεξιού χεριού</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>παράμεσος του δεξιού χεριού</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>μικρό δάκτυλο του δεξιού χεριού</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>αντίχειρας του αριστερού χεριού</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>δείκτης του αριστερού χεριού</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>μέσος του αριστερού χεριού</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>παράμεσος του αριστερού χεριού</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>μικρό δάκτυλο του αριστερού χεριού</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

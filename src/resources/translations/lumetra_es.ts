@@ -6642,56 +6642,6 @@ Do you want to save your changes?</source>
         <source>Image %1</source>
         <translation>Imagen %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>pulgar de la mano derecha</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>índice de la mano derecha</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>dedo medio de la mano derecha</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>anular de la mano derecha</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>meñique de la mano derecha</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>pulgar de la mano izquierda</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>índice de la mano izquierda</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>dedo medio de la mano izquierda</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>anular de la mano izquierda</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>meñique de la mano izquierda</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6642,56 +6642,6 @@ Salvare le modifiche?</translation>
         <source>Image %1</source>
         <translation>Immagine %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>pollice della mano destra</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>indice della mano destra</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>medio della mano destra</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>anulare della mano destra</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mignolo della mano destra</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>pollice della mano sinistra</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>indice della mano sinistra</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>medio della mano sinistra</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>anulare della mano sinistra</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mignolo della mano sinistra</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

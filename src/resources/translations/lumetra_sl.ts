@@ -6654,56 +6654,6 @@ Ali želite shraniti spremembe?</translation>
         <source>Image %1</source>
         <translation>Slika %1</translation>
     </message>
-    <message>
-        <source>right thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palec desne roke</translation>
-    </message>
-    <message>
-        <source>right forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>kazalec desne roke</translation>
-    </message>
-    <message>
-        <source>right middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>sredinec desne roke</translation>
-    </message>
-    <message>
-        <source>right ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prstanec desne roke</translation>
-    </message>
-    <message>
-        <source>right little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mezinec desne roke</translation>
-    </message>
-    <message>
-        <source>left thumb</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>palec leve roke</translation>
-    </message>
-    <message>
-        <source>left forefinger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>kazalec leve roke</translation>
-    </message>
-    <message>
-        <source>left middle finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>sredinec leve roke</translation>
-    </message>
-    <message>
-        <source>left ring finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>prstanec leve roke</translation>
-    </message>
-    <message>
-        <source>left little finger</source>
-        <comment>finger inside the scan prompt</comment>
-        <translation>mezinec leve roke</translation>
-    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
