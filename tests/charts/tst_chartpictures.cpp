@@ -1,10 +1,11 @@
 // Chart pictures taken while the dark theme is on: reports and files get the light colours on
 // white whatever the screen shows, so a picture is the same in both themes and its texts are dark
 // ink on the white paper or the light artwork. The charts whose painting reads palette colours:
-// the lifestyle spheres (the value under each sphere) and the two annotated pictures (teeth and
-// spine: background, captions and labels).
+// the lifestyle spheres (the value under each sphere), the two annotated pictures (teeth and
+// spine: background, captions and labels) and the organ balance (the legend below its plot).
 
 #include "appconfig.h"
+#include "balancewidget.h"
 #include "chartscans.h"
 #include "datafile.h"
 #include "fakethemechangedetector.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
 #include <QStyle>
 #include <QtTest>
@@ -112,6 +114,30 @@ PictureChart TestChartPictures::makeChart(const QString &kind, DataFile &file) c
     OrgansParams *organs = file.organsParams();
     if (!organs || !organs->loaded())
         return {};
+    if (kind == QLatin1String("balance")) {
+        auto *balance = new BalanceWidget;
+        chart.widget.reset(balance);
+        balance->load(&file, true);
+        if (balance->legendText().isEmpty())
+            return {};
+        const QSize plotSize(650, 400);
+        chart.picture = [balance, plotSize] { return balance->getAsPixmap(plotSize, 1.0, true, true); };
+        chart.textBoxes = [balance, plotSize] {
+            // The legend below the plot: one box per line of its wrapped text.
+            const QLabel *label = balance->getLabel();
+            const QFontMetrics metrics(label->font());
+            const int margin = label->margin();
+            const QRect block = metrics.boundingRect(QRect(0, 0, plotSize.width(), 10000),
+                                                     int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap,
+                                                     label->text());
+            QVector<QRect> boxes;
+            for (int y = block.top(); y + metrics.height() <= block.bottom() + 1; y += metrics.lineSpacing())
+                boxes << QRect(block.left(), y, block.width(), metrics.height())
+                             .translated(margin, plotSize.height() + margin);
+            return boxes;
+        };
+        return chart;
+    }
     ImageNotesWidget *notes = nullptr;
     if (kind == QLatin1String("teeth")) {
         auto *teeth = new TeethWidget;
@@ -149,6 +175,7 @@ void TestChartPictures::lightColoursInTheDarkTheme_data()
     QTest::newRow("lifestyle spheres") << QStringLiteral("lifestyle");
     QTest::newRow("teeth") << QStringLiteral("teeth");
     QTest::newRow("spine") << QStringLiteral("spine");
+    QTest::newRow("organ balance") << QStringLiteral("balance");
 }
 
 void TestChartPictures::lightColoursInTheDarkTheme()
