@@ -24,6 +24,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
 
@@ -57,6 +58,8 @@ private slots:
     void cleanupTestCase();
     void lightColoursInTheDarkTheme_data();
     void lightColoursInTheDarkTheme();
+    void clickAfterPicture_data();
+    void clickAfterPicture();
 
 private:
     PictureChart makeChart(const QString &kind, DataFile &file) const;
@@ -229,6 +232,63 @@ void TestChartPictures::lightColoursInTheDarkTheme()
     }
     // Nothing of the screen's theme reaches the picture.
     QCOMPARE(dark, light);
+}
+
+void TestChartPictures::clickAfterPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("lifestyle spheres") << QStringLiteral("lifestyle");
+    QTest::newRow("teeth") << QStringLiteral("teeth");
+}
+
+// A picture is painted at its own size, not the size shown: a click right after it, at the centre
+// of a sphere (on a tooth) as the screen shows it, still reaches that sphere (tooth).
+void TestChartPictures::clickAfterPicture()
+{
+    QFETCH(QString, kind);
+    DataFile file;
+    QVERIFY(file.load(m_scans.first()));
+    PictureChart chart = makeChart(kind, file);
+    QVERIFY(chart.widget);
+    QWidget *widget = chart.widget.get();
+    widget->resize(1100, 760);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    widget->repaint();
+
+    int expected = -1;
+    QPoint target;
+    std::unique_ptr<QSignalSpy> spy;
+    if (auto *spheres = qobject_cast<LifeStyleWidget *>(widget)) {
+        expected = 0;
+        target = spheres->item(expected).rect.center();
+        spy = std::make_unique<QSignalSpy>(spheres, &LifeStyleWidget::clicked);
+    } else {
+        auto *teeth = qobject_cast<TeethWidget *>(widget);
+        QVERIFY(teeth);
+        // A point inside the first tooth's outline as shown.
+        expected = 0;
+        for (const ImageNoteItem *item : teeth->items()) {
+            if (item->uid() != expected)
+                continue;
+            const QRect box = item->rect();
+            for (int y = box.top(); y <= box.bottom() && target.isNull(); ++y) {
+                for (int x = box.left(); x <= box.right() && target.isNull(); ++x) {
+                    if (item->contains(QPoint(x, y)) && item->contains(QPoint(x + 1, y + 1))
+                        && item->contains(QPoint(x - 1, y - 1)))
+                        target = QPoint(x, y);
+                }
+            }
+        }
+        spy = std::make_unique<QSignalSpy>(teeth, &ImageNotesWidget::itemSelected);
+    }
+    QVERIFY(!target.isNull());
+
+    const QPixmap picture = chart.picture();
+    QVERIFY(!picture.isNull());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, target);
+    QCOMPARE(spy->count(), 1);
+    QCOMPARE(spy->first().first().toInt(), expected);
 }
 
 QTEST_MAIN(TestChartPictures)
