@@ -16,7 +16,8 @@ class QPainter;
 class ImageNoteItem : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int uid READ uid CONSTANT)
+    // Read-only: set by the constructor, so uidChanged is never emitted today.
+    Q_PROPERTY(int uid READ uid NOTIFY uidChanged)
     Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
     Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor NOTIFY penColorChanged)
@@ -57,6 +58,7 @@ public:
     static QPoint scalePoint(const QPointF &point, const QRect &frame, double scale);
 
 signals:
+    void uidChanged();
     void selectableChanged();
     void selectedChanged();
     void penColorChanged();

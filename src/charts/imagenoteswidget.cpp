@@ -207,6 +207,9 @@ QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)
     m_textColor = screen[1];
     m_selectColor = screen[2];
     m_selectTextColor = screen[3];
+    // The picture left the labels and items placed for its own size: painted again on screen at
+    // once, so the next click hits the label or item where it is shown.
+    repaint();
     return pixmap;
 }
 

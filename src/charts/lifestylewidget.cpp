@@ -328,6 +328,9 @@ QPixmap LifeStyleWidget::getAsPicture(QSize size, double scale)
     QPainter painter(&pixmap);
     paintTo(painter, QRect(QPoint(0, 0), size), false);
     painter.end();
+    // The picture left the spheres placed for its own size: painted again on screen at once, so
+    // the next click or hover hits the spheres where they are shown.
+    repaint();
     return pixmap;
 }
 

@@ -91,8 +91,6 @@ ViewExpWidget::ViewExpWidget(QWidget *parent)
     // (the scan list beside it included), and only while the viewer is shown.
     m_exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     addAction(m_exportAction);
-    connect(m_exportAction, &QAction::triggered, this, &ViewExpWidget::on_actionExport_triggered);
-    connect(m_fullViewButton, &QToolButton::clicked, this, &ViewExpWidget::on_FullViewButton_clicked);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -105,6 +103,8 @@ ViewExpWidget::ViewExpWidget(QWidget *parent)
     m_documents.append(m_document);
     clearTopPanel();
     m_stack->setCurrentWidget(m_loadingPage);
+    // The Full screen button and the Export action reach their handlers by object name.
+    QMetaObject::connectSlotsByName(this);
 }
 
 ViewExpWidget::~ViewExpWidget()

@@ -92,12 +92,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void onexpDataChanged(ExpWindow *sender);
-
-private:
+    // Connected by name (end of the constructor) to the Full screen button and the Export action.
     void on_FullViewButton_clicked();
+    void onexpDataChanged(ExpWindow *sender);
     void on_actionExport_triggered();
 
+private:
     // before fills the new document ahead of reading the file, after once it is read.
     bool openDocument(const QString &fileName, const std::function<void(DataFile *)> &before,
                       const std::function<void(DataFile *)> &after);

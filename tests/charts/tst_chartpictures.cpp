@@ -1,10 +1,11 @@
 // Chart pictures taken while the dark theme is on: reports and files get the light colours on
 // white whatever the screen shows, so a picture is the same in both themes and its texts are dark
 // ink on the white paper or the light artwork. The charts whose painting reads palette colours:
-// the lifestyle spheres (the value under each sphere) and the two annotated pictures (teeth and
-// spine: background, captions and labels).
+// the lifestyle spheres (the value under each sphere), the two annotated pictures (teeth and
+// spine: background, captions and labels) and the organ balance (the legend below its plot).
 
 #include "appconfig.h"
+#include "balancewidget.h"
 #include "chartscans.h"
 #include "datafile.h"
 #include "fakethemechangedetector.h"
@@ -21,7 +22,9 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
 
@@ -55,6 +58,8 @@ private slots:
     void cleanupTestCase();
     void lightColoursInTheDarkTheme_data();
     void lightColoursInTheDarkTheme();
+    void clickAfterPicture_data();
+    void clickAfterPicture();
 
 private:
     PictureChart makeChart(const QString &kind, DataFile &file) const;
@@ -112,6 +117,30 @@ PictureChart TestChartPictures::makeChart(const QString &kind, DataFile &file) c
     OrgansParams *organs = file.organsParams();
     if (!organs || !organs->loaded())
         return {};
+    if (kind == QLatin1String("balance")) {
+        auto *balance = new BalanceWidget;
+        chart.widget.reset(balance);
+        balance->load(&file, true);
+        if (balance->legendText().isEmpty())
+            return {};
+        const QSize plotSize(650, 400);
+        chart.picture = [balance, plotSize] { return balance->getAsPixmap(plotSize, 1.0, true, true); };
+        chart.textBoxes = [balance, plotSize] {
+            // The legend below the plot: one box per line of its wrapped text.
+            const QLabel *label = balance->getLabel();
+            const QFontMetrics metrics(label->font());
+            const int margin = label->margin();
+            const QRect block = metrics.boundingRect(QRect(0, 0, plotSize.width(), 10000),
+                                                     int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap,
+                                                     label->text());
+            QVector<QRect> boxes;
+            for (int y = block.top(); y + metrics.height() <= block.bottom() + 1; y += metrics.lineSpacing())
+                boxes << QRect(block.left(), y, block.width(), metrics.height())
+                             .translated(margin, plotSize.height() + margin);
+            return boxes;
+        };
+        return chart;
+    }
     ImageNotesWidget *notes = nullptr;
     if (kind == QLatin1String("teeth")) {
         auto *teeth = new TeethWidget;
@@ -149,6 +178,7 @@ void TestChartPictures::lightColoursInTheDarkTheme_data()
     QTest::newRow("lifestyle spheres") << QStringLiteral("lifestyle");
     QTest::newRow("teeth") << QStringLiteral("teeth");
     QTest::newRow("spine") << QStringLiteral("spine");
+    QTest::newRow("organ balance") << QStringLiteral("balance");
 }
 
 void TestChartPictures::lightColoursInTheDarkTheme()
@@ -202,6 +232,63 @@ void TestChartPictures::lightColoursInTheDarkTheme()
     }
     // Nothing of the screen's theme reaches the picture.
     QCOMPARE(dark, light);
+}
+
+void TestChartPictures::clickAfterPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("lifestyle spheres") << QStringLiteral("lifestyle");
+    QTest::newRow("teeth") << QStringLiteral("teeth");
+}
+
+// A picture is painted at its own size, not the size shown: a click right after it, at the centre
+// of a sphere (on a tooth) as the screen shows it, still reaches that sphere (tooth).
+void TestChartPictures::clickAfterPicture()
+{
+    QFETCH(QString, kind);
+    DataFile file;
+    QVERIFY(file.load(m_scans.first()));
+    PictureChart chart = makeChart(kind, file);
+    QVERIFY(chart.widget);
+    QWidget *widget = chart.widget.get();
+    widget->resize(1100, 760);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    widget->repaint();
+
+    int expected = -1;
+    QPoint target;
+    std::unique_ptr<QSignalSpy> spy;
+    if (auto *spheres = qobject_cast<LifeStyleWidget *>(widget)) {
+        expected = 0;
+        target = spheres->item(expected).rect.center();
+        spy = std::make_unique<QSignalSpy>(spheres, &LifeStyleWidget::clicked);
+    } else {
+        auto *teeth = qobject_cast<TeethWidget *>(widget);
+        QVERIFY(teeth);
+        // A point inside the first tooth's outline as shown.
+        expected = 0;
+        for (const ImageNoteItem *item : teeth->items()) {
+            if (item->uid() != expected)
+                continue;
+            const QRect box = item->rect();
+            for (int y = box.top(); y <= box.bottom() && target.isNull(); ++y) {
+                for (int x = box.left(); x <= box.right() && target.isNull(); ++x) {
+                    if (item->contains(QPoint(x, y)) && item->contains(QPoint(x + 1, y + 1))
+                        && item->contains(QPoint(x - 1, y - 1)))
+                        target = QPoint(x, y);
+                }
+            }
+        }
+        spy = std::make_unique<QSignalSpy>(teeth, &ImageNotesWidget::itemSelected);
+    }
+    QVERIFY(!target.isNull());
+
+    const QPixmap picture = chart.picture();
+    QVERIFY(!picture.isNull());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, target);
+    QCOMPARE(spy->count(), 1);
+    QCOMPARE(spy->first().first().toInt(), expected);
 }
 
 QTEST_MAIN(TestChartPictures)

@@ -20,6 +20,7 @@ private slots:
     void labelsShareTheInnerHeight();
     void labelSelection();
     void itemSelection();
+    void itemPropertiesSignalTheirChanges();
     void clicks();
     void labelTextReadsOnItsFill_data();
     void labelTextReadsOnItsFill();
@@ -135,6 +136,21 @@ void TestImageNotesWidget::itemSelection()
     QCOMPARE(colour.count(), 1);
     widget.setItemColor(2, true, true, Qt::red);
     QCOMPARE(second->selectedPenColor(), QColor(Qt::red));
+}
+
+// Every property of a note item, the read-only uid included, has its change signal named after it.
+void TestImageNotesWidget::itemPropertiesSignalTheirChanges()
+{
+    const QMetaObject &meta = ImageNoteItem::staticMetaObject;
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        names << QString::fromLatin1(property.name());
+        QVERIFY2(property.hasNotifySignal(), property.name());
+        QCOMPARE(property.notifySignal().methodSignature(), QByteArray(property.name()) + "Changed()");
+    }
+    QCOMPARE(names, QStringList({ "uid", "selectable", "selected", "penColor", "brushColor",
+                                  "selectedPenColor", "selectedBrushColor", "position", "rect" }));
 }
 
 void TestImageNotesWidget::clicks()

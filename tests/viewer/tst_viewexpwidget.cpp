@@ -9,6 +9,7 @@
 #include "datafile.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
+#include "formhandlers.h"
 #include "propertiesdialog.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -107,6 +108,8 @@ private slots:
     void properties();
     void fullView();
     void fullViewWithoutToolBarOrSplitter();
+    void formHandlers_data();
+    void formHandlers();
 
 private:
     QString scanFile(const QString &name, const QByteArray &bytes);
@@ -706,6 +709,24 @@ void TestViewExpWidget::fullViewWithoutToolBarOrSplitter()
     switching->fullViewButton()->click();
     QVERIFY(switching->isFullView());
     QTRY_VERIFY(switching.isNull());
+}
+
+void TestViewExpWidget::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::newRow("Full screen button") << QByteArray("on_FullViewButton_clicked()");
+    QTest::newRow("Export action") << QByteArray("on_actionExport_triggered()");
+}
+
+// The Full screen button and the Export action reach their private slots by object name, once.
+void TestViewExpWidget::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    ViewExpWidget viewer;
+    // Every handler of the viewer found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&viewer, handler.constData(), QMetaMethod::Private), QString());
 }
 
 QTEST_MAIN(TestViewExpWidget)
