@@ -47,8 +47,8 @@ void ServiceRegistry::releaseRange(int from, int to)
             if (it == r.releases.end() || it->first >= to)
                 return;
             release = std::move(it->second);
-            // A service that comes back to life while being released (a late log line) stays
-            // registered for the next shutdown instead of looping here.
+            // A service made again while another is being released (a late log line from its
+            // destructor) stays registered for the next shutdown instead of looping here.
             from = it->first + 1;
             r.releases.erase(it);
         }
