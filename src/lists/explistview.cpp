@@ -200,13 +200,7 @@ void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelI
     ContentSourceManager *manager = ContentSourceManager::instance();
     DownloadSource *downloads = manager->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
     if (downloads && downloads->exists(id)) {
-        const auto card = cardFor(item);
-        ViewExpWidget::Person person;
-        person.id = card->id();
-        person.name = card->name();
-        person.sex = card->sex();
-        person.birthday = card->birthday();
-        if (m_viewer->loadFile(manager->getExpFileName(id), person, id, item->comments()))
+        if (m_viewer->loadFile(manager->getExpFileName(id), cardFor(item), id, item->comments()))
             updateCompareAction();
         else
             updateLoadingExpWithString(id, tr("Error loading experiment file."));

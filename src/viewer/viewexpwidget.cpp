@@ -1,5 +1,6 @@
 #include "viewexpwidget.h"
 
+#include "carditem.h"
 #include "datafile.h"
 #include "dialogseam.h"
 #include "directionisolates.h"
@@ -141,7 +142,7 @@ void ViewExpWidget::onexpDataChanged(ExpWindow *sender)
     emit expDataChanged(sender);
 }
 
-bool ViewExpWidget::loadFile(const QString &fileName, const Person &person, int expId,
+bool ViewExpWidget::loadFile(const QString &fileName, const QSharedPointer<CardItem> &card, int expId,
                              const QString &comments)
 {
     return openDocument(
@@ -150,10 +151,12 @@ bool ViewExpWidget::loadFile(const QString &fileName, const Person &person, int 
             // The person the scan was taken of, as the file names them, wins over the card as it
             // is now: the results (the women's keys among them) were computed for that person,
             // and a later save must not write another person into the file.
-            document->setCardId(person.id);
-            document->setUserName(person.name);
-            document->setUserSex(person.sex);
-            document->setUserBirthday(person.birthday);
+            const CardItem empty;
+            const CardItem &person = card ? *card : empty;
+            document->setCardId(person.id());
+            document->setUserName(person.name());
+            document->setUserSex(person.sex());
+            document->setUserBirthday(person.birthday());
         },
         [&](DataFile *document) {
             document->setComments(comments);

@@ -12,7 +12,6 @@
 
 #include "experimenttypes.h"
 
-#include <QDate>
 #include <QHash>
 #include <QPointer>
 #include <QSharedPointer>
@@ -21,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class CardItem;
 class DataFile;
 class ExpWindow;
 class ExpWindowFactory;
@@ -43,19 +43,12 @@ public:
     // stay.
     void setWindowFactory(std::shared_ptr<ExpWindowFactory> factory);
 
-    // The person's id, name, sex and birthday, as the account's lists know them.
-    struct Person
-    {
-        int id = -1;
-        QString name;
-        int sex = 0;
-        QDate birthday;
-    };
-
     // Shows a scan of the account's lists: the card's id, and its name, sex and birthday where the
     // file holds no person of its own (the person a scan was taken of stays with it); the scan id
-    // and note given here replace those of the file. True at once when the file is the one shown.
-    bool loadFile(const QString &fileName, const Person &person, int expId, const QString &comments);
+    // and note given here replace those of the file. A null card is an empty one (id -1). True at
+    // once when the file is the one shown.
+    bool loadFile(const QString &fileName, const QSharedPointer<CardItem> &card, int expId,
+                  const QString &comments);
     // Shows a file opened from disk: person and note stay as the file holds them, the card and
     // scan ids are -1.
     bool loadFile(const QString &fileName);

@@ -6,6 +6,7 @@
 
 #include "appconfig.h"
 #include "appenginewidgets.h"
+#include "carditem.h"
 #include "datafile.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
@@ -248,15 +249,20 @@ void TestViewExpWidget::unregisteredKindSaysSo()
 void TestViewExpWidget::listScanTakesThePersonAndNote_data()
 {
     QTest::addColumn<bool>("fileHasPerson");
+    QTest::addColumn<bool>("withCard");
     // The card was edited after the scan: the file's person stays with the scan.
-    QTest::newRow("file names the person") << true;
+    QTest::newRow("file names the person") << true << true;
     // An old file without a person section takes the card's.
-    QTest::newRow("file without a person") << false;
+    QTest::newRow("file without a person") << false << true;
+    // No card at all is an empty card: no card id, and the file's person where it has one.
+    QTest::newRow("no card, file names the person") << true << false;
+    QTest::newRow("no card, file without a person") << false << false;
 }
 
 void TestViewExpWidget::listScanTakesThePersonAndNote()
 {
     QFETCH(bool, fileHasPerson);
+    QFETCH(bool, withCard);
     QString path = m_ann;
     if (!fileHasPerson) {
         const QByteArray bytes = viewerscans::withoutPerson(m_annBytes);
@@ -265,24 +271,33 @@ void TestViewExpWidget::listScanTakesThePersonAndNote()
     }
     ViewExpWidget viewer;
     viewer.setWindowFactory(countingFactory());
-    ViewExpWidget::Person person;
-    person.id = 17;
-    person.name = QStringLiteral("Card Name");
-    person.sex = 0;
-    person.birthday = QDate(1970, 5, 6);
-    QVERIFY(viewer.loadFile(path, person, 33, QStringLiteral("server note")));
+    QSharedPointer<CardItem> card;
+    if (withCard) {
+        card = QSharedPointer<CardItem>::create();
+        card->setId(17);
+        card->setName(QStringLiteral("Card Name"));
+        // Not the sex of the file's person, nor the document's default where the file has none.
+        card->setSex(fileHasPerson ? 0 : 1);
+        card->setBirthday(QDate(1970, 5, 6));
+        card->setComments(QStringLiteral("card note"));
+    }
+    QVERIFY(viewer.loadFile(path, card, 33, QStringLiteral("server note")));
     DataFile *document = viewer.document();
     // The card's id in any case: the file holds none.
-    QCOMPARE(document->cardId(), 17);
+    QCOMPARE(document->cardId(), withCard ? 17 : -1);
     if (fileHasPerson) {
         // The stand-in server wrote Ann as a woman born 1981-04-12.
         QCOMPARE(document->userName(), QStringLiteral("Ann"));
         QCOMPARE(document->userSex(), 1);
         QCOMPARE(document->userBirthday(), QDate(1981, 4, 12));
-    } else {
+    } else if (withCard) {
         QCOMPARE(document->userName(), QStringLiteral("Card Name"));
-        QCOMPARE(document->userSex(), 0);
+        QCOMPARE(document->userSex(), 1);
         QCOMPARE(document->userBirthday(), QDate(1970, 5, 6));
+    } else {
+        QCOMPARE(document->userName(), QString());
+        QCOMPARE(document->userSex(), 0);
+        QCOMPARE(document->userBirthday(), QDate());
     }
     QCOMPARE(document->comments(), QStringLiteral("server note"));
     QCOMPARE(document->expId(), 33);
@@ -409,8 +424,8 @@ void TestViewExpWidget::refusedDocumentKeepsTheShownScan()
     auto *window = dynamic_cast<CountingWindow *>(viewer.shownWindow());
     DataFile *shown = viewer.document();
     // A file without a person of its own takes the card's name, which the window refuses.
-    ViewExpWidget::Person refused;
-    refused.name = QStringLiteral("Refused person");
+    auto refused = QSharedPointer<CardItem>::create();
+    refused->setName(QStringLiteral("Refused person"));
     const QString path = scanFile(QStringLiteral("refused.kvx"), viewerscans::withoutPerson(m_annBytes));
     QVERIFY(!viewer.loadFile(path, refused, 5, QString()));
     QVERIFY(!viewer.errorString().isEmpty());
