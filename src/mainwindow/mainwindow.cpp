@@ -60,7 +60,7 @@ bool openInOwnViewer(const QString &fileName)
 {
     auto *viewer = new ViewExpWidget(nullptr);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    if (!viewer->loadFile(fileName, QSharedPointer<CardItem>(), -1, QString())) {
+    if (!viewer->loadFile(fileName)) {
         delete viewer;
         DialogSeam::warning(
             nullptr, QString::fromLatin1(AppEngine::ProductName),
