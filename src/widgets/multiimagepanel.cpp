@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <climits>
+
 MultiImagePanel::MultiImagePanel(QWidget *parent)
     : QFrame(parent)
     , m_bgColor(ProgramColors::POffWhite)
@@ -196,7 +198,17 @@ void MultiImagePanel::paintTo(QPainter &painter, QRect rect)
 
 QPixmap MultiImagePanel::getAsPicture(QSize size, double scale)
 {
-    QPixmap picture(qRound(size.width() * scale), qRound(size.height() * scale));
+    // No pixels at that scale (zero, negative or not a number), more than a pixmap can count
+    // (infinite, or beyond the int range), or a pixmap that could not be allocated: no picture,
+    // and nothing painted (a painter on such a pixmap is inactive and only warns).
+    const double width = size.width() * scale;
+    const double height = size.height() * scale;
+    const double limit = INT_MAX - 1.0;
+    if (!(scale > 0) || !(width < limit) || !(height < limit))
+        return QPixmap();
+    QPixmap picture(qRound(width), qRound(height));
+    if (picture.isNull() || !picture.paintEngine())
+        return QPixmap();
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);

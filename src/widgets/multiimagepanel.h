@@ -62,6 +62,8 @@ public:
     QPixmap scaledCopy(int index) const { return m_scaled.value(index); }
 
     void paintTo(QPainter &painter, QRect rect);
+    // The panel at the size, scale times as many pixels; an empty pixmap when the scale is not a
+    // positive finite number or the pixels cannot be had.
     QPixmap getAsPicture(QSize size, double scale);
 
 signals:

@@ -52,6 +52,8 @@ private slots:
     void textsShortenThePicture();
     void scaledCopyIsKept();
     void pictureAtScale();
+    void pictureSizes_data();
+    void pictureSizes();
     void lens();
     void plotLensByDefault();
     void simpleImagePanel();
@@ -182,6 +184,58 @@ void TestPicturePanels::pictureAtScale()
     QCOMPARE(image.pixelColor(500, 700), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(2, 700), QColor(Qt::blue));
     QCOMPARE(panel.scaledCopy(0).size(), QSize(1000, 1400));
+}
+
+void TestPicturePanels::pictureSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("scale 1.5") << QSize(300, 200) << 1.5 << QSize(450, 300);
+    QTest::newRow("scale below one") << QSize(300, 200) << 0.25 << QSize(75, 50);
+    // No pixels: an empty picture, nothing painted.
+    QTest::newRow("scale 0") << QSize(300, 200) << 0.0 << QSize();
+    QTest::newRow("scale -1") << QSize(300, 200) << -1.0 << QSize();
+    QTest::newRow("scale not a number") << QSize(300, 200) << qQNaN() << QSize();
+    QTest::newRow("zero width") << QSize(0, 200) << 1.0 << QSize();
+    QTest::newRow("negative size") << QSize(-300, -200) << 2.0 << QSize();
+    // More pixels than a pixmap can count or hold: an empty picture as well.
+    QTest::newRow("scale infinite") << QSize(300, 200) << qInf() << QSize();
+    QTest::newRow("beyond the int range") << QSize(300, 200) << 1e9 << QSize();
+    QTest::newRow("too large to allocate") << QSize(300, 200) << 5e6 << QSize();
+}
+
+void TestPicturePanels::pictureSizes()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QSize, pixels);
+    MultiImagePanel panel;
+    panel.addPicture(blockPicture(30, 20, Qt::blue), QStringLiteral("top"), QStringLiteral("bottom"));
+    panel.resize(300, 200);
+    const QPixmap screen = panel.grab();
+    const qint64 copy = panel.scaledCopy(0).cacheKey();
+    const QRect drawn = panel.lastPictureRect();
+
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+    const QPixmap picture = panel.getAsPicture(size, scale);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(picture.isNull(), pixels.isEmpty());
+    if (picture.isNull()) {
+        // Nothing was painted: the screen's scaled copy and picture place are the last paint's.
+        QCOMPARE(panel.scaledCopy(0).cacheKey(), copy);
+        QCOMPARE(panel.lastPictureRect(), drawn);
+        QCOMPARE(panel.grab().toImage(), screen.toImage());
+        return;
+    }
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    QCOMPARE(picture.toImage().pixelColor(pixels.width() / 2, pixels.height() / 2), QColor(Qt::blue));
 }
 
 void TestPicturePanels::lens()
