@@ -211,8 +211,9 @@ QPixmap QPlotWidget::getAsPicture(QSize size, double scale)
     if (!(scale > 0) || !(width < limit) || !(height < limit))
         return QPixmap();
     QPixmap pixmap(qRound(width), qRound(height));
-    if (pixmap.isNull())
-        return pixmap;
+    // A size that cannot be allocated gives a pixmap without pixels: no picture either.
+    if (pixmap.isNull() || !pixmap.paintEngine())
+        return QPixmap();
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);

@@ -426,6 +426,7 @@ void TestPlotWidget::pictureSizes_data()
     // More pixels than a pixmap can count: an empty picture as well.
     QTest::newRow("scale infinite") << QSize(320, 200) << qInf() << QSize();
     QTest::newRow("scale 1e9") << QSize() << 1e9 << QSize();
+    QTest::newRow("too large to allocate") << QSize(300, 200) << 5e6 << QSize();
     QTest::newRow("zero width") << QSize(0, 200) << 1.0 << QSize();
 }
 
