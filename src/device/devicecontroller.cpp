@@ -315,7 +315,7 @@ void DeviceController::stopSerie()
         m_worker->setFan(false);
         setFanOn(false);
     }
-    m_worker->setWorkMode(DeviceWorker::EndSeries);
+    m_worker->stopSeries();
 }
 
 void DeviceController::readParams()

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
+#include <utility>
 
 namespace {
 constexpr int tickStep = 40;
@@ -70,10 +71,49 @@ void DeviceWorker::setMaxBadImages(int count)
 
 void DeviceWorker::setWorkMode(WorkMode mode)
 {
-    if (m_workMode.exchange(mode) == mode)
+    int previous;
+    {
+        QMutexLocker lock(&m_seriesMutex);
+        if (mode == Series)
+            m_seriesOpen = true;
+        previous = m_workMode.exchange(mode);
+    }
+    if (previous == mode)
         return;
     m_tickCounter = 0;
     emit workModeChanged();
+}
+
+void DeviceWorker::stopSeries()
+{
+    bool ending = false;
+    {
+        QMutexLocker lock(&m_seriesMutex);
+        // A series that has ended already, or is ending at its count, has its one end coming.
+        if (!m_seriesOpen)
+            return;
+        m_seriesOpen = false;
+        ++m_seriesEndsOwed;
+        // A capture or a parameter read asked for since the series began is left to run: the
+        // end is reported before it on the next turn.
+        int expected = Series;
+        ending = m_workMode.compare_exchange_strong(expected, EndSeries);
+    }
+    if (ending) {
+        m_tickCounter = 0;
+        emit workModeChanged();
+    }
+}
+
+void DeviceWorker::reportSeriesEnds(int count)
+{
+    if (count <= 0)
+        return;
+    m_tickCounter = 0;
+    m_nextSeriesTime = 0;
+    m_serieCounter = 0;
+    for (int i = 0; i < count; ++i)
+        emit endSerie();
 }
 
 void DeviceWorker::leaveMode(WorkMode done, WorkMode next)
@@ -422,6 +462,16 @@ void DeviceWorker::capture(bool series)
 
 void DeviceWorker::actOnMode()
 {
+    // A series stopped while another request replaced its end is reported ended first.
+    if (workMode() != EndSeries) {
+        int owed = 0;
+        {
+            QMutexLocker lock(&m_seriesMutex);
+            if (workMode() != EndSeries)
+                owed = std::exchange(m_seriesEndsOwed, 0);
+        }
+        reportSeriesEnds(owed);
+    }
     switch (workMode()) {
     case Idle:
         break;
@@ -435,7 +485,17 @@ void DeviceWorker::actOnMode()
         if (const qint64 startDelay = m_seriesStartDelay.exchange(-1); startDelay >= 0)
             m_nextSeriesTime = m_clock.elapsed() + startDelay;
         if (m_seriesMax != 0 && m_serieCounter >= m_seriesMax) {
-            leaveMode(Series, EndSeries);
+            bool left = false;
+            {
+                QMutexLocker lock(&m_seriesMutex);
+                left = switchModeQuietly(Series, EndSeries);
+                if (left) {
+                    m_seriesOpen = false;
+                    ++m_seriesEndsOwed;
+                }
+            }
+            if (left)
+                emit workModeChanged();
         } else if (m_loopTime >= m_nextSeriesTime) {
             const int counter = ++m_serieCounter;
             emit serieCounterChanged(counter);
@@ -444,19 +504,22 @@ void DeviceWorker::actOnMode()
             capture(true);
         }
         break;
-    case EndSeries:
-        m_tickCounter = 0;
-        m_nextSeriesTime = 0;
-        m_serieCounter = 0;
+    case EndSeries: {
         // Idle before the report, as for a single capture: the calibration and the check page
-        // answer the end of a series with a parameter write.
+        // answer the end of a series with a parameter write. An end asked for without a series
+        // (setWorkMode) is reported too.
+        int owed = 1;
+        bool left = false;
         {
-            const bool left = switchModeQuietly(EndSeries, Idle);
-            emit endSerie();
-            if (left)
-                emit workModeChanged();
+            QMutexLocker lock(&m_seriesMutex);
+            owed = qMax(1, std::exchange(m_seriesEndsOwed, 0));
+            left = switchModeQuietly(EndSeries, Idle);
         }
+        reportSeriesEnds(owed);
+        if (left)
+            emit workModeChanged();
         break;
+    }
     case ReadParams:
         if (m_device && m_device->readParams()) {
             refreshSnapshot();

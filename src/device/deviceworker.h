@@ -70,6 +70,11 @@ public:
     void setSerieCounter(int counter);
     void setMaxBadImages(int count);
     void setWorkMode(WorkMode mode);
+    // Ends the series that runs or was asked for and has not ended yet; does nothing without one.
+    // Each series is reported ended (endSerie) once: a series that reached its count and a stop
+    // that meets it do not end it twice, and a request made right after the stop (a single
+    // capture, another series) does not lose its end.
+    void stopSeries();
     WorkMode workMode() const { return static_cast<WorkMode>(m_workMode.load()); }
     bool connected() const;
     DeviceSnapshot snapshot() const;
@@ -141,6 +146,8 @@ private:
     void capture(bool series);
     void tick();
     void actOnMode();
+    // Resets the series state and reports the end of count series.
+    void reportSeriesEnds(int count);
     void processEventsAndSleep();
     void runJobs();
     void refreshSnapshot();
@@ -159,6 +166,10 @@ private:
     VorxHardware *m_current = nullptr;
 
     std::atomic_int m_workMode { Idle };
+    // Which series are still to end, changed together with the mode under the lock.
+    QMutex m_seriesMutex;
+    bool m_seriesOpen = false; // a series was asked for and neither stopped nor at its count
+    int m_seriesEndsOwed = 0; // series stopped or at their count whose end is not reported yet
     std::atomic_int m_scanFingerNumber { -1 };
     std::atomic_int m_seriesDelayTime { 5000 };
     std::atomic_int m_serieCounter { 0 };

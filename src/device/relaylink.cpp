@@ -101,6 +101,15 @@ void RelayLink::onDisconnected()
     m_connected = false;
     DeviceServices::log(QStringLiteral("Disconnected"));
     m_listTimer.stop();
+    // The devices the relay listed went with the connection: none is tried until it lists them
+    // again. A request waiting for its answer gets none now, and fails at once.
+    if (m_onList)
+        m_onList(QJsonObject());
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_closings;
+        m_answered.wakeAll();
+    }
     emit disconnected();
 }
 
@@ -140,10 +149,11 @@ bool RelayLink::request(const QString &frame, int msecs, const std::atomic_bool 
 {
     QMutexLocker lock(&m_mutex);
     m_hasAnswer = false;
+    const quint64 closings = m_closings;
     QMetaObject::invokeMethod(
         this, [this, frame]() { m_socket->sendTextMessage(frame); }, Qt::QueuedConnection);
     QDeadlineTimer deadline(qMax(0, msecs));
-    while (!m_hasAnswer && !stop.load()) {
+    while (!m_hasAnswer && !stop.load() && m_closings == closings) {
         if (!m_answered.wait(&m_mutex, deadline))
             break;
     }

@@ -43,7 +43,8 @@ public:
     void setListing(bool on);
     // Sends the frame and waits, without processing events, for the next "answer" or "getparams"
     // frame: true with its value (an empty text for none) and the bytes the far side still holds.
-    // False after msecs without one, or as soon as stop is set and wake() called.
+    // False after msecs without one, as soon as the connection closes, or as soon as stop is set
+    // and wake() called.
     bool request(const QString &frame, int msecs, const std::atomic_bool &stop, QJsonValue *answer,
                  int *pendingBytes);
     void wake();
@@ -73,4 +74,5 @@ private:
     bool m_hasAnswer = false;
     QJsonValue m_answer;
     int m_pendingBytes = 0;
+    quint64 m_closings = 0; // connections closed so far: a waiting request ends with its own
 };

@@ -24,8 +24,11 @@
 #include "vorxhardwareftdi.h"
 #include "vorxhardwareweb.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QUrlQuery>
+#include <QWebSocket>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,6 +61,11 @@ private slots:
 
 private:
     void startDevice(int power, int gain);
+    // The devices the relay offers to an account (id to the login that offers it), as a client
+    // signed in to that account hears them; {"error": …} when none is heard.
+    QJsonObject offeredTo(const QString &login, const QString &password);
+    // Asks until the relay offers the account what is expected, for at most 60 s; the last answer.
+    QJsonObject offeredOnceTo(const QString &login, const QString &password, const QJsonObject &expected);
     void setServerParams(const QJsonObject &params);
 
     QTemporaryDir m_dir;
@@ -104,6 +112,46 @@ void TestDeviceLink::setServerParams(const QJsonObject &params)
 void TestDeviceLink::startDevice(int power, int gain)
 {
     CalibrationRig::startCylinderDevice(m_sim, m_controller, power, gain, kChip);
+}
+
+QJsonObject TestDeviceLink::offeredTo(const QString &login, const QString &password)
+{
+    QWebSocket client;
+    QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->server().relayPort()));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("logindata"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(m_server->loginData(login, password))));
+    url.setQuery(query);
+    QJsonObject list;
+    bool listed = false;
+    connect(&client, &QWebSocket::textMessageReceived, this, [&list, &listed](const QString &text) {
+        const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+        if (o.value(QStringLiteral("command")).toString() == QLatin1String("list")) {
+            list = o.value(QStringLiteral("value")).toObject();
+            listed = true;
+        }
+    });
+    client.open(url);
+    if (!QTest::qWaitFor([&client]() { return client.state() == QAbstractSocket::ConnectedState; }, 30000))
+        return { { "error", "not connected" } };
+    client.sendTextMessage(QStringLiteral("{\"command\":\"list\"}"));
+    if (!QTest::qWaitFor([&listed]() { return listed; }, 30000))
+        return { { "error", "no list" } };
+    client.close();
+    (void)QTest::qWaitFor([&client]() { return client.state() == QAbstractSocket::UnconnectedState; }, 30000);
+    return list;
+}
+
+QJsonObject TestDeviceLink::offeredOnceTo(const QString &login, const QString &password,
+                                          const QJsonObject &expected)
+{
+    const QDeadlineTimer deadline(60000);
+    QJsonObject offered = offeredTo(login, password);
+    while (offered != expected && !deadline.hasExpired()) {
+        QTest::qWait(100);
+        offered = offeredTo(login, password);
+    }
+    return offered;
 }
 
 void TestDeviceLink::deviceLinkWiring()
@@ -324,25 +372,38 @@ void TestDeviceLink::relayFollowsTheSignIn()
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
     VorxHardware *web = remote.availableHardware().first();
 
-    // Alice signs out and Bob in; nothing asks for the relay again. Her device is closed and no
-    // longer offered: the relay connection now speaks for Bob, who offers none.
+    QCOMPARE(offeredTo(QStringLiteral("alice"), QStringLiteral("alice-pass")), QJsonObject({ { kChip, "alice" } }));
+
+    // Alice signs out and Bob in; nothing asks for the relay again. The device opened remotely
+    // went with Alice's connection. This computer now offers its device to Bob only, and the
+    // remote side, signed in as Bob too, finds it there.
     LogCapture log;
+    QSignalSpy remoteConnection(&remote, &DeviceController::connectedChanged);
     user->setLogin(QStringLiteral("bob"));
     user->setPassword(QStringLiteral("bob-pass"));
-    QTRY_VERIFY_WITH_TIMEOUT(!remote.connected(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Connected to: ")), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("No suitable devices found.")), 60000);
-    QVERIFY(web->items().isEmpty());
-    QVERIFY(!remote.connected());
-    // The login and the password of one sign-in make one new connection.
+    QTRY_VERIFY_WITH_TIMEOUT(!remoteConnection.isEmpty(), 60000);
+    QCOMPARE(offeredOnceTo(QStringLiteral("bob"), QStringLiteral("bob-pass"), { { kChip, "bob" } }),
+             QJsonObject({ { kChip, "bob" } }));
+    QCOMPARE(offeredTo(QStringLiteral("alice"), QStringLiteral("alice-pass")), QJsonObject());
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    QCOMPARE(web->items().size(), 1);
+    QCOMPARE(web->items().first().serial, QStringLiteral("bob"));
+    // The login and the password of one sign-in make one new connection of each side.
     QCOMPARE(log.lines().filter(QStringLiteral("Relay connection closed for a new sign-in")).size(), 1);
+    QCOMPARE(log.lines().filter(QStringLiteral("Device offer closed for a new sign-in")).size(), 1);
 
-    // Alice signs in again: her device is back.
+    // Alice signs in again: the device is hers again, and no longer Bob's.
+    remoteConnection.clear();
     user->setLogin(QStringLiteral("alice"));
     user->setPassword(QStringLiteral("alice-pass"));
+    QTRY_VERIFY_WITH_TIMEOUT(!remoteConnection.isEmpty(), 60000);
+    QCOMPARE(offeredOnceTo(QStringLiteral("alice"), QStringLiteral("alice-pass"), { { kChip, "alice" } }),
+             QJsonObject({ { kChip, "alice" } }));
+    QCOMPARE(offeredTo(QStringLiteral("bob"), QStringLiteral("bob-pass")), QJsonObject());
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
     QCOMPARE(web->items().size(), 1);
     QCOMPARE(web->items().first().openKey, kChip);
+    QCOMPARE(web->items().first().serial, QStringLiteral("alice"));
 }
 
 QTEST_MAIN(TestDeviceLink)

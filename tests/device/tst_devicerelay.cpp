@@ -78,6 +78,17 @@ public:
         m_thread.quit();
         m_thread.wait();
     }
+    // Closes every connection from the relay's side, as a relay that goes away does.
+    void dropConnections()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                for (QWebSocket *s : findChildren<QWebSocket *>(QString(), Qt::FindDirectChildrenOnly))
+                    s->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("relay going away"));
+            },
+            Qt::BlockingQueuedConnection);
+    }
     bool isListening() const { return m_port != 0; }
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_port.load())); }
     QUrlQuery lastQuery() const
@@ -205,7 +216,8 @@ private slots:
     void initTestCase();
     void thirdGenerationThroughRelay();
     void unansweredOpenFails();
-    void stopEndsWaitWithoutEvents();
+    void waitEndsAtStopOrClosedConnection_data();
+    void waitEndsAtStopOrClosedConnection();
     void readLongerThanFetchedBytesAsksForTheRest();
     void remoteScanAgainKeepsTheConnection_data();
     void remoteScanAgainKeepsTheConnection();
@@ -280,8 +292,16 @@ void TestDeviceRelay::unansweredOpenFails()
     QCOMPARE(hw.read(&c, 1), qint64(-1)); // not open
 }
 
-void TestDeviceRelay::stopEndsWaitWithoutEvents()
+void TestDeviceRelay::waitEndsAtStopOrClosedConnection_data()
 {
+    QTest::addColumn<bool>("relayCloses"); // else the transport is stopped
+    QTest::newRow("stopped") << false;
+    QTest::newRow("relay closes the connection") << true;
+}
+
+void TestDeviceRelay::waitEndsAtStopOrClosedConnection()
+{
+    QFETCH(bool, relayCloses);
     RelayStandIn relay;
     relay.answerGetParams = false;
     VorxHardwareWeb::setAccess({ [&relay]() { return relay.url(); }, nullptr, nullptr });
@@ -289,14 +309,19 @@ void TestDeviceRelay::stopEndsWaitWithoutEvents()
     hw.setWaitTimeout(120000);
     hw.connectToHost();
     QTRY_VERIFY_WITH_TIMEOUT(hw.checkConnection(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hw.items().isEmpty(), 30000);
     hw.setChipID(QStringLiteral("CHIP1"));
 
-    // Another thread stops the transport once the request is at the relay.
-    std::thread stopper([&relay, &hw]() {
+    // Another thread stops the transport, or the relay closes the connection, once the request is
+    // at the relay: no answer can come any more.
+    std::thread stopper([&relay, &hw, relayCloses]() {
         QDeadlineTimer limit(60000);
         while (relay.frames().filter(QStringLiteral("getparams")).isEmpty() && !limit.hasExpired())
             QThread::msleep(5);
-        hw.stop();
+        if (relayCloses)
+            relay.dropConnections();
+        else
+            hw.stop();
     });
     // The wait processes no events of this thread: a timer due at once fires only afterwards.
     bool timerFired = false;
@@ -309,6 +334,14 @@ void TestDeviceRelay::stopEndsWaitWithoutEvents()
     QVERIFY(!opened);
     QVERIFY2(t.elapsed() < 60000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!firedDuringWait);
+    if (relayCloses) {
+        // The devices the relay listed went with the connection: none is offered until a new
+        // connection lists them again.
+        QVERIFY(!hw.checkConnection());
+        QVERIFY(hw.items().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(relay.connections() >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hw.items().isEmpty(), 30000);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(timerFired, 30000);
 }
 

@@ -118,6 +118,8 @@ private slots:
     void seriesStartDelayComesBeforeTheFirstCapture();
     void seriesAskedForWhileAModeEndsIsKept_data();
     void seriesAskedForWhileAModeEndsIsKept();
+    void stopReportsEachSeriesEndOnce_data();
+    void stopReportsEachSeriesEndOnce();
     void parameterWritesReportOnlyWrittenValues_data();
     void parameterWritesReportOnlyWrittenValues();
     void writeInAnswerToAReport_data();
@@ -799,6 +801,118 @@ void TestDeviceWorker::seriesAskedForWhileAModeEndsIsKept()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), seriesEnds, 30000);
     QCOMPARE(images.count(), mode == DeviceWorker::SingleImage ? 2 : 1);
     QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+}
+
+void TestDeviceWorker::stopReportsEachSeriesEndOnce_data()
+{
+    QTest::addColumn<int>("maxCaptures"); // of the series running when stopped; -1: none runs
+    // When the stop comes: as the series reaches its count ("at count"), as its end is reported
+    // ("at end"), or from the device thread between two turns of the loop ("between turns").
+    QTest::addColumn<QString>("when");
+    // What is asked for right after the stop, before the loop's next turn.
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("ends"); // endSerie signals in all
+    QTest::addColumn<int>("images"); // images after the stop
+    QTest::newRow("stop as the series reaches its count") << 2 << "at count" << "" << 1 << 0;
+    QTest::newRow("stop as the series' end is reported") << 2 << "at end" << "" << 1 << 0;
+    QTest::newRow("stop") << 0 << "between turns" << "" << 1 << 0;
+    QTest::newRow("stop twice") << 0 << "between turns" << "stop" << 1 << 0;
+    QTest::newRow("stop, then a single capture") << 0 << "between turns" << "capture" << 1 << 1;
+    QTest::newRow("stop, then another series") << 0 << "between turns" << "series" << 2 << 1;
+    QTest::newRow("stop without a series") << -1 << "between turns" << "" << 0 << 0;
+}
+
+// Whoever waits for a series to end hears of it once: a stop that meets the series ending by
+// itself does not end it a second time, and a request made right after the stop does not take
+// the place of the series' end.
+void TestDeviceWorker::stopReportsEachSeriesEndOnce()
+{
+    QFETCH(int, maxCaptures);
+    QFETCH(QString, when);
+    QFETCH(QString, then);
+    QFETCH(int, ends);
+    QFETCH(int, images);
+    WorkerRun run([]() { return QVector<VorxHardware *> { new FlakyEmulatorHardware }; });
+    DeviceWorker *worker = run.worker;
+    QTRY_VERIFY_WITH_TIMEOUT(worker->connected(), 30000);
+
+    // Every report in the order the loop makes them, noted in the device thread.
+    QMutex mutex;
+    QStringList reports;
+    const auto note = [&mutex, &reports](const QString &what) {
+        QMutexLocker lock(&mutex);
+        reports << what;
+    };
+    const auto noted = [&mutex, &reports]() {
+        QMutexLocker lock(&mutex);
+        return reports;
+    };
+    connect(
+        worker, &DeviceWorker::imageReceived, worker, [note]() { note(QStringLiteral("image")); },
+        Qt::DirectConnection);
+    connect(
+        worker, &DeviceWorker::endSerie, worker, [note]() { note(QStringLiteral("end")); },
+        Qt::DirectConnection);
+    std::atomic_bool stopped { false };
+    const auto stopAndThen = [worker, then, note, &stopped]() {
+        if (stopped.exchange(true))
+            return;
+        note(QStringLiteral("stop"));
+        worker->stopSeries();
+        if (then == QLatin1String("stop")) {
+            worker->stopSeries();
+        } else if (then == QLatin1String("capture")) {
+            worker->setWorkMode(DeviceWorker::SingleImage);
+        } else if (then == QLatin1String("series")) {
+            worker->setSeriesDelayTime(50);
+            worker->setSeriesMaxCaptures(1);
+            worker->setWorkMode(DeviceWorker::Series);
+        }
+    };
+    if (when == QLatin1String("at count")) {
+        connect(
+            worker, &DeviceWorker::workModeChanged, worker,
+            [worker, stopAndThen]() {
+                if (QThread::currentThread() == worker->thread()
+                    && worker->workMode() == DeviceWorker::EndSeries)
+                    stopAndThen();
+            },
+            Qt::DirectConnection);
+    } else if (when == QLatin1String("at end")) {
+        connect(worker, &DeviceWorker::endSerie, worker, stopAndThen, Qt::DirectConnection);
+    }
+    if (maxCaptures >= 0) {
+        worker->setSeriesDelayTime(50);
+        worker->setSeriesMaxCaptures(maxCaptures);
+        worker->setWorkMode(DeviceWorker::Series);
+    }
+    if (when == QLatin1String("between turns")) {
+        if (maxCaptures >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(noted().contains(QStringLiteral("image")), 30000);
+        worker->post([stopAndThen](VorxDevice *, VorxHardware *) { stopAndThen(); });
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.load(), 30000);
+    const auto imagesAfterStop = [&noted]() {
+        const QStringList all = noted();
+        return all.mid(all.indexOf(QStringLiteral("stop"))).count(QStringLiteral("image"));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(imagesAfterStop(), images, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(worker->workMode(), DeviceWorker::Idle, 30000);
+    // Two whole turns more: nothing is left to report.
+    std::atomic_bool settled { false };
+    worker->post([worker, &settled](VorxDevice *, VorxHardware *) {
+        worker->post([&settled](VorxDevice *, VorxHardware *) { settled = true; });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(settled.load(), 30000);
+    const QStringList all = noted();
+    QCOMPARE(all.count(QStringLiteral("end")), ends);
+    QCOMPARE(worker->workMode(), DeviceWorker::Idle);
+    QCOMPARE(worker->serieCounter(), 0);
+    // The stopped series is over before anything asked for after the stop is reported.
+    const int stop = all.indexOf(QStringLiteral("stop"));
+    if (images > 0)
+        QVERIFY2(all.indexOf(QStringLiteral("end"), stop) < all.indexOf(QStringLiteral("image"), stop),
+                 qPrintable(all.join(QLatin1Char(','))));
 }
 
 void TestDeviceWorker::parameterWritesReportOnlyWrittenValues_data()
