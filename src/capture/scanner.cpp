@@ -258,7 +258,7 @@ void Scanner::deviceConnected()
 void Scanner::deviceBusyChanged()
 {
     change(m_busy, m_device->busy(), &Scanner::busyChanged);
-    if (!m_busy && m_heldRequest) {
+    if (!m_busy && (m_heldRequest || m_importHeld)) {
         // The device went idle without the end of the series given up (it was replaced, or the
         // device went away): nothing more comes of that series, and the request waits no longer.
         m_staleSerieEnds = 0;
@@ -405,6 +405,10 @@ void Scanner::askDevice(std::function<void()> request)
 
 void Scanner::releaseDeviceRequest()
 {
+    if (m_importHeld) {
+        m_importHeld = false;
+        QTimer::singleShot(0, this, &Scanner::importImage);
+    }
     if (!m_heldRequest)
         return;
     const std::function<void()> request = std::move(m_heldRequest);

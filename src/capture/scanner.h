@@ -402,6 +402,7 @@ private:
     // Sends a capture or series request to the device, or holds it while the device is still
     // ending the series of a scan given up.
     void askDevice(std::function<void()> request);
+    // Sends what waited for the end of the series given up: the held request, and the import.
     void releaseDeviceRequest();
     void runPlacementCheck();
     bool imageHoldsFinger(const Shot &shot) const;
@@ -494,6 +495,10 @@ private:
     // up, so that the old series' last images and its end would fall into the new request's.
     int m_staleSerieEnds = 0;
     std::function<void()> m_heldRequest;
+    // The import's next file waits for the same end: the analysis hands captured and imported
+    // images back alike, so an image of the old series coming while a file is being analysed
+    // would be taken for that file.
+    bool m_importHeld = false;
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

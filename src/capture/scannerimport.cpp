@@ -129,6 +129,19 @@ void Scanner::importImage()
     // a queue there now is that of a later import, which opens its own scan.
     if (generation != m_scanGeneration || m_importQueue.isEmpty())
         return;
+    if (m_staleSerieEnds > 0) {
+        if (m_device->busy()) {
+            // The device is still ending the series of a scan given up. Its last images come back
+            // from the analysis as imported ones do: the file goes once that series has ended, as
+            // a capture request does, and until then every image that comes is one of that series.
+            DebugLogger::instance()->write(
+                QStringLiteral("The import waits until the series given up has ended."));
+            m_importHeld = true;
+            return;
+        }
+        // An idle device has reported all it had of an earlier series.
+        m_staleSerieEnds = 0;
+    }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
         const ImportImageRecord record = m_importQueue.takeFirst();
@@ -197,6 +210,7 @@ void Scanner::dropImport()
     ++m_importGeneration;
     m_importQueue.clear();
     m_importSerie = false;
+    m_importHeld = false;
     // Only the import's claim goes; a series the device runs is still reported as running.
     setIsSerie(m_device->isSerie());
 }

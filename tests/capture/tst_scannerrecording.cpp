@@ -20,8 +20,11 @@
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -124,6 +127,8 @@ private slots:
     void oneImageImportEndsWithTheScan_data();
     void oneImageImportEndsWithTheScan();
     void importAfterCancelDuringOpening();
+    void importRightAfterAResetDuringASeries_data();
+    void importRightAfterAResetDuringASeries();
     void givenUpEnvironmentImportEndsItsVideo_data();
     void givenUpEnvironmentImportEndsItsVideo();
     void importOpeningOffersNoScanOrReset_data();
@@ -1114,6 +1119,163 @@ void TestScannerRecording::importAfterCancelDuringOpening()
         QCOMPARE(post.value(QStringLiteral("expid")).toVariant().toInt(), s.expId());
     QCOMPARE(received.count(), 3);
     QCOMPARE(s.fingerCache()->count(), 3);
+}
+
+void TestScannerRecording::importRightAfterAResetDuringASeries_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("offline");
+    // No server call opens the scan: the first file goes to the analysis at once.
+    QTest::newRow("one-image, offline") << int(ExperimentTypes::ONEFINGER_SCAN) << true;
+    QTest::newRow("one-image") << int(ExperimentTypes::ONEFINGER_SCAN) << false;
+    QTest::newRow("environment recording") << int(ExperimentTypes::ENVIRONMENT_SCAN) << false;
+}
+
+// Reset during a series and a folder import at once, as a quick Reset and Import do on a device
+// that has not yet ended the old series: the old series' last image is dropped, the files all
+// come in, in name order, and only the device's end of the old series comes from the device.
+void TestScannerRecording::importRightAfterAResetDuringASeries()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, offline);
+    const auto type = ExperimentTypes::Type(kind);
+    const bool environment = type == ExperimentTypes::ENVIRONMENT_SCAN;
+    // Files of sizes of their own, none the device's: every image tells where it comes from.
+    const QList<QSize> sizes { QSize(320, 240), QSize(300, 226), QSize(280, 212) };
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    for (int i = 0; i < sizes.size(); ++i) {
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        QVERIFY(image.scaled(sizes.at(i))
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(folder + QStringLiteral("/%1.bmp").arg(i), "BMP"));
+    }
+    QVERIFY(!sizes.contains(m_deviceImageSize));
+
+    Scanner &s = *m_scanner;
+    DeviceController *device = m_rig.device.get();
+    s.setOffline(offline);
+    s.captureTimes()->setEnergyWaitTime(0);
+    s.startExperiment(type);
+    s.setCaptureDelayTime(1000);
+    s.captureTimes()->setNumSkipTime(0); // every image of a recording is a sample
+    RequestLog &log = m_rig.server().server().core().requests();
+    log.clear();
+
+    // The device thread waits, once it has read the series mode and is about to capture its third
+    // image, until the reset and the import are made; the event loop waits in turn until that image
+    // has left the device, so that it comes in behind the import's first step.
+    struct Race
+    {
+        QSemaphore acted;
+        QSemaphore imageSent;
+        std::atomic<bool> armed { true };
+        std::atomic<bool> reset { false };
+        std::atomic<int> lateImages { 0 };
+    };
+    const auto race = std::make_shared<Race>();
+    QObject context;
+    bool resetDone = false;
+    bool imageSentInTime = false;
+    int givenUpId = -2;
+    int deviceEnds = 0;
+    int analysed = 0; // by the device controller since the reset
+    QList<int> received; // by the scan begun at the reset
+    QList<QSize> receivedSizes;
+    QString recorded;
+    const std::function<void()> act = [&]() {
+        resetDone = true;
+        givenUpId = s.expId();
+        s.reset();
+        s.import(folder);
+        race->reset = true;
+        race->acted.release();
+        imageSentInTime = race->imageSent.tryAcquire(1, 30000);
+    };
+    QThread *gui = QThread::currentThread();
+    connect(
+        device->worker(), &DeviceWorker::serieCounterChanged, &context,
+        [race, gui, target = &context, act](int counter) {
+            if (counter != 3 || QThread::currentThread() == gui || !race->armed.exchange(false))
+                return;
+            QMetaObject::invokeMethod(target, act, Qt::QueuedConnection);
+            race->acted.tryAcquire(1, 30000);
+        },
+        Qt::DirectConnection);
+    connect(
+        device->worker(), &DeviceWorker::imageReceived, &context,
+        [race]() {
+            if (!race->reset)
+                return;
+            ++race->lateImages;
+            race->imageSent.release();
+        },
+        Qt::DirectConnection);
+    connect(device, &DeviceController::imageReady, &context, [&]() { analysed += resetDone ? 1 : 0; });
+    connect(device, &DeviceController::endSerie, &context, [&]() { ++deviceEnds; });
+    connect(&s, &Scanner::imageReceived, &context, [&](int index) {
+        if (!resetDone)
+            return;
+        received.append(index);
+        receivedSizes.append(device->image().size());
+    });
+    connect(&s, &Scanner::beginCalculate, &context, [&]() { recorded = s.environmentData(); });
+    QSignalSpy calculated(&s, &Scanner::endCalculate);
+    s.startSerie(150, 8, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(resetDone && deviceEnds == 1 && !device->busy() && s.importQueue().isEmpty()
+                                 && received.size() >= sizes.size(),
+                             60000);
+    if (environment)
+        QTRY_COMPARE_WITH_TIMEOUT(calculated.count(), 1, 60000);
+    // The last file's image is handled before the checks, and so is whatever else was queued.
+    QTRY_COMPARE_WITH_TIMEOUT(analysed, race->lateImages + sizes.size(), 60000);
+    bool settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    QVERIFY(imageSentInTime);
+    QCOMPARE(race->lateImages.load(), 1);
+    QCOMPARE(deviceEnds, 1);
+    QVERIFY(!s.isSerie());
+    QCOMPARE(receivedSizes, sizes);
+    if (environment) {
+        // One recording of the three files, submitted once, at the import's end.
+        QCOMPARE(received, QList<int>({ 1, 2, 3 }));
+        QCOMPARE(calculated.count(), 1);
+        QCOMPARE(calculated.first().first().toBool(), false);
+        const QStringList records = recordsOf(recorded);
+        QCOMPARE(records.size(), sizes.size() + 1); // and "Start"; "End" follows in the calculation
+        QCOMPARE(records.at(1), QStringLiteral("lbl;0;Start"));
+        QCOMPARE(log.calls(QStringLiteral("exp_uploadExperiment")).size(), 1);
+        QVERIFY(!s.expStarted());
+        // The recording given up kept its crash copy for an upload of its own: not this test's.
+        for (const QString &path : ExperimentTempFile::keptCopies())
+            QVERIFY(QFile::remove(path));
+        return;
+    }
+    QCOMPARE(received, QList<int>({ 0, 1, 2 }));
+    QCOMPARE(s.fingerCache()->indexes(), QList<int>({ 0, 1, 2 }));
+    for (int i = 0; i < sizes.size(); ++i)
+        QCOMPARE(s.fingerImage(i).size(), sizes.at(i));
+    QVERIFY(calculated.isEmpty());
+    QVERIFY(s.canScan());
+    QVERIFY(s.canReset());
+    const auto posts = log.calls(QStringLiteral("exp_postNewFinger"));
+    if (offline) {
+        QVERIFY(posts.isEmpty());
+        return;
+    }
+    QVERIFY(s.expId() > 0);
+    QVERIFY(s.expId() != givenUpId);
+    // An upload of the old scan may still have been on its way at the reset.
+    int newScanPosts = 0;
+    for (const QJsonObject &post : posts) {
+        const int id = post.value(QStringLiteral("expid")).toVariant().toInt();
+        QVERIFY(id == s.expId() || id == givenUpId);
+        newScanPosts += id == s.expId() ? 1 : 0;
+    }
+    QCOMPARE(newScanPosts, sizes.size());
 }
 
 void TestScannerRecording::givenUpEnvironmentImportEndsItsVideo_data()
