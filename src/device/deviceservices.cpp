@@ -16,6 +16,7 @@ struct Services
     QMutex mutex;
     DeviceServices::LogSink logSink;
     DeviceServices::ImageSink imageSink;
+    DeviceServices::BufferingSink bufferingSink;
     QString settingsPath;
     std::unique_ptr<QSettings> settings;
 };
@@ -24,6 +25,12 @@ Services &services()
 {
     static Services s;
     return s;
+}
+
+DeviceServices::BufferingSink installedBufferingSink()
+{
+    QMutexLocker lock(&services().mutex);
+    return services().bufferingSink;
 }
 
 thread_local int t_bufferDepth = 0;
@@ -74,11 +81,19 @@ void DeviceServices::log(const QString &text)
 
 void DeviceServices::beginBuffering()
 {
+    if (const BufferingSink sink = installedBufferingSink()) {
+        sink(true);
+        return;
+    }
     ++t_bufferDepth;
 }
 
 void DeviceServices::endBuffering()
 {
+    if (const BufferingSink sink = installedBufferingSink()) {
+        sink(false);
+        return;
+    }
     if (t_bufferDepth == 0)
         return;
     if (--t_bufferDepth > 0)
@@ -122,6 +137,12 @@ void DeviceServices::setLogSink(LogSink sink)
 {
     QMutexLocker lock(&services().mutex);
     services().logSink = std::move(sink);
+}
+
+void DeviceServices::setBufferingSink(BufferingSink sink)
+{
+    QMutexLocker lock(&services().mutex);
+    services().bufferingSink = std::move(sink);
 }
 
 void DeviceServices::setImageSink(ImageSink sink)

@@ -17,10 +17,14 @@ class DeviceServices
 {
 public:
     using LogSink = std::function<void(const QString &)>;
+    // Called with true where a stretch of entries to be kept as one begins, false where it ends.
+    using BufferingSink = std::function<void(bool begin)>;
     using ImageSink = std::function<void(const QImage &, const QString &)>;
 
     static void log(const QString &text);
-    // Lines written between these two calls on the same thread become one entry.
+    // Lines written between these two calls become one entry: the program log's own buffering
+    // where one is installed (lines of other threads meanwhile join it), else those written on
+    // this thread.
     static void beginBuffering();
     static void endBuffering();
     static void writeImage(const QImage &image, const QString &name);
@@ -35,6 +39,7 @@ public:
     // Hooks: a null hook restores the built-in behaviour (Qt message log, no pictures, an INI file
     // in the per-user configuration folder).
     static void setLogSink(LogSink sink);
+    static void setBufferingSink(BufferingSink sink);
     static void setImageSink(ImageSink sink);
     static void setSettingsFile(const QString &path);
     static QString settingsFile();

@@ -27,11 +27,14 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <thread>
 
 namespace {
 
@@ -165,6 +168,28 @@ void TestDeviceLink::deviceLinkWiring()
     QFile log(DebugLogger::instance()->getLogName());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("device line 4711"));
+    log.close();
+
+    // A device search is one entry of the program log, and a line another thread writes
+    // meanwhile joins it.
+    DebugLogger::instance()->clear();
+    QSemaphore searching, written;
+    std::thread search([&] {
+        DeviceServices::beginBuffering();
+        DeviceServices::log(QStringLiteral("search A"));
+        searching.release();
+        written.acquire();
+        DeviceServices::log(QStringLiteral("search B"));
+        DeviceServices::endBuffering();
+    });
+    searching.acquire();
+    DebugLogger::instance()->write(QStringLiteral("GUI line"));
+    written.release();
+    search.join();
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("|search A\nGUI line\nsearch B\n"), text.constData());
+    QCOMPARE(text.count('|'), 1);
 }
 
 void TestDeviceLink::onlineCalibrationReachesServer()

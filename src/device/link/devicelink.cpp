@@ -67,6 +67,15 @@ void DeviceLink::install()
         else
             qInfo().noquote() << text;
     });
+    // A device search is one entry of the program log, with what other threads wrote meanwhile.
+    DeviceServices::setBufferingSink([](bool begin) {
+        if (!DebugLogger::exists())
+            return;
+        if (begin)
+            DebugLogger::instance()->beginBuffering();
+        else
+            DebugLogger::instance()->endBuffering();
+    });
     DeviceServices::setImageSink([](const QImage &image, const QString &name) {
         if (!DebugLogger::exists())
             return;
@@ -120,6 +129,7 @@ void DeviceLink::install()
 void DeviceLink::uninstall()
 {
     DeviceServices::setLogSink(nullptr);
+    DeviceServices::setBufferingSink(nullptr);
     DeviceServices::setImageSink(nullptr);
     VorxHardwareWeb::setAccess({});
     VorxHardwareWeb::setAccountLogin(nullptr);
