@@ -487,6 +487,11 @@ bool Scanner::prepareToStart()
 
 void Scanner::scan(int finger)
 {
+    if (importRunning()) {
+        // The page still offers Scan between two imported files; the press takes nothing.
+        DebugLogger::instance()->write(QStringLiteral("No capture while finger images are imported."));
+        return;
+    }
     setCanScan(false);
     setCanReset(false);
     setScanning(true);

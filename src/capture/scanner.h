@@ -414,6 +414,10 @@ private:
     // is sent any more. An image already sent still comes back from the analysis and is dropped
     // then.
     void dropImport();
+    // An import or re-analysis pass still has files to send or to get back from the analysis. A
+    // capture meanwhile would be taken for one of them: the analysis hands captured and imported
+    // images back alike.
+    bool importRunning() const;
     // The end of an import that runs as a series: the series ends as a device series does.
     void endImportSerie();
     bool calculateEnvironment();

@@ -215,6 +215,14 @@ void Scanner::dropImport()
     setIsSerie(m_device->isSerie());
 }
 
+bool Scanner::importRunning() const
+{
+    // An image still under analysis for an import given up is dropped when it comes back, before
+    // anything captured since can arrive.
+    return !m_importQueue.isEmpty() || m_importSerie
+        || (m_importInFlight && m_importInFlightGeneration == m_importGeneration);
+}
+
 bool Scanner::removeFinger(int index)
 {
     if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN)

@@ -90,6 +90,10 @@ void Scanner::setCaptureDelayTime(int interval)
 
 void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 {
+    if (importRunning()) {
+        DebugLogger::instance()->write(QStringLiteral("No series while finger images are imported."));
+        return;
+    }
     const int generation = m_scanGeneration;
     if (!prepareToStartSerie()) {
         // A scan without a server identifier takes no images: the flags are given back and the

@@ -71,6 +71,8 @@ private slots:
     void editingAFinger();
     void importingAFolder();
     void cancelWhileAnImportOpensTheScan();
+    void scanDuringAnImportTakesNoImage_data();
+    void scanDuringAnImportTakesNoImage();
     void environmentRecording();
     void previewLiesAboveThePlots_data();
     void previewLiesAboveThePlots();
@@ -964,6 +966,131 @@ void TestNewExpWidget::cancelWhileAnImportOpensTheScan()
     QVERIFY(received.isEmpty());
     QVERIFY(page.twoFingersGrid()->getPanel(0)->isEmptyImage());
     QVERIFY(page.twoFingersGrid()->getPanel(1)->isEmptyImage());
+}
+
+void TestNewExpWidget::scanDuringAnImportTakesNoImage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("import");
+    QTest::addColumn<QString>("scan");
+    QTest::addColumn<bool>("underAnalysis"); // the next file is being analysed at the click
+    const QStringList fingers { "1R.bmp", "2R.bmp", "3R.bmp", "4R.bmp" };
+    const QStringList images { "a.bmp", "b.bmp", "c.bmp", "d.bmp" };
+    for (const bool under : { false, true }) {
+        const char *moment = under ? "a file under analysis" : "between two files";
+        QTest::addRow("full scan, Scan, %s", moment)
+            << int(ExperimentTypes::FULL_SCAN) << fingers << "EnergyImportButton"
+            << "Energy_GetDataButton" << under;
+        QTest::addRow("one image, Scan, %s", moment)
+            << int(ExperimentTypes::ONEFINGER_SCAN) << images << "OneFingerImportButton"
+            << "OneFinger_GetDataButton" << under;
+        QTest::addRow("one image, Scan series, %s", moment)
+            << int(ExperimentTypes::ONEFINGER_SCAN) << images << "OneFingerImportButton"
+            << "OneFinger_ScanSerieButton" << under;
+    }
+}
+
+// The operator clicks a scan button the page offers while a folder is imported: the click takes
+// nothing, every image of the scan is one of the files, in its place, and the same click captures
+// once the import is over.
+void TestNewExpWidget::scanDuringAnImportTakesNoImage()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QString, import);
+    QFETCH(QString, scan);
+    QFETCH(bool, underAnalysis);
+    // Files of sizes of their own, none the device's: every image tells where it comes from.
+    DeviceController *device = m_rig.device.get();
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    QList<QSize> sizes;
+    for (int i = 0; i < files.size(); ++i) {
+        sizes.append(QSize(320 - 20 * i, 240 - 14 * i));
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        QVERIFY(image.scaled(sizes.last())
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(folder + QLatin1Char('/') + files.at(i), "BMP"));
+    }
+    QVERIFY(!sizes.contains(device->imageSize()));
+
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    s->captureTimes()->setEnergyWaitTime(0);
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"))->setValue(0.2);
+    page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"))->setValue(2);
+    (*dialogs).handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->model()->setRootPath(QString());
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    RequestLog &requests = m_rig.server().server().core().requests();
+    requests.clear();
+    QSignalSpy analysed(device, &DeviceController::imageReady);
+
+    // Once the first file is on the page the operator clicks, from the event loop as a click
+    // comes: either before the next file goes out, or once it has gone to the analysis.
+    QObject context;
+    int queued = 0;
+    int sentAtClick = -1;
+    int analysedAtClick = -1;
+    bool offered = false;
+    bool scanningAfterClick = true;
+    const auto click = [&]() {
+        sentAtClick = queued - s->importQueue().size();
+        analysedAtClick = analysed.count();
+        offered = s->canScan() && button(scan)->isEnabled();
+        button(scan)->click();
+        scanningAfterClick = s->scanning() || s->isSerie();
+    };
+    connect(s, &Scanner::imageReceived, &context, [&](int index) {
+        if (index != 0 || sentAtClick >= 0)
+            return;
+        if (underAnalysis)
+            QTimer::singleShot(0, &context, [&]() { QTimer::singleShot(0, &context, click); });
+        else
+            QTimer::singleShot(0, &context, click);
+    });
+    button(import)->click();
+    queued = s->importQueue().size();
+    QCOMPARE(queued, files.size());
+    QTRY_VERIFY_WITH_TIMEOUT(sentAtClick >= 0 && s->importQueue().isEmpty() && analysed.count() >= queued
+                                 && !s->scanning() && !s->isSerie() && !device->busy(),
+                             60000);
+    bool settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    // The page offers the capture meanwhile; the click starts none while the import runs.
+    QVERIFY(offered);
+    QCOMPARE(sentAtClick - analysedAtClick, underAnalysis ? 1 : 0);
+    QVERIFY(!scanningAfterClick);
+    QCOMPARE(analysed.count(), queued);
+    QCOMPARE(requests.calls(QStringLiteral("exp_postNewFinger")).size(), queued);
+    QList<int> indexes;
+    for (int i = 0; i < queued; ++i)
+        indexes.append(i);
+    QCOMPARE(s->fingerCache()->indexes(), indexes);
+    for (int i = 0; i < queued; ++i)
+        QCOMPARE(s->fingerImage(i).size(), sizes.at(i));
+
+    // Once the import is over the same click captures, after the files.
+    QVERIFY(button(scan)->isEnabled());
+    QSignalSpy uploaded(s, &Scanner::endUploadFinger);
+    button(scan)->click();
+    QVERIFY(uploaded.wait(60000) || !uploaded.isEmpty());
+    QCOMPARE(uploaded.first().first().toInt(), queued);
+    QCOMPARE(s->fingerImage(queued).size(), device->imageSize());
+    m_rig.stopSeries();
 }
 
 // The labels of the first data set of a plot, by sample index.
