@@ -1,7 +1,6 @@
 #include "oneimagepage.h"
 
 #include "calcparams.h"
-#include "capturetimes.h"
 #include "fingerpanel.h"
 #include "fingerparam.h"
 #include "fingersgridwidget.h"
@@ -184,46 +183,12 @@ void OneImagePage::followCurrentFinger()
         m_fingerCombo->setCurrentIndex(at);
 }
 
-void OneImagePage::updateAnalyzeState()
-{
-    CapturePage::updateAnalyzeState();
-    updatePrompt();
-}
-
-void OneImagePage::updatePrompt()
-{
-    if (!isCurrent())
-        return;
-    const int captured = m_scanner->capturedImageCount();
-    const int needed = m_scanner->captureTimes()->oneFingerMinImages();
-    QString text;
-    if (m_scanner->canAnalyze())
-        text = NewExpWidget::tr("Scan complete. Please click <b>Analyze</b> to submit.");
-    else if (captured == 0 || !m_scanner->expStarted())
-        text = NewExpWidget::tr(
-            "Place item on the device lens and either press the spacebar or click on <b>Scan</b>.");
-    else if (captured >= needed) // a series still running decides at its end
-        text = NewExpWidget::tr("%n image(s) captured.", nullptr, captured);
-    else
-        text = NewExpWidget::tr(
-                   "%1 of %2 images captured: <b>Analyze</b> needs at least %2 images. Please scan %n more.",
-                   nullptr, needed - captured)
-                   .arg(captured)
-                   .arg(needed);
-    setPrompt(text);
-    m_next->setToolTip(
-        m_scanner->canAnalyze()
-            ? QString()
-            : NewExpWidget::tr("Analyze needs at least %n image(s) of the item.", nullptr, needed));
-}
-
 void OneImagePage::prepareScan()
 {
     clearImages();
     m_sectorSeries.clear();
     fingerChosen(m_fingerCombo->currentIndex());
     m_sectorCombo->setCurrentIndex(0);
-    updatePrompt();
 }
 
 void OneImagePage::startUpload(int index)
@@ -252,7 +217,6 @@ void OneImagePage::endUpload(int index, bool failed)
         m_grid->removePanel(panel);
     else
         panel->ShowUploadOverlay(false, false);
-    updatePrompt();
 }
 
 void OneImagePage::showImage(int index)
@@ -324,7 +288,6 @@ void OneImagePage::removeFinger(FingerPanel *panel)
             m_imageValues.end());
         rebuildSeries();
     }
-    updatePrompt();
 }
 
 void OneImagePage::fingerChosen(int index)

@@ -37,7 +37,6 @@ public:
     void showSelectedSector();
 
     void followCanScan() override;
-    void updateAnalyzeState() override;
     void prepareScan() override;
     void showImage(int index) override;
     void startUpload(int index) override;
@@ -55,8 +54,6 @@ public:
     void startSerie();
 
 private:
-    // The prompt says how many images Analyze still needs.
-    void updatePrompt();
     void rebuildSectorList();
     // The per-sector series again from the values of the images the scan holds, in capture order,
     // and the plot with them.

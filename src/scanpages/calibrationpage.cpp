@@ -130,6 +130,7 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     // The panels lie over the whole owner, not over this page alone: centred there whatever the
     // owner shows above or below the page.
     QWidget *owner = panelOwner ? panelOwner : this;
+    m_owner = owner;
     m_failedPanel = new CustomMessageForm(
         CustomMessageForm::AlertMessage, tr("Calibration failed!"),
         tr("Please check the position of the metal cylinder and both contact ends of the calibration wire "
@@ -227,10 +228,13 @@ void CalibrationPage::calibrationProgressChanged()
 
 // The exchange is one step of the calibrator: it announces the request, sends it and returns to
 // the event loop, which paints the waiting page; the answer (or the end of the run) closes it.
+// Meanwhile the whole owner takes no input: neither its shortcuts (the device choice) nor its
+// other controls reach the device or the scan while the server is asked.
 void CalibrationPage::showServerExchange(bool download)
 {
     m_serverExchange = true;
-    setEnabled(false);
+    if (m_owner)
+        m_owner->setEnabled(false);
     m_waitPanel->show();
     m_panel->ShowUploadOverlay(true, download);
 }
@@ -240,7 +244,8 @@ void CalibrationPage::endServerExchange()
     m_serverExchange = false;
     m_waitPanel->hide();
     m_panel->ShowUploadOverlay(false, false);
-    setEnabled(true);
+    if (m_owner)
+        m_owner->setEnabled(true);
 }
 
 void CalibrationPage::uploadCalibration()

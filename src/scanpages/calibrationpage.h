@@ -24,7 +24,8 @@ class CalibrationPage : public QWidget
 
 public:
     // The failed and pause panels lie over panelOwner, centred on it (the new-scan page, which
-    // re-centres them from its resize event); without one they lie over this page.
+    // re-centres them from its resize event), and the whole of panelOwner is disabled while the
+    // calibration waits for the server; without one it is this page.
     CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
                     QWidget *parent = nullptr, QWidget *panelOwner = nullptr);
 
@@ -85,7 +86,8 @@ private:
     QWidget *m_progressWidget = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QWidget *m_waitPanel = nullptr;
-    // The operator pressed Stop in the running calibration.
+    // The widget disabled during a server exchange: the owner, or this page without one.
+    QPointer<QWidget> m_owner;
     // The page waits for the server's answer to the calibrator.
     bool m_serverExchange = false;
 };

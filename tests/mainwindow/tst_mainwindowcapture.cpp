@@ -52,7 +52,7 @@ private slots:
     void calibrationWithTheEmulator();
     void calibrationStoppedByTheUser();
     void oneImageScanAcrossAFailedUpload();
-    void oneImageScanSaysWhatAnalyzeNeeds();
+    void oneImageAnalyzeWaitsForItsImages();
     void cancelDiscardsCapturesAtOnce();
     void environmentStoppedBeforeItsFirstSample();
     void capturesWhileTheServerIsGone();
@@ -332,8 +332,9 @@ void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
 }
 
-// Fewer images than Analyze needs: the page says how many are there and how many are needed.
-void TestMainWindowCapture::oneImageScanSaysWhatAnalyzeNeeds()
+// Analyze waits for the number of images the capture settings ask for; the prompt stays the
+// page's placing prompt throughout, and Analyze carries no tool tip.
+void TestMainWindowCapture::oneImageAnalyzeWaitsForItsImages()
 {
     NewExpWidget *page
         = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
@@ -341,23 +342,16 @@ void TestMainWindowCapture::oneImageScanSaysWhatAnalyzeNeeds()
     page->scanner()->captureTimes()->setOneFingerMinImages(3);
     auto *prompt = page->findChild<QLabel *>(QStringLiteral("OneFinger_InfoLabel"));
     auto *analyze = page->findChild<QToolButton *>(QStringLiteral("OneFinger_NextButton"));
-    QCOMPARE(prompt->text(),
-             QStringLiteral(
-                 "Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
+    const QString placing = QStringLiteral(
+        "Place item on the device lens and either press the spacebar or click on <b>Scan</b>.");
+    QCOMPARE(prompt->text(), placing);
 
-    QVERIFY(captureOneImage(page));
-    QVERIFY(!analyze->isEnabled());
-    QCOMPARE(prompt->text(),
-             QStringLiteral(
-                 "1 of 3 images captured: <b>Analyze</b> needs at least 3 images. Please scan 2 more."));
-    QCOMPARE(analyze->toolTip(), QStringLiteral("Analyze needs at least 3 image(s) of the item."));
-    QVERIFY(captureOneImage(page));
-    QCOMPARE(prompt->text(),
-             QStringLiteral(
-                 "2 of 3 images captured: <b>Analyze</b> needs at least 3 images. Please scan 1 more."));
-    QVERIFY(captureOneImage(page));
-    QVERIFY(analyze->isEnabled());
-    QCOMPARE(prompt->text(), QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
+    for (int image = 1; image <= 3; ++image) {
+        QVERIFY(captureOneImage(page));
+        QCOMPARE(analyze->isEnabled(), image == 3);
+        QCOMPARE(prompt->text(), placing);
+        QVERIFY(analyze->toolTip().isEmpty());
+    }
 
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
     QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));

@@ -181,12 +181,36 @@ void TestNewExpDevice::calibrationFromThePage()
             QVERIFY(page.grab().save(m_dir.filePath(QStringLiteral("envpage-calibration.png"))));
         }
     });
-    // The parameters come from the server first, with the page disabled meanwhile; then the
-    // calibration works with Stop as the only button.
-    bool disabledForDownload = false;
-    connect(page.calibrator(), &Calibrator::downloadParams, this, [&]() {
-        disabledForDownload = !calibration->isEnabled() && calibration->waitPanel()->isVisible();
-    });
+    // The parameters come from the server first and the result goes back to it at the end; while
+    // the server is asked the whole page is disabled: the device choice (Ctrl+D, a shortcut of
+    // the whole window) opens nothing. Then the page is the operator's again.
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    // Each step: its name, then page enabled, calibration page enabled, wait panel shown and the
+    // number of dialogs Ctrl+D opened (at the ends: page enabled, wait panel shown).
+    QStringList exchanges;
+    const auto exchangeBegins = [&](const QString &name) {
+        const int dialogsBefore = m_dialogs->handler->dialogs.size();
+        QTest::keyClick(&page, Qt::Key_D, Qt::ControlModifier);
+        exchanges << QStringLiteral("%1 %2%3%4%5")
+                         .arg(name)
+                         .arg(page.isEnabled())
+                         .arg(calibration->isEnabled())
+                         .arg(calibration->waitPanel()->isVisible())
+                         .arg(m_dialogs->handler->dialogs.size() - dialogsBefore);
+    };
+    const auto exchangeEnds = [&](const QString &name) {
+        exchanges << QStringLiteral("%1 %2%3")
+                         .arg(name)
+                         .arg(page.isEnabled())
+                         .arg(calibration->waitPanel()->isVisible());
+    };
+    connect(page.calibrator(), &Calibrator::downloadParams, this, [&]() { exchangeBegins("download"); });
+    connect(page.calibrator(), &Calibrator::endDownloadParams, this, [&]() { exchangeEnds("end download"); });
+    connect(page.calibrator(), &Calibrator::uploadCalibration, this, [&]() { exchangeBegins("upload"); });
+    connect(page.calibrator(), &Calibrator::endUploadCalibration, this,
+            [&]() { exchangeEnds("end upload"); });
+    // Then the calibration works with Stop as the only button.
     QStringList workingStates;
     connect(page.calibrator(), &Calibrator::workingChanged, this, [&]() {
         if (!page.calibrator()->working())
@@ -203,7 +227,6 @@ void TestNewExpDevice::calibrationFromThePage()
     calibration->startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!workingStates.isEmpty(), 30000);
     QCOMPARE(workingStates.first(), QStringLiteral("1010001"));
-    QVERIFY(disabledForDownload);
 
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     QVERIFY(sawImage);
@@ -219,6 +242,17 @@ void TestNewExpDevice::calibrationFromThePage()
     QCOMPARE(messages.first().text, QStringLiteral("Calibration complete."));
     QVERIFY(calibration->startButton()->isEnabled());
     QVERIFY(!Calibrator::needToCalibrate(false, m_controller->chipId(), *m_controller));
+    QCOMPARE(exchanges, QStringList({ "download 0010", "end download 10", "upload 0010", "end upload 10" }));
+    QVERIFY(page.isEnabled());
+    QVERIFY(m_dialogs->handler->dialogs.isEmpty());
+    // The same key on the enabled page opens the device choice.
+    bool choiceShown = false;
+    m_dialogs->handler->answerDialog(QDialog::Rejected, [&](QDialog *dialog) {
+        choiceShown = qobject_cast<SelectDeviceDialog *>(dialog) != nullptr;
+    });
+    QTest::keyClick(&page, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(m_dialogs->handler->dialogs.size(), 1);
+    QVERIFY(choiceShown);
 
     // The page serves the next scan; the warning follows the scan controller's verdict.
     page.beginNewExperiment(ExperimentTypes::FULL_SCAN);

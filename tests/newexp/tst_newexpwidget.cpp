@@ -723,16 +723,19 @@ void TestNewExpWidget::oneImageSeries()
     QCOMPARE(sectors->itemText(0), QStringLiteral("Whole image"));
     QCOMPARE(sectors->itemText(16), QStringLiteral("Sector 16"));
     QCOMPARE(page.sectorSeries().size(), 17);
-    QCOMPARE(label(QStringLiteral("OneFinger_InfoLabel")),
-             QStringLiteral(
-                 "Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
+    const QString placing = QStringLiteral(
+        "Place item on the device lens and either press the spacebar or click on <b>Scan</b>.");
+    QCOMPARE(label(QStringLiteral("OneFinger_InfoLabel")), placing);
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("OneFingerSelectFingerWidget"))->isVisible());
 
-    // One image by "Scan", then a timed series of four.
+    // One image by "Scan", then a timed series of four. The prompt stays the placing prompt,
+    // also once Analyze can be pressed.
     QSignalSpy verdicts(s, &Scanner::panelStateChanged);
     QVERIFY(captureBy(button(QStringLiteral("OneFinger_GetDataButton"))));
     FingersGridWidget *grid = page.oneImageGrid();
     QCOMPARE(grid->count(), 1);
+    QCOMPARE(label(QStringLiteral("OneFinger_InfoLabel")), placing);
+    QVERIFY(button(QStringLiteral("OneFinger_NextButton"))->toolTip().isEmpty());
     page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"))->setValue(0.2);
     page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"))->setValue(4);
     QSignalSpy serieEnded(m_rig.device.get(), &DeviceController::endSerie);
@@ -743,6 +746,9 @@ void TestNewExpWidget::oneImageSeries()
     QTRY_VERIFY_WITH_TIMEOUT(!serieEnded.isEmpty() && !s->canStop(), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 5, 30000);
     QVERIFY(!button(QStringLiteral("OneFinger_StopSerieButton"))->isVisible());
+    QVERIFY(button(QStringLiteral("OneFinger_NextButton"))->isEnabled());
+    QCOMPARE(label(QStringLiteral("OneFinger_InfoLabel")), placing);
+    QVERIFY(button(QStringLiteral("OneFinger_NextButton"))->toolTip().isEmpty());
     for (int i = 0; i < 5; ++i) {
         FingerPanel *panel = grid->getPanel(i);
         QCOMPARE(panel->overrideFingerName(), QStringLiteral("Image %1").arg(i + 1));

@@ -6597,39 +6597,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>اكتمل الفحص. انقر &lt;b&gt;تحليل&lt;/b&gt; للإرسال.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>تم التقاط %n صورة.</numerusform>
-            <numerusform>تم التقاط صورة واحدة.</numerusform>
-            <numerusform>تم التقاط صورتين.</numerusform>
-            <numerusform>تم التقاط %n صور.</numerusform>
-            <numerusform>تم التقاط %n صورة.</numerusform>
-            <numerusform>تم التقاط %n صورة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص %n صورة أخرى.</numerusform>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص صورة واحدة أخرى.</numerusform>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص صورتين أخريين.</numerusform>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص %n صور أخرى.</numerusform>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص %n صورة أخرى.</numerusform>
-            <numerusform>تم التقاط %1 من أصل %2 من الصور: يحتاج &lt;b&gt;تحليل&lt;/b&gt; إلى %2 من الصور على الأقل. يرجى فحص %n صورة أخرى.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>يحتاج التحليل إلى %n صورة على الأقل للعنصر.</numerusform>
-            <numerusform>يحتاج التحليل إلى صورة واحدة على الأقل للعنصر.</numerusform>
-            <numerusform>يحتاج التحليل إلى صورتين على الأقل للعنصر.</numerusform>
-            <numerusform>يحتاج التحليل إلى %n صور على الأقل للعنصر.</numerusform>
-            <numerusform>يحتاج التحليل إلى %n صورة على الأقل للعنصر.</numerusform>
-            <numerusform>يحتاج التحليل إلى %n صورة على الأقل للعنصر.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>يرجى الانتظار %1 ثانية...</translation>

@@ -6588,30 +6588,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Skeniranje je završeno. Kliknite na &lt;b&gt;Analiziraj&lt;/b&gt; da biste poslali podatke.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Snimljena je %n slika.</numerusform>
-            <numerusform>Snimljene su %n slike.</numerusform>
-            <numerusform>Snimljeno je %n slika.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Snimljeno je %1 od %2 slika: za &lt;b&gt;Analiziraj&lt;/b&gt; potrebno je najmanje %2 slika. Skenirajte još %n sliku.</numerusform>
-            <numerusform>Snimljeno je %1 od %2 slika: za &lt;b&gt;Analiziraj&lt;/b&gt; potrebno je najmanje %2 slika. Skenirajte još %n slike.</numerusform>
-            <numerusform>Snimljeno je %1 od %2 slika: za &lt;b&gt;Analiziraj&lt;/b&gt; potrebno je najmanje %2 slika. Skenirajte još %n slika.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Za analizu je potrebna najmanje %n slika predmeta.</numerusform>
-            <numerusform>Za analizu su potrebne najmanje %n slike predmeta.</numerusform>
-            <numerusform>Za analizu je potrebno najmanje %n slika predmeta.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Pričekajte %1 s...</translation>

@@ -6582,24 +6582,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>扫描完成。请点击&lt;b&gt;分析&lt;/b&gt;提交。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>已采集 %n 幅图像。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>已采集 %1/%2 幅图像：&lt;b&gt;分析&lt;/b&gt;至少需要 %2 幅图像。请再扫描 %n 幅。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>分析至少需要该物品的 %n 幅图像。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>请等待 %1 秒...</translation>

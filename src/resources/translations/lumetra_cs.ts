@@ -6588,30 +6588,6 @@ Chcete změny uložit?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Snímání dokončeno. Klikněte na &lt;b&gt;Analyzovat&lt;/b&gt; a odešlete výsledky.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Pořízen %n snímek.</numerusform>
-            <numerusform>Pořízeny %n snímky.</numerusform>
-            <numerusform>Pořízeno %n snímků.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Pořízeno %1 z %2 snímků: &lt;b&gt;Analyzovat&lt;/b&gt; vyžaduje alespoň %2 snímků. Nasnímejte prosím ještě %n.</numerusform>
-            <numerusform>Pořízeno %1 z %2 snímků: &lt;b&gt;Analyzovat&lt;/b&gt; vyžaduje alespoň %2 snímků. Nasnímejte prosím ještě %n.</numerusform>
-            <numerusform>Pořízeno %1 z %2 snímků: &lt;b&gt;Analyzovat&lt;/b&gt; vyžaduje alespoň %2 snímků. Nasnímejte prosím ještě %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analýza vyžaduje alespoň %n snímek předmětu.</numerusform>
-            <numerusform>Analýza vyžaduje alespoň %n snímky předmětu.</numerusform>
-            <numerusform>Analýza vyžaduje alespoň %n snímků předmětu.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Čekejte prosím %1 s...</translation>

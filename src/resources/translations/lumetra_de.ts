@@ -6585,27 +6585,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scan abgeschlossen. Bitte klicken Sie zum Übermitteln auf &lt;b&gt;Analysieren&lt;/b&gt;.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n Bild aufgenommen.</numerusform>
-            <numerusform>%n Bilder aufgenommen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weiteres Bild.</numerusform>
-            <numerusform>%1 von %2 Bildern aufgenommen: &lt;b&gt;Analysieren&lt;/b&gt; benötigt mindestens %2 Bilder. Bitte scannen Sie noch %n weitere Bilder.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analysieren benötigt mindestens %n Bild des Objekts.</numerusform>
-            <numerusform>Analysieren benötigt mindestens %n Bilder des Objekts.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Bitte %1 Sekunden warten …</translation>

@@ -6585,27 +6585,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Η σάρωση ολοκληρώθηκε. Κάντε κλικ στο &lt;b&gt;Ανάλυση&lt;/b&gt; για υποβολή.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Λήφθηκε %n εικόνα.</numerusform>
-            <numerusform>Λήφθηκαν %n εικόνες.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Λήφθηκαν %1 από %2 εικόνες: η &lt;b&gt;Ανάλυση&lt;/b&gt; χρειάζεται τουλάχιστον %2 εικόνες. Σαρώστε ακόμη %n.</numerusform>
-            <numerusform>Λήφθηκαν %1 από %2 εικόνες: η &lt;b&gt;Ανάλυση&lt;/b&gt; χρειάζεται τουλάχιστον %2 εικόνες. Σαρώστε ακόμη %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Η Ανάλυση χρειάζεται τουλάχιστον %n εικόνα του αντικειμένου.</numerusform>
-            <numerusform>Η Ανάλυση χρειάζεται τουλάχιστον %n εικόνες του αντικειμένου.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Περιμένετε %1 δευτερόλεπτα...</translation>

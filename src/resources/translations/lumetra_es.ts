@@ -6585,27 +6585,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Escaneo completado. Haga clic en &lt;b&gt;Analizar&lt;/b&gt; para enviarlo.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n imagen capturada.</numerusform>
-            <numerusform>%n imágenes capturadas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 de %2 imágenes capturadas: &lt;b&gt;Analizar&lt;/b&gt; necesita al menos %2 imágenes. Escanee %n más.</numerusform>
-            <numerusform>%1 de %2 imágenes capturadas: &lt;b&gt;Analizar&lt;/b&gt; necesita al menos %2 imágenes. Escanee %n más.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>El análisis necesita al menos %n imagen del objeto.</numerusform>
-            <numerusform>El análisis necesita al menos %n imágenes del objeto.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Espere %1 segundos...</translation>

@@ -6585,27 +6585,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scan terminé. Cliquez sur &lt;b&gt;Analyser&lt;/b&gt; pour l&apos;envoyer.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n image capturée.</numerusform>
-            <numerusform>%n images capturées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 images sur %2 capturées : &lt;b&gt;Analyser&lt;/b&gt; demande au moins %2 images. Veuillez en scanner encore %n.</numerusform>
-            <numerusform>%1 images sur %2 capturées : &lt;b&gt;Analyser&lt;/b&gt; demande au moins %2 images. Veuillez en scanner encore %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>L&apos;analyse demande au moins %n image de l&apos;objet.</numerusform>
-            <numerusform>L&apos;analyse demande au moins %n images de l&apos;objet.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Veuillez patienter %1 secondes...</translation>

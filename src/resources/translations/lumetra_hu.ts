@@ -6582,24 +6582,6 @@ Menti a módosításokat?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>A szkennelés kész. Kattintson az &lt;b&gt;Elemzés&lt;/b&gt; gombra a beküldéshez.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n kép rögzítve.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1/%2 kép rögzítve: az &lt;b&gt;Elemzés&lt;/b&gt; legalább %2 képet igényel. Szkenneljen még %n képet.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Az elemzéshez legalább %n kép szükséges a tárgyról.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Kérem, várjon %1 másodpercet...</translation>

@@ -6585,27 +6585,6 @@ Salvare le modifiche?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scansione completata. Fare clic su &lt;b&gt;Analizza&lt;/b&gt; per inviarla.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n immagine acquisita.</numerusform>
-            <numerusform>%n immagini acquisite.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 di %2 immagini acquisite: &lt;b&gt;Analizza&lt;/b&gt; richiede almeno %2 immagini. Scansionarne ancora %n.</numerusform>
-            <numerusform>%1 di %2 immagini acquisite: &lt;b&gt;Analizza&lt;/b&gt; richiede almeno %2 immagini. Scansionarne ancora %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analizza richiede almeno %n immagine dell&apos;oggetto.</numerusform>
-            <numerusform>Analizza richiede almeno %n immagini dell&apos;oggetto.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Attendere %1 secondi...</translation>

@@ -6582,24 +6582,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>スキャンが完了しました。&lt;b&gt;分析&lt;/b&gt;をクリックして送信してください。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n 枚の画像を撮影しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%2 枚中 %1 枚の画像を撮影しました: &lt;b&gt;分析&lt;/b&gt;には %2 枚以上の画像が必要です。あと %n 枚スキャンしてください。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>分析には対象物の画像が %n 枚以上必要です。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>%1 秒お待ちください...</translation>

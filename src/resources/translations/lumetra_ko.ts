@@ -6582,24 +6582,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>스캔이 완료되었습니다. 제출하려면 &lt;b&gt;분석&lt;/b&gt;을 클릭하세요.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>이미지 %n장을 촬영했습니다.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>이미지 %2장 중 %1장을 촬영했습니다. &lt;b&gt;분석&lt;/b&gt;에는 이미지가 %2장 이상 필요합니다. %n장을 더 스캔하세요.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>분석에는 물체의 이미지가 %n장 이상 필요합니다.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>%1초 기다려 주세요...</translation>

@@ -6585,27 +6585,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scan voltooid. Klik op &lt;b&gt;Analyseren&lt;/b&gt; om te verzenden.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n afbeelding opgenomen.</numerusform>
-            <numerusform>%n afbeeldingen opgenomen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 van %2 afbeeldingen opgenomen: &lt;b&gt;Analyseren&lt;/b&gt; heeft ten minste %2 afbeeldingen nodig. Scan er nog %n.</numerusform>
-            <numerusform>%1 van %2 afbeeldingen opgenomen: &lt;b&gt;Analyseren&lt;/b&gt; heeft ten minste %2 afbeeldingen nodig. Scan er nog %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analyseren heeft ten minste %n afbeelding van het object nodig.</numerusform>
-            <numerusform>Analyseren heeft ten minste %n afbeeldingen van het object nodig.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Wacht %1 seconden…</translation>

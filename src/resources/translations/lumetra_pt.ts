@@ -6585,27 +6585,6 @@ Pretende guardar as alterações?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Exame concluído. Clique em &lt;b&gt;Analisar&lt;/b&gt; para o enviar.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n imagem capturada.</numerusform>
-            <numerusform>%n imagens capturadas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 de %2 imagens capturadas: &lt;b&gt;Analisar&lt;/b&gt; precisa de pelo menos %2 imagens. Examine mais %n.</numerusform>
-            <numerusform>%1 de %2 imagens capturadas: &lt;b&gt;Analisar&lt;/b&gt; precisa de pelo menos %2 imagens. Examine mais %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>A análise precisa de pelo menos %n imagem do objeto.</numerusform>
-            <numerusform>A análise precisa de pelo menos %n imagens do objeto.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Aguarde %1 segundos...</translation>

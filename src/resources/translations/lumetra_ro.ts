@@ -6588,30 +6588,6 @@ Doriți să salvați modificările?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scanare finalizată. Faceți clic pe &lt;b&gt;Analizează&lt;/b&gt; pentru a o trimite.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n imagine capturată.</numerusform>
-            <numerusform>%n imagini capturate.</numerusform>
-            <numerusform>%n de imagini capturate.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 din %2 imagini capturate: &lt;b&gt;Analizează&lt;/b&gt; necesită cel puțin %2 imagini. Mai scanați %n.</numerusform>
-            <numerusform>%1 din %2 imagini capturate: &lt;b&gt;Analizează&lt;/b&gt; necesită cel puțin %2 imagini. Mai scanați %n.</numerusform>
-            <numerusform>%1 din %2 imagini capturate: &lt;b&gt;Analizează&lt;/b&gt; necesită cel puțin %2 imagini. Mai scanați %n.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analizează necesită cel puțin %n imagine a obiectului.</numerusform>
-            <numerusform>Analizează necesită cel puțin %n imagini ale obiectului.</numerusform>
-            <numerusform>Analizează necesită cel puțin %n de imagini ale obiectului.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Așteptați %1 secunde...</translation>

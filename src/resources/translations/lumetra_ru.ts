@@ -6588,30 +6588,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Сканирование завершено. Нажмите &lt;b&gt;Анализировать&lt;/b&gt;, чтобы отправить данные.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Снят %n снимок.</numerusform>
-            <numerusform>Снято %n снимка.</numerusform>
-            <numerusform>Снято %n снимков.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Снято %1 из %2 снимков: для кнопки &lt;b&gt;Анализировать&lt;/b&gt; нужно не менее %2 снимков. Отсканируйте ещё %n снимок.</numerusform>
-            <numerusform>Снято %1 из %2 снимков: для кнопки &lt;b&gt;Анализировать&lt;/b&gt; нужно не менее %2 снимков. Отсканируйте ещё %n снимка.</numerusform>
-            <numerusform>Снято %1 из %2 снимков: для кнопки &lt;b&gt;Анализировать&lt;/b&gt; нужно не менее %2 снимков. Отсканируйте ещё %n снимков.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Для анализа нужен как минимум %n снимок предмета.</numerusform>
-            <numerusform>Для анализа нужно как минимум %n снимка предмета.</numerusform>
-            <numerusform>Для анализа нужно как минимум %n снимков предмета.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Подождите %1 с...</translation>

@@ -6585,27 +6585,6 @@ Vill du spara ändringarna?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Skanningen är klar. Klicka på &lt;b&gt;Analysera&lt;/b&gt; för att skicka in den.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>%n bild tagen.</numerusform>
-            <numerusform>%n bilder tagna.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>%1 av %2 bilder tagna: &lt;b&gt;Analysera&lt;/b&gt; kräver minst %2 bilder. Skanna %n till.</numerusform>
-            <numerusform>%1 av %2 bilder tagna: &lt;b&gt;Analysera&lt;/b&gt; kräver minst %2 bilder. Skanna %n till.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analysera kräver minst %n bild av föremålet.</numerusform>
-            <numerusform>Analysera kräver minst %n bilder av föremålet.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Vänta %1 sekunder…</translation>

@@ -6591,33 +6591,6 @@ Ali želite shraniti spremembe?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Skeniranje je končano. Kliknite &lt;b&gt;Analiziraj&lt;/b&gt; za oddajo.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Zajeta je %n slika.</numerusform>
-            <numerusform>Zajeti sta %n sliki.</numerusform>
-            <numerusform>Zajete so %n slike.</numerusform>
-            <numerusform>Zajetih je %n slik.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliko.</numerusform>
-            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n sliki.</numerusform>
-            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slike.</numerusform>
-            <numerusform>Zajetih slik: %1 od %2. Za &lt;b&gt;Analiziraj&lt;/b&gt; je potrebnih vsaj %2 slik. Skenirajte še %n slik.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>Analiza potrebuje vsaj %n sliko predmeta.</numerusform>
-            <numerusform>Analiza potrebuje vsaj %n sliki predmeta.</numerusform>
-            <numerusform>Analiza potrebuje vsaj %n slike predmeta.</numerusform>
-            <numerusform>Analiza potrebuje vsaj %n slik predmeta.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Počakajte %1 s ...</translation>

@@ -6588,30 +6588,6 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Скенирање је завршено. Кликните на &lt;b&gt;Анализирај&lt;/b&gt; да бисте послали податке.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n image(s) captured.</source>
-        <translation>
-            <numerusform>Снимљена је %n слика.</numerusform>
-            <numerusform>Снимљене су %n слике.</numerusform>
-            <numerusform>Снимљено је %n слика.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 images captured: &lt;b&gt;Analyze&lt;/b&gt; needs at least %2 images. Please scan %n more.</source>
-        <translation>
-            <numerusform>Снимљено је %1 од %2 слика: за &lt;b&gt;Анализирај&lt;/b&gt; потребно је најмање %2 слика. Скенирајте још %n слику.</numerusform>
-            <numerusform>Снимљено је %1 од %2 слика: за &lt;b&gt;Анализирај&lt;/b&gt; потребно је најмање %2 слика. Скенирајте још %n слике.</numerusform>
-            <numerusform>Снимљено је %1 од %2 слика: за &lt;b&gt;Анализирај&lt;/b&gt; потребно је најмање %2 слика. Скенирајте још %n слика.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Analyze needs at least %n image(s) of the item.</source>
-        <translation>
-            <numerusform>За анализу је потребна најмање %n слика предмета.</numerusform>
-            <numerusform>За анализу су потребне најмање %n слике предмета.</numerusform>
-            <numerusform>За анализу је потребно најмање %n слика предмета.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please wait %1 seconds...</source>
         <translation>Сачекајте %1 с...</translation>
