@@ -36,10 +36,9 @@ QVariantMap BaseItem::getValues() const
 
 void BaseItem::setValues(const QVariantMap &values)
 {
-    QVariantMap writable = values;
-    for (const QString &name : baseItemHiddenNames())
-        writable.remove(name);
-    QObjectHelper::qvariant2qobject(writable, this);
+    // Every writable property, "objectName" and "values" (a nested map, written in turn) among
+    // them: a map holds no reference to itself, so the nesting ends with the map.
+    QObjectHelper::qvariant2qobject(values, this);
     emit valuesChanged();
 }
 

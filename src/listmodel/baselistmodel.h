@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE bool itemExists(int id) const;
     Q_INVOKABLE int getIdByRow(int row) const;
     Q_INVOKABLE int getRowById(int id) const;
-    int findByProperty(const char *property, const QVariant &value) const;
+    Q_INVOKABLE int findByProperty(const char *property, const QVariant &value) const;
     void setNoThumbIcon(const QIcon &icon) { m_noThumbIcon = icon; }
     QIcon noThumbIcon() const { return m_noThumbIcon; }
     QVector<int> getIdListFromMimeData(const QMimeData *data) const;

@@ -24,12 +24,12 @@
 #include "labeljsonmodel.h"
 #include "lastexpitem.h"
 #include "outsidetext.h"
+#include "singleexperimentwindow.h"
 #include "toolbarlook.h"
 #include "trackerwidget.h"
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
-#include "viewexpwidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -53,33 +53,12 @@ static void initMainWindowResourcesOutsideNamespace()
     Q_INIT_RESOURCE(mainwindowicons);
 }
 
-namespace {
-
-// The scan file window used until the single-scan window exists: a viewer of its own.
-bool openInOwnViewer(const QString &fileName)
-{
-    auto *viewer = new ViewExpWidget(nullptr);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    if (!viewer->loadFile(fileName)) {
-        delete viewer;
-        DialogSeam::warning(
-            nullptr, QString::fromLatin1(AppEngine::ProductName),
-            plainForAutoText(
-                QCoreApplication::translate("MainWindow", "Can't open the file %1.").arg(fileName)));
-        return false;
-    }
-    viewer->setWindowTitle(fileName);
-    viewer->resize(1000, 700);
-    viewer->show();
-    return true;
-}
-
-} // namespace
-
 MainWindowPages MainWindow::defaultPages()
 {
     MainWindowPages pages;
-    pages.openScanFile = &openInOwnViewer;
+    // A window of its own for each file; a file that does not load leaves none, only the message.
+    pages.openScanFile
+        = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
     return pages;
 }
 
@@ -404,6 +383,8 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
     if (!m_pages.newScanPage)
         return;
     if (mode != ExperimentTypes::CALIBRATION_SCAN) {
+        // The page is made before the person is looked for, also when there is none.
+        NewScanPage *page = getExperimentWidget();
         int cardId = -1;
         QString name;
         int sex = 0;
@@ -421,11 +402,11 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
             birthday = card->birthday();
             return true;
         };
-        auto fromScan = [&](ExpListWidgetBase *page) {
-            const int row = page->table->currentRow();
+        auto fromScan = [&](ExpListWidgetBase *scans) {
+            const int row = scans->table->currentRow();
             if (row < 0)
                 return false;
-            auto scan = page->model->getItemByRow(row).dynamicCast<LastExpItem>();
+            auto scan = scans->model->getItemByRow(row).dynamicCast<LastExpItem>();
             if (!scan)
                 return false;
             cardId = scan->cardid();
@@ -445,7 +426,6 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
             found = fromCard(m_trackerCardList);
         if (!found)
             return;
-        NewScanPage *page = getExperimentWidget();
         page->setCardId(cardId);
         page->setUserName(name);
         page->setUserSex(sex);

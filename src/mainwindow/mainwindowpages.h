@@ -73,7 +73,8 @@ struct MainWindowPages
     std::function<ComparisonPage *(QWidget *parent)> comparisonWindow;
     // The remote device tuning window (no parent, deleted when closed); null: nothing opens.
     std::function<QWidget *()> tuneDeviceWindow;
-    // Opens a scan file in its own window; false when it could not be loaded.
+    // Opens a scan file in its own window; false when it could not be loaded. The default is a
+    // single-scan window for each file.
     std::function<bool(const QString &fileName)> openScanFile;
     // A hidden full-scan results window for the settings run (its tab list); null: none.
     std::function<std::unique_ptr<TabbedResultWindow>()> hiddenFullScanWindow;

@@ -12,7 +12,6 @@
 #include "newexpwidget.h"
 #include "recordingwindow.h"
 #include "serviceregistry.h"
-#include "singleexperimentwindow.h"
 #include "tunedevicedialog.h"
 #include "videolistwindow.h"
 
@@ -358,8 +357,6 @@ void installPageAdapters(MainWindowPages &pages)
 {
     pages.comparisonWindow
         = [](QWidget *parent) -> ComparisonPage * { return new ComparisonAdapter(parent); };
-    pages.openScanFile
-        = [](const QString &fileName) { return SingleExperimentWindow::openFile(fileName) != nullptr; };
     installSettingsWindows(pages);
     installVideoList(pages);
     installNewScanPage(pages);

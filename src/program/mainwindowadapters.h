@@ -17,7 +17,8 @@ class QWidget;
 
 // The engine's account-page address comes from the account server's client from now on.
 void installAccountAddress();
-// Fills the factories of pages that exist in this program.
+// Fills the factories of pages that exist in this program; scan files open in the main window's
+// own single-scan windows (MainWindow::defaultPages).
 void installPageAdapters(MainWindowPages &pages);
 
 // The one device controller of this computer, made by the first window that needs it (looking

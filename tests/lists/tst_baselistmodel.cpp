@@ -54,6 +54,8 @@ private slots:
     void appendRefusesRepeatedIds();
     void clearItemsSignals();
     void editAndLookups();
+    void findByPropertyThroughMetaObject_data();
+    void findByPropertyThroughMetaObject();
     void dragPayload();
     void dropIgnoreAndForeign();
     void itemFlags_data();
@@ -144,6 +146,35 @@ void TestBaseListModel::editAndLookups()
     model.removeRow(5);
     model.removeItem(0);
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestBaseListModel::findByPropertyThroughMetaObject_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("id");
+    QTest::newRow("first of two in row order") << QByteArray("name") << QVariant(QStringLiteral("twin")) << 7;
+    QTest::newRow("by id") << QByteArray("id") << QVariant(3) << 3;
+    QTest::newRow("no such value") << QByteArray("name") << QVariant(QStringLiteral("nobody")) << -1;
+    QTest::newRow("no such property") << QByteArray("colour") << QVariant(QStringLiteral("twin")) << -1;
+}
+
+// Callers that hold only the meta-object (scripts, queued calls) reach the lookup by name.
+void TestBaseListModel::findByPropertyThroughMetaObject()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, id);
+    CardTestModel model;
+    model.appendItems({ card(3, QStringLiteral("single")), card(7, QStringLiteral("twin")),
+                        card(2, QStringLiteral("twin")) });
+    QVERIFY(model.metaObject()->indexOfMethod("findByProperty(const char*,QVariant)") >= 0);
+    int found = -2;
+    QVERIFY(QMetaObject::invokeMethod(&model, "findByProperty", Qt::DirectConnection,
+                                      Q_RETURN_ARG(int, found), Q_ARG(const char *, property.constData()),
+                                      Q_ARG(QVariant, value)));
+    QCOMPARE(found, id);
+    QCOMPARE(model.findByProperty(property.constData(), value), id);
 }
 
 void TestBaseListModel::dragPayload()

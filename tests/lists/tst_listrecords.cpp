@@ -23,6 +23,8 @@ private slots:
     void cardDiff();
     void numberAsTextDiff();
     void unknownKeyStillSignals();
+    void setValuesWritesWritableProperties_data();
+    void setValuesWritesWritableProperties();
     void labelColour_data();
     void labelColour();
     void scanJsonHasThreeKeys();
@@ -127,6 +129,50 @@ void TestListRecords::unknownKeyStillSignals()
     QCOMPARE(values.count(), 1);
     QCOMPARE(names.count(), 0);
     QCOMPARE(card.getValues().value(QStringLiteral("id")).toInt(), -1);
+}
+
+void TestListRecords::setValuesWritesWritableProperties_data()
+{
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    const QString objectName = QStringLiteral("objectName");
+    const QString values = QStringLiteral("values");
+    const QString id = QStringLiteral("id");
+    const QString name = QStringLiteral("name");
+    QTest::newRow("object name") << QVariantMap { { objectName, QStringLiteral("row-1") },
+                                                  { name, QStringLiteral("Ann") } }
+                                 << "row-1" << -1 << "Ann";
+    QTest::newRow("values as a nested map")
+        << QVariantMap { { values, QVariantMap { { id, 4 }, { name, QStringLiteral("Bea") } } } } << "" << 4
+        << "Bea";
+    QTest::newRow("values nested twice")
+        << QVariantMap { { values, QVariantMap { { values, QVariantMap { { id, 6 } } } } } } << "" << 6 << "";
+    QTest::newRow("values that is no map skipped")
+        << QVariantMap { { values, QStringLiteral("text") }, { name, QStringLiteral("Cleo") } } << "" << -1
+        << "Cleo";
+    QTest::newRow("unknown key skipped")
+        << QVariantMap { { QStringLiteral("nope"), 1 }, { id, 9 } } << "" << 9 << "";
+}
+
+void TestListRecords::setValuesWritesWritableProperties()
+{
+    QFETCH(QVariantMap, values);
+    QFETCH(QString, objectName);
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    CardItem card;
+    QSignalSpy changed(&card, &BaseItem::valuesChanged);
+    card.setValues(values);
+    QCOMPARE(card.objectName(), objectName);
+    QCOMPARE(card.id(), id);
+    QCOMPARE(card.name(), name);
+    QVERIFY(changed.count() >= 1);
+    // What the record gives back still leaves both out.
+    const QVariantMap back = card.getValues();
+    QVERIFY(!back.contains(QStringLiteral("objectName")));
+    QVERIFY(!back.contains(QStringLiteral("values")));
 }
 
 void TestListRecords::labelColour_data()

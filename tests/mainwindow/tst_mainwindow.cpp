@@ -44,6 +44,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "singleexperimentwindow.h"
 #include "stubpages.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
@@ -189,6 +190,10 @@ private slots:
     void updateQuestion();
     void messages_data();
     void messages();
+    void scanFilesOpenInSingleScanWindows_data();
+    void scanFilesOpenInSingleScanWindows();
+    void scanActionWithoutPersonMakesThePage_data();
+    void scanActionWithoutPersonMakesThePage();
     void addresses_data();
     void addresses();
     void accountPagesOpenOnlySafeAddresses();
@@ -214,7 +219,8 @@ private slots:
     void formHandlers();
 
 private:
-    MainWindow *makeWindow();
+    // With ownFileOpener, scan files open as the window itself opens them.
+    MainWindow *makeWindow(bool ownFileOpener = false);
     QJsonValue readWithPython(const QStringList &arguments);
 
     ServerFixture m_server;
@@ -246,17 +252,18 @@ void TestMainWindow::initTestCase()
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
 }
 
-MainWindow *TestMainWindow::makeWindow()
+MainWindow *TestMainWindow::makeWindow(bool ownFileOpener)
 {
     MainWindowPages pages = MainWindow::defaultPages();
     pages.newScanPage = [this](QWidget *parent) { return m_stub = new StubNewScanPage(parent); };
     pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
     pages.comparisonWindow
         = [this](QWidget *parent) { return m_comparison = new StubComparisonPage(parent); };
-    pages.openScanFile = [this](const QString &file) {
-        m_opened.append(file);
-        return true;
-    };
+    if (!ownFileOpener)
+        pages.openScanFile = [this](const QString &file) {
+            m_opened.append(file);
+            return true;
+        };
     pages.tuneDeviceWindow = [this]() -> QWidget * {
         ++m_tuneWindows;
         return m_tuneWindow = new QWidget;
@@ -459,6 +466,113 @@ void TestMainWindow::messages()
     window->handleMessage(message);
     QCOMPARE(m_opened, opened);
     QCOMPARE(shown.count(), 1);
+}
+
+static QList<SingleExperimentWindow *> singleScanWindows()
+{
+    QList<SingleExperimentWindow *> windows;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels)
+        if (auto *window = qobject_cast<SingleExperimentWindow *>(widget))
+            windows.append(window);
+    return windows;
+}
+
+void TestMainWindow::scanFilesOpenInSingleScanWindows_data()
+{
+    QTest::addColumn<bool>("scan");
+    QTest::newRow("scan file") << true;
+    QTest::newRow("not a scan") << false;
+}
+
+// Open file and a file handed over by a second program copy, through the window's own opener:
+// each file gets a single-scan window of its own; a file that does not load leaves no window,
+// only the message.
+void TestMainWindow::scanFilesOpenInSingleScanWindows()
+{
+    QFETCH(bool, scan);
+    const auto dialogs = ScriptedDialogHandler::install();
+    // The full-scan results window lives above these libraries: the plain frame stands in for it.
+    ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN,
+                                                       [](QWidget *) { return new ExpWindow; });
+    const auto unregister = qScopeGuard(
+        [] { ExpWindowFactory::defaultFactory()->registerWindow(ExperimentTypes::FULL_SCAN, nullptr); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (scan) {
+        path = m_server.saveFullScan(folder.path(), QStringLiteral("Ann"), 1);
+        QVERIFY(!path.isEmpty());
+    } else {
+        path = folder.filePath(QStringLiteral("broken.kvx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a scan file\n");
+    }
+    std::unique_ptr<MainWindow> window(makeWindow(true));
+    QVERIFY(singleScanWindows().isEmpty());
+    dialogs->handler->answerFile(path);
+    window->form().actionExpOpen->trigger();
+    QCOMPARE(dialogs->handler->fileRequests.size(), 1);
+    window->handleMessage(path);
+
+    const QList<SingleExperimentWindow *> opened = singleScanWindows();
+    if (scan) {
+        QCOMPARE(opened.size(), 2);
+        for (SingleExperimentWindow *single : opened) {
+            QVERIFY(single->isVisible());
+            QCOMPARE(single->parentWidget(), nullptr);
+            QCOMPARE(single->windowTitle(), QFileInfo(path).fileName());
+            QVERIFY(single->viewer()->document());
+            QCOMPARE(single->viewer()->document()->fileName(), path);
+        }
+        QVERIFY(dialogs->handler->messageRequests.isEmpty());
+        for (SingleExperimentWindow *single : opened)
+            single->close();
+        QTRY_VERIFY(singleScanWindows().isEmpty());
+    } else {
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(dialogs->handler->messageRequests.size(), 2);
+        for (const MessageRequest &message : qAsConst(dialogs->handler->messageRequests)) {
+            QCOMPARE(message.kind, MessageRequest::Warning);
+            QCOMPARE(message.text,
+                     QStringLiteral("The scan file %1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+        }
+    }
+}
+
+void TestMainWindow::scanActionWithoutPersonMakesThePage_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("database page, no current card") << false;
+    QTest::newRow("video page") << true;
+}
+
+// The new-scan page is made before the person is looked for: a scan action that finds nobody
+// leaves the page made, and nothing started.
+void TestMainWindow::scanActionWithoutPersonMakesThePage()
+{
+    QFETCH(bool, video);
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const MainWindowForm &ui = window->form();
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->rowCount() > 0, 30000);
+    QTRY_VERIFY(ui.actionNewEnergyField->isEnabled());
+    cards->cardsTable->selectionModel()->clearCurrentIndex();
+    QCOMPARE(cards->cardsTable->currentRow(), -1);
+    QVERIFY(!window->findChild<StubNewScanPage *>());
+    if (video) {
+        ui.actionVideo->trigger();
+        window->beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    } else {
+        ui.actionNewEnergyField->trigger();
+    }
+    auto *page = window->findChild<StubNewScanPage *>();
+    QVERIFY(page);
+    QCOMPARE(page->parentWidget(), ui.MainStackedWidget->widget(MainWindowForm::NewExpPage));
+    QCOMPARE(page->beginCount(), 0);
+    QCOMPARE(window->currentPage(), int(video ? MainWindowForm::VideoPage : MainWindowForm::DatabasePage));
+    QVERIFY(!ui.toolBar->isHidden());
 }
 
 void TestMainWindow::addresses_data()

@@ -336,7 +336,8 @@ void TestResultWindows::everyKindWithAWindowIsRegistered()
 
 void TestResultWindows::mainWindowGetsTheRealPages()
 {
-    MainWindowPages pages;
+    // As the program builds them: the main window's own pages with the adapters over them.
+    MainWindowPages pages = MainWindow::defaultPages();
     installPageAdapters(pages);
     QWidget parent;
     QVERIFY(pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
