@@ -365,6 +365,8 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
                                          bool customEllipse, Ellipse *ellipse, int currentScanId)
 {
     setImageSize(size);
+    // The scan id becomes the current one: device images that follow are reported under it.
+    m_currentScanId = currentScanId;
     // Everything the analysis needs is taken now: a second image handed over before this one is
     // analysed must not change its size, scan id or finger.
     ImageJob job;

@@ -1,7 +1,6 @@
 #include "remotedevicetuner.h"
 
 #include "devicecontroller.h"
-#include "devicehooks.h"
 #include "deviceservices.h"
 #include "vorxhardwareweb.h"
 
@@ -30,7 +29,6 @@ RemoteDeviceTuner::RemoteDeviceTuner(DeviceController *controller, QObject *pare
     connect(&m_socket, &QWebSocket::disconnected, this, &RemoteDeviceTuner::closed);
     connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &RemoteDeviceTuner::connectError);
-    connect(DeviceHooks::instance(), &DeviceHooks::relayAccessChanged, this, &RemoteDeviceTuner::followAccess);
     QTimer::singleShot(10, this, &RemoteDeviceTuner::processConnection);
 }
 
@@ -69,9 +67,6 @@ void RemoteDeviceTuner::connectToHost()
     m_reconnectTimer.stop();
     if (!deviceConnected())
         return;
-    // Taken before the login data: should the sign-in change in between, the connection is
-    // taken for the earlier account and made again when the change is announced.
-    const QString target = currentTarget();
     const VorxHardwareWeb::Access access = VorxHardwareWeb::currentAccess();
     QUrl url = access.relayUrl ? access.relayUrl() : QUrl();
     QUrlQuery query(url);
@@ -90,30 +85,7 @@ void RemoteDeviceTuner::connectToHost()
                            QString::fromLatin1(QUrl::toPercentEncoding(access.loginData())));
     url.setQuery(query);
     addEvent(tr("Connecting to host"));
-    m_target = target;
     m_socket.open(url);
-}
-
-QString RemoteDeviceTuner::currentTarget()
-{
-    const VorxHardwareWeb::Access access = VorxHardwareWeb::currentAccess();
-    const QUrl url = access.relayUrl ? access.relayUrl().adjusted(QUrl::RemoveQuery) : QUrl();
-    const QString account = access.account ? access.account() : VorxHardwareWeb::accountLogin();
-    return url.toString() + QLatin1Char('\n') + account;
-}
-
-void RemoteDeviceTuner::followAccess()
-{
-    // Only a connection that is up or on its way speaks for someone: the next attempt, planned or
-    // not, takes the sign-in as it is then.
-    if (m_socket.state() == QAbstractSocket::UnconnectedState || currentTarget() == m_target)
-        return;
-    DeviceServices::log(QStringLiteral("Device offer closed for a new sign-in or server"));
-    // At once, not after the closing handshake: no request of the account signed out is served.
-    m_socket.abort();
-    // A connection still being made closes without telling: it is tried again as a closed one is.
-    if (!m_reconnectTimer.isActive())
-        closed();
 }
 
 void RemoteDeviceTuner::onConnected()

@@ -9,9 +9,9 @@
 // interleave with a capture, and their answers go out when the results arrive. Values
 // from the relay are bounded here (read sizes) and in the driver (post-processing settings).
 // The connection proves the account with the enciphered login data, taken from the relay access
-// that the account side installs (VorxHardwareWeb::setAccess). It follows the sign-in: when
-// another account signs in (or the relay moves), a connection made for the one before is closed
-// and made again as the new one, so the device is never left offered to an account signed out.
+// that the account side installs (VorxHardwareWeb::setAccess). The chip, the account and the
+// image-process parameters are taken at each connection attempt: a change while connected reaches
+// the relay with the next connection.
 
 #include "relayframe.h"
 
@@ -51,16 +51,11 @@ private slots:
     void closed();
     void onTextMessageReceived(const QString &message);
     void connectError(QAbstractSocket::SocketError e);
-    void followAccess();
 
 private:
     bool deviceConnected() const;
-    // Whom and where a connection made now would speak for: the relay address without its query
-    // and the account the login data names.
-    static QString currentTarget();
 
     QPointer<DeviceController> m_controller;
     QWebSocket m_socket;
     QTimer m_reconnectTimer;
-    QString m_target; // currentTarget() when the socket was last opened
 };

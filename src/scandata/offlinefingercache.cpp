@@ -11,7 +11,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <limits>
+#include <signal.h>
+#include <sys/types.h>
 
 const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
 const QString OfflineFingerCache::FieldSeparator = QStringLiteral("!expdatasplitter_int!");
@@ -19,6 +23,35 @@ const QString OfflineFingerCache::FieldSeparator = QStringLiteral("!expdatasplit
 namespace {
 
 std::atomic<int> cacheCounter { 0 };
+
+QString filePrefix()
+{
+    return QStringLiteral("off_finger_");
+}
+
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    // Signal 0 only asks whether the process exists; EPERM: it does, under another user.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Pictures left by a program that ended without clearing its caches (a crash, a kill) belong to
+// no cache any more: nothing else would ever remove them. Those of running programs stay.
+void removeLeftPictures(const QString &folder)
+{
+    const QString prefix = filePrefix();
+    const QStringList names = QDir(folder).entryList({ prefix + QStringLiteral("*.png") }, QDir::Files);
+    for (const QString &name : names) {
+        // "off_finger_<pid>x<cache>_<index>.png"; a name without a process id is no cache's.
+        const int end = name.indexOf(QLatin1Char('x'), prefix.size());
+        bool ok = false;
+        const qint64 pid = end < 0 ? 0 : name.midRef(prefix.size(), end - prefix.size()).toLongLong(&ok);
+        if (!ok || !processRunning(pid))
+            QFile::remove(folder + name);
+    }
+}
 
 double readCoordinate(const QString &text)
 {
@@ -74,6 +107,7 @@ void OfflineFingerCache::init()
                    .arg(QCoreApplication::applicationPid())
                    .arg(cacheCounter.fetch_add(1, std::memory_order_relaxed));
     clear();
+    removeLeftPictures(m_folder);
 }
 
 OfflineFingerCache::~OfflineFingerCache()

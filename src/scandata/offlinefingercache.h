@@ -8,9 +8,10 @@
 //
 // Every cache names its files with its own prefix (starting "off_finger_", so the download
 // cache's housekeeping leaves them alone): clearing or destroying one cache never touches the
-// images of another. Separators, and fragments of them at either end, are removed from info texts
-// when writing, and reading takes the fields by position, so an info text can never shift the
-// image field or split a record.
+// images of another. A new cache also removes the pictures left by a program that ended without
+// clearing its caches (those whose process no longer runs). Separators, and fragments of them at
+// either end, are removed from info texts when writing, and reading takes the fields by position,
+// so an info text can never shift the image field or split a record.
 //
 // Not thread-safe for changes. Once loaded, several threads may call the get...() functions at
 // once while nothing changes the cache.

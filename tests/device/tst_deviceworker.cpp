@@ -318,6 +318,16 @@ void TestDeviceWorker::controllerWithEmulator()
         QCOMPARE(controller.image().size(), QSize(100, 80));
         QCOMPARE(controller.imageSize(), QSize(370, 285));
         QVERIFY(held->Area > 0); // the earlier record is still valid for its holder
+        // The handed-over image's scan id is now the current one: a device image that follows
+        // is reported under it, not under the id of the last capture asked for.
+        QVERIFY(QMetaObject::invokeMethod(
+            &controller, "imageReceived", Qt::QueuedConnection,
+            Q_ARG(QByteArrayList, QByteArrayList { QByteArray(370 * 285, '\x40') }),
+            Q_ARG(QDateTime, QDateTime::currentDateTime()), Q_ARG(bool, false), Q_ARG(Ellipse *, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 30000);
+        QCOMPARE(ready.at(1).first().toInt(), 7);
+        QCOMPARE(ready.at(2).first().toInt(), 7);
+        QCOMPARE(controller.image().size(), QSize(370, 285));
 
         // Parameters: the model edits, the device is written on request.
         controller.setParameter(QStringLiteral("fan_timeout"), 12);

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +70,8 @@ private slots:
     void roundTrip();
     void failedWriteKeepsOnlyWholeRecords();
     void cachesKeepTheirOwnFiles();
+    void picturesOfEndedProgramsRemoved_data();
+    void picturesOfEndedProgramsRemoved();
     void defaultFolder();
     void failedWriteFailsTheCapture();
 
@@ -360,6 +364,42 @@ void TestOfflineFingerCache::cachesKeepTheirOwnFiles()
     QCOMPARE(pngFiles(m_dir->path()), 1);
     running.reset();
     QCOMPARE(pngFiles(m_dir->path()), 0);
+}
+
+void TestOfflineFingerCache::picturesOfEndedProgramsRemoved_data()
+{
+    // A process that has ended: a child that exits at once and is reaped.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    QVERIFY(ended > 0);
+    QCOMPARE(waitpid(ended, nullptr, 0), ended);
+
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ended program") << QStringLiteral("off_finger_%1x0_3.png").arg(ended) << false;
+    QTest::newRow("no process id") << QStringLiteral("off_finger_3.png") << false;
+    QTest::newRow("another running program")
+        << QStringLiteral("off_finger_%1x0_3.png").arg(getppid()) << true;
+    QTest::newRow("this program, another cache")
+        << QStringLiteral("off_finger_%1x999999_3.png").arg(QCoreApplication::applicationPid()) << true;
+    QTest::newRow("not a finger picture") << QStringLiteral("off_1.png") << true;
+}
+
+void TestOfflineFingerCache::picturesOfEndedProgramsRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    const QString path = m_dir->filePath(name);
+    QVERIFY(fingerImage(1).save(path, "PNG"));
+    // A live cache of this program in the same folder keeps its picture too.
+    OfflineFingerCache running(m_dir->path());
+    QVERIFY(running.addFile(0, FingerType::FINGER_1R, centre(1, 1), fingerImage(2), QString()));
+
+    OfflineFingerCache cache(m_dir->path());
+    QCOMPARE(QFile::exists(path), kept);
+    QVERIFY(QFile::exists(running.fileName(0)));
+    QCOMPARE(cache.count(), 0);
 }
 
 void TestOfflineFingerCache::defaultFolder()
