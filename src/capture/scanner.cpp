@@ -516,6 +516,10 @@ Scanner::Shot Scanner::takeShot() const
     shot.size = m_device->imageSize();
     shot.params = m_device->analysisRecord();
     shot.customEllipse = m_device->isCustomEllipse();
+    const int finger = shot.params ? shot.params->Finger : -1;
+    shot.finger = finger >= FingerType::FINGER_1R && finger <= FingerType::FINGER_5L
+        ? static_cast<FingerType::Type>(finger)
+        : m_currentFinger;
     shot.deviceState = m_device->deviceStringState();
     shot.serie = m_isSerie;
     return shot;
@@ -645,7 +649,11 @@ void Scanner::handleSingleImage(const Shot &shot)
 
 void Scanner::processReceivedFinger()
 {
+    const Shot shot = m_shot;
     int index = 0;
+    // A one-image scan takes the current finger; a full or stress scan files the image under the
+    // finger it was analysed for.
+    FingerType::Type finger = m_currentFinger;
     QString info;
     switch (m_currentMode) {
     case ExperimentTypes::ONEFINGER_SCAN:
@@ -658,15 +666,16 @@ void Scanner::processReceivedFinger()
         info = QString::number(index);
         break;
     case ExperimentTypes::STRESSTEST_SCAN:
-        index = m_currentFinger == FingerType::FINGER_4L ? 0 : 1;
+        finger = shot.finger;
+        index = finger == FingerType::FINGER_4L ? 0 : 1;
         break;
     case ExperimentTypes::FULL_SCAN:
-        index = int(m_currentFinger);
+        finger = shot.finger;
+        index = int(finger);
         break;
     default:
         return;
     }
-    const Shot shot = m_shot;
     const CalcParams empty;
     const CalcParams &p = shot.params ? *shot.params : empty;
     Ellipse analysed;
@@ -680,7 +689,6 @@ void Scanner::processReceivedFinger()
     emit startUploadFinger(index);
     setCanScan(false);
     setCanReset(false);
-    const FingerType::Type finger = m_currentFinger;
     // A one-image scan keeps the image an edit replaces until the server holds the new one.
     struct Previous
     {

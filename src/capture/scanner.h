@@ -324,6 +324,11 @@ private:
         QSize size;
         std::shared_ptr<const CalcParams> params;
         bool customEllipse = false;
+        // The finger the image was analysed for: the current one when the device controller took
+        // the capture in or was handed the image. A full or stress scan files the image under it,
+        // whatever the current finger has become since (a click, a key or an edit while an
+        // imported or edited image is being analysed).
+        FingerType::Type finger = FingerType::FINGER_1R;
         QString deviceState;
         bool serie = false;
         // The import the image was sent for, or -1 for a captured image.

@@ -73,6 +73,8 @@ private slots:
     void cancelWhileAnImportOpensTheScan();
     void scanDuringAnImportTakesNoImage_data();
     void scanDuringAnImportTakesNoImage();
+    void importedFileKeepsItsFinger_data();
+    void importedFileKeepsItsFinger();
     void environmentRecording();
     void previewLiesAboveThePlots_data();
     void previewLiesAboveThePlots();
@@ -1097,6 +1099,159 @@ void TestNewExpWidget::scanDuringAnImportTakesNoImage()
     QCOMPARE(uploaded.first().first().toInt(), queued);
     QCOMPARE(s->fingerImage(queued).size(), device->imageSize());
     m_rig.stopSeries();
+}
+
+void TestNewExpWidget::importedFileKeepsItsFinger_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<int>>("places"); // the grid position of each file
+    QTest::addColumn<QString>("choice"); // "panel", "key" or "edit"
+    QTest::addColumn<int>("target"); // the panel clicked or edited, or the key pressed
+    QTest::addColumn<int>("chosen"); // the current finger right after the choice
+    const int full = ExperimentTypes::FULL_SCAN;
+    const int stress = ExperimentTypes::STRESSTEST_SCAN;
+    const QStringList three { "1R.bmp", "2R.bmp", "3R.bmp" };
+    const QStringList ring { "4L.bmp", "4R.bmp" };
+    QTest::newRow("full scan, click on another panel")
+        << full << three << QList<int> { 0, 1, 2 } << "panel" << 7 << 7;
+    QTest::newRow("full scan, Right")
+        << full << three << QList<int> { 0, 1, 2 } << "key" << int(Qt::Key_Right) << 2;
+    QTest::newRow("full scan, End") << full << three << QList<int> { 0, 1, 2 } << "key" << int(Qt::Key_End)
+                                    << 9;
+    QTest::newRow("full scan, edit of the first finger")
+        << full << three << QList<int> { 0, 1, 2 } << "edit" << 0 << 0;
+    QTest::newRow("stress, click on the left ring finger")
+        << stress << ring << QList<int> { 0, 1 } << "panel" << 0 << int(FingerType::FINGER_4L);
+    QTest::newRow("stress, Left") << stress << ring << QList<int> { 0, 1 } << "key" << int(Qt::Key_Left)
+                                  << int(FingerType::FINGER_4L);
+}
+
+// The operator chooses another finger (a click on a panel, a key, an accepted edit) while an
+// imported file is being analysed: the file still lands under the finger it was imported for,
+// on the page, in the cache and on the server, and an edited image under its own finger.
+void TestNewExpWidget::importedFileKeepsItsFinger()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QList<int>, places);
+    QFETCH(QString, choice);
+    QFETCH(int, target);
+    QFETCH(int, chosen);
+    const bool stress = kind == ExperimentTypes::STRESSTEST_SCAN;
+    const bool edit = choice == QLatin1String("edit");
+    // Files of sizes of their own, none the device's: every image tells where it comes from.
+    DeviceController *device = m_rig.device.get();
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    QMap<int, QSize> sizeAt; // by grid position
+    QMap<int, FingerType::Type> fingerAt;
+    for (int i = 0; i < files.size(); ++i) {
+        const QSize size(320 - 20 * i, 240 - 14 * i);
+        sizeAt.insert(places.at(i), size);
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        QVERIFY(image.scaled(size)
+                    .convertToFormat(QImage::Format_Grayscale8)
+                    .save(folder + QLatin1Char('/') + files.at(i), "BMP"));
+    }
+    QVERIFY(!sizeAt.values().contains(device->imageSize()));
+
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    s->captureTimes()->setEnergyWaitTime(0);
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    FingersGridWidget *grid = stress ? page.twoFingersGrid() : page.tenFingersGrid();
+    for (int i = 0; i < files.size(); ++i)
+        fingerAt.insert(places.at(i), grid->getPanel(places.at(i))->finger());
+    (*dialogs).handler->answerDialog(QDialog::Accepted, [&](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->model()->setRootPath(QString());
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    // The editor is accepted as it opens: the image goes back unchanged.
+    if (edit)
+        (*dialogs).handler->answerDialog(
+            QDialog::Accepted, [](QDialog *dialog) { QVERIFY(qobject_cast<EditImageWindow *>(dialog)); });
+    RequestLog &requests = m_rig.server().server().core().requests();
+    requests.clear();
+    QSignalSpy analysed(device, &DeviceController::imageReady);
+
+    // Once the first file is on the page, and the second has gone to the analysis, the operator
+    // chooses, from the event loop as a click comes.
+    QObject context;
+    int queued = 0;
+    int sentAtChoice = -1;
+    int analysedAtChoice = -1;
+    int current = -1;
+    const auto choose = [&]() {
+        sentAtChoice = queued - s->importQueue().size();
+        analysedAtChoice = analysed.count();
+        FingerPanel *panel = grid->getPanel(target);
+        if (choice == QLatin1String("panel")) {
+            QTest::mouseClick(panel, Qt::LeftButton);
+        } else if (choice == QLatin1String("key")) {
+            sendKey(&page, target);
+        } else {
+            QToolButton *editButton = nullptr;
+            for (QToolButton *b : panel->findChildren<QToolButton *>())
+                editButton = b->toolTip() == QLatin1String("Edit image") ? b : editButton;
+            QVERIFY(editButton && editButton->isVisible());
+            editButton->click();
+        }
+        current = int(s->currentFinger());
+    };
+    connect(s, &Scanner::imageReceived, &context, [&]() {
+        if (sentAtChoice >= 0)
+            return;
+        sentAtChoice = 0;
+        QTimer::singleShot(0, &context, [&]() { QTimer::singleShot(0, &context, choose); });
+    });
+    button(stress ? QStringLiteral("ParamsImportButton") : QStringLiteral("EnergyImportButton"))->click();
+    queued = s->importQueue().size();
+    QCOMPARE(queued, files.size());
+    const int images = queued + (edit ? 1 : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(current >= 0 && s->importQueue().isEmpty() && analysed.count() >= images
+                                 && s->canScan() && !device->busy(),
+                             60000);
+    bool settled = false;
+    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    // The choice came while the second file was being analysed, and took.
+    QCOMPARE(sentAtChoice - analysedAtChoice, 1);
+    QCOMPARE(analysedAtChoice, 1);
+    QCOMPARE(current, chosen);
+    QCOMPARE(analysed.count(), images);
+
+    // Each file under its finger, and nothing anywhere else.
+    QCOMPARE(s->fingerCache()->indexes(), places);
+    for (int place : places) {
+        QCOMPARE(s->fingerImage(place).size(), sizeAt.value(place));
+        FingerType::Type cached = FingerType::FINGER_1R;
+        QVERIFY(s->fingerCache()->getFingerType(place, cached));
+        QCOMPARE(cached, fingerAt.value(place));
+    }
+    for (int p = 0; p < grid->count(); ++p)
+        QCOMPARE(grid->getPanel(p)->isEmptyImage(), !places.contains(p));
+    // The server got every image under the finger whose image it is.
+    const auto posts = requests.calls(QStringLiteral("exp_postNewFinger"));
+    QCOMPARE(posts.size(), images);
+    for (const QJsonObject &post : posts) {
+        const auto finger = FingerType::Type(post.value(QStringLiteral("expfinger")).toInt());
+        const int place = fingerAt.key(finger, -1);
+        QVERIFY2(place >= 0, qPrintable(QString::number(int(finger))));
+        QImage picture;
+        QVERIFY(picture.loadFromData(
+            QByteArray::fromBase64(post.value(QStringLiteral("exppic")).toString().toLatin1()), "PNG"));
+        QCOMPARE(picture.size(), sizeAt.value(place));
+    }
 }
 
 // The labels of the first data set of a plot, by sample index.
