@@ -15,6 +15,7 @@
 #include "ui_monwindow.h"
 #include "utils.h"
 #include "utilsgui.h"
+#include "viewexpwidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -324,25 +325,29 @@ bool RecordingWindow::on_actionExport_to_CSV_triggered()
 {
     const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("csv"), QString())
                                            : defaultBaseName() + QStringLiteral(".csv");
-    return plots->exportData(this, defaultName);
+    QString failedFile;
+    if (plots->exportData(this, defaultName, &failedFile))
+        return true;
+    if (!failedFile.isEmpty())
+        DialogSeam::warning(
+            this, text("Export"),
+            plainForAutoText(text("Could not write the file %1.").arg(QDir::toNativeSeparators(failedFile))));
+    return false;
 }
 
 void RecordingWindow::on_actionSave_selected_triggered()
 {
     DataFile *file = document();
-    if (!file)
+    auto *viewer = qobject_cast<ViewExpWidget *>(viewWidget());
+    // The viewer's Save As saves the document of the window it shows.
+    if (!file || !viewer || viewer->shownWindow() != this || viewer->document() != file)
         return;
     selectedOnly = true;
     const QString previous = file->fileName();
-    const QString fileName
-        = getSaveFileName(this, text("Save As"), file->defaultSaveFileName(QStringLiteral("kvx")),
-                          text("%1 files (*.kvx);;All Files (*)").arg(QStringLiteral("Lumetra")));
-    if (!fileName.isEmpty()) {
-        file->setFileName(fileName);
-        if (!saveFile())
-            DialogSeam::warning(this, text("Save selected"),
-                                plainForAutoText(text("The file %1 could not be written.").arg(fileName)));
-    }
+    // Asks for the name, saves (only the selected block while selectedOnly is set) and reports a
+    // failure itself.
+    viewer->saveAs();
+    // The window goes on with the file it had, and its plots keep the whole recording.
     if (file->fileName() != previous)
         file->setFileName(previous);
     selectedOnly = false;

@@ -237,16 +237,28 @@ void MultiPlotWidget::createTable(DataTable &table, int dataSet, bool appendRigh
     }
 }
 
-bool MultiPlotWidget::exportData(QWidget *parent, const QString &fileName)
+bool MultiPlotWidget::exportData(QWidget *parent, const QString &fileName, QString *failedFile)
 {
     int n = 0;
     for (const PlotInfo &info : qAsConst(m_plots))
         n = std::max(n, info.plot->getDataSetCount());
     if (m_plots.isEmpty() || n == 0)
         return false;
-    std::shared_ptr<BaseOutFile> file;
-    if (!openOutFile<CSVFile, ExcelFile>(file, parent, fileName))
+    const OutFileChoice choice = chooseOutFile(parent, fileName);
+    if (choice.path.isEmpty())
         return false;
+    std::shared_ptr<BaseOutFile> file;
+    if (choice.excel)
+        file = std::make_shared<ExcelFile>(nullptr);
+    else
+        file = std::make_shared<CSVFile>(nullptr);
+    const auto failed = [&choice, failedFile] {
+        if (failedFile)
+            *failedFile = choice.path;
+        return false;
+    };
+    if (!file->open(choice.path))
+        return failed();
     DataTable table(0, 0);
     if (n == 1) {
         createTable(table, 0, false, false);
@@ -255,7 +267,7 @@ bool MultiPlotWidget::exportData(QWidget *parent, const QString &fileName)
             createTable(table, j, true, true);
     }
     *file << table;
-    return file->finish();
+    return file->finish() || failed();
 }
 
 void MultiPlotWidget::deleteSelectedBlock()

@@ -44,8 +44,9 @@ public:
     bool load(const DataFile *file, const QString &group, const QString &name);
     bool save(DataFile *file, const QString &group, bool selectedOnly) const;
     void createTable(DataTable &table, int dataSet, bool appendRight, bool withName) const;
-    // True when the table was written to a file the user chose.
-    bool exportData(QWidget *parent, const QString &fileName);
+    // True when the table was written to a file the user chose. When the chosen file could not be
+    // written, failedFile (if given) gets its path; a cancelled choice leaves it alone.
+    bool exportData(QWidget *parent, const QString &fileName, QString *failedFile = nullptr);
 
     void deleteSelectedBlock();
     void deleteUnselected(bool notify);

@@ -1,7 +1,7 @@
 // The environment recording window: loading a scan file, the data text for the account server,
 // cut and undo, labels from the labels dialog and the statistics window, printing all or the
-// selected block, "Save selected", the table export, the video button, and a failed save that
-// keeps the window open.
+// selected block, "Save selected" through the scan viewer's Save As, the table export and its
+// failures, the video button, and a failed save that keeps the window open.
 
 #include "../support/contexttranslator.h"
 #include "../support/viewmenuclicks.h"
@@ -10,6 +10,7 @@
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "environmentfixture.h"
+#include "expwindowfactory.h"
 #include "labelsdialog.h"
 #include "lineplotwidget.h"
 #include "monstatwindow.h"
@@ -17,6 +18,7 @@
 #include "multiplotwidget.h"
 #include "plotclicks.h"
 #include "scripteddialoghandler.h"
+#include "viewexpwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +67,8 @@ private slots:
     void printing();
     void saveSelected();
     void exports();
+    void failedTableExport_data();
+    void failedTableExport();
     void videoButton();
     void closingWithChanges_data();
     void closingWithChanges();
@@ -550,6 +554,25 @@ void TestMonWindow::printing()
     QVERIFY(!w.selectedOnly);
     QCOMPARE(pdfPages(selected), 1);
     QCOMPARE(w.plots->plotInfo(0).plot->getDataSet(0)->count(), 3000);
+
+    // A selected block several printed pages wide (in a window wide enough to drag over it) prints
+    // on as many pages as the block needs, like the whole recording does.
+    w.resize(4000, 500);
+    w.plots->setViewPositionX(0, true);
+    selectBlock(w, 5, 384);
+    const QString wide = m_dir.filePath(QStringLiteral("wide.pdf"));
+    guard->handler->answerFile(wide);
+    guard->handler->answerDialog(QDialog::Rejected, [](QDialog *d) {
+        auto *preview = qobject_cast<CustomPrintPreviewDialog *>(d);
+        QVERIFY(preview);
+        preview->exportToPDF();
+    });
+    action(w, "actionPrintSelected")->trigger();
+    const int perSample = total / 3000;
+    const int widePages = pdfPages(wide);
+    QVERIFY2(widePages > 1, qPrintable(QString::number(widePages)));
+    QCOMPARE(widePages, (380 * perSample + page - 1) / page);
+    QCOMPARE(w.plots->plotInfo(0).plot->getDataSet(0)->count(), 3000);
 }
 
 void TestMonWindow::saveSelected()
@@ -558,39 +581,85 @@ void TestMonWindow::saveSelected()
     EnvironmentRecording r;
     r.count = 60;
     r.labels = { { 25, "mid" } };
-    auto file = recording(r, QStringLiteral("whole"));
-    const QString original = file->fileName();
-    MonWindow w(nullptr, nullptr, { 0, 1 });
-    w.resize(900, 500);
-    w.show();
-    QVERIFY(w.loadFile(file.get()));
-    selectBlock(w, 20, 29);
+    auto written = recording(r, QStringLiteral("whole"));
+    written->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(written->saveFile());
+    const QString original = written->fileName();
 
-    // Cancelled: the document keeps its name.
-    action(w, "actionSave_selected")->trigger();
+    // The window as the program shows it: a page of the scan viewer, which hosts it.
+    auto factory = std::make_shared<ExpWindowFactory>();
+    factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *host) -> ExpWindow * {
+        return new MonWindow(nullptr, host, { 0, 1 });
+    });
+    ViewExpWidget viewer;
+    viewer.setWindowFactory(factory);
+    viewer.resize(900, 500);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY2(viewer.loadFile(original), qPrintable(viewer.errorString()));
+    auto *w = qobject_cast<MonWindow *>(viewer.shownWindow());
+    QVERIFY(w);
+    DataFile *file = viewer.document();
+    QCOMPARE(w->document(), file);
+    QCoreApplication::processEvents();
+    selectBlock(*w, 20, 29);
+    QSignalSpy renamed(file, &DataFile::fileNameChanged);
+
+    // Cancelled: the viewer's "Save As" dialog, nothing said, the document keeps its name.
+    action(*w, "actionSave_selected")->trigger();
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    const FileDialogRequest asked = guard->handler->fileRequests.last();
+    QCOMPARE(asked.parent.data(), static_cast<QWidget *>(&viewer));
+    QCOMPARE(asked.caption, QStringLiteral("Save As"));
+    QCOMPARE(asked.filter, QStringLiteral("Lumetra files (*.kvx);;All Files (*)"));
+    QVERIFY(asked.startPath.endsWith(file->defaultSaveFileName(QStringLiteral("kvx"), QString())));
+    QVERIFY(guard->handler->messageRequests.isEmpty());
     QCOMPARE(file->fileName(), original);
+    QCOMPARE(renamed.count(), 0);
+    QVERIFY(!w->selectedOnly);
 
+    // Saved: the new file holds the selected block; the window goes on with its own file and the
+    // whole recording.
     const QString part = m_dir.filePath(QStringLiteral("part.kvx"));
     guard->handler->answerFile(part);
-    action(w, "actionSave_selected")->trigger();
-    QCOMPARE(guard->handler->fileRequests.last().caption, QStringLiteral("Save As"));
+    action(*w, "actionSave_selected")->trigger();
+    QCOMPARE(guard->handler->fileRequests.size(), 2);
+    QCOMPARE(guard->handler->fileRequests.last().parent.data(), static_cast<QWidget *>(&viewer));
+    QVERIFY(guard->handler->messageRequests.isEmpty());
     QCOMPARE(file->fileName(), original);
-    QVERIFY(!w.selectedOnly);
-    QCOMPARE(w.plots->plotInfo(0).plot->getDataSet(0)->count(), 60);
+    QCOMPARE(renamed.count(), 2);
+    QVERIFY(!w->selectedOnly);
+    QCOMPARE(w->plots->plotInfo(0).plot->getDataSet(0)->count(), 60);
 
     DataFile saved;
     QVERIFY(saved.load(part));
     MultiPlotWidget check;
     QVERIFY(check.load(&saved, QStringLiteral("plotdata"), QString()));
     QCOMPARE(check.plotInfo(0).plot->getDataSet(0)->count(), 10);
+    QCOMPARE(check.plotInfo(1).plot->getDataSet(0)->count(), 10);
     QCOMPARE(check.plotInfo(0).plot->getDataSet(0)->getLabel(5), QStringLiteral("mid"));
     QCOMPARE(check.plotInfo(0).plot->getDataSet(0)->points()[0].time, r.firstTime + 20);
+    QCOMPARE(check.plotInfo(1).plot->getDataSet(0)->points()[9].value, r.series(false)[29].value);
+    // The window's own file still holds the whole recording.
+    DataFile whole;
+    QVERIFY(whole.load(original));
+    MultiPlotWidget wholeCheck;
+    QVERIFY(wholeCheck.load(&whole, QStringLiteral("plotdata"), QString()));
+    QCOMPARE(wholeCheck.plotInfo(0).plot->getDataSet(0)->count(), 60);
 
-    // An unwritable place is reported.
-    guard->handler->answerFile(m_dir.filePath(QStringLiteral("missing/folder/part.kvx")));
-    action(w, "actionSave_selected")->trigger();
-    QCOMPARE(guard->handler->messageRequests.last().kind, MessageRequest::Warning);
+    // An unwritable place: the viewer's warning, once, naming the file; nothing written.
+    const QString unwritable = m_dir.filePath(QStringLiteral("missing/folder/part.kvx"));
+    guard->handler->answerFile(unwritable);
+    action(*w, "actionSave_selected")->trigger();
+    QCOMPARE(guard->handler->messageRequests.size(), 1);
+    const MessageRequest warned = guard->handler->messageRequests.last();
+    QCOMPARE(warned.kind, MessageRequest::Warning);
+    QCOMPARE(warned.parent.data(), static_cast<QWidget *>(&viewer));
+    QCOMPARE(warned.title, QStringLiteral("Save As"));
+    QVERIFY2(warned.text.contains(QDir::toNativeSeparators(unwritable)), qPrintable(warned.text));
+    QVERIFY(!QFileInfo::exists(unwritable));
     QCOMPARE(file->fileName(), original);
+    QVERIFY(!w->selectedOnly);
 }
 
 void TestMonWindow::exports()
@@ -639,6 +708,42 @@ void TestMonWindow::exports()
     QCOMPARE(guard->handler->messageRequests.last().kind, MessageRequest::Warning);
     QVERIFY(
         guard->handler->messageRequests.last().text.contains(QStringLiteral("missing/folder/picture.png")));
+}
+
+void TestMonWindow::failedTableExport_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("cancelled") << QString() << 0;
+    QTest::newRow("csv in a missing folder") << QStringLiteral("missing/folder/table.csv") << 1;
+    QTest::newRow("xlsx in a missing folder") << QStringLiteral("missing/folder/table.xlsx") << 1;
+}
+
+void TestMonWindow::failedTableExport()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, warnings);
+    auto guard = ScriptedDialogHandler::install();
+    EnvironmentRecording r;
+    r.count = 25;
+    auto file = recording(r, QStringLiteral("unwritable"));
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(800, 400);
+    w.show();
+    QVERIFY(w.loadFile(file.get()));
+
+    const QString path = answer.isEmpty() ? QString() : m_dir.filePath(answer);
+    guard->handler->answerFile(path);
+    action(w, "actionExport_to_CSV")->trigger();
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    QCOMPARE(guard->handler->messageRequests.size(), warnings);
+    if (warnings > 0) {
+        const MessageRequest warned = guard->handler->messageRequests.last();
+        QCOMPARE(warned.kind, MessageRequest::Warning);
+        QCOMPARE(warned.title, QStringLiteral("Export"));
+        QVERIFY2(warned.text.contains(QDir::toNativeSeparators(path)), qPrintable(warned.text));
+        QVERIFY(!QFileInfo::exists(path));
+    }
 }
 
 void TestMonWindow::videoButton()

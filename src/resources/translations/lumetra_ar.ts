@@ -5728,18 +5728,6 @@ PNG (*.png)</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>تم تعديل الملف.
@@ -6093,18 +6081,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>ملفات %1 (*.kvx);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>

@@ -5719,18 +5719,6 @@ PNG slike (*.png)</translation>
         <translation>Datoteka %1 se nije mogla zapisati.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Sačuvaj kao</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Datoteka je izmijenjena.
@@ -6084,18 +6072,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Datoteka %1 se nije mogla zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Sačuvaj kao</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 datoteke (*.kvx);;Sve datoteke (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Datoteka %1 se nije mogla zapisati.</translation>
     </message>
     <message>

@@ -5719,18 +5719,6 @@ Obrázky PNG (*.png)</translation>
         <translation>Soubor %1 nebylo možné zapsat.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Soubor byl změněn.
@@ -6084,18 +6072,6 @@ Chcete změny uložit?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Soubor %1 nebylo možné zapsat.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Soubory %1 (*.kvx);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Soubor %1 nebylo možné zapsat.</translation>
     </message>
     <message>

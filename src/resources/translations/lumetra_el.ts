@@ -5716,18 +5716,6 @@ PNG (*.png)</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Το αρχείο έχει τροποποιηθεί.
@@ -6081,18 +6069,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Αρχεία %1 (*.kvx);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
     </message>
     <message>

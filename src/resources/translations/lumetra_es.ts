@@ -5716,18 +5716,6 @@ Imágenes PNG (*.png)</translation>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>El archivo ha sido modificado.
@@ -6081,18 +6069,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Archivos de %1 (*.kvx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>

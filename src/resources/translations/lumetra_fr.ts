@@ -5716,18 +5716,6 @@ Images PNG (*.png)</translation>
         <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Le fichier a été modifié.
@@ -6082,18 +6070,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Could not write the file %1.</source>
         <translation>Impossible d&apos;écrire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fichiers %1 (*.kvx);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The file has been modified.

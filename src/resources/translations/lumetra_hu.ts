@@ -5713,18 +5713,6 @@ PNG-képek (*.png)</translation>
         <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Mentés másként</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>A fájl megváltozott.
@@ -6078,18 +6066,6 @@ Menti a módosításokat?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Mentés másként</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-fájlok (*.kvx);;Minden fájl (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>A(z) %1 fájlt nem sikerült kiírni.</translation>
     </message>
     <message>

@@ -5716,18 +5716,6 @@ File PNG (*.png)</translation>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Il file è stato modificato.
@@ -6081,18 +6069,6 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>File %1 (*.kvx);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>

@@ -5713,18 +5713,6 @@ PNG 画像 (*.png)</translation>
         <translation>ファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 ファイル (*.kvx);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>ファイルが変更されています。
@@ -6078,18 +6066,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 ファイル (*.kvx);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>ファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>

@@ -5713,18 +5713,6 @@ PNG 이미지 (*.png)</translation>
         <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>파일이 수정되었습니다.
@@ -6078,18 +6066,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 파일 (*.kvx);;모든 파일 (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>파일 %1을(를) 기록할 수 없습니다.</translation>
     </message>
     <message>

@@ -5716,18 +5716,6 @@ PNG-bestanden (*.png)</translation>
         <translation>Het bestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Opslaan als</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-bestanden (*.kvx);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Het bestand is gewijzigd.
@@ -6081,18 +6069,6 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Opslaan als</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-bestanden (*.kvx);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Het bestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>

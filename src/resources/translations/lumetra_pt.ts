@@ -5716,18 +5716,6 @@ Imagens PNG (*.png)</translation>
         <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>O ficheiro foi modificado.
@@ -6081,18 +6069,6 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.kvx);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>

@@ -5719,18 +5719,6 @@ Fișiere PNG (*.png)</translation>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Salvează ca</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Fișierul a fost modificat.
@@ -6084,18 +6072,6 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Salvează ca</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Fișiere %1 (*.kvx);;Toate fișierele (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>

@@ -5716,18 +5716,6 @@ PNG-filer (*.png)</translation>
         <translation>Det gick inte att skriva filen %1.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Filen har ändrats.
@@ -6082,18 +6070,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Could not write the file %1.</source>
         <translation>Det gick inte att skriva filen %1.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1-filer (*.kvx);;Alla filer (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <source>The file has been modified.

@@ -5722,18 +5722,6 @@ Slike PNG (*.png)</translation>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Datoteka je bila spremenjena.
@@ -6087,18 +6075,6 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>Datoteke %1 (*.kvx);;Vse datoteke (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>

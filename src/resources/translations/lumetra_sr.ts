@@ -5719,18 +5719,6 @@ PNG слике (*.png)</translation>
         <translation>Датотека %1 није могла да се запише.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Сачувај као</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Датотека је измењена.
@@ -6084,18 +6072,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Датотека %1 није могла да се запише.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сачувај као</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 датотеке (*.kvx);;Све датотеке (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>Датотека %1 није могла да се запише.</translation>
     </message>
     <message>

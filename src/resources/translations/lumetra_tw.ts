@@ -5713,18 +5713,6 @@ PNG 影像 (*.png)</translation>
         <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>檔案已修改。
@@ -6078,18 +6066,6 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>%1 files (*.kvx);;All Files (*)</source>
-        <translation>%1 檔案 (*.kvx);;所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
