@@ -303,11 +303,16 @@ bool EnvironmentComparison::savePicture(const QString &path)
 
 void EnvironmentComparison::exportData()
 {
-    m_monWindow->plots->exportData(
-        m_window,
-        CompareWindow::getFileName(
-            CompareWindow::tr("Compare %1").arg(compareUserName("scan", "environment_name").toLower()),
-            QStringLiteral("csv"), QString()));
+    QString failedFile;
+    if (m_monWindow->plots->exportData(
+            m_window,
+            CompareWindow::getFileName(
+                CompareWindow::tr("Compare %1").arg(compareUserName("scan", "environment_name").toLower()),
+                QStringLiteral("csv"), QString()),
+            &failedFile)
+        || failedFile.isEmpty())
+        return;
+    DialogSeam::warning(m_window, CompareWindow::tr("Export"), CompareWindow::tr("The table could not be written."));
 }
 
 void EnvironmentComparison::showStatistics()

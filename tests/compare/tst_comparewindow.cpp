@@ -837,6 +837,18 @@ void TestCompareWindow::environment()
     QCOMPARE(rows[2].toArray()[9].toString(), QStringLiteral("Area"));
     QCOMPARE(rows[3].toArray()[2].toString().toDouble(), std::round(area[0].value * 100) / 100);
     QCOMPARE(rows[62].toArray()[9].toString(), QString());
+
+    // A table that cannot be written says so, once; a cancelled one says nothing.
+    const int messages = guard->handler->messageRequests.size();
+    guard->handler->answerFile(QString());
+    w.exportAction()->trigger();
+    QCOMPARE(guard->handler->messageRequests.size(), messages);
+    const QString unwritable = m_dir.filePath(QStringLiteral("missing/folder/env.csv"));
+    guard->handler->answerFile(unwritable);
+    w.exportAction()->trigger();
+    QCOMPARE(guard->handler->messageRequests.size(), messages + 1);
+    QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("The table could not be written."));
+    QVERIFY(!QFileInfo::exists(unwritable));
 }
 
 // The embedded recording window offers what works on compared recordings: Cut, Analysis (bars)
