@@ -122,6 +122,9 @@ QPixmap AuraWidget::getAsPicture(QSize size, bool withTexts, double scale, bool 
                                  bool legendComments, ImagePaletteOptions palette)
 {
     const QPixmap chart = d->getAsPicture(size, withTexts, scale, palette);
+    // The picture left the projections placed for its own size: painted again on screen at once,
+    // so the next hover or click hits the sector where it is shown.
+    repaint();
     if (!withLegend || !m_legend)
         return chart;
     return joinPixmaps({ chart, m_legend->getAsPicture(scale, legendComments) }, false, 10, Qt::white,
@@ -137,7 +140,11 @@ bool AuraWidget::saveAsPicture(const QString &fileName, QSize size, bool withTex
 QPixmap AuraWidget::getAuraImage(int set, int projection, bool current, bool drawPictures, bool contours,
                                  double scale, ImagePaletteOptions palette)
 {
-    return d->getAuraImage(set, projection, current, drawPictures, contours, scale, palette);
+    const QPixmap image = d->getAuraImage(set, projection, current, drawPictures, contours, scale, palette);
+    // The image left that projection placed over the whole image: painted again on screen at
+    // once, so the next hover or click hits the sector where it is shown.
+    repaint();
+    return image;
 }
 
 void AuraWidget::mousePressEvent(QMouseEvent *event)

@@ -99,6 +99,9 @@ void ChakraWidget::loadFromConfig(const QString &group)
 QPixmap ChakraWidget::getAsPicture(QSize size, double scale, bool withLegend, bool legendComments)
 {
     const QPixmap chart = d->getAsPicture(size, scale);
+    // The picture left the chakras placed for its own size: painted again on screen at once, so
+    // the next hover or click hits the chakra where it is shown.
+    repaint();
     if (!withLegend || !m_legend)
         return chart;
     return joinPixmaps({ chart, m_legend->getAsPicture(scale, legendComments) }, false, 10, Qt::white,

@@ -186,6 +186,9 @@ QPixmap DiagramWidget::getAsPicture(QSize size, double scale, bool withLegend, b
     if (size.width() < 0 || size.height() < 0)
         size = QSize(DiagramWidgetPrivate::DefaultWidth, DiagramWidgetPrivate::DefaultHeight);
     const QPixmap diagram = d->getAsPicture(size, scale);
+    // The picture left the sectors placed for its own size: painted again on screen at once, so
+    // the next hover or click hits the sector where it is shown.
+    repaint();
     if (!withLegend || !m_legend)
         return diagram;
     return joinPixmaps({ diagram, m_legend->getAsPicture(scale, legendComments) }, false, 10, Qt::white,

@@ -286,6 +286,9 @@ QPixmap RadarDiagramWidget::getAsPicture(QSize size, double scale, bool withLege
         QPainter painter(&picture);
         paintTo(painter, QRect(QPoint(0, 0), size), false);
     }
+    // The picture left the title circles placed for its own size: painted again on screen at
+    // once, so the next click hits the circle where it is shown.
+    repaint();
     if (!withLegend || !m_legend)
         return picture;
     return joinPixmaps({ picture, m_legend->getAsPicture(scale, legendComments) }, false, 10, Qt::white,

@@ -341,15 +341,16 @@ void EnergyWindow::buildPages()
 
 void EnergyWindow::buildSummary()
 {
+    // Created in the order they stand, row by row, so that Tab goes through them as they read.
     const QList<QPair<QAction *, void (EnergyWindow::*)()>> cards {
         { m_ui->actionLifestyle, &EnergyWindow::lifestyleCardInfoClicked },
         { m_ui->actionEnergy_field, &EnergyWindow::energyFieldCardInfoClicked },
         { m_ui->actionChakras, &EnergyWindow::chakrasCardInfoClicked },
         { m_ui->actionAnalysis, &EnergyWindow::analysisCardInfoClicked },
         { m_ui->actionBalance, &EnergyWindow::balanceCardInfoClicked },
+        { m_ui->actionEnneagram, &EnergyWindow::enneagramCardInfoClicked },
         { m_ui->actionDoshas, &EnergyWindow::doshasCardInfoClicked },
         { m_ui->actionVertebras, &EnergyWindow::vertebrasCardInfoClicked },
-        { m_ui->actionEnneagram, &EnergyWindow::enneagramCardInfoClicked },
         { m_ui->actionTeeth, &EnergyWindow::teethCardInfoClicked },
     };
     for (const auto &entry : cards) {
@@ -395,7 +396,7 @@ void EnergyWindow::buildSummary()
         m_ui->SummaryMainCardsLayout->addWidget(m_cards.at(i), 1);
     m_ui->SummaryMainCardsLayout->addStretch(1);
     m_ui->SummaryAddCardsLayout->addStretch(1);
-    for (int i : { 4, 7, 5, 6, 8 })
+    for (int i : { 4, 5, 6, 7, 8 })
         m_ui->SummaryAddCardsLayout->addWidget(m_cards.at(i), 1);
     m_ui->SummaryAddCardsLayout->addStretch(1);
 

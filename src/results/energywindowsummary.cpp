@@ -225,7 +225,7 @@ void EnergyWindow::updateSummary()
     }
 
     // Enneagram
-    card = m_cards.at(7);
+    card = m_cards.at(5);
     card->setVisible(m_ui->actionEnneagram->isVisible());
     if (m_ui->actionEnneagram->isVisible()) {
         const EnneagramParams *enneagram = file->enneagramParams();
@@ -239,7 +239,7 @@ void EnergyWindow::updateSummary()
     }
 
     // Doshas
-    card = m_cards.at(5);
+    card = m_cards.at(6);
     card->setVisible(m_ui->actionDoshas->isVisible());
     if (m_ui->actionDoshas->isVisible()) {
         QStringList entries;
@@ -274,7 +274,7 @@ void EnergyWindow::updateSummary()
 
     const OrgansParams *organs = file->organsParams();
     // Vertebrae: the spine's selection is a value label; the picture is taken without it.
-    card = m_cards.at(6);
+    card = m_cards.at(7);
     card->setVisible(m_ui->actionVertebras->isVisible());
     if (m_ui->actionVertebras->isVisible()) {
         card->setPixmap(cardPicture(m_spineTeeth->spinePicture(m_largePictureSize, ratio)));

@@ -86,7 +86,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -136,6 +138,7 @@ private slots:
     void lifestyleTextsOnTheLightTheme();
     void summaryTrackersKeepTheirRoom();
     void summaryRowsShareTheirWidth();
+    void summaryTabGoesThroughTheCardsAsTheyStand();
     void summaryFitsANarrowView_data();
     void summaryFitsANarrowView();
     void summaryWordsStayWhole_data();
@@ -431,8 +434,8 @@ void TestEnergyWindow::pagesOfEachScan()
 
     // A card shows exactly when its page does.
     const QList<QAction *> cardActions { ui->actionLifestyle, ui->actionEnergy_field, ui->actionChakras,
-                                         ui->actionAnalysis,  ui->actionBalance,      ui->actionDoshas,
-                                         ui->actionVertebras, ui->actionEnneagram,    ui->actionTeeth };
+                                         ui->actionAnalysis,  ui->actionBalance,      ui->actionEnneagram,
+                                         ui->actionDoshas,    ui->actionVertebras,    ui->actionTeeth };
     for (int i = 0; i < cardActions.size(); ++i)
         QCOMPARE(!window.summaryCards().at(i)->isHidden(), cardActions.at(i)->isVisible());
 }
@@ -718,7 +721,7 @@ void TestEnergyWindow::summaryCards()
     const double chakras = document->chakraParams(false)->midValue();
     QCOMPARE(cards.at(2)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(chakras)));
     const double spine = document->organsParams()->midEnergyVertebras();
-    QCOMPARE(cards.at(6)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(spine)));
+    QCOMPARE(cards.at(7)->outlinePen().color(), SummaryColors::cardColor(getEnergyColor(spine)));
     // The spine keeps the label the page had selected.
     QCOMPARE(window.vertebrasWidget()->selectedValue(), 0);
 
@@ -746,8 +749,10 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
     const QString lightText = window.summaryCards().at(0)->text();
+    // The analysis, balance and dosha cards.
+    const QList<int> valueCards { 3, 4, 6 };
     QStringList lightValues;
-    for (int index : { 3, 4, 5 })
+    for (int index : valueCards)
         lightValues << window.summaryCards().at(index)->text();
 
     // Switched while the scan is shown: the lifestyle values (violet, red or green) are light
@@ -770,8 +775,8 @@ void TestEnergyWindow::summaryTextsOnTheDarkTheme()
 
     // The analysis, balance and dosha values keep their colours darkened by 150 on both themes:
     // the same texts as on the light theme.
-    for (int i = 0; i < 3; ++i) {
-        CardWidget *card = window.summaryCards().at(3 + i);
+    for (int i = 0; i < valueCards.size(); ++i) {
+        CardWidget *card = window.summaryCards().at(valueCards.at(i));
         QVERIFY(!card->isHidden());
         QVERIFY(colour.match(card->text()).hasMatch());
         QCOMPARE(card->text(), lightValues.at(i));
@@ -909,6 +914,57 @@ void TestEnergyWindow::summaryRowsShareTheirWidth()
     const int right = rowWidth - 1 - last.right();
     QVERIFY2(left > 50 && right > 50 && qAbs(left - right) <= 12,
              qPrintable(QStringLiteral("%1 and %2 of %3").arg(left).arg(right).arg(rowWidth)));
+}
+
+// Tab goes through the summary's cards as they stand: the main row from left to right, then the
+// row below it from left to right.
+void TestEnergyWindow::summaryTabGoesThroughTheCardsAsTheyStand()
+{
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    QVector<CardWidget *> cards = window.summaryCards();
+    for (CardWidget *card : cards)
+        QVERIFY(card->isVisible());
+
+    QStringList standing;
+    std::sort(cards.begin(), cards.end(), [&window](CardWidget *a, CardWidget *b) {
+        const QPoint pa = a->mapTo(&window, QPoint());
+        const QPoint pb = b->mapTo(&window, QPoint());
+        return std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
+    });
+    for (CardWidget *card : cards)
+        standing << card->title();
+    Ui_EnergyWindow *ui = window.form();
+    QStringList expected;
+    for (QAction *action :
+         { ui->actionLifestyle, ui->actionEnergy_field, ui->actionChakras, ui->actionAnalysis,
+           ui->actionBalance, ui->actionEnneagram, ui->actionDoshas, ui->actionVertebras, ui->actionTeeth })
+        expected << action->text();
+    QCOMPARE(standing, expected);
+
+    // From the first card's button, Tab after Tab, noting each card the focus enters.
+    QWidget *start = nullptr;
+    for (QToolButton *button : cards.first()->findChildren<QToolButton *>()) {
+        if (!start && button->isVisible() && (button->focusPolicy() & Qt::TabFocus))
+            start = button;
+    }
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QStringList visited { cards.first()->title() };
+    for (int step = 0; step < 100 && visited.size() < cards.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (CardWidget *card : cards) {
+            if (card->isAncestorOf(QApplication::focusWidget()) && visited.last() != card->title())
+                visited << card->title();
+        }
+    }
+    QCOMPARE(visited, expected);
 }
 
 void TestEnergyWindow::summaryFitsANarrowView_data()
