@@ -36,6 +36,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(false);
     m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
+    m_navigation->connectControls();
     connect(plots, &MultiPlotWidget::rightClicked, this, &MonStatwindow::rightClicked);
     ui->verticalLayout->addWidget(plots);
 

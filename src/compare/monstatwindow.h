@@ -56,7 +56,7 @@ public:
     // Printout and export.
     void paintRequested(QPrinter *printer);
     // The print preview of landscape pages at screen resolution, drawn by `paint`; `setup` adjusts
-    // the dialog before it opens. Shared with the recording windows.
+    // the dialog before it opens.
     static void execLandscapePreview(QWidget *parent, const std::function<void(QPrinter *)> &paint,
                                      const std::function<void(CustomPrintPreviewDialog &)> &setup = nullptr);
     // True when a table file was written.

@@ -36,9 +36,8 @@ const QString MonVideoExtension = QStringLiteral("mov");
 MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visiblePlots)
     : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), Kind::Environment, "MonWindow")
 {
+    setUpWindow();
     ui->actionCloud->setEnabled(true);
-    connect(ui->actionAnalysis, &QAction::triggered, this, &MonWindow::on_actionAnalysis_triggered);
-    connect(ui->actionCloud, &QAction::triggered, this, &MonWindow::on_actionCloud_triggered);
 
     if (!visiblePlots.isEmpty()) {
         plots->setVisibleAll(false, true);

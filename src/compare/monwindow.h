@@ -34,9 +34,10 @@ protected:
     void fillStatistics(MonStatwindow &statistics) override;
     QString defaultBaseName() const override;
 
-private:
-    // Handlers, connected by hand.
+private slots:
+    // The form's handlers, connected by name.
     void on_actionAnalysis_triggered(bool checked);
     void on_actionCloud_triggered();
+    // From the "Play video" button's clicked.
     void playVideo();
 };

@@ -13,30 +13,20 @@ PlotNavigation::PlotNavigation(MultiPlotWidget *plots, QScrollBar *scrollBar, co
     , m_scrollBar(scrollBar)
     , m_actions(actions)
 {
-    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &PlotNavigation::followVisibleArea);
-    connect(scrollBar, &QScrollBar::valueChanged, this,
-            [this](int value) { m_plots->setViewPositionX(value, true); });
-    connect(actions.toBegin, &QAction::triggered, this, [this] { m_plots->setViewPositionX(0, true); });
-    connect(actions.toEnd, &QAction::triggered, this,
-            [this] { m_plots->setViewPositionX(m_plots->getTotalWidth(), true); });
-    connect(actions.previous, &QAction::triggered, this, [this] { moveBy(-ScrollStep); });
-    connect(actions.next, &QAction::triggered, this, [this] { moveBy(ScrollStep); });
-    connect(actions.zoomIn, &QAction::triggered, this, [this] {
-        m_plots->incScaleX(MaxScaleX);
-        updateActions();
-    });
-    connect(actions.zoomOut, &QAction::triggered, this, [this] {
-        m_plots->decScaleX();
-        updateActions();
-    });
-    connect(actions.zoomInVertical, &QAction::triggered, this, [this] {
-        m_plots->incScaleY(MaxScaleY);
-        updateActions();
-    });
-    connect(actions.zoomOutVertical, &QAction::triggered, this, [this] {
-        m_plots->decScaleY();
-        updateActions();
-    });
+}
+
+void PlotNavigation::connectControls()
+{
+    connect(m_plots, &MultiPlotWidget::visibleAreaChanged, this, &PlotNavigation::followVisibleArea);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &PlotNavigation::scrollTo);
+    connect(m_actions.toBegin, &QAction::triggered, this, &PlotNavigation::toBegin);
+    connect(m_actions.toEnd, &QAction::triggered, this, &PlotNavigation::toEnd);
+    connect(m_actions.previous, &QAction::triggered, this, [this] { moveBy(-ScrollStep); });
+    connect(m_actions.next, &QAction::triggered, this, [this] { moveBy(ScrollStep); });
+    connect(m_actions.zoomIn, &QAction::triggered, this, &PlotNavigation::zoomIn);
+    connect(m_actions.zoomOut, &QAction::triggered, this, &PlotNavigation::zoomOut);
+    connect(m_actions.zoomInVertical, &QAction::triggered, this, &PlotNavigation::zoomInVertical);
+    connect(m_actions.zoomOutVertical, &QAction::triggered, this, &PlotNavigation::zoomOutVertical);
 }
 
 void PlotNavigation::updateActions()
@@ -63,7 +53,46 @@ void PlotNavigation::followVisibleArea(int positionx, int, int totalwidth, int p
     updateActions();
 }
 
+void PlotNavigation::scrollTo(int position)
+{
+    m_plots->setViewPositionX(position, true);
+}
+
+void PlotNavigation::toBegin()
+{
+    scrollTo(0);
+}
+
+void PlotNavigation::toEnd()
+{
+    scrollTo(m_plots->getTotalWidth());
+}
+
 void PlotNavigation::moveBy(int dx)
 {
-    m_plots->setViewPositionX(m_plots->getViewPositionX() + dx, true);
+    scrollTo(m_plots->getViewPositionX() + dx);
+}
+
+void PlotNavigation::zoomIn()
+{
+    m_plots->incScaleX(MaxScaleX);
+    updateActions();
+}
+
+void PlotNavigation::zoomOut()
+{
+    m_plots->decScaleX();
+    updateActions();
+}
+
+void PlotNavigation::zoomInVertical()
+{
+    m_plots->incScaleY(MaxScaleY);
+    updateActions();
+}
+
+void PlotNavigation::zoomOutVertical()
+{
+    m_plots->decScaleY();
+    updateActions();
 }

@@ -4,6 +4,8 @@
 // statistics window: the scroll bar follows the stack's visible area and moves it; "To begin",
 // "Previous", "Next" and "To end" move it, the zoom actions scale it horizontally and vertically,
 // and each of these actions is enabled only where it can act. The form's objects are borrowed.
+// A window whose form handlers do the navigation calls the operations below from them; one without
+// such handlers has connectControls() wire the stack, the scroll bar and the actions.
 
 #include <QObject>
 
@@ -49,13 +51,26 @@ public:
         return actions;
     }
 
+    // Connects the stack's visible area, the scroll bar and the actions to the operations below.
+    void connectControls();
+
     // Enables each action by the scroll position and the scales.
     void updateActions();
 
-private:
+    // The scroll bar follows the stack's visible area.
     void followVisibleArea(int positionx, int positiony, int totalwidth, int pagewidth);
+    // Each view position is kept by the stack within its width.
+    void scrollTo(int position);
+    void toBegin();
+    void toEnd();
     void moveBy(int dx);
+    // Each zoom ends with the actions enabled by the new scale.
+    void zoomIn();
+    void zoomOut();
+    void zoomInVertical();
+    void zoomOutVertical();
 
+private:
     MultiPlotWidget *m_plots;
     QScrollBar *m_scrollBar;
     Actions m_actions;

@@ -53,12 +53,17 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
     : ExpWindow(parent)
     , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(group)
+    , m_kind(kind)
     , m_textContext(textContext)
 {
     ensureCompareResources();
     setViewWidget(viewer);
+}
+
+void RecordingWindow::setUpWindow()
+{
     ui->setupUi(this);
-    const bool environmentTools = kind == Kind::Environment;
+    const bool environmentTools = m_kind == Kind::Environment;
     if (!environmentTools) {
         delete ui->actionAnalysis;
         ui->actionAnalysis = nullptr;
@@ -73,11 +78,12 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
         action->setEnabled(false);
 
     plots = new MultiPlotWidget(this);
-    if (kind == Kind::Meditation)
+    if (m_kind == Kind::Meditation)
         plots->createMedPlots();
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
     m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
+    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &RecordingWindow::updateScrollBar);
     connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
     ui->verticalLayout->addWidget(plots);
 
@@ -121,21 +127,6 @@ RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString
                                         QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
                                         text("View")));
     correctToolBar(bar, false);
-
-    connect(ui->actionCut, &QAction::triggered, this, &RecordingWindow::on_actionCut_triggered);
-    connect(ui->actionUndo, &QAction::triggered, this, &RecordingWindow::on_actionUndo_triggered);
-    connect(ui->actionEdit_labels, &QAction::triggered, this,
-            &RecordingWindow::on_actionEdit_labels_triggered);
-    connect(ui->actionStatistics, &QAction::triggered, this, &RecordingWindow::on_actionStatistics_triggered);
-    connect(ui->actionPrint, &QAction::triggered, this, &RecordingWindow::on_actionPrint_triggered);
-    connect(ui->actionPrintSelected, &QAction::triggered, this,
-            &RecordingWindow::on_actionPrintSelected_triggered);
-    connect(ui->actionSave_as_picture, &QAction::triggered, this,
-            &RecordingWindow::on_actionSave_as_picture_triggered);
-    connect(ui->actionExport_to_CSV, &QAction::triggered, this,
-            &RecordingWindow::on_actionExport_to_CSV_triggered);
-    connect(ui->actionSave_selected, &QAction::triggered, this,
-            &RecordingWindow::on_actionSave_selected_triggered);
 }
 
 bool RecordingWindow::loadFile(DataFile *document)
@@ -204,6 +195,56 @@ void RecordingWindow::updateNavigation()
     m_navigation->updateActions();
 }
 
+void RecordingWindow::updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth)
+{
+    m_navigation->followVisibleArea(positionx, positiony, totalwidth, pagewidth);
+}
+
+void RecordingWindow::on_SB_valueChanged(int value)
+{
+    m_navigation->scrollTo(value);
+}
+
+void RecordingWindow::on_actionTo_begin_triggered()
+{
+    m_navigation->toBegin();
+}
+
+void RecordingWindow::on_actionTo_end_triggered()
+{
+    m_navigation->toEnd();
+}
+
+void RecordingWindow::on_actionPrevious_triggered()
+{
+    m_navigation->moveBy(-PlotNavigation::ScrollStep);
+}
+
+void RecordingWindow::on_actionNext_triggered()
+{
+    m_navigation->moveBy(PlotNavigation::ScrollStep);
+}
+
+void RecordingWindow::on_actionZoomIn_triggered()
+{
+    m_navigation->zoomIn();
+}
+
+void RecordingWindow::on_actionZoomOut_triggered()
+{
+    m_navigation->zoomOut();
+}
+
+void RecordingWindow::on_actionZoomInVertical_triggered()
+{
+    m_navigation->zoomInVertical();
+}
+
+void RecordingWindow::on_actionZoomOutVertical_triggered()
+{
+    m_navigation->zoomOutVertical();
+}
+
 void RecordingWindow::onPlotSelectionChanged()
 {
     const bool selected = plots->isBlockSelected();
@@ -251,7 +292,11 @@ void RecordingWindow::on_actionEdit_labels_triggered()
 
 void RecordingWindow::on_actionPrint_triggered()
 {
-    MonStatwindow::execLandscapePreview(this, [this](QPrinter *printer) { paintRequested(printer); });
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    CustomPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &RecordingWindow::paintRequested);
+    DialogSeam::exec(&preview);
     selectedOnly = false;
 }
 

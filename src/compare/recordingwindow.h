@@ -46,9 +46,6 @@ public:
     QString rootGroup;
     bool selectedOnly = false;
 
-    // Paints the printout (all of the recording or the selected block) on the printer's pages.
-    void paintRequested(QPrinter *printer);
-
 protected:
     enum class Kind
     {
@@ -65,6 +62,11 @@ protected:
     // translators.
     RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, Kind kind,
                     const char *textContext);
+
+    // Builds the form, the plot stack and the tool bar. The concrete window calls it first in its
+    // constructor: the form then connects its handlers by name on the concrete window's
+    // meta-object, which holds the concrete window's own handlers next to the shared ones.
+    void setUpWindow();
 
     // A text of the shared handlers in the concrete window's translation context.
     QString text(const char *source) const;
@@ -84,9 +86,20 @@ protected:
     void updateNavigation();
     void notifyDataChanged();
 
-private:
-    // Handlers, connected by hand.
+private slots:
+    // From the plot stack's visibleAreaChanged and selectionChanged.
+    void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void onPlotSelectionChanged();
+    // The form's handlers, connected by name.
+    void on_SB_valueChanged(int value);
+    void on_actionTo_begin_triggered();
+    void on_actionTo_end_triggered();
+    void on_actionPrevious_triggered();
+    void on_actionNext_triggered();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionZoomInVertical_triggered();
+    void on_actionZoomOutVertical_triggered();
     void on_actionCut_triggered();
     void on_actionUndo_triggered();
     void on_actionEdit_labels_triggered();
@@ -96,9 +109,14 @@ private:
     void on_actionSave_as_picture_triggered();
     bool on_actionExport_to_CSV_triggered();
     void on_actionSave_selected_triggered();
+    // From the print preview: paints the printout (all of the recording or the selected block) on
+    // the printer's pages.
+    void paintRequested(QPrinter *printer);
 
+private:
     void takeLabels(const QVector<LinePlotValue> &values);
     QList<QAction *> m_enabledByLoad;
+    const Kind m_kind;
     const char *m_textContext;
     PlotNavigation *m_navigation = nullptr;
 };

@@ -80,6 +80,7 @@ const QVector<LinePlotValue> *medSeries(const MultiPlotWidget *stack, const QStr
 MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
     : RecordingWindow(parent, viewer, QStringLiteral("meddata"), Kind::Meditation, "MedWindow")
 {
+    setUpWindow();
     setObjectName(QStringLiteral("MedWindow"));
     setWindowTitle(QCoreApplication::translate("MedWindow", "[*]"));
     for (const MedFormText &entry : MedFormTexts) {

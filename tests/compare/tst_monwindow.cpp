@@ -1,9 +1,12 @@
 // The environment recording window: loading a scan file, the data text for the account server,
 // cut and undo, labels from the labels dialog and the statistics window, printing all or the
 // selected block, "Save selected" through the scan viewer's Save As, the table export and its
-// failures, the video button, and a failed save that keeps the window open.
+// failures, the video button, a failed save that keeps the window open, and the handlers that the
+// form connects by name.
 
 #include "../support/contexttranslator.h"
+#include "../support/formhandlers.h"
+#include "../support/signalhandlers.h"
 #include "../support/viewmenuclicks.h"
 #include "appconfig.h"
 #include "appfolders.h"
@@ -72,6 +75,10 @@ private slots:
     void videoButton();
     void closingWithChanges_data();
     void closingWithChanges();
+    void formHandlers_data();
+    void formHandlers();
+    void signalHandlers_data();
+    void signalHandlers();
 
 private:
     std::unique_ptr<DataFile> recording(const EnvironmentRecording &r, const QString &name);
@@ -229,6 +236,15 @@ void TestMonWindow::navigation()
     QVERIFY(!action(w, "actionNext")->isEnabled());
     action(w, "actionTo_begin")->trigger();
     QTRY_COMPARE(bar->value(), 0);
+
+    // Paging the scroll bar moves the plots with it.
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(w.plots->getViewPositionX(), bar->value());
+    QTRY_VERIFY(action(w, "actionTo_begin")->isEnabled());
+    action(w, "actionTo_begin")->trigger();
+    QTRY_COMPARE(bar->value(), 0);
+    QCOMPARE(w.plots->getViewPositionX(), 0);
 
     // "Go to" in the labels dialog scrolls to the picked label.
     guard->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
@@ -528,7 +544,8 @@ void TestMonWindow::printing()
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(all);
-    w.paintRequested(&printer);
+    // The preview calls the window's slot for its pages.
+    QVERIFY(QMetaObject::invokeMethod(&w, "paintRequested", Q_ARG(QPrinter *, &printer)));
     const int total = w.plots->getTotalWidth();
     const int page = w.plots->getOnePageWidth();
     QVERIFY(page > 0);
@@ -830,6 +847,78 @@ void TestMonWindow::closingWithChanges()
         QVERIFY(check.load(&saved, QStringLiteral("plotdata"), QString()));
         QCOMPARE(check.plotInfo(0).plot->getDataSet(0)->count(), 25);
     }
+}
+
+void TestMonWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    const char *const handlers[] = {
+        "on_SB_valueChanged(int)",
+        "on_actionTo_begin_triggered()",
+        "on_actionTo_end_triggered()",
+        "on_actionPrevious_triggered()",
+        "on_actionNext_triggered()",
+        "on_actionZoomIn_triggered()",
+        "on_actionZoomOut_triggered()",
+        "on_actionZoomInVertical_triggered()",
+        "on_actionZoomOutVertical_triggered()",
+        "on_actionAnalysis_triggered(bool)",
+        "on_actionCloud_triggered()",
+        "on_actionCut_triggered()",
+        "on_actionUndo_triggered()",
+        "on_actionEdit_labels_triggered()",
+        "on_actionStatistics_triggered()",
+        "on_actionPrint_triggered()",
+        "on_actionPrintSelected_triggered()",
+        "on_actionSave_as_picture_triggered()",
+        "on_actionExport_to_CSV_triggered()",
+        "on_actionSave_selected_triggered()",
+    };
+    for (const char *handler : handlers)
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot of the window that the form connects by name, once.
+void TestMonWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+}
+
+void TestMonWindow::signalHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("scroll bar") << QByteArray("updateScrollBar(int,int,int,int)") << QStringLiteral("plots")
+                                << QByteArray("visibleAreaChanged(int,int,int,int)");
+    QTest::newRow("selection") << QByteArray("onPlotSelectionChanged()") << QStringLiteral("plots")
+                               << QByteArray("selectionChanged()");
+    QTest::newRow("video") << QByteArray("playVideo()") << QStringLiteral("playVideoButton")
+                           << QByteArray("clicked(bool)");
+    // Connected to each print preview while it is open.
+    QTest::newRow("pages") << QByteArray("paintRequested(QPrinter*)") << QString() << QByteArray();
+}
+
+// The handlers of the plot stack, the video button and the print preview are private slots that
+// their signal reaches; what they do is tested above.
+void TestMonWindow::signalHandlers()
+{
+    QFETCH(QByteArray, handler);
+    QFETCH(QString, sender);
+    QFETCH(QByteArray, signal);
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    QObject *source = nullptr;
+    if (sender == QLatin1String("plots"))
+        source = w.plots;
+    else if (sender == QLatin1String("playVideoButton"))
+        source = w.playVideoButton;
+    QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, source, signal.constData()),
+             QString());
 }
 
 QTEST_MAIN(TestMonWindow)

@@ -1,7 +1,7 @@
 // The meditation window on meditation scans stored by the stand-in server: what a new window
 // shows, loading, the data text after a cut (the stored entropy, as the saved file keeps it) and
-// its way back to the server, the statistics window with the same seven plots, and printing the
-// selected block.
+// its way back to the server, the statistics window with the same seven plots, printing the
+// selected block, and the handlers that the form connects by name.
 
 #include "../compare/plotclicks.h"
 #include "appconfig.h"
@@ -9,6 +9,7 @@
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "fingerscans.h"
+#include "formhandlers.h"
 #include "lineplotwidget.h"
 #include "meditationdatatext.h"
 #include "medwindow.h"
@@ -18,6 +19,7 @@
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "signalhandlers.h"
 #include "viewmenuclicks.h"
 
 #include <QAction>
@@ -51,6 +53,10 @@ private slots:
     void cutKeepsStoredEntropyForServerAndFile();
     void statisticsGetsTheSameSevenPlots();
     void printSelected();
+    void formHandlers_data();
+    void formHandlers();
+    void signalHandlers_data();
+    void signalHandlers();
 
 private:
     qint64 seedMeditation(int samples);
@@ -473,7 +479,8 @@ void TestMedWindow::printSelected()
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(all);
-    w.paintRequested(&printer);
+    // The preview calls the window's slot for its pages.
+    QVERIFY(QMetaObject::invokeMethod(&w, "paintRequested", Q_ARG(QPrinter *, &printer)));
     const int page = w.plots->getOnePageWidth();
     QVERIFY(page > 0);
     info.start(QStringLiteral("pdfinfo"), { all });
@@ -484,6 +491,71 @@ void TestMedWindow::printSelected()
                           .toInt();
     QCOMPARE(pages, (w.plots->getTotalWidth() + page - 1) / page);
     QVERIFY(pages >= 2);
+}
+
+void TestMedWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    const char *const handlers[] = {
+        "on_SB_valueChanged(int)",
+        "on_actionTo_begin_triggered()",
+        "on_actionTo_end_triggered()",
+        "on_actionPrevious_triggered()",
+        "on_actionNext_triggered()",
+        "on_actionZoomIn_triggered()",
+        "on_actionZoomOut_triggered()",
+        "on_actionZoomInVertical_triggered()",
+        "on_actionZoomOutVertical_triggered()",
+        "on_actionCut_triggered()",
+        "on_actionUndo_triggered()",
+        "on_actionEdit_labels_triggered()",
+        "on_actionStatistics_triggered()",
+        "on_actionPrint_triggered()",
+        "on_actionPrintSelected_triggered()",
+        "on_actionSave_as_picture_triggered()",
+        "on_actionExport_to_CSV_triggered()",
+        "on_actionSave_selected_triggered()",
+    };
+    for (const char *handler : handlers)
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot of the window that the form connects by name, once;
+// the window has neither the environment's bar display, cloud nor video.
+void TestMedWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    MedWindow w(nullptr, nullptr);
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+    for (const char *absent :
+         { "on_actionAnalysis_triggered(bool)", "on_actionCloud_triggered()", "playVideo()" })
+        QVERIFY2(w.metaObject()->indexOfSlot(absent) < 0, absent);
+}
+
+void TestMedWindow::signalHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("scroll bar") << QByteArray("updateScrollBar(int,int,int,int)")
+                                << QByteArray("visibleAreaChanged(int,int,int,int)");
+    QTest::newRow("selection") << QByteArray("onPlotSelectionChanged()") << QByteArray("selectionChanged()");
+    // Connected to each print preview while it is open.
+    QTest::newRow("pages") << QByteArray("paintRequested(QPrinter*)") << QByteArray();
+}
+
+// The handlers of the plot stack and the print preview are private slots that their signal
+// reaches; what they do is tested above.
+void TestMedWindow::signalHandlers()
+{
+    QFETCH(QByteArray, handler);
+    QFETCH(QByteArray, signal);
+    MedWindow w(nullptr, nullptr);
+    QObject *sender = signal.isEmpty() ? nullptr : w.plots;
+    QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, sender, signal.constData()),
+             QString());
 }
 
 QTEST_MAIN(TestMedWindow)
