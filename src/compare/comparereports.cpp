@@ -66,7 +66,6 @@ void FullComparison::buildParametersMenu()
     m_printParametersAction = new QAction(QIcon(QStringLiteral(":/images/icons/printer.svg")),
                                           CompareWindow::tr("Print"), m_window);
     m_printParametersAction->setObjectName(QStringLiteral("actionPrintParameters"));
-    connect(m_printParametersAction, &QAction::triggered, this, &FullComparison::printParameters);
     auto *menu = new QMenu(m_window);
     menu->setObjectName(QStringLiteral("parametersMenu"));
     menu->addAction(m_printParametersAction);

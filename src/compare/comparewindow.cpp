@@ -176,18 +176,16 @@ CompareWindow::CompareWindow(QWidget *parent)
     m_exportAction->setObjectName(QStringLiteral("actionParametersExport_to_CSV"));
     m_exportButton->setDefaultAction(m_exportAction);
     m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(m_exportAction, &QAction::triggered, this,
-            &CompareWindow::on_actionParametersExport_to_CSV_triggered);
-    connect(m_returnButton, &QToolButton::clicked, this, &CompareWindow::cancelLoading);
-    connect(m_returnButton, &QToolButton::clicked, this, &CompareWindow::backClicked);
-    connect(m_pictureButton, &QToolButton::clicked, this, &CompareWindow::on_SaveAsPictureButton_clicked);
-    connect(m_statisticsButton, &QToolButton::clicked, this, &CompareWindow::on_StatisticsButton_clicked);
-    connect(m_reportButton, &QToolButton::clicked, this, &CompareWindow::on_ReportButton_clicked);
 
     m_environment = new EnvironmentComparison(this, m_pages->widget(EnvPage));
     m_full = new FullComparison(this, m_pages->widget(EnFieldPage));
     m_stress = new StressComparison(this, m_pages->widget(AnalysisPage));
     m_oneFinger = new OneFingerComparison(this, m_pages->widget(OfPage));
+    // The buttons and actions exist, the views not yet.
+    QMetaObject::connectSlotsByName(this);
+    for (ComparisonKind *kind : std::initializer_list<ComparisonKind *>{ m_environment, m_full, m_stress,
+                                                                        m_oneFinger })
+        kind->buildViews();
     const bool largeIcons = AppEngineWidgets::exists() && AppEngineWidgets::instance()->largeIcons();
     changeToolButtonsIconsSize(top, largeIcons);
     changeToolButtonsIconsSize(m_pages->findChild<QWidget *>(QStringLiteral("EnTopWidget")), largeIcons);
@@ -426,6 +424,12 @@ bool CompareWindow::savePicture(const QString &path)
     }
 }
 
+void CompareWindow::on_ReturnButton_clicked()
+{
+    cancelLoading();
+    emit backClicked();
+}
+
 void CompareWindow::on_SaveAsPictureButton_clicked()
 {
     QString suffix;
@@ -470,6 +474,11 @@ void CompareWindow::on_ReportButton_clicked()
     m_full->report();
 }
 
+void CompareWindow::on_actionPrintParameters_triggered()
+{
+    m_full->printParameters();
+}
+
 // ---- what the comparisons show ----
 
 QList<std::tuple<QString, QIcon, QString>> CompareWindow::tabActions() const
@@ -512,34 +521,130 @@ void CompareWindow::showEnvSubPage(int page)
     m_environment->showEnvSubPage(page);
 }
 
-void CompareWindow::currentAuraSelectionChanged(int finger, int sector)
+void CompareWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
 {
-    m_full->currentAuraSelectionChanged(finger, sector);
+    m_full->currentAuraSelectionChanged(int(finger), sector);
 }
 
-void CompareWindow::currentDiagramILegendRowChanged(int row)
+void CompareWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
 {
-    m_full->currentDiagramILegendRowChanged(row);
+    m_full->clickedOnAuraSector(int(finger), sector);
 }
 
-void CompareWindow::currentBalanceLegendRowChanged(int row)
+void CompareWindow::onClickOnDiagram(QString, double, FingerType::Type finger, int sector)
 {
-    m_full->currentBalanceLegendRowChanged(row);
+    if (const auto *diagram = qobject_cast<const DiagramWidget *>(sender()))
+        m_full->clickedOnDiagram(diagram, finger, sector);
 }
 
-void CompareWindow::currentFingersLegendRowChanged(int row)
+void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
 {
-    m_full->currentFingersLegendRowChanged(row);
+    m_full->currentDiagramILegendRowChanged(currentrow);
 }
 
-void CompareWindow::clickedOnAuraSector(int finger, int sector)
+void CompareWindow::currentBalanceLegendRowChanged(int currentrow)
 {
-    m_full->clickedOnAuraSector(finger, sector);
+    m_full->currentBalanceLegendRowChanged(currentrow);
+}
+
+void CompareWindow::currentFingersLegendRowChanged(int currentrow)
+{
+    m_full->currentFingersLegendRowChanged(currentrow);
 }
 
 void CompareWindow::clickedOnEnneagram(int index)
 {
     m_full->clickedOnEnneagram(index);
+}
+
+void CompareWindow::ofStatComboSelected(int)
+{
+    m_oneFinger->ofStatComboSelected();
+}
+
+void CompareWindow::on_OfStatAnalysisButton_toggled(bool)
+{
+    m_oneFinger->ofStatComboSelected();
+}
+
+void CompareWindow::on_EnPlotsButton_clicked()
+{
+    showEnvSubPage(EnPlotsPage);
+}
+
+void CompareWindow::on_EnChartsButton_clicked()
+{
+    showEnvSubPage(EnChartsPage);
+}
+
+void CompareWindow::on_EnCloudButton_clicked()
+{
+    showEnvSubPage(EnCloudPage);
+}
+
+void CompareWindow::on_actionCompare_triggered()
+{
+    m_full->showTab(QStringLiteral("compare"));
+}
+
+void CompareWindow::on_actionEnergy_field_triggered()
+{
+    m_full->showTab(QStringLiteral("fullscan"));
+}
+
+void CompareWindow::on_actionChakras_triggered()
+{
+    m_full->showTab(QStringLiteral("chakras"));
+}
+
+void CompareWindow::on_actionDiagram_S_triggered()
+{
+    m_full->showTab(QStringLiteral("diagrams"));
+}
+
+void CompareWindow::on_actionDiagram_J_triggered()
+{
+    m_full->showTab(QStringLiteral("diagramj"));
+}
+
+void CompareWindow::on_actionGraphs_triggered()
+{
+    m_full->showTab(QStringLiteral("graphs"));
+}
+
+void CompareWindow::on_actionAnalysis_triggered()
+{
+    m_full->showTab(QStringLiteral("analysis"));
+}
+
+void CompareWindow::on_actionFingers_triggered()
+{
+    m_full->showTab(QStringLiteral("fingers"));
+}
+
+void CompareWindow::on_actionBalance_triggered()
+{
+    m_full->showTab(QStringLiteral("balance"));
+}
+
+void CompareWindow::on_actionNeurodynamic_triggered()
+{
+    m_full->showTab(QStringLiteral("neurodynamic"));
+}
+
+void CompareWindow::on_actionDoshas_triggered()
+{
+    m_full->showTab(QStringLiteral("doshas"));
+}
+
+void CompareWindow::on_actionLifestyle_triggered()
+{
+    m_full->showTab(QStringLiteral("lifestyle"));
+}
+
+void CompareWindow::on_actionEnneagram_triggered()
+{
+    m_full->showTab(QStringLiteral("enneagram"));
 }
 
 QAction *CompareWindow::tabAction(const QString &key) const

@@ -150,13 +150,6 @@ public:
     // every view shows afterwards what it showed before (comparereports.cpp).
     void addReportPictures(EnergyCompareReport *report);
     void showEnvSubPage(int page);
-    void currentAuraSelectionChanged(int finger, int sector);
-    void currentDiagramILegendRowChanged(int row);
-    void currentBalanceLegendRowChanged(int row);
-    // Loads the scan of the row into the ten finger tabs.
-    void currentFingersLegendRowChanged(int row);
-    void clickedOnAuraSector(int finger, int sector);
-    void clickedOnEnneagram(int index);
 
     // What the window shows, for the program's other parts and for tests.
     int scanKind() const { return m_scanKind; }
@@ -224,6 +217,22 @@ public:
     QToolButton *ofAnalysisButton() const;
     QPlotWidget *statPlot() const;
 
+public slots:
+    // The energy field's selected sector in its details panel.
+    void currentAuraSelectionChanged(FingerType::Type finger, int sector);
+    // A click on a sector of the energy field opens that finger of the selected scan.
+    void clickedOnAuraSector(FingerType::Type finger, int sector);
+    // A click on a finger sector of a diagram (the sender) opens that finger of the diagram's scan.
+    void onClickOnDiagram(QString name, double value, FingerType::Type finger, int sector);
+    // The energy reserve of the row's scan under the energy diagram.
+    void currentDiagramILegendRowChanged(int currentrow);
+    void currentBalanceLegendRowChanged(int currentrow);
+    // Loads the scan of the row into the ten finger tabs.
+    void currentFingersLegendRowChanged(int currentrow);
+    void clickedOnEnneagram(int index);
+    // Rebuilds the one-finger plot from both combo boxes (the argument is not used).
+    void ofStatComboSelected(int index);
+
 signals:
     void backClicked();
     // The scans of the last compare() are in the views (also after cancelLoading()).
@@ -231,6 +240,32 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    // Connected by object name to the buttons and actions of the window.
+    void on_ReturnButton_clicked();
+    void on_actionCompare_triggered();
+    void on_actionEnergy_field_triggered();
+    void on_actionChakras_triggered();
+    void on_actionDiagram_S_triggered();
+    void on_actionDiagram_J_triggered();
+    void on_actionGraphs_triggered();
+    void on_actionAnalysis_triggered();
+    void on_actionFingers_triggered();
+    void on_actionBalance_triggered();
+    void on_actionNeurodynamic_triggered();
+    void on_actionDoshas_triggered();
+    void on_actionLifestyle_triggered();
+    void on_actionEnneagram_triggered();
+    void on_EnPlotsButton_clicked();
+    void on_EnChartsButton_clicked();
+    void on_EnCloudButton_clicked();
+    void on_OfStatAnalysisButton_toggled(bool checked);
+    void on_SaveAsPictureButton_clicked();
+    void on_ReportButton_clicked();
+    void on_StatisticsButton_clicked();
+    void on_actionPrintParameters_triggered();
+    void on_actionParametersExport_to_CSV_triggered();
 
 private:
     // The comparisons fill the window's pages and set its top bar.
@@ -251,10 +286,6 @@ private:
     };
     // The comparison of the current scan kind; null for the kinds that cannot be compared.
     ComparisonKind *currentKind() const;
-    void on_SaveAsPictureButton_clicked();
-    void on_actionParametersExport_to_CSV_triggered();
-    void on_StatisticsButton_clicked();
-    void on_ReportButton_clicked();
     void setLoading(bool loading);
     void scheduleNextStep();
     void loadNextScan();

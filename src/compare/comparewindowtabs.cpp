@@ -64,8 +64,8 @@ void FullComparison::buildFingersPage(QWidget *page)
     decorateSplitter(splitter);
     splitter->setSizes({ 1000, 200 });
     page->layout()->addWidget(splitter);
-    connect(m_fingersLegend, &LegendWidget::currentRowChanged, this,
-            &FullComparison::currentFingersLegendRowChanged);
+    connect(m_fingersLegend, &LegendWidget::currentRowChanged, m_window,
+            &CompareWindow::currentFingersLegendRowChanged);
 }
 
 void FullComparison::buildNeurodynamicPage(QWidget *page)

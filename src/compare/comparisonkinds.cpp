@@ -82,8 +82,13 @@
 
 StressComparison::StressComparison(CompareWindow *window, QWidget *page)
     : ComparisonKind(window)
+    , m_page(page)
 {
-    m_stressColumn = SEBContainerWidget::createSEBContainerWidget(page, true, -1);
+}
+
+void StressComparison::buildViews()
+{
+    m_stressColumn = SEBContainerWidget::createSEBContainerWidget(m_page, true, -1);
     hideFullScanBars();
 }
 
@@ -144,6 +149,7 @@ void StressComparison::exportData()
 
 OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
     : ComparisonKind(window)
+    , m_page(page)
 {
     QWidget *ofPage = page;
     auto *ofBar = new QWidget(ofPage);
@@ -169,6 +175,10 @@ OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
     ofBarLayout->addStretch(1);
     ofBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ofPage->layout()->addWidget(ofBar);
+}
+
+void OneFingerComparison::buildViews()
+{
     m_statPlot = new QPlotWidget(CompareWindow::tr("Statistics"), m_window);
     m_statPlot->setObjectName(QStringLiteral("statPlot"));
     m_statPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -184,13 +194,11 @@ OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
     m_statPlot->setXAxis(xAxis);
     QSplitter *ofSplitter = compareSplitter(m_statPlot, LegendWidget::createLegendWidget(&m_statLegend));
     ofSplitter->setObjectName(QStringLiteral("ofSplitter"));
-    static_cast<QVBoxLayout *>(ofPage->layout())->addWidget(ofSplitter, 1);
+    static_cast<QVBoxLayout *>(m_page->layout())->addWidget(ofSplitter, 1);
     m_ofParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
-    connect(m_ofSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { ofStatComboSelected(); });
-    connect(m_ofParamCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { ofStatComboSelected(); });
-    connect(m_ofAnalysisButton, &QToolButton::toggled, this, &OneFingerComparison::ofStatComboSelected);
+    for (QComboBox *combo : { m_ofSectorCombo, m_ofParamCombo })
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), m_window,
+                &CompareWindow::ofStatComboSelected);
 }
 
 void OneFingerComparison::reset()

@@ -9,6 +9,7 @@
 #include "comparewindow.h"
 #include "datasetscans.h"
 
+#include <QHash>
 #include <QObject>
 #include <QVector>
 
@@ -32,6 +33,10 @@ class ComparisonKind : public QObject
 public:
     explicit ComparisonKind(CompareWindow *window);
 
+    // The constructor makes the page's buttons, actions and sub-pages; the views follow here, once
+    // the window has connected its handlers by object name: a view's own children (the environment
+    // window has an "actionAnalysis" too) never take a handler of the window.
+    virtual void buildViews() = 0;
     // Empties the views before the scans of a comparison are loaded.
     virtual void reset() = 0;
     // The scan files()[k] has just been loaded.
@@ -56,6 +61,7 @@ class EnvironmentComparison : public ComparisonKind
 public:
     EnvironmentComparison(CompareWindow *window, QWidget *page);
 
+    void buildViews() override;
     void reset() override;
     void add(int k) override;
     void finish() override;
@@ -88,6 +94,7 @@ class FullComparison : public ComparisonKind
 public:
     FullComparison(CompareWindow *window, QWidget *page);
 
+    void buildViews() override;
     void reset() override;
     void add(int k) override;
     void finish() override;
@@ -97,6 +104,8 @@ public:
 
     QAction *tabAction(const QString &key) const;
     LegendWidget *tabLegend(const QString &key) const;
+    // Shows the page of the tab and gives its legend the focus.
+    void showTab(const QString &key);
     QList<std::tuple<QString, QIcon, QString>> tabActions() const;
     void reloadTabs();
     void updateChakrasView();
@@ -106,6 +115,8 @@ public:
     void currentBalanceLegendRowChanged(int row);
     void currentFingersLegendRowChanged(int row);
     void clickedOnAuraSector(int finger, int sector);
+    // A click on a finger sector of one of the two diagrams.
+    void clickedOnDiagram(const DiagramWidget *diagram, FingerType::Type finger, int sector);
     void clickedOnEnneagram(int index);
     void viewFinger(int fileIndex, FingerType::Type finger, int sector) const;
     void calcNeurodynamic();
@@ -129,6 +140,9 @@ private:
     void clearFingerViews();
 
     QStackedWidget *m_fieldPages = nullptr;
+    // The pages of the stacked widget by object name, and the page of each tab by key.
+    QHash<QString, QWidget *> m_pageByName;
+    QHash<QString, QWidget *> m_pageByKey;
     QToolBar *m_tabBar = nullptr;
     QActionGroup *m_tabGroup = nullptr;
     CompareFieldsWidget *m_compareFields = nullptr;
@@ -170,6 +184,7 @@ class StressComparison : public ComparisonKind
 public:
     StressComparison(CompareWindow *window, QWidget *page);
 
+    void buildViews() override;
     void reset() override;
     void add(int k) override;
     void finish() override;
@@ -180,6 +195,7 @@ public:
 private:
     void hideFullScanBars();
     friend class CompareWindow;
+    QWidget *m_page;
     SEBContainerWidget *m_stressColumn = nullptr;
 };
 
@@ -188,6 +204,7 @@ class OneFingerComparison : public ComparisonKind
 public:
     OneFingerComparison(CompareWindow *window, QWidget *page);
 
+    void buildViews() override;
     void reset() override;
     void add(int) override { }
     void finish() override;
@@ -199,6 +216,7 @@ public:
 
 private:
     friend class CompareWindow;
+    QWidget *m_page;
     LegendWidget *m_statLegend = nullptr;
     QComboBox *m_ofSectorCombo = nullptr;
     QComboBox *m_ofParamCombo = nullptr;

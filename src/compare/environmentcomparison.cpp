@@ -82,15 +82,14 @@
 #include <memory>
 
 namespace {
-// A sub-page of the environment page: the view with its legend in a splitter, filling the page.
-QWidget *envSubPage(const char *name, const char *layoutName, QSplitter *content)
+// A sub-page of the environment page, which its view with its legend will fill.
+QWidget *envSubPage(const char *name, const char *layoutName)
 {
     auto *page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     auto *layout = new QVBoxLayout(page);
     layout->setObjectName(QString::fromLatin1(layoutName));
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
     return page;
 }
 } // namespace
@@ -110,25 +109,33 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
                                       "chart-bar.svg");
     m_cloudButton = compareTopButton(bar, "EnCloudButton", QT_TRANSLATE_NOOP("CompareWindow", "Cloud"),
                                      "dots-hexagon.svg");
-    int index = 0;
     for (QToolButton *button : { m_plotsButton, m_chartsButton, m_cloudButton }) {
         button->setCheckable(true);
         barLayout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, index] { showEnvSubPage(index); });
-        ++index;
     }
     barLayout->addStretch(1);
     page->layout()->addWidget(bar);
 
     m_envPages = new QStackedWidget(page);
     m_envPages->setObjectName(QStringLiteral("EnStackedWidget"));
+    m_envPages->addWidget(envSubPage("EnPlotsPage", "EnPlotsLayout"));
+    m_envPages->addWidget(envSubPage("EnChartsPage", "EnChartsLayout"));
+    m_envPages->addWidget(envSubPage("EnCloudPage", "EnCloudLayout"));
     page->layout()->addWidget(m_envPages);
+    m_plotsButton->setChecked(true);
+}
 
+void EnvironmentComparison::buildViews()
+{
     m_monWindow = new MonWindow(nullptr, m_window, { 0, 1 });
     adaptRecordingToolBar();
-    QSplitter *plotsSplitter = compareSplitter(m_monWindow, LegendWidget::createLegendWidget(&m_plotsLegend));
+    // The recordings' window and its legend share the width by their own size policies.
+    auto *plotsSplitter = new QSplitter(Qt::Horizontal);
+    plotsSplitter->addWidget(m_monWindow);
+    plotsSplitter->addWidget(LegendWidget::createLegendWidget(&m_plotsLegend));
+    decorateSplitter(plotsSplitter);
     m_monWindow->plots->setLegendWidget(m_plotsLegend);
-    m_envPages->addWidget(envSubPage("EnPlotsPage", "EnPlotsLayout", plotsSplitter));
+    m_envPages->widget(CompareWindow::EnPlotsPage)->layout()->addWidget(plotsSplitter);
 
     m_chartsPanel = new QWidget;
     m_chartsPanel->setObjectName(QStringLiteral("chartsPanel"));
@@ -139,13 +146,12 @@ EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *pag
     for (int j = 0; j < m_monWindow->plots->plotCount(); ++j)
         addBarChartForEnvPlots(m_monWindow->plots->plotInfo(j).title, m_chartsLegend, grid, j);
     QSplitter *chartsSplitter = compareSplitter(m_chartsPanel, chartsLegendHolder);
-    m_envPages->addWidget(envSubPage("EnChartsPage", "EnChartsLayout", chartsSplitter));
+    m_envPages->widget(CompareWindow::EnChartsPage)->layout()->addWidget(chartsSplitter);
 
     m_cloudView = new EnvironmentCloudWidget(m_window);
     QSplitter *cloudSplitter = compareSplitter(m_cloudView, LegendWidget::createLegendWidget(&m_cloudLegend));
     m_cloudView->setLegendWidget(m_cloudLegend);
-    m_envPages->addWidget(envSubPage("EnCloudPage", "EnCloudLayout", cloudSplitter));
-    m_plotsButton->setChecked(true);
+    m_envPages->widget(CompareWindow::EnCloudPage)->layout()->addWidget(cloudSplitter);
 }
 
 void EnvironmentComparison::adaptRecordingToolBar()

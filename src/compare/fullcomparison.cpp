@@ -146,7 +146,6 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_fieldPages->setProperty("class", QStringLiteral("tabarea"));
     page->layout()->addWidget(m_fieldPages);
 
-    QHash<QString, QWidget *> pages;
     for (const char *name : kComparePageOrder) {
         auto *pageWidget = new QWidget;
         pageWidget->setObjectName(QString::fromLatin1(name));
@@ -154,11 +153,10 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
         layout->setContentsMargins(0, 0, 0, 0);
         m_fieldPages->addWidget(pageWidget);
-        pages.insert(QString::fromLatin1(name), pageWidget);
+        m_pageByName.insert(QString::fromLatin1(name), pageWidget);
     }
     QHash<QString, QAction *> byKey;
     for (const CompareTab &tab : kCompareTabs) {
-        QWidget *pageWidget = pages.value(QString::fromLatin1(tab.page));
         auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
                                    compareText(tab.text), m_window);
         action->setObjectName(QString::fromLatin1(tab.object));
@@ -167,13 +165,8 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         action->setCheckable(true);
         action->setProperty("key", QString::fromLatin1(tab.key));
         m_tabBar->addAction(action);
-        const QString key = QString::fromLatin1(tab.key);
-        connect(action, &QAction::triggered, this, [this, pageWidget, key] {
-            m_fieldPages->setCurrentWidget(pageWidget);
-            if (LegendWidget *legend = tabLegend(key))
-                legend->setFocus(Qt::OtherFocusReason);
-        });
         byKey.insert(QString::fromLatin1(tab.key), action);
+        m_pageByKey.insert(QString::fromLatin1(tab.key), m_pageByName.value(QString::fromLatin1(tab.page)));
     }
     m_tabGroup = new QActionGroup(m_window);
     m_tabGroup->setExclusive(true);
@@ -184,7 +177,12 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
         tabAction(QStringLiteral("analysis"))->setText(analysisName);
         tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
     }
-    auto pageOf = [&pages](const char *name) { return pages.value(QString::fromLatin1(name)); };
+    buildParametersMenu();
+}
+
+void FullComparison::buildViews()
+{
+    auto pageOf = [this](const char *name) { return m_pageByName.value(QString::fromLatin1(name)); };
 
     m_compareFields = new CompareFieldsWidget(m_window);
     pageOf("ComparePage")->layout()->addWidget(m_compareFields);
@@ -193,11 +191,9 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_auraView->setDrawAura(false);
     m_auraView->setCanSelect(true);
     m_auraView->setImagePalette(PALETTE_NEW);
-    connect(
-        m_auraView, &AuraWidget::currentSelectionChanged, this,
-        [this](FingerType::Type finger, int sector) { currentAuraSelectionChanged(int(finger), sector); });
-    connect(m_auraView, &AuraWidget::clickedOnSector, this,
-            [this](FingerType::Type finger, int sector) { clickedOnAuraSector(int(finger), sector); });
+    connect(m_auraView, &AuraWidget::currentSelectionChanged, m_window,
+            &CompareWindow::currentAuraSelectionChanged);
+    connect(m_auraView, &AuraWidget::clickedOnSector, m_window, &CompareWindow::clickedOnAuraSector);
     if (m_auraDetails)
         m_auraDetails->clearAll();
 
@@ -248,24 +244,18 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     holdDiagram(m_areaDiagram, nullptr, "DiagramLegendLabel");
     holdDiagram(m_energyDiagram, m_energyReserveLabel, "DiagramILegendLabel");
     if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
-        connect(legend, &LegendWidget::currentRowChanged, this,
-                &FullComparison::currentDiagramILegendRowChanged);
-    // A click on a finger sector of a diagram opens that finger of the diagram's scan.
-    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
-        connect(diagram, &DiagramWidget::clickOnDiagram, this,
-                [this, diagram](const QString &, double, FingerType::Type finger, int sector) {
-                    const DataSetScans &scans = diagram == m_areaDiagram ? m_areaScans : m_energyScans;
-                    viewFinger(scans.scan(diagram->getSelectedDiagram()), finger, sector);
-                });
-    }
+        connect(legend, &LegendWidget::currentRowChanged, m_window,
+                &CompareWindow::currentDiagramILegendRowChanged);
+    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+        connect(diagram, &DiagramWidget::clickOnDiagram, m_window, &CompareWindow::onClickOnDiagram);
 
     m_balanceView = new BalanceWidget(m_window);
     QSplitter *balanceSplitter
         = compareSplitter(m_balanceView, LegendWidget::createLegendWidget(&m_balanceLegend));
     balanceSplitter->setObjectName(QStringLiteral("BalanceSplitter"));
     pageOf("BalancePage")->layout()->addWidget(balanceSplitter);
-    connect(m_balanceLegend, &LegendWidget::currentRowChanged, this,
-            &FullComparison::currentBalanceLegendRowChanged);
+    connect(m_balanceLegend, &LegendWidget::currentRowChanged, m_window,
+            &CompareWindow::currentBalanceLegendRowChanged);
 
     auto *graphs = new QWidget;
     graphs->setObjectName(QStringLiteral("widget"));
@@ -299,11 +289,10 @@ FullComparison::FullComparison(CompareWindow *window, QWidget *page)
     m_doshasView->setShowIcons(false);
     m_lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
     m_radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
-    connect(m_radarView, &RadarDiagramWidget::clicked, this, &FullComparison::clickedOnEnneagram);
+    connect(m_radarView, &RadarDiagramWidget::clicked, m_window, &CompareWindow::clickedOnEnneagram);
 
     buildFingersPage(pageOf("FingersPage"));
     buildNeurodynamicPage(pageOf("NeurodynamicPage"));
-    buildParametersMenu();
 }
 
 QString FullComparison::diagramZonesLegend()
@@ -385,6 +374,14 @@ LegendWidget *FullComparison::tabLegend(const QString &key) const
     if (key == QLatin1String("doshas"))
         return m_doshasView->getLegendWidget();
     return nullptr;
+}
+
+void FullComparison::showTab(const QString &key)
+{
+    if (QWidget *page = m_pageByKey.value(key))
+        m_fieldPages->setCurrentWidget(page);
+    if (LegendWidget *legend = tabLegend(key))
+        legend->setFocus(Qt::OtherFocusReason);
 }
 
 QAction *FullComparison::tabAction(const QString &key) const
@@ -470,6 +467,13 @@ void FullComparison::currentDiagramILegendRowChanged(int row)
     }
     m_energyReserveLabel->setText(CompareWindow::tr("Energy reserve* %1%").arg(r));
     m_energyReserveLabel->show();
+}
+
+void FullComparison::clickedOnDiagram(const DiagramWidget *diagram, FingerType::Type finger, int sector)
+{
+    // The diagram's data sets are the scans that had one, not every scan.
+    const DataSetScans &scans = diagram == m_areaDiagram ? m_areaScans : m_energyScans;
+    viewFinger(scans.scan(diagram->getSelectedDiagram()), finger, sector);
 }
 
 void FullComparison::currentBalanceLegendRowChanged(int row)
@@ -590,7 +594,6 @@ void FullComparison::finish()
     m_fieldPages->setVisible(visible);
     m_tabBar->setVisible(visible);
     m_window->m_reportButton->setVisible(visible);
-    correctToolBar(m_tabBar, true);
     calcNeurodynamic();
 }
 

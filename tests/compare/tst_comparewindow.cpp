@@ -34,6 +34,7 @@
 #include "fingerparams.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
+#include "formhandlers.h"
 #include "hzonesbarvalue.h"
 #include "hzonesbarwidget.h"
 #include "iconsource.h"
@@ -52,6 +53,7 @@
 #include "qplotpointsarray.h"
 #include "qplotsymbolicaxis.h"
 #include "qplotwidget.h"
+#include "radardiagramwidget.h"
 #include "scripteddialoghandler.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
@@ -89,6 +91,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -166,6 +169,10 @@ private slots:
     void initTestCase();
     void cleanup();
     void construction();
+    void formHandlers_data();
+    void formHandlers();
+    void viewSlots_data();
+    void viewSlots();
     void layoutNames_data();
     void layoutNames();
     void chartCellTitles();
@@ -406,6 +413,157 @@ void TestCompareWindow::topButtonIconSize()
         QVERIFY2(button, name);
         QCOMPARE(button->iconSize(), size);
     }
+}
+
+void TestCompareWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<QString>("object");
+    const char *const rows[][2] = {
+        { "on_ReturnButton_clicked()", "ReturnButton" },
+        { "on_actionCompare_triggered()", "actionCompare" },
+        { "on_actionEnergy_field_triggered()", "actionEnergy_field" },
+        { "on_actionChakras_triggered()", "actionChakras" },
+        { "on_actionDiagram_S_triggered()", "actionDiagram_S" },
+        { "on_actionDiagram_J_triggered()", "actionDiagram_J" },
+        { "on_actionGraphs_triggered()", "actionGraphs" },
+        { "on_actionAnalysis_triggered()", "actionAnalysis" },
+        { "on_actionFingers_triggered()", "actionFingers" },
+        { "on_actionBalance_triggered()", "actionBalance" },
+        { "on_actionNeurodynamic_triggered()", "actionNeurodynamic" },
+        { "on_actionDoshas_triggered()", "actionDoshas" },
+        { "on_actionLifestyle_triggered()", "actionLifestyle" },
+        { "on_actionEnneagram_triggered()", "actionEnneagram" },
+        { "on_EnPlotsButton_clicked()", "EnPlotsButton" },
+        { "on_EnChartsButton_clicked()", "EnChartsButton" },
+        { "on_EnCloudButton_clicked()", "EnCloudButton" },
+        { "on_OfStatAnalysisButton_toggled(bool)", "OfStatAnalysisButton" },
+        { "on_SaveAsPictureButton_clicked()", "SaveAsPictureButton" },
+        { "on_ReportButton_clicked()", "ReportButton" },
+        { "on_StatisticsButton_clicked()", "StatisticsButton" },
+        { "on_actionPrintParameters_triggered()", "actionPrintParameters" },
+        { "on_actionParametersExport_to_CSV_triggered()", "actionParametersExport_to_CSV" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QByteArray(row[0]) << QString::fromLatin1(row[1]);
+}
+
+// Every button and action of the window reaches its private slot by object name, once, and the
+// window's own object does: the embedded environment window has an "actionAnalysis" too, which must
+// not switch the full-scan tabs.
+void TestCompareWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    QFETCH(QString, object);
+    ByNameWarnings warnings;
+    CompareWindow w;
+    // Every handler found its object: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QObject *own = nullptr;
+    for (QAction *tab : w.tabGroup()->actions()) {
+        if (tab->objectName() == object)
+            own = tab;
+    }
+    const QHash<QString, QObject *> named = {
+        { "ReturnButton", w.returnButton() },
+        { "EnPlotsButton", w.plotsButton() },
+        { "EnChartsButton", w.chartsButton() },
+        { "EnCloudButton", w.cloudButton() },
+        { "OfStatAnalysisButton", w.ofAnalysisButton() },
+        { "SaveAsPictureButton", w.pictureButton() },
+        { "ReportButton", w.reportButton() },
+        { "StatisticsButton", w.statisticsButton() },
+        { "actionPrintParameters", w.printParametersAction() },
+        { "actionParametersExport_to_CSV", w.exportAction() },
+    };
+    if (!own)
+        own = named.value(object);
+    QVERIFY(own);
+    QCOMPARE(own->objectName(), object);
+    QCOMPARE(byNameHandlerFault(&w, own, handler.constData(), QMetaMethod::Private), QString());
+}
+
+namespace {
+
+// A slot of the window that its views reach, with the views' connections to it: each disconnect
+// tells whether that view's signal was connected to the slot.
+struct ViewSlot
+{
+    const char *slot;
+    std::function<QList<bool>(CompareWindow &)> disconnect;
+};
+
+const ViewSlot kViewSlots[] = {
+    { "currentAuraSelectionChanged(FingerType::Type,int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.auraView(), &AuraWidget::currentSelectionChanged, &w,
+                                                  &CompareWindow::currentAuraSelectionChanged) };
+      } },
+    { "clickedOnAuraSector(FingerType::Type,int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.auraView(), &AuraWidget::clickedOnSector, &w,
+                                                  &CompareWindow::clickedOnAuraSector) };
+      } },
+    { "onClickOnDiagram(QString,double,FingerType::Type,int)",
+      [](CompareWindow &w) {
+          QList<bool> connected;
+          for (DiagramWidget *diagram : { w.areaDiagram(), w.energyDiagram() })
+              connected << QObject::disconnect(diagram, &DiagramWidget::clickOnDiagram, &w,
+                                               &CompareWindow::onClickOnDiagram);
+          return connected;
+      } },
+    { "currentDiagramILegendRowChanged(int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.energyDiagram()->getLegendWidget(),
+                                                  &LegendWidget::currentRowChanged, &w,
+                                                  &CompareWindow::currentDiagramILegendRowChanged) };
+      } },
+    { "currentBalanceLegendRowChanged(int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.balanceLegend(), &LegendWidget::currentRowChanged, &w,
+                                                  &CompareWindow::currentBalanceLegendRowChanged) };
+      } },
+    { "currentFingersLegendRowChanged(int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.fingersLegend(), &LegendWidget::currentRowChanged, &w,
+                                                  &CompareWindow::currentFingersLegendRowChanged) };
+      } },
+    { "clickedOnEnneagram(int)",
+      [](CompareWindow &w) {
+          return QList<bool>{ QObject::disconnect(w.radarView(), &RadarDiagramWidget::clicked, &w,
+                                                  &CompareWindow::clickedOnEnneagram) };
+      } },
+    { "ofStatComboSelected(int)",
+      [](CompareWindow &w) {
+          QList<bool> connected;
+          for (QComboBox *combo : { w.ofSectorCombo(), w.ofParamCombo() })
+              connected << QObject::disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), &w,
+                                               &CompareWindow::ofStatComboSelected);
+          return connected;
+      } },
+};
+
+} // namespace
+
+void TestCompareWindow::viewSlots_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(kViewSlots)); ++row)
+        QTest::newRow(kViewSlots[row].slot) << row;
+}
+
+// The views reach public slots of the window, which other parts may connect to as well.
+void TestCompareWindow::viewSlots()
+{
+    QFETCH(int, row);
+    const ViewSlot &entry = kViewSlots[row];
+    const int index = CompareWindow::staticMetaObject.indexOfSlot(entry.slot);
+    QVERIFY(index >= 0);
+    QCOMPARE(CompareWindow::staticMetaObject.method(index).access(), QMetaMethod::Public);
+    CompareWindow w;
+    const QList<bool> connected = entry.disconnect(w);
+    QVERIFY(!connected.isEmpty());
+    QVERIFY(!connected.contains(false));
 }
 
 void TestCompareWindow::layoutNames_data()

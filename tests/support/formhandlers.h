@@ -89,3 +89,50 @@ inline QString byNameHandlerFault(QObject *form, const char *signature, QMetaMet
     }
     return QStringLiteral("no child with the signal of %1").arg(QLatin1String(normalized));
 }
+
+// The same for a form whose handlers' object names recur inside views made after the form (an
+// embedded window with actions of the same names): Qt connects by name before those views exist,
+// so the form's own object `child` is the one whose signal must reach the handler, once, and no
+// other object of that name may reach it. The check disconnects the handler.
+inline QString byNameHandlerFault(QObject *form, QObject *child, const char *signature,
+                                  QMetaMethod::Access access)
+{
+    const QMetaObject *meta = form->metaObject();
+    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+    const int slotIndex = meta->indexOfSlot(normalized.constData());
+    if (slotIndex < 0)
+        return QStringLiteral("%1 is not a slot").arg(QLatin1String(normalized));
+    const QMetaMethod slot = meta->method(slotIndex);
+    if (slot.access() != access)
+        return QStringLiteral("%1 has access %2, not %3")
+            .arg(QLatin1String(normalized))
+            .arg(slot.access())
+            .arg(access);
+    if (!child)
+        return QStringLiteral("no object for %1").arg(QLatin1String(normalized));
+    const QByteArray objectName = child->objectName().toLatin1();
+    const QByteArray prefix = "on_" + objectName + '_';
+    if (objectName.isEmpty() || !normalized.startsWith(prefix))
+        return QStringLiteral("%1 does not name \"%2\"").arg(QLatin1String(normalized), child->objectName());
+    const QByteArray signalSignature = normalized.mid(prefix.size());
+    const int signalIndex = child->metaObject()->indexOfSignal(signalSignature.constData());
+    if (signalIndex < 0)
+        return QStringLiteral("\"%1\" has no signal for %2")
+            .arg(child->objectName(), QLatin1String(normalized));
+    const QMetaMethod signal = child->metaObject()->method(signalIndex);
+
+    QObjectList others = form->findChildren<QObject *>(child->objectName());
+    others.removeAll(child);
+    for (QObject *other : qAsConst(others)) {
+        const int otherIndex = other->metaObject()->indexOfSignal(signalSignature.constData());
+        if (otherIndex >= 0
+            && QObject::disconnect(other, other->metaObject()->method(otherIndex), form, slot))
+            return QStringLiteral("%1 is connected to another \"%2\"")
+                .arg(QLatin1String(normalized), child->objectName());
+    }
+    if (!QObject::disconnect(child, signal, form, slot))
+        return QStringLiteral("%1 is not connected by name").arg(QLatin1String(normalized));
+    if (QObject::disconnect(child, signal, form, QMetaMethod()))
+        return QStringLiteral("%1 is connected more than once").arg(QLatin1String(normalized));
+    return QString();
+}
