@@ -258,6 +258,9 @@ void Scanner::deviceConnected()
 void Scanner::deviceBusyChanged()
 {
     change(m_busy, m_device->busy(), &Scanner::busyChanged);
+    // An idle device has handed over the image of a capture given up, if it brought one.
+    if (!m_busy)
+        m_staleCapture = false;
     if (!m_busy && (m_heldRequest || m_importHeld)) {
         // The device went idle without the end of the series given up (it was replaced, or the
         // device went away): nothing more comes of that series, and the request waits no longer.
@@ -371,6 +374,12 @@ void Scanner::giveUpSerie()
     // A request still held never reached the device: it is simply dropped.
     const bool reachedDevice = !m_heldRequest;
     m_heldRequest = nullptr;
+    if (m_scanning && !m_serieRunning && reachedDevice && m_device->busy() && !m_device->isSerie()) {
+        // A single capture of the scan before is still under way: its image, when it comes, is
+        // no image of this scan, and neither a capture nor an import of this one may go to the
+        // device before it is over (the analysis hands captured and imported images back alike).
+        m_staleCapture = true;
+    }
     if (m_serieRunning) {
         // A series still running for the scan before would go on filling this one: it ends as a
         // stop ends it, and what it still brings, its end included, is dropped.
@@ -392,14 +401,15 @@ void Scanner::giveUpSerie()
 
 void Scanner::askDevice(std::function<void()> request)
 {
-    if (m_staleSerieEnds > 0 && m_device->busy()) {
+    if (deviceEndingGivenUp() && m_device->busy()) {
         DebugLogger::instance()->write(
-            QStringLiteral("The capture request waits until the series given up has ended."));
+            QStringLiteral("The capture request waits until the series or capture given up has ended."));
         m_heldRequest = std::move(request);
         return;
     }
-    // An idle device has reported all it had of an earlier series.
+    // An idle device has reported all it had of an earlier series or capture.
     m_staleSerieEnds = 0;
+    m_staleCapture = false;
     request();
 }
 
@@ -534,8 +544,8 @@ void Scanner::imageReady(int currentScanId)
     // way, this is that image.
     if (m_importInFlight)
         shot.importGeneration = m_importInFlightGeneration;
-    else if (m_staleSerieEnds > 0)
-        shot.givenUp = true; // the device has not yet ended the series of a scan given up
+    else if (deviceEndingGivenUp())
+        shot.givenUp = true; // the device has not yet ended the series or capture of a scan given up
     m_waitingShots.append(shot);
     drainImages();
 }

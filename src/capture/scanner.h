@@ -401,11 +401,14 @@ private:
     // that came before it.
     void serieEnded();
     void finishSerie();
-    // Ends a series still running for the scan given up by a reset or cancel: what it still
-    // brings is not this scan's, and its crash copy goes with it.
+    // Ends a series still running for the scan given up by a reset or cancel, and gives up a
+    // single capture still under way: what they still bring is not this scan's, and the crash
+    // copy goes with them.
     void giveUpSerie();
+    // The device has still to end a series or a single capture of a scan given up.
+    bool deviceEndingGivenUp() const { return m_staleSerieEnds > 0 || m_staleCapture; }
     // Sends a capture or series request to the device, or holds it while the device is still
-    // ending the series of a scan given up.
+    // ending the series or capture of a scan given up.
     void askDevice(std::function<void()> request);
     // Sends what waited for the end of the series given up: the held request, and the import.
     void releaseDeviceRequest();
@@ -423,6 +426,9 @@ private:
     // capture meanwhile would be taken for one of them: the analysis hands captured and imported
     // images back alike.
     bool importRunning() const;
+    // A capture or series of this scan is asked for and not yet over. A re-analysis pass started
+    // meanwhile would take the captured image for one of its own.
+    bool captureRunning() const { return m_scanning || m_serieRunning; }
     // The end of an import that runs as a series: the series ends as a device series does.
     void endImportSerie();
     bool calculateEnvironment();
@@ -508,6 +514,10 @@ private:
     // images back alike, so an image of the old series coming while a file is being analysed
     // would be taken for that file.
     bool m_importHeld = false;
+    // A single capture was still under way on the device when its scan was given up: until the
+    // device goes idle, a captured image is that capture's, and requests and the import wait as
+    // for the end of a series given up.
+    bool m_staleCapture = false;
 
     std::array<FingerCheckState, 10> m_states {};
     std::array<FingerCheckData, 10> m_checkData {};

@@ -64,6 +64,11 @@ void Scanner::editFinger(FingerType::Type finger, int index, const QImage &image
 
 void Scanner::cleanImages()
 {
+    if (captureRunning()) {
+        // The page still offers Clean while a capture is under way; the press cleans nothing.
+        DebugLogger::instance()->write(QStringLiteral("No re-analysis while a capture is under way."));
+        return;
+    }
     setCleanImagesEnabled(false);
     m_device->setManualClean(true);
     for (int index : m_cache->indexes()) {
@@ -78,6 +83,10 @@ void Scanner::cleanImages()
 
 void Scanner::ellipseUp()
 {
+    if (captureRunning()) {
+        DebugLogger::instance()->write(QStringLiteral("No re-analysis while a capture is under way."));
+        return;
+    }
     for (int index : m_cache->indexes()) {
         ImportImageRecord record;
         Ellipse ellipse;
@@ -129,18 +138,20 @@ void Scanner::importImage()
     // a queue there now is that of a later import, which opens its own scan.
     if (generation != m_scanGeneration || m_importQueue.isEmpty())
         return;
-    if (m_staleSerieEnds > 0) {
+    if (deviceEndingGivenUp()) {
         if (m_device->busy()) {
-            // The device is still ending the series of a scan given up. Its last images come back
-            // from the analysis as imported ones do: the file goes once that series has ended, as
-            // a capture request does, and until then every image that comes is one of that series.
+            // The device is still ending the series or capture of a scan given up. Its last images
+            // come back from the analysis as imported ones do: the file goes once the device is
+            // done, as a capture request does, and until then every image that comes is one of
+            // that series or capture.
             DebugLogger::instance()->write(
-                QStringLiteral("The import waits until the series given up has ended."));
+                QStringLiteral("The import waits until the series or capture given up has ended."));
             m_importHeld = true;
             return;
         }
-        // An idle device has reported all it had of an earlier series.
+        // An idle device has reported all it had of an earlier series or capture.
         m_staleSerieEnds = 0;
+        m_staleCapture = false;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {

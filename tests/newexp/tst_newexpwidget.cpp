@@ -8,6 +8,7 @@
 #include "capturerig.h"
 #include "capturesettingsdialog.h"
 #include "custommessageform.h"
+#include "deviceworker.h"
 #include "editimagewindow.h"
 #include "environmentview.h"
 #include "experimenttempfile.h"
@@ -37,12 +38,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <atomic>
 
 class TestNewExpWidget : public QObject
 {
@@ -75,6 +79,10 @@ private slots:
     void scanDuringAnImportTakesNoImage();
     void importedFileKeepsItsFinger_data();
     void importedFileKeepsItsFinger();
+    void cleanDuringACaptureMixesNothing_data();
+    void cleanDuringACaptureMixesNothing();
+    void importAfterCancellingACapture_data();
+    void importAfterCancellingACapture();
     void environmentRecording();
     void previewLiesAboveThePlots_data();
     void previewLiesAboveThePlots();
@@ -118,6 +126,14 @@ private:
         QVERIFY(m_page->grab().save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
     }
     QString writeBitmaps(const QStringList &names);
+    // Writes the files in sizes of their own, none the device's, so that every image tells where
+    // it comes from; the sizes by file.
+    QString writeSizedBitmaps(const QStringList &names, QList<QSize> &sizes);
+    // The next folder chooser picks the folder.
+    static void chooseFolder(ScriptedDialogHandler &dialogs, const QString &folder);
+    // Keeps the device thread from capturing until the returned function is called (null when the
+    // device thread did not stop).
+    std::function<void()> holdDevice();
     // The number of the scan the stand-in server opened last.
     int newestScanId()
     {
@@ -898,6 +914,55 @@ QString TestNewExpWidget::writeBitmaps(const QStringList &names)
     return folder;
 }
 
+QString TestNewExpWidget::writeSizedBitmaps(const QStringList &names, QList<QSize> &sizes)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("bitmaps%1").arg(m_folders++));
+    QDir().mkpath(folder);
+    sizes.clear();
+    for (int i = 0; i < names.size(); ++i) {
+        sizes.append(QSize(320 - 12 * i, 240 - 8 * i));
+        QImage image;
+        image.loadFromData(ServerFixture::fingerPng(i), "PNG");
+        image.scaled(sizes.last())
+            .convertToFormat(QImage::Format_Grayscale8)
+            .save(folder + QLatin1Char('/') + names.at(i), "BMP");
+    }
+    return folder;
+}
+
+void TestNewExpWidget::chooseFolder(ScriptedDialogHandler &dialogs, const QString &folder)
+{
+    dialogs.answerDialog(QDialog::Accepted, [folder](QDialog *dialog) {
+        auto *chooser = qobject_cast<SelectDirDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->model()->setRootPath(QString());
+        chooser->findChild<QTreeView *>(QStringLiteral("DirTreeView"))
+            ->setCurrentIndex(chooser->model()->index(folder));
+        chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+}
+
+std::function<void()> TestNewExpWidget::holdDevice()
+{
+    struct Hold
+    {
+        QSemaphore released;
+        std::atomic<bool> holding { false };
+    };
+    const auto hold = std::make_shared<Hold>();
+    m_rig.device->worker()->post([hold](VorxDevice *, VorxHardware *) {
+        hold->holding = true;
+        hold->released.tryAcquire(1, 30000);
+    });
+    const std::function<void()> release = [hold]() { hold->released.release(); };
+    if (QTest::qWaitFor([&hold]() { return hold->holding.load(); }, 30000))
+        return release;
+    release();
+    return nullptr;
+}
+
 void TestNewExpWidget::importingAFolder()
 {
     auto dialogs = ScriptedDialogHandler::install();
@@ -1251,6 +1316,187 @@ void TestNewExpWidget::importedFileKeepsItsFinger()
         QVERIFY(picture.loadFromData(
             QByteArray::fromBase64(post.value(QStringLiteral("exppic")).toString().toLatin1()), "PNG"));
         QCOMPARE(picture.size(), sizeAt.value(place));
+    }
+}
+
+void TestNewExpWidget::cleanDuringACaptureMixesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("scan");
+    QTest::addColumn<int>("captures"); // images the capture brings
+    QTest::newRow("full scan, Scan to take the last finger again")
+        << int(ExperimentTypes::FULL_SCAN) << QStringList { "1R.bmp", "2R.bmp", "3R.bmp", "4R.bmp", "5R.bmp",
+                                                            "1L.bmp", "2L.bmp", "3L.bmp", "4L.bmp", "5L.bmp" }
+        << "Energy"
+        << "Energy_GetDataButton" << 1;
+    QTest::newRow("one image, Scan series")
+        << int(ExperimentTypes::ONEFINGER_SCAN) << QStringList { "a.bmp", "b.bmp", "c.bmp" } << "OneFinger"
+        << "OneFinger_ScanSerieButton" << 2;
+}
+
+// The operator clicks Clean, which the page still offers, while a capture is under way: the click
+// cleans nothing and the capture's images land where a capture puts them, every other image stays
+// its own. Once the capture is over the same click cleans every image in its place.
+void TestNewExpWidget::cleanDuringACaptureMixesNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QString, prefix);
+    QFETCH(QString, scan);
+    QFETCH(int, captures);
+    const bool full = kind == ExperimentTypes::FULL_SCAN;
+    DeviceController *device = m_rig.device.get();
+    QList<QSize> sizes;
+    const QString folder = writeSizedBitmaps(files, sizes);
+    QVERIFY(!sizes.contains(device->imageSize()));
+    const bool autoClean = device->autoClean();
+    device->setAutoClean(false);
+    const auto restore = qScopeGuard([device, autoClean]() { device->setAutoClean(autoClean); });
+
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    s->captureTimes()->setEnergyWaitTime(0);
+    s->captureTimes()->setOneFingerMinImages(files.size());
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"))->setValue(0.2);
+    page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"))->setValue(captures);
+    chooseFolder(*(*dialogs).handler, folder);
+    QToolButton *clean = button(prefix + QStringLiteral("_CleanButton"));
+    button(prefix + QStringLiteral("ImportButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(s->importQueue().isEmpty() && s->fingerCache()->count() == files.size()
+                                 && s->canAnalyze() && clean->isEnabled() && !device->busy(),
+                             60000);
+    RequestLog &requests = m_rig.server().server().core().requests();
+    requests.clear();
+    QSignalSpy analysed(device, &DeviceController::imageReady);
+
+    // The device captures only once both clicks are made, as a capture that takes its time.
+    const std::function<void()> release = holdDevice();
+    QVERIFY(release);
+    const auto letGo = qScopeGuard([&release]() { release(); }); // also when a check fails
+    button(scan)->click();
+    QVERIFY(s->scanning() || s->isSerie());
+    const bool offered = clean->isEnabled();
+    clean->click();
+    const bool passStarted = !s->importQueue().isEmpty() || device->manualClean();
+    release();
+    QTRY_VERIFY_WITH_TIMEOUT(analysed.count() >= captures && !s->scanning() && !s->isSerie()
+                                 && !device->busy() && s->importQueue().isEmpty() && !device->manualClean()
+                                 && s->canScan(),
+                             60000);
+    bool settled = false;
+    QTimer::singleShot(0, this, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    QVERIFY(offered);
+    // A full scan takes the capture as the current finger, the last; a one-image scan adds it.
+    QList<QSize> expected = sizes;
+    if (full)
+        expected.last() = device->imageSize();
+    else
+        for (int i = 0; i < captures; ++i)
+            expected.append(device->imageSize());
+    QList<int> indexes;
+    for (int i = 0; i < expected.size(); ++i)
+        indexes.append(i);
+    QCOMPARE(s->fingerCache()->indexes(), indexes);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(s->fingerImage(i).size(), expected.at(i));
+    const auto posts = requests.calls(QStringLiteral("exp_postNewFinger"));
+    QCOMPARE(posts.size(), captures);
+    for (const QJsonObject &post : posts) {
+        QImage picture;
+        QVERIFY(picture.loadFromData(
+            QByteArray::fromBase64(post.value(QStringLiteral("exppic")).toString().toLatin1()), "PNG"));
+        QCOMPARE(picture.size(), device->imageSize());
+    }
+    // The click re-analysed nothing.
+    QVERIFY(!passStarted);
+    QCOMPARE(analysed.count(), captures);
+
+    // Once the capture is over the same click cleans every image, each in its own place.
+    QVERIFY(clean->isEnabled());
+    clean->click();
+    QVERIFY(device->manualClean());
+    QTRY_VERIFY_WITH_TIMEOUT(analysed.count() == captures + expected.size() && s->importQueue().isEmpty()
+                                 && !device->manualClean() && s->canScan(),
+                             60000);
+    QCOMPARE(s->fingerCache()->indexes(), indexes);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(s->fingerImage(i).size(), expected.at(i));
+}
+
+void TestNewExpWidget::importAfterCancellingACapture_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN)
+                               << QStringList { "1R.bmp", "2R.bmp", "3R.bmp" } << "Energy";
+    QTest::newRow("one image") << int(ExperimentTypes::ONEFINGER_SCAN)
+                               << QStringList { "a.bmp", "b.bmp", "c.bmp" } << "OneFinger";
+}
+
+// Scan, Cancel while the device still captures, the same scan again and Import at once: the
+// cancelled capture's image is no image of the new scan, and every file lands in its own place.
+void TestNewExpWidget::importAfterCancellingACapture()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, files);
+    QFETCH(QString, prefix);
+    DeviceController *device = m_rig.device.get();
+    QList<QSize> sizes;
+    const QString folder = writeSizedBitmaps(files, sizes);
+    QVERIFY(!sizes.contains(device->imageSize()));
+
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    s->captureTimes()->setEnergyWaitTime(0);
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    RequestLog &requests = m_rig.server().server().core().requests();
+    QSignalSpy analysed(device, &DeviceController::imageReady);
+
+    // The device captures only once the import has begun.
+    const std::function<void()> release = holdDevice();
+    QVERIFY(release);
+    const auto letGo = qScopeGuard([&release]() { release(); }); // also when a check fails
+    button(prefix + QStringLiteral("_GetDataButton"))->click();
+    QVERIFY(s->scanning());
+    button(prefix + QStringLiteral("_CancelButton"))->click();
+    requests.clear();
+    page.beginNewExperiment(ExperimentTypes::Type(kind));
+    chooseFolder(*(*dialogs).handler, folder);
+    button(prefix + QStringLiteral("ImportButton"))->click();
+    QCOMPARE(s->importQueue().size(), files.size());
+    release();
+    QTRY_VERIFY_WITH_TIMEOUT(analysed.count() >= files.size() + 1 && s->importQueue().isEmpty()
+                                 && !device->busy() && s->canScan(),
+                             60000);
+    bool settled = false;
+    QTimer::singleShot(0, this, [&settled]() { settled = true; });
+    QTRY_VERIFY(settled);
+
+    QCOMPARE(analysed.count(), files.size() + 1);
+    QList<int> indexes;
+    for (int i = 0; i < files.size(); ++i)
+        indexes.append(i);
+    QCOMPARE(s->fingerCache()->indexes(), indexes);
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(s->fingerImage(i).size(), sizes.at(i));
+    // The server got the files only, each once.
+    const auto posts = requests.calls(QStringLiteral("exp_postNewFinger"));
+    QCOMPARE(posts.size(), files.size());
+    for (int i = 0; i < posts.size(); ++i) {
+        QCOMPARE(posts.at(i).value(QStringLiteral("expid")).toVariant().toInt(), s->expId());
+        QImage picture;
+        QVERIFY(picture.loadFromData(
+            QByteArray::fromBase64(posts.at(i).value(QStringLiteral("exppic")).toString().toLatin1()),
+            "PNG"));
+        QCOMPARE(picture.size(), sizes.at(i));
     }
 }
 
