@@ -19,7 +19,6 @@ public:
         Compare = 300,
         DeviceController = 400,
         ContentSourceManager = 500,
-        Updater = 550,
         NetworkManager = 600,
         UserData = 700,
         AppConfig = 800,

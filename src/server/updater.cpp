@@ -48,13 +48,26 @@ void Updater::releaseNetwork()
     m_network = nullptr;
 }
 
+Updater *Updater::instance()
+{
+    static Updater updater;
+    static const bool networkReleased = [] {
+        // The network objects go with the application object: a network manager deleted after it
+        // leaves its thread's objects behind (leaked at exit). The updater itself lives on to
+        // process exit.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { Updater::instance()->releaseNetwork(); });
+        return true;
+    }();
+    Q_UNUSED(networkReleased)
+    return &updater;
+}
+
 Updater::Updater(QObject *parent)
-    : Singleton<Updater>(parent)
+    : QObject(parent)
     , m_downloadPage(&accountDownloadPage)
     , m_serverAddress([] { return NetworkManager::instance()->remoteAddr(); })
 {
-    // The network objects must go while the application object still exists.
-    registerRelease(ServiceRegistry::Updater);
 }
 
 Updater::~Updater()

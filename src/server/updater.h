@@ -11,7 +11,6 @@
 // the earlier reply unread.
 
 #include "appversion.h"
-#include "singleton.h"
 
 #include <QNetworkReply>
 #include <QObject>
@@ -23,12 +22,14 @@
 
 class QNetworkAccessManager;
 
-class Updater : public Singleton<Updater>
+class Updater : public QObject
 {
     Q_OBJECT
 
 public:
-    // The process-wide one is Updater::instance(), released by the engine with the network services.
+    // The process-wide updater, destroyed at process exit.
+    static Updater *instance();
+
     explicit Updater(QObject *parent = nullptr);
     ~Updater() override;
 

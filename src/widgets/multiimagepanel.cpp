@@ -1,8 +1,6 @@
 #include "multiimagepanel.h"
 
-#include "plotmagnifierlens.h"
-
-#include "magnifierlens.h"
+#include "lenswidget.h"
 #include "programcolors.h"
 #include "utilsgui.h"
 
@@ -16,11 +14,17 @@ MultiImagePanel::MultiImagePanel(QWidget *parent)
     , m_bgColor(ProgramColors::POffWhite)
     , m_textColor(ProgramColors::PLightBlue)
     , m_textFont(setupFontSize(this, 12))
+    , m_lens(new LensWidget)
 {
+    m_lens->setZoomFactor(m_zoomFactor);
+    m_lens->setZoomWidget(this);
     setFrameShape(QFrame::NoFrame);
 }
 
-MultiImagePanel::~MultiImagePanel() = default;
+MultiImagePanel::~MultiImagePanel()
+{
+    delete m_lens;
+}
 
 void MultiImagePanel::setBgColor(const QColor &color)
 {
@@ -142,14 +146,6 @@ void MultiImagePanel::setCanZoom(bool on)
 {
     m_canZoom = on;
     setMouseTracking(on);
-    // Zooming shows the plot library's lens unless the owner gave another one.
-    if (on && !m_lens)
-        m_lens = std::make_unique<PlotMagnifierLens>(this, m_zoomFactor);
-}
-
-void MultiImagePanel::setLens(std::unique_ptr<MagnifierLens> lens)
-{
-    m_lens = std::move(lens);
 }
 
 void MultiImagePanel::paintTo(QPainter &painter, QRect rect)
@@ -241,19 +237,17 @@ void MultiImagePanel::mousePressEvent(QMouseEvent *event)
     }
     enlarged.setDevicePixelRatio(r);
     m_lensPixmap = enlarged;
-    if (m_lens) {
-        m_lens->resizeLens(QSize(199, 199));
-        m_lens->setLensPixmap(enlarged);
-        m_lens->showLens();
-        m_lens->setZoomPoint(event->localPos().toPoint());
-    }
+    m_lens->resize(199, 199);
+    m_lens->setPixmap(enlarged);
+    m_lens->show();
+    m_lens->setZoomPoint(event->localPos().toPoint());
     m_zooming = true;
     event->accept();
 }
 
 void MultiImagePanel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_zooming && m_lens)
+    if (m_zooming)
         m_lens->setZoomPoint(event->localPos().toPoint());
     event->accept();
 }
@@ -263,10 +257,8 @@ void MultiImagePanel::mouseReleaseEvent(QMouseEvent *event)
     if (m_zooming) {
         m_zooming = false;
         m_lensPixmap = QPixmap();
-        if (m_lens) {
-            m_lens->hideLens();
-            m_lens->setLensPixmap(QPixmap());
-        }
+        m_lens->hide();
+        m_lens->setPixmap(QPixmap());
     }
     event->accept();
 }

@@ -2,17 +2,15 @@
 
 // A framed panel that holds an ordered list of pictures, each with an optional top and bottom
 // text, and shows one of them scaled to fit with its aspect ratio kept. While the mouse button is
-// held over it, a magnifier lens (when the owner enabled zooming and gave one) shows the picture
-// three times enlarged around the pointer.
+// held over it, a magnifier lens (when the owner enabled zooming) shows the picture three times
+// enlarged around the pointer.
 
 #include <QFrame>
 #include <QMargins>
 #include <QPixmap>
 #include <QStringList>
 
-#include <memory>
-
-class MagnifierLens;
+class LensWidget;
 
 class MultiImagePanel : public QFrame
 {
@@ -53,8 +51,6 @@ public:
     void setCanZoom(bool on);
     bool canZoom() const { return m_canZoom; }
     bool isZooming() const { return m_zooming; }
-    // The lens shown while a button is held; the panel owns it.
-    void setLens(std::unique_ptr<MagnifierLens> lens);
     // The enlarged picture of the last press (null while no lens is up).
     QPixmap lensPixmap() const { return m_lensPixmap; }
     // Where the shown picture was last drawn, in the painter's coordinates.
@@ -93,7 +89,8 @@ private:
     bool m_canZoom = false;
     bool m_zooming = false;
     int m_zoomFactor = 3;
-    std::unique_ptr<MagnifierLens> m_lens;
+    // A window of its own (no parent), shown while a button is held; deleted with the panel.
+    LensWidget *m_lens;
     QPixmap m_lensPixmap;
     QRect m_lastPictureRect;
 };

@@ -1,7 +1,6 @@
 #include "installedvalue.h"
 #include "serviceregistry.h"
 #include "singleton.h"
-#include "updater.h"
 
 #include <QtConcurrent>
 #include <QtTest>
@@ -71,7 +70,6 @@ private slots:
     void failedConstructionStoresNothing();
     void registryReleasesInRankOrder();
     void installedValues();
-    void updaterReleasedAtItsRank();
 };
 
 void TestSingleton::oneInstanceAcrossThreads()
@@ -182,16 +180,6 @@ void TestSingleton::installedValues()
     QtConcurrent::blockingMap(workers, count);
     QCOMPARE(B::get(), 16000);
     QCOMPARE(A::get(), 7);
-}
-
-void TestSingleton::updaterReleasedAtItsRank()
-{
-    QVERIFY(!Updater::exists());
-    Updater *updater = Updater::instance();
-    QCOMPARE(Updater::instance(), updater);
-    QVERIFY(ServiceRegistry::contains(ServiceRegistry::Updater));
-    ServiceRegistry::releaseRange(ServiceRegistry::Updater, ServiceRegistry::Updater + 1);
-    QVERIFY(!Updater::exists());
 }
 
 QTEST_MAIN(TestSingleton)

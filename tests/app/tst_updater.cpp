@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +31,8 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0;
+        // Answered only once release() is called (or the server goes).
+        bool held = false;
     };
 
     ListServer()
@@ -43,6 +46,10 @@ public:
             }
             if (answer.delayMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+            if (answer.held) {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_releasedChanged.wait(lock, [this] { return m_released; });
+            }
             response.status = answer.status;
             response.set_content(answer.body.toStdString(), "text/plain");
         });
@@ -60,6 +67,7 @@ public:
     }
     ~ListServer()
     {
+        release();
         m_server.stop();
         m_thread.join();
     }
@@ -79,6 +87,15 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_served;
     }
+    // Held answers go out.
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_releasedChanged.notify_all();
+    }
 
 private:
     httplib::Server m_server;
@@ -88,6 +105,8 @@ private:
     QMap<QString, Answer> m_answers;
     QStringList m_paths;
     QStringList m_served;
+    bool m_released = false;
+    std::condition_variable m_releasedChanged;
 };
 
 class TestUpdater : public QObject
@@ -109,6 +128,7 @@ private slots:
     void fetchFromLocalServer();
     void refusedAddressSendsNothing();
     void newCheckDropsPendingReply();
+    void programEndsWhileChecking();
     void launcherGetsArgumentsInOrder();
     void launcherGetsServerInUse_data();
     void launcherGetsServerInUse();
@@ -360,6 +380,36 @@ void TestUpdater::newCheckDropsPendingReply()
     QCOMPARE(spy.count(), 1);
 }
 
+void TestUpdater::programEndsWhileChecking()
+{
+    // The user quits while the list is still on its way: the services are released, the check
+    // still waits, and the program's updater goes at process exit without a crash, a hang, a
+    // warning or a leak report.
+    ListServer server;
+    server.set(QStringLiteral("/update/linux"), { 200, "1\n9.0.0.0=a", 0, true });
+    const QString data = m_dir.filePath(QStringLiteral("ends-while-checking"));
+    QVERIFY(QDir().mkpath(data));
+    QProcess helper;
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/updaterhelper"),
+                 { data, server.base() + QStringLiteral("/update/%1") });
+    QVERIFY(helper.waitForStarted(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(server.paths(), QStringList { QStringLiteral("/update/linux") }, 60000);
+    helper.write("quit\n");
+    QVERIFY(helper.waitForFinished(120000));
+    const QString output = QString::fromUtf8(helper.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(helper.readAllStandardError());
+    server.release();
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(output, QStringLiteral("checking\npending\n"));
+    QFile logFile(data + QStringLiteral("/logs/debug.txt"));
+    QVERIFY2(logFile.open(QIODevice::ReadOnly), qPrintable(logFile.fileName()));
+    const QString log = QString::fromUtf8(logFile.readAll());
+    QVERIFY2(log.contains(QStringLiteral("Start checking for updates: ")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("Error downloding")), qPrintable(log));
+}
+
 void TestUpdater::launcherGetsArgumentsInOrder()
 {
     const QString script = m_dir.filePath(QStringLiteral("record-updater.sh"));
@@ -456,7 +506,7 @@ void TestUpdater::launcherGetsServerInUse()
     QCOMPARE(arguments.size(), 6);
     QCOMPARE(arguments.at(2), expected);
     QCOMPARE(NetworkManager::instance()->remoteAddr(), expected.mid(2));
-    Updater::free();
+    updater->setQuitHandler(nullptr);
     NetworkManager::free();
 }
 
@@ -533,9 +583,8 @@ void TestUpdater::failedLaunchIsReported()
         QVERIFY2(request.text.contains(QStringLiteral("You can download it from %1").arg(named)),
                  qPrintable(request.text));
     QVERIFY(log().contains(QStringLiteral("|Result: 0\n")));
-    if (programsOwn)
-        Updater::free();
-    else
+    updater.setQuitHandler(nullptr);
+    if (!programsOwn)
         delete owned;
     UserData::free();
 }

@@ -1,7 +1,6 @@
 #include "custommessageform.h"
 #include "lenswidget.h"
 #include "lumetraresources.h"
-#include "magnifierlens.h"
 #include "multiimagepanel.h"
 #include "programcolors.h"
 #include "simpleimagepanel.h"
@@ -17,20 +16,27 @@
 #include <QtTest>
 
 namespace {
-// Records what the panel asks of its lens.
-class RecordingLens : public MagnifierLens
+QSet<LensWidget *> lensWindows()
+{
+    QSet<LensWidget *> lenses;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *lens = qobject_cast<LensWidget *>(widget))
+            lenses.insert(lens);
+    }
+    return lenses;
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
 {
 public:
-    void resizeLens(const QSize &size) override { this->size = size; }
-    void setLensPixmap(const QPixmap &pixmap) override { this->pixmap = pixmap; }
-    void setZoomPoint(const QPoint &point) override { points.append(point); }
-    void showLens() override { shown = true; }
-    void hideLens() override { shown = false; }
-
-    QSize size;
-    QPixmap pixmap;
-    QList<QPoint> points;
-    bool shown = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
 };
 
 QPixmap blockPicture(int width, int height, const QColor &color)
@@ -54,8 +60,8 @@ private slots:
     void pictureAtScale();
     void pictureSizes_data();
     void pictureSizes();
+    void lensWindow();
     void lens();
-    void plotLensByDefault();
     void simpleImagePanel();
     void simpleLabel();
     void messagePanelTexts();
@@ -238,52 +244,76 @@ void TestPicturePanels::pictureSizes()
     QCOMPARE(picture.toImage().pixelColor(pixels.width() / 2, pixels.height() / 2), QColor(Qt::blue));
 }
 
-void TestPicturePanels::lens()
+void TestPicturePanels::lensWindow()
 {
-    MultiImagePanel panel;
-    panel.resize(120, 80);
-    panel.addPicture(blockPicture(12, 8, Qt::green));
-    auto owned = std::make_unique<RecordingLens>();
-    RecordingLens *lens = owned.get();
-    panel.setLens(std::move(owned));
-    QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    QVERIFY(!lens->shown); // zooming is off
-    QVERIFY(!panel.isZooming());
-    QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    panel.setCanZoom(true);
-    QVERIFY(panel.hasMouseTracking());
-    QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    QVERIFY(lens->shown);
-    QCOMPARE(lens->size, QSize(199, 199));
-    QCOMPARE(lens->pixmap.size(), QSize(360, 240));
-    QCOMPARE(lens->pixmap.toImage().pixelColor(180, 120), QColor(Qt::green));
-    widgettest::moveMouse(&panel, QPoint(40, 25), Qt::LeftButton);
-    QCOMPARE(lens->points, (QList<QPoint> { QPoint(30, 20), QPoint(40, 25) }));
-    QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
-    QVERIFY(!lens->shown);
-    QVERIFY(lens->pixmap.isNull());
+    // Every panel has its lens from the start: a window of its own, gone with the panel.
+    const QSet<LensWidget *> before = lensWindows();
+    auto *panel = new MultiImagePanel;
+    const QSet<LensWidget *> made = lensWindows() - before;
+    QCOMPARE(made.size(), 1);
+    QPointer<LensWidget> lens = *made.begin();
+    QVERIFY(!lens->parentWidget());
+    QVERIFY(lens->isWindow());
+    QVERIFY(lens->isHidden());
+    QCOMPARE(lens->zoomFactor(), 3);
+    delete panel;
+    QVERIFY(lens.isNull());
+    QCOMPARE(lensWindows(), before);
 }
 
-void TestPicturePanels::plotLensByDefault()
+void TestPicturePanels::lens()
 {
+    const QSet<LensWidget *> before = lensWindows();
     QWidget holder;
     auto *panel = new MultiImagePanel(&holder);
     panel->resize(120, 80);
     panel->addPicture(blockPicture(12, 8, Qt::green));
-    panel->setCanZoom(true);
     holder.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    const auto visibleLens = [&before]() -> LensWidget * {
+        for (LensWidget *lens : lensWindows() - before) {
+            if (lens->isVisible())
+                return lens;
+        }
+        return nullptr;
+    };
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
-    LensWidget *shown = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *lens = qobject_cast<LensWidget *>(widget); lens && lens->isVisible())
-            shown = lens;
-    }
+    QVERIFY(!panel->isZooming()); // zooming is off
+    QVERIFY(!visibleLens());
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+
+    panel->setCanZoom(true);
+    QVERIFY(panel->hasMouseTracking());
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(panel->isZooming());
+    LensWidget *shown = visibleLens();
     QVERIFY(shown);
     QCOMPARE(shown->size(), QSize(199, 199));
-    QVERIFY(!shown->zoomPosition().isNull());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QCOMPARE(shown->zoomPosition(), QPoint(90, 60));
+    QCOMPARE(panel->lensPixmap().size(), QSize(360, 240));
+    QCOMPARE(panel->lensPixmap().toImage().pixelColor(180, 120), QColor(Qt::green));
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCoreApplication::processEvents();
+
+    // A move paints the lens once; a move to the same point neither moves nor paints it.
+    PaintCounter counter;
+    shown->installEventFilter(&counter);
+    const QPoint place = shown->pos();
+    widgettest::moveMouse(panel, QPoint(40, 25), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown->zoomPosition(), QPoint(120, 75));
+    QCOMPARE(shown->pos(), place + QPoint(10, 5));
+    QCOMPARE(counter.paints, 1);
+    widgettest::moveMouse(panel, QPoint(40, 25), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown->pos(), place + QPoint(10, 5));
+    QCOMPARE(counter.paints, 1);
+    shown->removeEventFilter(&counter);
+
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+    QVERIFY(!panel->isZooming());
     QVERIFY(!shown->isVisible());
+    QVERIFY(panel->lensPixmap().isNull());
 }
 
 void TestPicturePanels::simpleImagePanel()
