@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include <climits>
+
 namespace {
 const QString folderKey = QStringLiteral("fnamedialog/currentpath");
 
@@ -294,4 +296,19 @@ void setTextColor(QWidget *widget, const QColor &color)
 bool askQuestion(QWidget *parent, const QString &title, const QString &text)
 {
     return DialogSeam::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QPixmap blankPicture(const QSize &size, double scale)
+{
+    const double width = size.width() * scale;
+    const double height = size.height() * scale;
+    const double limit = INT_MAX - 1.0;
+    if (!(scale > 0) || !(width < limit) || !(height < limit))
+        return QPixmap();
+    QPixmap picture(qRound(width), qRound(height));
+    if (picture.isNull() || !picture.paintEngine())
+        return QPixmap();
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    return picture;
 }

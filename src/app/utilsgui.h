@@ -84,6 +84,11 @@ QFont setupFontSize(QWidget *widget, int pixelSize);
 int getFontPixelSize(const QFont &font, QWidget *widget);
 QSize getLabelSize(QLabel *label, int width);
 QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio);
+// A white picture of size (in device-independent pixels) at the scale, ready to paint on; a null
+// pixmap when there are no pixels at that scale (zero, negative or not a number), more than a
+// pixmap can count (infinite, or beyond the int range), or no memory for it (a painter on such a
+// pixmap is inactive and only warns).
+QPixmap blankPicture(const QSize &size, double scale);
 void drawMenuFrame(QPainter &painter, QWidget *widget);
 void setTextColor(QWidget *widget, const QColor &color);
 

@@ -6,13 +6,13 @@
 #include "qplotnumericaxis.h"
 #include "qplotwidgetprivate.h"
 #include "thememanager.h"
+#include "utilsgui.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <climits>
 #include <cmath>
 
 QPlotWidget::QPlotWidget(const QString &title, QWidget *parent)
@@ -203,19 +203,10 @@ QPixmap QPlotWidget::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(900, 650);
-    // No pixels at that scale (zero, negative or not a number), or more than a pixmap can count
-    // (infinite, or beyond the int range): no picture, and nothing painted.
-    const double width = size.width() * scale;
-    const double height = size.height() * scale;
-    const double limit = INT_MAX - 1.0;
-    if (!(scale > 0) || !(width < limit) || !(height < limit))
-        return QPixmap();
-    QPixmap pixmap(qRound(width), qRound(height));
-    // A size that cannot be allocated gives a pixmap without pixels: no picture either.
-    if (pixmap.isNull() || !pixmap.paintEngine())
-        return QPixmap();
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::white);
+    // No pixels, more than a pixmap can count, or no memory for them: no picture, nothing painted.
+    QPixmap pixmap = blankPicture(size, scale);
+    if (pixmap.isNull())
+        return pixmap;
     QPainter painter(&pixmap);
     paintTo(painter, QRect(0, 0, size.width(), size.height()), false);
     painter.end();

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <climits>
 
 MultiImagePanel::MultiImagePanel(QWidget *parent)
     : QFrame(parent)
@@ -194,19 +193,10 @@ void MultiImagePanel::paintTo(QPainter &painter, QRect rect)
 
 QPixmap MultiImagePanel::getAsPicture(QSize size, double scale)
 {
-    // No pixels at that scale (zero, negative or not a number), more than a pixmap can count
-    // (infinite, or beyond the int range), or a pixmap that could not be allocated: no picture,
-    // and nothing painted (a painter on such a pixmap is inactive and only warns).
-    const double width = size.width() * scale;
-    const double height = size.height() * scale;
-    const double limit = INT_MAX - 1.0;
-    if (!(scale > 0) || !(width < limit) || !(height < limit))
-        return QPixmap();
-    QPixmap picture(qRound(width), qRound(height));
-    if (picture.isNull() || !picture.paintEngine())
-        return QPixmap();
-    picture.setDevicePixelRatio(scale);
-    picture.fill(Qt::white);
+    // No pixels, more than a pixmap can count, or no memory for them: no picture, nothing painted.
+    QPixmap picture = blankPicture(size, scale);
+    if (picture.isNull())
+        return picture;
     QPainter painter(&picture);
     paintTo(painter, QRect(QPoint(0, 0), size));
     return picture;
