@@ -10,6 +10,7 @@
 #include "utils.h"
 #include "utilsgui.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -110,7 +111,8 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     layout->addLayout(buttons);
 
     auto *status = new QHBoxLayout;
-    m_waitLabel = new QLabel(tr("<b>Please wait. Background evaluation.</b>"), this);
+    m_waitLabel = new QLabel(
+        QCoreApplication::translate("NewExpWidget", "<b>Please wait. Background evaluation.</b>"), this);
     m_waitLabel->setObjectName(QStringLiteral("EStateWaitLabel"));
     m_timerLabel = new QLabel(QStringLiteral("<font size=\"+3\" color=\"red\">00:00:00</font>"), this);
     m_timerLabel->setObjectName(QStringLiteral("ViewEStateTimerLabel"));
@@ -148,8 +150,10 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
         m_offlineNotice->setContentsMargins(1, 1, 1, 1);
         m_offlineNotice->setText(
             QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
-                .arg(tr("Calculation and visualization not available in offline mode. Conduct Sattrel scan "
-                        "offline and log into the %1 software to view results.")
+                .arg(QCoreApplication::translate(
+                         "NewExpWidget",
+                         "Calculation and visualization not available in offline mode. Conduct Sattrel scan "
+                         "offline and log into the %1 software to view results.")
                          .arg(QStringLiteral("Lumetra"))));
         plotsLayout->addWidget(m_offlineNotice);
         m_import->hide();
@@ -251,9 +255,10 @@ void EnvironmentView::waitingChanged()
         m_fullScreen->setEnabled(true);
     }
     if (!waiting && m_scanner->waitSeconds() <= 0 && m_plots->getMaxValuesCount() > 0) {
-        m_plots->addLabel(tr("Start"), -1);
+        const QString label = QCoreApplication::translate("NewExpWidget", "Start");
+        m_plots->addLabel(label, -1);
         m_plots->started();
-        emit environmentLabelAdded(tr("Start"));
+        emit environmentLabelAdded(label);
     }
 }
 
@@ -279,7 +284,7 @@ void EnvironmentView::askToStopRecording()
     // Before its first sample a recording keeps nothing: the operator should know that now.
     const QString question = m_scanner->sampleCount() == 0
         ? tr("Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?")
-        : tr("Stop experiment ?");
+        : QCoreApplication::translate("NewExpWidget", "Stop experiment ?");
     if (askQuestion(this, tr("Experiment"), question))
         m_scanner->stopSerie();
 }
@@ -287,8 +292,8 @@ void EnvironmentView::askToStopRecording()
 void EnvironmentView::askForLabel()
 {
     QInputDialog dialog(this);
-    dialog.setWindowTitle(tr("Label"));
-    dialog.setLabelText(tr("Please enter label"));
+    dialog.setWindowTitle(QCoreApplication::translate("NewExpWidget", "Label"));
+    dialog.setLabelText(QCoreApplication::translate("NewExpWidget", "Please enter label"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(QLineEdit::Normal);
     dialog.setTextValue(QString());

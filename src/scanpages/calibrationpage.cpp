@@ -11,6 +11,7 @@
 #include "progressindicator.h"
 #include "scannerseam.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -132,10 +133,12 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     QWidget *owner = panelOwner ? panelOwner : this;
     m_owner = owner;
     m_failedPanel = new CustomMessageForm(
-        CustomMessageForm::AlertMessage, tr("Calibration failed!"),
-        tr("Please check the position of the metal cylinder and both contact ends of the calibration wire "
-           "and "
-           "try again. If this message will appear again - please contact your dealer."),
+        CustomMessageForm::AlertMessage, QCoreApplication::translate("NewExpWidget", "Calibration failed!"),
+        QCoreApplication::translate(
+            "NewExpWidget",
+            "Please check the position of the metal cylinder and both contact ends of the calibration wire "
+            "and "
+            "try again. If this message will appear again - please contact your dealer."),
         owner);
     m_failedPanel->hide();
     // The calibrator keeps its rest between cycles in whole seconds (setting "interval" of the
@@ -168,10 +171,14 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
 
 QString CalibrationPage::pauseText(int seconds)
 {
-    return tr("Please take out the metal cylinder insert, ventilate the area around the glass electrode and "
-              "put "
-              "the metal cylinder insert back.")
-        + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, seconds);
+    return QCoreApplication::translate(
+               "NewExpWidget",
+               "Please take out the metal cylinder insert, ventilate the area around the glass electrode and "
+               "put "
+               "the metal cylinder insert back.")
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("NewExpWidget", "Next cycle will start in %n second(s)", nullptr,
+                                      seconds);
 }
 
 bool CalibrationPage::isExpStarted() const
@@ -202,7 +209,7 @@ void CalibrationPage::calibrationWorking()
     m_pausePanel->hide();
     m_progressBar->setValue(0);
     m_progressWidget->show();
-    m_panel->setText(tr("No image"));
+    m_panel->setText(QCoreApplication::translate("NewExpWidget", "No image"));
     m_panel->setPanelState(NO_STATE);
 }
 
@@ -276,7 +283,8 @@ void CalibrationPage::completeCalibration(bool ok)
     m_progressWidget->hide();
     m_pausePanel->hide();
     if (ok)
-        DialogSeam::information(this, tr("Experiment"), tr("Calibration complete."));
+        DialogSeam::information(this, tr("Experiment"),
+                                QCoreApplication::translate("NewExpWidget", "Calibration complete."));
     emit expEnded(ok, false);
 }
 
@@ -289,7 +297,8 @@ void CalibrationPage::errorCalibration(const QString &error)
 
 void CalibrationPage::completeReset()
 {
-    DialogSeam::information(this, tr("Experiment"), tr("The device has been reset."));
+    DialogSeam::information(this, tr("Experiment"),
+                            QCoreApplication::translate("NewExpWidget", "The device has been reset."));
 }
 
 void CalibrationPage::calibrationImageReceived(int)

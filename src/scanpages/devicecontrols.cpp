@@ -38,9 +38,11 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     , m_page(page)
     , m_calibrationPage(calibrationPage)
 {
-    m_notFound = new CustomMessageForm(CustomMessageForm::UsbMessage,
-                                       tr("Unable to find your %1 device!").arg(QStringLiteral("Lumetra")),
-                                       tr("Please connect the device to your computer now."), page);
+    m_notFound = new CustomMessageForm(
+        CustomMessageForm::UsbMessage,
+        QCoreApplication::translate("NewExpWidget", "Unable to find your %1 device!")
+            .arg(QStringLiteral("Lumetra")),
+        QCoreApplication::translate("NewExpWidget", "Please connect the device to your computer now."), page);
     m_notFound->hide();
 
     m_searchTimer = new QTimer(page);
@@ -64,7 +66,7 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
         button->setCheckable(true);
         button->setIcon(QIcon(QStringLiteral(":/images/icons/fan.svg")));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setText(tr("Fan"));
+        button->setText(QCoreApplication::translate("NewExpWidget", "Fan"));
         m_fanButtons[i] = button;
     }
 
@@ -77,7 +79,7 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     connect(m_paramsGetData, &QToolButton::clicked, this,
             [this]() { scanButtonClicked(FingerType::FINGER_1L); });
 
-    m_selectDevice = new QAction(tr("Select device"), page);
+    m_selectDevice = new QAction(QCoreApplication::translate("NewExpWidget", "Select device"), page);
     m_selectDevice->setObjectName(QStringLiteral("actionSelectDevice"));
     m_selectDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     m_selectDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -133,7 +135,9 @@ void DeviceControls::updateFanButtons()
         return;
     }
     const bool on = m_controller->fanOn();
-    const QString text = on ? tr("Fan (%1)").arg(m_controller->fanTimer()) : tr("Fan");
+    const QString text = on
+        ? QCoreApplication::translate("NewExpWidget", "Fan (%1)").arg(m_controller->fanTimer())
+        : QCoreApplication::translate("NewExpWidget", "Fan");
     for (QToolButton *button : m_fanButtons) {
         button->show();
         button->setChecked(on);

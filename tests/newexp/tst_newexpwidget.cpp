@@ -20,6 +20,7 @@
 #include "imageareawidget.h"
 #include "informationlabel.h"
 #include "lineplotwidget.h"
+#include "lumetraresources.h"
 #include "multiplotwidget.h"
 #include "newexpwidget.h"
 #include "overlaywidget.h"
@@ -44,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <atomic>
@@ -93,6 +95,8 @@ private slots:
     void environmentWaitEndWithoutValues();
     void environmentSettings();
     void offlineEnvironmentPage();
+    void pageTextsTranslated_data();
+    void pageTextsTranslated();
     void environmentPlotChoiceIsKept();
     void environmentPlotsTakeTheirSettings();
     void formHandlers_data();
@@ -1769,6 +1773,75 @@ void TestNewExpWidget::offlineEnvironmentPage()
                               "DeviceInfoButton", "Calibration_CancelButton" })
         QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
     QVERIFY(view->grab().save(m_dir.filePath(QStringLiteral("envpage-offline.png"))));
+}
+
+void TestNewExpWidget::pageTextsTranslated_data()
+{
+    // The environment, calibration and device texts are the page's own: one translation each, in
+    // the page's context, whichever part of the page shows them. Where the page shows the text as
+    // soon as it is built, the object that shows it.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shownBy");
+    QTest::newRow("environment wait")
+        << QStringLiteral("<b>Please wait. Background evaluation.</b>") << QStringLiteral("EStateWaitLabel");
+    QTest::newRow("environment offline notice")
+        << QStringLiteral("Calculation and visualization not available in offline mode. Conduct Sattrel scan "
+                          "offline and log into the %1 software to view results.")
+        << QStringLiteral("EnvironmentOfflineNotice");
+    QTest::newRow("environment stop question") << QStringLiteral("Stop experiment ?") << QString();
+    QTest::newRow("environment label title") << QStringLiteral("Label") << QString();
+    QTest::newRow("environment label prompt") << QStringLiteral("Please enter label") << QString();
+    QTest::newRow("environment start label") << QStringLiteral("Start") << QString();
+    QTest::newRow("calibration failed") << QStringLiteral("Calibration failed!") << QString();
+    QTest::newRow("calibration failed hint") << QStringLiteral(
+        "Please check the position of the metal cylinder and both contact ends of the "
+        "calibration wire and try again. If this message will appear again - please contact "
+        "your dealer.") << QString();
+    QTest::newRow("calibration pause")
+        << QStringLiteral("Please take out the metal cylinder insert, ventilate the area around the glass "
+                          "electrode and put the metal cylinder insert back.")
+        << QString();
+    QTest::newRow("calibration next cycle")
+        << QStringLiteral("Next cycle will start in %n second(s)") << QString();
+    QTest::newRow("calibration complete") << QStringLiteral("Calibration complete.") << QString();
+    QTest::newRow("device reset") << QStringLiteral("The device has been reset.") << QString();
+    QTest::newRow("calibration no image") << QStringLiteral("No image") << QString();
+    QTest::newRow("device not found") << QStringLiteral("Unable to find your %1 device!") << QString();
+    QTest::newRow("device connect") << QStringLiteral("Please connect the device to your computer now.")
+                                    << QString();
+    QTest::newRow("fan") << QStringLiteral("Fan") << QStringLiteral("EnergyFanButton");
+    QTest::newRow("fan time") << QStringLiteral("Fan (%1)") << QString();
+    QTest::newRow("select device") << QStringLiteral("Select device") << QStringLiteral("actionSelectDevice");
+}
+
+void TestNewExpWidget::pageTextsTranslated()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shownBy);
+    lumetraInitResources();
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/lang/lumetra_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    const auto removeTranslator = qScopeGuard([&russian]() { QCoreApplication::removeTranslator(&russian); });
+    const QByteArray text = source.toUtf8();
+    const bool plural = source.contains(QLatin1String("%n"));
+    const QString translated
+        = QCoreApplication::translate("NewExpWidget", text.constData(), nullptr, plural ? 5 : -1);
+    QVERIFY2(!translated.isEmpty()
+                 && translated != QCoreApplication::translate("", text.constData(), nullptr, plural ? 5 : -1),
+             qPrintable(source));
+    QVERIFY2(!russian.translate("NewExpWidget", text.constData(), nullptr, plural ? 5 : -1).isEmpty(),
+             qPrintable(source));
+    if (shownBy.isEmpty())
+        return;
+    // The offline page, as the operator opens it with Russian chosen: it also shows the offline notice.
+    NewExpWidget page(m_rig.device.get(), true);
+    QObject *shower = page.findChild<QObject *>(shownBy);
+    QVERIFY2(shower, qPrintable(shownBy));
+    const QString shown = shower->property("text").toString();
+    const QString expected
+        = translated.contains(QLatin1String("%1")) ? translated.arg(QStringLiteral("Lumetra")) : translated;
+    QVERIFY2(shown.contains(expected), qPrintable(shown));
 }
 
 void TestNewExpWidget::environmentPlotChoiceIsKept()

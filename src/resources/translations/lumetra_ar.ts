@@ -600,43 +600,8 @@ Do you want to save your changes?</source>
         <translation>معاينة الصورة</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>فشلت المعايرة!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>تحقق من موضع الأسطوانة المعدنية ومن طرفَي التلامس في كابل المعايرة ثم أعد المحاولة. إذا ظهرت هذه الرسالة مرة أخرى، فيرجى الاتصال بالموزّع.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>يرجى إخراج الأسطوانة المعدنية وتهوية المنطقة المحيطة بالقطب الزجاجي ثم إعادة الأسطوانة إلى مكانها.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
-            <numerusform>ستبدأ الدورة التالية بعد ثانية واحدة</numerusform>
-            <numerusform>ستبدأ الدورة التالية بعد ثانيتين</numerusform>
-            <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
-            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
-            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>لا توجد صورة</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>تجربة</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>اكتملت المعايرة.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>تمت إعادة تعيين الجهاز.</translation>
     </message>
 </context>
 <context>
@@ -2150,29 +2115,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>يرجى إيقاف فحص الجودة.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>تعذّر العثور على جهاز %1 الخاص بك!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>يرجى توصيل الجهاز بالحاسوب الآن.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>المروحة</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>اختيار الجهاز</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>المروحة (%1)</translation>
     </message>
 </context>
 <context>
@@ -4143,14 +4085,6 @@ Do you want to save your changes?</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;يرجى الانتظار. جارٍ تقييم الخلفية.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>الحساب والعرض غير متاحين في وضع عدم الاتصال. أجرِ فحص Sattrel دون اتصال، ثم سجّل الدخول إلى برنامج %1 لعرض النتائج.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -4159,20 +4093,8 @@ Do you want to save your changes?</source>
         <translation>لم يُسجَّل شيء بعد: التسجيل الذي يُوقف الآن لا يُحفظ. هل تريد إيقاف التجربة؟</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>هل تريد إيقاف التجربة؟</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>تجربة</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>علامة</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>يرجى إدخال علامة</translation>
     </message>
 </context>
 <context>
@@ -5477,10 +5399,6 @@ PNG (*.png)</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>يتعذّر فتح الملف %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>فتح ملف...</translation>
     </message>
@@ -6608,6 +6526,85 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>صورة %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;يرجى الانتظار. جارٍ تقييم الخلفية.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>الحساب والعرض غير متاحين في وضع عدم الاتصال. أجرِ فحص Sattrel دون اتصال، ثم سجّل الدخول إلى برنامج %1 لعرض النتائج.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>هل تريد إيقاف التجربة؟</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>علامة</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>يرجى إدخال علامة</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>فشلت المعايرة!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>تحقق من موضع الأسطوانة المعدنية ومن طرفَي التلامس في كابل المعايرة ثم أعد المحاولة. إذا ظهرت هذه الرسالة مرة أخرى، فيرجى الاتصال بالموزّع.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>يرجى إخراج الأسطوانة المعدنية وتهوية المنطقة المحيطة بالقطب الزجاجي ثم إعادة الأسطوانة إلى مكانها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد ثانية واحدة</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد ثانيتين</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>لا توجد صورة</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>اكتملت المعايرة.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>تمت إعادة تعيين الجهاز.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>تعذّر العثور على جهاز %1 الخاص بك!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>يرجى توصيل الجهاز بالحاسوب الآن.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>المروحة</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>اختيار الجهاز</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>المروحة (%1)</translation>
     </message>
 </context>
 <context>

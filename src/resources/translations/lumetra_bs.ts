@@ -597,40 +597,8 @@ Do you want to save your changes?</source>
         <translation>Pregled slike</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibracija nije uspjela!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Provjerite položaj metalnog cilindra i oba kontaktna kraja kalibracione žice, pa pokušajte ponovo. Ako se ova poruka ponovo pojavi, obratite se svom prodavcu.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Izvadite metalni cilindar, provjetrite prostor oko staklene elektrode i vratite cilindar na mjesto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Sljedeći ciklus počinje za %n sekundu</numerusform>
-            <numerusform>Sljedeći ciklus počinje za %n sekunde</numerusform>
-            <numerusform>Sljedeći ciklus počinje za %n sekundi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Nema slike</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Eksperiment</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibracija je završena.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Uređaj je resetovan.</translation>
     </message>
 </context>
 <context>
@@ -2141,29 +2109,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Zaustavite kontrolu kvaliteta.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Uređaj %1 nije pronađen!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Sada povežite uređaj sa računarom.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilator</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Odaberite uređaj</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>
@@ -4134,14 +4079,6 @@ Do you want to save your changes?</source>
         <translation>Otkaži</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Pričekajte. Procjena pozadine je u toku.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Izračunavanje i vizuelizacija nisu dostupni u režimu van mreže. Obavite Sattrel skeniranje van mreže, pa se prijavite u program %1 da biste vidjeli rezultate.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Prikaz</translation>
     </message>
@@ -4150,20 +4087,8 @@ Do you want to save your changes?</source>
         <translation>Još ništa nije snimljeno: snimak zaustavljen sada neće biti sačuvan. Zaustaviti eksperiment?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Zaustaviti eksperiment?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Eksperiment</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Oznaka</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Unesite oznaku</translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5393,6 @@ PNG slike (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Nije moguće otvoriti datoteku %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Otvori datoteku...</translation>
     </message>
@@ -6599,6 +6520,82 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Slika %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pričekajte. Procjena pozadine je u toku.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Izračunavanje i vizuelizacija nisu dostupni u režimu van mreže. Obavite Sattrel skeniranje van mreže, pa se prijavite u program %1 da biste vidjeli rezultate.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Zaustaviti eksperiment?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Unesite oznaku</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibracija nije uspjela!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Provjerite položaj metalnog cilindra i oba kontaktna kraja kalibracione žice, pa pokušajte ponovo. Ako se ova poruka ponovo pojavi, obratite se svom prodavcu.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Izvadite metalni cilindar, provjetrite prostor oko staklene elektrode i vratite cilindar na mjesto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Sljedeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekundi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Nema slike</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibracija je završena.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Uređaj je resetovan.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Uređaj %1 nije pronađen!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Sada povežite uređaj sa računarom.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Odaberite uređaj</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>

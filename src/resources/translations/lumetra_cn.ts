@@ -595,38 +595,8 @@ Do you want to save your changes?</source>
         <translation>图像预览</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>校准失败！</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>请检查金属圆柱的位置以及校准线两端的接触，然后重试。如果再次出现此消息，请联系您的经销商。</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>请取出金属圆柱，给玻璃电极周围通风，然后将金属圆柱放回。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>下一周期将在 %n 秒后开始</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>无图像</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>测量</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>校准完成。</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>设备已重置。</translation>
     </message>
 </context>
 <context>
@@ -2135,29 +2105,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>请停止质检。</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>找不到您的 %1 设备！</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>请现在将设备连接到计算机。</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>风扇</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>选择设备</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>风扇 (%1)</translation>
     </message>
 </context>
 <context>
@@ -4128,14 +4075,6 @@ Do you want to save your changes?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;请稍候。正在评估背景。&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>离线模式下无法计算和显示。请离线进行 Sattrel 扫描，然后登录 %1 软件查看结果。</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>查看</translation>
     </message>
@@ -4144,20 +4083,8 @@ Do you want to save your changes?</source>
         <translation>尚未记录任何内容：现在停止的记录不会保留。要停止测量吗？</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>停止测量？</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>测量</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>标签</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>请输入标签</translation>
     </message>
 </context>
 <context>
@@ -5462,10 +5389,6 @@ PNG 图像 (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>无法打开文件 %1。</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>打开文件...</translation>
     </message>
@@ -6593,6 +6516,80 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>图像 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;请稍候。正在评估背景。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>离线模式下无法计算和显示。请离线进行 Sattrel 扫描，然后登录 %1 软件查看结果。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>停止测量？</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>请输入标签</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>校准失败！</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>请检查金属圆柱的位置以及校准线两端的接触，然后重试。如果再次出现此消息，请联系您的经销商。</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>请取出金属圆柱，给玻璃电极周围通风，然后将金属圆柱放回。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>下一周期将在 %n 秒后开始</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>无图像</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>校准完成。</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>设备已重置。</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>找不到您的 %1 设备！</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>请现在将设备连接到计算机。</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>风扇</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>风扇 (%1)</translation>
     </message>
 </context>
 <context>

@@ -597,40 +597,8 @@ Chcete změny uložit?</translation>
         <translation>Náhled obrázku</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibrace se nezdařila!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Zkontrolujte polohu kovového válce a oba konce kalibračního kabelu a zkuste to znovu. Pokud se tato zpráva objeví znovu, obraťte se na svého prodejce.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Vyjměte kovový válec, vyvětrejte prostor kolem skleněné elektrody a válec vložte zpět.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Další cyklus začne za %n sekundu</numerusform>
-            <numerusform>Další cyklus začne za %n sekundy</numerusform>
-            <numerusform>Další cyklus začne za %n sekund</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Žádný obrázek</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Měření</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibrace dokončena.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Přístroj byl obnoven do výchozího stavu.</translation>
     </message>
 </context>
 <context>
@@ -2141,29 +2109,6 @@ Chcete změny uložit?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Zastavte prosím kontrolu QC.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Váš přístroj %1 nebyl nalezen!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Nyní prosím připojte přístroj k počítači.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilátor</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Vybrat přístroj</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilátor (%1)</translation>
     </message>
 </context>
 <context>
@@ -4134,14 +4079,6 @@ Chcete změny uložit?</translation>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Čekejte prosím. Probíhá vyhodnocení pozadí.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Výpočet a vizualizace nejsou v režimu offline k dispozici. Proveďte sken Sattrel offline a pro zobrazení výsledků se přihlaste do programu %1.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Zobrazení</translation>
     </message>
@@ -4150,20 +4087,8 @@ Chcete změny uložit?</translation>
         <translation>Zatím nebylo nic zaznamenáno: záznam zastavený nyní se neuloží. Zastavit měření?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Zastavit měření?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Měření</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Štítek</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Zadejte štítek</translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5393,6 @@ Obrázky PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Soubor %1 nelze otevřít.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Otevřít soubor...</translation>
     </message>
@@ -6599,6 +6520,82 @@ Chcete změny uložit?</translation>
     <message>
         <source>Image %1</source>
         <translation>Snímek %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Čekejte prosím. Probíhá vyhodnocení pozadí.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Výpočet a vizualizace nejsou v režimu offline k dispozici. Proveďte sken Sattrel offline a pro zobrazení výsledků se přihlaste do programu %1.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Zastavit měření?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Štítek</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Zadejte štítek</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibrace se nezdařila!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Zkontrolujte polohu kovového válce a oba konce kalibračního kabelu a zkuste to znovu. Pokud se tato zpráva objeví znovu, obraťte se na svého prodejce.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Vyjměte kovový válec, vyvětrejte prostor kolem skleněné elektrody a válec vložte zpět.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Další cyklus začne za %n sekundu</numerusform>
+            <numerusform>Další cyklus začne za %n sekundy</numerusform>
+            <numerusform>Další cyklus začne za %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Žádný obrázek</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibrace dokončena.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Přístroj byl obnoven do výchozího stavu.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Váš přístroj %1 nebyl nalezen!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Nyní prosím připojte přístroj k počítači.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilátor</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Vybrat přístroj</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilátor (%1)</translation>
     </message>
 </context>
 <context>

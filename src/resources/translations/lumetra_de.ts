@@ -596,39 +596,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bildvorschau</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibrierung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Bitte prüfen Sie die Lage des Metallzylinders und beide Kontaktenden des Kalibrierkabels und versuchen Sie es erneut. Erscheint diese Meldung wieder, wenden Sie sich bitte an Ihren Händler.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Bitte nehmen Sie den Metallzylinder-Einsatz heraus, lüften Sie den Bereich um die Glaselektrode und setzen Sie den Metallzylinder-Einsatz wieder ein.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Der nächste Zyklus beginnt in %n Sekunde</numerusform>
-            <numerusform>Der nächste Zyklus beginnt in %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Kein Bild</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Messung</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibrierung abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Das Gerät wurde zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Bitte beenden Sie die QC-Prüfung.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Ihr %1-Gerät wurde nicht gefunden!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Bitte schließen Sie das Gerät jetzt an Ihren Computer an.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Gerät auswählen</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Lüfter (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Bitte warten. Hintergrund wird ausgewertet.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Berechnung und Darstellung sind im Offlinemodus nicht verfügbar. Führen Sie den Sattrel-Scan offline durch und melden Sie sich in der %1-Software an, um die Ergebnisse zu sehen.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Anzeigen</translation>
     </message>
@@ -4147,20 +4085,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Es wurde noch nichts aufgezeichnet: Eine jetzt beendete Aufzeichnung wird nicht behalten. Messung beenden?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Messung beenden?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Messung</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Marke</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Bitte Marke eingeben</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ PNG-Dateien (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Datei öffnen …</translation>
     </message>
@@ -6596,6 +6518,81 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Image %1</source>
         <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bitte warten. Hintergrund wird ausgewertet.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Berechnung und Darstellung sind im Offlinemodus nicht verfügbar. Führen Sie den Sattrel-Scan offline durch und melden Sie sich in der %1-Software an, um die Ergebnisse zu sehen.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Messung beenden?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Bitte Marke eingeben</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibrierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Bitte prüfen Sie die Lage des Metallzylinders und beide Kontaktenden des Kalibrierkabels und versuchen Sie es erneut. Erscheint diese Meldung wieder, wenden Sie sich bitte an Ihren Händler.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Bitte nehmen Sie den Metallzylinder-Einsatz heraus, lüften Sie den Bereich um die Glaselektrode und setzen Sie den Metallzylinder-Einsatz wieder ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Der nächste Zyklus beginnt in %n Sekunde</numerusform>
+            <numerusform>Der nächste Zyklus beginnt in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibrierung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Das Gerät wurde zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Ihr %1-Gerät wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Bitte schließen Sie das Gerät jetzt an Ihren Computer an.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Lüfter (%1)</translation>
     </message>
 </context>
 <context>

@@ -596,39 +596,8 @@ Do you want to save your changes?</source>
         <translation>Προεπισκόπηση εικόνας</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Η βαθμονόμηση απέτυχε!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Ελέγξτε τη θέση του μεταλλικού κυλίνδρου και τα δύο άκρα επαφής του καλωδίου βαθμονόμησης και δοκιμάστε ξανά. Αν το μήνυμα εμφανιστεί ξανά, επικοινωνήστε με τον αντιπρόσωπό σας.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Αφαιρέστε το ένθετο του μεταλλικού κυλίνδρου, αερίστε τον χώρο γύρω από το γυάλινο ηλεκτρόδιο και τοποθετήστε ξανά το ένθετο.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Ο επόμενος κύκλος θα ξεκινήσει σε %n δευτερόλεπτο</numerusform>
-            <numerusform>Ο επόμενος κύκλος θα ξεκινήσει σε %n δευτερόλεπτα</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Καμία εικόνα</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Πείραμα</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Η βαθμονόμηση ολοκληρώθηκε.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Έγινε επαναφορά της συσκευής.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Διακόψτε τον έλεγχο ποιότητας.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Δεν βρέθηκε η συσκευή %1!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Συνδέστε τώρα τη συσκευή στον υπολογιστή σας.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ανεμιστήρας</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Επιλογή συσκευής</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ανεμιστήρας (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Do you want to save your changes?</source>
         <translation>Άκυρο</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Περιμένετε. Αξιολόγηση υποβάθρου.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Ο υπολογισμός και η απεικόνιση δεν είναι διαθέσιμα εκτός σύνδεσης. Κάντε τη σάρωση Sattrel εκτός σύνδεσης και συνδεθείτε στο λογισμικό %1 για να δείτε τα αποτελέσματα.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Προβολή</translation>
     </message>
@@ -4147,20 +4085,8 @@ Do you want to save your changes?</source>
         <translation>Δεν έχει καταγραφεί τίποτα ακόμη: μια εγγραφή που διακόπτεται τώρα δεν διατηρείται. Διακοπή του πειράματος;</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Διακοπή του πειράματος;</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Πείραμα</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Ετικέτα</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Εισαγάγετε ετικέτα</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ PNG (*.png)</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Άνοιγμα αρχείου...</translation>
     </message>
@@ -6596,6 +6518,81 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Εικόνα %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Περιμένετε. Αξιολόγηση υποβάθρου.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Ο υπολογισμός και η απεικόνιση δεν είναι διαθέσιμα εκτός σύνδεσης. Κάντε τη σάρωση Sattrel εκτός σύνδεσης και συνδεθείτε στο λογισμικό %1 για να δείτε τα αποτελέσματα.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Έναρξη</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Διακοπή του πειράματος;</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Ετικέτα</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Εισαγάγετε ετικέτα</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Η βαθμονόμηση απέτυχε!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Ελέγξτε τη θέση του μεταλλικού κυλίνδρου και τα δύο άκρα επαφής του καλωδίου βαθμονόμησης και δοκιμάστε ξανά. Αν το μήνυμα εμφανιστεί ξανά, επικοινωνήστε με τον αντιπρόσωπό σας.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Αφαιρέστε το ένθετο του μεταλλικού κυλίνδρου, αερίστε τον χώρο γύρω από το γυάλινο ηλεκτρόδιο και τοποθετήστε ξανά το ένθετο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Ο επόμενος κύκλος θα ξεκινήσει σε %n δευτερόλεπτο</numerusform>
+            <numerusform>Ο επόμενος κύκλος θα ξεκινήσει σε %n δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Καμία εικόνα</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Η βαθμονόμηση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Έγινε επαναφορά της συσκευής.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Δεν βρέθηκε η συσκευή %1!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Συνδέστε τώρα τη συσκευή στον υπολογιστή σας.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ανεμιστήρας</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Επιλογή συσκευής</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ανεμιστήρας (%1)</translation>
     </message>
 </context>
 <context>

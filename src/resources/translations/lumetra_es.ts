@@ -596,39 +596,8 @@ Do you want to save your changes?</source>
         <translation>Vista previa de la imagen</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>¡La calibración ha fallado!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Compruebe la posición del cilindro metálico y los dos extremos de contacto del cable de calibración e inténtelo de nuevo. Si este mensaje vuelve a aparecer, póngase en contacto con su distribuidor.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>El siguiente ciclo comenzará en %n segundo</numerusform>
-            <numerusform>El siguiente ciclo comenzará en %n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Sin imagen</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experimento</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Calibración completada.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>El dispositivo se ha restablecido.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Detenga el control de calidad.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>¡No se encuentra su dispositivo %1!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Conecte ahora el dispositivo a su ordenador.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilador</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Seleccionar dispositivo</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilador (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Do you want to save your changes?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Espere, por favor. Evaluando el fondo.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>El cálculo y la visualización no están disponibles en el modo sin conexión. Realice el escaneo Sattrel sin conexión e inicie sesión en el software %1 para ver los resultados.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -4147,20 +4085,8 @@ Do you want to save your changes?</source>
         <translation>Todavía no se ha grabado nada: una grabación detenida ahora no se conserva. ¿Detener el experimento?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>¿Detener el experimento?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experimento</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Introduzca una etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ Imágenes PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>No se puede abrir el archivo %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Abrir archivo...</translation>
     </message>
@@ -6596,6 +6518,81 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Espere, por favor. Evaluando el fondo.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>El cálculo y la visualización no están disponibles en el modo sin conexión. Realice el escaneo Sattrel sin conexión e inicie sesión en el software %1 para ver los resultados.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>¿Detener el experimento?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Introduzca una etiqueta</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>¡La calibración ha fallado!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Compruebe la posición del cilindro metálico y los dos extremos de contacto del cable de calibración e inténtelo de nuevo. Si este mensaje vuelve a aparecer, póngase en contacto con su distribuidor.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>El siguiente ciclo comenzará en %n segundo</numerusform>
+            <numerusform>El siguiente ciclo comenzará en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Calibración completada.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>El dispositivo se ha restablecido.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>¡No se encuentra su dispositivo %1!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Conecte ahora el dispositivo a su ordenador.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilador</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilador (%1)</translation>
     </message>
 </context>
 <context>

@@ -596,39 +596,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>L&apos;étalonnage a échoué !</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Vérifiez la position du cylindre métallique et les deux extrémités de contact du câble d&apos;étalonnage, puis réessayez. Si ce message s&apos;affiche de nouveau, contactez votre revendeur.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retirez l&apos;insert du cylindre métallique, aérez la zone autour de l&apos;électrode en verre et remettez l&apos;insert en place.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Le cycle suivant commencera dans %n seconde</numerusform>
-            <numerusform>Le cycle suivant commencera dans %n secondes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Aucune image</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Expérience</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Étalonnage terminé.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>L&apos;appareil a été réinitialisé.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Veuillez arrêter le contrôle qualité.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Impossible de trouver votre appareil %1 !</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Veuillez connecter l&apos;appareil à votre ordinateur maintenant.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilateur</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Choisir l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilateur (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Veuillez patienter. Évaluation du fond en cours.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Le calcul et la visualisation ne sont pas disponibles en mode hors ligne. Effectuez le scan Sattrel hors ligne, puis connectez-vous au logiciel %1 pour voir les résultats.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
@@ -4147,20 +4085,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Rien n&apos;a encore été enregistré : un enregistrement arrêté maintenant n&apos;est pas conservé. Arrêter l&apos;expérience ?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Arrêter l&apos;expérience ?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Expérience</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Étiquette</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Veuillez saisir une étiquette</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ Images PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Ouvrir un fichier...</translation>
     </message>
@@ -6596,6 +6518,81 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Image %1</source>
         <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Veuillez patienter. Évaluation du fond en cours.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Le calcul et la visualisation ne sont pas disponibles en mode hors ligne. Effectuez le scan Sattrel hors ligne, puis connectez-vous au logiciel %1 pour voir les résultats.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Arrêter l&apos;expérience ?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Veuillez saisir une étiquette</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>L&apos;étalonnage a échoué !</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Vérifiez la position du cylindre métallique et les deux extrémités de contact du câble d&apos;étalonnage, puis réessayez. Si ce message s&apos;affiche de nouveau, contactez votre revendeur.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Retirez l&apos;insert du cylindre métallique, aérez la zone autour de l&apos;électrode en verre et remettez l&apos;insert en place.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Le cycle suivant commencera dans %n seconde</numerusform>
+            <numerusform>Le cycle suivant commencera dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Étalonnage terminé.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>L&apos;appareil a été réinitialisé.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Impossible de trouver votre appareil %1 !</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Veuillez connecter l&apos;appareil à votre ordinateur maintenant.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilateur</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilateur (%1)</translation>
     </message>
 </context>
 <context>

@@ -595,38 +595,8 @@ Menti a módosításokat?</translation>
         <translation>Kép előnézete</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>A kalibrálás nem sikerült!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Ellenőrizze a fémhenger helyzetét és a kalibrálókábel mindkét végét, majd próbálja újra. Ha az üzenet ismét megjelenik, forduljon a forgalmazóhoz.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Vegye ki a fémhengert, szellőztesse ki az üvegelektróda körüli teret, majd tegye vissza a hengert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>A következő ciklus %n másodperc múlva indul</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Nincs kép</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Mérés</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>A kalibrálás befejeződött.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>A készülék alaphelyzetbe állt.</translation>
     </message>
 </context>
 <context>
@@ -2135,29 +2105,6 @@ Menti a módosításokat?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Állítsa le a QC-ellenőrzést.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Nem található a(z) %1 készüléke!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Most csatlakoztassa a készüléket a számítógéphez.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilátor</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Készülék kiválasztása</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilátor (%1)</translation>
     </message>
 </context>
 <context>
@@ -4128,14 +4075,6 @@ Menti a módosításokat?</translation>
         <translation>Mégse</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Kérem, várjon. Háttér kiértékelése folyamatban.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el offline a Sattrel szkennelést, majd az eredmények megtekintéséhez jelentkezzen be a(z) %1 programba.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Nézet</translation>
     </message>
@@ -4144,20 +4083,8 @@ Menti a módosításokat?</translation>
         <translation>Még semmi sem lett rögzítve: a most leállított felvétel nem marad meg. Leállítja a mérést?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Leállítja a mérést?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Mérés</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Címke</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Adja meg a címkét</translation>
     </message>
 </context>
 <context>
@@ -5462,10 +5389,6 @@ PNG-képek (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>A(z) %1 fájl nem nyitható meg.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Fájl megnyitása...</translation>
     </message>
@@ -6593,6 +6516,80 @@ Menti a módosításokat?</translation>
     <message>
         <source>Image %1</source>
         <translation>Kép %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kérem, várjon. Háttér kiértékelése folyamatban.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el offline a Sattrel szkennelést, majd az eredmények megtekintéséhez jelentkezzen be a(z) %1 programba.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Leállítja a mérést?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Címke</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Adja meg a címkét</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>A kalibrálás nem sikerült!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Ellenőrizze a fémhenger helyzetét és a kalibrálókábel mindkét végét, majd próbálja újra. Ha az üzenet ismét megjelenik, forduljon a forgalmazóhoz.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Vegye ki a fémhengert, szellőztesse ki az üvegelektróda körüli teret, majd tegye vissza a hengert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>A következő ciklus %n másodperc múlva indul</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Nincs kép</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>A kalibrálás befejeződött.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>A készülék alaphelyzetbe állt.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Nem található a(z) %1 készüléke!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Most csatlakoztassa a készüléket a számítógéphez.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilátor</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Készülék kiválasztása</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilátor (%1)</translation>
     </message>
 </context>
 <context>

@@ -596,39 +596,8 @@ Salvare le modifiche?</translation>
         <translation>Anteprima dell&apos;immagine</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Calibrazione non riuscita.</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Controllare la posizione del cilindro metallico ed entrambe le estremità di contatto del cavo di calibrazione, quindi riprovare. Se il messaggio compare di nuovo, contattare il rivenditore.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Estrarre l&apos;inserto del cilindro metallico, aerare la zona intorno all&apos;elettrodo di vetro e reinserire il cilindro.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Il prossimo ciclo inizierà tra %n secondo</numerusform>
-            <numerusform>Il prossimo ciclo inizierà tra %n secondi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Nessuna immagine</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Esperimento</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Calibrazione completata.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Il dispositivo è stato reimpostato.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Interrompere il controllo qualità.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Impossibile trovare il dispositivo %1.</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Collegare ora il dispositivo al computer.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventola</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Seleziona dispositivo</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventola (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Salvare le modifiche?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Attendere. Valutazione del fondo in corso.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Calcolo e visualizzazione non sono disponibili in modalità offline. Eseguire la scansione Sattrel offline e accedere al software %1 per vedere i risultati.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Visualizza</translation>
     </message>
@@ -4147,20 +4085,8 @@ Salvare le modifiche?</translation>
         <translation>Non è ancora stato registrato nulla: una registrazione interrotta ora non viene conservata. Interrompere l&apos;esperimento?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Interrompere l&apos;esperimento?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Esperimento</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Etichetta</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Inserire l&apos;etichetta</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ File PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Impossibile aprire il file %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Apri file...</translation>
     </message>
@@ -6596,6 +6518,81 @@ Salvare le modifiche?</translation>
     <message>
         <source>Image %1</source>
         <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Attendere. Valutazione del fondo in corso.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Calcolo e visualizzazione non sono disponibili in modalità offline. Eseguire la scansione Sattrel offline e accedere al software %1 per vedere i risultati.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Interrompere l&apos;esperimento?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Inserire l&apos;etichetta</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Calibrazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Controllare la posizione del cilindro metallico ed entrambe le estremità di contatto del cavo di calibrazione, quindi riprovare. Se il messaggio compare di nuovo, contattare il rivenditore.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Estrarre l&apos;inserto del cilindro metallico, aerare la zona intorno all&apos;elettrodo di vetro e reinserire il cilindro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Il prossimo ciclo inizierà tra %n secondo</numerusform>
+            <numerusform>Il prossimo ciclo inizierà tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Calibrazione completata.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Il dispositivo è stato reimpostato.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Impossibile trovare il dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Collegare ora il dispositivo al computer.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventola</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventola (%1)</translation>
     </message>
 </context>
 <context>

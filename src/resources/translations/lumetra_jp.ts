@@ -595,38 +595,8 @@ Do you want to save your changes?</source>
         <translation>画像プレビュー</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>キャリブレーションに失敗しました。</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>金属シリンダーの位置と、キャリブレーションワイヤーの両端の接触を確認して、もう一度お試しください。このメッセージが再び表示される場合は、販売店にお問い合わせください。</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>金属シリンダーを取り外し、ガラス電極の周りを換気してから、金属シリンダーを元に戻してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>%n 秒後に次のサイクルが始まります</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>画像なし</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>測定</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>キャリブレーションが完了しました。</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>デバイスをリセットしました。</translation>
     </message>
 </context>
 <context>
@@ -2135,29 +2105,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>QC チェックを停止してください。</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>%1 デバイスが見つかりません。</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>デバイスをコンピューターに接続してください。</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>ファン</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>デバイスを選択</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>ファン (%1)</translation>
     </message>
 </context>
 <context>
@@ -4128,14 +4075,6 @@ Do you want to save your changes?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;お待ちください。バックグラウンドを評価しています。&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>オフラインモードでは計算と表示を利用できません。オフラインで Sattrel スキャンを行い、%1 ソフトウェアにログインして結果を確認してください。</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>表示</translation>
     </message>
@@ -4144,20 +4083,8 @@ Do you want to save your changes?</source>
         <translation>まだ何も記録されていません。今停止すると記録は残りません。測定を停止しますか?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>測定を停止しますか?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>測定</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>ラベル</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>ラベルを入力してください</translation>
     </message>
 </context>
 <context>
@@ -5462,10 +5389,6 @@ PNG 画像 (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>ファイル %1 を開けません。</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>ファイルを開く...</translation>
     </message>
@@ -6593,6 +6516,80 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>画像 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;お待ちください。バックグラウンドを評価しています。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>オフラインモードでは計算と表示を利用できません。オフラインで Sattrel スキャンを行い、%1 ソフトウェアにログインして結果を確認してください。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>測定を停止しますか?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>ラベルを入力してください</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>キャリブレーションに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>金属シリンダーの位置と、キャリブレーションワイヤーの両端の接触を確認して、もう一度お試しください。このメッセージが再び表示される場合は、販売店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>金属シリンダーを取り外し、ガラス電極の周りを換気してから、金属シリンダーを元に戻してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>%n 秒後に次のサイクルが始まります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>画像なし</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>キャリブレーションが完了しました。</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>デバイスをリセットしました。</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>%1 デバイスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>デバイスをコンピューターに接続してください。</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>ファン</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>デバイスを選択</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>ファン (%1)</translation>
     </message>
 </context>
 <context>

@@ -595,38 +595,8 @@ Do you want to save your changes?</source>
         <translation>이미지 미리 보기</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>보정에 실패했습니다!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>금속 실린더의 위치와 보정선 양쪽 끝의 접촉을 확인한 후 다시 시도하세요. 이 메시지가 다시 나타나면 판매점에 문의하세요.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>금속 실린더를 빼고 유리 전극 주변을 환기한 후 금속 실린더를 다시 넣으세요.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>%n초 후에 다음 주기가 시작됩니다</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>이미지 없음</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>측정</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>보정이 완료되었습니다.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>장치가 초기화되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2135,29 +2105,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>품질 검사를 중지하세요.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>%1 장치를 찾을 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>지금 장치를 컴퓨터에 연결하세요.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>팬</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>장치 선택</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>팬 (%1)</translation>
     </message>
 </context>
 <context>
@@ -4128,14 +4075,6 @@ Do you want to save your changes?</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;잠시 기다려 주세요. 배경을 평가하는 중입니다.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>오프라인 모드에서는 계산과 시각화를 사용할 수 없습니다. 오프라인으로 Sattrel 스캔을 한 다음 %1 소프트웨어에 로그인하여 결과를 확인하세요.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>보기</translation>
     </message>
@@ -4144,20 +4083,8 @@ Do you want to save your changes?</source>
         <translation>아직 기록된 내용이 없습니다. 지금 중지하면 기록이 남지 않습니다. 측정을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>측정을 중지하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>측정</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>레이블</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>레이블을 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -5462,10 +5389,6 @@ PNG 이미지 (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>파일 %1을(를) 열 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>파일 열기...</translation>
     </message>
@@ -6593,6 +6516,80 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>이미지 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;잠시 기다려 주세요. 배경을 평가하는 중입니다.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>오프라인 모드에서는 계산과 시각화를 사용할 수 없습니다. 오프라인으로 Sattrel 스캔을 한 다음 %1 소프트웨어에 로그인하여 결과를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>측정을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>레이블을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>보정에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>금속 실린더의 위치와 보정선 양쪽 끝의 접촉을 확인한 후 다시 시도하세요. 이 메시지가 다시 나타나면 판매점에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>금속 실린더를 빼고 유리 전극 주변을 환기한 후 금속 실린더를 다시 넣으세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>%n초 후에 다음 주기가 시작됩니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>이미지 없음</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>보정이 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>장치가 초기화되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>%1 장치를 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>지금 장치를 컴퓨터에 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>팬</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>장치 선택</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>팬 (%1)</translation>
     </message>
 </context>
 <context>

@@ -596,39 +596,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Voorbeeld van de afbeelding</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibratie mislukt!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Controleer de positie van de metalen cilinder en beide contactuiteinden van de kalibratiekabel en probeer het opnieuw. Verschijnt deze melding opnieuw, neem dan contact op met uw dealer.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Neem het inzetstuk met de metalen cilinder uit, ventileer de ruimte rond de glaselektrode en plaats het inzetstuk met de metalen cilinder terug.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>De volgende cyclus begint over %n seconde</numerusform>
-            <numerusform>De volgende cyclus begint over %n seconden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Geen afbeelding</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Meting</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibratie voltooid.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Het apparaat is gereset.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Stop de QC-controle.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Uw %1-apparaat is niet gevonden!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Sluit het apparaat nu aan op uw computer.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilator</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Apparaat kiezen</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Even geduld. De achtergrond wordt beoordeeld.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Berekening en weergave zijn niet beschikbaar in de offlinemodus. Voer de Sattrel-scan offline uit en meld u aan bij de %1-software om de resultaten te bekijken.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Bekijken</translation>
     </message>
@@ -4147,20 +4085,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Er is nog niets opgenomen: een opname die nu wordt gestopt, wordt niet bewaard. Meting stoppen?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Meting stoppen?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Meting</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Label</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Voer een label in</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ PNG-bestanden (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Kan het bestand %1 niet openen.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Bestand openen…</translation>
     </message>
@@ -6596,6 +6518,81 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Image %1</source>
         <translation>Afbeelding %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Even geduld. De achtergrond wordt beoordeeld.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Berekening en weergave zijn niet beschikbaar in de offlinemodus. Voer de Sattrel-scan offline uit en meld u aan bij de %1-software om de resultaten te bekijken.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Meting stoppen?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Voer een label in</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibratie mislukt!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Controleer de positie van de metalen cilinder en beide contactuiteinden van de kalibratiekabel en probeer het opnieuw. Verschijnt deze melding opnieuw, neem dan contact op met uw dealer.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Neem het inzetstuk met de metalen cilinder uit, ventileer de ruimte rond de glaselektrode en plaats het inzetstuk met de metalen cilinder terug.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>De volgende cyclus begint over %n seconde</numerusform>
+            <numerusform>De volgende cyclus begint over %n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Geen afbeelding</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibratie voltooid.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Het apparaat is gereset.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Uw %1-apparaat is niet gevonden!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Sluit het apparaat nu aan op uw computer.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Apparaat kiezen</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>

@@ -596,39 +596,8 @@ Pretende guardar as alterações?</translation>
         <translation>Pré-visualização da imagem</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>A calibração falhou!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Verifique a posição do cilindro metálico e as duas extremidades de contacto do cabo de calibração e tente novamente. Se esta mensagem voltar a aparecer, contacte o seu revendedor.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona à volta do elétrodo de vidro e volte a colocar o inserto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>O próximo ciclo começa dentro de %n segundo</numerusform>
-            <numerusform>O próximo ciclo começa dentro de %n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Sem imagem</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experiência</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Calibração concluída.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>O dispositivo foi reposto.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Pare o controlo de qualidade.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Não é possível encontrar o seu dispositivo %1!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Ligue agora o dispositivo ao computador.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventoinha</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Selecionar dispositivo</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventoinha (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Pretende guardar as alterações?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Aguarde. A avaliar o fundo.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Faça o exame Sattrel offline e inicie sessão no software %1 para ver os resultados.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -4147,20 +4085,8 @@ Pretende guardar as alterações?</translation>
         <translation>Ainda não foi gravado nada: uma gravação parada agora não é guardada. Parar a experiência?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Parar a experiência?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experiência</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Introduza uma etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ Imagens PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Não é possível abrir o ficheiro %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Abrir ficheiro...</translation>
     </message>
@@ -6596,6 +6518,81 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Image %1</source>
         <translation>Imagem %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aguarde. A avaliar o fundo.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Faça o exame Sattrel offline e inicie sessão no software %1 para ver os resultados.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Parar a experiência?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Introduza uma etiqueta</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>A calibração falhou!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Verifique a posição do cilindro metálico e as duas extremidades de contacto do cabo de calibração e tente novamente. Se esta mensagem voltar a aparecer, contacte o seu revendedor.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Retire o inserto do cilindro metálico, areje a zona à volta do elétrodo de vidro e volte a colocar o inserto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>O próximo ciclo começa dentro de %n segundo</numerusform>
+            <numerusform>O próximo ciclo começa dentro de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Sem imagem</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Calibração concluída.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>O dispositivo foi reposto.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Não é possível encontrar o seu dispositivo %1!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Ligue agora o dispositivo ao computador.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventoinha</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Selecionar dispositivo</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventoinha (%1)</translation>
     </message>
 </context>
 <context>

@@ -597,40 +597,8 @@ Doriți să salvați modificările?</translation>
         <translation>Previzualizare imagine</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Calibrarea a eșuat!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Verificați poziția cilindrului metalic și ambele capete de contact ale cablului de calibrare, apoi încercați din nou. Dacă acest mesaj apare din nou, contactați distribuitorul.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Scoateți inserția cilindrului metalic, aerisiți zona din jurul electrodului de sticlă și puneți la loc inserția cilindrului metalic.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Următorul ciclu va începe în %n secundă</numerusform>
-            <numerusform>Următorul ciclu va începe în %n secunde</numerusform>
-            <numerusform>Următorul ciclu va începe în %n de secunde</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Nicio imagine</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experiment</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Calibrare finalizată.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Dispozitivul a fost resetat.</translation>
     </message>
 </context>
 <context>
@@ -2141,29 +2109,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Opriți controlul de calitate.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Dispozitivul %1 nu a fost găsit!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Conectați acum dispozitivul la computer.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilator</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Selectează dispozitivul</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>
@@ -4134,14 +4079,6 @@ Doriți să salvați modificările?</translation>
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Așteptați. Se evaluează fondul.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Calculul și vizualizarea nu sunt disponibile în modul offline. Efectuați scanarea Sattrel offline și autentificați-vă în programul %1 pentru a vedea rezultatele.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Vizualizare</translation>
     </message>
@@ -4150,20 +4087,8 @@ Doriți să salvați modificările?</translation>
         <translation>Încă nu s-a înregistrat nimic: o înregistrare oprită acum nu se păstrează. Opriți experimentul?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Opriți experimentul?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Experiment</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Etichetă</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Introduceți eticheta</translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5393,6 @@ Fișiere PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Fișierul %1 nu poate fi deschis.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Deschide fișier...</translation>
     </message>
@@ -6599,6 +6520,82 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Image %1</source>
         <translation>Imagine %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Așteptați. Se evaluează fondul.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Calculul și vizualizarea nu sunt disponibile în modul offline. Efectuați scanarea Sattrel offline și autentificați-vă în programul %1 pentru a vedea rezultatele.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Pornește</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Opriți experimentul?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetă</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Introduceți eticheta</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Calibrarea a eșuat!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Verificați poziția cilindrului metalic și ambele capete de contact ale cablului de calibrare, apoi încercați din nou. Dacă acest mesaj apare din nou, contactați distribuitorul.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Scoateți inserția cilindrului metalic, aerisiți zona din jurul electrodului de sticlă și puneți la loc inserția cilindrului metalic.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Următorul ciclu va începe în %n secundă</numerusform>
+            <numerusform>Următorul ciclu va începe în %n secunde</numerusform>
+            <numerusform>Următorul ciclu va începe în %n de secunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Nicio imagine</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Calibrare finalizată.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Dispozitivul a fost resetat.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Dispozitivul %1 nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Conectați acum dispozitivul la computer.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Selectează dispozitivul</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>

@@ -597,40 +597,8 @@ Do you want to save your changes?</source>
         <translation>Предпросмотр изображения</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Калибровка не удалась!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Проверьте положение металлического цилиндра и оба контакта калибровочного провода и повторите попытку. Если это сообщение появится снова, обратитесь к своему дилеру.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Извлеките металлический цилиндр, проветрите пространство вокруг стеклянного электрода и вставьте цилиндр обратно.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Следующий цикл начнётся через %n секунду</numerusform>
-            <numerusform>Следующий цикл начнётся через %n секунды</numerusform>
-            <numerusform>Следующий цикл начнётся через %n секунд</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Нет изображения</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Эксперимент</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Калибровка завершена.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Устройство сброшено.</translation>
     </message>
 </context>
 <context>
@@ -2141,29 +2109,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Остановите проверку ОТК.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Устройство %1 не найдено!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Подключите устройство к компьютеру.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Вентилятор</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Выбрать устройство</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Вентилятор (%1)</translation>
     </message>
 </context>
 <context>
@@ -4134,14 +4079,6 @@ Do you want to save your changes?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Подождите. Идёт оценка фона.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Расчёт и визуализация недоступны в автономном режиме. Выполните сканирование Sattrel в автономном режиме, затем войдите в программу %1, чтобы увидеть результаты.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Вид</translation>
     </message>
@@ -4150,20 +4087,8 @@ Do you want to save your changes?</source>
         <translation>Пока ничего не записано: запись, остановленная сейчас, не сохранится. Остановить эксперимент?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Остановить эксперимент?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Эксперимент</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Метка</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Введите метку</translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5393,6 @@ PNG (*.png)</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Не удаётся открыть файл %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Открыть файл...</translation>
     </message>
@@ -6599,6 +6520,82 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Снимок %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Подождите. Идёт оценка фона.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Расчёт и визуализация недоступны в автономном режиме. Выполните сканирование Sattrel в автономном режиме, затем войдите в программу %1, чтобы увидеть результаты.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Остановить эксперимент?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Введите метку</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Калибровка не удалась!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Проверьте положение металлического цилиндра и оба контакта калибровочного провода и повторите попытку. Если это сообщение появится снова, обратитесь к своему дилеру.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Извлеките металлический цилиндр, проветрите пространство вокруг стеклянного электрода и вставьте цилиндр обратно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Следующий цикл начнётся через %n секунду</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунды</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Нет изображения</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Калибровка завершена.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Устройство сброшено.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Устройство %1 не найдено!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Подключите устройство к компьютеру.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Вентилятор</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Выбрать устройство</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Вентилятор (%1)</translation>
     </message>
 </context>
 <context>

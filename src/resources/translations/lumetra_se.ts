@@ -596,39 +596,8 @@ Vill du spara ändringarna?</translation>
         <translation>Förhandsgranskning av bild</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibreringen misslyckades!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Kontrollera metallcylinderns läge och kalibreringskabelns båda kontaktändar och försök igen. Om meddelandet visas igen, kontakta din återförsäljare.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Ta ut metallcylinderinsatsen, vädra utrymmet runt glaselektroden och sätt tillbaka metallcylinderinsatsen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Nästa cykel startar om %n sekund</numerusform>
-            <numerusform>Nästa cykel startar om %n sekunder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Ingen bild</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Mätning</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibreringen är klar.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Enheten har återställts.</translation>
     </message>
 </context>
 <context>
@@ -2138,29 +2107,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Stoppa QC-kontrollen.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Det går inte att hitta din %1-enhet!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Anslut enheten till datorn nu.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Fläkt</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Välj enhet</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Fläkt (%1)</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4077,6 @@ Vill du spara ändringarna?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Vänta. Bakgrunden utvärderas.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Beräkning och visning är inte tillgängliga i offlineläge. Gör Sattrel-skanningen offline och logga in i %1-programmet för att se resultaten.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Visa</translation>
     </message>
@@ -4147,20 +4085,8 @@ Vill du spara ändringarna?</translation>
         <translation>Ingenting har spelats in ännu: en inspelning som stoppas nu sparas inte. Stoppa mätningen?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Stoppa mätningen?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Mätning</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Etikett</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Ange en etikett</translation>
     </message>
 </context>
 <context>
@@ -5465,10 +5391,6 @@ PNG-filer (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Det går inte att öppna filen %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Öppna fil…</translation>
     </message>
@@ -6596,6 +6518,81 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Image %1</source>
         <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vänta. Bakgrunden utvärderas.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Beräkning och visning är inte tillgängliga i offlineläge. Gör Sattrel-skanningen offline och logga in i %1-programmet för att se resultaten.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Stoppa mätningen?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Ange en etikett</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibreringen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Kontrollera metallcylinderns läge och kalibreringskabelns båda kontaktändar och försök igen. Om meddelandet visas igen, kontakta din återförsäljare.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Ta ut metallcylinderinsatsen, vädra utrymmet runt glaselektroden och sätt tillbaka metallcylinderinsatsen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Nästa cykel startar om %n sekund</numerusform>
+            <numerusform>Nästa cykel startar om %n sekunder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Ingen bild</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibreringen är klar.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Enheten har återställts.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Det går inte att hitta din %1-enhet!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Anslut enheten till datorn nu.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Fläkt</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Välj enhet</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Fläkt (%1)</translation>
     </message>
 </context>
 <context>

@@ -598,41 +598,8 @@ Ali želite shraniti spremembe?</translation>
         <translation>Predogled slike</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Kalibracija ni uspela!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Preverite položaj kovinskega valja in oba konca kalibracijskega kabla ter poskusite znova. Če se to sporočilo ponovno prikaže, se obrnite na svojega prodajalca.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
-            <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
-            <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
-            <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Ni slike</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Meritev</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Kalibracija je končana.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Naprava je bila ponastavljena.</translation>
     </message>
 </context>
 <context>
@@ -2144,29 +2111,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Ustavite preverjanje QC.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Vaše naprave %1 ni mogoče najti!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Zdaj priključite napravo na računalnik.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilator</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Izberi napravo</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>
@@ -4137,14 +4081,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Počakajte. Poteka vrednotenje ozadja.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Izračun in vizualizacija v načinu brez povezave nista na voljo. Opravite skeniranje Sattrel brez povezave in se prijavite v program %1 za ogled rezultatov.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -4153,20 +4089,8 @@ Ali želite shraniti spremembe?</translation>
         <translation>Posnetega ni še nič: snemanje, ustavljeno zdaj, se ne ohrani. Želite ustaviti meritev?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Želite ustaviti meritev?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Meritev</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Oznaka</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Vnesite oznako</translation>
     </message>
 </context>
 <context>
@@ -5471,10 +5395,6 @@ Slike PNG (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Datoteke %1 ni mogoče odpreti.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Odpri datoteko ...</translation>
     </message>
@@ -6602,6 +6522,83 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Image %1</source>
         <translation>Slika %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Počakajte. Poteka vrednotenje ozadja.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Izračun in vizualizacija v načinu brez povezave nista na voljo. Opravite skeniranje Sattrel brez povezave in se prijavite v program %1 za ogled rezultatov.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Želite ustaviti meritev?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Vnesite oznako</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Kalibracija ni uspela!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Preverite položaj kovinskega valja in oba konca kalibracijskega kabla ter poskusite znova. Če se to sporočilo ponovno prikaže, se obrnite na svojega prodajalca.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Odstranite kovinski valj, prezračite prostor okoli steklene elektrode in valj vstavite nazaj.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Naslednji cikel se začne čez %n sekundo</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekundi</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekunde</numerusform>
+            <numerusform>Naslednji cikel se začne čez %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Ni slike</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Kalibracija je končana.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Naprava je bila ponastavljena.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Vaše naprave %1 ni mogoče najti!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Zdaj priključite napravo na računalnik.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Izberi napravo</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Ventilator (%1)</translation>
     </message>
 </context>
 <context>

@@ -597,40 +597,8 @@ Do you want to save your changes?</source>
         <translation>Преглед слике</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>Калибрација није успела!</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Проверите положај металног цилиндра и оба контактна краја калибрационе жице, па покушајте поново. Ако се ова порука поново појави, обратите се свом продавцу.</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Извадите метални цилиндар, проветрите простор око стаклене електроде и вратите цилиндар на место.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>Следећи циклус почиње за %n секунду</numerusform>
-            <numerusform>Следећи циклус почиње за %n секунде</numerusform>
-            <numerusform>Следећи циклус почиње за %n секунди</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>Нема слике</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Експеримент</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>Калибрација је завршена.</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>Уређај је ресетован.</translation>
     </message>
 </context>
 <context>
@@ -2141,29 +2109,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Зауставите контролу квалитета.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>Уређај %1 није пронађен!</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>Сада повежите уређај са рачунаром.</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Вентилатор</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>Изаберите уређај</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>Вентилатор (%1)</translation>
     </message>
 </context>
 <context>
@@ -4134,14 +4079,6 @@ Do you want to save your changes?</source>
         <translation>Откажи</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Сачекајте. Процена позадине је у току.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>Израчунавање и визуелизација нису доступни у офлајн режиму. Обавите Sattrel скенирање офлајн, па се пријавите у програм %1 да бисте видели резултате.</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>Приказ</translation>
     </message>
@@ -4150,20 +4087,8 @@ Do you want to save your changes?</source>
         <translation>Још ништа није снимљено: снимак заустављен сада неће бити сачуван. Зауставити експеримент?</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>Зауставити експеримент?</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>Експеримент</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Ознака</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>Унесите ознаку</translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5393,6 @@ PNG слике (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>Није могуће отворити датотеку %1.</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>Отвори датотеку...</translation>
     </message>
@@ -6599,6 +6520,82 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>Слика %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Сачекајте. Процена позадине је у току.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>Израчунавање и визуелизација нису доступни у офлајн режиму. Обавите Sattrel скенирање офлајн, па се пријавите у програм %1 да бисте видели резултате.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>Зауставити експеримент?</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Ознака</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>Унесите ознаку</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>Калибрација није успела!</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>Проверите положај металног цилиндра и оба контактна краја калибрационе жице, па покушајте поново. Ако се ова порука поново појави, обратите се свом продавцу.</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>Извадите метални цилиндар, проветрите простор око стаклене електроде и вратите цилиндар на место.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>Следећи циклус почиње за %n секунду</numerusform>
+            <numerusform>Следећи циклус почиње за %n секунде</numerusform>
+            <numerusform>Следећи циклус почиње за %n секунди</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Нема слике</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>Калибрација је завршена.</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>Уређај је ресетован.</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>Уређај %1 није пронађен!</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>Сада повежите уређај са рачунаром.</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Вентилатор</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Изаберите уређај</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>Вентилатор (%1)</translation>
     </message>
 </context>
 <context>

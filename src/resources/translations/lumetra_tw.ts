@@ -595,38 +595,8 @@ Do you want to save your changes?</source>
         <translation>影像預覽</translation>
     </message>
     <message>
-        <source>Calibration failed!</source>
-        <translation>校正失敗！</translation>
-    </message>
-    <message>
-        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>請檢查金屬圓柱的位置以及校正線兩端的接觸，然後重試。如果再次出現此訊息，請聯絡您的經銷商。</translation>
-    </message>
-    <message>
-        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>請取出金屬圓柱，給玻璃電極周圍通風，然後將金屬圓柱放回。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Next cycle will start in %n second(s)</source>
-        <translation>
-            <numerusform>下一週期將在 %n 秒後開始</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No image</source>
-        <translation>無影像</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>測量</translation>
-    </message>
-    <message>
-        <source>Calibration complete.</source>
-        <translation>校正完成。</translation>
-    </message>
-    <message>
-        <source>The device has been reset.</source>
-        <translation>裝置已重置。</translation>
     </message>
 </context>
 <context>
@@ -2135,29 +2105,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>請停止品管檢查。</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceControls</name>
-    <message>
-        <source>Unable to find your %1 device!</source>
-        <translation>找不到您的 %1 裝置！</translation>
-    </message>
-    <message>
-        <source>Please connect the device to your computer now.</source>
-        <translation>請現在將裝置連線到電腦。</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>風扇</translation>
-    </message>
-    <message>
-        <source>Select device</source>
-        <translation>選擇裝置</translation>
-    </message>
-    <message>
-        <source>Fan (%1)</source>
-        <translation>風扇 (%1)</translation>
     </message>
 </context>
 <context>
@@ -4128,14 +4075,6 @@ Do you want to save your changes?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;請稍候。正在評估背景。&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
-        <translation>離線模式下無法計算和顯示。請離線進行 Sattrel 掃描，然後登入 %1 軟體檢視結果。</translation>
-    </message>
-    <message>
         <source>View</source>
         <translation>檢視</translation>
     </message>
@@ -4144,20 +4083,8 @@ Do you want to save your changes?</source>
         <translation>尚未記錄任何內容：現在停止的記錄不會保留。要停止測量嗎？</translation>
     </message>
     <message>
-        <source>Stop experiment ?</source>
-        <translation>停止測量？</translation>
-    </message>
-    <message>
         <source>Experiment</source>
         <translation>測量</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>標籤</translation>
-    </message>
-    <message>
-        <source>Please enter label</source>
-        <translation>請輸入標籤</translation>
     </message>
 </context>
 <context>
@@ -5462,10 +5389,6 @@ PNG 影像 (*.png)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Can&apos;t open the file %1.</source>
-        <translation>無法開啟檔案 %1。</translation>
-    </message>
-    <message>
         <source>Open File...</source>
         <translation>開啟檔案...</translation>
     </message>
@@ -6593,6 +6516,80 @@ Do you want to save your changes?</source>
     <message>
         <source>Image %1</source>
         <translation>影像 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;請稍候。正在評估背景。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Calculation and visualization not available in offline mode. Conduct Sattrel scan offline and log into the %1 software to view results.</source>
+        <translation>離線模式下無法計算和顯示。請離線進行 Sattrel 掃描，然後登入 %1 軟體檢視結果。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop experiment ?</source>
+        <translation>停止測量？</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>Please enter label</source>
+        <translation>請輸入標籤</translation>
+    </message>
+    <message>
+        <source>Calibration failed!</source>
+        <translation>校正失敗！</translation>
+    </message>
+    <message>
+        <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
+        <translation>請檢查金屬圓柱的位置以及校正線兩端的接觸，然後重試。如果再次出現此訊息，請聯絡您的經銷商。</translation>
+    </message>
+    <message>
+        <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
+        <translation>請取出金屬圓柱，給玻璃電極周圍通風，然後將金屬圓柱放回。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next cycle will start in %n second(s)</source>
+        <translation>
+            <numerusform>下一週期將在 %n 秒後開始</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>無影像</translation>
+    </message>
+    <message>
+        <source>Calibration complete.</source>
+        <translation>校正完成。</translation>
+    </message>
+    <message>
+        <source>The device has been reset.</source>
+        <translation>裝置已重置。</translation>
+    </message>
+    <message>
+        <source>Unable to find your %1 device!</source>
+        <translation>找不到您的 %1 裝置！</translation>
+    </message>
+    <message>
+        <source>Please connect the device to your computer now.</source>
+        <translation>請現在將裝置連線到電腦。</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>風扇</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>選擇裝置</translation>
+    </message>
+    <message>
+        <source>Fan (%1)</source>
+        <translation>風扇 (%1)</translation>
     </message>
 </context>
 <context>
