@@ -6,7 +6,6 @@
 
 #include "../support/contexttranslator.h"
 #include "../support/formhandlers.h"
-#include "../support/signalhandlers.h"
 #include "../support/viewmenuclicks.h"
 #include "appconfig.h"
 #include "appfolders.h"

@@ -19,7 +19,6 @@
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
-#include "signalhandlers.h"
 #include "viewmenuclicks.h"
 
 #include <QAction>
