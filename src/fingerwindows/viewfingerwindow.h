@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class FingerParam;
 class FingerProperty;
 class ImageHistogramWidget;
@@ -23,11 +25,10 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QStackedWidget;
 class QTableWidget;
-class QToolBar;
 class QToolButton;
 class QVariant;
+class Ui_ViewFingerWindow;
 
 class ViewFingerWindow : public QWidget
 {
@@ -63,15 +64,15 @@ public:
     ImageHistogramWidget *histogram() const { return m_histogram; }
     IsolinePlot *isolinePlot() const { return m_isolinePlot; }
     const QVector<QStringList> &sectorRows() const { return m_sectorRows; }
-    QComboBox *sectorsComboBox() const { return m_sectorsCombo; }
-    QTableWidget *infoTable() const { return m_infoTable; }
-    QToolButton *showSectorsButton() const { return m_showSectorsButton; }
-    QToolButton *showContoursButton() const { return m_showContoursButton; }
-    QAction *actionShowOriginalImage() const { return m_actionShowOriginalImage; }
-    QAction *actionShowOldPalette() const { return m_actionShowOldPalette; }
-    QAction *actionShowNewPalette() const { return m_actionShowNewPalette; }
-    QAction *actionMain() const { return m_actionMain; }
-    QAction *actionDevice() const { return m_actionDevice; }
+    QComboBox *sectorsComboBox() const;
+    QTableWidget *infoTable() const;
+    QToolButton *showSectorsButton() const;
+    QToolButton *showContoursButton() const;
+    QAction *actionShowOriginalImage() const;
+    QAction *actionShowOldPalette() const;
+    QAction *actionShowNewPalette() const;
+    QAction *actionMain() const;
+    QAction *actionDevice() const;
 
     // The description of the figures, with the norms table for the ordinary sectors.
     QString descriptionHtml() const;
@@ -85,27 +86,29 @@ public slots:
 private slots:
     void histogramSelected(int index);
 
-private:
-    void on_ViewSectorsComboBox_currentIndexChanged(int index);
+    // Connected by name by the form.
+    void on_actionMain_triggered();
+    void on_actionSpectrum_triggered();
+    void on_actionIsoline_triggered();
+    void on_actionInformation_triggered();
+    void on_actionDevice_triggered();
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
+    void on_ShowSectorsButton_toggled(bool checked);
+    void on_ShowContoursButton_toggled(bool checked);
     void on_CopyToClipBoardButton_clicked();
     void on_SaveAsPictureButton_clicked();
     void on_PrintButton_clicked();
+    void on_ViewSectorsComboBox_currentIndexChanged(int index);
     void on_InfoExportToCSVButton_clicked();
     void on_ShowFingerParamsInfopushButton_clicked();
 
-    void buildForm();
-    QWidget *buildMainPage();
-    QWidget *buildSpectrumPage();
-    QWidget *buildIsolinePage();
-    QWidget *buildInformationPage();
-    QWidget *buildDevicePage();
-    QAction *addPageAction(const QString &name, const QString &text, const QString &toolTip,
-                           const QString &icon, int page);
-    QAction *addPaletteAction(const QString &name, const QString &text, const QString &icon,
-                              ImagePaletteOptions palette);
+private:
     void fillDevicePage(const FingerParam *param);
     void fitParamsPanel();
 
+    std::unique_ptr<Ui_ViewFingerWindow> ui;
     FingerPanel *m_fingerPanel = nullptr;
     ImageHistogramWidget *m_histogram = nullptr;
     IsolinePlot *m_isolinePlot = nullptr;
@@ -119,32 +122,10 @@ private:
     QVector<int> m_openedSectors;
     QString m_openedTitle;
 
-    QToolBar *m_toolBar = nullptr;
-    QStackedWidget *m_stack = nullptr;
     QActionGroup *m_pageGroup = nullptr;
     QActionGroup *m_paletteGroup = nullptr;
-    QAction *m_actionMain = nullptr;
-    QAction *m_actionDevice = nullptr;
-    QAction *m_actionShowOriginalImage = nullptr;
-    QAction *m_actionShowOldPalette = nullptr;
-    QAction *m_actionShowNewPalette = nullptr;
-    QToolButton *m_showSectorsButton = nullptr;
-    QToolButton *m_showContoursButton = nullptr;
-    QComboBox *m_sectorsCombo = nullptr;
-    QWidget *m_paramsContainer = nullptr;
-    QWidget *m_baseParamsWidget = nullptr;
-    QVector<QLabel *> m_rowLabels; // the twelve value labels, in row order
-    QLabel *m_imageSizeLabel = nullptr;
-    QLabel *m_ellipseLabel = nullptr;
-    QLabel *m_innerCircleLabel = nullptr;
-    QWidget *m_spectrumContainer = nullptr;
-    QWidget *m_spectrumParamsWidget = nullptr;
-    QLabel *m_spectrumLabels[5] = {};
-    QLabel *m_readoutLevelLabel = nullptr;
-    QLabel *m_readoutCountLabel = nullptr;
-    QTableWidget *m_infoTable = nullptr;
-    QLabel *m_deviceNameLabel = nullptr;
-    QLabel *m_chipIdLabel = nullptr;
-    QLabel *m_deviceCaptions[7] = {};
-    QLabel *m_deviceValues[7] = {};
+    QVector<QLabel *> m_rowLabels; // the twelve value labels, in the order of a row of sectorRows
+    QVector<QLabel *> m_spectrumLabels; // maximum, minimum, mean, peak intensity, width
+    QVector<QLabel *> m_deviceCaptions; // the seven settings' captions and values, in row order
+    QVector<QLabel *> m_deviceValues;
 };

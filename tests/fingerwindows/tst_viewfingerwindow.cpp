@@ -7,14 +7,17 @@
 #include "fingerpropertylist.h"
 #include "fingerscans.h"
 #include "fingersector.h"
+#include "formhandlers.h"
 #include "imagehistogramwidget.h"
 #include "nofocusdelegate.h"
 #include "programcolors.h"
 #include "quickinfowidget.h"
 #include "scripteddialoghandler.h"
+#include "utils.h"
 #include "viewfingerwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,7 +25,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -30,7 +35,8 @@
 
 // The finger view: filling from a finger record (labels, sector rows, table with zone colours,
 // spectrum, device page), sector choice, palettes, the readout on the spectrum, copy, save, print,
-// the table export and the description pop-up, with a full scan computed by the stand-in server.
+// the table export and the description pop-up, with a full scan computed by the stand-in server;
+// the window's form and its handlers, which the form connects by name.
 class TestViewFingerWindow : public QObject
 {
     Q_OBJECT
@@ -53,6 +59,15 @@ private slots:
     void tableExport();
     void descriptionPopup();
     void screenshots();
+    void form_data();
+    void form();
+    void pagesAndActions();
+    void formHandlers_data();
+    void formHandlers();
+    void signalHandlers();
+    void pageButtons_data();
+    void pageButtons();
+    void paletteAndOverlayButtons();
 
 private:
     std::unique_ptr<FingerParam> handMade(int sectors);
@@ -517,6 +532,482 @@ void TestViewFingerWindow::screenshots()
         QVERIFY(window.grab().save(
             m_dir.filePath(QStringLiteral("fingerwin-view-%1.png").arg(QString::fromLatin1(page)))));
     }
+}
+
+// One row of the form: the object (empty: the window), an ancestor that must hold it, its class, and
+// one property with its value. Properties starting with "@" are read by the test: "@present" only
+// the object and its place, "@icon" the
+// picture of the icon (compared with the named resource's), "@margins" the layout's margins as
+// "left top right bottom", "@defaultAction" the tool button's action, "@enum" the key of an enum
+// property named after the colon.
+void TestViewFingerWindow::form_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    const auto row = [](const char *object, const char *inside, const char *className, const char *property,
+                        const QVariant &value) {
+        QTest::addRow("%s %s", *object ? object : "window", property)
+            << QString::fromLatin1(object) << QString::fromLatin1(inside) << QByteArray(className)
+            << QByteArray(property) << value;
+    };
+    row("", "", "ViewFingerWindow", "windowTitle", QStringLiteral("View finger"));
+    row("", "", "ViewFingerWindow", "size", QSize(790, 480));
+    row("verticalLayout", "", "QVBoxLayout", "spacing", 0);
+    row("verticalLayout", "", "QVBoxLayout", "@margins", QStringLiteral("0 0 0 0"));
+    row("toolBar", "", "QToolBar", "movable", false);
+    row("toolBar", "", "QToolBar", "floatable", false);
+    row("toolBar", "", "QToolBar", "@enum:toolButtonStyle", QStringLiteral("ToolButtonTextBesideIcon"));
+    row("toolBar", "", "QToolBar", "class", QStringLiteral("tabtoolbar"));
+    row("toolBar", "", "QToolBar", "iconSize", QSize(16, 16));
+    row("MainStackWidget", "", "QStackedWidget", "class", QStringLiteral("tabarea noborder"));
+
+    const struct
+    {
+        const char *name, *text, *toolTip, *icon;
+    } actions[] = {
+        { "actionMain", "Main", "Main", ":/images/icons/image-outline.svg" },
+        { "actionSpectrum", "Spectrum", "Spectrum", ":/images/icons/chart-histogram.svg" },
+        { "actionIsoline", "Isoline", "Isoline", ":/images/icons/chart-bell-curve-cumulative.svg" },
+        { "actionInformation", "Information", "Information", ":/images/icons/information.svg" },
+        { "actionDevice", "Device", "Device information", ":/images/icons/cog.svg" },
+        { "actionShowOriginalImage", "Show original image", "Show original image",
+          ":/images/icons/finger-gray.svg" },
+        { "actionShowOldPalette", "Energy palette", "Energy palette", ":/images/icons/one_finger.svg" },
+        { "actionShowNewPalette", "Contrast palette", "Contrast palette",
+          ":/images/icons/one_finger_newp.svg" },
+    };
+    for (const auto &action : actions) {
+        row(action.name, "", "QAction", "text", QString::fromUtf8(action.text));
+        row(action.name, "", "QAction", "toolTip", QString::fromUtf8(action.toolTip));
+        row(action.name, "", "QAction", "checkable", true);
+        row(action.name, "", "QAction", "@icon", QString::fromLatin1(action.icon));
+    }
+
+    row("MainTabLayout", "MainTab", "QVBoxLayout", "spacing", 4);
+    row("MainTabLayout", "MainTab", "QVBoxLayout", "@margins", QStringLiteral("8 8 8 8"));
+    row("FingerParamsToolbarWidget", "MainTab", "QWidget", "@present", QVariant());
+    row("horizontalLayout_2", "FingerParamsToolbarWidget", "QHBoxLayout", "spacing", 4);
+    row("horizontalLayout_2", "FingerParamsToolbarWidget", "QHBoxLayout", "@margins",
+        QStringLiteral("0 0 0 0"));
+    const struct
+    {
+        const char *name, *text, *icon;
+        bool checkable;
+    } buttons[] = {
+        { "CopyToClipBoardButton", "Copy to clipboard", ":/images/icons/content-copy.svg", false },
+        { "SaveAsPictureButton", "Save as picture", ":/images/icons/image-outline.svg", false },
+        { "PrintButton", "Print", ":/images/icons/printer.svg", false },
+        { "ShowSectorsButton", "Show sectors", ":/images/icons/chart-pie.svg", true },
+        { "ShowContoursButton", "Show contours", ":/images/icons/vector-circle.svg", true },
+    };
+    for (const auto &button : buttons) {
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "text", QString::fromUtf8(button.text));
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "toolTip",
+            QString::fromUtf8(button.text));
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "@icon",
+            QString::fromLatin1(button.icon));
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "checkable", button.checkable);
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "@enum:toolButtonStyle",
+            QStringLiteral("ToolButtonIconOnly"));
+        // Tool buttons of the row follow the icon size.
+        row(button.name, "FingerParamsToolbarWidget", "QToolButton", "iconSize", QSize(16, 16));
+    }
+    row("widget", "FingerParamsToolbarWidget", "QWidget", "@present", QVariant());
+    row("horizontalLayout_3", "widget", "QHBoxLayout", "spacing", 0);
+    row("horizontalLayout_3", "widget", "QHBoxLayout", "@margins", QStringLiteral("0 0 0 0"));
+    const struct
+    {
+        const char *name, *toolTip, *className, *action;
+    } palettes[] = {
+        { "ShowOriginalImageButton", "Show original image", "noright_border", "actionShowOriginalImage" },
+        { "ShowOldPaletteButton", "Energy palette", "noradius_border", "actionShowOldPalette" },
+        { "ShowNewPaletteButton", "Contrast palette", "noleft_border", "actionShowNewPalette" },
+    };
+    for (const auto &palette : palettes) {
+        row(palette.name, "widget", "QToolButton", "toolTip", QString::fromUtf8(palette.toolTip));
+        row(palette.name, "widget", "QToolButton", "class", QString::fromLatin1(palette.className));
+        row(palette.name, "widget", "QToolButton", "checkable", true);
+        row(palette.name, "widget", "QToolButton", "@defaultAction", QString::fromLatin1(palette.action));
+        row(palette.name, "widget", "QToolButton", "iconSize", QSize(16, 16));
+    }
+    row("ViewSectorsComboBox", "FingerParamsToolbarWidget", "QComboBox", "@present", QVariant());
+
+    row("FPanelLayout", "MainTab", "QHBoxLayout", "spacing", 4);
+    row("fingerPanel", "MainTab", "FingerPanel", "@present", QVariant());
+    row("ParamsContainerWidget", "MainTab", "QWidget", "@present", QVariant());
+    row("verticalLayout_4", "ParamsContainerWidget", "QVBoxLayout", "spacing", 0);
+    row("verticalLayout_4", "ParamsContainerWidget", "QVBoxLayout", "@margins", QStringLiteral("0 0 0 0"));
+    row("ParamsTitleLabel", "ParamsContainerWidget", "QLabel", "text", QStringLiteral("Parameters"));
+    row("ParamsTitleLabel", "ParamsContainerWidget", "QLabel", "class", QStringLiteral("panellabel"));
+    row("FPanelParamsSrollArea", "ParamsContainerWidget", "QScrollArea", "class",
+        QStringLiteral("panelwidget"));
+    row("FPanelParamsSrollArea", "ParamsContainerWidget", "QScrollArea", "widgetResizable", true);
+    row("FPanelParamsSrollArea", "ParamsContainerWidget", "QScrollArea", "@enum:horizontalScrollBarPolicy",
+        QStringLiteral("ScrollBarAlwaysOff"));
+    row("BaseParamsWidget", "scrollAreaWidgetContents", "QWidget", "@enum:sizePolicy",
+        QStringLiteral("Preferred Expanding"));
+    row("formLayout_2", "BaseParamsWidget", "QFormLayout", "horizontalSpacing", 4);
+    row("formLayout_2", "BaseParamsWidget", "QFormLayout", "verticalSpacing", 4);
+    row("formLayout_2", "BaseParamsWidget", "QFormLayout", "@margins", QStringLiteral("8 8 8 8"));
+
+    // Caption and value labels of the side panels and the device page, in row order.
+    const struct
+    {
+        const char *inside, *caption, *text, *value, *initial;
+    } labels[] = {
+        { "BaseParamsWidget", "label_12", "Image size", "MainImageSizeLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_14", "Ellipse dimensions", "EllipseDimensionsLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_13", "Inner circle radius", "InnerCircleRadiusLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_9", "Area", "MainAreaLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_17", "Area (C)", "NormAreaLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_10", "Energy (C), ×10<sup>-2</sup> Joules", "MainEnergyLabel",
+          "TextLabel" },
+        { "BaseParamsWidget", "label_11", "Average glow intensity", "MainMidIntensityLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_23", "Inner noise", "InnerNoiseLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_16", "Inner noise, %", "InnerNoisePercentLabel", "TextLabel" },
+        { "BaseParamsWidget", "Innercontourlengthlbl", "Inner contour length", "InnerContourLengthLabel",
+          "TextLabel" },
+        { "BaseParamsWidget", "label_19", "Inner contour radius", "InnerContourRadiusLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_18", "Outer contour length", "OuterContourLengthLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_20", "Outer contour radius", "OuterContourRadiusLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_21", "Entropy coefficient", "CoeffEntropyLabel", "TextLabel" },
+        { "BaseParamsWidget", "label_22", "Form coefficient", "OuterFormCoeffLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label", "Maximum intensity", "SpectrumMaxIntesityLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label_2", "Minimum intensity:", "SpectrumMinIntesityLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label_3", "Mean intensity:", "SpectrumMeanIntesityLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label_4", "Peak intensity:", "SpectrumPeakIntesityLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label_5", "Spectrum width:", "SpectrumWidthLabel", "TextLabel" },
+        { "SpectrumParamsWidget", "label_6", "Histogram position", nullptr, nullptr },
+        { "SpectrumParamsWidget", "label_7", "Intensity:", "SpectrumHistogramIntesityLabel", "No" },
+        { "SpectrumParamsWidget", "label_8", "Pixel count:", "SpectrumHistogramPixelCountLabel", "No" },
+        { "DeviceWidget", "DeveNameLabelC", "Device", "DeviceNameLabel", "TextLabel" },
+        { "DeviceWidget", "ChipIDLabelC", "Chip ID", "ChipIDLabel", "TextLabel" },
+        { "DeviceWidget", "BlackLevelLabelC", "Black level", "BlackLevelLabel", "TextLabel" },
+        { "DeviceWidget", "GainLabelC", "Gain", "GainLabel", "TextLabel" },
+        { "DeviceWidget", "DischargeEnergyLabelC", "Discharge energy", "DischargeEnergyLabel", "TextLabel" },
+        { "DeviceWidget", "FrequencyLabelC", "Frequency", "FrequencyLabel", "TextLabel" },
+        { "DeviceWidget", "PowerLevelLabelC", "Power level", "PowerLevelLabel", "TextLabel" },
+        { "DeviceWidget", "DelayLabelC", "Delay", "DelayLabel", "TextLabel" },
+        { "DeviceWidget", "AdvanceLabelC", "Advance", "AdvanceLabel", "TextLabel" },
+    };
+    for (const auto &label : labels) {
+        const bool device = qstrcmp(label.inside, "DeviceWidget") == 0;
+        // The energy caption keeps its scale one left-to-right run.
+        const QString caption = qstrcmp(label.caption, "label_10") == 0
+            ? isolateEnergyScale(QString::fromUtf8(label.text))
+            : QString::fromUtf8(label.text);
+        row(label.caption, label.inside, "QLabel", "text", caption);
+        if (device)
+            row(label.caption, label.inside, "QLabel", "margin", 1);
+        if (!label.value)
+            continue;
+        row(label.value, label.inside, "QLabel", "text", QString::fromLatin1(label.initial));
+        // Values from the scan file are never read as markup.
+        if (qstrcmp(label.initial, "TextLabel") == 0)
+            row(label.value, label.inside, "QLabel", "@enum:textFormat", QStringLiteral("PlainText"));
+        if (device)
+            row(label.value, label.inside, "QLabel", "margin", 1);
+    }
+    row("SpectrumHistogramPixelCountLabel", "SpectrumParamsWidget", "QLabel", "minimumWidth", 60);
+
+    row("SpectrumLayout", "SpectrumTab", "QHBoxLayout", "spacing", 4);
+    row("SpectrumLayout", "SpectrumTab", "QHBoxLayout", "@margins", QStringLiteral("8 8 8 8"));
+    row("histogram", "SpectrumTab", "ImageHistogramWidget", "@enum:sizePolicy",
+        QStringLiteral("Expanding Expanding"));
+    row("verticalLayout_6", "SpectrumParamsContainerWidget", "QVBoxLayout", "spacing", 0);
+    row("SpectrumParamsTitleLabel", "SpectrumParamsContainerWidget", "QLabel", "text",
+        QStringLiteral("Spectrum parameters"));
+    row("SpectrumParamsTitleLabel", "SpectrumParamsContainerWidget", "QLabel", "class",
+        QStringLiteral("panellabel"));
+    row("SpectrumParamsScrollArea", "SpectrumParamsContainerWidget", "QScrollArea", "class",
+        QStringLiteral("panelwidget"));
+    row("SpectrumParamsScrollArea", "SpectrumParamsContainerWidget", "QScrollArea", "widgetResizable", true);
+    row("SpectrumParamsScrollArea", "SpectrumParamsContainerWidget", "QScrollArea",
+        "@enum:horizontalScrollBarPolicy", QStringLiteral("ScrollBarAlwaysOff"));
+    row("SpectrumParamsWidget", "scrollAreaWidgetContents_2", "QWidget", "@present", QVariant());
+    row("formLayout", "SpectrumParamsWidget", "QFormLayout", "horizontalSpacing", 4);
+    row("formLayout", "SpectrumParamsWidget", "QFormLayout", "verticalSpacing", 4);
+    row("formLayout", "SpectrumParamsWidget", "QFormLayout", "@margins", QStringLiteral("8 8 8 8"));
+
+    row("IsolineLayout", "ContoursTab", "QVBoxLayout", "spacing", 4);
+    row("IsolineLayout", "ContoursTab", "QVBoxLayout", "@margins", QStringLiteral("8 8 8 8"));
+    row("isolinePlot", "ContoursTab", "IsolinePlot", "@present", QVariant());
+
+    row("verticalLayout_3", "InformationTab", "QVBoxLayout", "spacing", 4);
+    row("verticalLayout_3", "InformationTab", "QVBoxLayout", "@margins", QStringLiteral("8 8 8 8"));
+    row("InfoTable", "InformationTab", "QTableWidget", "alternatingRowColors", true);
+    row("InfoTable", "InformationTab", "QTableWidget", "@enum:selectionMode", QStringLiteral("NoSelection"));
+    row("InfoTable", "InformationTab", "QTableWidget", "@enum:selectionBehavior",
+        QStringLiteral("SelectRows"));
+    row("InfoTable", "InformationTab", "QTableWidget", "@enum:editTriggers",
+        QStringLiteral("NoEditTriggers"));
+    row("InfoTable", "InformationTab", "QTableWidget", "@enum:verticalScrollMode",
+        QStringLiteral("ScrollPerPixel"));
+    row("InfoTable", "InformationTab", "QTableWidget", "@enum:horizontalScrollMode",
+        QStringLiteral("ScrollPerPixel"));
+    row("InfoExportToCSVButton", "InformationTab", "QPushButton", "text", QStringLiteral("Export"));
+    row("InfoExportToCSVButton", "InformationTab", "QPushButton", "@icon",
+        QStringLiteral(":/images/icons/file-delimited.svg"));
+    row("ShowFingerParamsInfopushButton", "InformationTab", "QPushButton", "text",
+        QStringLiteral("Description"));
+    row("ShowFingerParamsInfopushButton", "InformationTab", "QPushButton", "@icon",
+        QStringLiteral(":/images/icons/information.svg"));
+
+    row("horizontalLayout_4", "DeviceTab", "QHBoxLayout", "spacing", 4);
+    row("horizontalLayout_4", "DeviceTab", "QHBoxLayout", "@margins", QStringLiteral("8 8 8 8"));
+    row("formLayout_3", "DeviceWidget", "QFormLayout", "horizontalSpacing", 4);
+    row("formLayout_3", "DeviceWidget", "QFormLayout", "verticalSpacing", 0);
+    row("formLayout_3", "DeviceWidget", "QFormLayout", "@margins", QStringLiteral("0 0 0 0"));
+}
+
+// The form as the window is built: every object by its name, where it sits, and its texts,
+// icons and settings.
+void TestViewFingerWindow::form()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, inside);
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    ViewFingerWindow window;
+    QObject *found = &window;
+    if (!object.isEmpty()) {
+        const QList<QObject *> named = window.findChildren<QObject *>(object);
+        QCOMPARE(named.size(), 1);
+        found = named.first();
+    }
+    QVERIFY2(found->inherits(className.constData()), found->metaObject()->className());
+    if (!inside.isEmpty()) {
+        const QObject *ancestor = found->parent();
+        while (ancestor && ancestor->objectName() != inside)
+            ancestor = ancestor->parent();
+        QVERIFY2(ancestor, qPrintable(QStringLiteral("not inside %1").arg(inside)));
+    }
+
+    if (property == "@present") {
+        return;
+    } else if (property == "@icon") {
+        QIcon icon;
+        if (auto *action = qobject_cast<QAction *>(found))
+            icon = action->icon();
+        else if (auto *button = qobject_cast<QAbstractButton *>(found))
+            icon = button->icon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(24).toImage(), QIcon(value.toString()).pixmap(24).toImage());
+    } else if (property == "@margins") {
+        const QMargins margins = qobject_cast<QLayout *>(found)->contentsMargins();
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                     .arg(margins.left())
+                     .arg(margins.top())
+                     .arg(margins.right())
+                     .arg(margins.bottom()),
+                 value.toString());
+    } else if (property == "@defaultAction") {
+        QAction *action = qobject_cast<QToolButton *>(found)->defaultAction();
+        QVERIFY(action);
+        QCOMPARE(action->objectName(), value.toString());
+    } else if (property == "@enum:sizePolicy") {
+        const QSizePolicy policy = qobject_cast<QWidget *>(found)->sizePolicy();
+        const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
+        QCOMPARE(QStringLiteral("%1 %2").arg(QLatin1String(policies.valueToKey(policy.horizontalPolicy())),
+                                             QLatin1String(policies.valueToKey(policy.verticalPolicy()))),
+                 value.toString());
+    } else if (property.startsWith("@enum:")) {
+        const QByteArray name = property.mid(6);
+        const QMetaObject *meta = found->metaObject();
+        const QMetaProperty metaProperty = meta->property(meta->indexOfProperty(name.constData()));
+        QVERIFY2(metaProperty.isEnumType(), name.constData());
+        const QVariant read = metaProperty.read(found);
+        QVERIFY(read.isValid());
+        // Enum and flag values are stored as an int whatever their type.
+        const int raw = *static_cast<const int *>(read.constData());
+        QCOMPARE(QString::fromLatin1(metaProperty.enumerator().valueToKeys(raw)), value.toString());
+    } else {
+        const QVariant actual = found->property(property.constData());
+        QVERIFY2(actual.isValid(), property.constData());
+        QCOMPARE(actual, value);
+    }
+}
+
+// The pages of the stack and the tool bar's actions, in order; the exclusive groups.
+void TestViewFingerWindow::pagesAndActions()
+{
+    ViewFingerWindow window;
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("MainStackWidget"));
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(stack && toolBar);
+    const QStringList pages { "MainTab", "SpectrumTab", "ContoursTab", "InformationTab", "DeviceTab" };
+    const QStringList pageActions { "actionMain", "actionSpectrum", "actionIsoline", "actionInformation",
+                                    "actionDevice" };
+    QCOMPARE(stack->count(), pages.size());
+    QStringList shownActions;
+    for (QAction *action : toolBar->actions())
+        shownActions << action->objectName();
+    QCOMPARE(shownActions, pageActions);
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(stack->widget(i)->objectName(), pages.at(i));
+        QAction *action = window.findChild<QAction *>(pageActions.at(i));
+        QVERIFY(action->actionGroup());
+        QVERIFY(action->actionGroup()->isExclusive());
+        QCOMPARE(action->actionGroup()->actions().size(), 5);
+    }
+    // The window opens on the main page with its action checked.
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("MainTab"));
+    QVERIFY(window.actionMain()->isChecked());
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+    for (QAction *action :
+         { window.actionShowOriginalImage(), window.actionShowOldPalette(), window.actionShowNewPalette() }) {
+        QVERIFY(action->actionGroup());
+        QVERIFY(action->actionGroup()->isExclusive());
+        QCOMPARE(action->actionGroup()->actions().size(), 3);
+        QVERIFY(action->actionGroup() != window.actionMain()->actionGroup());
+    }
+}
+
+void TestViewFingerWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    const char *const handlers[] = {
+        "on_actionMain_triggered()",
+        "on_actionSpectrum_triggered()",
+        "on_actionIsoline_triggered()",
+        "on_actionInformation_triggered()",
+        "on_actionDevice_triggered()",
+        "on_actionShowOriginalImage_triggered()",
+        "on_actionShowOldPalette_triggered()",
+        "on_actionShowNewPalette_triggered()",
+        "on_ShowSectorsButton_toggled(bool)",
+        "on_ShowContoursButton_toggled(bool)",
+        "on_CopyToClipBoardButton_clicked()",
+        "on_SaveAsPictureButton_clicked()",
+        "on_PrintButton_clicked()",
+        "on_ViewSectorsComboBox_currentIndexChanged(int)",
+        "on_InfoExportToCSVButton_clicked()",
+        "on_ShowFingerParamsInfopushButton_clicked()",
+    };
+    for (const char *handler : handlers)
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot of the window that the form connects by name, once.
+void TestViewFingerWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    ViewFingerWindow window;
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Private), QString());
+}
+
+void TestViewFingerWindow::signalHandlers()
+{
+    ViewFingerWindow window;
+    QCOMPARE(signalHandlerFault(&window, "histogramSelected(int)", QMetaMethod::Private, window.histogram(),
+                                "histogramSelected(int)"),
+             QString());
+}
+
+void TestViewFingerWindow::pageButtons_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("spectrum") << "actionSpectrum"
+                              << "SpectrumTab";
+    QTest::newRow("isoline") << "actionIsoline"
+                             << "ContoursTab";
+    QTest::newRow("information") << "actionInformation"
+                                 << "InformationTab";
+    QTest::newRow("device") << "actionDevice"
+                            << "DeviceTab";
+    QTest::newRow("main") << "actionMain"
+                          << "MainTab";
+}
+
+// A click on a tab of the tool bar shows its page and checks that tab alone.
+void TestViewFingerWindow::pageButtons()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    const FingerParam *record = m_scan->fingerParams(false)->get(FingerType::FINGER_1R);
+    ViewFingerWindow window;
+    window.loadParams(record, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("actionDevice"))->trigger();
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QAction *tab = window.findChild<QAction *>(action);
+    QWidget *button = toolBar->widgetForAction(tab);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(
+        window.findChild<QStackedWidget *>(QStringLiteral("MainStackWidget"))->currentWidget()->objectName(),
+        page);
+    for (QAction *other : toolBar->actions())
+        QCOMPARE(other->isChecked(), other == tab);
+}
+
+// The palette switch, the overlay buttons and the sector list as a user works them.
+void TestViewFingerWindow::paletteAndOverlayButtons()
+{
+    auto record = handMade(4);
+    ViewFingerWindow window;
+    window.loadParams(record.get(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FingerPanel *panel = window.fingerPanel();
+    QSignalSpy palettes(panel, &FingerPanel::showImagePaletteChanged);
+    const struct
+    {
+        const char *button;
+        ImagePaletteOptions palette;
+        QAction *action;
+    } switches[] = {
+        { "ShowOriginalImageButton", PALETTE_GREY, window.actionShowOriginalImage() },
+        { "ShowNewPaletteButton", PALETTE_NEW, window.actionShowNewPalette() },
+        { "ShowOldPaletteButton", PALETTE_OLD, window.actionShowOldPalette() },
+    };
+    window.setCurrentPalette(PALETTE_OLD);
+    palettes.clear();
+    for (const auto &entry : switches) {
+        QTest::mouseClick(window.findChild<QToolButton *>(QString::fromLatin1(entry.button)), Qt::LeftButton);
+        QCOMPARE(panel->showImagePalette(), int(entry.palette));
+        QVERIFY(entry.action->isChecked());
+    }
+    QCOMPARE(palettes.count(), 3);
+
+    const struct
+    {
+        const char *button;
+        bool (FingerPanel::*shown)() const;
+        void (FingerPanel::*changed)();
+    } overlays[] = {
+        { "ShowSectorsButton", &FingerPanel::showSectors, &FingerPanel::showSectorsChanged },
+        { "ShowContoursButton", &FingerPanel::showContours, &FingerPanel::showContoursChanged },
+    };
+    for (const auto &overlay : overlays) {
+        auto *button = window.findChild<QToolButton *>(QString::fromLatin1(overlay.button));
+        QSignalSpy changed(panel, overlay.changed);
+        const bool before = (panel->*overlay.shown)();
+        QCOMPARE(button->isChecked(), before);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE((panel->*overlay.shown)(), !before);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE((panel->*overlay.shown)(), before);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // Choosing a sector from the list shows its figures and highlights it.
+    QComboBox *sectors = window.sectorsComboBox();
+    sectors->setFocus();
+    QTest::keyClick(sectors, Qt::Key_Down);
+    QTest::keyClick(sectors, Qt::Key_Down);
+    QCOMPARE(sectors->currentIndex(), 2);
+    QCOMPARE(label(&window, "MainAreaLabel")->text(), QStringLiteral("101"));
+    QCOMPARE(panel->getSelectedSectors(), QVector<int> { 1 });
 }
 
 QTEST_MAIN(TestViewFingerWindow)
