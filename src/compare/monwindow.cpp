@@ -34,9 +34,13 @@ const QString MonVideoExtension = QStringLiteral("mov");
 } // namespace
 
 MonWindow::MonWindow(QWidget *parent, QWidget *viewer, const QVector<int> &visiblePlots)
-    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), Kind::Environment, "MonWindow")
+    : RecordingWindow(parent, viewer, QStringLiteral("plotdata"), "MonWindow")
+    , ui(std::make_unique<Ui_MonWindow>())
 {
-    setUpWindow();
+    ui->setupUi(this);
+    setUpWindow(formObjects(*ui));
+    setTextBesideIcon(ui->actionAnalysis);
+    setTextBesideIcon(ui->actionCloud);
     ui->actionCloud->setEnabled(true);
 
     if (!visiblePlots.isEmpty()) {
@@ -60,6 +64,7 @@ MonWindow::~MonWindow() = default;
 
 void MonWindow::documentLoaded(DataFile *document)
 {
+    ui->actionAnalysis->setEnabled(true);
     const QString videoFolder = checkLocalDirectory(QStringLiteral("video"));
     const QList<QFileInfo> videos = listDirectory(
         videoFolder,

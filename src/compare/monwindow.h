@@ -11,7 +11,10 @@
 
 #include <QVector>
 
+#include <memory>
+
 class QToolButton;
+class Ui_MonWindow;
 
 class MonWindow : public RecordingWindow
 {
@@ -27,6 +30,8 @@ public:
     static QString environmentDataText(const QVector<LinePlotValue> &area,
                                        const QVector<LinePlotValue> &intensity);
 
+    // The generated form; the comparison window adapts its tool bar.
+    std::unique_ptr<Ui_MonWindow> ui;
     QToolButton *playVideoButton = nullptr;
 
 protected:

@@ -12,7 +12,6 @@
 #include "multiplotwidget.h"
 #include "outsidetext.h"
 #include "plotnavigation.h"
-#include "ui_monwindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 #include "viewexpwidget.h"
@@ -28,6 +27,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 // The result window base names its change signal with or without the sender.
@@ -41,36 +41,27 @@ template<class Window> void emitRecordingDataChanged(Window *window, long)
     emit window->expDataChanged();
 }
 
-void setRecordingTextBesideIcon(QToolBar *toolBar, QAction *action)
-{
-    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-}
 } // namespace
 
-RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group, Kind kind,
+void RecordingWindow::setTextBesideIcon(QAction *action) const
+{
+    if (auto *button = qobject_cast<QToolButton *>(m_form.mainToolBar->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
                                  const char *textContext)
     : ExpWindow(parent)
-    , ui(std::make_unique<Ui_MonWindow>())
     , rootGroup(group)
-    , m_kind(kind)
     , m_textContext(textContext)
 {
     ensureCompareResources();
     setViewWidget(viewer);
 }
 
-void RecordingWindow::setUpWindow()
+void RecordingWindow::setUpWindow(const Form &form)
 {
-    ui->setupUi(this);
-    const bool environmentTools = m_kind == Kind::Environment;
-    if (!environmentTools) {
-        delete ui->actionAnalysis;
-        ui->actionAnalysis = nullptr;
-        delete ui->actionCloud;
-        ui->actionCloud = nullptr;
-    }
-
+    m_form = form;
     // Only the form's own actions wait for a load: the plot stack's show/hide actions of the
     // "View" menu work from the start.
     const QList<QAction *> formActions = findChildren<QAction *>();
@@ -78,50 +69,44 @@ void RecordingWindow::setUpWindow()
         action->setEnabled(false);
 
     plots = new MultiPlotWidget(this);
-    if (m_kind == Kind::Meditation)
-        plots->createMedPlots();
+    preparePlotStack(plots);
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(true);
-    m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
+    m_navigation = new PlotNavigation(plots, m_form.SB, PlotNavigation::formActions(m_form), this);
     connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &RecordingWindow::updateScrollBar);
     connect(plots, &MultiPlotWidget::selectionChanged, this, &RecordingWindow::onPlotSelectionChanged);
-    ui->verticalLayout->addWidget(plots);
+    m_form.verticalLayout->addWidget(plots);
 
-    for (QAction *action :
-         { ui->actionZoomIn, ui->actionZoomOut, ui->actionZoomInVertical, ui->actionZoomOutVertical })
+    for (QAction *action : { m_form.actionZoomIn, m_form.actionZoomOut, m_form.actionZoomInVertical,
+                             m_form.actionZoomOutVertical })
         action->setEnabled(true);
-    ui->SB->setRange(0, 0);
-    ui->SB->setValue(0);
-    m_enabledByLoad = { ui->actionPrint, ui->actionStatistics, ui->actionEdit_labels,
-                        ui->actionSave_as_picture, ui->actionExport_to_CSV };
+    m_form.SB->setRange(0, 0);
+    m_form.SB->setValue(0);
+    m_enabledByLoad = { m_form.actionPrint, m_form.actionStatistics, m_form.actionEdit_labels,
+                        m_form.actionSave_as_picture, m_form.actionExport_to_CSV };
 
-    QToolBar *bar = ui->mainToolBar;
-    setRecordingTextBesideIcon(bar, ui->actionSave_as_picture);
-    setRecordingTextBesideIcon(bar, ui->actionStatistics);
-    if (environmentTools) {
-        setRecordingTextBesideIcon(bar, ui->actionAnalysis);
-        setRecordingTextBesideIcon(bar, ui->actionCloud);
-        m_enabledByLoad.append(ui->actionAnalysis);
-    }
-    ui->actionSave_as_picture->setIconVisibleInMenu(true);
+    QToolBar *bar = m_form.mainToolBar;
+    setTextBesideIcon(m_form.actionSave_as_picture);
+    setTextBesideIcon(m_form.actionStatistics);
+    m_form.actionSave_as_picture->setIconVisibleInMenu(true);
     auto *printMenu = new QMenu(this);
-    printMenu->addAction(ui->actionPrint);
-    printMenu->addAction(ui->actionPrintSelected);
+    printMenu->addAction(m_form.actionPrint);
+    printMenu->addAction(m_form.actionPrintSelected);
     printMenu->addSeparator();
-    printMenu->addAction(ui->actionExport_to_CSV);
+    printMenu->addAction(m_form.actionExport_to_CSV);
     bar->addAction(new MenuButtonAction(bar, printMenu, QIcon(QStringLiteral(":/images/icons/printer.svg")),
                                         text("Print")));
     bar->addSeparator();
-    bar->addAction(ui->actionZoomIn);
-    bar->addAction(ui->actionZoomOut);
+    bar->addAction(m_form.actionZoomIn);
+    bar->addAction(m_form.actionZoomOut);
     bar->addSeparator();
-    bar->addAction(ui->actionZoomInVertical);
-    bar->addAction(ui->actionZoomOutVertical);
+    bar->addAction(m_form.actionZoomInVertical);
+    bar->addAction(m_form.actionZoomOutVertical);
     bar->addSeparator();
-    bar->addAction(ui->actionTo_begin);
-    bar->addAction(ui->actionPrevious);
-    bar->addAction(ui->actionNext);
-    bar->addAction(ui->actionTo_end);
+    bar->addAction(m_form.actionTo_begin);
+    bar->addAction(m_form.actionPrevious);
+    bar->addAction(m_form.actionNext);
+    bar->addAction(m_form.actionTo_end);
     bar->addSeparator();
     bar->addAction(new MenuButtonAction(bar, plots->getSelectPlotsMenu(),
                                         QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
@@ -137,10 +122,10 @@ bool RecordingWindow::loadFile(DataFile *document)
         return false;
     for (QAction *action : qAsConst(m_enabledByLoad))
         action->setEnabled(true);
-    ui->actionUndo->setEnabled(false);
-    ui->actionCut->setEnabled(false);
+    m_form.actionUndo->setEnabled(false);
+    m_form.actionCut->setEnabled(false);
     documentLoaded(document);
-    ui->SB->setValue(0);
+    m_form.SB->setValue(0);
     return true;
 }
 
@@ -171,7 +156,7 @@ RecordingWindow::~RecordingWindow() = default;
 
 QWidget *RecordingWindow::getToolbarWidget() const
 {
-    return ui->mainToolBar;
+    return m_form.mainToolBar;
 }
 
 bool RecordingWindow::saveFile()
@@ -248,9 +233,9 @@ void RecordingWindow::on_actionZoomOutVertical_triggered()
 void RecordingWindow::onPlotSelectionChanged()
 {
     const bool selected = plots->isBlockSelected();
-    ui->actionCut->setEnabled(selected);
-    ui->actionSave_selected->setEnabled(selected);
-    ui->actionPrintSelected->setEnabled(selected);
+    m_form.actionCut->setEnabled(selected);
+    m_form.actionSave_selected->setEnabled(selected);
+    m_form.actionPrintSelected->setEnabled(selected);
 }
 
 void RecordingWindow::on_actionCut_triggered()
@@ -265,13 +250,13 @@ void RecordingWindow::on_actionCut_triggered()
         if (file->modified() != now)
             file->setModified(now);
     }
-    ui->actionUndo->setEnabled(true);
+    m_form.actionUndo->setEnabled(true);
 }
 
 void RecordingWindow::on_actionUndo_triggered()
 {
     plots->undo();
-    ui->actionUndo->setEnabled(false);
+    m_form.actionUndo->setEnabled(false);
     notifyDataChanged();
 }
 

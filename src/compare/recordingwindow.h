@@ -17,14 +17,14 @@
 #include <QList>
 #include <QVector>
 
-#include <memory>
-
 class MonStatwindow;
 class MultiPlotWidget;
 class PlotNavigation;
 class QAction;
 class QPrinter;
-class Ui_MonWindow;
+class QScrollBar;
+class QToolBar;
+class QVBoxLayout;
 
 class RecordingWindow : public ExpWindow
 {
@@ -40,33 +40,74 @@ public:
     bool maybeSave();
 
     MultiPlotWidget *plots = nullptr;
-    // The form shared by the recording windows; the meditation window has no "Analysis" and no
-    // "Cloud" (both null there).
-    std::unique_ptr<Ui_MonWindow> ui;
     QString rootGroup;
     bool selectedOnly = false;
 
 protected:
-    enum class Kind
+    // The objects of a recording window's form that the shared part works with. Each concrete
+    // window owns its own generated form (its texts are translated in its own context); the forms
+    // name these objects alike, and the concrete window's own tools stay in its form.
+    struct Form
     {
-        Environment,
-        Meditation
+        QVBoxLayout *verticalLayout = nullptr;
+        QToolBar *mainToolBar = nullptr;
+        QScrollBar *SB = nullptr;
+        QAction *actionSave_as_picture = nullptr;
+        QAction *actionEdit_labels = nullptr;
+        QAction *actionCut = nullptr;
+        QAction *actionPrint = nullptr;
+        QAction *actionZoomIn = nullptr;
+        QAction *actionZoomOut = nullptr;
+        QAction *actionTo_begin = nullptr;
+        QAction *actionTo_end = nullptr;
+        QAction *actionPrevious = nullptr;
+        QAction *actionNext = nullptr;
+        QAction *actionExport_to_CSV = nullptr;
+        QAction *actionSave_selected = nullptr;
+        QAction *actionUndo = nullptr;
+        QAction *actionZoomInVertical = nullptr;
+        QAction *actionZoomOutVertical = nullptr;
+        QAction *actionPrintSelected = nullptr;
+        QAction *actionStatistics = nullptr;
     };
+    template<class Ui> static Form formObjects(const Ui &ui)
+    {
+        Form form;
+        form.verticalLayout = ui.verticalLayout;
+        form.mainToolBar = ui.mainToolBar;
+        form.SB = ui.SB;
+        form.actionSave_as_picture = ui.actionSave_as_picture;
+        form.actionEdit_labels = ui.actionEdit_labels;
+        form.actionCut = ui.actionCut;
+        form.actionPrint = ui.actionPrint;
+        form.actionZoomIn = ui.actionZoomIn;
+        form.actionZoomOut = ui.actionZoomOut;
+        form.actionTo_begin = ui.actionTo_begin;
+        form.actionTo_end = ui.actionTo_end;
+        form.actionPrevious = ui.actionPrevious;
+        form.actionNext = ui.actionNext;
+        form.actionExport_to_CSV = ui.actionExport_to_CSV;
+        form.actionSave_selected = ui.actionSave_selected;
+        form.actionUndo = ui.actionUndo;
+        form.actionZoomInVertical = ui.actionZoomInVertical;
+        form.actionZoomOutVertical = ui.actionZoomOutVertical;
+        form.actionPrintSelected = ui.actionPrintSelected;
+        form.actionStatistics = ui.actionStatistics;
+        return form;
+    }
 
-    // An environment window keeps "Analysis" and "Cloud" in the form. A meditation window has
-    // neither (both actions are removed before the tool bar is completed), and its stack gets the
-    // two meditation plots as soon as it is made, so that the stack's settings (computed values,
-    // block selection with the mouse) reach all seven plots. textContext names the translation
-    // context of the concrete window ("MonWindow", "MedWindow"), in which the shared texts below
-    // are worded; it must outlive the window (a string literal) and list those texts for the
-    // translators.
-    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, Kind kind,
-                    const char *textContext);
+    // textContext names the translation context of the concrete window ("MonWindow",
+    // "MedWindow"), in which the shared texts below are worded; it must outlive the window (a
+    // string literal) and list those texts for the translators.
+    RecordingWindow(QWidget *parent, QWidget *viewer, const QString &rootGroup, const char *textContext);
 
-    // Builds the form, the plot stack and the tool bar. The concrete window calls it first in its
-    // constructor: the form then connects its handlers by name on the concrete window's
-    // meta-object, which holds the concrete window's own handlers next to the shared ones.
-    void setUpWindow();
+    // Makes the plot stack and completes the tool bar of the form the concrete window has just set
+    // up on itself (setupUi first in its constructor: the form then connects its handlers by name
+    // on the concrete window's meta-object, which holds the concrete window's own handlers next to
+    // the shared ones). Every action of the form waits for a load except the zoom actions. The
+    // stack gets the concrete window's extra plots (preparePlotStack) as soon as it is made, so
+    // that its settings (computed values, block selection with the mouse) reach them all.
+    void setUpWindow(const Form &form);
 
     // A text of the shared handlers in the concrete window's translation context.
     QString text(const char *source) const;
@@ -75,7 +116,8 @@ protected:
     virtual void documentLoaded(DataFile *document);
     // Gives the statistics window its copy of the plot stack.
     virtual void fillStatistics(MonStatwindow &statistics) = 0;
-    // A new, empty stack that is to copy this window's stack gets the same plots first.
+    // The concrete window's plots beyond the five standard ones: given to this window's stack when
+    // it is made, and to a new, empty stack that is to copy this window's stack.
     virtual void preparePlotStack(MultiPlotWidget *stack) const;
     // The default name of pictures and tables when no document is loaded ("environment").
     virtual QString defaultBaseName() const = 0;
@@ -85,6 +127,8 @@ protected:
 
     void updateNavigation();
     void notifyDataChanged();
+    // A tool of the form's tool bar shows its text beside its icon.
+    void setTextBesideIcon(QAction *action) const;
 
 private slots:
     // From the plot stack's visibleAreaChanged and selectionChanged.
@@ -115,8 +159,8 @@ private slots:
 
 private:
     void takeLabels(const QVector<LinePlotValue> &values);
+    Form m_form;
     QList<QAction *> m_enabledByLoad;
-    const Kind m_kind;
     const char *m_textContext;
     PlotNavigation *m_navigation = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "fingerwindowsupport.h"
 
 #include <QAction>
-#include <QIcon>
 
 #include "baseoutfile.h"
 #include "csvfile.h"
@@ -14,12 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPixmap>
-#include <QStackedWidget>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 static void initFingerWindowsQrc()
 {
@@ -114,62 +109,6 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
     if (!chooser || sectorNames.isEmpty())
         return true;
     return chooser(parent, sectorNames, choice);
-}
-
-TabWindowFrame newTabWindowFrame(QWidget *window, const char *objectName)
-{
-    window->setObjectName(QString::fromLatin1(objectName));
-    window->resize(858, 452);
-    auto *layout = new QVBoxLayout(window);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *toolBar = new QToolBar(window);
-    toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar->setAutoFillBackground(true);
-    toolBar->setMovable(false);
-    toolBar->setAllowedAreas(Qt::NoToolBarArea);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(16, 16));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toolBar->setProperty("class", QStringLiteral("tabtoolbar"));
-    layout->addWidget(toolBar);
-
-    auto *stack = new QStackedWidget(window);
-    stack->setObjectName(QStringLiteral("stackedWidget"));
-    stack->setProperty("class", QStringLiteral("tabarea"));
-    layout->addWidget(stack, 1);
-    return { toolBar, stack };
-}
-
-QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon, bool checkable)
-{
-    auto *action = new QAction(QIcon(QString::fromLatin1(icon)), text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(text);
-    action->setCheckable(checkable);
-    return action;
-}
-
-QLabel *newHeading(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setProperty("class", QStringLiteral("largetitle"));
-    return label;
-}
-
-QToolButton *newPictureButton(QWidget *parent, const char *name, const char *icon, const QString &toolTip,
-                              int iconSize)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setToolTip(toolTip);
-    return button;
 }
 
 QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName,

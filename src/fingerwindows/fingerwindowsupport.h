@@ -15,11 +15,7 @@
 #include <functional>
 
 class QAction;
-class QLabel;
 class QObject;
-class QStackedWidget;
-class QToolBar;
-class QToolButton;
 
 class BaseOutFile;
 class FingerProperty;
@@ -60,32 +56,11 @@ using FingerExportChooser
 void setFingerExportChooser(FingerExportChooser chooser);
 bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice);
 
-// The frame of a tabbed finger window: the window named objectName at 858 × 452 with a tab tool bar
-// ("mainToolBar", 16-pixel icons, text beside them) above a stack of pages ("stackedWidget"), in a
-// layout without margins or spacing.
-struct TabWindowFrame
-{
-    QToolBar *toolBar;
-    QStackedWidget *stack;
-};
-TabWindowFrame newTabWindowFrame(QWidget *window, const char *objectName);
-
-// A page action of a window's tab tool bar: object name, text doubling as tool tip, icon path.
-QAction *newTabAction(QObject *owner, const char *name, const QString &text, const char *icon,
-                      bool checkable);
-
 // The switch between the three image palettes (original image, energy palette, contrast palette):
 // three joined tool buttons, each showing its action, in a widget named "widget" under parent.
 // The buttons' layout is named layoutName when given; iconSize applies when valid.
 QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName = nullptr,
                           const QSize &iconSize = QSize());
-
-// A page's heading under parent: a label named name in the large title style.
-QLabel *newHeading(QWidget *parent, const char *name, const QString &text);
-
-// A small "..." tool button beside a page's heading, with its icon at iconSize square pixels.
-QToolButton *newPictureButton(QWidget *parent, const char *name, const char *icon, const QString &toolTip,
-                              int iconSize);
 
 // A page of a window: a widget named pageName under parent with a box layout of the given class
 // (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.

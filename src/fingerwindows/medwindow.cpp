@@ -4,50 +4,14 @@
 #include "meditationdatatext.h"
 #include "monstatwindow.h"
 #include "multiplotwidget.h"
+#include "ui_medwindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 const QString MedEntropyName = QStringLiteral("plotm");
-
-// The form is the environment window's; its texts are this window's own, so that a language can
-// word them for a meditation.
-struct MedFormText
-{
-    const char *action;
-    const char *text;
-    const char *toolTip;
-};
-const MedFormText MedFormTexts[] = {
-    { "actionSave_as_picture", QT_TRANSLATE_NOOP("MedWindow", "Save as picture"),
-      QT_TRANSLATE_NOOP("MedWindow", "Save as picture") },
-    { "actionEdit_labels", QT_TRANSLATE_NOOP("MedWindow", "Edit labels"), nullptr },
-    { "actionCut", QT_TRANSLATE_NOOP("MedWindow", "Cut"), nullptr },
-    { "actionPrint", QT_TRANSLATE_NOOP("MedWindow", "Print all"), nullptr },
-    { "actionZoomIn", QT_TRANSLATE_NOOP("MedWindow", "Zoom in"),
-      QT_TRANSLATE_NOOP("MedWindow", "Increase X scale") },
-    { "actionZoomOut", QT_TRANSLATE_NOOP("MedWindow", "Zoom out"),
-      QT_TRANSLATE_NOOP("MedWindow", "Decrease X scale") },
-    { "actionTo_begin", QT_TRANSLATE_NOOP("MedWindow", "To begin"), nullptr },
-    { "actionTo_end", QT_TRANSLATE_NOOP("MedWindow", "To end"), nullptr },
-    { "actionPrevious", QT_TRANSLATE_NOOP("MedWindow", "Previous"), nullptr },
-    { "actionNext", QT_TRANSLATE_NOOP("MedWindow", "Next"), nullptr },
-    { "actionExport_to_CSV", QT_TRANSLATE_NOOP("MedWindow", "Export"),
-      QT_TRANSLATE_NOOP("MedWindow", "Export") },
-    { "actionSave_selected", QT_TRANSLATE_NOOP("MedWindow", "Save selected"),
-      QT_TRANSLATE_NOOP("MedWindow", "Save selected to new file") },
-    { "actionUndo", QT_TRANSLATE_NOOP("MedWindow", "Undo"), nullptr },
-    { "actionZoomInVertical", QT_TRANSLATE_NOOP("MedWindow", "Zoom in"),
-      QT_TRANSLATE_NOOP("MedWindow", "Increase Y scale") },
-    { "actionZoomOutVertical", QT_TRANSLATE_NOOP("MedWindow", "Zoom out"),
-      QT_TRANSLATE_NOOP("MedWindow", "Decrease Y scale") },
-    { "actionPrintSelected", QT_TRANSLATE_NOOP("MedWindow", "Print selected"),
-      QT_TRANSLATE_NOOP("MedWindow", "Print selected") },
-    { "actionStatistics", QT_TRANSLATE_NOOP("MedWindow", "Statistics"), nullptr },
-};
 const QString MedMidAreaName = QStringLiteral("plotmids");
 // The texts of the shared recording window, worded in this window's own context.
 [[maybe_unused]] const char *const MedRecordingTexts[] = {
@@ -78,19 +42,11 @@ const QVector<LinePlotValue> *medSeries(const MultiPlotWidget *stack, const QStr
 } // namespace
 
 MedWindow::MedWindow(QWidget *parent, QWidget *viewer)
-    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), Kind::Meditation, "MedWindow")
+    : RecordingWindow(parent, viewer, QStringLiteral("meddata"), "MedWindow")
+    , ui(std::make_unique<Ui_MedWindow>())
 {
-    setUpWindow();
-    setObjectName(QStringLiteral("MedWindow"));
-    setWindowTitle(QCoreApplication::translate("MedWindow", "[*]"));
-    for (const MedFormText &entry : MedFormTexts) {
-        auto *action = findChild<QAction *>(QString::fromLatin1(entry.action));
-        if (!action)
-            continue;
-        action->setText(QCoreApplication::translate("MedWindow", entry.text));
-        if (entry.toolTip)
-            action->setToolTip(QCoreApplication::translate("MedWindow", entry.toolTip));
-    }
+    ui->setupUi(this);
+    setUpWindow(formObjects(*ui));
     plots->loadFromConfig(QStringLiteral("plots"));
     // Whatever the settings hold, a meditation opens on its entropy.
     plots->setVisibleAll(false, true);

@@ -8,6 +8,10 @@
 
 #include "recordingwindow.h"
 
+#include <memory>
+
+class Ui_MedWindow;
+
 class MedWindow : public RecordingWindow
 {
     Q_OBJECT
@@ -22,4 +26,9 @@ protected:
     void fillStatistics(MonStatwindow &statistics) override;
     void preparePlotStack(MultiPlotWidget *stack) const override;
     QString defaultBaseName() const override;
+
+private:
+    // The generated form: the environment window's without "Analysis" and "Cloud", its texts
+    // translated in this window's own context.
+    std::unique_ptr<Ui_MedWindow> ui;
 };

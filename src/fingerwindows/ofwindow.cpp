@@ -8,6 +8,7 @@
 #include "fingerwindowsupport.h"
 #include "onefingerstatplot.h"
 #include "selectdirdialog.h"
+#include "ui_ofwindow.h"
 #include "utils.h"
 #include "utilsgui.h"
 #include "viewfingerwindow.h"
@@ -17,15 +18,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -37,65 +33,22 @@ const QString kOfWindowGroup = QStringLiteral("ofwindowfinger");
 
 OfWindow::OfWindow(QWidget *parent, QWidget *viewer)
     : ExpWindow(parent, viewer)
+    , ui(std::make_unique<Ui_OfWindow>())
 {
     FingerWindows::initResources();
-    buildForm();
-    correctToolBar(m_toolBar, true);
+    ui->setupUi(this);
+    correctToolBar(ui->mainToolBar, true);
     if (objectsMode()) {
-        m_actionFingers->setText(tr("Images"));
-        m_actionFingers->setToolTip(m_actionFingers->text());
+        ui->actionFingers->setText(tr("Images"));
+        ui->actionFingers->setToolTip(ui->actionFingers->text());
     }
-}
 
-OfWindow::~OfWindow() = default;
-
-bool OfWindow::objectsMode()
-{
-    return DataFile::functionOption(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"), false);
-}
-
-void OfWindow::buildForm()
-{
-    const FingerWindows::TabWindowFrame frame = FingerWindows::newTabWindowFrame(this, "OfWindow");
-    m_toolBar = frame.toolBar;
-    m_stack = frame.stack;
-
-    auto makeAction = [this](const char *name, const QString &text, const char *icon, bool checkable) {
-        QAction *action = FingerWindows::newTabAction(this, name, text, icon, checkable);
-        m_toolBar->addAction(action);
-        return action;
-    };
-    m_actionFingers = makeAction("actionFingers", tr("Fingers"), ":/images/icons/one_finger.svg", true);
-    m_actionStatistics
-        = makeAction("actionStatistics", tr("Statistics"), ":/images/icons/chart-bar.svg", true);
-    m_actionExport
-        = makeAction("actionExport_to_CSV", tr("Export"), ":/images/icons/file-delimited.svg", false);
     m_tabGroup = new QActionGroup(this);
     m_tabGroup->setExclusive(true);
-    m_tabGroup->addAction(m_actionFingers);
-    m_tabGroup->addAction(m_actionStatistics);
-    connect(m_actionFingers, &QAction::triggered, this, &OfWindow::on_actionFingers_triggered);
-    connect(m_actionStatistics, &QAction::triggered, this, &OfWindow::on_actionStatistics_triggered);
-    connect(m_actionExport, &QAction::triggered, this, &OfWindow::on_actionExport_to_CSV_triggered);
+    m_tabGroup->addAction(ui->actionFingers);
+    m_tabGroup->addAction(ui->actionStatistics);
 
-    // Page 0: the images and the finger view.
-    auto *fingersLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "FingersTab", "FingersTabLayout");
-    QWidget *fingersPage = fingersLayout->parentWidget();
-    auto *heading = new QHBoxLayout();
-    heading->setObjectName(QStringLiteral("horizontalLayout"));
-    heading->setSpacing(4);
-    m_headerLabel = FingerWindows::newHeading(fingersPage, "FingerHeaderLabel", tr("Fingers"));
-    heading->addWidget(m_headerLabel, 1);
-    auto *savePicture
-        = FingerWindows::newPictureButton(fingersPage, "FingersSaveAsPictureButton",
-                                          ":/images/icons/image-outline.svg", tr("Save as picture"), 24);
-    auto *saveAll = FingerWindows::newPictureButton(fingersPage, "FingersSaveAllPicturesButton",
-                                                    ":/images/icons/image-multiple-outline.svg",
-                                                    tr("Save all pictures"), 24);
-    heading->addWidget(savePicture);
-    heading->addWidget(saveAll);
-    fingersLayout->addLayout(heading);
-    m_fingersGrid = new FingersGridWidget(fingersPage);
+    m_fingersGrid = new FingersGridWidget(ui->FingersTab);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
     setGridMargins();
     QScrollArea *scroll = m_fingersGrid->makeScrollable();
@@ -103,8 +56,9 @@ void OfWindow::buildForm()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(150);
     scroll->setMaximumHeight(190);
-    fingersLayout->addWidget(scroll);
-    m_fingerView = new ViewFingerWindow(fingersPage);
+    ui->FingersTabLayout->addWidget(scroll);
+
+    m_fingerView = new ViewFingerWindow(ui->FingersTab);
     m_fingerView->setAttribute(Qt::WA_DeleteOnClose, false);
     m_fingerView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_fingerView->setShowFingerName(false);
@@ -120,56 +74,31 @@ void OfWindow::buildForm()
             &OfWindow::showSectorsButton_toggled);
     connect(m_fingerView->showContoursButton(), &QToolButton::toggled, this,
             &OfWindow::showContoursButton_toggled);
-    fingersLayout->addWidget(m_fingerView, 1);
-    m_stack->addWidget(fingersPage);
+    ui->FingersTabLayout->addWidget(m_fingerView, 1);
 
-    // Page 1: the statistics.
-    auto *statLayout = FingerWindows::newPage<QVBoxLayout>(m_stack, "StatisticsTab", "StatisticsTabLayout");
-    QWidget *statPage = statLayout->parentWidget();
-    auto *statHeading = new QHBoxLayout();
-    statHeading->setObjectName(QStringLiteral("horizontalLayout_2"));
-    statHeading->setSpacing(4);
-    statHeading->addWidget(FingerWindows::newHeading(statPage, "StatisticsHeaderLabel", tr("Statistics")), 1);
-    auto *statPicture = FingerWindows::newPictureButton(
-        statPage, "StatSaveAsPictureButton", ":/images/icons/image-outline.svg", tr("Save as picture"), 24);
-    statHeading->addWidget(statPicture);
-    statLayout->addLayout(statHeading);
-    auto *options = new QWidget(statPage);
-    options->setObjectName(QStringLiteral("StatOptionsContainerWidget"));
-    auto *optionsLayout = new QHBoxLayout(options);
-    optionsLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    optionsLayout->setSpacing(4);
-    optionsLayout->setContentsMargins(8, 8, 8, 8);
-    m_statSectorCombo = new QComboBox(options);
-    m_statSectorCombo->setObjectName(QStringLiteral("StatSectorCombo"));
-    m_statParamCombo = new QComboBox(options);
-    m_statParamCombo->setObjectName(QStringLiteral("StatParamCombo"));
-    optionsLayout->addWidget(m_statSectorCombo);
-    optionsLayout->addWidget(m_statParamCombo);
-    optionsLayout->addStretch(1);
-    statLayout->addWidget(options);
-    m_statPlot = new OneFingerStatPlot(statPage);
+    m_statPlot = new OneFingerStatPlot(ui->StatisticsTab);
     m_statPlot->setObjectName(QStringLiteral("statPlot"));
-    statLayout->addWidget(m_statPlot, 1);
-    m_stack->addWidget(statPage);
-    m_stack->setCurrentIndex(1);
+    ui->StatisticsTabLayout->addWidget(m_statPlot, 1);
 
-    m_statParamCombo->clear();
+    ui->StatParamCombo->clear();
     FingerWindows::fingerProperties();
-    m_statParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
-    connect(m_statSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    ui->StatParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
+    connect(ui->StatSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OfWindow::statComboSelected);
-    connect(m_statParamCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->StatParamCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OfWindow::statComboSelected);
+}
 
-    connect(savePicture, &QToolButton::clicked, this, &OfWindow::on_FingersSaveAsPictureButton_clicked);
-    connect(saveAll, &QToolButton::clicked, this, &OfWindow::on_FingersSaveAllPicturesButton_clicked);
-    connect(statPicture, &QToolButton::clicked, this, &OfWindow::on_StatSaveAsPictureButton_clicked);
+OfWindow::~OfWindow() = default;
+
+bool OfWindow::objectsMode()
+{
+    return DataFile::functionOption(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"), false);
 }
 
 QWidget *OfWindow::getToolbarWidget() const
 {
-    return m_toolBar;
+    return ui->mainToolBar;
 }
 
 QString OfWindow::defaultName(const QString &extension, const QString &suffix) const
@@ -200,9 +129,9 @@ bool OfWindow::loadFile(DataFile *document)
         const QString offline = document->offlineDataString();
         m_fingersGrid->setupOneFingersGridFromOffline(offline);
         setGridMargins();
-        m_actionFingers->setVisible(m_fingersGrid->count() > 0
-                                    && m_fingersGrid->loadFromOfflineString(offline, 0));
-        m_actionStatistics->setVisible(false);
+        ui->actionFingers->setVisible(m_fingersGrid->count() > 0
+                                      && m_fingersGrid->loadFromOfflineString(offline, 0));
+        ui->actionStatistics->setVisible(false);
     } else {
         if (!m_fingersGrid->setupOneFingersGrid(document,
                                                 FingerPanelReceiver(this, &OfWindow::fingerPanelClicked)))
@@ -215,28 +144,28 @@ bool OfWindow::loadFile(DataFile *document)
         }
         m_fingersGrid->resizeOneFingers();
         FingerPanel *first = m_fingersGrid->getPanel(0);
-        m_headerLabel->setText(objects ? tr("Images") : FingerType::longName(first->finger()));
-        m_actionStatistics->setVisible(true);
-        m_actionFingers->setVisible(true);
+        ui->FingerHeaderLabel->setText(objects ? tr("Images") : FingerType::longName(first->finger()));
+        ui->actionStatistics->setVisible(true);
+        ui->actionFingers->setVisible(true);
         m_fingersGrid->setCurrentFinger(0);
         loadFinger(first);
         if (QScrollArea *scroll = m_fingersGrid->getScroll())
             scroll->horizontalScrollBar()->setValue(0);
-        m_fingerView->setWindowTitle(m_headerLabel->text());
+        m_fingerView->setWindowTitle(ui->FingerHeaderLabel->text());
         m_fingerView->actionMain()->trigger();
         {
-            const QSignalBlocker blockSectors(m_statSectorCombo);
-            const QSignalBlocker blockParams(m_statParamCombo);
-            m_statSectorCombo->clear();
-            m_statSectorCombo->addItem(tr("Whole image"));
-            m_statSectorCombo->addItems(firstRecordSectorNames());
-            m_statSectorCombo->setCurrentIndex(0);
-            m_statParamCombo->setCurrentIndex(0);
+            const QSignalBlocker blockSectors(ui->StatSectorCombo);
+            const QSignalBlocker blockParams(ui->StatParamCombo);
+            ui->StatSectorCombo->clear();
+            ui->StatSectorCombo->addItem(tr("Whole image"));
+            ui->StatSectorCombo->addItems(firstRecordSectorNames());
+            ui->StatSectorCombo->setCurrentIndex(0);
+            ui->StatParamCombo->setCurrentIndex(0);
         }
         statComboSelected(0);
     }
     activateFirstvisibleAction(m_tabGroup->actions(), true);
-    m_actionExport->setVisible(m_actionStatistics->isVisible() && m_actionFingers->isVisible());
+    ui->actionExport_to_CSV->setVisible(ui->actionStatistics->isVisible() && ui->actionFingers->isVisible());
     return true;
 }
 
@@ -279,12 +208,12 @@ void OfWindow::fingerPanelClicked(FingerType::Type)
 
 void OfWindow::on_actionFingers_triggered()
 {
-    m_stack->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentWidget(ui->FingersTab);
 }
 
 void OfWindow::on_actionStatistics_triggered()
 {
-    m_stack->setCurrentIndex(1);
+    ui->stackedWidget->setCurrentWidget(ui->StatisticsTab);
 }
 
 void OfWindow::viewFingerSectorSelected(int index)
@@ -343,12 +272,12 @@ void OfWindow::showContoursButton_toggled(bool on)
 void OfWindow::statComboSelected(int)
 {
     const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
-    const int p = m_statParamCombo->currentIndex();
+    const int p = ui->StatParamCombo->currentIndex();
     if (p < 0 || p >= properties.size() || !document())
         return;
     const QString key = properties.at(p)->propertyName();
     const QVariantList list
-        = document()->getFingerStatValues(std::max(0, m_statSectorCombo->currentIndex()), key);
+        = document()->getFingerStatValues(std::max(0, ui->StatSectorCombo->currentIndex()), key);
     if (list.isEmpty())
         return;
     QVector<double> values;

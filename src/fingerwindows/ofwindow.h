@@ -13,15 +13,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class FingerPanel;
 class FingersGridWidget;
 class OneFingerStatPlot;
-class QAction;
 class QActionGroup;
-class QComboBox;
-class QLabel;
-class QStackedWidget;
-class QToolBar;
+class Ui_OfWindow;
 class ViewFingerWindow;
 
 class OfWindow : public ExpWindow
@@ -52,24 +50,26 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void fingerPanelClicked(FingerType::Type finger);
-    void viewFingerSectorSelected(int index);
-    void actionShowOriginalImageTriggered();
-    void actionShowOldPaletteTriggered();
-    void actionShowNewPaletteTriggered();
-    void showSectorsButton_toggled(bool on);
-    void showContoursButton_toggled(bool on);
-    void statComboSelected(int);
-
-private:
+    // The form's handlers, connected by name.
     void on_actionFingers_triggered();
     void on_actionStatistics_triggered();
     void on_actionExport_to_CSV_triggered();
     void on_FingersSaveAsPictureButton_clicked();
     void on_StatSaveAsPictureButton_clicked();
     void on_FingersSaveAllPicturesButton_clicked();
+    // From the clicked signal of each image panel.
+    void fingerPanelClicked(FingerType::Type finger);
+    // From the finger view's sector selector, palette actions and overlay buttons.
+    void viewFingerSectorSelected(int index);
+    void actionShowOriginalImageTriggered();
+    void actionShowOldPaletteTriggered();
+    void actionShowNewPaletteTriggered();
+    void showSectorsButton_toggled(bool on);
+    void showContoursButton_toggled(bool on);
+    // From both statistics selectors.
+    void statComboSelected(int);
 
-    void buildForm();
+private:
     void setGridMargins();
     void applyPalette(int palette);
     QStringList firstRecordSectorNames() const;
@@ -77,15 +77,8 @@ private:
     // The row of images as one picture; false (reported) when it cannot be written.
     bool saveFingersPicture(const QString &path);
 
-    QToolBar *m_toolBar = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    std::unique_ptr<Ui_OfWindow> ui;
     QActionGroup *m_tabGroup = nullptr;
-    QAction *m_actionFingers = nullptr;
-    QAction *m_actionStatistics = nullptr;
-    QAction *m_actionExport = nullptr;
-    QLabel *m_headerLabel = nullptr;
-    QComboBox *m_statSectorCombo = nullptr;
-    QComboBox *m_statParamCombo = nullptr;
     FingersGridWidget *m_fingersGrid = nullptr;
     ViewFingerWindow *m_fingerView = nullptr;
     OneFingerStatPlot *m_statPlot = nullptr;

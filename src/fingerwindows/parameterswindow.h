@@ -8,12 +8,12 @@
 #include "expwindow.h"
 #include "fingertype.h"
 
+#include <memory>
+
 class FingersGridWidget;
-class QAction;
 class QActionGroup;
-class QStackedWidget;
-class QToolBar;
 class SEBContainerWidget;
+class Ui_ParametersWindow;
 
 class ParametersWindow : public ExpWindow
 {
@@ -30,28 +30,26 @@ public:
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }
 
 private slots:
-    void fingerPanelClicked(FingerType::Type finger);
-
-private:
+    // The form's handlers, connected by name.
     void on_actionParameters_triggered();
     void on_actionFingers_triggered();
     void on_actionExport_to_CSV_triggered();
     void on_AnalysisSaveAsPictureButton_clicked();
     void on_FingersSaveAsPictureButton_clicked();
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
+    // From the clicked signal of each finger panel.
+    void fingerPanelClicked(FingerType::Type finger);
 
-    void buildForm();
+private:
     void setPalette(int palette);
     void hideFullScanBars();
     QString defaultName(const QString &extension, const QString &suffix) const;
 
-    QToolBar *m_toolBar = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    std::unique_ptr<Ui_ParametersWindow> ui;
     QActionGroup *m_pageActions = nullptr;
     QActionGroup *m_paletteActions = nullptr;
-    QAction *m_actionParameters = nullptr;
-    QAction *m_actionFingers = nullptr;
-    QAction *m_actionExport = nullptr;
-    QAction *m_paletteAction[3] = {};
     SEBContainerWidget *m_analysisBars = nullptr;
     FingersGridWidget *m_fingersGrid = nullptr;
 };

@@ -28,10 +28,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -286,51 +289,105 @@ void TestMedWindow::textsInTheirOwnContext_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
-    const char *const rows[][3] = {
-        { "actionSave_as_picture", "Save as picture", "Save as picture" },
-        { "actionEdit_labels", "Edit labels", nullptr },
-        { "actionCut", "Cut", nullptr },
-        { "actionPrint", "Print all", nullptr },
-        { "actionZoomIn", "Zoom in", "Increase X scale" },
-        { "actionZoomOut", "Zoom out", "Decrease X scale" },
-        { "actionTo_begin", "To begin", nullptr },
-        { "actionTo_end", "To end", nullptr },
-        { "actionPrevious", "Previous", nullptr },
-        { "actionNext", "Next", nullptr },
-        { "actionExport_to_CSV", "Export", "Export" },
-        { "actionSave_selected", "Save selected", "Save selected to new file" },
-        { "actionUndo", "Undo", nullptr },
-        { "actionZoomInVertical", "Zoom in", "Increase Y scale" },
-        { "actionZoomOutVertical", "Zoom out", "Decrease Y scale" },
-        { "actionPrintSelected", "Print selected", "Print selected" },
-        { "actionStatistics", "Statistics", nullptr },
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("icon");
+    const char *const rows[][5] = {
+        { "actionSave_as_picture", "Save as picture", "Save as picture", "", "image-outline" },
+        { "actionEdit_labels", "Edit labels", nullptr, "", "comment" },
+        { "actionCut", "Cut", nullptr, "Ctrl+X", "content-cut" },
+        { "actionPrint", "Print all", nullptr, "Ctrl+P", "printer" },
+        { "actionZoomIn", "Zoom in", "Increase X scale", "Ctrl++", "magnify-plus" },
+        { "actionZoomOut", "Zoom out", "Decrease X scale", "Ctrl+-", "magnify-minus" },
+        { "actionTo_begin", "To begin", nullptr, "Home", "skip-backward" },
+        { "actionTo_end", "To end", nullptr, "End", "skip-forward" },
+        { "actionPrevious", "Previous", nullptr, "Left", "skip-previous" },
+        { "actionNext", "Next", nullptr, "Right", "skip-next" },
+        { "actionExport_to_CSV", "Export", "Export", "", "file-delimited" },
+        { "actionSave_selected", "Save selected", "Save selected to new file", "", "content-save" },
+        { "actionUndo", "Undo", nullptr, "", "undo" },
+        { "actionZoomInVertical", "Zoom in", "Increase Y scale", "", "magnify-plus-cursor" },
+        { "actionZoomOutVertical", "Zoom out", "Decrease Y scale", "", "magnify-minus-cursor" },
+        { "actionPrintSelected", "Print selected", "Print selected", "", "" },
+        { "actionStatistics", "Statistics", nullptr, "", "school" },
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
-                              << (row[2] ? QString::fromLatin1(row[2]) : QString());
+                              << (row[2] ? QString::fromLatin1(row[2]) : QString())
+                              << QString::fromLatin1(row[3]) << QString::fromLatin1(row[4]);
 }
 
-// The form's texts are the meditation window's own ("MedWindow"), so a language can word them
-// apart from the environment window's.
+namespace {
+// Answers as ContextTranslator does and notes every context a text is looked up in.
+class ContextRecorder : public ContextTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
+    {
+        contexts.insert(QString::fromLatin1(context));
+        return ContextTranslator::translate(context, source, disambiguation, n);
+    }
+    mutable QSet<QString> contexts;
+};
+} // namespace
+
+// The window's own form: the environment window's without "Analysis" and "Cloud", every text
+// looked up in the meditation window's own context ("MedWindow"), so a language can word them
+// apart from the environment window's; none in the environment window's.
 void TestMedWindow::textsInTheirOwnContext()
 {
     QFETCH(QString, action);
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
-    ContextTranslator translator;
+    QFETCH(QString, shortcut);
+    QFETCH(QString, icon);
+    ContextRecorder translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto removeTranslator
         = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     MedWindow w(nullptr, nullptr);
+    QVERIFY(translator.contexts.contains(QStringLiteral("MedWindow")));
+    QVERIFY(!translator.contexts.contains(QStringLiteral("MonWindow")));
+    QCOMPARE(w.objectName(), QStringLiteral("MedWindow"));
     QCOMPARE(w.windowTitle(), QStringLiteral("MedWindow|[*]"));
+    QCOMPARE(w.size(), QSize(1187, 339));
+    QVERIFY(w.autoFillBackground());
     QAction *a = w.findChild<QAction *>(action);
     QVERIFY(a);
     QCOMPARE(a->text(), QStringLiteral("MedWindow|") + text);
     if (!toolTip.isEmpty())
         QCOMPARE(a->toolTip(), QStringLiteral("MedWindow|") + toolTip);
+    QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    if (icon.isEmpty())
+        QVERIFY(a->icon().isNull());
+    else
+        QCOMPARE(a->icon().pixmap(16).toImage(),
+                 QIcon(QStringLiteral(":/images/icons/%1.svg").arg(icon)).pixmap(16).toImage());
+    // The form holds these seventeen actions and no others.
+    int formActions = 0;
+    for (QAction *item : w.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        formActions += item->objectName().startsWith(QLatin1String("action")) ? 1 : 0;
+    QCOMPARE(formActions, 17);
+    // The frame: tool bar, scroll bar and below them the plots.
+    auto *frame = qobject_cast<QVBoxLayout *>(w.layout());
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(frame->spacing(), 0);
+    QCOMPARE(frame->contentsMargins(), QMargins());
+    QCOMPARE(frame->count(), 3);
+    auto *bar = qobject_cast<QToolBar *>(frame->itemAt(0)->widget());
+    QVERIFY(bar);
+    QCOMPARE(bar->objectName(), QStringLiteral("mainToolBar"));
+    QVERIFY(bar->autoFillBackground());
+    QVERIFY(!bar->isFloatable());
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(frame->itemAt(1)->widget()->objectName(), QStringLiteral("SB"));
+    QCOMPARE(qobject_cast<QScrollBar *>(frame->itemAt(1)->widget())->orientation(), Qt::Horizontal);
+    QCOMPARE(frame->itemAt(2)->widget(), w.plots);
     // The print and view menu buttons of the shared tool bar too.
     QStringList buttons;
-    const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    const QList<QAction *> actions = bar->actions();
     for (QAction *item : actions)
         if (item->objectName().isEmpty() && !item->isSeparator())
             buttons.append(item->text());

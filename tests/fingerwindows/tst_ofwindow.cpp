@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "contexttranslator.h"
 #include "datafile.h"
 #include "fingerpanel.h"
 #include "fingerparams.h"
@@ -6,6 +7,7 @@
 #include "fingerscans.h"
 #include "fingersgridwidget.h"
 #include "fingerwindowsupport.h"
+#include "formhandlers.h"
 #include "ofwindow.h"
 #include "onefingerstatplot.h"
 #include "qplotpointsarray.h"
@@ -21,17 +23,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
 
 // The one-finger window with a series computed by the stand-in server: the image row and the
 // embedded finger view, display choices copied onto every image and remembered, objects mode,
-// the statistics plot, the parameter export and the pictures (with a hostile person's name).
+// the statistics plot, the parameter export and the pictures (with a hostile person's name), the
+// form and the handlers it connects by name.
 class TestOfWindow : public QObject
 {
     Q_OBJECT
@@ -49,6 +55,14 @@ private slots:
     void parameterExport();
     void pictures();
     void saveAllStaysInsideTheFolder();
+    void form();
+    void formWidgets_data();
+    void formWidgets();
+    void formActions_data();
+    void formActions();
+    void formHandlers_data();
+    void formHandlers();
+    void formHandlersRunOnceByUse();
 
 private:
     QAction *action(QWidget *window, const char *name)
@@ -435,6 +449,262 @@ void TestOfWindow::saveAllStaysInsideTheFolder()
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAllPicturesButton"))->click();
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
     QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+}
+
+// The window's frame and pages as the form lays them out; the grid's scroll area, the finger view
+// and the plot are placed by the window below the form's rows.
+void TestOfWindow::form()
+{
+    OfWindow window(nullptr, nullptr);
+    QCOMPARE(window.objectName(), QStringLiteral("OfWindow"));
+    QCOMPARE(window.size(), QSize(858, 452));
+    QCOMPARE(window.windowTitle(), QString());
+
+    auto *frame = qobject_cast<QVBoxLayout *>(window.layout());
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(frame->spacing(), 0);
+    QCOMPARE(frame->contentsMargins(), QMargins());
+    auto *bar = qobject_cast<QToolBar *>(frame->itemAt(0)->widget());
+    QVERIFY(bar);
+    QCOMPARE(bar->objectName(), QStringLiteral("mainToolBar"));
+    QCOMPARE(window.getToolbarWidget(), bar);
+    QVERIFY(bar->autoFillBackground());
+    QVERIFY(!bar->isMovable());
+    QCOMPARE(bar->allowedAreas(), Qt::NoToolBarArea);
+    QVERIFY(!bar->isFloatable());
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(bar->property("class").toString(), QStringLiteral("tabtoolbar"));
+    auto *stack = qobject_cast<QStackedWidget *>(frame->itemAt(1)->widget());
+    QVERIFY(stack);
+    QCOMPARE(stack->objectName(), QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->property("class").toString(), QStringLiteral("tabarea"));
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("FingersTab"));
+    QCOMPARE(stack->widget(1)->objectName(), QStringLiteral("StatisticsTab"));
+    // Until the first load switches it.
+    QCOMPARE(stack->currentIndex(), 1);
+
+    struct Page
+    {
+        const char *layout;
+        const char *heading;
+        QVector<QWidget *> below;
+    };
+    const Page pages[] = {
+        { "FingersTabLayout",
+          "horizontalLayout",
+          { window.fingersGrid()->getScroll(), window.fingerView() } },
+        { "StatisticsTabLayout",
+          "horizontalLayout_2",
+          { window.findChild<QWidget *>(QStringLiteral("StatOptionsContainerWidget")), window.statPlot() } },
+    };
+    for (int i = 0; i < 2; ++i) {
+        auto *layout = qobject_cast<QVBoxLayout *>(stack->widget(i)->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QLatin1String(pages[i].layout));
+        QCOMPARE(layout->spacing(), 4);
+        QCOMPARE(layout->contentsMargins(), QMargins(8, 8, 8, 8));
+        QCOMPARE(layout->count(), 1 + pages[i].below.size());
+        auto *heading = qobject_cast<QHBoxLayout *>(layout->itemAt(0)->layout());
+        QVERIFY(heading);
+        QCOMPARE(heading->objectName(), QLatin1String(pages[i].heading));
+        QCOMPARE(heading->spacing(), 4);
+        for (int k = 0; k < pages[i].below.size(); ++k) {
+            QVERIFY(pages[i].below.at(k));
+            QCOMPARE(layout->itemAt(1 + k)->widget(), pages[i].below.at(k));
+        }
+    }
+    // The statistics options: the two selectors, then room to the right.
+    auto *options = window.findChild<QWidget *>(QStringLiteral("StatOptionsContainerWidget"))
+                        ->findChild<QHBoxLayout *>();
+    QVERIFY(options);
+    QCOMPARE(options->objectName(), QStringLiteral("horizontalLayout_3"));
+    QCOMPARE(options->spacing(), 4);
+    QCOMPARE(options->contentsMargins(), QMargins(8, 8, 8, 8));
+    QCOMPARE(options->count(), 3);
+    QCOMPARE(options->itemAt(0)->widget(), combo(&window, "StatSectorCombo"));
+    QCOMPARE(options->itemAt(1)->widget(), combo(&window, "StatParamCombo"));
+    QVERIFY(options->itemAt(2)->spacerItem());
+    QVERIFY(options->itemAt(2)->expandingDirections() & Qt::Horizontal);
+    // The figures to plot are there from the start.
+    QCOMPARE(combo(&window, "StatParamCombo")->count(), FingerPropertyList::instance()->items().size());
+}
+
+void TestOfWindow::formWidgets_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("icon");
+    const QString picture = QStringLiteral(":/images/icons/image-outline.svg");
+    QTest::newRow("Fingers heading") << "FingerHeaderLabel"
+                                     << "horizontalLayout" << 0 << "OfWindow|Fingers"
+                                     << ""
+                                     << "";
+    QTest::newRow("fingers picture") << "FingersSaveAsPictureButton"
+                                     << "horizontalLayout" << 1 << "..."
+                                     << "OfWindow|Save as picture" << picture;
+    QTest::newRow("all pictures") << "FingersSaveAllPicturesButton"
+                                  << "horizontalLayout" << 2 << "..."
+                                  << "OfWindow|Save all pictures"
+                                  << ":/images/icons/image-multiple-outline.svg";
+    QTest::newRow("Statistics heading") << "StatisticsHeaderLabel"
+                                        << "horizontalLayout_2" << 0 << "OfWindow|Statistics"
+                                        << ""
+                                        << "";
+    QTest::newRow("statistics picture") << "StatSaveAsPictureButton"
+                                        << "horizontalLayout_2" << 1 << "..."
+                                        << "OfWindow|Save as picture" << picture;
+}
+
+// The headings and picture buttons of both pages where the form puts them, with their texts in
+// the window's own context and 24-pixel icons.
+void TestOfWindow::formWidgets()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, layout);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, icon);
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    OfWindow window(nullptr, nullptr);
+    auto *widget = window.findChild<QWidget *>(object);
+    QVERIFY(widget);
+    // The row inside the page's layout (the finger view has rows of the same names).
+    QVERIFY(widget->parentWidget()->layout());
+    auto *row = widget->parentWidget()->layout()->findChild<QLayout *>(layout);
+    QVERIFY(row);
+    QCOMPARE(row->indexOf(widget), position);
+    QCOMPARE(widget->toolTip(), toolTip);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->property("class").toString(), QStringLiteral("largetitle"));
+    }
+    if (auto *button = qobject_cast<QToolButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->iconSize(), QSize(24, 24));
+        QCOMPARE(button->icon().pixmap(24).toImage(), QIcon(icon).pixmap(24).toImage());
+    }
+}
+
+void TestOfWindow::formActions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("Fingers") << "actionFingers"
+                             << "Fingers"
+                             << ":/images/icons/one_finger.svg" << true;
+    QTest::newRow("Statistics") << "actionStatistics"
+                                << "Statistics"
+                                << ":/images/icons/chart-bar.svg" << true;
+    QTest::newRow("Export") << "actionExport_to_CSV"
+                            << "Export"
+                            << ":/images/icons/file-delimited.svg" << false;
+}
+
+// The form's actions in this order on the tool bar, with text and tool tip in the window's own
+// context, icon and check box.
+void TestOfWindow::formActions()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    QFETCH(bool, checkable);
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    OfWindow window(nullptr, nullptr);
+    QAction *a = window.findChild<QAction *>(action, Qt::FindDirectChildrenOnly);
+    QVERIFY(a);
+    QCOMPARE(a->text(), QStringLiteral("OfWindow|") + text);
+    QCOMPARE(a->toolTip(), QStringLiteral("OfWindow|") + text);
+    QCOMPARE(a->icon().pixmap(16).toImage(), QIcon(icon).pixmap(16).toImage());
+    QCOMPARE(a->isCheckable(), checkable);
+    QStringList onBar;
+    for (QAction *item : window.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions())
+        onBar.append(item->objectName());
+    QCOMPARE(onBar, QStringList({ "actionFingers", "actionStatistics", "actionExport_to_CSV" }));
+}
+
+void TestOfWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    for (const char *handler :
+         { "on_actionFingers_triggered()", "on_actionStatistics_triggered()",
+           "on_actionExport_to_CSV_triggered()", "on_FingersSaveAsPictureButton_clicked()",
+           "on_StatSaveAsPictureButton_clicked()", "on_FingersSaveAllPicturesButton_clicked()" })
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot that the form connects by name, once, to the form's
+// own object (the embedded finger view has objects of its own).
+void TestOfWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    OfWindow window(nullptr, nullptr);
+    QCOMPARE(warnings.messages(), QStringList());
+    const QByteArray objectName = handler.mid(3, handler.lastIndexOf('_') - 3);
+    QObject *child = window.findChild<QAction *>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    if (!child)
+        child = window.findChild<QToolButton *>(QString::fromLatin1(objectName));
+    QCOMPARE(byNameHandlerFault(&window, child, handler.constData(), QMetaMethod::Private), QString());
+}
+
+// Used as a user does, each page, export and picture control does its work once: one page, one
+// file or folder dialog a click.
+void TestOfWindow::formHandlersRunOnceByUse()
+{
+    OfWindow window(nullptr, nullptr);
+    window.resize(858, 600);
+    window.show();
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    const auto click = [&window](const char *name) {
+        auto *button = window.findChild<QToolButton *>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto clickTool = [&](const char *actionName) {
+        QTest::mouseClick(bar->widgetForAction(action(&window, actionName)), Qt::LeftButton);
+    };
+    const QList<FileDialogRequest> &requests = (*m_dialogs)->fileRequests;
+
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersTab"));
+    click("FingersSaveAsPictureButton");
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
+    // The folder choice is a dialog of its own.
+    click("FingersSaveAllPicturesButton");
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    QCOMPARE(requests.size(), 1);
+
+    clickTool("actionStatistics");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("StatisticsTab"));
+    click("StatSaveAsPictureButton");
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.last().startPath.endsWith(QStringLiteral(" (statistics).png")));
+
+    clickTool("actionExport_to_CSV");
+    QCOMPARE(requests.size(), 3);
+    QVERIFY(requests.last().startPath.endsWith(QStringLiteral(" (parameters).csv")));
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    clickTool("actionFingers");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersTab"));
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 }
 
 QTEST_MAIN(TestOfWindow)

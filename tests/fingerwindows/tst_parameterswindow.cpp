@@ -1,5 +1,6 @@
 #include "analysisparams.h"
 #include "appconfig.h"
+#include "contexttranslator.h"
 #include "datafile.h"
 #include "fingerpanel.h"
 #include "fingerparams.h"
@@ -7,6 +8,7 @@
 #include "fingerresultwindows.h"
 #include "fingerscans.h"
 #include "fingersgridwidget.h"
+#include "formhandlers.h"
 #include "parameterswindow.h"
 #include "scripteddialoghandler.h"
 #include "sebcontainerwidget.h"
@@ -15,16 +17,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
 
-// The stress-test window with scans computed by the stand-in server and an offline scan: pages by
-// what the scan holds, the remembered palette, opening a finger, the table export and pictures.
+// The stress-test window with scans computed by the stand-in server and an offline scan: its form,
+// pages by what the scan holds, the remembered palette, opening a finger, the table export and
+// pictures, and the handlers the form connects by name.
 class TestParametersWindow : public QObject
 {
     Q_OBJECT
@@ -42,6 +50,14 @@ private slots:
     void doubleClickOpensOneFingerView();
     void tableExportHasTwoRows();
     void pictures();
+    void form();
+    void formWidgets_data();
+    void formWidgets();
+    void formActions_data();
+    void formActions();
+    void formHandlers_data();
+    void formHandlers();
+    void formHandlersRunOnceByUse();
 
 private:
     QAction *action(QWidget *window, const char *name)
@@ -358,6 +374,312 @@ void TestParametersWindow::pictures()
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+}
+
+// The window's frame and pages as the form lays them out.
+void TestParametersWindow::form()
+{
+    ParametersWindow window(nullptr, nullptr);
+    QCOMPARE(window.objectName(), QStringLiteral("ParametersWindow"));
+    QCOMPARE(window.size(), QSize(858, 452));
+    QCOMPARE(window.windowTitle(), QString());
+
+    auto *frame = qobject_cast<QVBoxLayout *>(window.layout());
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(frame->spacing(), 0);
+    QCOMPARE(frame->contentsMargins(), QMargins());
+    auto *bar = qobject_cast<QToolBar *>(frame->itemAt(0)->widget());
+    QVERIFY(bar);
+    QCOMPARE(bar->objectName(), QStringLiteral("mainToolBar"));
+    QCOMPARE(window.getToolbarWidget(), bar);
+    QVERIFY(bar->autoFillBackground());
+    QVERIFY(!bar->isFloatable());
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(bar->property("class").toString(), QStringLiteral("tabtoolbar"));
+    auto *stack = qobject_cast<QStackedWidget *>(frame->itemAt(1)->widget());
+    QVERIFY(stack);
+    QCOMPARE(stack->objectName(), QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->property("class").toString(), QStringLiteral("tabarea"));
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("FingersTab"));
+    QCOMPARE(stack->widget(1)->objectName(), QStringLiteral("AnalysisTab"));
+    QCOMPARE(stack->currentIndex(), 0);
+
+    // Each page: its layout, the top row and below it the grid or the bars.
+    struct Page
+    {
+        const char *layout;
+        const char *top;
+        int topColumns;
+        QWidget *content;
+    };
+    const Page pages[] = { { "FingersTabLayout", "FingersTopLayout", 3, window.fingersGrid() },
+                           { "AnalysisTabLayout", "AnalysisTopLayout", 2, window.analysisBars() } };
+    for (int i = 0; i < 2; ++i) {
+        auto *layout = qobject_cast<QVBoxLayout *>(stack->widget(i)->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QLatin1String(pages[i].layout));
+        QCOMPARE(layout->spacing(), 4);
+        QCOMPARE(layout->contentsMargins(), QMargins(8, 4, 8, 8));
+        QCOMPARE(layout->count(), 2);
+        auto *top = qobject_cast<QGridLayout *>(layout->itemAt(0)->layout());
+        QVERIFY(top);
+        QCOMPARE(top->objectName(), QLatin1String(pages[i].top));
+        QCOMPARE(top->spacing(), 4);
+        QCOMPARE(top->columnCount(), pages[i].topColumns);
+        QCOMPARE(top->columnStretch(0), 20);
+        QCOMPARE(layout->itemAt(1)->widget(), pages[i].content);
+    }
+    // The palette switch: three joined buttons.
+    QWidget *paletteSwitch = window.findChild<QWidget *>(QStringLiteral("widget"));
+    QVERIFY(paletteSwitch);
+    auto *switchLayout = qobject_cast<QHBoxLayout *>(paletteSwitch->layout());
+    QVERIFY(switchLayout);
+    QCOMPARE(switchLayout->objectName(), QStringLiteral("horizontalLayout"));
+    QCOMPARE(switchLayout->spacing(), 0);
+    QCOMPARE(switchLayout->contentsMargins(), QMargins());
+    // Only the stress and energy bars.
+    for (int index = 0; index < 5; ++index)
+        QCOMPARE(window.analysisBars()->isVisibleWidget(index), index < 2);
+}
+
+void TestParametersWindow::formWidgets_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("styleClass");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("defaultAction");
+    const QString picture = QStringLiteral(":/images/icons/image-outline.svg");
+    QTest::newRow("Fingers heading") << "label_4"
+                                     << "FingersTopLayout" << 0 << "ParametersWindow|Fingers"
+                                     << ""
+                                     << "largetitle"
+                                     << ""
+                                     << "";
+    QTest::newRow("palette switch") << "widget"
+                                    << "FingersTopLayout" << 1 << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("fingers picture") << "FingersSaveAsPictureButton"
+                                     << "FingersTopLayout" << 2 << "..."
+                                     << "ParametersWindow|Save as picture"
+                                     << "" << picture << "";
+    QTest::newRow("original image") << "ShowOriginalImageButton"
+                                    << "horizontalLayout" << 0 << ""
+                                    << "ParametersWindow|Show original image"
+                                    << "noright_border"
+                                    << ":/images/icons/finger-gray.svg"
+                                    << "actionShowOriginalImage";
+    QTest::newRow("energy palette") << "ShowOldPaletteButton"
+                                    << "horizontalLayout" << 1 << ""
+                                    << "ParametersWindow|Energy palette"
+                                    << "noradius_border"
+                                    << ":/images/icons/one_finger.svg"
+                                    << "actionShowOldPalette";
+    QTest::newRow("contrast palette") << "ShowNewPaletteButton"
+                                      << "horizontalLayout" << 2 << ""
+                                      << "ParametersWindow|Contrast palette"
+                                      << "noleft_border"
+                                      << ":/images/icons/one_finger_newp.svg"
+                                      << "actionShowNewPalette";
+    QTest::newRow("analysis heading") << "ParamsHeaderLabel"
+                                      << "AnalysisTopLayout" << 0 << "ParametersWindow|Energy Scan Analysis"
+                                      << ""
+                                      << "largetitle"
+                                      << ""
+                                      << "";
+    QTest::newRow("analysis picture") << "AnalysisSaveAsPictureButton"
+                                      << "AnalysisTopLayout" << 1 << "..."
+                                      << "ParametersWindow|Save as picture"
+                                      << "" << picture << "";
+}
+
+// Each object of the pages' top rows where the form puts it, with its texts in the window's own
+// context; the buttons' icons are 16 pixels, the palette buttons show the palette actions.
+void TestParametersWindow::formWidgets()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, layout);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, styleClass);
+    QFETCH(QString, icon);
+    QFETCH(QString, defaultAction);
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    ParametersWindow window(nullptr, nullptr);
+
+    auto *widget = window.findChild<QWidget *>(object);
+    QVERIFY(widget);
+    auto *container = window.findChild<QLayout *>(layout);
+    QVERIFY(container);
+    const int index = container->indexOf(widget);
+    QVERIFY(index >= 0);
+    if (auto *grid = qobject_cast<QGridLayout *>(container)) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(row, 0);
+        QCOMPARE(column, position);
+    } else {
+        QCOMPARE(index, position);
+    }
+    QCOMPARE(widget->property("class").toString(), styleClass);
+    QCOMPARE(widget->toolTip(), toolTip);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    auto *button = qobject_cast<QToolButton *>(widget);
+    if (!button)
+        return;
+    QCOMPARE(button->iconSize(), QSize(16, 16));
+    QCOMPARE(button->icon().pixmap(16).toImage(), QIcon(icon).pixmap(16).toImage());
+    if (defaultAction.isEmpty()) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->defaultAction());
+    } else {
+        QVERIFY(button->defaultAction());
+        QCOMPARE(button->defaultAction()->objectName(), defaultAction);
+        QVERIFY(button->isCheckable());
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+}
+
+void TestParametersWindow::formActions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<int>("toolBarPlace");
+    QTest::newRow("Parameters") << "actionParameters"
+                                << "Parameters"
+                                << ":/images/icons/fingers.svg" << true << 0;
+    QTest::newRow("Fingers") << "actionFingers"
+                             << "Fingers"
+                             << ":/images/icons/one_finger.svg" << true << 1;
+    QTest::newRow("Export") << "actionExport_to_CSV"
+                            << "Export"
+                            << ":/images/icons/file-delimited.svg" << false << 2;
+    QTest::newRow("original image") << "actionShowOriginalImage"
+                                    << "Show original image"
+                                    << ":/images/icons/finger-gray.svg" << true << -1;
+    QTest::newRow("energy palette") << "actionShowOldPalette"
+                                    << "Energy palette"
+                                    << ":/images/icons/one_finger.svg" << true << -1;
+    QTest::newRow("contrast palette") << "actionShowNewPalette"
+                                      << "Contrast palette"
+                                      << ":/images/icons/one_finger_newp.svg" << true << -1;
+}
+
+// The form's actions: text and tool tip in the window's own context, icon, check box and place on
+// the tool bar (the three page actions only, in this order).
+void TestParametersWindow::formActions()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    QFETCH(bool, checkable);
+    QFETCH(int, toolBarPlace);
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    ParametersWindow window(nullptr, nullptr);
+    QAction *a = window.findChild<QAction *>(action, Qt::FindDirectChildrenOnly);
+    QVERIFY(a);
+    QCOMPARE(a->text(), QStringLiteral("ParametersWindow|") + text);
+    QCOMPARE(a->toolTip(), QStringLiteral("ParametersWindow|") + text);
+    QCOMPARE(a->icon().pixmap(16).toImage(), QIcon(icon).pixmap(16).toImage());
+    QCOMPARE(a->isCheckable(), checkable);
+    const QList<QAction *> onBar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
+    QCOMPARE(onBar.size(), 3);
+    QCOMPARE(onBar.indexOf(a), toolBarPlace);
+}
+
+void TestParametersWindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    for (const char *handler :
+         { "on_actionParameters_triggered()", "on_actionFingers_triggered()",
+           "on_actionExport_to_CSV_triggered()", "on_AnalysisSaveAsPictureButton_clicked()",
+           "on_FingersSaveAsPictureButton_clicked()", "on_actionShowOriginalImage_triggered()",
+           "on_actionShowOldPalette_triggered()", "on_actionShowNewPalette_triggered()" })
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot that the form connects by name, once; the finger
+// panels' clicks reach their own private slot.
+void TestParametersWindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    ParametersWindow window(nullptr, nullptr);
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(signalHandlerFault(&window, "fingerPanelClicked(FingerType::Type)", QMetaMethod::Private,
+                                window.fingersGrid()->getPanels().at(0), "clicked(FingerType::Type)"),
+             QString());
+}
+
+// Used as a user does, each page, palette, export and picture control does its work once: one
+// page, one palette, one file dialog a click.
+void TestParametersWindow::formHandlersRunOnceByUse()
+{
+    AppConfig::instance()->setValue(QStringLiteral("viewParams/palette"), 2);
+    ParametersWindow window(nullptr, nullptr);
+    window.show();
+    QVERIFY(window.loadFile(m_scan.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    const auto click = [&window](const char *name) {
+        auto *button = window.findChild<QToolButton *>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto clickTool = [&](const char *actionName) {
+        QTest::mouseClick(bar->widgetForAction(action(&window, actionName)), Qt::LeftButton);
+    };
+
+    clickTool("actionFingers");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FingersTab"));
+    const struct
+    {
+        const char *button;
+        int palette;
+    } palettes[] = { { "ShowOriginalImageButton", PALETTE_GREY },
+                     { "ShowOldPaletteButton", PALETTE_OLD },
+                     { "ShowNewPaletteButton", PALETTE_NEW } };
+    for (const auto &entry : palettes) {
+        click(entry.button);
+        for (FingerPanel *panel : window.fingersGrid()->getPanels())
+            QCOMPARE(panel->showImagePalette(), entry.palette);
+    }
+    click("FingersSaveAsPictureButton");
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 1);
+    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (fingers).png")));
+
+    clickTool("actionParameters");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("AnalysisTab"));
+    click("AnalysisSaveAsPictureButton");
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 2);
+    QVERIFY(
+        (*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (energy scan analysis).png")));
+
+    clickTool("actionExport_to_CSV");
+    QCOMPARE((*m_dialogs)->fileRequests.size(), 3);
+    QVERIFY((*m_dialogs)->fileRequests.last().startPath.endsWith(QStringLiteral(" (parameters).csv")));
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 }
 
 QTEST_MAIN(TestParametersWindow)
