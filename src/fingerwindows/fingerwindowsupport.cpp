@@ -12,9 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QPixmap>
-#include <QToolButton>
 
 static void initFingerWindowsQrc()
 {
@@ -109,35 +107,6 @@ bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerE
     if (!chooser || sectorNames.isEmpty())
         return true;
     return chooser(parent, sectorNames, choice);
-}
-
-QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName,
-                          const QSize &iconSize)
-{
-    static const char *const buttonNames[3]
-        = { "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton" };
-    static const char *const buttonClasses[3] = { "noright_border", "noradius_border", "noleft_border" };
-    auto *paletteSwitch = new QWidget(parent);
-    paletteSwitch->setObjectName(QStringLiteral("widget"));
-    auto *layout = new QHBoxLayout(paletteSwitch);
-    if (layoutName)
-        layout->setObjectName(QString::fromLatin1(layoutName));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int p = 0; p < 3; ++p) {
-        auto *button = new QToolButton(paletteSwitch);
-        button->setObjectName(QString::fromLatin1(buttonNames[p]));
-        button->setCheckable(true);
-        button->setDefaultAction(actions[p]);
-        button->setText(p == 0 ? QString() : QStringLiteral("..."));
-        button->setToolTip(actions[p]->toolTip());
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        if (iconSize.isValid())
-            button->setIconSize(iconSize);
-        button->setProperty("class", QString::fromLatin1(buttonClasses[p]));
-        layout->addWidget(button);
-    }
-    return paletteSwitch;
 }
 
 } // namespace FingerWindows

@@ -4,9 +4,7 @@
 // file cannot be written, and the choice of sectors and figures for a finger parameter export.
 // GUI thread only.
 
-#include <QMargins>
 #include <QSharedPointer>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -55,27 +53,5 @@ using FingerExportChooser
     = std::function<bool(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice)>;
 void setFingerExportChooser(FingerExportChooser chooser);
 bool chooseFingerExport(QWidget *parent, const QStringList &sectorNames, FingerExportChoice *choice);
-
-// The switch between the three image palettes (original image, energy palette, contrast palette):
-// three joined tool buttons, each showing its action, in a widget named "widget" under parent.
-// The buttons' layout is named layoutName when given; iconSize applies when valid.
-QWidget *newPaletteSwitch(QWidget *parent, QAction *const actions[3], const char *layoutName = nullptr,
-                          const QSize &iconSize = QSize());
-
-// A page of a window: a widget named pageName under parent with a box layout of the given class
-// (QVBoxLayout, QHBoxLayout) named layoutName, its items 4 pixels apart inside the margins.
-// Returns the layout; its parentWidget() is the page.
-template<class Layout>
-Layout *newPage(QWidget *parent, const char *pageName, const char *layoutName,
-                const QMargins &margins = QMargins(8, 8, 8, 8))
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(pageName));
-    auto *layout = new Layout(page);
-    layout->setObjectName(QString::fromLatin1(layoutName));
-    layout->setSpacing(4);
-    layout->setContentsMargins(margins);
-    return layout;
-}
 
 } // namespace FingerWindows
