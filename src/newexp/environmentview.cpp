@@ -76,8 +76,9 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     // The scan kind's name is the account's option and the names are the cards': plain text.
     m_title->setTextFormat(Qt::PlainText);
     m_userName->setTextFormat(Qt::PlainText);
-    m_import = makeButton(QStringLiteral("SattrelImportButton"), tr("Import"), QString());
-    m_import->setToolTip(tr("Import"));
+    m_import = makeButton(QStringLiteral("SattrelImportButton"),
+                          QCoreApplication::translate("NewExpWidget", "Import"), QString());
+    m_import->setToolTip(QCoreApplication::translate("NewExpWidget", "Import"));
     m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
     m_import->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     top->addWidget(m_title);
@@ -86,19 +87,25 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     layout->addLayout(top);
 
     auto *buttons = new QHBoxLayout;
-    m_start
-        = makeButton(QStringLiteral("StartEStateButton"), tr("Start"), QStringLiteral("btn-success btn_big"));
+    m_start = makeButton(QStringLiteral("StartEStateButton"),
+                         QCoreApplication::translate("NewExpWidget", "Start"),
+                         QStringLiteral("btn-success btn_big"));
     m_start->setFocusPolicy(Qt::StrongFocus);
     m_stop
-        = makeButton(QStringLiteral("StopEStateButton"), tr("Stop"), QStringLiteral("btn-warning btn_big"));
-    m_settings = makeButton(QStringLiteral("EnergyStateSettingsButton"), tr("Settings..."),
-                            QStringLiteral("btn_big"));
-    m_settings->setToolTip(tr("Settings..."));
-    m_addLabel = makeButton(QStringLiteral("AddLabelEStateButton"), tr("Add label"),
+        = makeButton(QStringLiteral("StopEStateButton"), QCoreApplication::translate("NewExpWidget", "Stop"),
+                     QStringLiteral("btn-warning btn_big"));
+    m_settings
+        = makeButton(QStringLiteral("EnergyStateSettingsButton"),
+                     QCoreApplication::translate("NewExpWidget", "Settings..."), QStringLiteral("btn_big"));
+    m_settings->setToolTip(QCoreApplication::translate("NewExpWidget", "Settings..."));
+    m_addLabel = makeButton(QStringLiteral("AddLabelEStateButton"),
+                            QCoreApplication::translate("NewExpWidget", "Add label"),
                             QStringLiteral("btn-primary btn_big"));
     m_fullScreen
-        = makeButton(QStringLiteral("EState_OnlyGraphsButton"), tr("Full screen"), QStringLiteral("btn_big"));
-    m_cancel = makeButton(QStringLiteral("EState_CancelButton"), tr("Cancel"),
+        = makeButton(QStringLiteral("EState_OnlyGraphsButton"),
+                     QCoreApplication::translate("NewExpWidget", "Full screen"), QStringLiteral("btn_big"));
+    m_cancel = makeButton(QStringLiteral("EState_CancelButton"),
+                          QCoreApplication::translate("NewExpWidget", "Cancel"),
                           QStringLiteral("btn-danger btn_big"));
     buttons->addWidget(m_start);
     buttons->addWidget(m_stop);
@@ -160,7 +167,8 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
         m_fullScreen->hide();
         m_cancel->hide();
     } else {
-        m_view = makeButton(QStringLiteral("selectGraphsBtn"), tr("View"), QStringLiteral("btn_big"));
+        m_view = makeButton(QStringLiteral("selectGraphsBtn"),
+                            QCoreApplication::translate("NewExpWidget", "View"), QStringLiteral("btn_big"));
         m_view->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
         m_view->setIconSize(QSize(24, 24));
         m_view->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -283,9 +291,11 @@ void EnvironmentView::askToStopRecording()
         return;
     // Before its first sample a recording keeps nothing: the operator should know that now.
     const QString question = m_scanner->sampleCount() == 0
-        ? tr("Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?")
+        ? QCoreApplication::translate(
+            "NewExpWidget",
+            "Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?")
         : QCoreApplication::translate("NewExpWidget", "Stop experiment ?");
-    if (askQuestion(this, tr("Experiment"), question))
+    if (askQuestion(this, QCoreApplication::translate("NewExpWidget", "Experiment"), question))
         m_scanner->stopSerie();
 }
 

@@ -6,7 +6,8 @@
 // waiting time, samples, labels, video) is run by the scan controller; the page owning this view
 // forwards the controller's image, waiting and prepare notifications to it, drives the enabled
 // states of its buttons and has the handlers of their clicks, which call the operations below.
-// Offline there are no live plots, only a notice.
+// Offline there are no live plots, only a notice. Its texts and its boxes' title "Experiment" are
+// the new-scan page's own: they are translated in the context NewExpWidget.
 //
 // Threads: GUI thread only.
 

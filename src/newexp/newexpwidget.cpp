@@ -19,6 +19,7 @@
 #include "scannerseamadapter.h"
 #include "selectdirdialog.h"
 #include "singleton.h"
+#include "ui_newexpwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
 
@@ -30,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -49,6 +49,7 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     : QWidget(parent)
     , m_device(device)
     , m_offline(offline)
+    , ui(std::make_unique<Ui_NewExpWidget>())
     , m_scanner(new Scanner(device, this))
     , m_calibrator(new Calibrator(device, this))
     , m_seam(new ScannerSeamAdapter(m_scanner, this))
@@ -71,7 +72,11 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
         connect(device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
     }
     updateFanButtons();
-    buildForm();
+    // The pages first: setupUi connects the handlers of their buttons by name, each once.
+    buildPages();
+    ui->setupUi(this);
+    for (QWidget *page : std::initializer_list<QWidget *> { m_env, m_full, m_stress, m_one, m_calibration })
+        ui->stackedWidget->addWidget(page);
 
     installEventFilter(this);
     m_full->scanButton()->installEventFilter(this);
@@ -84,12 +89,15 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     for (CustomMessageForm *panel : { m_resultsPanel, m_recalcPanel })
         panel->hide();
 
-    m_errorLabel->hide();
-    m_errorLabel->setStyle(InformationLabel::ErrorStyle);
-    m_commentWidget->hide();
-    m_calibrationWarning->setStyle(InformationLabel::AlertStyle);
-    m_calibrationWarning->hide();
-    connect(m_calibrationWarning, &QLabel::linkActivated, this,
+    ui->ErrorLabel->hide();
+    ui->ErrorLabel->setStyle(InformationLabel::ErrorStyle);
+    ui->ExpcommentWidget->hide();
+    ui->WarningCalibrationLabel->setStyle(InformationLabel::AlertStyle);
+    ui->WarningCalibrationLabel->hide();
+    ui->WarningCalibrationLabel->setText(ui->WarningCalibrationLabel->text()
+                                         + QStringLiteral(" <a href=\"#\">") + tr("Calibrate")
+                                         + QStringLiteral("</a>."));
+    connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
             [this]() { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
     // Only an environment recording shows the preview: it lies above that page's plots.
@@ -104,11 +112,9 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
         m_calibration->setOffline(true);
     }
 
-    m_stack->setCurrentWidget(m_full);
+    ui->stackedWidget->setCurrentWidget(m_full);
 
     connectScanner();
-    // The handlers on_<object name>_<signal> above: every child the pages made exists now.
-    QMetaObject::connectSlotsByName(this);
 
     // The scan controller's state as it is now (the device controls and the calibration page
     // took theirs when they were made).
@@ -158,34 +164,10 @@ const QVector<QVector<double>> &NewExpWidget::sectorSeries() const
     return m_one->sectorSeries();
 }
 
-void NewExpWidget::buildForm()
+void NewExpWidget::buildPages()
 {
-    setObjectName(QStringLiteral("NewExpWidget"));
-    setWindowTitle(tr("Experiment"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-
-    m_errorLabel = new InformationLabel(this);
-    m_errorLabel->setObjectName(QStringLiteral("ErrorLabel"));
-    m_errorLabel->setText(QStringLiteral("Error TextLabel"));
-    m_errorLabel->setOpenExternalLinks(true);
-    layout->addWidget(m_errorLabel);
-
-    m_calibrationWarning = new InformationLabel(this);
-    m_calibrationWarning->setObjectName(QStringLiteral("WarningCalibrationLabel"));
-    m_calibrationWarning->setTextFormat(Qt::RichText);
-    m_calibrationWarning->setText(
-        tr("Calibration data doesn't exist or is obsolete. Please proceed to calibration.")
-        + QStringLiteral(" <a href=\"#\">") + tr("Calibrate") + QStringLiteral("</a>."));
-    layout->addWidget(m_calibrationWarning);
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    layout->addWidget(m_stack, 1);
-
-    m_env = new EnvironmentView(m_scanner, m_offline, m_stack);
+    m_env = new EnvironmentView(m_scanner, m_offline, this);
     m_env->titleLabel()->setText(scanKindTitle(QStringLiteral("environment_name"), tr("Environment")));
-    m_stack->addWidget(m_env);
 
     // A click on a panel of the full-scan or stress grid chooses its finger; the one-image panels
     // come with a remove button instead.
@@ -198,7 +180,7 @@ void NewExpWidget::buildForm()
                                   "EnergyLabel", "FullScanUserNameLabel", "EnergyImportButton",
                                   "EnergyResetButton", m_controls->energyFanButton(),
                                   m_controls->energyGetDataButton(), fingerPanels },
-                                m_stack);
+                                this);
     addCapturePage(m_full, QStringLiteral("full_scan_name"), tr("Full Scan"),
                    tr("Apply your <b>right thumb (1R)</b> finger to the electrode.<br /><br />After that "
                       "press <b>SCAN</b> button."));
@@ -207,7 +189,7 @@ void NewExpWidget::buildForm()
                                     "ParamsPageLayout", "StressTestLabel", "StressTestScanUserNameLabel",
                                     "ParamsImportButton", "Params_ResetButton", m_controls->paramsFanButton(),
                                     m_controls->paramsGetDataButton(), fingerPanels },
-                                  m_stack);
+                                  this);
     addCapturePage(m_stress, QStringLiteral("stress_test_name"), tr("Stress Scan"),
                    tr("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
                       "click on <b>Scan</b>."));
@@ -216,26 +198,10 @@ void NewExpWidget::buildForm()
                                "OneFingerLayout", "OneFingerLabel", "OneFingerUserNameLabel",
                                "OneFingerImportButton", "OneFinger_ResetButton",
                                m_controls->oneFingerFanButton(), nullptr, imagePanels },
-                             m_stack);
+                             this);
     addCapturePage(
         m_one, QStringLiteral("one_finger_name"), tr("One Finger"),
         tr("Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
-
-    m_stack->addWidget(m_calibration);
-
-    m_commentWidget = new QWidget(this);
-    m_commentWidget->setObjectName(QStringLiteral("ExpcommentWidget"));
-    m_commentWidget->setMaximumHeight(100);
-    auto *commentLayout = new QVBoxLayout(m_commentWidget);
-    auto *caption = new QLabel(tr("Add a note"));
-    caption->setObjectName(QStringLiteral("label"));
-    caption->setProperty("class", QStringLiteral("subtitle"));
-    m_comments = new QPlainTextEdit;
-    m_comments->setObjectName(QStringLiteral("CommentsTextEdit"));
-    m_comments->setMaximumHeight(70);
-    commentLayout->addWidget(caption);
-    commentLayout->addWidget(m_comments);
-    layout->addWidget(m_commentWidget);
 }
 
 void NewExpWidget::addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
@@ -243,7 +209,6 @@ void NewExpWidget::addCapturePage(CapturePage *page, const QString &titleOption,
 {
     page->setTitle(scanKindTitle(titleOption, fallbackTitle));
     page->setPrompt(prompt);
-    m_stack->addWidget(page);
 }
 
 void NewExpWidget::connectScanner()
@@ -280,8 +245,8 @@ void NewExpWidget::connectScanner()
     connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
     connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
 
-    connect(m_comments, &QPlainTextEdit::textChanged, this,
-            [this]() { m_scanner->setComments(m_comments->toPlainText().trimmed()); });
+    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this,
+            [this]() { m_scanner->setComments(ui->CommentsTextEdit->toPlainText().trimmed()); });
 
     for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
         connect(page->cancelButton(), &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
@@ -299,26 +264,26 @@ void NewExpWidget::connectScanner()
 
 void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
 {
-    m_comments->clear();
+    ui->CommentsTextEdit->clear();
     switch (kind) {
     case ExperimentTypes::CALIBRATION_SCAN:
         m_scanner->startExperiment(kind);
         m_env->previewArea()->hide();
         m_preview->hide();
-        m_commentWidget->hide();
-        m_stack->setCurrentWidget(m_calibration);
+        ui->ExpcommentWidget->hide();
+        ui->stackedWidget->setCurrentWidget(m_calibration);
         break;
     case ExperimentTypes::ENVIRONMENT_SCAN:
     case ExperimentTypes::FULL_SCAN:
     case ExperimentTypes::STRESSTEST_SCAN:
     case ExperimentTypes::ONEFINGER_SCAN:
         m_scanner->startExperiment(kind);
-        m_commentWidget->show();
-        m_stack->setCurrentWidget(kind == ExperimentTypes::ENVIRONMENT_SCAN ? static_cast<QWidget *>(m_env)
-                                      : kind == ExperimentTypes::FULL_SCAN  ? static_cast<QWidget *>(m_full)
-                                      : kind == ExperimentTypes::STRESSTEST_SCAN
-                                      ? static_cast<QWidget *>(m_stress)
-                                      : m_one);
+        ui->ExpcommentWidget->show();
+        ui->stackedWidget->setCurrentWidget(
+            kind == ExperimentTypes::ENVIRONMENT_SCAN      ? static_cast<QWidget *>(m_env)
+                : kind == ExperimentTypes::FULL_SCAN       ? static_cast<QWidget *>(m_full)
+                : kind == ExperimentTypes::STRESSTEST_SCAN ? static_cast<QWidget *>(m_stress)
+                                                           : m_one);
         break;
     default:
         break;
@@ -399,8 +364,8 @@ void NewExpWidget::deviceConnected()
 
 void NewExpWidget::isError()
 {
-    m_errorLabel->setText(m_scanner->errorString());
-    m_errorLabel->setVisible(m_scanner->isError());
+    ui->ErrorLabel->setText(m_scanner->errorString());
+    ui->ErrorLabel->setVisible(m_scanner->isError());
 }
 
 void NewExpWidget::isErrorFingers()
@@ -445,7 +410,7 @@ void NewExpWidget::canAnalyze()
 
 void NewExpWidget::needToCalibrate()
 {
-    m_calibrationWarning->setVisible(m_scanner->needToCalibrate());
+    ui->WarningCalibrationLabel->setVisible(m_scanner->needToCalibrate());
 }
 
 void NewExpWidget::prepare()

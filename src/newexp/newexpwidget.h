@@ -14,13 +14,18 @@
 // buttons to the capture pages; they and the calibration page reach the scan controller through a
 // ScannerSeamAdapter.
 //
+// The frame of the page is the generated form Ui_NewExpWidget (newexpwidget.ui): the error label,
+// the calibration warning, the stack of the pages and the note of the scan. The pages are made
+// before the form is set up and then put into its stack, so that setupUi finds every button of
+// the page when it connects the handlers by name.
+//
 // All wiring goes through this class's private slots: one slot per scan controller signal, which
 // passes the change on to the pages that show it; the slots of the grids' panels (a click, the
 // edit and the remove button); onCancelButtonClicked for the five Cancel buttons; and the
-// handlers on_<object name>_<signal> of the pages' buttons, which Qt connects by the children's
-// object names (QMetaObject::connectSlotsByName at the end of construction), so no page may
-// connect those buttons itself. The pages connect only the buttons that pass a click straight on
-// to the scan controller or the calibrator.
+// handlers on_<object name>_<signal> of the pages' buttons, which setupUi connects by the
+// children's object names, once: nothing else connects them, and no page may connect those
+// buttons itself. The pages connect only the buttons that pass a click straight on to the scan
+// controller or the calibrator.
 //
 // Threads: GUI thread only.
 
@@ -33,6 +38,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class CalibrationPage;
 class Calibrator;
 class CapturePage;
@@ -44,13 +51,11 @@ class FingerPanel;
 class FingerScanPage;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
-class InformationLabel;
 class OneFingerStatPlot;
 class OneImagePage;
-class QPlainTextEdit;
-class QStackedWidget;
 class QTimer;
 class ScannerSeamAdapter;
+class Ui_NewExpWidget;
 
 class NewExpWidget : public QWidget
 {
@@ -68,6 +73,7 @@ public:
     void setUserBirthday(const QDate &birthday);
     void setScanNames(const QString &names);
 
+    Ui_NewExpWidget *form() const { return ui.get(); }
     Scanner *scanner() const { return m_scanner; }
     bool offline() const { return m_offline; }
     FingersGridWidget *tenFingersGrid() const;
@@ -158,7 +164,8 @@ private slots:
     void on_actionSelectDevice_triggered();
 
 private:
-    void buildForm();
+    // Makes the pages of the stack (children of the page until the form's stack takes them).
+    void buildPages();
     // Puts a capture page into the stack with its scan kind's name and its first prompt.
     void addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
                         const QString &prompt);
@@ -170,6 +177,7 @@ private:
 
     DeviceController *m_device;
     bool m_offline;
+    std::unique_ptr<Ui_NewExpWidget> ui;
     Scanner *m_scanner;
     Calibrator *m_calibrator;
     ScannerSeamAdapter *m_seam;
@@ -179,12 +187,6 @@ private:
     FingerScanPage *m_full = nullptr;
     FingerScanPage *m_stress = nullptr;
     OneImagePage *m_one = nullptr;
-
-    InformationLabel *m_errorLabel = nullptr;
-    InformationLabel *m_calibrationWarning = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_commentWidget = nullptr;
-    QPlainTextEdit *m_comments = nullptr;
 
     GrabImagePreviewWidget *m_preview = nullptr;
     CustomMessageForm *m_resultsPanel = nullptr;

@@ -33,7 +33,7 @@ QToolButton *calibrationButton(QWidget *parent, const char *name, const QString 
 
 QLabel *pleaseWaitLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(CalibrationPage::tr("Please wait..."), parent);
+    auto *label = new QLabel(QCoreApplication::translate("NewExpWidget", "Please wait..."), parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -52,32 +52,38 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     layout->setSpacing(4);
 
     auto *titleRow = new QHBoxLayout;
-    auto *title = new QLabel(tr("Calibration"), this);
+    auto *title = new QLabel(QCoreApplication::translate("NewExpWidget", "Calibration"), this);
     title->setObjectName(QStringLiteral("label_12"));
     title->setProperty("class", QStringLiteral("largetitle"));
     titleRow->addWidget(title, 1);
     m_deviceInfo = new QToolButton(this);
     m_deviceInfo->setObjectName(QStringLiteral("DeviceInfoButton"));
     m_deviceInfo->setText(QStringLiteral("..."));
-    m_deviceInfo->setToolTip(tr("Device info"));
+    m_deviceInfo->setToolTip(QCoreApplication::translate("NewExpWidget", "Device info"));
     m_deviceInfo->setIcon(QIcon(QStringLiteral(":/images/icons/information.svg")));
     m_deviceInfo->setFocusPolicy(Qt::NoFocus);
     titleRow->addWidget(m_deviceInfo);
     layout->addLayout(titleRow);
 
-    auto *info = new QLabel(tr("Insert the metal cylinder to the lens window of the device and click "
-                               "<b>Start</b>. Before calibration clean glass surfaces with dry cloth."),
-                            this);
+    auto *info = new QLabel(
+        QCoreApplication::translate("NewExpWidget",
+                                    "Insert the metal cylinder to the lens window of the device and click "
+                                    "<b>Start</b>. Before calibration clean glass surfaces with dry cloth."),
+        this);
     info->setObjectName(QStringLiteral("Calibration_InfoLabel"));
     info->setWordWrap(true);
     layout->addWidget(info);
 
     auto *buttons = new QHBoxLayout;
-    m_start = calibrationButton(this, "Calibration_StartButton", tr("Start"), "btn-success btn_big");
+    m_start = calibrationButton(this, "Calibration_StartButton",
+                                QCoreApplication::translate("NewExpWidget", "Start"), "btn-success btn_big");
     m_start->setFocusPolicy(Qt::StrongFocus);
-    m_reset = calibrationButton(this, "Calibration_ResetButton", tr("Reset"), "btn-warning btn_big");
-    m_stop = calibrationButton(this, "Calibration_StopButton", tr("Stop"), "btn-warning btn_big");
-    m_cancel = calibrationButton(this, "Calibration_CancelButton", tr("Cancel"), "btn-danger btn_big");
+    m_reset = calibrationButton(this, "Calibration_ResetButton",
+                                QCoreApplication::translate("NewExpWidget", "Reset"), "btn-warning btn_big");
+    m_stop = calibrationButton(this, "Calibration_StopButton",
+                               QCoreApplication::translate("NewExpWidget", "Stop"), "btn-warning btn_big");
+    m_cancel = calibrationButton(this, "Calibration_CancelButton",
+                                 QCoreApplication::translate("NewExpWidget", "Cancel"), "btn-danger btn_big");
     // Only Start takes the keyboard: Space, meant for it, never stops or cancels a calibration.
     for (QToolButton *b : { m_reset, m_stop, m_cancel })
         b->setFocusPolicy(Qt::NoFocus);
@@ -85,7 +91,7 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    auto *caption = new QLabel(tr("Image preview"), this);
+    auto *caption = new QLabel(QCoreApplication::translate("NewExpWidget", "Image preview"), this);
     caption->setObjectName(QStringLiteral("CalibrationImagePreviewLabel"));
     caption->setProperty("class", QStringLiteral("largetitle"));
     caption->setAlignment(Qt::AlignCenter);
@@ -283,7 +289,7 @@ void CalibrationPage::completeCalibration(bool ok)
     m_progressWidget->hide();
     m_pausePanel->hide();
     if (ok)
-        DialogSeam::information(this, tr("Experiment"),
+        DialogSeam::information(this, QCoreApplication::translate("NewExpWidget", "Experiment"),
                                 QCoreApplication::translate("NewExpWidget", "Calibration complete."));
     emit expEnded(ok, false);
 }
@@ -297,7 +303,7 @@ void CalibrationPage::errorCalibration(const QString &error)
 
 void CalibrationPage::completeReset()
 {
-    DialogSeam::information(this, tr("Experiment"),
+    DialogSeam::information(this, QCoreApplication::translate("NewExpWidget", "Experiment"),
                             QCoreApplication::translate("NewExpWidget", "The device has been reset."));
 }
 

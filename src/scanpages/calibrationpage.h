@@ -4,7 +4,8 @@
 // device (the metal cylinder on the lens) and shows its progress, images, pauses, server
 // exchanges, errors and end. The calibration steps are the Calibrator's. Cancel (offered while no
 // calibration runs) belongs to the owner, which ends its scan with it: the page does not connect
-// that button.
+// that button. Its texts and its boxes' title "Experiment" are the new-scan page's own: they are
+// translated in the context NewExpWidget.
 
 #include <QPointer>
 #include <QWidget>

@@ -5,6 +5,7 @@
 // seam.
 
 #include "appconfig.h"
+#include "calibrationpage.h"
 #include "capturerig.h"
 #include "capturesettingsdialog.h"
 #include "custommessageform.h"
@@ -26,6 +27,7 @@
 #include "overlaywidget.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
+#include "ui_newexpwidget.h"
 #include "userdata.h"
 
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <atomic>
 
@@ -97,8 +100,13 @@ private slots:
     void offlineEnvironmentPage();
     void pageTextsTranslated_data();
     void pageTextsTranslated();
+    void pageOwnTexts_data();
+    void pageOwnTexts();
+    void messageBoxesTakeThePageTitle();
     void environmentPlotChoiceIsKept();
     void environmentPlotsTakeTheirSettings();
+    void form_data();
+    void form();
     void formHandlers_data();
     void formHandlers();
     void namedSlots_data();
@@ -1812,6 +1820,22 @@ void TestNewExpWidget::pageTextsTranslated_data()
     QTest::newRow("fan") << QStringLiteral("Fan") << QStringLiteral("EnergyFanButton");
     QTest::newRow("fan time") << QStringLiteral("Fan (%1)") << QString();
     QTest::newRow("select device") << QStringLiteral("Select device") << QStringLiteral("actionSelectDevice");
+    QTest::newRow("environment add label")
+        << QStringLiteral("Add label") << QStringLiteral("AddLabelEStateButton");
+    QTest::newRow("environment full screen")
+        << QStringLiteral("Full screen") << QStringLiteral("EState_OnlyGraphsButton");
+    QTest::newRow("environment view") << QStringLiteral("View") << QString();
+    QTest::newRow("environment stop before the first sample") << QStringLiteral(
+        "Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?")
+                                                              << QString();
+    QTest::newRow("calibration title") << QStringLiteral("Calibration") << QStringLiteral("label_12");
+    QTest::newRow("calibration device info") << QStringLiteral("Device info") << QString();
+    QTest::newRow("calibration prompt") << QStringLiteral(
+        "Insert the metal cylinder to the lens window of the device and click <b>Start</b>. "
+        "Before calibration clean glass surfaces with dry cloth.")
+                                        << QStringLiteral("Calibration_InfoLabel");
+    QTest::newRow("calibration preview caption")
+        << QStringLiteral("Image preview") << QStringLiteral("CalibrationImagePreviewLabel");
 }
 
 void TestNewExpWidget::pageTextsTranslated()
@@ -1842,6 +1866,102 @@ void TestNewExpWidget::pageTextsTranslated()
     const QString expected
         = translated.contains(QLatin1String("%1")) ? translated.arg(QStringLiteral("Lumetra")) : translated;
     QVERIFY2(shown.contains(expected), qPrintable(shown));
+}
+
+namespace {
+
+// Gives every text as its translation context and source, so that a test sees in which context
+// the program looked a text up.
+class ContextMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+};
+
+} // namespace
+
+void TestNewExpWidget::pageOwnTexts_data()
+{
+    // The texts of the environment and calibration pages are the new-scan page's, whichever class
+    // builds the page: the object, its property and the source text.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("source");
+    const struct
+    {
+        const char *name;
+        const char *property;
+        const char *source;
+    } rows[] = {
+        { "NewExpWidget", "windowTitle", "Experiment" },
+        { "SattrelImportButton", "text", "Import" },
+        { "SattrelImportButton", "toolTip", "Import" },
+        { "StartEStateButton", "text", "Start" },
+        { "StopEStateButton", "text", "Stop" },
+        { "EnergyStateSettingsButton", "text", "Settings..." },
+        { "EnergyStateSettingsButton", "toolTip", "Settings..." },
+        { "selectGraphsBtn", "text", "View" },
+        { "AddLabelEStateButton", "text", "Add label" },
+        { "EState_OnlyGraphsButton", "text", "Full screen" },
+        { "EState_CancelButton", "text", "Cancel" },
+        { "label_12", "text", "Calibration" },
+        { "DeviceInfoButton", "toolTip", "Device info" },
+        { "Calibration_InfoLabel", "text",
+          "Insert the metal cylinder to the lens window of the device and click <b>Start</b>. Before "
+          "calibration clean glass surfaces with dry cloth." },
+        { "Calibration_StartButton", "text", "Start" },
+        { "Calibration_ResetButton", "text", "Reset" },
+        { "Calibration_StopButton", "text", "Stop" },
+        { "Calibration_CancelButton", "text", "Cancel" },
+        { "CalibrationImagePreviewLabel", "text", "Image preview" },
+        { "Calibration_WaitLabel", "text", "Please wait..." },
+        { "label_25", "text", "Please wait..." },
+        { "label", "text", "Add a note" },
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.name, row.property)
+            << QString::fromLatin1(row.name) << QByteArray(row.property) << QString::fromUtf8(row.source);
+}
+
+void TestNewExpWidget::pageOwnTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, source);
+    ContextMarkingTranslator marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    const auto removeMarker = qScopeGuard([&marker]() { QCoreApplication::removeTranslator(&marker); });
+    NewExpWidget page(m_rig.device.get(), false);
+    QObject *shower = name == page.objectName() ? &page : page.findChild<QObject *>(name);
+    QVERIFY2(shower, qPrintable(name));
+    QCOMPARE(shower->property(property.constData()).toString(), QStringLiteral("NewExpWidget|") + source);
+}
+
+// The page's question and message boxes, whichever page asks, carry the page's title.
+void TestNewExpWidget::messageBoxesTakeThePageTitle()
+{
+    ContextMarkingTranslator marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    const auto removeMarker = qScopeGuard([&marker]() { QCoreApplication::removeTranslator(&marker); });
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget page(m_rig.device.get(), false);
+    QCOMPARE(page.windowTitle(), QStringLiteral("NewExpWidget|Experiment"));
+    page.environmentView()->askToStopRecording(); // answered No
+    QVERIFY(QMetaObject::invokeMethod(page.calibrationPage(), "completeCalibration", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(page.calibrationPage(), "completeReset"));
+    QVERIFY(QMetaObject::invokeMethod(&page, "endCalculate", Q_ARG(bool, true)));
+    QStringList texts;
+    for (const MessageRequest &request : (*dialogs)->messageRequests) {
+        texts << request.text;
+        QCOMPARE(request.title, page.windowTitle());
+    }
+    QCOMPARE(texts.size(), 4);
+    QVERIFY2(texts.at(1).endsWith(QLatin1String("Calibration complete.")), qPrintable(texts.join('\n')));
 }
 
 void TestNewExpWidget::environmentPlotChoiceIsKept()
@@ -1888,6 +2008,87 @@ void TestNewExpWidget::environmentPlotsTakeTheirSettings()
     QVERIFY(plots->getShowSeconds());
     page.reset();
     config->remove(EnvironmentView::PlotSettingsGroup);
+}
+
+void TestNewExpWidget::form_data()
+{
+    // The page's frame, top to bottom: the object, its class, its text as the form gives it, and
+    // its place in the page's column (-1: in the note below the pages).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::newRow("error") << "ErrorLabel"
+                           << "InformationLabel"
+                           << "Error TextLabel" << 0;
+    QTest::newRow("calibration warning")
+        << "WarningCalibrationLabel"
+        << "InformationLabel"
+        << "Calibration data doesn't exist or is obsolete. Please proceed to calibration." << 1;
+    QTest::newRow("pages") << "stackedWidget"
+                           << "QStackedWidget" << QString() << 2;
+    QTest::newRow("note") << "ExpcommentWidget"
+                          << "QWidget" << QString() << 3;
+    QTest::newRow("note caption") << "label"
+                                  << "QLabel"
+                                  << "Add a note" << -1;
+    QTest::newRow("note text") << "CommentsTextEdit"
+                               << "QPlainTextEdit" << QString() << -1;
+}
+
+// The page is the generated form "NewExpWidget" with its pages in the stack.
+void TestNewExpWidget::form()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+
+    QWidget host;
+    Ui_NewExpWidget ui;
+    ui.setupUi(&host);
+    QCOMPARE(host.objectName(), QStringLiteral("NewExpWidget"));
+    QCOMPARE(host.windowTitle(), QStringLiteral("Experiment"));
+    auto *column = qobject_cast<QVBoxLayout *>(host.layout());
+    QVERIFY(column);
+    QCOMPARE(column->spacing(), 0);
+    QCOMPARE(column->count(), 4);
+    auto *widget = host.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    if (!text.isEmpty())
+        QCOMPARE(widget->property("text").toString(), text);
+    if (row >= 0)
+        QCOMPARE(column->indexOf(widget), row);
+    else
+        QCOMPARE(widget->parentWidget(), ui.ExpcommentWidget);
+    QCOMPARE(ui.ErrorLabel->openExternalLinks(), true);
+    QCOMPARE(ui.WarningCalibrationLabel->textFormat(), Qt::RichText);
+    QCOMPARE(ui.ExpcommentWidget->maximumHeight(), 100);
+    QCOMPARE(ui.CommentsTextEdit->maximumHeight(), 70);
+    QCOMPARE(ui.label->property("class").toString(), QStringLiteral("subtitle"));
+    QCOMPARE(ui.stackedWidget->count(), 0);
+
+    // The page holds that form: the same object, in the same place, and the stack gets the pages.
+    NewExpWidget &page = *m_page;
+    Ui_NewExpWidget *form = page.form();
+    QVERIFY(form);
+    auto *shown = page.findChild<QWidget *>(name);
+    QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), className);
+    if (row >= 0)
+        QCOMPARE(page.layout()->indexOf(shown), row);
+    else
+        QCOMPARE(shown->parentWidget(), form->ExpcommentWidget);
+    QStringList pages;
+    for (int i = 0; i < form->stackedWidget->count(); ++i)
+        pages << form->stackedWidget->widget(i)->objectName();
+    QCOMPARE(
+        pages,
+        QStringList({ "EnergyStatePage", "EnergyPage", "ParamsPage", "OneFingerPage", "CalibrationPage" }));
+    QCOMPARE(form->stackedWidget->currentWidget()->objectName(), QStringLiteral("EnergyPage"));
+    QVERIFY(form->ErrorLabel->isHidden());
+    QVERIFY(form->ExpcommentWidget->isHidden());
+    QVERIFY(form->WarningCalibrationLabel->text().endsWith(QLatin1String(" <a href=\"#\">Calibrate</a>.")));
 }
 
 void TestNewExpWidget::formHandlers_data()

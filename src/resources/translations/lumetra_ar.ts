@@ -562,49 +562,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>يرجى الانتظار...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>المعايرة</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>معلومات الجهاز</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر &lt;b&gt;بدء&lt;/b&gt;. قبل المعايرة نظّف الأسطح الزجاجية بقطعة قماش جافة.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>بدء</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>إعادة تعيين</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>معاينة الصورة</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>تجربة</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4055,49 +4012,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>استيراد</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>بدء</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>الإعدادات...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>إضافة علامة</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>ملء الشاشة</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>لم يُسجَّل شيء بعد: التسجيل الذي يُوقف الآن لا يُحفظ. هل تريد إيقاف التجربة؟</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>تجربة</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6605,6 +6519,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>المروحة (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>إضافة علامة</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>لم يُسجَّل شيء بعد: التسجيل الذي يُوقف الآن لا يُحفظ. هل تريد إيقاف التجربة؟</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>المعايرة</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>معلومات الجهاز</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر &lt;b&gt;بدء&lt;/b&gt;. قبل المعايرة نظّف الأسطح الزجاجية بقطعة قماش جافة.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>معاينة الصورة</translation>
     </message>
 </context>
 <context>

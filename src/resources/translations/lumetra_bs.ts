@@ -559,49 +559,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Pričekajte...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibracija</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Podaci o uređaju</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Umetnite metalni cilindar u otvor leće uređaja i kliknite na &lt;b&gt;Start&lt;/b&gt;. Prije kalibracije obrišite staklene površine suhom krpom.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Otkaži</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Pregled slike</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Eksperiment</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4049,49 +4006,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Uvezi</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Postavke...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Dodaj oznaku</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Cijeli ekran</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Otkaži</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Još ništa nije snimljeno: snimak zaustavljen sada neće biti sačuvan. Zaustaviti eksperiment?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Eksperiment</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6596,6 +6510,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Dodaj oznaku</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Cijeli ekran</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Još ništa nije snimljeno: snimak zaustavljen sada neće biti sačuvan. Zaustaviti eksperiment?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Podaci o uređaju</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Umetnite metalni cilindar u otvor leće uređaja i kliknite na &lt;b&gt;Start&lt;/b&gt;. Prije kalibracije obrišite staklene površine suhom krpom.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Pregled slike</translation>
     </message>
 </context>
 <context>

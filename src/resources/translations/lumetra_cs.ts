@@ -559,49 +559,6 @@ Chcete změny uložit?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Čekejte prosím...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrace</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Informace o přístroji</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Vložte kovový válec do okénka čočky přístroje a klikněte na &lt;b&gt;Spustit&lt;/b&gt;. Před kalibrací očistěte skleněné plochy suchým hadříkem.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Spustit</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Náhled obrázku</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Měření</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4049,49 +4006,6 @@ Chcete změny uložit?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importovat</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Spustit</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Nastavení...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Přidat štítek</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Celá obrazovka</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Zatím nebylo nic zaznamenáno: záznam zastavený nyní se neuloží. Zastavit měření?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Měření</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6596,6 +6510,38 @@ Chcete změny uložit?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilátor (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Přidat štítek</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Zatím nebylo nic zaznamenáno: záznam zastavený nyní se neuloží. Zastavit měření?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informace o přístroji</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Vložte kovový válec do okénka čočky přístroje a klikněte na &lt;b&gt;Spustit&lt;/b&gt;. Před kalibrací očistěte skleněné plochy suchým hadříkem.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Náhled obrázku</translation>
     </message>
 </context>
 <context>

@@ -558,49 +558,6 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten …</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Geräteinformationen</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Setzen Sie den Metallzylinder in das Linsenfenster des Geräts ein und klicken Sie auf &lt;b&gt;Start&lt;/b&gt;. Reinigen Sie vor der Kalibrierung die Glasflächen mit einem trockenen Tuch.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Bildvorschau</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Messung</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen …</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Marke hinzufügen</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Es wurde noch nichts aufgezeichnet: Eine jetzt beendete Aufzeichnung wird nicht behalten. Messung beenden?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Messung</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Lüfter (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Marke hinzufügen</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Es wurde noch nichts aufgezeichnet: Eine jetzt beendete Aufzeichnung wird nicht behalten. Messung beenden?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Setzen Sie den Metallzylinder in das Linsenfenster des Geräts ein und klicken Sie auf &lt;b&gt;Start&lt;/b&gt;. Reinigen Sie vor der Kalibrierung die Glasflächen mit einem trockenen Tuch.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Bildvorschau</translation>
     </message>
 </context>
 <context>

@@ -558,49 +558,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Περιμένετε...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Βαθμονόμηση</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Τοποθετήστε τον μεταλλικό κύλινδρο στο παράθυρο του φακού της συσκευής και κάντε κλικ στο &lt;b&gt;Έναρξη&lt;/b&gt;. Πριν από τη βαθμονόμηση καθαρίστε τις γυάλινες επιφάνειες με στεγνό πανί.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Έναρξη</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Επαναφορά</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Προεπισκόπηση εικόνας</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Πείραμα</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Εισαγωγή</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Έναρξη</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Ρυθμίσεις...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Προσθήκη ετικέτας</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Πλήρης οθόνη</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Προβολή</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Δεν έχει καταγραφεί τίποτα ακόμη: μια εγγραφή που διακόπτεται τώρα δεν διατηρείται. Διακοπή του πειράματος;</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Πείραμα</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>Ανεμιστήρας (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Προσθήκη ετικέτας</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Δεν έχει καταγραφεί τίποτα ακόμη: μια εγγραφή που διακόπτεται τώρα δεν διατηρείται. Διακοπή του πειράματος;</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Βαθμονόμηση</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Τοποθετήστε τον μεταλλικό κύλινδρο στο παράθυρο του φακού της συσκευής και κάντε κλικ στο &lt;b&gt;Έναρξη&lt;/b&gt;. Πριν από τη βαθμονόμηση καθαρίστε τις γυάλινες επιφάνειες με στεγνό πανί.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Προεπισκόπηση εικόνας</translation>
     </message>
 </context>
 <context>

@@ -557,49 +557,6 @@ Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Kérem, várjon...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrálás</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Készülékadatok</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Helyezze a fémhengert a készülék lencseablakába, és kattintson az &lt;b&gt;Indítás&lt;/b&gt; gombra. Kalibrálás előtt törölje át száraz ruhával az üvegfelületeket.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Indítás</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Alaphelyzet</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Leállítás</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Kép előnézete</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Mérés</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4045,49 +4002,6 @@ Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importálás</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Indítás</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Leállítás</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Beállítások...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Címke hozzáadása</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Teljes képernyő</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Nézet</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Még semmi sem lett rögzítve: a most leállított felvétel nem marad meg. Leállítja a mérést?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Mérés</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6590,6 +6504,38 @@ Menti a módosításokat?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilátor (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Címke hozzáadása</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Még semmi sem lett rögzítve: a most leállított felvétel nem marad meg. Leállítja a mérést?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Készülékadatok</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Helyezze a fémhengert a készülék lencseablakába, és kattintson az &lt;b&gt;Indítás&lt;/b&gt; gombra. Kalibrálás előtt törölje át száraz ruhával az üvegfelületeket.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Kép előnézete</translation>
     </message>
 </context>
 <context>

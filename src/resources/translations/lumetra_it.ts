@@ -558,49 +558,6 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Attendere...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibrazione</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Informazioni sul dispositivo</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Inserire il cilindro metallico nella finestra della lente del dispositivo e fare clic su &lt;b&gt;Avvia&lt;/b&gt;. Prima della calibrazione pulire le superfici di vetro con un panno asciutto.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reimposta</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Anteprima dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Esperimento</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Impostazioni...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Aggiungi etichetta</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Schermo intero</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Non è ancora stato registrato nulla: una registrazione interrotta ora non viene conservata. Interrompere l&apos;esperimento?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Esperimento</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Salvare le modifiche?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventola (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Aggiungi etichetta</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Non è ancora stato registrato nulla: una registrazione interrotta ora non viene conservata. Interrompere l&apos;esperimento?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Inserire il cilindro metallico nella finestra della lente del dispositivo e fare clic su &lt;b&gt;Avvia&lt;/b&gt;. Prima della calibrazione pulire le superfici di vetro con un panno asciutto.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Anteprima dell&apos;immagine</translation>
     </message>
 </context>
 <context>

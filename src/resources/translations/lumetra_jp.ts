@@ -557,49 +557,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>お待ちください...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>キャリブレーション</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>デバイス情報</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>金属シリンダーをデバイスのレンズ窓にセットし、&lt;b&gt;開始&lt;/b&gt;をクリックしてください。キャリブレーションの前に、ガラス面を乾いた布で拭いてください。</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>画像プレビュー</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>測定</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4045,49 +4002,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>設定...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>ラベルを追加</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>全画面表示</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>まだ何も記録されていません。今停止すると記録は残りません。測定を停止しますか?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>測定</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6590,6 +6504,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>ファン (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>ラベルを追加</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>まだ何も記録されていません。今停止すると記録は残りません。測定を停止しますか?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>金属シリンダーをデバイスのレンズ窓にセットし、&lt;b&gt;開始&lt;/b&gt;をクリックしてください。キャリブレーションの前に、ガラス面を乾いた布で拭いてください。</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>画像プレビュー</translation>
     </message>
 </context>
 <context>

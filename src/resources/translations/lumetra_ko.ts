@@ -557,49 +557,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>잠시 기다려 주세요...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>보정</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>금속 실린더를 장치의 렌즈 창에 넣고 &lt;b&gt;시작&lt;/b&gt;을 클릭하세요. 보정 전에 유리 표면을 마른 천으로 닦아 주세요.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>초기화</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>이미지 미리 보기</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>측정</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4045,49 +4002,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>가져오기</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>설정...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>레이블 추가</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>전체 화면</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>아직 기록된 내용이 없습니다. 지금 중지하면 기록이 남지 않습니다. 측정을 중지하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>측정</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6590,6 +6504,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>팬 (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>레이블 추가</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>아직 기록된 내용이 없습니다. 지금 중지하면 기록이 남지 않습니다. 측정을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>금속 실린더를 장치의 렌즈 창에 넣고 &lt;b&gt;시작&lt;/b&gt;을 클릭하세요. 보정 전에 유리 표면을 마른 천으로 닦아 주세요.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>이미지 미리 보기</translation>
     </message>
 </context>
 <context>

@@ -558,49 +558,6 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Even geduld…</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibratie</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Plaats de metalen cilinder in het lensvenster van het apparaat en klik op &lt;b&gt;Start&lt;/b&gt;. Reinig vóór de kalibratie de glazen oppervlakken met een droge doek.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetten</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Voorbeeld van de afbeelding</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Meting</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importeren</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Instellingen…</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Label toevoegen</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Volledig scherm</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Bekijken</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Er is nog niets opgenomen: een opname die nu wordt gestopt, wordt niet bewaard. Meting stoppen?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Meting</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Label toevoegen</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Er is nog niets opgenomen: een opname die nu wordt gestopt, wordt niet bewaard. Meting stoppen?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Plaats de metalen cilinder in het lensvenster van het apparaat en klik op &lt;b&gt;Start&lt;/b&gt;. Reinig vóór de kalibratie de glazen oppervlakken met een droge doek.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Voorbeeld van de afbeelding</translation>
     </message>
 </context>
 <context>

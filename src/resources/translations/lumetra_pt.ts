@@ -558,49 +558,6 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Aguarde...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibração</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Informações do dispositivo</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Insira o cilindro metálico na janela da lente do dispositivo e clique em &lt;b&gt;Iniciar&lt;/b&gt;. Antes da calibração, limpe as superfícies de vidro com um pano seco.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Repor</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Pré-visualização da imagem</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Experiência</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Definições...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Adicionar etiqueta</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Ecrã inteiro</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Ainda não foi gravado nada: uma gravação parada agora não é guardada. Parar a experiência?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Experiência</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventoinha (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Adicionar etiqueta</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Ainda não foi gravado nada: uma gravação parada agora não é guardada. Parar a experiência?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Insira o cilindro metálico na janela da lente do dispositivo e clique em &lt;b&gt;Iniciar&lt;/b&gt;. Antes da calibração, limpe as superfícies de vidro com um pano seco.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Pré-visualização da imagem</translation>
     </message>
 </context>
 <context>

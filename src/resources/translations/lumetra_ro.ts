@@ -559,49 +559,6 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Așteptați...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibrare</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Informații despre dispozitiv</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Introduceți cilindrul metalic în fereastra lentilei dispozitivului și faceți clic pe &lt;b&gt;Pornește&lt;/b&gt;. Înainte de calibrare curățați suprafețele de sticlă cu o cârpă uscată.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Pornește</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Resetează</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Oprește</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anulează</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Previzualizare imagine</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Experiment</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4049,49 +4006,6 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importă</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Pornește</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Oprește</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Setări...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Adaugă etichetă</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Ecran complet</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anulează</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Vizualizare</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Încă nu s-a înregistrat nimic: o înregistrare oprită acum nu se păstrează. Opriți experimentul?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Experiment</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6596,6 +6510,38 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Adaugă etichetă</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Încă nu s-a înregistrat nimic: o înregistrare oprită acum nu se păstrează. Opriți experimentul?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrare</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informații despre dispozitiv</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Introduceți cilindrul metalic în fereastra lentilei dispozitivului și faceți clic pe &lt;b&gt;Pornește&lt;/b&gt;. Înainte de calibrare curățați suprafețele de sticlă cu o cârpă uscată.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Previzualizare imagine</translation>
     </message>
 </context>
 <context>

@@ -559,49 +559,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Подождите...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Калибровка</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Вставьте металлический цилиндр в окно линзы устройства и нажмите &lt;b&gt;Старт&lt;/b&gt;. Перед калибровкой протрите стеклянные поверхности сухой тканью.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сброс</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Предпросмотр изображения</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Эксперимент</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4049,49 +4006,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Настройки...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Добавить метку</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Полный экран</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Пока ничего не записано: запись, остановленная сейчас, не сохранится. Остановить эксперимент?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Эксперимент</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6596,6 +6510,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>Вентилятор (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Добавить метку</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Пока ничего не записано: запись, остановленная сейчас, не сохранится. Остановить эксперимент?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Вставьте металлический цилиндр в окно линзы устройства и нажмите &lt;b&gt;Старт&lt;/b&gt;. Перед калибровкой протрите стеклянные поверхности сухой тканью.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Предпросмотр изображения</translation>
     </message>
 </context>
 <context>

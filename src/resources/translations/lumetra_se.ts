@@ -558,49 +558,6 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Vänta…</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrering</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Enhetsinformation</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Sätt in metallcylindern i enhetens linsfönster och klicka på &lt;b&gt;Starta&lt;/b&gt;. Rengör glasytorna med en torr duk före kalibreringen.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starta</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Återställ</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Förhandsgranskning av bild</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Mätning</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4047,49 +4004,6 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Importera</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starta</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppa</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Inställningar…</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Lägg till etikett</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Helskärm</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visa</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Ingenting har spelats in ännu: en inspelning som stoppas nu sparas inte. Stoppa mätningen?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Mätning</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6593,6 +6507,38 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Fläkt (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Lägg till etikett</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Ingenting har spelats in ännu: en inspelning som stoppas nu sparas inte. Stoppa mätningen?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Enhetsinformation</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Sätt in metallcylindern i enhetens linsfönster och klicka på &lt;b&gt;Starta&lt;/b&gt;. Rengör glasytorna med en torr duk före kalibreringen.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Förhandsgranskning av bild</translation>
     </message>
 </context>
 <context>

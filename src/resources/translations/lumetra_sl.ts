@@ -560,49 +560,6 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Počakajte ...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibracija</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Podatki o napravi</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Vstavite kovinski valj v okence leče naprave in kliknite &lt;b&gt;Začni&lt;/b&gt;. Pred kalibracijo očistite steklene površine s suho krpo.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Začni</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ponastavi</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ustavi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Predogled slike</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Meritev</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4051,49 +4008,6 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Uvozi</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Začni</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ustavi</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Nastavitve ...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Dodaj oznako</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Celozaslonski način</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Pogled</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Posnetega ni še nič: snemanje, ustavljeno zdaj, se ne ohrani. Želite ustaviti meritev?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Meritev</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6599,6 +6513,38 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Dodaj oznako</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Celozaslonski način</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Posnetega ni še nič: snemanje, ustavljeno zdaj, se ne ohrani. Želite ustaviti meritev?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Podatki o napravi</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Vstavite kovinski valj v okence leče naprave in kliknite &lt;b&gt;Začni&lt;/b&gt;. Pred kalibracijo očistite steklene površine s suho krpo.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Predogled slike</translation>
     </message>
 </context>
 <context>

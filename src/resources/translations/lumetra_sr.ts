@@ -559,49 +559,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>Сачекајте...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Калибрација</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Подаци о уређају</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Уметните метални цилиндар у отвор сочива уређаја и кликните на &lt;b&gt;Старт&lt;/b&gt;. Пре калибрације обришите стаклене површине сувом крпом.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ресетуј</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Откажи</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>Преглед слике</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Експеримент</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4049,49 +4006,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>Увези</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Подешавања...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>Додај ознаку</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Цео екран</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Откажи</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Приказ</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>Још ништа није снимљено: снимак заустављен сада неће бити сачуван. Зауставити експеримент?</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>Експеримент</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6596,6 +6510,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>Вентилатор (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>Додај ознаку</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Цео екран</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>Још ништа није снимљено: снимак заустављен сада неће бити сачуван. Зауставити експеримент?</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибрација</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Подаци о уређају</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>Уметните метални цилиндар у отвор сочива уређаја и кликните на &lt;b&gt;Старт&lt;/b&gt;. Пре калибрације обришите стаклене површине сувом крпом.</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>Преглед слике</translation>
     </message>
 </context>
 <context>

@@ -557,49 +557,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>CalibrationPage</name>
-    <message>
-        <source>Please wait...</source>
-        <translation>請稍候...</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>校正</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>將金屬圓柱放到裝置的鏡頭視窗上，然後點選&lt;b&gt;開始&lt;/b&gt;。校正前請用乾布擦淨玻璃表面。</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Image preview</source>
-        <translation>影像預覽</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>測量</translation>
-    </message>
-</context>
-<context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
@@ -4045,49 +4002,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>EnvironmentView</name>
-    <message>
-        <source>Import</source>
-        <translation>匯入</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>設定...</translation>
-    </message>
-    <message>
-        <source>Add label</source>
-        <translation>新增標籤</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>檢視</translation>
-    </message>
-    <message>
-        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
-        <translation>尚未記錄任何內容：現在停止的記錄不會保留。要停止測量嗎？</translation>
-    </message>
-    <message>
-        <source>Experiment</source>
-        <translation>測量</translation>
-    </message>
-</context>
-<context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
@@ -6590,6 +6504,38 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan (%1)</source>
         <translation>風扇 (%1)</translation>
+    </message>
+    <message>
+        <source>Add label</source>
+        <translation>新增標籤</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: a recording stopped now is not kept. Stop experiment ?</source>
+        <translation>尚未記錄任何內容：現在停止的記錄不會保留。要停止測量嗎？</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
+        <translation>將金屬圓柱放到裝置的鏡頭視窗上，然後點選&lt;b&gt;開始&lt;/b&gt;。校正前請用乾布擦淨玻璃表面。</translation>
+    </message>
+    <message>
+        <source>Image preview</source>
+        <translation>影像預覽</translation>
     </message>
 </context>
 <context>
