@@ -60,9 +60,6 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     // and scan buttons of the device controls into their rows.
     m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this, this);
     m_controls = new DeviceControls(device, m_seam, this, m_calibration);
-    // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
-    // the keyboard focus (no device yet: every capture control is disabled).
-    m_controls->selectDeviceAction()->setShortcutContext(Qt::WindowShortcut);
     for (QMenu *menu : { m_controls->tenFingerMenu(), m_controls->ringFingerMenu() })
         for (QAction *action : menu->actions())
             connect(action, &QAction::triggered, this, &NewExpWidget::scanSpecificFinger);
@@ -77,6 +74,9 @@ NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *pare
     ui->setupUi(this);
     for (QWidget *page : std::initializer_list<QWidget *> { m_env, m_full, m_stress, m_one, m_calibration })
         ui->stackedWidget->addWidget(page);
+    // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
+    // the keyboard focus (no device yet: every capture control is disabled).
+    addAction(ui->actionSelectDevice);
 
     installEventFilter(this);
     m_full->scanButton()->installEventFilter(this);

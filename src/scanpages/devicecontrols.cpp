@@ -79,12 +79,6 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     connect(m_paramsGetData, &QToolButton::clicked, this,
             [this]() { scanButtonClicked(FingerType::FINGER_1L); });
 
-    m_selectDevice = new QAction(QCoreApplication::translate("NewExpWidget", "Select device"), page);
-    m_selectDevice->setObjectName(QStringLiteral("actionSelectDevice"));
-    m_selectDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_selectDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    page->addAction(m_selectDevice);
-
     deviceConnected();
     updateFanButtons();
 }

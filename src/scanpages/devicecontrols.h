@@ -44,7 +44,6 @@ public:
     QToolButton *oneFingerFanButton() const { return m_fanButtons[2]; }
     QToolButton *energyGetDataButton() const { return m_energyGetData; }
     QToolButton *paramsGetDataButton() const { return m_paramsGetData; }
-    QAction *selectDeviceAction() const { return m_selectDevice; }
 
     // Test hook: runs the device-search timeout now when the search is still running (as the
     // timer would after its seven seconds), nothing otherwise.
@@ -79,5 +78,4 @@ private:
     QToolButton *m_fanButtons[3] = {};
     QToolButton *m_energyGetData = nullptr;
     QToolButton *m_paramsGetData = nullptr;
-    QAction *m_selectDevice = nullptr;
 };

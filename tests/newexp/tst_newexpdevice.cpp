@@ -26,6 +26,7 @@
 #include "selectdevicedialog.h"
 #include "serverfixture.h"
 #include "testhttpserver.h"
+#include "ui_newexpwidget.h"
 #include "vorxhardwareftdi.h"
 
 #include <QAction>
@@ -409,7 +410,11 @@ void TestNewExpDevice::scanButtonsOfTheDevice()
     QCOMPARE(full->parentWidget()->objectName(), QStringLiteral("EnergyPage"));
     QCOMPARE(stress->parentWidget()->objectName(), QStringLiteral("ParamsPage"));
     QCOMPARE(page.findChildren<QAction *>(QStringLiteral("actionSelectDevice")).size(), 1);
-    QVERIFY(page.actions().contains(controls->selectDeviceAction()));
+    QAction *selectDevice = page.form()->actionSelectDevice;
+    QVERIFY(page.actions().contains(selectDevice));
+    QCOMPARE(selectDevice->text(), QStringLiteral("Select device"));
+    QCOMPARE(selectDevice->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(selectDevice->parent(), &page);
 
     // One click captures once, through the scan controller.
     page.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
