@@ -27,6 +27,7 @@
 #include "singleexperimentwindow.h"
 #include "toolbarlook.h"
 #include "trackerwidget.h"
+#include "ui_mainwindow.h"
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
@@ -64,6 +65,7 @@ MainWindowPages MainWindow::defaultPages()
 
 MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     : MainWindowBase(parent)
+    , m_ui(std::make_unique<Ui_MainWindow>())
     , m_debugInfo(std::make_unique<DebugInfoActions>())
     , m_pages(std::move(pages))
 {
@@ -71,16 +73,16 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     if (!m_pages.openScanFile)
         m_pages.openScanFile = defaultPages().openScanFile;
 
-    // Form, title, centring.
+    // Form, title, centring. The form connects the actions to their handlers by name.
     setRTL(this);
-    m_ui.setupUi(this);
+    m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2 - %3")
                        .arg(QString::fromLatin1(AppEngine::ProductName),
                             QString::fromLatin1(AppEngine::Version), UserData::instance()->login()));
     centerWindowOnDesktop(this);
 
     // Ctrl+I works although the action is on no tool bar.
-    addAction(m_ui.actionImportOldFiles);
+    addAction(m_ui->actionImportOldFiles);
 
     // The logo before the page actions.
     auto *logo = new QLabel(this);
@@ -89,50 +91,51 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     logo->setScaledContents(true);
     logo->setFixedSize(103, 32);
     logo->setContentsMargins(4, 1, 4, 1);
-    m_ui.toolBar->insertWidget(m_ui.actionDatabase, logo);
+    m_ui->toolBar->insertWidget(m_ui->actionDatabase, logo);
 
     // The page actions are exclusive; Compare is a toggle of its own.
     auto *pagesGroup = new QActionGroup(this);
     pagesGroup->setExclusive(true);
-    for (QAction *action : { m_ui.actionDatabase, m_ui.actionRecent, m_ui.actionReceived, m_ui.actionUpload,
-                             m_ui.actionCalibration, m_ui.actionVideo, m_ui.actionTracker })
+    for (QAction *action :
+         { m_ui->actionDatabase, m_ui->actionRecent, m_ui->actionReceived, m_ui->actionUpload,
+           m_ui->actionCalibration, m_ui->actionVideo, m_ui->actionTracker })
         pagesGroup->addAction(action);
 
     // The account menu.
     auto *accountMenu = new QMenu(this);
     accountMenu->setObjectName(QStringLiteral("AccountMenu"));
-    accountMenu->addAction(m_ui.actionMy_Account);
+    accountMenu->addAction(m_ui->actionMy_Account);
     accountMenu->addSeparator();
-    accountMenu->addAction(m_ui.actionSettings);
+    accountMenu->addAction(m_ui->actionSettings);
     accountMenu->addSeparator();
-    accountMenu->addAction(m_ui.actionViewDebugInfo);
-    accountMenu->addAction(m_ui.actionSaveDebugInfo);
+    accountMenu->addAction(m_ui->actionViewDebugInfo);
+    accountMenu->addAction(m_ui->actionSaveDebugInfo);
     accountMenu->addSeparator();
-    accountMenu->addAction(m_ui.actionTuneDevice);
+    accountMenu->addAction(m_ui->actionTuneDevice);
     accountMenu->addSeparator();
-    accountMenu->addAction(m_ui.actionLog_out);
-    m_ui.actionAccount->setMenu(accountMenu);
+    accountMenu->addAction(m_ui->actionLog_out);
+    m_ui->actionAccount->setMenu(accountMenu);
     // The menu arrow is drawn in the button's lower right corner, where a long word under the icon
     // ends: the theme gives such a button room for it.
     if (QToolButton *button
-        = addActionToToolBar(m_ui.toolBar, m_ui.actionAccount, QStringLiteral("menu_beside_word"),
+        = addActionToToolBar(m_ui->toolBar, m_ui->actionAccount, QStringLiteral("menu_beside_word"),
                              Qt::ToolButtonTextUnderIcon))
         button->setPopupMode(QToolButton::InstantPopup);
 
     // Icon size.
-    m_ui.toolBar->setIconSize(toolBarIconSize());
+    m_ui->toolBar->setIconSize(toolBarIconSize());
 
     buildDatabasePage();
 
     // The scan actions after a spacer, named by the account.
-    addSpacerToToolBar(m_ui.toolBar, nullptr, 0);
-    QAction *const scanActions[] = { m_ui.actionNewEnergyField, m_ui.actionNewParameters,
-                                     m_ui.actionNewOneFingerScan, m_ui.actionNewEnv };
+    addSpacerToToolBar(m_ui->toolBar, nullptr, 0);
+    QAction *const scanActions[] = { m_ui->actionNewEnergyField, m_ui->actionNewParameters,
+                                     m_ui->actionNewOneFingerScan, m_ui->actionNewEnv };
     for (QAction *action : scanActions)
-        addActionToToolBar(m_ui.toolBar, action, QString(), Qt::ToolButtonTextUnderIcon);
+        addActionToToolBar(m_ui->toolBar, action, QString(), Qt::ToolButtonTextUnderIcon);
     applyAccountScanNames();
     // In a narrow window the actions that do not fit are behind a "More" button that stands out.
-    markToolBarOverflow(m_ui.toolBar);
+    markToolBarOverflow(m_ui->toolBar);
 
     // The database page splitter.
     m_databaseSplitter = new QSplitter(this);
@@ -146,7 +149,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     if (!cardsState.isEmpty())
         m_databaseSplitter->restoreState(cardsState);
     decorateSplitter(m_databaseSplitter);
-    m_ui.DatabaseLayout->addWidget(m_databaseSplitter);
+    m_ui->DatabaseLayout->addWidget(m_databaseSplitter);
 
     buildScanPages();
     wireComparison();
@@ -169,7 +172,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     m_upload = new UploadWidget(this);
     connect(m_upload, &UploadWidget::endUploading, this, &MainWindow::endUploading);
     connect(m_upload, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
-    m_ui.UploadLayout->addWidget(m_upload);
+    m_ui->UploadLayout->addWidget(m_upload);
     updateUploadButton();
 
     // A recording cut short by a crash goes to the server now.
@@ -180,23 +183,23 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     if (m_pages.videoList) {
         m_videos = m_pages.videoList(this);
         connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
-        m_ui.VideosLayout->addWidget(m_videos);
+        m_ui->VideosLayout->addWidget(m_videos);
     }
-    m_ui.actionVideo->setVisible(m_videos != nullptr);
+    m_ui->actionVideo->setVisible(m_videos != nullptr);
 
     // Received badge; the received scans count as seen from now on.
     if (UserData::instance()->sentExperimentCount() > 0) {
         if (UserData::instance()->receivedExperimentsCount() > 0)
-            setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+            setOnOffIconCounter(m_ui->actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
                                 toolBarIconSize(), UserData::instance()->receivedExperimentsCount(), true,
                                 false);
         UserData::instance()->viewReceived();
     }
 
     // Start on the database page.
-    connect(m_ui.MainStackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
-    m_ui.actionDatabase->setChecked(true);
-    m_ui.MainStackedWidget->setCurrentIndex(MainWindowForm::DatabasePage);
+    connect(m_ui->MainStackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
+    m_ui->actionDatabase->setChecked(true);
+    m_ui->MainStackedWidget->setCurrentIndex(DatabasePage);
     updateScanActions();
 
     // Update check, theme, news.
@@ -206,10 +209,6 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     m_feedWindow = new FeedWindow(m_feedReader, this);
     m_feedWindow->hide();
     feedNewItemsChanged();
-
-    // The form's actions reach their handlers by their object names, now that every page they
-    // act on is built.
-    QMetaObject::connectSlotsByName(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -221,7 +220,7 @@ QSize MainWindow::toolBarIconSize() const
 
 int MainWindow::currentPage() const
 {
-    return m_ui.MainStackedWidget->currentIndex();
+    return m_ui->MainStackedWidget->currentIndex();
 }
 
 void MainWindow::buildDatabasePage()
@@ -262,7 +261,7 @@ ExpListView *MainWindow::makeListView(ExpListWidgetBase *page, const QString &ke
     view->setComparePanel(panel);
     connect(panel, &CompareListWindow::compare, this, &MainWindow::compare);
     connect(panel, &CompareListWindow::addClicked, this, [this] { compareExpDropped({}); });
-    connect(view, &ExpListView::closeCompare, m_ui.actionCompare, &QAction::trigger);
+    connect(view, &ExpListView::closeCompare, m_ui->actionCompare, &QAction::trigger);
     return view;
 }
 
@@ -281,7 +280,7 @@ void MainWindow::buildScanPages()
     connect(m_expLast, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expLast, &ExpLastWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expLastView = makeListView(m_expLast, QStringLiteral("main/lastScansSplitter"), 320);
-    m_ui.LastScansLayout->addWidget(m_expLastView);
+    m_ui->LastScansLayout->addWidget(m_expLastView);
 
     // Received scans.
     m_expRecv = new ExpRecvWidget(this);
@@ -295,7 +294,7 @@ void MainWindow::buildScanPages()
     connect(m_expRecv, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expRecv, &ExpRecvWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expRecvView = makeListView(m_expRecv, QStringLiteral("main/receivedScansSplitter"), 320);
-    m_ui.RecvScansLayout->addWidget(m_expRecvView);
+    m_ui->RecvScansLayout->addWidget(m_expRecvView);
 }
 
 QSharedPointer<CardItem> MainWindow::currentDatabaseCard() const
@@ -308,27 +307,27 @@ QSharedPointer<CardItem> MainWindow::currentDatabaseCard() const
 
 void MainWindow::showPage(int page)
 {
-    m_ui.MainStackedWidget->setCurrentIndex(page);
+    m_ui->MainStackedWidget->setCurrentIndex(page);
 }
 
 void MainWindow::on_actionDatabase_triggered()
 {
-    showPage(MainWindowForm::DatabasePage);
+    showPage(DatabasePage);
 }
 
 void MainWindow::on_actionRecent_triggered()
 {
-    showPage(MainWindowForm::LastScansPage);
+    showPage(LastScansPage);
 }
 
 void MainWindow::on_actionReceived_triggered()
 {
-    showPage(MainWindowForm::ReceivedScansPage);
+    showPage(ReceivedScansPage);
 }
 
 void MainWindow::on_actionUpload_triggered()
 {
-    showPage(MainWindowForm::UploadPage);
+    showPage(UploadPage);
 }
 
 void MainWindow::on_actionVideo_triggered()
@@ -336,33 +335,33 @@ void MainWindow::on_actionVideo_triggered()
     if (!m_videos)
         return;
     m_videos->refresh();
-    showPage(MainWindowForm::VideoPage);
+    showPage(VideoPage);
 }
 
 void MainWindow::on_actionTracker_triggered()
 {
     m_trackerCardList->cardsModel->refreshData();
     m_trackerCardList->labelModel->refreshData();
-    showPage(MainWindowForm::TrackerPage);
+    showPage(TrackerPage);
 }
 
 void MainWindow::updateScanActions()
 {
     JSONModel *model = nullptr;
-    if (m_ui.actionDatabase->isChecked())
+    if (m_ui->actionDatabase->isChecked())
         model = m_cardList->cardsModel;
-    else if (m_ui.actionRecent->isChecked())
+    else if (m_ui->actionRecent->isChecked())
         model = m_expLast->model;
-    else if (m_ui.actionReceived->isChecked())
+    else if (m_ui->actionReceived->isChecked())
         model = m_expRecv->model;
-    else if (m_ui.actionTracker->isChecked())
+    else if (m_ui->actionTracker->isChecked())
         model = m_trackerCardList ? m_trackerCardList->cardsModel : nullptr;
     // On a list page the scan actions stay visible and follow whether the list has rows.
-    const bool listPage = m_ui.actionDatabase->isChecked() || m_ui.actionRecent->isChecked()
-        || m_ui.actionReceived->isChecked() || m_ui.actionTracker->isChecked();
+    const bool listPage = m_ui->actionDatabase->isChecked() || m_ui->actionRecent->isChecked()
+        || m_ui->actionReceived->isChecked() || m_ui->actionTracker->isChecked();
     const bool enabled = model && model->rowCount() > 0;
-    for (QAction *action : { m_ui.actionNewEnergyField, m_ui.actionNewParameters, m_ui.actionNewOneFingerScan,
-                             m_ui.actionNewEnv }) {
+    for (QAction *action : { m_ui->actionNewEnergyField, m_ui->actionNewParameters,
+                             m_ui->actionNewOneFingerScan, m_ui->actionNewEnv }) {
         action->setVisible(listPage);
         action->setEnabled(listPage && enabled);
     }
@@ -373,7 +372,7 @@ NewScanPage *MainWindow::getExperimentWidget()
     if (!m_newExp && m_pages.newScanPage) {
         m_newExp = m_pages.newScanPage(this);
         connect(m_newExp, &NewScanPage::expEnded, this, &MainWindow::expEnded);
-        m_ui.NewExpLayout->addWidget(m_newExp);
+        m_ui->NewExpLayout->addWidget(m_newExp);
     }
     return m_newExp;
 }
@@ -416,13 +415,13 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
             return true;
         };
         bool found = false;
-        if (m_ui.actionDatabase->isChecked())
+        if (m_ui->actionDatabase->isChecked())
             found = fromCard(m_cardList);
-        else if (m_ui.actionRecent->isChecked())
+        else if (m_ui->actionRecent->isChecked())
             found = fromScan(m_expLast);
-        else if (m_ui.actionReceived->isChecked())
+        else if (m_ui->actionReceived->isChecked())
             found = fromScan(m_expRecv);
-        else if (m_ui.actionTracker->isChecked())
+        else if (m_ui->actionTracker->isChecked())
             found = fromCard(m_trackerCardList);
         if (!found)
             return;
@@ -432,8 +431,8 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
         page->setUserBirthday(birthday);
     }
     getExperimentWidget()->beginNewExperiment(mode);
-    showPage(MainWindowForm::NewExpPage);
-    m_ui.toolBar->hide();
+    showPage(NewExpPage);
+    m_ui->toolBar->hide();
 }
 
 void MainWindow::on_actionNewEnergyField_triggered()
@@ -470,20 +469,20 @@ void MainWindow::expEnded(bool iscalc, bool cancel)
         m_expLast->refreshData();
         m_trackerCardList->cardsModel->refreshData();
     }
-    m_ui.toolBar->show();
-    if (m_ui.actionDatabase->isChecked()) {
-        showPage(MainWindowForm::DatabasePage);
-    } else if (m_ui.actionRecent->isChecked()) {
-        showPage(MainWindowForm::LastScansPage);
-    } else if (m_ui.actionReceived->isChecked()) {
-        showPage(MainWindowForm::ReceivedScansPage);
-    } else if (m_ui.actionTracker->isChecked()) {
+    m_ui->toolBar->show();
+    if (m_ui->actionDatabase->isChecked()) {
+        showPage(DatabasePage);
+    } else if (m_ui->actionRecent->isChecked()) {
+        showPage(LastScansPage);
+    } else if (m_ui->actionReceived->isChecked()) {
+        showPage(ReceivedScansPage);
+    } else if (m_ui->actionTracker->isChecked()) {
         m_trackerCardList->cardsModel->refreshData();
         m_trackerCardList->labelModel->refreshData();
-        showPage(MainWindowForm::TrackerPage);
+        showPage(TrackerPage);
     } else {
-        m_ui.actionDatabase->setChecked(true);
-        showPage(MainWindowForm::DatabasePage);
+        m_ui->actionDatabase->setChecked(true);
+        showPage(DatabasePage);
     }
     updateUploadButton();
 }
@@ -554,7 +553,7 @@ void MainWindow::expListDoubleClicked(QSharedPointer<ExpItem> item)
     if (!scan)
         return;
     m_cardList->findCard(scan->cardid());
-    m_ui.actionDatabase->trigger();
+    m_ui->actionDatabase->trigger();
 }
 
 void MainWindow::endUploading()
@@ -567,16 +566,16 @@ void MainWindow::endUploading()
 void MainWindow::updateUploadButton()
 {
     if (m_upload->isAnyUploadsCanBe()) {
-        m_ui.actionUpload->setVisible(true);
-        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+        m_ui->actionUpload->setVisible(true);
+        setOnOffIconCounter(m_ui->actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
                             toolBarIconSize(), m_upload->getNumUploads(), true, false);
         return;
     }
-    if (m_ui.actionUpload->isVisible() && m_ui.actionUpload->isChecked()) {
-        m_ui.actionDatabase->setChecked(true);
-        showPage(MainWindowForm::DatabasePage);
+    if (m_ui->actionUpload->isVisible() && m_ui->actionUpload->isChecked()) {
+        m_ui->actionDatabase->setChecked(true);
+        showPage(DatabasePage);
     }
-    m_ui.actionUpload->setVisible(false);
+    m_ui->actionUpload->setVisible(false);
 }
 
 void MainWindow::handleMessage(const QString &message)
@@ -604,7 +603,7 @@ void MainWindow::on_actionExpOpen_triggered()
 
 void MainWindow::on_actionImportOldFiles_triggered()
 {
-    if (currentPage() == MainWindowForm::NewExpPage && m_newExp)
+    if (currentPage() == NewExpPage && m_newExp)
         m_newExp->processImportEvent();
 }
 
@@ -635,10 +634,10 @@ void MainWindow::applyAccountScanNames()
     {
         QAction *action;
         const char *option;
-    } scanActions[] = { { m_ui.actionNewEnergyField, "full_scan_name" },
-                        { m_ui.actionNewParameters, "stress_test_name" },
-                        { m_ui.actionNewOneFingerScan, "one_finger_name" },
-                        { m_ui.actionNewEnv, "environment_name" } };
+    } scanActions[] = { { m_ui->actionNewEnergyField, "full_scan_name" },
+                        { m_ui->actionNewParameters, "stress_test_name" },
+                        { m_ui->actionNewOneFingerScan, "one_finger_name" },
+                        { m_ui->actionNewEnv, "environment_name" } };
     for (const auto &scan : scanActions) {
         // The account names its scan kinds (the edition's names unless its server sends others);
         // a name it leaves empty leaves the button with its icon alone.
@@ -655,7 +654,7 @@ void MainWindow::changeEvent(QEvent *event)
     // The pages and their widgets get the same event and retranslate themselves; the scan
     // actions keep the names the account gives them.
     if (event->type() == QEvent::LanguageChange) {
-        m_ui.retranslateUi();
+        m_ui->retranslateUi(this);
         applyAccountScanNames();
     }
 }
@@ -671,8 +670,8 @@ void MainWindow::showEvent(QShowEvent *event)
     // within the screen. A stored geometry is the user's own choice and stays.
     if (!AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray().isEmpty())
         return;
-    const int frame = width() - m_ui.toolBar->width();
-    int wanted = m_ui.toolBar->sizeHint().width() + frame;
+    const int frame = width() - m_ui->toolBar->width();
+    int wanted = m_ui->toolBar->sizeHint().width() + frame;
     if (const QScreen *screen = this->screen())
         wanted = std::min(wanted, screen->availableGeometry().width());
     if (wanted <= width())

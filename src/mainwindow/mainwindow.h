@@ -11,7 +11,6 @@
 #include "carditem.h"
 #include "expitem.h"
 #include "mainwindowbase.h"
-#include "mainwindowform.h"
 #include "mainwindowpages.h"
 #include "settingshost.h"
 
@@ -32,12 +31,26 @@ class FeedWindow;
 class QSplitter;
 class TrackerWidget;
 class UploadWidget;
+class Ui_MainWindow;
 
 class MainWindow : public MainWindowBase, public SettingsHost
 {
     Q_OBJECT
 
 public:
+    // The pages of the stacked widget, in the order of the form.
+    enum Page
+    {
+        DatabasePage = 0,
+        LastScansPage = 1,
+        ComparePage = 2,
+        ReceivedScansPage = 3,
+        UploadPage = 4,
+        NewExpPage = 5,
+        VideoPage = 6,
+        TrackerPage = 7
+    };
+
     explicit MainWindow(QWidget *parent = nullptr, MainWindowPages pages = {});
     ~MainWindow() override;
 
@@ -53,7 +66,7 @@ public:
     // True when leaving the window must be refused (the user has been told why).
     bool canCloseOrPrompt();
 
-    const MainWindowForm &form() const { return m_ui; }
+    Ui_MainWindow *form() const { return m_ui.get(); }
     CardListWidget *cardList() const { return m_cardList; }
     CardListWidget *trackerCardList() const { return m_trackerCardList; }
     ExpListWidget *expList() const { return m_expList; }
@@ -158,7 +171,7 @@ private:
     QSize toolBarIconSize() const;
 
     CardListWidget *m_cardList = nullptr;
-    MainWindowForm m_ui;
+    std::unique_ptr<Ui_MainWindow> m_ui;
     ComparisonPage *m_compareWindow = nullptr;
     QSplitter *m_databaseSplitter = nullptr;
     ExpListView *m_expListView = nullptr;

@@ -19,6 +19,7 @@
 #include "serverlog.h"
 #include "settingsopener.h"
 #include "thememanager.h"
+#include "ui_mainwindow.h"
 #include "updater.h"
 #include "uploadwidget.h"
 #include "userdata.h"
@@ -106,7 +107,7 @@ void MainWindow::on_actionTuneDevice_triggered()
 
 void MainWindow::on_actionNews_triggered()
 {
-    QToolButton *button = getActionButton(m_ui.actionNews);
+    QToolButton *button = getActionButton(m_ui->actionNews);
     if (!button)
         return;
     m_feedWindow->move(button->mapToGlobal(QPoint(0, button->height())));
@@ -117,7 +118,7 @@ void MainWindow::on_actionNews_triggered()
 void MainWindow::feedNewItemsChanged()
 {
     const QString name = m_feedReader->newItems() ? QStringLiteral("bell-badge") : QStringLiteral("bell");
-    m_ui.actionNews->setIcon(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(name)));
+    m_ui->actionNews->setIcon(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(name)));
 }
 
 void MainWindow::updateCounterIcons()
@@ -125,13 +126,13 @@ void MainWindow::updateCounterIcons()
     UserData *user = UserData::instance();
     if (user->sentExperimentCount() > 0) {
         if (user->receivedExperimentsCount() > 0)
-            setOnOffIconCounter(m_ui.actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+            setOnOffIconCounter(m_ui->actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
                                 toolBarIconSize(), user->receivedExperimentsCount(), true, false);
         user->viewReceived();
     }
     compareNumRowsChanged();
-    if (m_ui.actionUpload->isVisible())
-        setOnOffIconCounter(m_ui.actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
+    if (m_ui->actionUpload->isVisible())
+        setOnOffIconCounter(m_ui->actionUpload, QStringLiteral(":/images/icons/cloud-upload.svg"),
                             toolBarIconSize(), m_upload->getNumUploads(), true, false);
 }
 
@@ -318,7 +319,7 @@ void MainWindow::applyIconSize(bool large)
             for (QWidget *bar : m_compareWindow->findChildren<QWidget *>(QString::fromLatin1(name)))
                 changeToolButtonsIconsSize(bar, large);
     }
-    m_ui.toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
+    m_ui->toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
 }
 
 void MainWindow::on_actionSettings_triggered()

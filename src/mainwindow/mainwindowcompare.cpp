@@ -17,6 +17,7 @@
 #include "jsontableview.h"
 #include "lastexpitem.h"
 #include "trackerwidget.h"
+#include "ui_mainwindow.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -61,16 +62,16 @@ void MainWindow::buildTrackerPage()
     if (!state.isEmpty())
         m_trackerSplitter->restoreState(state);
     decorateSplitter(m_trackerSplitter);
-    m_ui.TrackerLayout->addWidget(m_trackerSplitter);
+    m_ui->TrackerLayout->addWidget(m_trackerSplitter);
 }
 
 ExpListView *MainWindow::checkedListView() const
 {
-    if (m_ui.actionDatabase->isChecked())
+    if (m_ui->actionDatabase->isChecked())
         return m_expListView;
-    if (m_ui.actionRecent->isChecked())
+    if (m_ui->actionRecent->isChecked())
         return m_expLastView;
-    if (m_ui.actionReceived->isChecked())
+    if (m_ui->actionReceived->isChecked())
         return m_expRecvView;
     return nullptr;
 }
@@ -130,7 +131,7 @@ ComparisonPage *MainWindow::comparisonWindow()
         m_compareWindow = m_pages.comparisonWindow(this);
         if (m_compareWindow) {
             connect(m_compareWindow, &ComparisonPage::backClicked, this, &MainWindow::backCompareClicked);
-            m_ui.CompareLayout->addWidget(m_compareWindow);
+            m_ui->CompareLayout->addWidget(m_compareWindow);
         }
     }
     return m_compareWindow;
@@ -150,22 +151,22 @@ void MainWindow::compare(int exptype)
         return;
     }
     m_savedPage = currentPage();
-    showPage(MainWindowForm::ComparePage);
-    m_ui.toolBar->hide();
+    showPage(ComparePage);
+    m_ui->toolBar->hide();
     window->compare(exptype);
 }
 
 void MainWindow::backCompareClicked()
 {
     showPage(m_savedPage);
-    m_ui.toolBar->show();
+    m_ui->toolBar->show();
 }
 
 void MainWindow::on_actionCompare_triggered()
 {
-    const bool listPage = m_ui.actionDatabase->isChecked() || m_ui.actionRecent->isChecked()
-        || m_ui.actionReceived->isChecked();
-    const bool show = m_ui.actionCompare->isChecked();
+    const bool listPage = m_ui->actionDatabase->isChecked() || m_ui->actionRecent->isChecked()
+        || m_ui->actionReceived->isChecked();
+    const bool show = m_ui->actionCompare->isChecked();
     if (!listPage && show)
         return;
     for (ExpListView *view : { m_expListView, m_expLastView, m_expRecvView })
@@ -174,7 +175,7 @@ void MainWindow::on_actionCompare_triggered()
 
 void MainWindow::compareNumRowsChanged()
 {
-    setOnOffIconCounter(m_ui.actionCompare, QStringLiteral(":/images/icons/scale-balance.svg"),
+    setOnOffIconCounter(m_ui->actionCompare, QStringLiteral(":/images/icons/scale-balance.svg"),
                         toolBarIconSize(), Compare::instance()->model()->rowCount(), true, false);
 }
 
@@ -202,13 +203,13 @@ void MainWindow::compareExpDropped(QVector<int> idlist)
         return std::any_of(idlist.cbegin(), idlist.cend(),
                            [&held](int id) { return id >= 0 && held.contains(id); });
     };
-    if (m_ui.actionDatabase->isChecked()) {
+    if (m_ui->actionDatabase->isChecked()) {
         if (holdsDropped(m_expList))
             m_expList->onCompareClicked();
-    } else if (m_ui.actionRecent->isChecked()) {
+    } else if (m_ui->actionRecent->isChecked()) {
         if (holdsDropped(m_expLast))
             m_expLast->onCompareClicked();
-    } else if (m_ui.actionReceived->isChecked()) {
+    } else if (m_ui->actionReceived->isChecked()) {
         if (holdsDropped(m_expRecv))
             m_expRecv->onCompareClicked();
     }

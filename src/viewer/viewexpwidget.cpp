@@ -11,6 +11,7 @@
 #include "propertiesdialog.h"
 #include "toolbarlook.h"
 #include "ui_propertiesdialog.h"
+#include "ui_viewexpwidget.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QResizeEvent>
@@ -27,7 +27,6 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString ScanFileExtension = QStringLiteral("kvx");
@@ -38,60 +37,12 @@ const QString FullScreenExitIcon = QStringLiteral(":/images/icons/fullscreen-exi
 ViewExpWidget::ViewExpWidget(QWidget *parent)
     : QWidget(parent)
     , m_factory(ExpWindowFactory::defaultFactory())
+    , ui(new Ui_ViewExpWidget)
 {
-    resize(718, 345);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_topPanel = new QWidget(this);
-    m_topPanel->setObjectName(QStringLiteral("TopPanelWidget"));
-    auto *top = new QHBoxLayout(m_topPanel);
-    top->setObjectName(QStringLiteral("TopPanelLayout"));
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
-    m_toolBarContainerWidget = new QWidget(m_topPanel);
-    m_toolBarContainerWidget->setObjectName(QStringLiteral("ToolBarContainer"));
-    m_toolBarContainer = new QVBoxLayout(m_toolBarContainerWidget);
-    m_toolBarContainer->setObjectName(QStringLiteral("ToolBarContainerLayout"));
-    m_toolBarContainer->setContentsMargins(0, 0, 0, 0);
-    m_toolBarContainer->setSpacing(0);
-    top->addWidget(m_toolBarContainerWidget);
-    m_fullViewButton = new QToolButton(m_topPanel);
-    m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
-    m_fullViewButton->setText(tr("Full screen"));
-    m_fullViewButton->setIcon(QIcon(FullScreenIcon));
-    m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_fullViewButton->setFocusPolicy(Qt::NoFocus);
-    m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
-    top->addWidget(m_fullViewButton);
-    layout->addWidget(m_topPanel);
-
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_loadingPage = new QWidget(m_stack);
-    m_loadingPage->setObjectName(QStringLiteral("LoadingPage"));
-    auto *loadingLayout = new QVBoxLayout(m_loadingPage);
-    loadingLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    loadingLayout->setContentsMargins(8, 8, 8, 8);
-    loadingLayout->setSpacing(4);
-    m_loadingLabel = new QLabel(m_loadingPage);
-    m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
-    m_loadingLabel->setAlignment(Qt::AlignCenter);
-    m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
-    m_loadingLabel->setTextFormat(Qt::PlainText);
-    loadingLayout->addWidget(m_loadingLabel);
-    m_stack->addWidget(m_loadingPage);
-    layout->addWidget(m_stack, 1);
-
-    m_exportAction = new QAction(tr("Export"), this);
-    m_exportAction->setObjectName(QStringLiteral("actionExport"));
-    // A window shortcut: it exports the shown scan wherever the focus is in the viewer's window
-    // (the scan list beside it included), and only while the viewer is shown.
-    m_exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
-    addAction(m_exportAction);
+    // The form connects the Full screen button and the Export action to their handlers by name.
+    // Export is a window shortcut: it exports the shown scan wherever the focus is in the viewer's
+    // window (the scan list beside it included), and only while the viewer is shown.
+    ui->setupUi(this);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -103,9 +54,7 @@ ViewExpWidget::ViewExpWidget(QWidget *parent)
     m_document = new DataFile(this);
     m_documents.append(m_document);
     clearTopPanel();
-    m_stack->setCurrentWidget(m_loadingPage);
-    // The Full screen button and the Export action reach their handlers by object name.
-    QMetaObject::connectSlotsByName(this);
+    ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
 }
 
 ViewExpWidget::~ViewExpWidget()
@@ -113,8 +62,23 @@ ViewExpWidget::~ViewExpWidget()
     if (m_placeholder)
         delete m_placeholder.data();
     // The windows borrow the documents: they go first.
-    delete m_stack;
-    m_stack = nullptr;
+    delete ui->stackedWidget;
+    delete ui;
+}
+
+QToolButton *ViewExpWidget::fullViewButton() const
+{
+    return ui->FullViewButton;
+}
+
+QVBoxLayout *ViewExpWidget::toolBarContainerLayout() const
+{
+    return ui->ToolBarContainerLayout;
+}
+
+QAction *ViewExpWidget::exportAction() const
+{
+    return ui->actionExport;
 }
 
 void ViewExpWidget::setWindowFactory(std::shared_ptr<ExpWindowFactory> factory)
@@ -131,8 +95,8 @@ ExpWindow *ViewExpWidget::getExpWindow(ExperimentTypes::Type kind)
         return nullptr;
     connect(window, &ExpWindow::expDataChanged, this,
             [this, window](ExpWindow *sender) { onexpDataChanged(sender ? sender : window); });
-    m_stack->addWidget(window);
-    window->initTopPanel(m_toolBarContainer);
+    ui->stackedWidget->addWidget(window);
+    window->initTopPanel(ui->ToolBarContainerLayout);
     m_windows.insert(int(kind), window);
     return window;
 }
@@ -194,8 +158,8 @@ bool ViewExpWidget::openDocument(const QString &fileName, const std::function<vo
         m_errorString = tr("Scans of this kind cannot be shown yet.");
         releaseUnusedDocuments();
         clearTopPanel();
-        m_loadingLabel->setText(m_errorString);
-        m_stack->setCurrentWidget(m_loadingPage);
+        ui->LoadingLabel->setText(m_errorString);
+        ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
         m_fileName.clear();
         return false;
     }
@@ -213,8 +177,8 @@ bool ViewExpWidget::openDocument(const QString &fileName, const std::function<vo
     }
 
     m_document = document;
-    m_stack->setCurrentWidget(window);
-    m_fullViewButton->setEnabled(true);
+    ui->stackedWidget->setCurrentWidget(window);
+    ui->FullViewButton->setEnabled(true);
     m_toolBar = window->getToolbarWidget();
     if (m_toolBar)
         m_toolBar->setVisible(true);
@@ -231,7 +195,7 @@ void ViewExpWidget::restoreShownWindow()
     ExpWindow *window = shownWindow();
     if (!window)
         return;
-    m_fullViewButton->setEnabled(true);
+    ui->FullViewButton->setEnabled(true);
     m_toolBar = window->getToolbarWidget();
     if (m_toolBar)
         m_toolBar->setVisible(true);
@@ -256,21 +220,21 @@ void ViewExpWidget::releaseUnusedDocuments()
 void ViewExpWidget::setLoadingProgress(const QString &text, const QString &prefix)
 {
     clearTopPanel();
-    m_loadingLabel->setText(prefix + QLatin1Char(' ') + text);
-    m_stack->setCurrentWidget(m_loadingPage);
+    ui->LoadingLabel->setText(prefix + QLatin1Char(' ') + text);
+    ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
     m_fileName.clear();
 }
 
 void ViewExpWidget::clearTopPanel()
 {
-    for (int i = 0; i < m_toolBarContainer->count(); ++i)
-        if (QWidget *widget = m_toolBarContainer->itemAt(i)->widget())
+    for (int i = 0; i < ui->ToolBarContainerLayout->count(); ++i)
+        if (QWidget *widget = ui->ToolBarContainerLayout->itemAt(i)->widget())
             widget->hide();
     // Headline, spacer and logo belong to the full view of the shown scan; a later full view adds
     // its own.
     removeFullViewActions();
     m_toolBar = nullptr;
-    m_fullViewButton->setEnabled(false);
+    ui->FullViewButton->setEnabled(false);
 }
 
 void ViewExpWidget::removeFullViewActions()
@@ -342,17 +306,17 @@ bool ViewExpWidget::showProperties(bool editable)
 
 ExpWindow *ViewExpWidget::shownWindow() const
 {
-    return qobject_cast<ExpWindow *>(m_stack->currentWidget());
+    return qobject_cast<ExpWindow *>(ui->stackedWidget->currentWidget());
 }
 
 QString ViewExpWidget::loadingText() const
 {
-    return m_loadingLabel->text();
+    return ui->LoadingLabel->text();
 }
 
 bool ViewExpWidget::isLoadingShown() const
 {
-    return m_stack->currentWidget() == m_loadingPage;
+    return ui->stackedWidget->currentWidget() == ui->LoadingPage;
 }
 
 void ViewExpWidget::closeEvent(QCloseEvent *event)
@@ -382,8 +346,8 @@ void ViewExpWidget::enterFullView()
     auto *splitter = qobject_cast<QSplitter *>(parentWidget());
     if (!splitter)
         return;
-    m_fullViewButton->setText(tr("Back"));
-    m_fullViewButton->setIcon(QIcon(FullScreenExitIcon));
+    ui->FullViewButton->setText(tr("Back"));
+    ui->FullViewButton->setIcon(QIcon(FullScreenExitIcon));
     if (auto *toolBar = qobject_cast<QToolBar *>(m_toolBar)) {
         auto *headline = new QLabel(QStringLiteral("  ") + m_document->scanLabel(), this);
         headline->setTextFormat(Qt::PlainText);
@@ -392,7 +356,7 @@ void ViewExpWidget::enterFullView()
         auto *spacer = new QWidget;
         spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         m_spacerAction = toolBar->addWidget(spacer);
-        const int height = m_fullViewButton->height();
+        const int height = ui->FullViewButton->height();
         auto *logo = new QLabel(this);
         showToolBarLogo(logo, qMax(1, height - 4));
         logo->setMaximumHeight(height);
@@ -427,8 +391,9 @@ void ViewExpWidget::leaveFullView()
         // The splitter went away while the viewer was detached: the viewer follows it.
         deleteLater();
     }
-    m_fullViewButton->setText(tr("Full screen"));
-    m_fullViewButton->setIcon(QIcon(FullScreenIcon));
+    // The button's own text again, as the form gives it.
+    ui->retranslateUi(this);
+    ui->FullViewButton->setIcon(QIcon(FullScreenIcon));
     removeFullViewActions();
     m_fullView = false;
 }

@@ -2,8 +2,9 @@
 
 // Shows one scan file of any kind: a loading page and, in a stack, one result window per scan
 // kind, each made on first need by the window factory and kept for the viewer's life, with a top
-// panel holding the shown window's tool bar and the full-view button. Offers save, save as, the
-// properties dialog and a full-view mode that detaches the viewer from its splitter.
+// panel holding the shown window's tool bar and the full-view button (the generated form
+// Ui_ViewExpWidget). Offers save, save as, the properties dialog and a full-view mode that detaches
+// the viewer from its splitter.
 //
 // Documents: each file is loaded into a fresh document, which replaces the shown one only when
 // the file loaded and its window accepted it, so a failed load leaves the shown scan intact. A
@@ -25,11 +26,10 @@ class DataFile;
 class ExpWindow;
 class ExpWindowFactory;
 class QAction;
-class QLabel;
 class QSplitter;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
+class Ui_ViewExpWidget;
 
 class ViewExpWidget : public QWidget
 {
@@ -69,10 +69,10 @@ public:
     QString shownFileName() const { return m_fileName; }
     QString loadingText() const;
     bool isLoadingShown() const;
-    QToolButton *fullViewButton() const { return m_fullViewButton; }
-    QVBoxLayout *toolBarContainerLayout() const { return m_toolBarContainer; }
+    QToolButton *fullViewButton() const;
+    QVBoxLayout *toolBarContainerLayout() const;
     QWidget *currentToolBar() const { return m_toolBar; }
-    QAction *exportAction() const { return m_exportAction; }
+    QAction *exportAction() const;
     bool isFullView() const { return m_fullView; }
     int loadCount() const { return m_loadCount; }
     // Why the last loadFile failed; empty after a success.
@@ -85,7 +85,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    // Connected by name (end of the constructor) to the Full screen button and the Export action.
+    // Connected by name (the form's setupUi) to the Full screen button and the Export action.
     void on_FullViewButton_clicked();
     void onexpDataChanged(ExpWindow *sender);
     void on_actionExport_triggered();
@@ -104,14 +104,7 @@ private:
     QList<DataFile *> m_documents; // every document alive, the shown one included
     std::shared_ptr<ExpWindowFactory> m_factory;
     QHash<int, ExpWindow *> m_windows;
-    QWidget *m_topPanel = nullptr;
-    QWidget *m_toolBarContainerWidget = nullptr;
-    QVBoxLayout *m_toolBarContainer = nullptr;
-    QToolButton *m_fullViewButton = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_loadingPage = nullptr;
-    QLabel *m_loadingLabel = nullptr;
-    QAction *m_exportAction = nullptr;
+    Ui_ViewExpWidget *ui = nullptr; // owned
     QWidget *m_toolBar = nullptr;
     QAction *m_headlineAction = nullptr;
     QAction *m_spacerAction = nullptr;

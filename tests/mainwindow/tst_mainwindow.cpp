@@ -48,6 +48,7 @@
 #include "stubpages.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
+#include "ui_mainwindow.h"
 #include "updater.h"
 #include "updaterlauncher.h"
 #include "uploadwidget.h"
@@ -55,6 +56,7 @@
 #include "utilsgui.h"
 #include "viewexpwidget.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -63,11 +65,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolBar>
@@ -216,6 +220,7 @@ private slots:
     void largeIconsReachTheNamedToolBars();
     void accountArrowBesideItsLabel_data();
     void accountArrowBesideItsLabel();
+    void form();
     void formHandlers();
 
 private:
@@ -295,7 +300,7 @@ QJsonValue TestMainWindow::readWithPython(const QStringList &arguments)
 void TestMainWindow::scanStartAndReturn()
 {
     std::unique_ptr<MainWindow> window(makeWindow());
-    const MainWindowForm &ui = window->form();
+    const Ui_MainWindow &ui = *window->form();
     CardListWidget *cards = window->cardList();
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->rowCount() > 0, 30000);
     QTRY_VERIFY(ui.actionNewEnergyField->isEnabled());
@@ -308,7 +313,7 @@ void TestMainWindow::scanStartAndReturn()
     QVERIFY(m_stub);
     // One trigger, one new scan.
     QCOMPARE(m_stub->beginCount(), 1);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
     QVERIFY(ui.toolBar->isHidden());
     QCOMPARE(m_stub->mode(), ExperimentTypes::STRESSTEST_SCAN);
     QCOMPARE(m_stub->cardId(), card->id());
@@ -319,7 +324,7 @@ void TestMainWindow::scanStartAndReturn()
     QCOMPARE(m_stub->importCount(), 1);
 
     m_stub->endScan(false, true);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(!ui.toolBar->isHidden());
     ui.actionImportOldFiles->trigger();
     QCOMPARE(m_stub->importCount(), 1);
@@ -330,9 +335,9 @@ void TestMainWindow::scanStartAndReturn()
     QCOMPARE(m_stub->beginCount(), begins + 1);
     QCOMPARE(m_stub->mode(), ExperimentTypes::CALIBRATION_SCAN);
     m_stub->endScan(false, false);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
     m_stub->endScan(false, true);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(ui.actionDatabase->isChecked());
 
     // On the video page the scan actions are hidden; without a current row nothing starts.
@@ -342,7 +347,7 @@ void TestMainWindow::scanStartAndReturn()
     const int before = m_stub->beginCount();
     window->beginNewExperiment(ExperimentTypes::FULL_SCAN);
     QCOMPARE(m_stub->beginCount(), before);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::LastScansPage));
+    QCOMPARE(window->currentPage(), int(MainWindow::LastScansPage));
 }
 
 void TestMainWindow::closeGuard()
@@ -359,7 +364,7 @@ void TestMainWindow::closeGuard()
     QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
 
     // Log-out runs the same guard: the loop goes on and ends with the later exit code.
-    QTimer::singleShot(0, window.get(), [&window] { window->form().actionLog_out->trigger(); });
+    QTimer::singleShot(0, window.get(), [&window] { window->form()->actionLog_out->trigger(); });
     QTimer::singleShot(0, [] { QCoreApplication::exit(5); });
     QCOMPARE(QApplication::exec(), 5);
     QCOMPARE(dialogs->handler->messageRequests.size(), 2);
@@ -372,21 +377,21 @@ void TestMainWindow::closeGuard()
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
 
     // The device is not handed to a remote user while a scan uses it.
-    window->form().actionTuneDevice->trigger();
+    window->form()->actionTuneDevice->trigger();
     QCOMPARE(m_tuneWindows, 0);
     QCOMPARE(dialogs->handler->messageRequests.size(), 4);
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
 
     // Once the scan stopped, log-out ends the loop with 1000 and closing stores the geometry.
     m_stub->setExpStarted(false);
-    QTimer::singleShot(0, window.get(), [&window] { window->form().actionLog_out->trigger(); });
+    QTimer::singleShot(0, window.get(), [&window] { window->form()->actionLog_out->trigger(); });
     QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
     QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
     QTimer::singleShot(0, window.get(), [&window] { window->close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/geometry")));
     QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/cardsSplitter")));
-    window->form().actionTuneDevice->trigger();
+    window->form()->actionTuneDevice->trigger();
     QCOMPARE(m_tuneWindows, 1);
     QCOMPARE(dialogs->handler->messageRequests.size(), 4);
     QVERIFY(m_tuneWindow && m_tuneWindow->isVisible());
@@ -512,7 +517,7 @@ void TestMainWindow::scanFilesOpenInSingleScanWindows()
     std::unique_ptr<MainWindow> window(makeWindow(true));
     QVERIFY(singleScanWindows().isEmpty());
     dialogs->handler->answerFile(path);
-    window->form().actionExpOpen->trigger();
+    window->form()->actionExpOpen->trigger();
     QCOMPARE(dialogs->handler->fileRequests.size(), 1);
     window->handleMessage(path);
 
@@ -554,7 +559,7 @@ void TestMainWindow::scanActionWithoutPersonMakesThePage()
 {
     QFETCH(bool, video);
     std::unique_ptr<MainWindow> window(makeWindow());
-    const MainWindowForm &ui = window->form();
+    const Ui_MainWindow &ui = *window->form();
     CardListWidget *cards = window->cardList();
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->rowCount() > 0, 30000);
     QTRY_VERIFY(ui.actionNewEnergyField->isEnabled());
@@ -569,9 +574,9 @@ void TestMainWindow::scanActionWithoutPersonMakesThePage()
     }
     auto *page = window->findChild<StubNewScanPage *>();
     QVERIFY(page);
-    QCOMPARE(page->parentWidget(), ui.MainStackedWidget->widget(MainWindowForm::NewExpPage));
+    QCOMPARE(page->parentWidget(), ui.MainStackedWidget->widget(MainWindow::NewExpPage));
     QCOMPARE(page->beginCount(), 0);
-    QCOMPARE(window->currentPage(), int(video ? MainWindowForm::VideoPage : MainWindowForm::DatabasePage));
+    QCOMPARE(window->currentPage(), int(video ? MainWindow::VideoPage : MainWindow::DatabasePage));
     QVERIFY(!ui.toolBar->isHidden());
 }
 
@@ -606,14 +611,14 @@ void TestMainWindow::accountPagesOpenOnlySafeAddresses()
     };
     load(QStringLiteral("https://help.example.org/"), QStringLiteral("file:///home/user/.ssh/id_rsa"));
     m_urls.urls.clear();
-    window->form().actionHelp->trigger();
-    window->form().actionMy_Account->trigger();
+    window->form()->actionHelp->trigger();
+    window->form()->actionMy_Account->trigger();
     QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(QStringLiteral("https://help.example.org/")) });
 
     load(QString(), QStringLiteral("https://account.example.org/me"));
     m_urls.urls.clear();
-    window->form().actionHelp->trigger();
-    window->form().actionMy_Account->trigger();
+    window->form()->actionHelp->trigger();
+    window->form()->actionMy_Account->trigger();
     QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(QStringLiteral("https://account.example.org/me")) });
     UserData::instance()->reset();
 }
@@ -637,7 +642,7 @@ void TestMainWindow::scanNamesShownAsText()
     UserData::instance()->load(
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
     std::unique_ptr<MainWindow> window(makeWindow());
-    const auto &ui = window->form();
+    const Ui_MainWindow &ui = *window->form();
     for (QAction *action :
          { ui.actionNewEnergyField, ui.actionNewParameters, ui.actionNewOneFingerScan, ui.actionNewEnv }) {
         QCOMPARE(action->text(), text);
@@ -726,7 +731,7 @@ void TestMainWindow::narrowWindowShowsMore()
     UserData::instance()->load(
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
     std::unique_ptr<MainWindow> window(makeWindow());
-    QToolBar *bar = window->form().toolBar;
+    QToolBar *bar = window->form()->toolBar;
     window->resize(window->minimumSizeHint().width(), 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -735,7 +740,7 @@ void TestMainWindow::narrowWindowShowsMore()
     QTRY_VERIFY(more->isVisible());
     QVERIFY2(more->width() >= bar->iconSize().width() + 8, qPrintable(QString::number(more->width())));
     QVERIFY(bar->rect().contains(more->geometry()));
-    QWidget *envButton = bar->widgetForAction(window->form().actionNewEnv);
+    QWidget *envButton = bar->widgetForAction(window->form()->actionNewEnv);
     QVERIFY(envButton && !envButton->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // Every shown item is whole and none lies under "More".
@@ -788,7 +793,7 @@ void TestMainWindow::badgesAndNewsBell()
     AppConfig::instance()->remove(QLatin1String(FeedModel::GuidsKey));
 
     std::unique_ptr<MainWindow> window(makeWindow());
-    const MainWindowForm &ui = window->form();
+    const Ui_MainWindow &ui = *window->form();
     const QSize size = ui.actionReceived->icon().availableSizes().value(0);
     QVERIFY(size.width() >= 24);
     const QString received = QStringLiteral(":/images/icons/inbox-arrow-down.svg");
@@ -857,12 +862,12 @@ void TestMainWindow::supportArchiveWaitsOverThePage()
     // Cancelled: nothing is written, no panel.
     PanelWatcher watcher(target);
     qApp->installEventFilter(&watcher);
-    window->form().actionSaveDebugInfo->trigger();
+    window->form()->actionSaveDebugInfo->trigger();
     QVERIFY(!QFile::exists(target));
     QVERIFY(watcher.seen.isEmpty());
 
     (*dialogs)->answerFile(target);
-    window->form().actionSaveDebugInfo->trigger();
+    window->form()->actionSaveDebugInfo->trigger();
     qApp->removeEventFilter(&watcher);
     QCOMPARE((*dialogs)->fileRequests.size(), 2);
     QVERIFY((*dialogs)->messageRequests.isEmpty());
@@ -958,7 +963,7 @@ void TestMainWindow::dropsOfScansNotListedDoNothing()
     scans->model->clearItems();
     scans->model->appendItem(QVariantMap { { QStringLiteral("id"), int(listed) } });
     QVERIFY(scans->model->itemExists(int(listed)));
-    QVERIFY(window->form().actionDatabase->isChecked());
+    QVERIFY(window->form()->actionDatabase->isChecked());
     RequestLog &requests = m_server.server().core().requests();
     requests.clear();
     const auto payload = [](const QVector<int> &ids) {
@@ -1104,7 +1109,7 @@ void TestMainWindow::noteHeadlineWholeInTheNarrowestPane()
     std::unique_ptr<MainWindow> window(makeWindow());
     window->resize(1000, 700);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->form().actionRecent->trigger();
+    window->form()->actionRecent->trigger();
     ExpListContainer *container = window->expLast()->container;
     container->showComments(true);
     QLabel *label = nullptr;
@@ -1156,7 +1161,7 @@ void TestMainWindow::languageChangeRetranslatesActions()
         { QStringLiteral("functions"),
           QJsonObject { { "scan", QJsonObject { { "full_scan_name", QStringLiteral("Aura+") } } } } } });
     std::unique_ptr<MainWindow> window(makeWindow());
-    const MainWindowForm &ui = window->form();
+    const Ui_MainWindow &ui = *window->form();
     auto *databaseButton = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(ui.actionDatabase));
     QVERIFY(databaseButton);
     QCOMPARE(databaseButton->text(), QStringLiteral("Database"));
@@ -1343,8 +1348,8 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
 
     // The first scan is picked; the panel opens from the tool bar and adds it.
     pick(0);
-    auto *compareButton
-        = qobject_cast<QToolButton *>(window->form().toolBar->widgetForAction(window->form().actionCompare));
+    auto *compareButton = qobject_cast<QToolButton *>(
+        window->form()->toolBar->widgetForAction(window->form()->actionCompare));
     QVERIFY(compareButton);
     QTest::mouseClick(compareButton, Qt::LeftButton);
     auto *panel = qobject_cast<CompareListWindow *>(window->expListView()->comparePanel());
@@ -1371,7 +1376,7 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
     QCOMPARE(clickOnScreen(add, add->rect().center()), add);
     QCOMPARE(compared->rowCount(), 2);
     QVERIFY(panel->isVisible());
-    QVERIFY(window->form().actionCompare->isChecked());
+    QVERIFY(window->form()->actionCompare->isChecked());
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
         window->grab().save(QDir(shots).filePath(QStringLiteral("mainwindow-compare-two.png")));
@@ -1380,12 +1385,12 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
     QTRY_VERIFY(start->isEnabled());
     QTRY_VERIFY(shownOnTop(start));
     QCOMPARE(clickOnScreen(start, start->rect().center()), start);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::ComparePage));
+    QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
     QVERIFY(m_comparison);
     QCOMPARE(m_comparison->kinds, QList<int>({ int(ExperimentTypes::FULL_SCAN) }));
     QCOMPARE(m_comparison->compared.last(), ids);
     QTest::mouseClick(m_comparison->back, Qt::LeftButton);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
 
     // "Clear all", then the selected scan again.
     QVERIFY(panel->isVisible());
@@ -1410,7 +1415,7 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
     // Beside the panel the overlay closes it.
     QVERIFY(panel->width() + 20 < viewer->width());
     clickOnScreen(viewer, QPoint(panel->width() + 20, viewer->height() / 2));
-    QVERIFY(!window->form().actionCompare->isChecked());
+    QVERIFY(!window->form()->actionCompare->isChecked());
     QVERIFY(!panel->isVisible());
     Compare::instance()->clear();
 }
@@ -1491,10 +1496,10 @@ void TestMainWindow::largeIconsReachTheNamedToolBars()
         (*dialogs)->answerDialog(QDialog::Accepted, [large](QDialog *dialog) {
             dialog->findChild<QCheckBox *>(QStringLiteral("LargeIconsCheck"))->setChecked(large);
         });
-        window->form().actionSettings->trigger();
+        window->form()->actionSettings->trigger();
         QCOMPARE(AppEngineWidgets::instance()->largeIcons(), large);
         const QSize size = large ? QSize(24, 24) : QSize(16, 16);
-        QCOMPARE(window->form().toolBar->iconSize(), large ? QSize(32, 32) : QSize(24, 24));
+        QCOMPARE(window->form()->toolBar->iconSize(), large ? QSize(32, 32) : QSize(24, 24));
         QCOMPARE(window->cardList()->toolBar()->iconSize(), size);
         for (const ExpListContainer *container :
              { window->expList()->container, recent, window->expRecv()->container })
@@ -1561,8 +1566,8 @@ void TestMainWindow::accountArrowBesideItsLabel()
     std::unique_ptr<MainWindow> window(makeWindow());
     window->resize(1600, 800);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QAction *account = window->form().actionAccount;
-    auto *button = qobject_cast<QToolButton *>(window->form().toolBar->widgetForAction(account));
+    QAction *account = window->form()->actionAccount;
+    auto *button = qobject_cast<QToolButton *>(window->form()->toolBar->widgetForAction(account));
     QVERIFY(button);
     if (language != QLatin1String("en"))
         QTRY_VERIFY(account->text() != QLatin1String("Account"));
@@ -1614,6 +1619,173 @@ void TestMainWindow::accountArrowBesideItsLabel()
     ThemeManager::instance()->setTheme(false);
     AppEngineWidgets::instance()->setLargeIcons(false);
     QApplication::setFont(font);
+}
+
+// The window's form on a bare main window, as the form alone gives it: the actions in their order
+// with texts, tool tips, icons, check states and shortcut; the eight pages of the stacked widget
+// with their layouts; the tool bar and what it holds; the window's size and policies.
+void TestMainWindow::form()
+{
+    lumetraInitResources();
+    // The window registers the icons of its own library.
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QCOMPARE(window->form()->MainStackedWidget,
+             window->findChild<QStackedWidget *>(QStringLiteral("MainStackedWidget")));
+    window.reset();
+
+    QMainWindow bare;
+    Ui_MainWindow ui;
+    ui.setupUi(&bare);
+    QStringList faults;
+    auto expect = [&faults](bool ok, const QString &what) {
+        if (!ok)
+            faults.append(what);
+    };
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        const char *toolTip; // null: none of its own, the text shows
+        const char *icon;
+        bool checkable;
+        const char *shortcut;
+    } actions[] = {
+        { "actionNewEnergyField", "Full Scan", "Full Scan", "aura.svg", false, "" },
+        { "actionNewEnv", "Environment", "Environment", "environment.svg", false, "" },
+        { "actionImportOldFiles", "Import", nullptr, "file-import.svg", false, "Ctrl+I" },
+        { "actionNewParameters", "Stress Scan", "Stress Scan", "fingers.svg", false, "" },
+        { "actionMy_Account", "My Account", nullptr, "account.svg", false, "" },
+        { "actionLog_out", "Log out", nullptr, "logout.svg", false, "" },
+        { "actionExpOpen", "Open file", "Open file", "folder-open.svg", false, "" },
+        { "actionSaveDebugInfo", "Save debug information...", nullptr, "content-save-cog.svg", false, "" },
+        { "actionNewOneFingerScan", "One Finger", nullptr, "one_finger.svg", false, "" },
+        { "actionDatabase", "Database", nullptr, "database.svg", true, "" },
+        { "actionRecent", "Recent", nullptr, "folder-clock.svg", true, "" },
+        { "actionCompare", "Compare", nullptr, "scale-balance.svg", true, "" },
+        { "actionReceived", "Received", nullptr, "inbox-arrow-down.svg", true, "" },
+        { "actionUpload", "Upload", "Upload offline experiments", "cloud-upload.svg", true, "" },
+        { "actionCalibration", "Calibration", nullptr, "adjust.svg", true, "" },
+        { "actionVideo", "Video", "Recorded videos", "movie-roll.svg", true, "" },
+        { "actionTracker", "Tracker", nullptr, "pulse.svg", true, "" },
+        { "actionHelp", "Help", nullptr, "help-circle.svg", false, "" },
+        { "actionAccount", "Account", nullptr, "account.svg", false, "" },
+        { "actionViewDebugInfo", "View debug information...", "View debug information...",
+          "file-cog-outline.svg", false, "" },
+        { "actionTuneDevice", "Tune device", "Tune device", "tune.svg", false, "" },
+        { "actionSettings", "Settings...", "Settings...", "cog.svg", false, "" },
+        { "actionNews", "News", nullptr, "bell.svg", false, "" },
+    };
+    QStringList order;
+    for (QObject *child : bare.children())
+        if (qobject_cast<QAction *>(child))
+            order << child->objectName();
+    QStringList expectedOrder;
+    for (const auto &a : actions) {
+        const QString name = QLatin1String(a.name);
+        expectedOrder << name;
+        auto *action = bare.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+        if (!action) {
+            faults << name + QStringLiteral(" missing");
+            continue;
+        }
+        expect(action->text() == QLatin1String(a.text), name + QStringLiteral(" text ") + action->text());
+        // Without one of its own an action shows its text, shortened by an ellipsis.
+        QAction untipped(QLatin1String(a.text));
+        expect(action->toolTip() == (a.toolTip ? QString::fromLatin1(a.toolTip) : untipped.toolTip()),
+               name + QStringLiteral(" tool tip ") + action->toolTip());
+        expect(action->isCheckable() == a.checkable, name + QStringLiteral(" checkable"));
+        expect(action->shortcut() == QKeySequence(QLatin1String(a.shortcut)),
+               name + QStringLiteral(" shortcut"));
+        const QImage icon
+            = QIcon(QStringLiteral(":/images/icons/") + QLatin1String(a.icon)).pixmap(24).toImage();
+        expect(!icon.isNull() && action->icon().pixmap(24).toImage() == icon, name + QStringLiteral(" icon"));
+    }
+    expect(order == expectedOrder, QStringLiteral("action order ") + order.join(QLatin1Char(' ')));
+
+    // The window.
+    expect(bare.objectName() == QLatin1String("MainWindow"),
+           QStringLiteral("window name ") + bare.objectName());
+    expect(bare.size() == QSize(1000, 600), QStringLiteral("window size"));
+    expect(bare.minimumSize() == QSize(1000, 600), QStringLiteral("window minimum size"));
+    expect(bare.contextMenuPolicy() == Qt::NoContextMenu, QStringLiteral("window context menu"));
+    expect(bare.centralWidget() == ui.centralWidget
+               && ui.centralWidget->objectName() == QLatin1String("centralWidget"),
+           QStringLiteral("central widget"));
+
+    // The layouts: the central one and one a page, in page order.
+    auto checkLayout
+        = [&](QLayout *layout, const char *name, QBoxLayout::Direction direction, int spacing, int margin) {
+              const QString what = QLatin1String(name);
+              auto *box = qobject_cast<QBoxLayout *>(layout);
+              if (!box || layout->objectName() != what) {
+                  faults << what + QStringLiteral(" missing");
+                  return;
+              }
+              expect(box->direction() == direction, what + QStringLiteral(" direction"));
+              expect(box->spacing() == spacing, what + QStringLiteral(" spacing %1").arg(box->spacing()));
+              expect(box->contentsMargins() == QMargins(margin, margin, margin, margin),
+                     what + QStringLiteral(" margins"));
+          };
+    checkLayout(ui.centralWidget->layout(), "CentralLayout", QBoxLayout::LeftToRight, 0, 0);
+    expect(ui.centralWidget->layout()->count() == 1
+               && ui.centralWidget->layout()->itemAt(0)->widget() == ui.MainStackedWidget,
+           QStringLiteral("CentralLayout holds the stacked widget alone"));
+    const struct
+    {
+        const char *page;
+        const char *layout;
+        QBoxLayout::Direction direction;
+        int spacing;
+        int margin;
+    } pages[] = {
+        { "DatabasePage", "DatabaseLayout", QBoxLayout::LeftToRight, 4, 8 },
+        { "LastScansPage", "LastScansLayout", QBoxLayout::LeftToRight, 4, 8 },
+        { "ComparePage", "CompareLayout", QBoxLayout::TopToBottom, 0, 8 },
+        { "ReceivedScansPage", "RecvScansLayout", QBoxLayout::LeftToRight, 4, 8 },
+        { "UploadPage", "UploadLayout", QBoxLayout::TopToBottom, 4, 8 },
+        { "NewExpPage", "NewExpLayout", QBoxLayout::TopToBottom, 0, 0 },
+        { "VideoPage", "VideosLayout", QBoxLayout::TopToBottom, 0, 8 },
+        { "TrackerPage", "TrackerLayout", QBoxLayout::LeftToRight, 4, 8 },
+    };
+    expect(ui.MainStackedWidget->count() == 8, QStringLiteral("%1 pages").arg(ui.MainStackedWidget->count()));
+    for (int index = 0; index < 8 && index < ui.MainStackedWidget->count(); ++index) {
+        QWidget *page = ui.MainStackedWidget->widget(index);
+        expect(page->objectName() == QLatin1String(pages[index].page),
+               QStringLiteral("page %1 is %2").arg(index).arg(page->objectName()));
+        expect(QByteArray(page->metaObject()->className()) == "QWidget",
+               page->objectName() + QStringLiteral(" class"));
+        checkLayout(page->layout(), pages[index].layout, pages[index].direction, pages[index].spacing,
+                    pages[index].margin);
+    }
+    expect(ui.MainStackedWidget->currentIndex() == MainWindow::ComparePage,
+           QStringLiteral("current page %1").arg(ui.MainStackedWidget->currentIndex()));
+
+    // The tool bar.
+    QToolBar *bar = ui.toolBar;
+    expect(bar && bar->objectName() == QLatin1String("toolBar"), QStringLiteral("tool bar missing"));
+    if (bar) {
+        expect(bare.toolBarArea(bar) == Qt::TopToolBarArea, QStringLiteral("tool bar area"));
+        expect(bar->font().pointSize() == 8, QStringLiteral("tool bar font %1").arg(bar->font().pointSize()));
+        expect(bar->contextMenuPolicy() == Qt::NoContextMenu, QStringLiteral("tool bar context menu"));
+        expect(bar->windowTitle().isEmpty(), QStringLiteral("tool bar title ") + bar->windowTitle());
+        expect(!bar->isMovable() && !bar->isFloatable(), QStringLiteral("tool bar movable or floatable"));
+        expect(bar->iconSize() == QSize(24, 24), QStringLiteral("tool bar icon size"));
+        expect(bar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
+               QStringLiteral("tool bar button style"));
+        expect(bar->property("class").toString()
+                   == QLatin1String("notop_border noright_border noleft_border"),
+               QStringLiteral("tool bar class ") + bar->property("class").toString());
+        QStringList held;
+        for (QAction *action : bar->actions())
+            held << action->objectName();
+        expect(held
+                   == QStringList { "actionDatabase", "actionRecent", "actionReceived", "actionCompare",
+                                    "actionCalibration", "actionUpload", "actionVideo", "actionTracker",
+                                    "actionHelp", "actionNews" },
+               QStringLiteral("tool bar holds ") + held.join(QLatin1Char(' ')));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestMainWindow::formHandlers()

@@ -32,6 +32,7 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "serviceregistry.h"
+#include "ui_mainwindow.h"
 #include "vorxhardwareemulator.h"
 
 #include <QLabel>
@@ -124,9 +125,9 @@ void TestMainWindowCapture::cleanup()
 
 NewExpWidget *TestMainWindowCapture::openCalibrationPage()
 {
-    m_window->form().actionCalibration->trigger();
+    m_window->form()->actionCalibration->trigger();
     auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
-    if (!page || m_window->currentPage() != int(MainWindowForm::NewExpPage))
+    if (!page || m_window->currentPage() != int(MainWindow::NewExpPage))
         return nullptr;
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     return stack->currentWidget() == page->calibrationPage() ? page : nullptr;
@@ -153,7 +154,7 @@ NewExpWidget *TestMainWindowCapture::openScanPage(QAction *action, ExperimentTyp
         return nullptr;
     action->trigger();
     auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
-    if (!page || m_window->currentPage() != int(MainWindowForm::NewExpPage)
+    if (!page || m_window->currentPage() != int(MainWindow::NewExpPage)
         || page->scanner()->currentMode() != kind || page->scanner()->cardId() != m_cardId)
         return nullptr;
     if (!QTest::qWaitFor([page] { return page->scanner()->connected() && page->scanner()->canScan(); },
@@ -239,17 +240,17 @@ void TestMainWindowCapture::calibrationWithTheEmulator()
              qPrintable(texts.join(QLatin1Char('|'))));
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
     shot(QStringLiteral("calibration-failed"));
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::NewExpPage));
     QVERIFY(Calibrator::needToCalibrate(false, chip, *page->scanner()->device()));
     calibration->cancelButton()->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 
     // The full scan still warns of the missing calibration.
-    QVERIFY(openScanPage(m_window->form().actionNewEnergyField, ExperimentTypes::FULL_SCAN));
+    QVERIFY(openScanPage(m_window->form()->actionNewEnergyField, ExperimentTypes::FULL_SCAN));
     QVERIFY(page->scanner()->needToCalibrate());
     QVERIFY(page->findChild<QWidget *>(QStringLiteral("WarningCalibrationLabel"))->isVisible());
     page->findChild<QToolButton *>(QStringLiteral("Energy_CancelButton"))->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 // Stop in a running calibration ends it without a box; the page stays for another try.
@@ -268,7 +269,7 @@ void TestMainWindowCapture::calibrationStoppedByTheUser()
     QVERIFY(!page->calibrator()->working());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty()); // Stop ends the run without a box
     // The page stays for another try.
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::NewExpPage));
     QVERIFY(calibration->startButton()->isEnabled());
     calibration->cancelButton()->click();
 }
@@ -279,7 +280,7 @@ void TestMainWindowCapture::calibrationStoppedByTheUser()
 void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
 {
     NewExpWidget *page
-        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+        = openScanPage(m_window->form()->actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
     QVERIFY(page);
     Scanner *scanner = page->scanner();
     FingersGridWidget *grid = page->oneImageGrid();
@@ -329,7 +330,7 @@ void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
     QCOMPARE(serverSlots(expId), QList<int>({ 0, 1 }));
 
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 // Analyze waits for the number of images the capture settings ask for; the prompt stays the
@@ -337,7 +338,7 @@ void TestMainWindowCapture::oneImageScanAcrossAFailedUpload()
 void TestMainWindowCapture::oneImageAnalyzeWaitsForItsImages()
 {
     NewExpWidget *page
-        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+        = openScanPage(m_window->form()->actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
     QVERIFY(page);
     page->scanner()->captureTimes()->setOneFingerMinImages(3);
     auto *prompt = page->findChild<QLabel *>(QStringLiteral("OneFinger_InfoLabel"));
@@ -354,14 +355,14 @@ void TestMainWindowCapture::oneImageAnalyzeWaitsForItsImages()
     }
 
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 // Cancel leaves the scan at once, captured images or not, as on the other scan pages.
 void TestMainWindowCapture::cancelDiscardsCapturesAtOnce()
 {
     NewExpWidget *page
-        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+        = openScanPage(m_window->form()->actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
     QVERIFY(page);
     auto *cancel = page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"));
     QVERIFY(captureOneImage(page));
@@ -371,21 +372,21 @@ void TestMainWindowCapture::cancelDiscardsCapturesAtOnce()
     (*m_dialogs)->answerMessage(QMessageBox::No); // were it asked, the scan would stay
     QTest::mouseClick(cancel, Qt::LeftButton);
     QCOMPARE((*m_dialogs)->messageRequests.size(), asked);
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(!page->scanner()->expStarted());
 
-    page = openScanPage(m_window->form().actionNewParameters, ExperimentTypes::STRESSTEST_SCAN);
+    page = openScanPage(m_window->form()->actionNewParameters, ExperimentTypes::STRESSTEST_SCAN);
     QVERIFY(page);
     page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
     QCOMPARE((*m_dialogs)->messageRequests.size(), asked);
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 // A recording stopped before its first sample keeps nothing: the question says so beforehand and
 // the page afterwards.
 void TestMainWindowCapture::environmentStoppedBeforeItsFirstSample()
 {
-    NewExpWidget *page = openScanPage(m_window->form().actionNewEnv, ExperimentTypes::ENVIRONMENT_SCAN);
+    NewExpWidget *page = openScanPage(m_window->form()->actionNewEnv, ExperimentTypes::ENVIRONMENT_SCAN);
     QVERIFY(page);
     Scanner *scanner = page->scanner();
     EnvironmentView *view = page->environmentView();
@@ -416,7 +417,7 @@ void TestMainWindowCapture::environmentStoppedBeforeItsFirstSample()
     QTest::mouseClick(view->stopButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!scanner->expStarted() && view->cancelButton()->isEnabled(), 30000);
     view->cancelButton()->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 // With the server silent a capture says so on the page; the notice goes once the server answers
@@ -424,7 +425,7 @@ void TestMainWindowCapture::environmentStoppedBeforeItsFirstSample()
 void TestMainWindowCapture::capturesWhileTheServerIsGone()
 {
     NewExpWidget *page
-        = openScanPage(m_window->form().actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+        = openScanPage(m_window->form()->actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
     QVERIFY(page);
     Scanner *scanner = page->scanner();
     auto *scan = page->findChild<QToolButton *>(QStringLiteral("OneFinger_GetDataButton"));
@@ -457,7 +458,7 @@ void TestMainWindowCapture::capturesWhileTheServerIsGone()
     QCOMPARE(errorBanner(page), QString());
 
     page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton"))->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 }
 
 QTEST_MAIN(TestMainWindowCapture)

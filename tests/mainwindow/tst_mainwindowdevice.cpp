@@ -29,6 +29,7 @@
 #include "serverfixture.h"
 #include "serviceregistry.h"
 #include "tunedevicedialog.h"
+#include "ui_mainwindow.h"
 #include "userdata.h"
 #include "vorxhardwareftdi.h"
 
@@ -149,12 +150,12 @@ void TestMainWindowDevice::writeCalibrationParams(const QString &chip)
 // The Calibration action: no person needed, the page shows its calibration page.
 NewExpWidget *TestMainWindowDevice::openCalibrationPage()
 {
-    const MainWindowForm &ui = m_window->form();
+    const Ui_MainWindow &ui = *m_window->form();
     ui.actionCalibration->trigger();
     auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
     if (!page)
         return nullptr;
-    if (m_window->currentPage() != int(MainWindowForm::NewExpPage) || !ui.toolBar->isHidden()
+    if (m_window->currentPage() != int(MainWindow::NewExpPage) || !ui.toolBar->isHidden()
         || !ui.actionCalibration->isChecked())
         return nullptr;
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -165,7 +166,7 @@ NewExpWidget *TestMainWindowDevice::openCalibrationPage()
 
 TuneDeviceDialog *TestMainWindowDevice::openTuningWindow()
 {
-    m_window->form().actionTuneDevice->trigger();
+    m_window->form()->actionTuneDevice->trigger();
     const QList<TuneDeviceDialog *> windows = [] {
         QList<TuneDeviceDialog *> found;
         for (QWidget *widget : QApplication::topLevelWidgets())
@@ -202,8 +203,8 @@ void TestMainWindowDevice::calibrationFromTheToolBar()
     QVERIFY(pictureTaken);
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
     QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Calibration complete."));
-    const MainWindowForm &ui = m_window->form();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    const Ui_MainWindow &ui = *m_window->form();
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(ui.actionDatabase->isChecked());
     QVERIFY(!ui.toolBar->isHidden());
     QVERIFY(!Calibrator::needToCalibrate(false, device->chipId(), *device));
@@ -214,7 +215,7 @@ void TestMainWindowDevice::calibrationFromTheToolBar()
     calibration->cancelButton()->click();
     QCOMPARE(ended.count(), 2);
     QCOMPARE(ended.last().at(1).toBool(), true);
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(ui.actionDatabase->isChecked());
     QVERIFY(!ui.toolBar->isHidden());
     QCOMPARE(m_controllers->load(), 1);
@@ -267,7 +268,7 @@ void TestMainWindowDevice::deviceChoiceOnThePage()
 
     // Back on the database page, Ctrl+D is the page's no more.
     page->calibrationPage()->cancelButton()->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE((*m_dialogs)->dialogs.size(), 2);
     DeviceServices::setValue(QStringLiteral("device/hardware"), QString());
@@ -292,7 +293,7 @@ void TestMainWindowDevice::tuningWindowOnThePageDevice()
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
     QCOMPARE((*m_dialogs)->messageRequests.first().text, QStringLiteral("Please stop the experiment."));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 
     // Afterwards the window offers the page's device: no second controller is made, and the
     // device stays the page's when the window closes.
@@ -343,7 +344,7 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
     QVERIFY(page->scanner()->connected());
     QTRY_VERIFY_WITH_TIMEOUT(page->calibrationPage()->startButton()->isEnabled(), 30000);
     page->calibrationPage()->cancelButton()->click();
-    QCOMPARE(m_window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QCOMPARE(m_controllers->load(), 1);
 }
 

@@ -45,6 +45,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
 #include "vorxhardwareemulator.h"
@@ -197,7 +198,7 @@ void TestMainWindowSession::screenshot(MainWindow *window, const QString &name)
 void TestMainWindowSession::firstVisit(MainWindow *window)
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Lumetra 6.1.3.88 - alice"));
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     CardListWidget *cards = window->cardList();
     QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
 
@@ -219,7 +220,7 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
                                  && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == cardId,
                              30000);
-    QVERIFY(window->form().actionNewEnergyField->isEnabled());
+    QVERIFY(window->form()->actionNewEnergyField->isEnabled());
 
     // Its scans: the two calculated scans now belong to it.
     {
@@ -284,7 +285,7 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
     for (qint64 scan : qAsConst(m_scans))
         QTRY_VERIFY_WITH_TIMEOUT(downloads->exists(int(scan)), 60000);
-    window->form().actionCompare->trigger();
+    window->form()->actionCompare->trigger();
     auto *panel = qobject_cast<CompareListWindow *>(window->expListView()->comparePanel());
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
@@ -295,25 +296,25 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     const int messages = (*m_dialogs)->messageRequests.size();
     emit panel->compare(ExperimentTypes::FULL_SCAN);
     QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 1);
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
-    window->form().actionCompare->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+    window->form()->actionCompare->trigger();
     QVERIFY(!panel->isVisible());
 
     // Every page once.
-    window->form().actionRecent->trigger();
+    window->form()->actionRecent->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(window->expLast()->model->rowCount() >= 2, 30000);
     screenshot(window, QStringLiteral("recent"));
-    window->form().actionReceived->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::ReceivedScansPage));
+    window->form()->actionReceived->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::ReceivedScansPage));
     screenshot(window, QStringLiteral("received"));
-    window->form().actionTracker->trigger();
+    window->form()->actionTracker->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(window->trackerCardList()->cardsModel->rowCount() > 0, 30000);
     screenshot(window, QStringLiteral("tracker"));
-    window->form().actionVideo->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::VideoPage));
-    QVERIFY(!window->form().actionNewEnergyField->isVisible());
-    window->form().actionDatabase->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
+    window->form()->actionVideo->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::VideoPage));
+    QVERIFY(!window->form()->actionNewEnergyField->isVisible());
+    window->form()->actionDatabase->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
 
     scanOnTheNewScanPage(window, cardId);
 }
@@ -324,9 +325,9 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     const int before = scans->model->rowCount();
 
     // The full scan starts for the current card, on the new-scan page without the tool bar.
-    window->form().actionNewEnergyField->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
-    QVERIFY(window->form().toolBar->isHidden());
+    window->form()->actionNewEnergyField->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
+    QVERIFY(window->form()->toolBar->isHidden());
     auto *page = window->getExperimentWidget()->findChild<NewExpWidget *>();
     QVERIFY(page);
     QVERIFY(page->isVisible());
@@ -352,12 +353,12 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     // Neither closing nor logging out leaves a scan that runs.
     const int messages = (*m_dialogs)->messageRequests.size();
     QVERIFY(!window->close());
-    window->form().actionLog_out->trigger();
+    window->form()->actionLog_out->trigger();
     QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 2);
     for (int i = messages; i < messages + 2; ++i)
         QCOMPARE((*m_dialogs)->messageRequests.at(i).text, QStringLiteral("Please stop the experiment."));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
 
     // Analyze: the calculated scan appears first in the card's list, the window back on it.
     QSignalSpy ended(page, &NewExpWidget::expEnded);
@@ -365,8 +366,8 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 120000);
     QCOMPARE(ended.first().at(0).toBool(), true);
     QVERIFY(!page->isExpStarted());
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
-    QVERIFY(!window->form().toolBar->isHidden());
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+    QVERIFY(!window->form()->toolBar->isHidden());
     const int expId = scanner->expId();
     QVERIFY(expId > 0);
     QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), before + 1, 30000);
@@ -384,13 +385,13 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
 
     // A stress scan for the same card, left with Cancel before any capture: the window is back on
     // the database page and nothing was stored.
-    window->form().actionNewParameters->trigger();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::NewExpPage));
+    window->form()->actionNewParameters->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
     QCOMPARE(int(scanner->currentMode()), int(ExperimentTypes::STRESSTEST_SCAN));
     QCOMPARE(scanner->cardId(), cardId);
     page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"))->click();
-    QCOMPARE(window->currentPage(), int(MainWindowForm::DatabasePage));
-    QVERIFY(!window->form().toolBar->isHidden());
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+    QVERIFY(!window->form()->toolBar->isHidden());
     QVERIFY(!page->isExpStarted());
     QCOMPARE(scansOf(cardId).size(), before + 1);
 }
@@ -423,7 +424,7 @@ void TestMainWindowSession::runSettings(MainWindow *window, bool &onlyCenters, b
         QVERIFY(buttons);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    window->form().actionSettings->trigger();
+    window->form()->actionSettings->trigger();
 }
 
 // With no results window in the main window, the choice made in the dialog is what is stored,
@@ -498,11 +499,11 @@ void TestMainWindowSession::settingsLeaveTheComparisonChakras()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.findChild<ChakraWidget *>());
 
-    window.form().actionCompare->trigger();
+    window.form()->actionCompare->trigger();
     auto *panel = qobject_cast<CompareListWindow *>(window.expListView()->comparePanel());
     QVERIFY(panel);
     emit panel->compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(window.currentPage(), int(MainWindowForm::ComparePage));
+    QCOMPARE(window.currentPage(), int(MainWindow::ComparePage));
     auto *comparison = window.findChild<CompareWindow *>();
     QVERIFY(comparison);
     comparison->waitUntilLoaded();
@@ -556,7 +557,7 @@ void TestMainWindowSession::logInWorkLogOutAndBack()
         firstVisit(&window);
         if (QTest::currentTestFailed())
             return;
-        QTimer::singleShot(0, &window, [&window] { window.form().actionLog_out->trigger(); });
+        QTimer::singleShot(0, &window, [&window] { window.form()->actionLog_out->trigger(); });
         QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
     }
     // What the start-up loop runs at log-out.

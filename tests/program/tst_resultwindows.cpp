@@ -22,6 +22,7 @@
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "ui_mainwindow.h"
 #include "videolistwindow.h"
 #include "viewexpwidget.h"
 #include "viewfingerwindow.h"
@@ -449,7 +450,7 @@ void TestResultWindows::settingsReachOpenResultWindows()
         dialog->findChild<QRadioButton *>(QStringLiteral("EnergyCentersRadio"))->setChecked(true);
         dialog->findChild<QSpinBox *>(QStringLiteral("FontSizeSpinBox"))->setValue(17);
     });
-    window.form().actionSettings->trigger();
+    window.form()->actionSettings->trigger();
     QCOMPARE((*m_dialogs)->dialogs.size(), 1);
 
     QStringList expected = before.mid(2);

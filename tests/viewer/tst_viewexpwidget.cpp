@@ -15,11 +15,13 @@
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "ui_propertiesdialog.h"
+#include "ui_viewexpwidget.h"
 #include "viewerscans.h"
 #include "viewexpwidget.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +111,8 @@ private slots:
     void properties();
     void fullView();
     void fullViewWithoutToolBarOrSplitter();
+    void form_data();
+    void form();
     void formHandlers_data();
     void formHandlers();
 
@@ -724,6 +728,114 @@ void TestViewExpWidget::fullViewWithoutToolBarOrSplitter()
     switching->fullViewButton()->click();
     QVERIFY(switching->isFullView());
     QTRY_VERIFY(switching.isNull());
+}
+
+// What a reader of the form sees of one of its objects, in words: the settings that tell the
+// viewer's form apart (texts, look, focus, layout spacing and margins, what a layout or a page holds).
+static QString formFacts(QObject *object)
+{
+    QStringList facts;
+    auto named = [](QObject *item) { return item ? item->objectName() : QStringLiteral("-"); };
+    if (auto *layout = qobject_cast<QLayout *>(object)) {
+        const QMargins m = layout->contentsMargins();
+        facts << QStringLiteral("spacing %1, margins %2 %3 %4 %5")
+                     .arg(layout->spacing())
+                     .arg(m.left())
+                     .arg(m.top())
+                     .arg(m.right())
+                     .arg(m.bottom());
+        QStringList items;
+        for (int i = 0; i < layout->count(); ++i)
+            items << named(layout->itemAt(i)->widget());
+        facts << QStringLiteral("holds [%1]").arg(items.join(QLatin1Char(' ')));
+    } else if (auto *action = qobject_cast<QAction *>(object)) {
+        facts << QStringLiteral("\"%1\", %2").arg(action->text(), action->shortcut().toString());
+        const auto *viewer = qobject_cast<QWidget *>(action->parent());
+        facts << (viewer && viewer->actions().contains(action) ? QStringLiteral("on the viewer")
+                                                               : QStringLiteral("on no widget"));
+    } else if (auto *button = qobject_cast<QToolButton *>(object)) {
+        const QSizePolicy policy = button->sizePolicy();
+        facts << QStringLiteral("\"%1\", style %2, policy %3/%4, focus %5, enabled %6")
+                     .arg(button->text())
+                     .arg(button->toolButtonStyle())
+                     .arg(policy.horizontalPolicy())
+                     .arg(policy.verticalPolicy())
+                     .arg(button->focusPolicy())
+                     .arg(button->isEnabled());
+        const QString icon = QStringLiteral(":/images/icons/fullscreen.svg");
+        if (QFile::exists(icon))
+            facts << (button->icon().pixmap(16).toImage() == QIcon(icon).pixmap(16).toImage()
+                          ? QStringLiteral("full-screen icon")
+                          : QStringLiteral("another icon"));
+        else
+            facts << (button->icon().isNull() ? QStringLiteral("no icon")
+                                              : QStringLiteral("full-screen icon"));
+    } else if (auto *label = qobject_cast<QLabel *>(object)) {
+        facts << QStringLiteral("\"%1\", alignment %2, format %3")
+                     .arg(label->text())
+                     .arg(int(label->alignment()), 0, 16)
+                     .arg(label->textFormat());
+    } else if (auto *stack = qobject_cast<QStackedWidget *>(object)) {
+        facts << QStringLiteral("first page %1").arg(named(stack->widget(0)));
+    } else if (auto *widget = qobject_cast<QWidget *>(object)) {
+        facts << QStringLiteral("layout %1").arg(named(widget->layout()));
+    }
+    const QString styleClass = object->property("class").toString();
+    if (!styleClass.isEmpty())
+        facts << QStringLiteral("class %1").arg(styleClass);
+    return facts.join(QStringLiteral("; "));
+}
+
+void TestViewExpWidget::form_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("facts");
+    // Qt::ToolButtonTextBesideIcon 2, QSizePolicy::Fixed 0 / Preferred 5, Qt::NoFocus 0,
+    // Qt::AlignCenter 0x84, Qt::PlainText 0.
+    QTest::newRow("Export") << "actionExport" << QByteArray("QAction")
+                            << "\"Export\", Ctrl+Shift+E; on the viewer";
+    QTest::newRow("viewer layout") << "verticalLayout" << QByteArray("QVBoxLayout")
+                                   << "spacing 0, margins 0 0 0 0; holds [TopPanelWidget stackedWidget]";
+    QTest::newRow("top panel") << "TopPanelWidget" << QByteArray("QWidget") << "layout TopPanelLayout";
+    QTest::newRow("top panel layout")
+        << "TopPanelLayout" << QByteArray("QHBoxLayout")
+        << "spacing 0, margins 0 0 0 0; holds [ToolBarContainer FullViewButton]";
+    QTest::newRow("tool bar container")
+        << "ToolBarContainer" << QByteArray("QWidget") << "layout ToolBarContainerLayout";
+    QTest::newRow("tool bar container layout")
+        << "ToolBarContainerLayout" << QByteArray("QVBoxLayout") << "spacing 0, margins 0 0 0 0; holds []";
+    QTest::newRow("Full screen")
+        << "FullViewButton" << QByteArray("QToolButton")
+        << "\"Full screen\", style 2, policy 0/5, focus 0, enabled 0; full-screen icon; "
+           "class tabtoolbarbtn";
+    QTest::newRow("stack") << "stackedWidget" << QByteArray("QStackedWidget") << "first page LoadingPage";
+    QTest::newRow("loading page") << "LoadingPage" << QByteArray("QWidget") << "layout verticalLayout_2";
+    QTest::newRow("loading page layout") << "verticalLayout_2" << QByteArray("QVBoxLayout")
+                                         << "spacing 4, margins 8 8 8 8; holds [LoadingLabel]";
+    QTest::newRow("loading text") << "LoadingLabel" << QByteArray("QLabel")
+                                  << "\"\", alignment 84, format 0; class largetitle";
+}
+
+// The viewer's form, as the generated form alone gives it and as a new viewer has it: its objects
+// by name, with their class and settings, in a widget of 718 by 345 pixels with no window title.
+void TestViewExpWidget::form()
+{
+    QFETCH(QString, object);
+    QFETCH(QByteArray, className);
+    QFETCH(QString, facts);
+    QWidget bare;
+    Ui_ViewExpWidget ui;
+    ui.setupUi(&bare);
+    ViewExpWidget viewer;
+    for (QWidget *root : { &bare, static_cast<QWidget *>(&viewer) }) {
+        QCOMPARE(root->size(), QSize(718, 345));
+        QCOMPARE(root->windowTitle(), QString());
+        const QList<QObject *> found = root->findChildren<QObject *>(object);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(QByteArray(found.first()->metaObject()->className()), className);
+        QCOMPARE(formFacts(found.first()), facts);
+    }
 }
 
 void TestViewExpWidget::formHandlers_data()
