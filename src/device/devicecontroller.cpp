@@ -7,7 +7,9 @@
 #include "fingerparam.h"
 #include "vorxdevice.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QMutex>
 #include <QPointer>
 #include <algorithm>
 
@@ -22,10 +24,58 @@ QImage grayImage(const QByteArray &bytes, int w, int h)
     return img;
 }
 
+struct RegisteredTransports
+{
+    QMutex mutex;
+    DeviceWorker::TransportFactory factory;
+};
+
+RegisteredTransports &registeredTransports()
+{
+    static RegisteredTransports transports;
+    return transports;
+}
+
+DeviceWorker::TransportFactory transportsForTheProgram()
+{
+    RegisteredTransports &r = registeredTransports();
+    QMutexLocker lock(&r.mutex);
+    return r.factory;
+}
+
+// A process whose engine never shuts down (a tool, a test) still ends the device thread, at the
+// device's place, before its application object goes.
+void releaseAtApplicationEnd()
+{
+    static const bool added = [] {
+        qAddPostRoutine([] {
+            if (ServiceRegistry::contains(ServiceRegistry::DeviceController))
+                ServiceRegistry::releaseRange(ServiceRegistry::DeviceController,
+                                              ServiceRegistry::DeviceController + 1);
+        });
+        return true;
+    }();
+    Q_UNUSED(added)
+}
+
 } // namespace
 
+void DeviceController::setTransportFactory(DeviceWorker::TransportFactory transports)
+{
+    RegisteredTransports &r = registeredTransports();
+    QMutexLocker lock(&r.mutex);
+    r.factory = std::move(transports);
+}
+
+DeviceController::DeviceController(QObject *parent)
+    : DeviceController(transportsForTheProgram(), parent)
+{
+    registerRelease(ServiceRegistry::DeviceController);
+    releaseAtApplicationEnd();
+}
+
 DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QObject *parent)
-    : QObject(parent)
+    : Singleton<DeviceController>(parent)
     , m_worker(new DeviceWorker)
     , m_parameters(new DeviceParametersModel(this))
     , m_ellipseSettings(new EllipsePosSettings(this))

@@ -5,6 +5,12 @@
 // parameter requests on, runs the fan countdown, accepts images from outside and turns every
 // received image into the raw and processed pictures and a new analysis record.
 //
+// One controller serves the whole program (a USB device opens for one controller only): every
+// window reaches it through instance(), made on first use without a parent, and the application
+// engine releases it at the device's place of the shutdown, before the settings store, as its
+// destruction stores the device settings. What the operator set on it (the finger, the ellipse,
+// the fan countdown) therefore outlives the device windows.
+//
 // Threads: the controller lives on the GUI thread. The worker's signals reach it queued. It never
 // touches the driver: reads come from the worker's snapshot, driver operations are posted to the
 // worker and run between two turns of the device loop. Destruction stops the loop and waits for
@@ -19,6 +25,7 @@
 #include "fingerparam.h"
 #include "fingertype.h"
 #include "liveanalysis.h"
+#include "singleton.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -33,7 +40,7 @@ struct CalcParams;
 
 Q_DECLARE_METATYPE(DeviceType::Type)
 
-class DeviceController : public QObject
+class DeviceController : public Singleton<DeviceController>
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -72,7 +79,16 @@ class DeviceController : public QObject
     Q_PROPERTY(EllipsePosSettings *ellipsePosSettings READ ellipsePosSettings CONSTANT)
 
 public:
-    explicit DeviceController(DeviceWorker::TransportFactory transports = nullptr, QObject *parent = nullptr);
+    // The transports the program's controller looks for devices through (null, the default: every
+    // transport, with the device chosen in the settings). Takes effect for the controller that
+    // instance() makes next: set it before the first use (a demo or a test on simulated devices).
+    static void setTransportFactory(DeviceWorker::TransportFactory transports);
+    // The program's controller, as instance() makes it: on the transports set above, released by
+    // the engine at the device's place of the shutdown.
+    explicit DeviceController(QObject *parent = nullptr);
+    // A controller of one's own on the given transports, which the engine does not release (a test
+    // rig that drives its own simulated device).
+    explicit DeviceController(DeviceWorker::TransportFactory transports, QObject *parent = nullptr);
     ~DeviceController() override;
 
     bool connected() const { return m_connected; }

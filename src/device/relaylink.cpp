@@ -66,6 +66,24 @@ void RelayLink::openUrl(const QUrl &url, const QString &account)
     m_socket->open(url);
 }
 
+void RelayLink::close()
+{
+    QMetaObject::invokeMethod(this, [this]() { closeConnection(); }, Qt::QueuedConnection);
+}
+
+void RelayLink::closeConnection()
+{
+    m_account.clear();
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    DeviceServices::log(QStringLiteral("Relay connection closed: nobody is signed in"));
+    m_socket->abort();
+    if (m_connected)
+        onDisconnected();
+    if (m_onList)
+        m_onList(QJsonObject());
+}
+
 void RelayLink::setListing(bool on)
 {
     QMetaObject::invokeMethod(

@@ -40,6 +40,9 @@ public:
     // another server or for another account is closed first, and the device list it brought is
     // dropped.
     void open(const QUrl &url, const QString &account);
+    // Closes the connection (nobody is signed in), drops the device list it brought and forgets
+    // the account: the next open() connects afresh, whatever account it names.
+    void close();
     void setListing(bool on);
     // Sends the frame and waits, without processing events, for the next "answer" or "getparams"
     // frame: true with its value (an empty text for none) and the bytes the far side still holds.
@@ -55,6 +58,7 @@ signals:
 
 private:
     void openUrl(const QUrl &url, const QString &account);
+    void closeConnection();
     void sendListCommand();
     void onConnected();
     void onDisconnected();

@@ -64,6 +64,12 @@ void VorxHardwareWeb::connectToHost()
     // connection is taken for the earlier account and opened again on the next request.
     const QString account = a.account ? a.account() : QString();
     QUrl url = a.relayUrl();
+    if (url.isEmpty()) {
+        // Nobody is signed in (a log-out): the connection made for the account signed out must not
+        // go on listing and working its devices. The next sign-in connects again.
+        m_link->close();
+        return;
+    }
     if (a.loginData) {
         QUrlQuery query(url);
         query.addQueryItem(QStringLiteral("logindata"), a.loginData());
@@ -74,8 +80,8 @@ void VorxHardwareWeb::connectToHost()
 
 void VorxHardwareWeb::followAccess()
 {
-    // Another sign-in while the relay is in use: the next scan must not go to the devices of the
-    // account signed in before.
+    // Another sign-in, or a log-out, while the relay is in use: the next scan must not go to the
+    // devices of the account signed in before.
     if (m_relayWanted)
         connectToHost();
 }

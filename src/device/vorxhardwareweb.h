@@ -10,7 +10,8 @@
 // which account speaks; the account client supplies it (and the relay address) through
 // setAccess(). Once asked for, the connection follows the sign-in: for another account (or
 // another server) the old connection is closed, its device list dropped and a device opened over
-// it lost, and the relay is connected afresh.
+// it lost, and the relay is connected afresh. With nobody signed in (after a log-out) the access
+// gives no address: the connection is closed until the next sign-in.
 
 #include "devicehooks.h"
 #include "vorxhardware.h"

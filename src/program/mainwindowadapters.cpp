@@ -69,97 +69,44 @@ QList<QPointer<QWidget>> &ownDeviceWindows()
     return windows;
 }
 
-// This computer's device: one controller for every window that works it (a USB device opens for
-// one controller only). Made when the first of them needs it, with that one's transports, and kept
-// to the program's end: what the operator set on it (the finger, the ellipse, the fan countdown)
-// outlives the device windows, and the device is not searched for and probed again each time one
-// opens.
-std::shared_ptr<DeviceController> &processDevice()
-{
-    static std::shared_ptr<DeviceController> device;
-    return device;
-}
-
-// The device's rank of the shutdown: the device windows without a parent that are still open (the
+// The device's place of the shutdown: the device windows without a parent that are still open (the
 // device form of the login dialog, the tune window) go first, as nothing else would delete them
 // once the main window and its event loop are gone; then the controller stops its device thread
-// and stores its settings, once. A window that still holds it keeps it until that window goes.
+// and stores its settings, once.
 void releaseProcessDevice()
 {
     const QList<QPointer<QWidget>> windows = std::exchange(ownDeviceWindows(), {});
     for (const QPointer<QWidget> &open : windows)
         delete open.data();
-    std::shared_ptr<DeviceController> device = std::exchange(processDevice(), nullptr);
+    DeviceController::free();
 }
 
-void releaseDeviceAtShutdown()
+// This computer's device: the program's one controller, for every window that works it. Made when
+// the first of them needs it and kept to the program's end: the device is not searched for and
+// probed again each time a window opens.
+DeviceController *processDevice()
 {
+    DeviceController *device = DeviceController::instance();
+    // The release at the device's place closes the device windows first.
     ServiceRegistry::add(ServiceRegistry::DeviceController, &releaseProcessDevice);
-    // A process whose engine never shuts down (a tool, a test) still ends the device thread
-    // before its application object goes.
-    static const bool atApplicationEnd = [] {
-        qAddPostRoutine([] {
-            if (ServiceRegistry::contains(ServiceRegistry::DeviceController))
-                ServiceRegistry::releaseRange(ServiceRegistry::DeviceController,
-                                              ServiceRegistry::DeviceController + 1);
-        });
-        return true;
-    }();
-    Q_UNUSED(atApplicationEnd)
-}
-
-class SharedDevice
-{
-public:
-    explicit SharedDevice(DeviceWorker::TransportFactory transports)
-        : m_transports(std::move(transports))
-    {
-    }
-
-    std::shared_ptr<DeviceController> controller() { return sharedDeviceController(m_transports); }
-
-private:
-    DeviceWorker::TransportFactory m_transports;
-};
-
-// Holds the device until the window is gone with all its children: the connection and its
-// functor are released only after the window's destroyed() has been sent.
-void holdDeviceUntilGone(QObject *window, std::shared_ptr<DeviceController> device)
-{
-    QObject::connect(window, &QObject::destroyed, [device]() {});
+    return device;
 }
 
 // A device window without a parent may outlive the main window and its event loop: it goes at the
-// device's rank of the shutdown, before the device stores its settings.
+// device's place of the shutdown, before the device stores its settings.
 void closeAtShutdown(QWidget *window)
 {
     ownDeviceWindows().append(window);
-    releaseDeviceAtShutdown();
 }
-
-// Holds the device for the window it is a child of, until the window's own parts are gone.
-class DeviceHold : public QObject
-{
-public:
-    DeviceHold(std::shared_ptr<DeviceController> device, QObject *parent)
-        : QObject(parent)
-        , m_device(std::move(device))
-    {
-    }
-
-private:
-    std::shared_ptr<DeviceController> m_device;
-};
 
 // The scan page on this computer's device. The page (with its scan controller) goes before the
 // device controller it uses.
 class NewScanAdapter : public NewScanPage
 {
 public:
-    NewScanAdapter(std::shared_ptr<DeviceController> device, QWidget *parent)
+    NewScanAdapter(DeviceController *device, QWidget *parent)
         : NewScanPage(parent)
-        , m_device(std::move(device))
-        , m_page(new NewExpWidget(m_device.get(), false, this))
+        , m_page(new NewExpWidget(device, false, this))
     {
         bareLayout(this)->addWidget(m_page);
         connect(m_page, &NewExpWidget::expEnded, this, &NewScanPage::expEnded);
@@ -175,7 +122,6 @@ public:
     void processImportEvent() override { m_page->processImportEvent(); }
 
 private:
-    std::shared_ptr<DeviceController> m_device;
     NewExpWidget *m_page;
 };
 
@@ -380,46 +326,27 @@ void installVideoList(MainWindowPages &pages)
     pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
 }
 
-std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports)
+QWidget *deviceConfigFormOnSharedDevice()
 {
-    std::shared_ptr<DeviceController> &device = processDevice();
-    if (!device) {
-        device = std::make_shared<DeviceController>(std::move(transports));
-        releaseDeviceAtShutdown();
-    }
-    return device;
-}
-
-QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transports)
-{
-    std::shared_ptr<DeviceController> device = sharedDeviceController(std::move(transports));
-    auto *form = new DeviceConfigForm(device.get(), nullptr);
-    holdDeviceUntilGone(form, std::move(device));
+    auto *form = new DeviceConfigForm(processDevice(), nullptr);
     closeAtShutdown(form);
     return form;
 }
 
-QDialog *offlineScanWindowOnSharedDevice(QWidget *parent, DeviceWorker::TransportFactory transports)
+QDialog *offlineScanWindowOnSharedDevice(QWidget *parent)
 {
-    std::shared_ptr<DeviceController> device = sharedDeviceController(std::move(transports));
-    auto *window = new NewExperimentWindow(device.get(), parent);
+    auto *window = new NewExperimentWindow(processDevice(), parent);
     // The login dialog that asked for it deletes it.
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    holdDeviceUntilGone(window, std::move(device));
     return window;
 }
 
-void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports)
+void installNewScanPage(MainWindowPages &pages)
 {
-    auto device = std::make_shared<SharedDevice>(std::move(transports));
-    pages.newScanPage = [device](QWidget *parent) -> NewScanPage * {
-        return new NewScanAdapter(device->controller(), parent);
-    };
-    pages.tuneDeviceWindow = [device]() -> QWidget * {
-        std::shared_ptr<DeviceController> controller = device->controller();
-        auto *dialog = new TuneDeviceDialog(controller.get());
-        // The dialog deletes its tuner before its children, so the device outlives the tuner.
-        new DeviceHold(std::move(controller), dialog);
+    pages.newScanPage
+        = [](QWidget *parent) -> NewScanPage * { return new NewScanAdapter(processDevice(), parent); };
+    pages.tuneDeviceWindow = []() -> QWidget * {
+        auto *dialog = new TuneDeviceDialog(processDevice());
         closeAtShutdown(dialog);
         return dialog;
     };

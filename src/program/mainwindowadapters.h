@@ -6,12 +6,8 @@
 // recording left over by a crash (FFmpeg comes with the program's windows module, after the login
 // dialog).
 
-#include "deviceworker.h"
 #include "mainwindowpages.h"
 
-#include <memory>
-
-class DeviceController;
 class QDialog;
 class QWidget;
 
@@ -21,22 +17,17 @@ void installAccountAddress();
 // own single-scan windows (MainWindow::defaultPages).
 void installPageAdapters(MainWindowPages &pages);
 
-// The one device controller of this computer, made by the first window that needs it (looking
-// for devices through the given transports; null: every transport, with the device chosen in the
-// settings) and kept until the program ends: it goes at the device's rank of the shutdown
-// (ServiceRegistry::DeviceController), after the device windows without a parent still open.
-std::shared_ptr<DeviceController> sharedDeviceController(DeviceWorker::TransportFactory transports = nullptr);
 // The device form of the login dialog (parentless, it may outlive the dialog) and the offline
-// scan window, on that controller; each holds it until it is deleted.
-QWidget *deviceConfigFormOnSharedDevice(DeviceWorker::TransportFactory transports = nullptr);
-QDialog *offlineScanWindowOnSharedDevice(QWidget *parent,
-                                         DeviceWorker::TransportFactory transports = nullptr);
+// scan window, on the program's device controller (DeviceController::instance(), made when the
+// first device window needs it and released by the engine at the device's place of the shutdown,
+// after the device windows without a parent still open).
+QWidget *deviceConfigFormOnSharedDevice();
+QDialog *offlineScanWindowOnSharedDevice(QWidget *parent);
 
-// The new-scan page and the remote device tuning window on the device controller of this
-// computer (sharedDeviceController, made when the first of them is needed; the page goes before
-// it, since its scan controller uses the device). The controller looks for devices through the
-// given transports; null: every transport, with the device chosen in the settings.
-void installNewScanPage(MainWindowPages &pages, DeviceWorker::TransportFactory transports = nullptr);
+// The new-scan page and the remote device tuning window on that same controller (the page goes
+// before it, since its scan controller uses the device). DeviceController::setTransportFactory
+// chooses, before the first use, where the controller looks for devices.
+void installNewScanPage(MainWindowPages &pages);
 // The page of recorded videos.
 void installVideoList(MainWindowPages &pages);
 // The full-scan results and plot windows the settings run reads from and updates.

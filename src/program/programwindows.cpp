@@ -39,6 +39,8 @@ QDialog *makeOfflineScanWindow(QWidget *parent)
 void clearAfterLogout()
 {
     Compare::instance()->clear();
+    // The relay stops speaking for the account that logged out.
+    DeviceLink::signOut();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "debuglogger.h"
 #include "devicecontroller.h"
 #include "devicelink.h"
+#include "devicehooks.h"
 #include "devicerig.h"
 #include "deviceservices.h"
 #include "devicesimulator.h"
@@ -60,6 +61,7 @@ private slots:
     void slowServerNeverStallsTheGuiThread();
     void largeRawPictureThroughTheRelay();
     void relayFollowsTheSignIn();
+    void relayClosesAtLogOut();
 
 private:
     void startDevice(int power, int gain);
@@ -409,6 +411,63 @@ void TestDeviceLink::relayFollowsTheSignIn()
     QCOMPARE(web->items().size(), 1);
     QCOMPARE(web->items().first().openKey, kChip);
     QCOMPARE(web->items().first().serial, QStringLiteral("alice"));
+}
+
+// At log-out the relay stops speaking for the account: the connection made for it closes, the
+// device used over it is lost and the devices it listed are dropped, and nobody signed in makes no
+// new connection, also when the access is announced again. The next sign-in, also as the same
+// account, connects again.
+void TestDeviceLink::relayClosesAtLogOut()
+{
+    const auto restore = qScopeGuard([] {
+        DeviceServices::withSettings([](QSettings &s) {
+            s.remove(QStringLiteral("device/hardware"));
+            s.remove(QStringLiteral("device/hardwarename"));
+        });
+        AppConfig::instance()->remove(QStringLiteral("server/relayPort"));
+        DeviceLink::install();
+    });
+    DeviceServices::withSettings([](QSettings &s) { s.remove(QStringLiteral("device_") + kChip); });
+    AppConfig::instance()->setValue(QStringLiteral("server/relayPort"), m_server->server().relayPort());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    UserData *user = UserData::instance();
+    user->setLogin(QStringLiteral("alice"));
+    user->setPassword(QStringLiteral("alice-pass"));
+
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    m_controller = CalibrationRig::makeController(m_sim);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    RemoteDeviceTuner tuner(m_controller.get());
+    DeviceController remote([]() { return QVector<VorxHardware *> { new VorxHardwareWeb }; });
+    remote.setPrefferedHardwareAndName(QStringLiteral("Web"), kChip);
+    remote.startRemoteScan();
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    VorxHardware *web = remote.availableHardware().first();
+
+    LogCapture log;
+    DeviceLink::signOut();
+    QVERIFY(!VorxHardwareWeb::currentAccess().relayUrl().isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!remote.connected(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Relay connection closed: nobody is signed in")),
+                             60000);
+    QVERIFY(web->items().isEmpty());
+    // Announced again meanwhile (a server setting changed): still no connection. The device loop
+    // looks for the device on three more turns, past the dropped connection's reconnect time.
+    DeviceHooks::instance()->announceRelayAccessChange();
+    const int searches = log.lines().filter(QStringLiteral("No suitable devices found.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines().filter(QStringLiteral("No suitable devices found.")).size()
+                                 >= searches + 3,
+                             60000);
+    QVERIFY(!remote.connected());
+    QVERIFY(web->items().isEmpty());
+    QVERIFY(!log.contains(QStringLiteral("Connected to: ")));
+
+    // Alice signs in again.
+    user->setLogin(QStringLiteral("alice"));
+    user->setPassword(QStringLiteral("alice-pass"));
+    QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
+    QCOMPARE(web->items().size(), 1);
+    QCOMPARE(web->items().first().openKey, kChip);
 }
 
 QTEST_MAIN(TestDeviceLink)

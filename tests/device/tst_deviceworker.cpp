@@ -6,11 +6,13 @@
 #include "deviceworker.h"
 #include "fingerparam.h"
 #include "ptypeer.h"
+#include "serviceregistry.h"
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareserial.h"
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -104,6 +106,7 @@ private slots:
     void lostDeviceIsReopenedAndImageRecovered();
     void firstGenerationRefusedOnSerial();
     void controllerWithEmulator();
+    void programControllerIsAService();
     void deviceFromEnvironmentOnlyWithoutAChoice();
     void controllerSeriesAndModeChanges();
     void sentImagesArriveInOrder_data();
@@ -344,6 +347,59 @@ void TestDeviceWorker::controllerWithEmulator()
 
 // The demo start names the emulator in the environment; a device chosen in the settings wins and
 // the environment's choice is never stored.
+// The program's controller is one process-wide service: every caller of instance() gets the one
+// made on first use, without a parent, on the transports set for the program beforehand. The
+// engine releases it at the device's place of the shutdown (after the comparison selection,
+// before the server objects and the settings store): its thread ends and its settings are stored,
+// and a later use makes a fresh one that reads them back.
+void TestDeviceWorker::programControllerIsAService()
+{
+    auto made = std::make_shared<std::atomic<int>>(0);
+    DeviceController::setTransportFactory([made] {
+        ++*made;
+        return QVector<VorxHardware *>();
+    });
+    const auto back = qScopeGuard([] {
+        DeviceController::free();
+        DeviceController::setTransportFactory(nullptr);
+        DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+    });
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+    QVERIFY(!DeviceController::exists());
+    QPointer<DeviceController> device = Singleton<DeviceController>::instance();
+    QVERIFY(device);
+    QVERIFY(!device->parent());
+    QCOMPARE(DeviceController::instance(), device.data());
+    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 1, 30000);
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::DeviceController));
+    device->setNoiseLevel(23);
+
+    QStringList released;
+    ServiceRegistry::add(ServiceRegistry::Compare, [&released, device] {
+        released << QStringLiteral("compare");
+        QVERIFY(device);
+    });
+    ServiceRegistry::add(ServiceRegistry::ContentSourceManager, [&released] {
+        released << QStringLiteral("content sources");
+        QVERIFY(!DeviceController::exists());
+        // Stored before the services after it go.
+        QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 23);
+    });
+    connect(device.data(), &QObject::destroyed, this, [&released] { released << QStringLiteral("device"); });
+    // What the engine releases after its exit line, up to the server objects.
+    ServiceRegistry::releaseRange(ServiceRegistry::Compare, ServiceRegistry::ContentSourceManager + 1);
+    QCOMPARE(released, (QStringList { QStringLiteral("compare"), QStringLiteral("device"),
+                                      QStringLiteral("content sources") }));
+    QVERIFY(!device);
+    QVERIFY(!DeviceController::exists());
+    QVERIFY(!ServiceRegistry::contains(ServiceRegistry::DeviceController));
+
+    DeviceController *again = DeviceController::instance();
+    QCOMPARE(again->noiseLevel(), 23);
+    QTRY_COMPARE_WITH_TIMEOUT(made->load(), 2, 30000);
+    QVERIFY(ServiceRegistry::contains(ServiceRegistry::DeviceController));
+}
+
 void TestDeviceWorker::deviceFromEnvironmentOnlyWithoutAChoice()
 {
     qputenv("LUMETRA_DEVICE", "Emulator");

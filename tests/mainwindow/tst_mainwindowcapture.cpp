@@ -103,7 +103,8 @@ void TestMainWindowCapture::init()
     m_dialogs = ScriptedDialogHandler::install();
     faults().clear();
     MainWindowPages pages = MainWindow::defaultPages();
-    installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    installNewScanPage(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -102,6 +102,7 @@ void TestMainWindowDevice::initTestCase()
 
 void TestMainWindowDevice::cleanupTestCase()
 {
+    DeviceController::setTransportFactory(nullptr);
     DeviceLink::uninstall();
 }
 
@@ -116,10 +117,11 @@ void TestMainWindowDevice::init()
     MainWindowPages pages = MainWindow::defaultPages();
     std::shared_ptr<FakeFtdiApi> api = m_api;
     std::shared_ptr<std::atomic<int>> made = m_controllers;
-    installNewScanPage(pages, [api, made]() {
+    DeviceController::setTransportFactory([api, made]() {
         ++*made;
         return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
     });
+    installNewScanPage(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -322,7 +324,8 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->lines().join('\n').contains(QStringLiteral("Device connected")), 30000);
     QCOMPARE(m_controllers->load(), 1);
-    QPointer<DeviceController> device = sharedDeviceController().get();
+    QVERIFY(DeviceController::exists());
+    QPointer<DeviceController> device = DeviceController::instance();
     QVERIFY(device);
     QPointer<TuneDeviceDialog> closing(window);
     window->close();
@@ -331,12 +334,13 @@ void TestMainWindowDevice::tuningWindowBeforeThePage()
     QVERIFY(device->connected());
     window = openTuningWindow();
     QVERIFY(window);
-    QCOMPARE(sharedDeviceController().get(), device.data());
+    QCOMPARE(DeviceController::instance(), device.data());
 
     // The page made while the window is open takes the same device, which lives on with the page
     // after the window is closed.
     NewExpWidget *page = openCalibrationPage();
     QVERIFY(page);
+    QCOMPARE(page->scanner()->device(), device.data());
     QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
     closing = window;
     window->close();
@@ -368,20 +372,20 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     });
     auto made = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<FakeFtdiApi> api = m_api;
-    const DeviceWorker::TransportFactory transports = [api, made]() {
+    DeviceController::setTransportFactory([api, made]() {
         ++*made;
         return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
-    };
+    });
 
-    QPointer<QWidget> form = deviceConfigFormOnSharedDevice(transports);
+    QPointer<QWidget> form = deviceConfigFormOnSharedDevice();
     QVERIFY(form);
     form->show();
     QDialog login;
-    QPointer<QDialog> offline = offlineScanWindowOnSharedDevice(&login, transports);
+    QPointer<QDialog> offline = offlineScanWindowOnSharedDevice(&login);
     QVERIFY(offline);
     offline->show();
     MainWindowPages pages = MainWindow::defaultPages();
-    installNewScanPage(pages, transports);
+    installNewScanPage(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     NewExpWidget *page = openCalibrationPage();
@@ -389,7 +393,7 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
     QCOMPARE(made->load(), 1);
     QPointer<DeviceController> device = page->scanner()->device();
-    QCOMPARE(sharedDeviceController().get(), device.data());
+    QCOMPARE(Singleton<DeviceController>::instance(), device.data());
 
     // The operator sets the noise in the device form; the page's device has it at once.
     auto *fixed = form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck"));
@@ -416,13 +420,13 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     QCOMPARE(made->load(), 1);
 
     // The next window finds the device as it was left: no second device thread, no new search.
-    form = deviceConfigFormOnSharedDevice(transports);
+    form = deviceConfigFormOnSharedDevice();
     QVERIFY(form);
     form->show();
     level = form->findChild<QSpinBox *>(QStringLiteral("NoiseLevelSpin"));
     QVERIFY(level);
     QCOMPARE(level->value(), 37);
-    QCOMPARE(sharedDeviceController().get(), device.data());
+    QCOMPARE(DeviceController::instance(), device.data());
     QCOMPARE(made->load(), 1);
 
     // A device form still open when the program ends goes at the device's rank of the shutdown,
@@ -432,6 +436,7 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     shutDownDevice();
     QVERIFY(!form);
     QVERIFY(!device);
+    QVERIFY(!DeviceController::exists());
     QCOMPARE(DeviceServices::value(QStringLiteral("device/noiseLevel"), 0).toInt(), 41);
     QCOMPARE(DeviceServices::value(QStringLiteral("device/fixedNoiseLevel"), false).toBool(), true);
     QCOMPARE(made->load(), 1);
@@ -445,14 +450,14 @@ void TestMainWindowDevice::deviceStateOutlivesItsWindows()
     shutDownDevice();
     auto made = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<FakeFtdiApi> api = m_api;
-    const DeviceWorker::TransportFactory transports = [api, made]() {
+    DeviceController::setTransportFactory([api, made]() {
         ++*made;
         return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
-    };
-    QPointer<QWidget> form = deviceConfigFormOnSharedDevice(transports);
+    });
+    QPointer<QWidget> form = deviceConfigFormOnSharedDevice();
     QVERIFY(form);
     form->show();
-    QPointer<DeviceController> device = sharedDeviceController().get();
+    QPointer<DeviceController> device = DeviceController::instance();
     QVERIFY(device);
     // The placement chosen here must not reach the other functions' calibrations.
     const auto placementBack = qScopeGuard([device] {
@@ -481,10 +486,10 @@ void TestMainWindowDevice::deviceStateOutlivesItsWindows()
     QTRY_VERIFY_WITH_TIMEOUT(device->fanTimer() < started, 30000);
     QVERIFY(device->fanOn());
 
-    form = deviceConfigFormOnSharedDevice(transports);
+    form = deviceConfigFormOnSharedDevice();
     QVERIFY(form);
     form->show();
-    QCOMPARE(sharedDeviceController().get(), device.data());
+    QCOMPARE(DeviceController::instance(), device.data());
     QVERIFY(device->connected());
     QCOMPARE(device->currentFinger(), FingerType::FINGER_3L);
     QVERIFY(!device->ellipsePosSettings()->isAuto());

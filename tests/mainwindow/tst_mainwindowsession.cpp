@@ -20,6 +20,7 @@
 #include "comparewindow.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
+#include "devicecontroller.h"
 #include "deviceservices.h"
 #include "downloadsource.h"
 #include "energywindow.h"
@@ -129,7 +130,8 @@ void TestMainWindowSession::initTestCase()
 MainWindowPages TestMainWindowSession::programPages()
 {
     MainWindowPages pages = MainWindow::defaultPages();
-    installNewScanPage(pages, [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    installNewScanPage(pages);
     installSettingsWindows(pages);
     installCrashCopyUpload(pages);
     installVideoList(pages);

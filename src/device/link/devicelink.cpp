@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,18 @@ struct RelayAccess
     QUrl url;
     QString login;
     QString password;
+    // Logged out, nobody signed in since: the relay has no address, so no connection speaks for
+    // the account signed out.
+    bool signedOut = false;
     bool announcing = false; // the GUI thread only
 };
+
+// The access of the last install(), for signOut().
+std::shared_ptr<RelayAccess> &installedAccess()
+{
+    static std::shared_ptr<RelayAccess> access;
+    return access;
+}
 
 // True when anything changed.
 bool refreshRelayAccess(RelayAccess &a)
@@ -90,21 +101,33 @@ void DeviceLink::install()
     // Shared by the hooks below and the refreshing connections; gone when the last one goes.
     const auto shared = std::make_shared<RelayAccess>();
     refreshRelayAccess(*shared);
+    installedAccess() = shared;
     const auto refresh = [shared] {
         if (refreshRelayAccess(*shared))
+            announceRelayAccess(shared);
+    };
+    // A sign-in sets the login first: from then on the relay speaks for that account, also when it
+    // is the one signed out before.
+    const auto signIn = [shared] {
+        bool wasOut = false;
+        {
+            QMutexLocker lock(&shared->mutex);
+            wasOut = std::exchange(shared->signedOut, false);
+        }
+        if (refreshRelayAccess(*shared) || wasOut)
             announceRelayAccess(shared);
     };
     NetworkManager *network = NetworkManager::instance();
     QObject::connect(network, &NetworkManager::urlsChanged, network, refresh);
     UserData *user = UserData::instance();
-    QObject::connect(user, &UserData::loginChanged, user, refresh);
+    QObject::connect(user, &UserData::loginChanged, user, signIn);
     QObject::connect(user, &UserData::passwordChanged, user, refresh);
 
     VorxHardwareWeb::Access access;
     access.relayUrl = [shared] {
         RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
-        return a.url;
+        return a.signedOut ? QUrl() : a.url;
     };
     access.loginData = [shared] {
         RelayAccess &a = *shared;
@@ -114,7 +137,7 @@ void DeviceLink::install()
     access.account = [shared] {
         RelayAccess &a = *shared;
         QMutexLocker lock(&a.mutex);
-        return ContentSource::loginDataPlainText(a.login, a.password);
+        return a.signedOut ? QString() : ContentSource::loginDataPlainText(a.login, a.password);
     };
     VorxHardwareWeb::setAccess(access);
     VorxHardwareWeb::setAccountLogin([shared] {
@@ -126,8 +149,23 @@ void DeviceLink::install()
     Calibrator::setBackendFactory([] { return std::make_unique<ServerCalibrationBackend>(); });
 }
 
+void DeviceLink::signOut()
+{
+    const std::shared_ptr<RelayAccess> shared = installedAccess();
+    if (!shared)
+        return;
+    {
+        QMutexLocker lock(&shared->mutex);
+        if (shared->signedOut)
+            return;
+        shared->signedOut = true;
+    }
+    DeviceHooks::instance()->announceRelayAccessChange();
+}
+
 void DeviceLink::uninstall()
 {
+    installedAccess().reset();
     DeviceServices::setLogSink(nullptr);
     DeviceServices::setBufferingSink(nullptr);
     DeviceServices::setImageSink(nullptr);
