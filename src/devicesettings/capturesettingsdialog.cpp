@@ -1,4 +1,5 @@
 #include "capturesettingsdialog.h"
+#include "ui_capturesettingsdialog.h"
 
 #include "settingswidgets.h"
 
@@ -14,69 +15,69 @@
 #include "outsidetext.h"
 #include "utilsgui.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui_CaptureSettingsDialog)
     , m_controller(controller)
 {
-    setObjectName(QStringLiteral("CaptureSettingsDialog"));
-    setWindowTitle(tr("Capture settings"));
-    setModal(true);
-    resize(839, 585);
+    ui->setupUi(this);
+    // A scroll area keeps the size its figures asked for when it first measured them, which
+    // setupUi does before the rows have their texts: measured again, the columns start as wide
+    // as their rows.
+    for (QScrollArea *area : { ui->FPanelParamsSrollArea, ui->SpectrumParamsScrollArea })
+        area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    m_views.palettes = makePaletteActions(this);
-    m_views.palettes.contrast->setChecked(true);
-    connect(m_views.palettes.original, &QAction::triggered, this,
-            &CaptureSettingsDialog::on_actionShowOriginalImage_triggered);
-    connect(m_views.palettes.energy, &QAction::triggered, this,
-            &CaptureSettingsDialog::on_actionShowOldPalette_triggered);
-    connect(m_views.palettes.contrast, &QAction::triggered, this,
-            &CaptureSettingsDialog::on_actionShowNewPalette_triggered);
+    groupPaletteActions(this,
+                        { ui->actionShowOriginalImage, ui->actionShowOldPalette, ui->actionShowNewPalette });
+    ui->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
+    ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
+    ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
 
-    auto *paramsLayout = new QHBoxLayout(this);
-    paramsLayout->setObjectName(QStringLiteral("ParamsLayout"));
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    paramsLayout->addWidget(m_tabWidget, 1);
-    QWidget *right = buildRightColumn();
-    paramsLayout->addWidget(right);
+    m_parametersEditor = new DeviceParametersEditor(m_controller, this);
+    m_parametersEditor->setWindowTitle(windowTitle());
+    m_parametersEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->DeviceParametersLayout->addWidget(m_parametersEditor);
 
     // Finger panel and histogram before the ellipse editor: the editor takes the panel's sectors.
-    QWidget *imageTab = buildImageTab();
-    QWidget *spectrumTab = buildSpectrumTab();
-    m_tabWidget->addTab(buildEllipseTab(), tr("Ellipse position"));
-    m_tabWidget->addTab(imageTab, tr("Image"));
-    m_tabWidget->addTab(spectrumTab, QIcon(QStringLiteral(":/images/icons/chart-histogram.svg")),
-                        tr("Spectrum"));
-    m_tabWidget->setCurrentIndex(0);
+    m_fingerPanel = settingsFingerPanel(this);
+    m_fingerPanel->setShowEllipse(true);
+    m_fingerPanel->setShowImagePalette(PALETTE_NEW);
+    ui->FPanelLayout->insertWidget(0, m_fingerPanel, 1);
+
+    m_histogram = new ImageHistogramWidget(this);
+    m_histogram->setObjectName(QStringLiteral("ImageHistogramWidget"));
+    m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
+            &CaptureSettingsDialog::histogramSelected);
+    ui->SpectrumLayout->insertWidget(0, m_histogram, 1);
+
+    ui->tabWidget->setCurrentIndex(0);
+
+    m_ellipseWidget = new EllipsePositionWidget(m_controller->ellipsePosSettings(), QSize(370, 285), this);
+    m_ellipseWidget->setObjectName(QStringLiteral("EllipsePositionWidget"));
+    m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());
+    ui->EllipseTabLayout->addWidget(m_ellipseWidget, 1);
 
     EllipsePosSettings *settings = m_controller->ellipsePosSettings();
     connect(settings, &EllipsePosSettings::eraseRadiusChanged, this,
-            [this, settings] { m_eraseRadiusSpin->setValue(static_cast<int>(settings->eraseRadius())); });
-    connect(m_autoEllipse, &QRadioButton::toggled, settings, &EllipsePosSettings::setIsAuto);
-    connect(m_manualEllipse, &QRadioButton::toggled, settings,
+            [this, settings] { ui->EraseRadiusSpin->setValue(static_cast<int>(settings->eraseRadius())); });
+    connect(ui->AutoEllipseRadioButton, &QRadioButton::toggled, settings, &EllipsePosSettings::setIsAuto);
+    connect(ui->ManualEllipseRadioButton, &QRadioButton::toggled, settings,
             [settings](bool on) { settings->setIsAuto(!on); });
-    (settings->isAuto() ? m_autoEllipse : m_manualEllipse)->setChecked(true);
-    m_eraseRadiusSpin->setValue(static_cast<int>(qMin(settings->eraseRadius(), 1000u)));
-    connect(m_eraseRadiusSpin, qOverload<int>(&QSpinBox::valueChanged), settings,
+    (settings->isAuto() ? ui->AutoEllipseRadioButton : ui->ManualEllipseRadioButton)->setChecked(true);
+    ui->EraseRadiusSpin->setValue(static_cast<int>(qMin(settings->eraseRadius(), 1000u)));
+    connect(ui->EraseRadiusSpin, qOverload<int>(&QSpinBox::valueChanged), settings,
             [settings](int value) { settings->setEraseRadius(static_cast<unsigned>(value)); });
+    connect(ui->ResetEllipseButton, &QToolButton::clicked, m_ellipseWidget,
+            &EllipsePositionWidget::resetEllipse);
 
     // Zoom the ellipse editor in half steps while it still fits the screen's height.
     const int maxHeight = getMaxWindowInnerSize(this, 20).height();
@@ -97,152 +98,14 @@ CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidg
     m_controller->sendFakeImage(ScanId);
 }
 
-CaptureSettingsDialog::~CaptureSettingsDialog() = default;
-
-QWidget *CaptureSettingsDialog::buildEllipseTab()
+CaptureSettingsDialog::~CaptureSettingsDialog()
 {
-    auto *tab = new QWidget;
-    tab->setObjectName(QStringLiteral("EllipseTab"));
-    auto *layout = new QVBoxLayout(tab);
-    layout->setObjectName(QStringLiteral("EllipseTabLayout"));
-    auto *toolBar = new QWidget(tab);
-    toolBar->setObjectName(QStringLiteral("ResultsToolBarWidget"));
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    m_autoEllipse = new QRadioButton(tr("Auto"), toolBar);
-    m_autoEllipse->setObjectName(QStringLiteral("AutoEllipseRadioButton"));
-    m_autoEllipse->setChecked(true);
-    m_manualEllipse = new QRadioButton(tr("Manual"), toolBar);
-    m_manualEllipse->setObjectName(QStringLiteral("ManualEllipseRadioButton"));
-    auto *showSectors
-        = settingsToolButton(toolBar, QStringLiteral("ShowSectorsEllipseButton"), tr("Show sectors"),
-                             QStringLiteral(":/images/icons/chart-pie.svg"), true);
-    auto *reset
-        = settingsToolButton(toolBar, QStringLiteral("ResetEllipseButton"), tr("Reset ellipse position"),
-                             QStringLiteral(":/images/icons/vector-circle.svg"), false);
-    bar->addWidget(m_autoEllipse);
-    bar->addWidget(m_manualEllipse);
-    bar->addWidget(showSectors);
-    bar->addWidget(reset);
-    bar->addStretch();
-    layout->addWidget(toolBar);
-
-    m_ellipseWidget = new EllipsePositionWidget(m_controller->ellipsePosSettings(), QSize(370, 285), tab);
-    m_ellipseWidget->setObjectName(QStringLiteral("EllipsePositionWidget"));
-    m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());
-    layout->addWidget(m_ellipseWidget, 1);
-
-    connect(showSectors, &QToolButton::toggled, this,
-            &CaptureSettingsDialog::on_ShowSectorsEllipseButton_toggled);
-    connect(reset, &QToolButton::clicked, m_ellipseWidget, &EllipsePositionWidget::resetEllipse);
-    return tab;
+    delete ui;
 }
 
-QWidget *CaptureSettingsDialog::buildImageTab()
+QTabWidget *CaptureSettingsDialog::tabWidget() const
 {
-    const ImagePageStart page = buildImagePageStart();
-    const std::pair<const char *, QAction *> paletteButtons[]
-        = { { "ShowOriginalImageButton", m_views.palettes.original },
-            { "ShowOldPaletteButton", m_views.palettes.energy },
-            { "ShowNewPaletteButton", m_views.palettes.contrast } };
-    for (const auto &entry : paletteButtons) {
-        auto *button = new QToolButton(page.toolBar);
-        button->setObjectName(QLatin1String(entry.first));
-        button->setDefaultAction(entry.second);
-        button->setAutoRaise(true);
-        page.bar->addWidget(button);
-    }
-    auto *sectors = settingsToolButton(page.toolBar, QStringLiteral("ShowSectorsButton"), tr("Show sectors"),
-                                       QString(), true);
-    auto *contours = settingsToolButton(page.toolBar, QStringLiteral("ShowContoursButton"),
-                                        tr("Show contours"), QString(), true);
-    page.bar->addWidget(sectors);
-    page.bar->addWidget(contours);
-    page.bar->addStretch();
-    page.layout->addWidget(page.toolBar);
-
-    auto *panelLayout = new QHBoxLayout;
-    panelLayout->setObjectName(QStringLiteral("FPanelLayout"));
-    m_fingerPanel = settingsFingerPanel(page.tab);
-    m_fingerPanel->setShowEllipse(true);
-    m_fingerPanel->setShowImagePalette(PALETTE_NEW);
-    panelLayout->addWidget(m_fingerPanel, 1);
-
-    m_views.params = buildFigureColumn(
-        page.tab, tr("Parameters"), QStringLiteral("ParamsContainerWidget"),
-        QStringLiteral("ParamsTitleLabel"), QStringLiteral("BaseParamsWidget"), [](QFormLayout *form) {
-            addImageFigureRows(form, [](QFormLayout *middle) {
-                settingsValueRow(middle, tr("Inner noise"), QStringLiteral("InnerNoiseLabel"));
-                settingsValueRow(middle, tr("Inner noise, %"), QStringLiteral("InnerNoisePercentLabel"));
-            });
-        });
-    m_views.params.scroll->setObjectName(QStringLiteral("FPanelParamsSrollArea"));
-    panelLayout->addWidget(m_views.params.container);
-    page.layout->addLayout(panelLayout, 1);
-
-    connect(page.copy, &QToolButton::clicked, this, &CaptureSettingsDialog::on_CopyToClipBoardButton_clicked);
-    connect(page.save, &QToolButton::clicked, this, &CaptureSettingsDialog::on_SaveAsPictureButton_clicked);
-    connect(sectors, &QToolButton::toggled, this, &CaptureSettingsDialog::on_ShowSectorsButton_toggled);
-    connect(contours, &QToolButton::clicked, this, &CaptureSettingsDialog::on_ShowContoursButton_clicked);
-    return page.tab;
-}
-
-QWidget *CaptureSettingsDialog::buildSpectrumTab()
-{
-    const SpectrumPage page = buildSpectrumPage();
-    m_histogram = page.histogram;
-    m_histogram->setObjectName(QStringLiteral("ImageHistogramWidget"));
-    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
-            &CaptureSettingsDialog::histogramSelected);
-    m_views.spectrum = page.figures;
-    m_views.spectrum.scroll->setObjectName(QStringLiteral("SpectrumParamsScrollArea"));
-    return page.tab;
-}
-
-QWidget *CaptureSettingsDialog::buildRightColumn()
-{
-    auto *column = new QWidget(this);
-    column->setObjectName(QStringLiteral("widget_5"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *common = new QGroupBox(tr("Common"), column);
-    common->setObjectName(QStringLiteral("groupBox"));
-    auto *commonForm = new QFormLayout(common);
-    m_chipIdLabel = settingsValueRow(commonForm, tr("Chip ID"), QStringLiteral("ChipIDLabel"));
-    m_serialNumberLabel
-        = settingsValueRow(commonForm, tr("Serial number"), QStringLiteral("SerialNumberLabel"));
-    m_eraseRadiusSpin = new QSpinBox(common);
-    m_eraseRadiusSpin->setObjectName(QStringLiteral("EraseRadiusSpin"));
-    m_eraseRadiusSpin->setRange(10, 1000);
-    commonForm->addRow(tr("Radius of the analysis area"), m_eraseRadiusSpin);
-    m_getImageButton = new QPushButton(tr("Get image"), common);
-    m_getImageButton->setObjectName(QStringLiteral("GetImageButton"));
-    commonForm->addRow(m_getImageButton);
-    connect(m_getImageButton, &QPushButton::clicked, this, &CaptureSettingsDialog::on_GetImageButton_clicked);
-    layout->addWidget(common);
-
-    auto *parameters = new QGroupBox(tr("Device parameters"), column);
-    parameters->setObjectName(QStringLiteral("groupBox_2"));
-    auto *parametersLayout = new QVBoxLayout(parameters);
-    parametersLayout->setObjectName(QStringLiteral("DeviceParametersLayout"));
-    m_parametersEditor = new DeviceParametersEditor(m_controller, this);
-    m_parametersEditor->setWindowTitle(windowTitle());
-    m_parametersEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    parametersLayout->addWidget(m_parametersEditor);
-    layout->addWidget(parameters, 1);
-
-    auto *dynamic = new QGroupBox(tr("Dynamic"), column);
-    dynamic->setObjectName(QStringLiteral("groupBox_3"));
-    auto *dynamicForm = new QFormLayout(dynamic);
-    m_fpsCombo = new QComboBox(dynamic);
-    m_fpsCombo->setObjectName(QStringLiteral("FPSComboBox"));
-    dynamicForm->addRow(tr("Interval"), m_fpsCombo);
-    m_recordVideoCheck = new QCheckBox(tr("Record video"), dynamic);
-    m_recordVideoCheck->setObjectName(QStringLiteral("RecordVideoCheck"));
-    dynamicForm->addRow(m_recordVideoCheck);
-    layout->addWidget(dynamic);
-    return column;
+    return ui->tabWidget;
 }
 
 QLabel *CaptureSettingsDialog::valueLabel(const QString &objectName) const
@@ -258,44 +121,44 @@ void CaptureSettingsDialog::setFigure(const QString &objectName, const QString &
 
 void CaptureSettingsDialog::addFPSStrings(const QStringList &names)
 {
-    m_fpsCombo->addItems(names);
+    ui->FPSComboBox->addItems(names);
 }
 
 void CaptureSettingsDialog::setFPSIndex(int index)
 {
-    m_fpsCombo->setCurrentIndex(index);
+    ui->FPSComboBox->setCurrentIndex(index);
 }
 
 int CaptureSettingsDialog::FPSIndex() const
 {
-    return m_fpsCombo->currentIndex();
+    return ui->FPSComboBox->currentIndex();
 }
 
 void CaptureSettingsDialog::setRecordVideo(bool on)
 {
-    m_recordVideoCheck->setChecked(on);
+    ui->RecordVideoCheck->setChecked(on);
 }
 
 bool CaptureSettingsDialog::recordVideo() const
 {
-    return m_recordVideoCheck->isChecked();
+    return ui->RecordVideoCheck->isChecked();
 }
 
 void CaptureSettingsDialog::processConnection()
 {
     if (m_controller->connected()) {
-        m_chipIdLabel->setText(m_controller->chipId());
-        m_serialNumberLabel->setText(m_controller->serialNumber());
+        ui->ChipIDLabel->setText(m_controller->chipId());
+        ui->SerialNumberLabel->setText(m_controller->serialNumber());
     } else {
-        m_chipIdLabel->setText(tr("Device not connected"));
-        m_serialNumberLabel->clear();
+        ui->ChipIDLabel->setText(tr("Device not connected"));
+        ui->SerialNumberLabel->clear();
     }
     processBusy();
 }
 
 void CaptureSettingsDialog::processBusy()
 {
-    m_getImageButton->setEnabled(m_controller->connected() && !m_controller->busy());
+    ui->GetImageButton->setEnabled(m_controller->connected() && !m_controller->busy());
 }
 
 void CaptureSettingsDialog::on_GetImageButton_clicked()
@@ -321,7 +184,7 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     showImageFigures(*record, m_controller->imageSize(), figure);
     setFigure(QStringLiteral("InnerNoiseLabel"), QString::number(record->InnerNoiseArea));
     setFigure(QStringLiteral("InnerNoisePercentLabel"), twoDecimalText(record->InnerNoiseAreaPercent));
-    m_views.params.fitWidth(font(), QStringLiteral("000"));
+    fitFigureColumn(ui->ParamsContainerWidget, ui->BaseParamsWidget, font(), QStringLiteral("000"));
 
     m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), record->spectrum);
     showSpectrumFigures(m_fingerPanel->spectrum(), figure);
@@ -336,7 +199,8 @@ void CaptureSettingsDialog::histogramSelected(int index)
 {
     showHistogramPosition(index, *m_histogram,
                           [this](const QString &name, const QString &text) { setFigure(name, text); });
-    m_views.spectrum.fitWidth(font(), QStringLiteral("00"));
+    fitFigureColumn(ui->SpectrumParamsContainerWidget, ui->SpectrumParamsWidget, font(),
+                    QStringLiteral("00"));
 }
 
 void CaptureSettingsDialog::paletteChanged(int palette)

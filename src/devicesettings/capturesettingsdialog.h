@@ -8,8 +8,6 @@
 // generated test image is analysed when it opens, so the panels are filled without a device.
 // The caller reads the interval row and the video flag after exec() however it was closed.
 
-#include "settingswidgets.h"
-
 #include <QDialog>
 
 class DeviceController;
@@ -17,15 +15,9 @@ class DeviceParametersEditor;
 class EllipsePositionWidget;
 class FingerPanel;
 class ImageHistogramWidget;
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
-class QToolButton;
+class Ui_CaptureSettingsDialog;
 
 class CaptureSettingsDialog : public QDialog
 {
@@ -48,7 +40,7 @@ public:
     FingerPanel *fingerPanel() const { return m_fingerPanel; }
     ImageHistogramWidget *histogram() const { return m_histogram; }
     DeviceParametersEditor *parametersEditor() const { return m_parametersEditor; }
-    QTabWidget *tabWidget() const { return m_tabWidget; }
+    QTabWidget *tabWidget() const;
     // The value label of a figure or spectrum row by its object name.
     QLabel *valueLabel(const QString &objectName) const;
 
@@ -61,8 +53,8 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
 
-private:
-    // The handlers of the form's buttons and palette actions.
+private slots:
+    // The handlers of the form's buttons and palette actions, connected by name.
     void on_GetImageButton_clicked();
     void on_ShowContoursButton_clicked(bool on);
     void on_CopyToClipBoardButton_clicked();
@@ -72,26 +64,15 @@ private:
     void on_actionShowOriginalImage_triggered();
     void on_actionShowOldPalette_triggered();
     void on_actionShowNewPalette_triggered();
-    QWidget *buildEllipseTab();
-    QWidget *buildImageTab();
-    QWidget *buildSpectrumTab();
-    QWidget *buildRightColumn();
+
+private:
     void setFigure(const QString &objectName, const QString &text);
     void paletteChanged(int palette);
 
-    DeviceController *m_controller;
+    Ui_CaptureSettingsDialog *ui;
     EllipsePositionWidget *m_ellipseWidget = nullptr;
     FingerPanel *m_fingerPanel = nullptr;
     ImageHistogramWidget *m_histogram = nullptr;
+    DeviceController *m_controller;
     DeviceParametersEditor *m_parametersEditor = nullptr;
-    QTabWidget *m_tabWidget = nullptr;
-    QRadioButton *m_autoEllipse = nullptr;
-    QRadioButton *m_manualEllipse = nullptr;
-    QSpinBox *m_eraseRadiusSpin = nullptr;
-    QPushButton *m_getImageButton = nullptr;
-    QLabel *m_chipIdLabel = nullptr;
-    QLabel *m_serialNumberLabel = nullptr;
-    QComboBox *m_fpsCombo = nullptr;
-    QCheckBox *m_recordVideoCheck = nullptr;
-    ImageFigureViews m_views;
 };

@@ -9,7 +9,6 @@
 #include "calcresultsmodel.h"
 #include "deviceworker.h"
 #include "qccheck.h"
-#include "settingswidgets.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,17 +21,9 @@ class DeviceParametersEditor;
 class FingerPanel;
 class ImageHistogramWidget;
 class IsolinePlot;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
 class QLabel;
 class QcCheckPage;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTableView;
-class QToolButton;
+class Ui_DeviceConfigForm;
 
 class DeviceConfigForm : public QDialog
 {
@@ -79,8 +70,8 @@ private slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
-    // The handlers of the form's buttons.
+private slots:
+    // The handlers of the form's buttons and actions, connected by name.
     void on_GetImageButton_clicked();
     void on_StartSerie_clicked();
     void on_ReadParamsButton_clicked();
@@ -90,20 +81,24 @@ private:
     void on_SaveAsPictureButton_clicked();
     void on_ShowNonFilteredImageButton_toggled(bool on);
     void on_ShowFilteredSpectrumButton_toggled(bool on);
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
     void on_ShowContoursButton_clicked(bool on);
     void on_ShowImageCenterButton_clicked(bool on);
+    void on_QCStartButton_clicked();
+    void on_QCStopButton_clicked();
+
+private:
     // The operator picked a transport or a device of the lists.
     void hardwareChosen(int index);
     void hardwareItemChosen(int index);
-    QWidget *buildImageTab();
-    QWidget *buildSpectrumTab();
-    QWidget *buildResultsTab();
-    QWidget *buildDevicePanel();
     void loadPicture();
     void loadSpectrum();
     void paletteChanged(int palette);
     void setFigure(const QString &objectName, const QString &text);
 
+    Ui_DeviceConfigForm *ui;
     DeviceController *m_controller;
     CalcResultsModel m_results;
     FingerPanel *m_fingerPanel = nullptr;
@@ -111,30 +106,6 @@ private:
     IsolinePlot *m_isolinePlot = nullptr;
     DeviceParametersEditor *m_parametersEditor = nullptr;
     QcCheckPage *m_qc = nullptr;
-    QTabWidget *m_tabWidget = nullptr;
-    QWidget *m_devicePanel = nullptr;
-    QComboBox *m_hardwareCombo = nullptr;
-    QComboBox *m_hardwareItemCombo = nullptr;
-    QLabel *m_connectingLabel = nullptr;
-    QLabel *m_chipIdLabel = nullptr;
-    QLabel *m_serialNumberLabel = nullptr;
-    QCheckBox *m_fixedNoiseCheck = nullptr;
-    QSpinBox *m_noiseLevelSpin = nullptr;
-    QPushButton *m_getImageButton = nullptr;
-    QPushButton *m_readParamsButton = nullptr;
-    QSpinBox *m_serieCountSpin = nullptr;
-    QSpinBox *m_serieIntervalSpin = nullptr;
-    QPushButton *m_startSerieButton = nullptr;
-    QPushButton *m_stopSerieButton = nullptr;
-    QLabel *m_serieCounterLabel = nullptr;
-    QPushButton *m_serieResultsButton = nullptr;
-    QPushButton *m_exportButton = nullptr;
-    QTableView *m_serieTable = nullptr;
-    QToolButton *m_showNonFilteredButton = nullptr;
-    QToolButton *m_showFilteredSpectrumButton = nullptr;
-    QSpinBox *m_centerX = nullptr;
-    QSpinBox *m_centerY = nullptr;
-    ImageFigureViews m_views;
 
     std::array<int, 256> m_spectrum {};
     std::array<int, 256> m_spectrumFiltered {};

@@ -1,4 +1,5 @@
 #include "deviceinfodialog.h"
+#include "ui_deviceinfodialog.h"
 
 #include "contentsource.h"
 #include "contentsourcemanager.h"
@@ -8,12 +9,9 @@
 #include "utils.h"
 #include "utilsgui.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <optional>
@@ -34,47 +32,18 @@ qint64 deviceInfoNumber(const QJsonObject &object, const char *key)
 
 DeviceInfoDialog::DeviceInfoDialog(const QString &chipId, const QString &serialNumber, QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui_DeviceInfoDialog)
     , m_chipId(chipId)
 {
-    setObjectName(QStringLiteral("DeviceInfoDialog"));
-    setWindowTitle(tr("Device info"));
+    ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    m_loadingLabel = new InformationLabel(this);
-    m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
-    m_loadingLabel->setText(tr("Loading device info..."));
-    layout->addWidget(m_loadingLabel);
-    m_errorLabel = new InformationLabel(this);
-    m_errorLabel->setObjectName(QStringLiteral("ErrorLabel"));
-    m_errorLabel->setText(tr("Error loading data"));
-    layout->addWidget(m_errorLabel);
-
-    m_gridWidget = new QWidget(this);
-    m_gridWidget->setObjectName(QStringLiteral("GridWidget"));
-    auto *form = new QFormLayout(m_gridWidget);
-    form->setObjectName(QStringLiteral("formLayout"));
-    layout->addWidget(m_gridWidget);
-    addRow(tr("Chip ID"), QStringLiteral("ChipIDLabel"));
-    addRow(tr("Initiation date"), QStringLiteral("InitDateLabel"));
-    addRow(tr("Last capture date"), QStringLiteral("LastCaptureLabel"));
-    addRow(tr("Last calibration date"), QStringLiteral("LastCalLabel"));
-    addRow(tr("Total amount of scans"), QStringLiteral("ExpCountLabel"));
-    addRow(tr("Total amount of captures"), QStringLiteral("ScansCountLabel"));
-    addRow(tr("Serial number"), QStringLiteral("SerialLabel"));
-
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(m_buttonBox);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     centerWindowOnDesktop(this);
 
-    m_errorLabel->hide();
-    m_errorLabel->setStyle(InformationLabel::ErrorStyle);
-    valueLabel(QStringLiteral("ChipIDLabel"))->setText(chipId);
-    valueLabel(QStringLiteral("SerialLabel"))->setText(serialNumber);
+    ui->ErrorLabel->hide();
+    ui->ErrorLabel->setStyle(InformationLabel::ErrorStyle);
+    ui->ChipIDLabel->setText(chipId);
+    ui->SerialLabel->setText(serialNumber);
 
     m_source = ContentSourceManager::instance()->createSource(this);
     connect(m_source, &ContentSource::ready, this, &DeviceInfoDialog::readDeviceResponse);
@@ -82,37 +51,42 @@ DeviceInfoDialog::DeviceInfoDialog(const QString &chipId, const QString &serialN
     QTimer::singleShot(100, m_source, [this] { sendRequest(); });
 }
 
-QLabel *DeviceInfoDialog::addRow(const QString &title, const QString &objectName)
+DeviceInfoDialog::~DeviceInfoDialog()
 {
-    auto *value = new QLabel(tr("Unknown"), m_gridWidget);
-    value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    static_cast<QFormLayout *>(m_gridWidget->layout())->addRow(title, value);
-    return value;
+    delete ui;
+}
+
+InformationLabel *DeviceInfoDialog::loadingLabel() const
+{
+    return ui->LoadingLabel;
+}
+
+InformationLabel *DeviceInfoDialog::errorLabel() const
+{
+    return ui->ErrorLabel;
 }
 
 QLabel *DeviceInfoDialog::valueLabel(const QString &objectName) const
 {
-    return m_gridWidget->findChild<QLabel *>(objectName);
+    return ui->GridWidget->findChild<QLabel *>(objectName);
 }
 
 void DeviceInfoDialog::sendRequest()
 {
-    m_loadingLabel->show();
-    m_errorLabel->hide();
+    ui->LoadingLabel->show();
+    ui->ErrorLabel->hide();
     m_source->sendRequest(QStringLiteral("dev_getDeviceInfo"), { { QStringLiteral("chipid"), m_chipId } });
 }
 
 void DeviceInfoDialog::showError(const QString &logLine)
 {
     DebugLogger::instance()->write(logLine);
-    m_errorLabel->show();
+    ui->ErrorLabel->show();
 }
 
 void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage &response)
 {
-    m_loadingLabel->hide();
+    ui->LoadingLabel->hide();
     if (response.type() == QJsonRpcMessage::Response) {
         const QJsonValue result = response.result();
         const QJsonObject answer = result.toObject();
@@ -135,18 +109,16 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage &response)
         } else {
             const QJsonObject info = answer.value(QStringLiteral("deviceinfo")).toObject();
             if (deviceInfoNumber(info, "firststart") > 0) {
-                const auto showTime = [this, &info](const char *key, const char *label) {
+                const auto showTime = [&info](const char *key, QLabel *label) {
                     const qint64 seconds = deviceInfoNumber(info, key);
                     if (seconds != 0)
-                        valueLabel(QLatin1String(label))->setText(formatExpTimes(seconds, 0, false));
+                        label->setText(formatExpTimes(seconds, 0, false));
                 };
-                showTime("firststart", "InitDateLabel");
-                showTime("laststart", "LastCaptureLabel");
-                showTime("lastcalibration", "LastCalLabel");
-                valueLabel(QStringLiteral("ExpCountLabel"))
-                    ->setText(QString::number(deviceInfoNumber(info, "expcount")));
-                valueLabel(QStringLiteral("ScansCountLabel"))
-                    ->setText(QString::number(deviceInfoNumber(info, "scancount")));
+                showTime("firststart", ui->InitDateLabel);
+                showTime("laststart", ui->LastCaptureLabel);
+                showTime("lastcalibration", ui->LastCalLabel);
+                ui->ExpCountLabel->setText(QString::number(deviceInfoNumber(info, "expcount")));
+                ui->ScansCountLabel->setText(QString::number(deviceInfoNumber(info, "scancount")));
             }
         }
     } else {

@@ -9,9 +9,9 @@
 
 class ContentSource;
 class InformationLabel;
-class QDialogButtonBox;
 class QJsonRpcMessage;
 class QLabel;
+class Ui_DeviceInfoDialog;
 
 class DeviceInfoDialog : public QDialog
 {
@@ -19,9 +19,10 @@ class DeviceInfoDialog : public QDialog
 
 public:
     DeviceInfoDialog(const QString &chipId, const QString &serialNumber, QWidget *parent = nullptr);
+    ~DeviceInfoDialog() override;
 
-    InformationLabel *loadingLabel() const { return m_loadingLabel; }
-    InformationLabel *errorLabel() const { return m_errorLabel; }
+    InformationLabel *loadingLabel() const;
+    InformationLabel *errorLabel() const;
     QLabel *valueLabel(const QString &objectName) const;
 
 private slots:
@@ -29,13 +30,9 @@ private slots:
     void sendRequest();
 
 private:
-    QLabel *addRow(const QString &title, const QString &objectName);
     void showError(const QString &logLine);
 
+    Ui_DeviceInfoDialog *ui;
     ContentSource *m_source = nullptr;
     QString m_chipId;
-    InformationLabel *m_loadingLabel;
-    InformationLabel *m_errorLabel;
-    QWidget *m_gridWidget;
-    QDialogButtonBox *m_buttonBox;
 };

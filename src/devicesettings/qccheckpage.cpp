@@ -1,4 +1,5 @@
 #include "qccheckpage.h"
+#include "ui_deviceconfigform.h"
 
 #include "calcparams.h"
 #include "calibrator.h"
@@ -10,95 +11,47 @@
 #include "settingswidgets.h"
 #include "utilsgui.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-QcCheckPage::QcCheckPage(DeviceController *controller, int writeTimeoutMs, QWidget *parent)
-    : QWidget(parent)
+QcCheckPage::QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, QWidget *form,
+                         int writeTimeoutMs)
+    : QObject(form)
     , m_controller(controller)
-    , m_calibrator(new Calibrator(controller, this))
+    , ui(ui)
+    , m_form(form)
+    , m_calibrator(new Calibrator(controller, form))
 {
     m_calibrator->setOffline(true);
-    setObjectName(QStringLiteral("QCTab"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("QCLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
-    auto *row = new QWidget(this);
-    row->setObjectName(QStringLiteral("widget_2"));
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_startButton = new QPushButton(DeviceConfigForm::tr("Start"), row);
-    m_startButton->setObjectName(QStringLiteral("QCStartButton"));
-    m_stopButton = new QPushButton(DeviceConfigForm::tr("Stop"), row);
-    m_stopButton->setObjectName(QStringLiteral("QCStopButton"));
-    rowLayout->addWidget(m_startButton);
-    rowLayout->addStretch();
-    rowLayout->addWidget(m_stopButton);
-    layout->addWidget(row);
-    m_calibrationMessage = new QLabel(this);
-    m_calibrationMessage->setObjectName(QStringLiteral("CalibrationMessageLabel"));
-    m_calibrationMessage->setWordWrap(true);
-    layout->addWidget(m_calibrationMessage);
-    m_panel = new FingerPanel(this);
+    ui->QCProgressBar->hide();
+    ui->QCResultsWidget->hide();
+    ui->QCStopButton->setEnabled(false);
+    m_panel = new FingerPanel(form);
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_panel->setText(QString());
     m_panel->setShowSectors(false);
     m_panel->setShowContours(false);
     m_panel->setShowEllipse(false);
     m_panel->setShowFingerName(false);
-    layout->addWidget(m_panel, 1);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("QCProgressBar"));
-    m_progress->setTextVisible(false);
-    m_progress->setRange(0, 100);
-    layout->addWidget(m_progress);
-    m_results = new QWidget(this);
-    m_results->setObjectName(QStringLiteral("QCResultsWidget"));
-    auto *resultsLayout = new QHBoxLayout(m_results);
-    resultsLayout->addStretch();
-    auto *group = new QGroupBox(DeviceConfigForm::tr("Results"), m_results);
-    group->setObjectName(QStringLiteral("groupBox_5"));
-    auto *form = new QFormLayout(group);
-    form->setSpacing(8);
-    m_calibrationLabel
-        = settingsValueRow(form, DeviceConfigForm::tr("Calibration"), QStringLiteral("QCCalibrationLabel"));
-    m_innerEllipseLabel = settingsValueRow(form, DeviceConfigForm::tr("Inner ellipse"),
-                                           QStringLiteral("QCInnerEllipseLabel"));
-    m_energyBalanceLabel = settingsValueRow(form, DeviceConfigForm::tr("Energy balance"),
-                                            QStringLiteral("QCEnergyBalanceLabel"));
-    m_chargeControlLabel = settingsValueRow(form, DeviceConfigForm::tr("Charge control"),
-                                            QStringLiteral("QCChargeControlLabel"));
-    resultsLayout->addWidget(group);
-    resultsLayout->addStretch();
-    layout->addWidget(m_results);
-    layout->addStretch();
+    ui->QCLayout->insertWidget(2, m_panel, 1);
 
-    connect(m_startButton, &QPushButton::clicked, this, &QcCheckPage::on_QCStartButton_clicked);
-    connect(m_stopButton, &QPushButton::clicked, this, &QcCheckPage::on_QCStopButton_clicked);
     connect(m_controller, &DeviceController::imageReady, this, &QcCheckPage::imageReady);
     connect(m_calibrator, &Calibrator::wait, this, &QcCheckPage::waitCalibration);
     connect(m_calibrator, &Calibrator::waitingChanged, this,
-            [this] { m_calibrationMessage->setVisible(m_calibrator->waiting()); });
+            [this] { this->ui->CalibrationMessageLabel->setVisible(m_calibrator->waiting()); });
     connect(m_calibrator, &Calibrator::progressChanged, this,
-            [this] { m_progress->setValue(int(m_calibrator->progress())); });
+            [this] { this->ui->QCProgressBar->setValue(int(m_calibrator->progress())); });
     connect(m_calibrator, &Calibrator::complete, this, &QcCheckPage::completeCalibration);
-    connect(m_calibrator, &Calibrator::error, this,
-            [this](const QString &error) { setRow(m_calibrationLabel, ProgramColors::PRed, error); });
+    connect(m_calibrator, &Calibrator::error, this, [this](const QString &error) {
+        setRow(this->ui->QCCalibrationLabel, ProgramColors::PRed, error);
+    });
 
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(writeTimeoutMs);
     connect(&m_writeTimer, &QTimer::timeout, this, &QcCheckPage::chargeWriteTimedOut);
 
-    m_progress->hide();
-    m_results->hide();
-    m_stopButton->setEnabled(false);
-    m_calibrationMessage->setVisible(m_calibrator->waiting());
+    ui->CalibrationMessageLabel->setVisible(m_calibrator->waiting());
 }
 
 QcCheckPage::~QcCheckPage()
@@ -109,15 +62,15 @@ QcCheckPage::~QcCheckPage()
 
 bool QcCheckPage::isRunning() const
 {
-    return m_stopButton->isEnabled();
+    return ui->QCStopButton->isEnabled();
 }
 
 void QcCheckPage::connectionChanged()
 {
-    m_startButton->setEnabled(m_controller->connected());
-    if (m_stopButton->isEnabled())
-        on_QCStopButton_clicked();
-    m_results->hide();
+    ui->QCStartButton->setEnabled(m_controller->connected());
+    if (ui->QCStopButton->isEnabled())
+        stop();
+    ui->QCResultsWidget->hide();
 }
 
 void QcCheckPage::imageReady()
@@ -144,39 +97,39 @@ void QcCheckPage::setQcFigures(const QcCheck::SectorMeans &means, double innerRa
     m_innerRadius = innerRadius;
 }
 
-void QcCheckPage::on_QCStartButton_clicked()
+void QcCheckPage::start()
 {
     m_sectorMeans = QcCheck::SectorMeans();
     m_innerRadius = 0.0;
     emit runningChanged(true);
-    m_progress->setValue(0);
-    m_progress->show();
-    m_startButton->setEnabled(false);
-    m_stopButton->setEnabled(true);
-    m_results->show();
-    for (QLabel *label :
-         { m_calibrationLabel, m_innerEllipseLabel, m_energyBalanceLabel, m_chargeControlLabel })
+    ui->QCProgressBar->setValue(0);
+    ui->QCProgressBar->show();
+    ui->QCStartButton->setEnabled(false);
+    ui->QCStopButton->setEnabled(true);
+    ui->QCResultsWidget->show();
+    for (QLabel *label : { ui->QCCalibrationLabel, ui->QCInnerEllipseLabel, ui->QCEnergyBalanceLabel,
+                           ui->QCChargeControlLabel })
         setRow(label, ProgramColors::PDarkGray, DeviceConfigForm::tr("In progress..."));
     m_panel->setText(DeviceConfigForm::tr("No image"));
     m_calibrator->start();
 }
 
-void QcCheckPage::on_QCStopButton_clicked()
+void QcCheckPage::stop()
 {
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
     emit runningChanged(false);
-    m_progress->hide();
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
+    ui->QCProgressBar->hide();
+    ui->QCStartButton->setEnabled(true);
+    ui->QCStopButton->setEnabled(false);
     if (m_calibrator->working())
         m_calibrator->stop();
-    m_calibrationMessage->hide();
+    ui->CalibrationMessageLabel->hide();
 }
 
 void QcCheckPage::waitCalibration(int seconds)
 {
-    m_calibrationMessage->setText(
+    ui->CalibrationMessageLabel->setText(
         DeviceConfigForm::tr("Please take out the metal cylinder insert, ventilate the area around the "
                              "glass electrode and put the metal cylinder insert back.")
         + QStringLiteral("\n\n")
@@ -186,34 +139,34 @@ void QcCheckPage::waitCalibration(int seconds)
 void QcCheckPage::completeCalibration(bool ok)
 {
     if (!ok) {
-        on_QCStopButton_clicked();
+        stop();
         return;
     }
-    setRow(m_calibrationLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+    setRow(ui->QCCalibrationLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
     const bool radiusOk = QcCheck::innerRadiusPasses(m_innerRadius);
     if (radiusOk)
-        setRow(m_innerEllipseLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+        setRow(ui->QCInnerEllipseLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
     else
-        setRow(m_innerEllipseLabel, ProgramColors::PRed,
+        setRow(ui->QCInnerEllipseLabel, ProgramColors::PRed,
                DeviceConfigForm::tr("Wrong inner radius: %1").arg(static_cast<int>(m_innerRadius)));
     double diff = 0.0;
     switch (QcCheck::balance(m_sectorMeans, diff)) {
     case QcCheck::Balance::TopBottom:
-        setRow(m_energyBalanceLabel, ProgramColors::PRed,
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed,
                DeviceConfigForm::tr(
                    "Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
                    .arg(static_cast<int>(diff))
                    .arg(twoDecimalText(m_sectorMeans.top), twoDecimalText(m_sectorMeans.bottom)));
         break;
     case QcCheck::Balance::LeftRight:
-        setRow(m_energyBalanceLabel, ProgramColors::PRed,
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed,
                DeviceConfigForm::tr(
                    "Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
                    .arg(static_cast<int>(diff))
                    .arg(twoDecimalText(m_sectorMeans.left), twoDecimalText(m_sectorMeans.right)));
         break;
     case QcCheck::Balance::Passed:
-        setRow(m_energyBalanceLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
         if (!radiusOk)
             break;
         if (m_controller->parameterExists(QStringLiteral("power12_volt"))
@@ -223,7 +176,8 @@ void QcCheckPage::completeCalibration(bool ok)
             m_chargeValue = QcCheck::chargeControlValue(
                 m_controller->parameter(QStringLiteral("power12_volt")).toDouble());
             m_controller->setParameter(QStringLiteral("fb12_volt"), m_chargeValue);
-            setRow(m_chargeControlLabel, ProgramColors::PDarkGray, DeviceConfigForm::tr("In progress..."));
+            setRow(ui->QCChargeControlLabel, ProgramColors::PDarkGray,
+                   DeviceConfigForm::tr("In progress..."));
             disconnect(m_paramsSentConnection);
             m_paramsSentConnection = connect(m_controller, &DeviceController::paramsSent, this,
                                              &QcCheckPage::chargeWritten, Qt::UniqueConnection);
@@ -232,14 +186,14 @@ void QcCheckPage::completeCalibration(bool ok)
         } else {
             // A device without these parameters has no charge control to set: the row says so,
             // and what was measured decides the check.
-            setRow(m_chargeControlLabel, ProgramColors::POrange,
+            setRow(ui->QCChargeControlLabel, ProgramColors::POrange,
                    DeviceConfigForm::tr("Parameters do not exist"));
             finishPassedCheck();
         }
         return;
     }
-    m_chargeControlLabel->clear();
-    on_QCStopButton_clicked();
+    ui->QCChargeControlLabel->clear();
+    stop();
 }
 
 void QcCheckPage::chargeWritten()
@@ -260,7 +214,7 @@ void QcCheckPage::chargeReadBack()
     }
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
-    setRow(m_chargeControlLabel, ProgramColors::PDarkGreen,
+    setRow(ui->QCChargeControlLabel, ProgramColors::PDarkGreen,
            DeviceConfigForm::tr("New value set: %1").arg(m_chargeValue));
     finishPassedCheck();
 }
@@ -269,17 +223,17 @@ void QcCheckPage::chargeWriteTimedOut()
 {
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
-    setRow(m_chargeControlLabel, ProgramColors::PRed,
+    setRow(ui->QCChargeControlLabel, ProgramColors::PRed,
            DeviceConfigForm::tr("The new value %1 was not written to the device").arg(m_chargeValue));
     DialogSeam::warning(
-        window(), window()->windowTitle(),
+        m_form, m_form->windowTitle(),
         DeviceConfigForm::tr("The device did not confirm the new charge control value. The QC "
                              "Check is not complete; please run it again."));
-    on_QCStopButton_clicked();
+    stop();
 }
 
 void QcCheckPage::finishPassedCheck()
 {
-    DialogSeam::information(window(), window()->windowTitle(), DeviceConfigForm::tr("QC Check passed."));
-    on_QCStopButton_clicked();
+    DialogSeam::information(m_form, m_form->windowTitle(), DeviceConfigForm::tr("QC Check passed."));
+    stop();
 }

@@ -1,32 +1,34 @@
 #pragma once
 
-// The factory quality check page of the device form: it runs the calibrator, shows the images it
-// takes and its progress, and then judges the last image seen (calibration, inner ellipse, energy
-// balance) and, when all of that passed, sets and reads back the charge control value of the
-// device. Where the device has that value, the check passes only once it is confirmed; a device
-// without it passes on what was measured, its charge row marked. While the check runs the device
-// form locks its device controls.
+// The factory quality check on the last page of the device form: it drives the page's controls,
+// runs the calibrator, shows the images it takes and its progress, and then judges the last image seen
+// (calibration, inner ellipse, energy balance) and, when all of that passed, sets and reads back the charge
+// control value of the device. Where the device has that value, the check passes only once it is confirmed; a
+// device without it passes on what was measured, its charge row marked. While the check runs the device form
+// locks its device controls.
 //
 // Threads: GUI thread only.
 
 #include "qccheck.h"
 
+#include <QObject>
 #include <QTimer>
-#include <QWidget>
 
 class Calibrator;
 class DeviceController;
 class FingerPanel;
 class QLabel;
-class QProgressBar;
-class QPushButton;
+class QWidget;
+class Ui_DeviceConfigForm;
 
-class QcCheckPage : public QWidget
+class QcCheckPage : public QObject
 {
     Q_OBJECT
 
 public:
-    QcCheckPage(DeviceController *controller, int writeTimeoutMs, QWidget *parent = nullptr);
+    // Works on the page "QCTab" of the form `ui` that `form` has set up; places its finger panel
+    // after the instruction label.
+    QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, QWidget *form, int writeTimeoutMs);
     ~QcCheckPage() override;
 
     FingerPanel *panel() const { return m_panel; }
@@ -41,12 +43,14 @@ public:
     // The device came or went: a running check stops.
     void connectionChanged();
 
+    // Start and Stop of the page.
+    void start();
+    void stop();
+
 signals:
     void runningChanged(bool running);
 
 private:
-    void on_QCStartButton_clicked();
-    void on_QCStopButton_clicked();
     void imageReady();
     void waitCalibration(int seconds);
     void setRow(QLabel *label, const QColor &color, const QString &text);
@@ -56,17 +60,10 @@ private:
     void finishPassedCheck();
 
     DeviceController *m_controller;
+    Ui_DeviceConfigForm *ui;
+    QWidget *m_form;
     Calibrator *m_calibrator;
     FingerPanel *m_panel = nullptr;
-    QPushButton *m_startButton = nullptr;
-    QPushButton *m_stopButton = nullptr;
-    QLabel *m_calibrationMessage = nullptr;
-    QProgressBar *m_progress = nullptr;
-    QWidget *m_results = nullptr;
-    QLabel *m_calibrationLabel = nullptr;
-    QLabel *m_innerEllipseLabel = nullptr;
-    QLabel *m_energyBalanceLabel = nullptr;
-    QLabel *m_chargeControlLabel = nullptr;
 
     QcCheck::SectorMeans m_sectorMeans;
     double m_innerRadius = 0.0;

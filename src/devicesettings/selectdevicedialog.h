@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+class Ui_SelectDeviceDialog;
 
 class SelectDeviceDialog : public QDialog
 {
@@ -22,40 +23,36 @@ class SelectDeviceDialog : public QDialog
 
 public:
     explicit SelectDeviceDialog(DeviceController *controller, QWidget *parent = nullptr);
+    ~SelectDeviceDialog() override;
 
     void setPrefferedHardware(const QString &hardware, const QString &name);
     void prefferedHardware(QString &hardware, QString &name) const;
 
-    QRadioButton *autoButton() const { return m_autoButton; }
-    QRadioButton *fromListButton() const { return m_fromListButton; }
-    QLabel *selectedDeviceLabel() const { return m_selectedDeviceLabel; }
-    QFrame *deviceList() const { return m_deviceList; }
-    QComboBox *typeCombo() const { return m_typeCombo; }
-    QComboBox *nameCombo() const { return m_nameCombo; }
-    QPlainTextEdit *descriptionText() const { return m_descriptionText; }
-    QDialogButtonBox *buttonBox() const { return m_buttonBox; }
+    QRadioButton *autoButton() const;
+    QRadioButton *fromListButton() const;
+    QLabel *selectedDeviceLabel() const;
+    QFrame *deviceList() const;
+    QComboBox *typeCombo() const;
+    QComboBox *nameCombo() const;
+    QPlainTextEdit *descriptionText() const;
+    QDialogButtonBox *buttonBox() const;
 
-private:
-    // The handlers of the dialog's controls.
+private slots:
+    // The handlers of the dialog's controls, connected by name.
     void on_buttonBox_clicked(QAbstractButton *button);
     void on_TypeCombo_currentIndexChanged(const QString &text);
     void on_NameCombo_currentIndexChanged(int row);
     void on_AutoButton_clicked();
     void on_FromListButton_clicked();
+
+private:
     void userChangedList();
     void updateSelectedLabel();
     int selectedTypeIndex(const QString &name) const;
     void showSelected(const QString &hardware, const QString &name);
 
+    Ui_SelectDeviceDialog *ui;
     DeviceController *m_controller;
-    QRadioButton *m_autoButton;
-    QRadioButton *m_fromListButton;
-    QLabel *m_selectedDeviceLabel;
-    QFrame *m_deviceList;
-    QComboBox *m_typeCombo;
-    QComboBox *m_nameCombo;
-    QPlainTextEdit *m_descriptionText;
-    QDialogButtonBox *m_buttonBox;
     // A stored choice that is missing from the lists, kept until the user picks something else,
     // so that OK never switches to a device the dialog did not show as selected.
     QString m_keptHardware;

@@ -10,16 +10,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QScrollArea>
 #include <QSize>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include <initializer_list>
+#include <QWidget>
 
 namespace {
 
@@ -28,149 +20,19 @@ QString settingsText(const char *text)
     return QCoreApplication::translate("SettingsWidgets", text);
 }
 
-// A row of figures: its title (marked for translation) and the object name of its value label.
-struct SettingsRowText
-{
-    const char *title;
-    const char *name;
-};
-
-void addSettingsValueRows(QFormLayout *form, std::initializer_list<SettingsRowText> rows)
-{
-    for (const SettingsRowText &row : rows)
-        settingsValueRow(form, settingsText(row.title), QLatin1String(row.name));
-}
-
 } // namespace
 
-QToolButton *settingsToolButton(QWidget *parent, const QString &objectName, const QString &text,
-                                const QString &icon, bool checkable)
+void groupPaletteActions(QObject *parent, std::initializer_list<QAction *> actions)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(text);
-    button->setToolTip(text);
-    if (!icon.isEmpty())
-        button->setIcon(
-            QIcon(icon.startsWith(QLatin1String(":/")) ? icon : QStringLiteral(":/images/icons/") + icon));
-    button->setCheckable(checkable);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
-ImagePageStart buildImagePageStart()
-{
-    ImagePageStart page;
-    page.tab = new QWidget;
-    page.tab->setObjectName(QStringLiteral("ImageTab"));
-    page.layout = new QVBoxLayout(page.tab);
-    page.toolBar = new QWidget(page.tab);
-    page.toolBar->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
-    page.bar = new QHBoxLayout(page.toolBar);
-    page.bar->setContentsMargins(0, 0, 0, 0);
-    page.copy = settingsToolButton(page.toolBar, QStringLiteral("CopyToClipBoardButton"),
-                                   settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Copy to clipboard")),
-                                   QStringLiteral("content-copy.svg"), false);
-    page.save = settingsToolButton(page.toolBar, QStringLiteral("SaveAsPictureButton"),
-                                   settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Save as picture")),
-                                   QStringLiteral("image-outline.svg"), false);
-    page.bar->addWidget(page.copy);
-    page.bar->addWidget(page.save);
-    return page;
-}
-
-QLabel *settingsValueRow(QFormLayout *form, const QString &title, const QString &objectName,
-                         const QString &initial)
-{
-    auto *value = new QLabel(initial, form->parentWidget());
-    value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
-    auto *label = new QLabel(title, form->parentWidget());
-    label->setTextFormat(Qt::RichText);
-    form->addRow(label, value);
-    return value;
-}
-
-void FigureColumn::fitWidth(const QFont &font, const QString &spare) const
-{
-    container->setFixedWidth(figures->sizeHint().width() + QFontMetrics(font).horizontalAdvance(spare));
-}
-
-FigureColumn buildFigureColumn(QWidget *parent, const QString &title, const QString &containerName,
-                               const QString &titleName, const QString &figuresName,
-                               const std::function<void(QFormLayout *)> &fillRows)
-{
-    FigureColumn column;
-    column.container = new QWidget(parent);
-    column.container->setObjectName(containerName);
-    auto *layout = new QVBoxLayout(column.container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    column.title = new QLabel(title, column.container);
-    column.title->setObjectName(titleName);
-    layout->addWidget(column.title);
-    column.scroll = new QScrollArea(column.container);
-    column.scroll->setWidgetResizable(true);
-    column.figures = new QWidget;
-    column.figures->setObjectName(figuresName);
-    auto *form = new QFormLayout(column.figures);
-    if (fillRows)
-        fillRows(form);
-    column.scroll->setWidget(column.figures);
-    layout->addWidget(column.scroll, 1);
-    return column;
-}
-
-void addImageFigureRows(QFormLayout *form, const std::function<void(QFormLayout *)> &between)
-{
-    addSettingsValueRows(
-        form,
-        {
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Image size"), "MainImageSizeLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Ellipse dimensions"), "EllipseDimensionsLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner circle radius"), "InnerCircleRadiusLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Area"), "MainAreaLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Normalized area"), "NormAreaLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Energy, 10<sup>-2</sup> Joules"), "MainEnergyLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Average glow intensity"), "MainMidIntensityLabel" },
-        });
-    if (between)
-        between(form);
-    addSettingsValueRows(
-        form,
-        {
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour length"), "InnerContourLengthLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Inner contour radius"), "InnerContourRadiusLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour length"), "OuterContourLengthLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Outer contour radius"), "OuterContourRadiusLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Entropy coefficient"), "CoeffEntropyLabel" },
-            { QT_TRANSLATE_NOOP("SettingsWidgets", "Form coefficient"), "OuterFormCoeffLabel" },
-        });
-}
-
-PaletteActions makePaletteActions(QObject *parent)
-{
-    PaletteActions actions;
-    actions.original
-        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-gray.svg")),
-                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Show original image")), parent);
-    actions.energy
-        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-energy.svg")),
-                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Energy palette")), parent);
-    actions.contrast
-        = new QAction(QIcon(QStringLiteral(":/images/icons/finger-contrast.svg")),
-                      settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Contrast palette")), parent);
-    actions.original->setObjectName(QStringLiteral("actionShowOriginalImage"));
-    actions.energy->setObjectName(QStringLiteral("actionShowOldPalette"));
-    actions.contrast->setObjectName(QStringLiteral("actionShowNewPalette"));
     auto *group = new QActionGroup(parent);
     group->setExclusive(true);
-    for (QAction *action : { actions.original, actions.energy, actions.contrast }) {
-        action->setCheckable(true);
-        action->setToolTip(action->text());
+    for (QAction *action : actions)
         group->addAction(action);
-    }
-    return actions;
+}
+
+void fitFigureColumn(QWidget *column, const QWidget *figures, const QFont &font, const QString &spare)
+{
+    column->setFixedWidth(figures->sizeHint().width() + QFontMetrics(font).horizontalAdvance(spare));
 }
 
 FingerPanel *settingsFingerPanel(QWidget *parent)
@@ -183,52 +45,6 @@ FingerPanel *settingsFingerPanel(QWidget *parent)
     panel->setUseStatSectors(true);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return panel;
-}
-
-SpectrumPage buildSpectrumPage(const std::function<void(QFormLayout *)> &moreRows)
-{
-    SpectrumPage page;
-    page.tab = new QWidget;
-    page.tab->setObjectName(QStringLiteral("SpectrumTab"));
-    auto *layout = new QHBoxLayout(page.tab);
-    layout->setObjectName(QStringLiteral("SpectrumLayout"));
-    page.histogram = new ImageHistogramWidget(page.tab);
-    page.histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    layout->addWidget(page.histogram, 1);
-
-    page.figures = buildFigureColumn(
-        page.tab, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum parameters")),
-        QStringLiteral("SpectrumParamsContainerWidget"), QStringLiteral("SpectrumParamsTitleLabel"),
-        QStringLiteral("SpectrumParamsWidget"), [&moreRows](QFormLayout *form) {
-            addSettingsValueRows(
-                form,
-                {
-                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Maximum intensity"), "SpectrumMaxIntesityLabel" },
-                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Minimum intensity:"),
-                      "SpectrumMinIntesityLabel" },
-                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Mean intensity:"), "SpectrumMeanIntesityLabel" },
-                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Peak intensity:"), "SpectrumPeakIntesityLabel" },
-                    { QT_TRANSLATE_NOOP("SettingsWidgets", "Spectrum width:"), "SpectrumWidthLabel" },
-                });
-            auto *heading
-                = new QLabel(settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Histogram position")),
-                             form->parentWidget());
-            QFont bold = heading->font();
-            bold.setBold(true);
-            heading->setFont(bold);
-            form->addRow(heading);
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Intensity:")),
-                             QStringLiteral("SpectrumHistogramIntesityLabel"),
-                             settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")));
-            settingsValueRow(form, settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "Pixel count:")),
-                             QStringLiteral("SpectrumHistogramPixelCountLabel"),
-                             settingsText(QT_TRANSLATE_NOOP("SettingsWidgets", "No")))
-                ->setMinimumWidth(60);
-            if (moreRows)
-                moreRows(form);
-        });
-    layout->addWidget(page.figures.container);
-    return page;
 }
 
 QString twoDecimalText(double value)

@@ -59,3 +59,37 @@ inline QImage grab(QWidget *widget, const QString &name)
 }
 
 } // namespace DeviceSettingsRig
+
+namespace DeviceSettingsRig {
+
+// One object of a generated form: its object name, its class, and the value of one property
+// (its text, title, tool tip, range ...), or no property at all.
+struct FormObject
+{
+    const char *name;
+    const char *className;
+    const char *property;
+    QVariant value;
+};
+
+// What differs between `form` and the object `expected`, or an empty text.
+inline QString formObjectFault(const QObject *form, const FormObject &expected)
+{
+    const QObject *object = form->findChild<QObject *>(QLatin1String(expected.name));
+    if (!object)
+        return QStringLiteral("no %1").arg(QLatin1String(expected.name));
+    if (!object->inherits(expected.className))
+        return QStringLiteral("%1 is a %2, not a %3")
+            .arg(QLatin1String(expected.name), QLatin1String(object->metaObject()->className()),
+                 QLatin1String(expected.className));
+    if (!expected.property)
+        return QString();
+    const QVariant actual = object->property(expected.property);
+    if (actual != expected.value)
+        return QStringLiteral("%1.%2 is %3, not %4")
+            .arg(QLatin1String(expected.name), QLatin1String(expected.property), actual.toString(),
+                 expected.value.toString());
+    return QString();
+}
+
+} // namespace DeviceSettingsRig

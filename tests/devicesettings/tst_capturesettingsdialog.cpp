@@ -6,6 +6,7 @@
 #include "ellipsepositionwidget.h"
 #include "ellipsepossettings.h"
 #include "fingerpanel.h"
+#include "formhandlers.h"
 #include "imagehistogramwidget.h"
 #include "scripteddialoghandler.h"
 #include "vorxhardwareemulator.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +43,7 @@ private slots:
     void emulatorImageAndParameters();
     void intervalAndVideoAreReadBack();
     void saveAsPicture();
+    void formObjectsAndHandlers();
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
@@ -296,6 +299,110 @@ void TestCaptureSettingsDialog::saveAsPicture()
     (*dialogs)->answerFile(m_dir.filePath(QStringLiteral("missing/folder/finger.png")));
     dialog.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
     QCOMPARE((*dialogs)->messageRequests.size(), 1);
+}
+
+// The dialog's form as designed: its objects with their texts, ranges and check states, and the
+// handlers Qt connects by name, each reached once; a click on "Show contours" and a palette
+// button each reach the panel once.
+void TestCaptureSettingsDialog::formObjectsAndHandlers()
+{
+    auto controller = controllerWithoutDevice();
+    CaptureSettingsDialog dialog(controller.get());
+    QVERIFY(dialog.isModal());
+    const FormObject objects[] = {
+        { "ParamsLayout", "QHBoxLayout", nullptr, {} },
+        { "tabWidget", "QTabWidget", "count", 3 },
+        { "EllipseTab", "QWidget", nullptr, {} },
+        { "EllipseTabLayout", "QVBoxLayout", nullptr, {} },
+        { "ResultsToolBarWidget", "QWidget", nullptr, {} },
+        { "AutoEllipseRadioButton", "QRadioButton", "text", QStringLiteral("Auto") },
+        { "ManualEllipseRadioButton", "QRadioButton", "text", QStringLiteral("Manual") },
+        { "ShowSectorsEllipseButton", "QToolButton", "toolTip", QStringLiteral("Show sectors") },
+        { "ShowSectorsEllipseButton", "QToolButton", "checkable", true },
+        { "ResetEllipseButton", "QToolButton", "text", QStringLiteral("Reset ellipse position") },
+        { "ImageTab", "QWidget", nullptr, {} },
+        { "FingerParamsToolbarWidget", "QWidget", nullptr, {} },
+        { "CopyToClipBoardButton", "QToolButton", "text", QStringLiteral("Copy to clipboard") },
+        { "SaveAsPictureButton", "QToolButton", "text", QStringLiteral("Save as picture") },
+        { "ShowSectorsButton", "QToolButton", "checkable", true },
+        { "ShowContoursButton", "QToolButton", "text", QStringLiteral("Show contours") },
+        { "FPanelLayout", "QHBoxLayout", nullptr, {} },
+        { "ParamsContainerWidget", "QWidget", nullptr, {} },
+        { "ParamsTitleLabel", "QLabel", "text", QStringLiteral("Parameters") },
+        { "FPanelParamsSrollArea", "QScrollArea", nullptr, {} },
+        { "BaseParamsWidget", "QWidget", nullptr, {} },
+        { "InnerNoisePercentLabel", "QLabel", "textFormat", int(Qt::PlainText) },
+        { "SpectrumTab", "QWidget", nullptr, {} },
+        { "SpectrumLayout", "QHBoxLayout", nullptr, {} },
+        { "SpectrumParamsTitleLabel", "QLabel", "text", QStringLiteral("Spectrum parameters") },
+        { "SpectrumParamsScrollArea", "QScrollArea", nullptr, {} },
+        { "SpectrumParamsWidget", "QWidget", nullptr, {} },
+        { "SpectrumHistogramPixelCountLabel", "QLabel", "minimumWidth", 60 },
+        { "widget_5", "QWidget", nullptr, {} },
+        { "groupBox", "QGroupBox", "title", QStringLiteral("Common") },
+        { "EraseRadiusSpin", "QSpinBox", "minimum", 10 },
+        { "EraseRadiusSpin", "QSpinBox", "maximum", 1000 },
+        { "GetImageButton", "QPushButton", "text", QStringLiteral("Get image") },
+        { "groupBox_2", "QGroupBox", "title", QStringLiteral("Device parameters") },
+        { "DeviceParametersLayout", "QVBoxLayout", nullptr, {} },
+        { "groupBox_3", "QGroupBox", "title", QStringLiteral("Dynamic") },
+        { "FPSComboBox", "QComboBox", nullptr, {} },
+        { "RecordVideoCheck", "QCheckBox", "text", QStringLiteral("Record video") },
+        { "actionShowOriginalImage", "QAction", "toolTip", QStringLiteral("Show original image") },
+        { "actionShowOldPalette", "QAction", "text", QStringLiteral("Energy palette") },
+        { "actionShowNewPalette", "QAction", "checked", true },
+    };
+    for (const FormObject &object : objects)
+        QVERIFY2(formObjectFault(&dialog, object).isEmpty(), qPrintable(formObjectFault(&dialog, object)));
+    const QStringList tabs { dialog.tabWidget()->tabText(0), dialog.tabWidget()->tabText(1),
+                             dialog.tabWidget()->tabText(2) };
+    QCOMPARE(tabs,
+             QStringList({ QStringLiteral("Ellipse position"), QStringLiteral("Image"),
+                           QStringLiteral("Spectrum") }));
+    QVERIFY(!dialog.tabWidget()->tabIcon(2).isNull());
+    // The figure rows in the order of the form.
+    const QStringList rows {
+        QStringLiteral("MainImageSizeLabel"),      QStringLiteral("EllipseDimensionsLabel"),
+        QStringLiteral("InnerCircleRadiusLabel"),  QStringLiteral("MainAreaLabel"),
+        QStringLiteral("NormAreaLabel"),           QStringLiteral("MainEnergyLabel"),
+        QStringLiteral("MainMidIntensityLabel"),   QStringLiteral("InnerNoiseLabel"),
+        QStringLiteral("InnerNoisePercentLabel"),  QStringLiteral("InnerContourLengthLabel"),
+        QStringLiteral("InnerContourRadiusLabel"), QStringLiteral("OuterContourLengthLabel"),
+        QStringLiteral("OuterContourRadiusLabel"), QStringLiteral("CoeffEntropyLabel"),
+        QStringLiteral("OuterFormCoeffLabel")
+    };
+    auto *form = qobject_cast<QFormLayout *>(
+        dialog.findChild<QWidget *>(QStringLiteral("BaseParamsWidget"))->layout());
+    QVERIFY(form);
+    QCOMPARE(form->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(form->itemAt(row, QFormLayout::FieldRole)->widget()->objectName(), rows.at(row));
+
+    {
+        CaptureSettingsDialog driven(controller.get());
+        QSignalSpy contours(driven.fingerPanel(), &FingerPanel::showContoursChanged);
+        driven.findChild<QToolButton *>(QStringLiteral("ShowContoursButton"))->click();
+        QCOMPARE(contours.count(), 1);
+        QVERIFY(driven.fingerPanel()->showContours());
+        driven.findChild<QToolButton *>(QStringLiteral("ShowOriginalImageButton"))->click();
+        QCOMPARE(driven.fingerPanel()->showImagePalette(), int(PALETTE_GREY));
+        QVERIFY(driven.findChild<QAction *>(QStringLiteral("actionShowOriginalImage"))->isChecked());
+        QVERIFY(!driven.findChild<QAction *>(QStringLiteral("actionShowNewPalette"))->isChecked());
+    }
+
+    const char *handlers[] = { "on_GetImageButton_clicked()",
+                               "on_ShowContoursButton_clicked(bool)",
+                               "on_CopyToClipBoardButton_clicked()",
+                               "on_SaveAsPictureButton_clicked()",
+                               "on_ShowSectorsButton_toggled(bool)",
+                               "on_ShowSectorsEllipseButton_toggled(bool)",
+                               "on_actionShowOriginalImage_triggered()",
+                               "on_actionShowOldPalette_triggered()",
+                               "on_actionShowNewPalette_triggered()" };
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(&dialog, handler, QMetaMethod::Private);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

@@ -5,6 +5,7 @@
 #include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
 #include "fingerpanel.h"
+#include "formhandlers.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
@@ -12,9 +13,11 @@
 #include "vorxhardware.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -27,8 +30,11 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace DeviceSettingsRig;
@@ -97,6 +103,7 @@ private slots:
     void unconfirmedWriteIsReported();
     void closeRefusedWhileRunning();
     void opensFromTheLoginDialog();
+    void formObjectsAndHandlers();
     void savedPictureFolderIsRemembered();
 
 private:
@@ -563,6 +570,115 @@ void TestDeviceConfigForm::savedPictureFolderIsRemembered()
     QCOMPARE(dialogs->handler->fileRequests.at(1).startPath, folder + QStringLiteral("/image.png"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("finger.png") });
     QVERIFY(dialogs->handler->messageRequests.isEmpty());
+}
+
+// The form as designed: its pages, objects, texts, ranges and check states, and the handlers Qt
+// connects by name, each reached once; clicks on "Show image center", a palette button and
+// "Results" each act once.
+void TestDeviceConfigForm::formObjectsAndHandlers()
+{
+    auto controller = controllerWithoutDevice();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
+    QVERIFY(form->isSizeGripEnabled());
+    const FormObject objects[] = {
+        { "tabWidget", "QTabWidget", "count", 5 },
+        { "ShowNonFilteredImageButton", "QToolButton", "toolTip", QStringLiteral("Non filtered image") },
+        { "ShowNonFilteredImageButton", "QToolButton", "checked", true },
+        { "ShowOriginalImageButton", "QToolButton", "class", QStringLiteral("noright_border") },
+        { "ShowOldPaletteButton", "QToolButton", "class", QStringLiteral("noradius_border") },
+        { "ShowNewPaletteButton", "QToolButton", "iconSize", QSize(16, 16) },
+        { "actionShowOldPalette", "QAction", "checked", true },
+        { "actionShowNewPalette", "QAction", "text", QStringLiteral("Contrast palette") },
+        { "ShowContoursButton", "QToolButton", "checkable", true },
+        { "ShowImageCenterButton", "QToolButton", "text", QStringLiteral("Show image center") },
+        { "ImageCenterX", "QSpinBox", "maximum", 1000 },
+        { "FPanelLayout", "QHBoxLayout", nullptr, {} },
+        { "ParamsTitleLabel", "QLabel", "class", QStringLiteral("panellabel") },
+        { "BaseParamsWidget", "QWidget", nullptr, {} },
+        { "LRDifferenceLabel", "QLabel", "textFormat", int(Qt::PlainText) },
+        { "SpectrumLayout", "QHBoxLayout", nullptr, {} },
+        { "SpectrumHistogramIntesityLabel", "QLabel", "text", QStringLiteral("No") },
+        { "ShowFilteredSpectrumButton", "QToolButton", "checked", false },
+        { "IsolineLayout", "QVBoxLayout", nullptr, {} },
+        { "ExportSerieResultsButton", "QPushButton", "text", QStringLiteral("Export") },
+        { "SerieTable", "QTableView", "alternatingRowColors", true },
+        { "QCLayout", "QVBoxLayout", "spacing", 4 },
+        { "widget_2", "QWidget", nullptr, {} },
+        { "QCStopButton", "QPushButton", "text", QStringLiteral("Stop") },
+        { "CalibrationMessageLabel", "QLabel", nullptr, {} },
+        { "QCProgressBar", "QProgressBar", "textVisible", false },
+        { "groupBox_5", "QGroupBox", "title", QStringLiteral("Results") },
+        { "QCChargeControlLabel", "QLabel", nullptr, {} },
+        { "DevicePanelWidget", "QWidget", nullptr, {} },
+        { "ConnectingLabel", "QLabel", "text", QStringLiteral("Connecting... Please wait.") },
+        { "ChipIDLabel", "QLabel", "textInteractionFlags", int(Qt::TextSelectableByMouse) },
+        { "FixedNoiseLevelCheck", "QCheckBox", "text", QStringLiteral("Manual") },
+        { "NoiseLevelSpin", "QSpinBox", "maximum", 254 },
+        { "SerieNumImagesSpin", "QSpinBox", "minimum", 20 },
+        { "SerieNumImagesSpin", "QSpinBox", "maximum", 100000 },
+        { "SerieIntervalSpin", "QSpinBox", "value", 5 },
+        { "SerieIntervalSpin", "QSpinBox", "suffix", QStringLiteral(" seconds") },
+        { "StartSerie", "QPushButton", "text", QStringLiteral("Start") },
+        { "SerieResultsButton", "QPushButton", "text", QStringLiteral("Results") },
+        { "DeviceParametersLayout", "QVBoxLayout", nullptr, {} },
+    };
+    for (const FormObject &object : objects)
+        QVERIFY2(formObjectFault(form, object).isEmpty(), qPrintable(formObjectFault(form, object)));
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    const QStringList pages { QStringLiteral("ImageTab"), QStringLiteral("SpectrumTab"),
+                              QStringLiteral("IsolineTab"), QStringLiteral("ResultsTab"),
+                              QStringLiteral("QCTab") };
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(tabs->widget(i)->objectName(), pages.at(i));
+        QVERIFY(!tabs->tabIcon(i).isNull());
+    }
+    QCOMPARE(tabs->tabText(4), QStringLiteral("QC \u0421heck"));
+    // The QC panel sits after the instruction label.
+    auto *qcLayout = form->findChild<QVBoxLayout *>(QStringLiteral("QCLayout"));
+    QCOMPARE(qcLayout->itemAt(2)->widget(), form->qcPanel());
+    QCOMPARE(qcLayout->itemAt(3)->widget()->objectName(), QStringLiteral("QCProgressBar"));
+
+    {
+        QPointer<DeviceConfigForm> driven = new DeviceConfigForm(controller.get());
+        const auto drivenCleanup = qScopeGuard([&driven] { delete driven; });
+        QSignalSpy center(driven->fingerPanel(), &FingerPanel::showCenterChanged);
+        driven->findChild<QToolButton *>(QStringLiteral("ShowImageCenterButton"))->click();
+        QCOMPARE(center.count(), 1);
+        QVERIFY(driven->fingerPanel()->showCenter());
+        QSignalSpy palette(driven->fingerPanel(), &FingerPanel::showImagePaletteChanged);
+        driven->findChild<QToolButton *>(QStringLiteral("ShowOriginalImageButton"))->click();
+        QCOMPARE(palette.count(), 1);
+        QCOMPARE(driven->fingerPanel()->showImagePalette(), int(PALETTE_GREY));
+        auto *drivenTabs = driven->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QSignalSpy pageChanged(drivenTabs, &QTabWidget::currentChanged);
+        driven->findChild<QPushButton *>(QStringLiteral("SerieResultsButton"))->setEnabled(true);
+        driven->findChild<QPushButton *>(QStringLiteral("SerieResultsButton"))->click();
+        QCOMPARE(pageChanged.count(), 1);
+        QCOMPARE(drivenTabs->currentWidget()->objectName(), QStringLiteral("ResultsTab"));
+    }
+
+    const char *handlers[] = { "on_GetImageButton_clicked()",
+                               "on_StartSerie_clicked()",
+                               "on_ReadParamsButton_clicked()",
+                               "on_SerieResultsButton_clicked()",
+                               "on_ExportSerieResultsButton_clicked()",
+                               "on_CopyToClipBoardButton_clicked()",
+                               "on_SaveAsPictureButton_clicked()",
+                               "on_ShowNonFilteredImageButton_toggled(bool)",
+                               "on_ShowFilteredSpectrumButton_toggled(bool)",
+                               "on_actionShowOriginalImage_triggered()",
+                               "on_actionShowOldPalette_triggered()",
+                               "on_actionShowNewPalette_triggered()",
+                               "on_ShowContoursButton_clicked(bool)",
+                               "on_ShowImageCenterButton_clicked(bool)",
+                               "on_QCStartButton_clicked()",
+                               "on_QCStopButton_clicked()" };
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(form, handler, QMetaMethod::Private);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

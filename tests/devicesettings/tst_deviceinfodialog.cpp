@@ -11,6 +11,7 @@
 #include "utils.h"
 
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ private slots:
     void unreachableServerShowsTheError();
     void oddRepliesAreReadSafely_data();
     void oddRepliesAreReadSafely();
+    void formObjects();
 
 private:
     void signIn(const QString &password);
@@ -224,6 +226,41 @@ void TestDeviceInfoDialog::oddRepliesAreReadSafely()
             expected = formatExpTimes(1700000600, 0, false);
         QCOMPARE(dialog.valueLabel(QLatin1String(names[i]))->text(), expected);
     }
+}
+
+// The dialog's form as designed: its labels with their starting texts, every value selectable.
+void TestDeviceInfoDialog::formObjects()
+{
+    DeviceInfoDialog dialog(QStringLiteral("CHIP"), QStringLiteral("SN"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Device info"));
+    const DeviceSettingsRig::FormObject objects[] = {
+        { "verticalLayout", "QVBoxLayout", nullptr, {} },
+        { "LoadingLabel", "InformationLabel", "text", QStringLiteral("Loading device info...") },
+        { "ErrorLabel", "InformationLabel", "text", QStringLiteral("Error loading data") },
+        { "GridWidget", "QWidget", nullptr, {} },
+        { "formLayout", "QFormLayout", nullptr, {} },
+        { "ChipIDLabel", "QLabel", "text", QStringLiteral("CHIP") },
+        { "InitDateLabel", "QLabel", "text", QStringLiteral("Unknown") },
+        { "LastCaptureLabel", "QLabel", "text", QStringLiteral("Unknown") },
+        { "LastCalLabel", "QLabel", "text", QStringLiteral("Unknown") },
+        { "ExpCountLabel", "QLabel", "text", QStringLiteral("Unknown") },
+        { "ScansCountLabel", "QLabel", "text", QStringLiteral("Unknown") },
+        { "SerialLabel", "QLabel", "text", QStringLiteral("SN") },
+        { "buttonBox", "QDialogButtonBox", "standardButtons", int(QDialogButtonBox::Close) },
+    };
+    for (const DeviceSettingsRig::FormObject &object : objects)
+        QVERIFY2(DeviceSettingsRig::formObjectFault(&dialog, object).isEmpty(),
+                 qPrintable(DeviceSettingsRig::formObjectFault(&dialog, object)));
+    const QMargins margins = dialog.layout()->contentsMargins();
+    QCOMPARE(margins, QMargins(8, 8, 8, 8));
+    const auto rows = dialog.findChild<QWidget *>(QStringLiteral("GridWidget"))->findChildren<QLabel *>();
+    for (const char *name : { "ChipIDLabel", "InitDateLabel", "LastCaptureLabel", "LastCalLabel",
+                              "ExpCountLabel", "ScansCountLabel", "SerialLabel" }) {
+        const QLabel *value = dialog.valueLabel(QLatin1String(name));
+        QVERIFY2(value->textInteractionFlags() & Qt::TextSelectableByMouse, name);
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(rows.size(), 14);
 }
 
 QTEST_MAIN(TestDeviceInfoDialog)

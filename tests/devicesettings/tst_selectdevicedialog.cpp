@@ -1,5 +1,6 @@
 #include "devicesettingsrig.h"
 #include "fakeftdiapi.h"
+#include "formhandlers.h"
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
 #include "vorxhardwareemulator.h"
@@ -33,6 +34,7 @@ private slots:
     void okWithAnEmptyListWarns();
     void missingStoredDeviceIsKeptUntilTheUserPicks();
     void withoutTransportsOnlyAutoRemains();
+    void formObjectsAndHandlers();
 
 private:
     QTemporaryDir m_dir;
@@ -180,6 +182,49 @@ void TestSelectDeviceDialog::withoutTransportsOnlyAutoRemains()
     QCOMPARE(dialog.typeCombo()->count(), 0);
     dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// The dialog's form as designed: its objects with their texts, and the handlers Qt connects by
+// name, each reached once; OK clicked once closes the dialog once.
+void TestSelectDeviceDialog::formObjectsAndHandlers()
+{
+    SelectDeviceDialog dialog(m_controller.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select device"));
+    const FormObject objects[] = {
+        { "verticalLayout", "QVBoxLayout", nullptr, {} },
+        { "horizontalLayout", "QHBoxLayout", nullptr, {} },
+        { "verticalLayout_3", "QVBoxLayout", nullptr, {} },
+        { "AutoButton", "QRadioButton", "text", QStringLiteral("Auto") },
+        { "FromListButton", "QRadioButton", "text", QStringLiteral("Select from list:") },
+        { "SelectedDeviceLabel", "QLabel", "textFormat", int(Qt::PlainText) },
+        { "DeviceList", "QFrame", nullptr, {} },
+        { "formLayout_2", "QFormLayout", nullptr, {} },
+        { "TypeCombo", "QComboBox", nullptr, {} },
+        { "NameCombo", "QComboBox", nullptr, {} },
+        { "DescriptionText", "QPlainTextEdit", "readOnly", true },
+        { "buttonBox", "QDialogButtonBox", "orientation", int(Qt::Horizontal) },
+    };
+    for (const FormObject &object : objects)
+        QVERIFY2(formObjectFault(&dialog, object).isEmpty(), qPrintable(formObjectFault(&dialog, object)));
+    QCOMPARE(dialog.buttonBox()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    {
+        SelectDeviceDialog clicked(m_controller.get());
+        clicked.setPrefferedHardware(QString(), QString());
+        QSignalSpy finished(&clicked, &QDialog::finished);
+        clicked.buttonBox()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(clicked.result(), int(QDialog::Accepted));
+    }
+
+    const char *handlers[]
+        = { "on_buttonBox_clicked(QAbstractButton*)", "on_TypeCombo_currentIndexChanged(QString)",
+            "on_NameCombo_currentIndexChanged(int)", "on_AutoButton_clicked()",
+            "on_FromListButton_clicked()" };
+    for (const char *handler : handlers) {
+        const QString fault = byNameHandlerFault(&dialog, handler, QMetaMethod::Private);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 QTEST_MAIN(TestSelectDeviceDialog)
