@@ -36,7 +36,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     plots->setShowCalcValues(true);
     plots->setCanMouseSelect(false);
     m_navigation = new PlotNavigation(plots, ui->SB, PlotNavigation::formActions(*ui), this);
-    m_navigation->connectControls();
+    connect(plots, &MultiPlotWidget::visibleAreaChanged, this, &MonStatwindow::updateScrollBar);
     connect(plots, &MultiPlotWidget::rightClicked, this, &MonStatwindow::rightClicked);
     ui->verticalLayout->addWidget(plots);
 
@@ -50,9 +50,6 @@ MonStatwindow::MonStatwindow(QWidget *parent)
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->SB->setRange(0, 0);
     ui->SB->setValue(0);
-
-    connect(ui->actionEdit_labels, &QAction::triggered, this, &MonStatwindow::on_actionEdit_labels_triggered);
-    connect(ui->actionCalculate, &QAction::triggered, this, &MonStatwindow::on_actionCalculate_triggered);
 
     auto *view = new MenuButtonAction(ui->mainToolBar, plots->getSelectPlotsMenu(),
                                       QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View"));
@@ -104,6 +101,56 @@ void MonStatwindow::updateCalculate()
 void MonStatwindow::updateNavigation()
 {
     m_navigation->updateActions();
+}
+
+void MonStatwindow::updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth)
+{
+    m_navigation->followVisibleArea(positionx, positiony, totalwidth, pagewidth);
+}
+
+void MonStatwindow::on_SB_valueChanged(int value)
+{
+    m_navigation->scrollTo(value);
+}
+
+void MonStatwindow::on_actionTo_begin_triggered()
+{
+    m_navigation->toBegin();
+}
+
+void MonStatwindow::on_actionTo_end_triggered()
+{
+    m_navigation->toEnd();
+}
+
+void MonStatwindow::on_actionPrevious_triggered()
+{
+    m_navigation->moveBy(-PlotNavigation::ScrollStep);
+}
+
+void MonStatwindow::on_actionNext_triggered()
+{
+    m_navigation->moveBy(PlotNavigation::ScrollStep);
+}
+
+void MonStatwindow::on_actionZoomIn_triggered()
+{
+    m_navigation->zoomIn();
+}
+
+void MonStatwindow::on_actionZoomOut_triggered()
+{
+    m_navigation->zoomOut();
+}
+
+void MonStatwindow::on_actionZoomInVertical_triggered()
+{
+    m_navigation->zoomInVertical();
+}
+
+void MonStatwindow::on_actionZoomOutVertical_triggered()
+{
+    m_navigation->zoomOutVertical();
 }
 
 void MonStatwindow::rightClicked(int index)

@@ -75,11 +75,23 @@ public:
     DataTable statTable;
     std::unique_ptr<Ui_MonStatwindow> ui;
 
-private:
-    // Handlers, connected by hand.
+private slots:
+    void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void rightClicked(int index);
+    // The form's handlers, connected by name.
+    void on_SB_valueChanged(int value);
+    void on_actionTo_begin_triggered();
+    void on_actionTo_end_triggered();
+    void on_actionPrevious_triggered();
+    void on_actionNext_triggered();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionZoomInVertical_triggered();
+    void on_actionZoomOutVertical_triggered();
     void on_actionEdit_labels_triggered();
     void on_actionCalculate_triggered();
+
+private:
 
     void updateNavigation();
     void updateCalculate();

@@ -15,20 +15,6 @@ PlotNavigation::PlotNavigation(MultiPlotWidget *plots, QScrollBar *scrollBar, co
 {
 }
 
-void PlotNavigation::connectControls()
-{
-    connect(m_plots, &MultiPlotWidget::visibleAreaChanged, this, &PlotNavigation::followVisibleArea);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, &PlotNavigation::scrollTo);
-    connect(m_actions.toBegin, &QAction::triggered, this, &PlotNavigation::toBegin);
-    connect(m_actions.toEnd, &QAction::triggered, this, &PlotNavigation::toEnd);
-    connect(m_actions.previous, &QAction::triggered, this, [this] { moveBy(-ScrollStep); });
-    connect(m_actions.next, &QAction::triggered, this, [this] { moveBy(ScrollStep); });
-    connect(m_actions.zoomIn, &QAction::triggered, this, &PlotNavigation::zoomIn);
-    connect(m_actions.zoomOut, &QAction::triggered, this, &PlotNavigation::zoomOut);
-    connect(m_actions.zoomInVertical, &QAction::triggered, this, &PlotNavigation::zoomInVertical);
-    connect(m_actions.zoomOutVertical, &QAction::triggered, this, &PlotNavigation::zoomOutVertical);
-}
-
 void PlotNavigation::updateActions()
 {
     const int value = m_scrollBar->value();

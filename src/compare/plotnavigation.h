@@ -4,8 +4,7 @@
 // statistics window: the scroll bar follows the stack's visible area and moves it; "To begin",
 // "Previous", "Next" and "To end" move it, the zoom actions scale it horizontally and vertically,
 // and each of these actions is enabled only where it can act. The form's objects are borrowed.
-// A window whose form handlers do the navigation calls the operations below from them; one without
-// such handlers has connectControls() wire the stack, the scroll bar and the actions.
+// The windows' form handlers call the operations below.
 
 #include <QObject>
 
@@ -51,8 +50,6 @@ public:
         return actions;
     }
 
-    // Connects the stack's visible area, the scroll bar and the actions to the operations below.
-    void connectControls();
 
     // Enables each action by the scroll position and the scales.
     void updateActions();

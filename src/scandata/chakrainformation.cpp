@@ -284,12 +284,42 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
         "corridor is normal, the yellow corridors show an average and the red corridors a high deviation. "
         "The left side of the chart stands for social life and extroversion, the right side for private "
         "life and introversion.</p>");
-    for (const ChakraInfo *c : m_items) {
+    // Each chakra's theme and what its extreme introversion and extraversion mean.
+    static const char *const meanings[] = {
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: survival, security and physical vitality. Extreme introversion: withdrawal "
+                          "into worries about safety, distrust and little drive to act. Extreme extraversion: "
+                          "restless activity, greed and aggressiveness in defending one's own."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: desire, pleasure and material creativity. Extreme introversion: suppressed "
+                          "desires, shyness and guilt about pleasure. Extreme extraversion: dependence on "
+                          "pleasure and on the approval of others, excess in food and relationships."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, "
+                          "indecision and avoiding conflicts. Extreme extraversion: the need to dominate and "
+                          "control, ambition at any price and anger."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: love, compassion and relationships. Extreme introversion: emotional distance, "
+                          "loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy "
+                          "and losing oneself in the needs of others."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: communication, self-expression and creativity. Extreme introversion: "
+                          "difficulty in expressing oneself and holding back one's ideas. Extreme "
+                          "extraversion: talking too much, not listening and the need to be heard."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: intellect, intuition and insight. Extreme introversion: living in one's "
+                          "thoughts, brooding and detachment from reality. Extreme extraversion: imposing one's "
+                          "views, suspicion of the motives of others and intellectual arrogance."),
+        QT_TRANSLATE_NOOP("ChakraInformation",
+                          "Theme: spirituality, meaning and unity. Extreme introversion: isolation from the "
+                          "world and a sense of meaninglessness. Extreme extraversion: a mission to save others, "
+                          "spiritual pride and losing touch with everyday life."),
+    };
+    for (int i = 0; i < m_items.size() && i < 7; ++i) {
+        const ChakraInfo *c = m_items.at(i);
         text += QStringLiteral("<p><font color=\"%1\"><b>%2. %3 (%4)</b></font> %5</p>")
                     .arg(c->color().name(), QString::number(c->number()), c->name(), c->colorName(),
-                         tr("Theme: %1. Extreme introversion means these qualities are held back; extreme "
-                            "extraversion means they are spent outward.")
-                             .arg(c->keyWords()));
+                         tr(meanings[i]));
     }
     return text;
 }

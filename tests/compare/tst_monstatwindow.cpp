@@ -2,6 +2,7 @@
 // labels by right click and through the labels dialog, navigation limits, the printout on a PDF
 // printer read back with pdftotext, and the table export read back with Python.
 
+#include "../support/formhandlers.h"
 #include "appconfig.h"
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
@@ -50,6 +51,10 @@ private slots:
     void meditationAndTinyStacks();
     void gridBlocksAndPages();
     void exportFailure();
+    void formHandlers_data();
+    void formHandlers();
+    void signalHandlers_data();
+    void signalHandlers();
 
 private:
     std::unique_ptr<DataFile> recording(const EnvironmentRecording &r, const QString &name);
@@ -648,6 +653,55 @@ void TestMonStatwindow::exportFailure()
     QVERIFY(!w.onExport());
     QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.first().kind, MessageRequest::Warning);
+}
+
+void TestMonStatwindow::formHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    const char *const handlers[] = {
+        "on_SB_valueChanged(int)",
+        "on_actionTo_begin_triggered()",
+        "on_actionTo_end_triggered()",
+        "on_actionPrevious_triggered()",
+        "on_actionNext_triggered()",
+        "on_actionZoomIn_triggered()",
+        "on_actionZoomOut_triggered()",
+        "on_actionZoomInVertical_triggered()",
+        "on_actionZoomOutVertical_triggered()",
+        "on_actionEdit_labels_triggered()",
+        "on_actionCalculate_triggered()",
+    };
+    for (const char *handler : handlers)
+        QTest::newRow(handler) << QByteArray(handler);
+}
+
+// Each handler of the form is a private slot of the window that the form connects by name, once.
+void TestMonStatwindow::formHandlers()
+{
+    QFETCH(QByteArray, handler);
+    ByNameWarnings warnings;
+    MonStatwindow w(nullptr);
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+}
+
+void TestMonStatwindow::signalHandlers_data()
+{
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("scroll bar") << QByteArray("updateScrollBar(int,int,int,int)")
+                                << QByteArray("visibleAreaChanged(int,int,int,int)");
+    QTest::newRow("label") << QByteArray("rightClicked(int)") << QByteArray("rightClicked(int)");
+}
+
+// The plot stack's two signals reach private slots of the window.
+void TestMonStatwindow::signalHandlers()
+{
+    QFETCH(QByteArray, handler);
+    QFETCH(QByteArray, signal);
+    MonStatwindow w(nullptr);
+    QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, w.plots, signal.constData()),
+             QString());
 }
 
 QTEST_MAIN(TestMonStatwindow)

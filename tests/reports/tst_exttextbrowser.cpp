@@ -553,6 +553,11 @@ void TestExtTextBrowser::animation()
                              }()),
                              10000);
     QCOMPARE(shownPicture(browser, url).size(), QSize(64, 64));
+    // The movie is the browser's own child and known under the address it plays for.
+    const QList<QMovie *> movies = browser.findChildren<QMovie *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(movies.size(), 1);
+    QCOMPARE(browser.animations().value(movies.first()), url);
+    QCOMPARE(movies.first()->state(), QMovie::Running);
 }
 
 void TestExtTextBrowser::waitingAnimationSource()

@@ -5,6 +5,7 @@
 #include <QQmlListProperty>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestChakraInformation : public QObject
@@ -20,6 +21,8 @@ private slots:
     void description();
     void centerNames_data();
     void centerNames();
+    void meaningsOfEachChakra_data();
+    void meaningsOfEachChakra();
     void centersLeaveOutTheChakraTexts();
     void outOfRange();
     void smallTable();
@@ -217,6 +220,58 @@ void TestChakraInformation::centerNames()
 
     QCOMPARE(shown, expected);
     QCOMPARE(entries, expected);
+}
+
+void TestChakraInformation::meaningsOfEachChakra_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+    QTest::newRow("Japanese") << QStringLiteral("jp");
+}
+
+// The psychosomatic introduction gives every chakra its own theme and its own meaning of extreme
+// introversion and extraversion, in the chosen language.
+void TestChakraInformation::meaningsOfEachChakra()
+{
+    QFETCH(QString, code);
+    lumetraInitResources();
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ChakraInformation *info = ChakraInformation::instance();
+    info->loadItems();
+    const QString text = info->getChakrasDescription(false);
+    const QString english = [&] {
+        QCoreApplication::removeTranslator(&translator);
+        info->loadItems();
+        return info->getChakrasDescription(false);
+    }();
+
+    const QRegularExpression paragraph(QStringLiteral("<p><font color=\"[^\"]+\"><b>(\\d)\\. [^<]+</b></font> ([^<]+)</p>"));
+    QStringList meanings;
+    QStringList englishMeanings;
+    for (auto it = paragraph.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QCOMPARE(m.captured(1).toInt(), meanings.size() + 1);
+        meanings.append(m.captured(2));
+    }
+    for (auto it = paragraph.globalMatch(english); it.hasNext();)
+        englishMeanings.append(it.next().captured(2));
+    QCOMPARE(meanings.size(), 7);
+    QCOMPARE(englishMeanings.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY2(englishMeanings.at(i).contains(QLatin1String("Extreme introversion: "))
+                     && englishMeanings.at(i).contains(QLatin1String("Extreme extraversion: ")),
+                 qPrintable(englishMeanings.at(i)));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(meanings.at(i) != meanings.at(j), qPrintable(meanings.at(i)));
+        if (!code.isEmpty())
+            QVERIFY2(meanings.at(i) != englishMeanings.at(i), qPrintable(meanings.at(i)));
+    }
 }
 
 void TestChakraInformation::centersLeaveOutTheChakraTexts()

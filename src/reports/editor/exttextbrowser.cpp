@@ -1,7 +1,6 @@
 #include "exttextbrowser.h"
 
 #include "debuglogger.h"
-#include "documentanimation.h"
 #include "informationlabel.h"
 #include "linkopener.h"
 #include "networkmanager.h"
@@ -13,6 +12,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QMovie>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -168,9 +168,9 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
     if (name.isEmpty())
         return QVariant();
     // An animation plays under its name: its frame, never a refusal of the name.
-    for (const DocumentAnimation *animation : qAsConst(m_animations))
-        if (animation->name() == name) {
-            const QImage frame = animation->currentFrame();
+    for (auto it = m_movies.cbegin(); it != m_movies.cend(); ++it)
+        if (it.value() == name) {
+            const QImage frame = it.key()->currentImage();
             if (!frame.isNull())
                 return frame;
         }
@@ -304,7 +304,22 @@ void ExtTextBrowser::showPicture(const QUrl &url, const QImage &image)
 
 void ExtTextBrowser::addAnimation(const QUrl &url, const QString &fileName)
 {
-    m_animations.append(new DocumentAnimation(this, url, fileName));
+    auto *movie = new QMovie(fileName, QByteArray(), this);
+    if (!movie->isValid())
+        DebugLogger::instance()->write(
+            QStringLiteral("Cannot play the animation %1: %2").arg(fileName, movie->lastErrorString()));
+    m_movies.insert(movie, url);
+    connect(movie, &QMovie::frameChanged, this, &ExtTextBrowser::animationFrameChanged);
+    movie->start();
+}
+
+void ExtTextBrowser::animationFrameChanged()
+{
+    auto *movie = qobject_cast<QMovie *>(sender());
+    if (!movie)
+        return;
+    document()->addResource(QTextDocument::ImageResource, m_movies.value(movie), movie->currentImage());
+    viewport()->update();
 }
 
 void ExtTextBrowser::forEachPictureUrl(const std::function<void(const QUrl &)> &visit) const

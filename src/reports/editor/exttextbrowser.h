@@ -17,6 +17,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QHash>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
@@ -25,8 +26,8 @@
 
 #include <functional>
 
-class DocumentAnimation;
 class InformationLabel;
+class QMovie;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -43,7 +44,8 @@ public:
     void setHtml(const QString &html);
     // Plays the animated picture file wherever the HTML names `url`, started at once.
     void addAnimation(const QUrl &url, const QString &fileName);
-    const QVector<DocumentAnimation *> &animations() const { return m_animations; }
+    // Each animation and the picture address it plays under.
+    const QHash<QMovie *, QUrl> &animations() const { return m_movies; }
     // Every picture the shown document uses, keyed by its URL as written in the HTML.
     QMap<QUrl, QVariant> getImageResources() const;
 
@@ -66,6 +68,8 @@ public:
 
 private slots:
     void downloadFinished();
+    // A new frame of an animation replaces its picture.
+    void animationFrameChanged();
 
 private:
     // Every picture the document shows, in document order (a picture shown twice comes twice).
@@ -77,7 +81,7 @@ private:
     static QImage decodePicture(const QByteArray &bytes, QString *problem);
     void showPicture(const QUrl &url, const QImage &image);
 
-    QVector<DocumentAnimation *> m_animations;
+    QHash<QMovie *, QUrl> m_movies;
     mutable QMutex m_mutex;
     QNetworkAccessManager *m_manager;
     QStringList m_pendingUrls;

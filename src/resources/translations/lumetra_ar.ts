@@ -1190,8 +1190,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;المنهج النفسي الجسدي&lt;/h3&gt;&lt;p&gt;تربط الشاكرات الحالة الطاقية للأعضاء بالحالات النفسية. تتبع قطاعات الشاكرات الطب الأيورفيدي وتختلف عن قطاعات الأصابع في عرض الأصابع. حجم المركز هو طاقة قطاعاته، وميله إلى اليسار أو اليمين هو الفرق بين طاقة اليدين.&lt;/p&gt;&lt;p&gt;الممر الرمادي/الأخضر طبيعي، والممرات الصفراء تدل على انحراف متوسط والحمراء على انحراف كبير. يمثل الجانب الأيسر من المخطط الحياة الاجتماعية والانبساط، والجانب الأيمن الحياة الخاصة والانطواء.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>الموضوع: %1. الانطواء الشديد يعني أن هذه الصفات مكبوتة، والانبساط الشديد يعني أنها تُستنفد نحو الخارج.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>الموضوع: البقاء والأمان والحيوية الجسدية. الانطواء الشديد: الانسحاب إلى المخاوف على الأمان، وانعدام الثقة، وضعف الدافع إلى الفعل. الانبساط الشديد: نشاط لا يهدأ، وجشع، وعدوانية في الدفاع عمّا يملكه المرء.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>الموضوع: الرغبة واللذة والإبداع المادي. الانطواء الشديد: رغبات مكبوتة، وخجل، وشعور بالذنب تجاه اللذة. الانبساط الشديد: الاعتماد على اللذة وعلى استحسان الآخرين، والإفراط في الطعام وفي العلاقات.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>الموضوع: الإرادة وتقدير الذات والقوة الشخصية. الانطواء الشديد: تدني تقدير الذات، والتردد، وتجنب النزاعات. الانبساط الشديد: الحاجة إلى الهيمنة والسيطرة، والطموح بأي ثمن، والغضب.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>الموضوع: الحب والتعاطف والعلاقات. الانطواء الشديد: التباعد العاطفي، والشعور بالوحدة، والخوف من التعرض للأذى. الانبساط الشديد: التضحية بالذات، والغيرة، وذوبان المرء في احتياجات الآخرين.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>الموضوع: التواصل والتعبير عن الذات والإبداع. الانطواء الشديد: صعوبة التعبير عن النفس وكتمان الأفكار. الانبساط الشديد: كثرة الكلام، وعدم الإصغاء، والحاجة إلى أن يُسمَع المرء.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>الموضوع: العقل والحدس والبصيرة. الانطواء الشديد: العيش داخل الأفكار، والاجترار الذهني، والانفصال عن الواقع. الانبساط الشديد: فرض الآراء على الآخرين، والارتياب في دوافعهم، والغرور الفكري.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>الموضوع: الروحانية والمعنى والوحدة مع الكون. الانطواء الشديد: العزلة عن العالم والإحساس بانعدام المعنى. الانبساط الشديد: الشعور برسالة لإنقاذ الآخرين، والكبرياء الروحي، وفقدان الصلة بالحياة اليومية.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

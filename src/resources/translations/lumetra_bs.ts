@@ -1187,8 +1187,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;Psihosomatski pristup&lt;/h3&gt;&lt;p&gt;Čakre povezuju energetsko stanje organa sa psihološkim stanjima. Sektori čakri prate ajurvedsku medicinu i razlikuju se od sektora prstiju u prikazu prstiju. Veličina centra je energija njegovih sektora; njegovo usmjerenje lijevo ili desno je razlika između energija dvije ruke.&lt;/p&gt;&lt;p&gt;Sivo-zeleni koridor je normalan, žuti koridori pokazuju srednje, a crveni veliko odstupanje. Lijeva strana grafikona označava društveni život i ekstravertnost, desna privatni život i introvertnost.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Izrazita introvertnost znači da se ovi kvaliteti zadržavaju; izrazita ekstravertnost znači da se troše prema van.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: opstanak, sigurnost i tjelesna vitalnost. Izrazita introvertnost: povlačenje u brige o sigurnosti, nepovjerenje i slab poriv za djelovanjem. Izrazita ekstravertnost: nemirna aktivnost, pohlepa i agresivnost u odbrani svoga.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: želja, užitak i materijalna kreativnost. Izrazita introvertnost: potisnute želje, stidljivost i osjećaj krivice zbog užitka. Izrazita ekstravertnost: ovisnost o užitku i o odobravanju drugih, neumjerenost u hrani i u odnosima.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: volja, samopoštovanje i lična snaga. Izrazita introvertnost: nisko samopoštovanje, neodlučnost i izbjegavanje sukoba. Izrazita ekstravertnost: potreba za dominacijom i kontrolom, ambicija po svaku cijenu i ljutnja.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: ljubav, saosjećanje i odnosi. Izrazita introvertnost: emocionalna distanca, usamljenost i strah od emocionalne povrede. Izrazita ekstravertnost: samopožrtvovanje, ljubomora i gubljenje sebe u potrebama drugih.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: komunikacija, samoizražavanje i kreativnost. Izrazita introvertnost: teškoće u izražavanju i zadržavanje vlastitih ideja za sebe. Izrazita ekstravertnost: pretjerana pričljivost, nesposobnost slušanja i potreba da se bude saslušan.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intelekt, intuicija i uvid. Izrazita introvertnost: život u vlastitim mislima, neprestano premišljanje i odvojenost od stvarnosti. Izrazita ekstravertnost: nametanje vlastitih stavova, sumnjičavost prema motivima drugih i intelektualna arogancija.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: duhovnost, smisao i jedinstvo. Izrazita introvertnost: izolacija od svijeta i osjećaj besmisla. Izrazita ekstravertnost: misija spašavanja drugih, duhovna oholost i gubitak dodira sa svakodnevnim životom.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

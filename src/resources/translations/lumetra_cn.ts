@@ -1185,8 +1185,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;身心医学视角&lt;/h3&gt;&lt;p&gt;脉轮将器官的能量状态与心理状态联系起来。脉轮扇区依据阿育吠陀医学划分，与手指视图中的手指扇区不同。中枢的大小表示其扇区的能量；其偏左或偏右表示双手能量之差。&lt;/p&gt;&lt;p&gt;灰/绿色通道为正常，黄色通道表示中等偏差，红色通道表示较大偏差。图表左侧代表社交生活与外向，右侧代表私人生活与内向。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>主题：%1。极端内向表示这些品质受到压抑；极端外向表示它们被向外消耗。</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>主题：生存、安全与身体活力。极端内向：退缩于对安全的担忧之中，多疑，缺乏行动的动力。极端外向：躁动不安地忙碌，贪婪，在捍卫自身利益时充满攻击性。</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>主题：欲望、享乐与物质层面的创造力。极端内向：压抑欲望，羞怯，对享乐怀有罪恶感。极端外向：依赖享乐和他人的认可，在饮食和人际关系上放纵无度。</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>主题：意志、自尊与个人力量。极端内向：自尊心低，优柔寡断，回避冲突。极端外向：渴望支配和控制，不惜一切代价追逐野心，易怒。</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>主题：爱、慈悲与人际关系。极端内向：情感疏离，孤独，害怕受到伤害。极端外向：自我牺牲，嫉妒，在满足他人需求中迷失自我。</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>主题：沟通、自我表达与创造力。极端内向：难以表达自己，把想法藏在心里。极端外向：话太多，不愿倾听，渴望被人听见。</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>主题：智力、直觉与洞察力。极端内向：活在自己的思绪里，思虑过度，脱离现实。极端外向：把自己的观点强加于人，怀疑他人的动机，恃才傲物。</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>主题：灵性、意义与合一。极端内向：与世隔绝，感到人生毫无意义。极端外向：怀有拯救他人的使命感，灵性上的自负，脱离日常生活。</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

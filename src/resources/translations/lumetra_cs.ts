@@ -1187,8 +1187,32 @@ Chcete změny uložit?</translation>
         <translation>&lt;h3&gt;Psychosomatický přístup&lt;/h3&gt;&lt;p&gt;Čakry propojují energetický stav orgánů s psychickými stavy. Sektory čaker vycházejí z ájurvédské medicíny a liší se od sektorů prstů v zobrazení prstů. Velikost centra odpovídá energii jeho sektorů; jeho vychýlení doleva nebo doprava je rozdíl mezi energiemi obou rukou.&lt;/p&gt;&lt;p&gt;Šedozelený koridor je normální, žluté koridory ukazují střední a červené koridory velkou odchylku. Levá strana grafu představuje společenský život a extroverzi, pravá strana soukromý život a introverzi.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Téma: %1. Krajní introverze znamená, že jsou tyto vlastnosti potlačovány; krajní extraverze znamená, že jsou vydávány navenek.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Téma: přežití, bezpečí a tělesná vitalita. Krajní introverze: stažení se do starostí o bezpečí, nedůvěra a malá chuť jednat. Krajní extroverze: neklidná aktivita, chamtivost a agresivita při obraně svého.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Téma: touha, potěšení a hmotná tvořivost. Krajní introverze: potlačované touhy, ostych a pocit viny z potěšení. Krajní extroverze: závislost na potěšení a na uznání druhých, nestřídmost v jídle i ve vztazích.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Téma: vůle, sebeúcta a osobní síla. Krajní introverze: nízká sebeúcta, nerozhodnost a vyhýbání se konfliktům. Krajní extroverze: potřeba ovládat a kontrolovat, ctižádost za každou cenu a hněv.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Téma: láska, soucit a vztahy. Krajní introverze: citový odstup, osamělost a strach ze zranění. Krajní extroverze: sebeobětování, žárlivost a ztráta sebe sama v potřebách druhých.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Téma: komunikace, sebevyjádření a tvořivost. Krajní introverze: potíže vyjádřit se a zadržování vlastních myšlenek. Krajní extroverze: mnohomluvnost, neschopnost naslouchat a potřeba být slyšen.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Téma: intelekt, intuice a vhled. Krajní introverze: život ve vlastních myšlenkách, hloubání a odtržení od reality. Krajní extroverze: vnucování vlastních názorů, podezíravost vůči pohnutkám druhých a intelektuální arogance.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Téma: duchovnost, smysl a jednota. Krajní introverze: izolace od světa a pocit nesmyslnosti. Krajní extroverze: poslání zachraňovat druhé, duchovní pýcha a ztráta kontaktu s každodenním životem.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1186,8 +1186,32 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&lt;h3&gt;Psychosomatischer Ansatz&lt;/h3&gt;&lt;p&gt;Die Chakren verbinden den energetischen Zustand der Organe mit psychischen Zuständen. Die Chakrasektoren folgen der ayurvedischen Medizin und unterscheiden sich von den Fingersektoren der Fingeransicht. Die Größe eines Zentrums entspricht der Energie seiner Sektoren, seine Ausrichtung nach links oder rechts dem Energieunterschied zwischen beiden Händen.&lt;/p&gt;&lt;p&gt;Der grau-grüne Korridor ist normal, die gelben Korridore zeigen eine mittlere, die roten Korridore eine starke Abweichung. Die linke Seite des Diagramms steht für soziales Leben und Extraversion, die rechte Seite für Privatleben und Introversion.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Thema: %1. Extreme Introversion bedeutet, dass diese Eigenschaften zurückgehalten werden; extreme Extraversion bedeutet, dass sie nach außen verausgabt werden.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Thema: Überleben, Sicherheit und körperliche Vitalität. Extreme Introversion: Rückzug in Sorgen um die eigene Sicherheit, Misstrauen und wenig Antrieb zum Handeln. Extreme Extraversion: rastlose Aktivität, Gier und Aggressivität bei der Verteidigung des Eigenen.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Thema: Begehren, Lust und materielle Kreativität. Extreme Introversion: unterdrückte Wünsche, Schüchternheit und Schuldgefühle gegenüber der Lust. Extreme Extraversion: Abhängigkeit von Lust und von der Anerkennung anderer, Maßlosigkeit beim Essen und in Beziehungen.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Thema: Wille, Selbstwertgefühl und persönliche Kraft. Extreme Introversion: geringes Selbstwertgefühl, Unentschlossenheit und Konfliktvermeidung. Extreme Extraversion: das Bedürfnis zu dominieren und zu kontrollieren, Ehrgeiz um jeden Preis und Wut.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Thema: Liebe, Mitgefühl und Beziehungen. Extreme Introversion: emotionale Distanz, Einsamkeit und die Angst, verletzt zu werden. Extreme Extraversion: Selbstaufopferung, Eifersucht und das Sich-Verlieren in den Bedürfnissen anderer.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Thema: Kommunikation, Selbstausdruck und Kreativität. Extreme Introversion: Schwierigkeiten, sich auszudrücken, und das Zurückhalten der eigenen Ideen. Extreme Extraversion: Vielrederei, mangelndes Zuhören und das Bedürfnis, gehört zu werden.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Thema: Intellekt, Intuition und Einsicht. Extreme Introversion: Leben in den eigenen Gedanken, Grübeln und Realitätsferne. Extreme Extraversion: das Aufdrängen der eigenen Ansichten, Misstrauen gegenüber den Beweggründen anderer und intellektuelle Überheblichkeit.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Thema: Spiritualität, Sinn und Einheit. Extreme Introversion: Abkapselung von der Welt und ein Gefühl der Sinnlosigkeit. Extreme Extraversion: das Sendungsbewusstsein, andere retten zu müssen, spiritueller Hochmut und der Verlust der Bodenhaftung im Alltag.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1186,8 +1186,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;Ψυχοσωματική προσέγγιση&lt;/h3&gt;&lt;p&gt;Τα τσάκρα συνδέουν την ενεργειακή κατάσταση των οργάνων με τις ψυχολογικές καταστάσεις. Οι τομείς των τσάκρα ακολουθούν την αγιουρβεδική ιατρική και διαφέρουν από τους τομείς της προβολής δακτύλων. Το μέγεθος ενός κέντρου είναι η ενέργεια των τομέων του· ο προσανατολισμός του προς τα αριστερά ή προς τα δεξιά είναι η διαφορά ανάμεσα στις ενέργειες των δύο χεριών.&lt;/p&gt;&lt;p&gt;Ο γκρι/πράσινος διάδρομος είναι το φυσιολογικό, οι κίτρινοι διάδρομοι δείχνουν μέτρια απόκλιση και οι κόκκινοι μεγάλη απόκλιση. Η αριστερή πλευρά του γραφήματος αντιστοιχεί στην κοινωνική ζωή και την εξωστρέφεια, η δεξιά στην ιδιωτική ζωή και την εσωστρέφεια.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Θέμα: %1. Η ακραία εσωστρέφεια σημαίνει ότι αυτές οι ιδιότητες συγκρατούνται· η ακραία εξωστρέφεια σημαίνει ότι δαπανώνται προς τα έξω.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Θέμα: επιβίωση, ασφάλεια και σωματική ζωτικότητα. Ακραία εσωστρέφεια: απόσυρση σε ανησυχίες για την ασφάλεια, δυσπιστία και ελάχιστη ορμή για δράση. Ακραία εξωστρέφεια: ανήσυχη δραστηριότητα, απληστία και επιθετικότητα στην υπεράσπιση όσων θεωρεί κανείς δικά του.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Θέμα: επιθυμία, ηδονή και υλική δημιουργικότητα. Ακραία εσωστρέφεια: καταπιεσμένες επιθυμίες, ντροπαλότητα και ενοχές για την ηδονή. Ακραία εξωστρέφεια: εξάρτηση από την ηδονή και από την επιδοκιμασία των άλλων, υπερβολές στο φαγητό και στις σχέσεις.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Θέμα: θέληση, αυτοεκτίμηση και προσωπική δύναμη. Ακραία εσωστρέφεια: χαμηλή αυτοεκτίμηση, αναποφασιστικότητα και αποφυγή των συγκρούσεων. Ακραία εξωστρέφεια: ανάγκη για κυριαρχία και έλεγχο, φιλοδοξία με κάθε κόστος και θυμός.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Θέμα: αγάπη, συμπόνια και σχέσεις. Ακραία εσωστρέφεια: συναισθηματική απόσταση, μοναξιά και φόβος μήπως πληγωθεί κανείς. Ακραία εξωστρέφεια: αυτοθυσία, ζήλια και απώλεια του εαυτού στις ανάγκες των άλλων.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Θέμα: επικοινωνία, αυτοέκφραση και δημιουργικότητα. Ακραία εσωστρέφεια: δυσκολία έκφρασης και συγκράτηση των προσωπικών ιδεών. Ακραία εξωστρέφεια: πολυλογία, αδυναμία να ακούσει κανείς και ανάγκη να εισακουστεί.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Θέμα: διάνοια, διαίσθηση και ενόραση. Ακραία εσωστρέφεια: ζωή κλεισμένη στις σκέψεις, μηρυκασμός σκέψεων και αποκοπή από την πραγματικότητα. Ακραία εξωστρέφεια: επιβολή των απόψεων στους άλλους, καχυποψία για τα κίνητρα των άλλων και διανοητική αλαζονεία.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Θέμα: πνευματικότητα, νόημα και ενότητα. Ακραία εσωστρέφεια: απομόνωση από τον κόσμο και αίσθηση έλλειψης νοήματος. Ακραία εξωστρέφεια: αποστολή σωτηρίας των άλλων, πνευματική έπαρση και απώλεια επαφής με την καθημερινή ζωή.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

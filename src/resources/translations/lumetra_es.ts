@@ -1186,8 +1186,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;Enfoque psicosomático&lt;/h3&gt;&lt;p&gt;Los chakras relacionan el estado energético de los órganos con los estados psicológicos. Los sectores de los chakras siguen la medicina ayurvédica y difieren de los sectores de la vista de los dedos. El tamaño de un centro es la energía de sus sectores; su orientación a la izquierda o a la derecha es la diferencia de energía entre ambas manos.&lt;/p&gt;&lt;p&gt;El corredor gris/verde es normal, los corredores amarillos indican una desviación media y los rojos una desviación alta. El lado izquierdo del gráfico representa la vida social y la extroversión; el derecho, la vida privada y la introversión.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Una introversión extrema significa que estas cualidades se contienen; una extraversión extrema, que se vuelcan hacia fuera.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: supervivencia, seguridad y vitalidad física. Introversión extrema: repliegue en las preocupaciones por la seguridad, desconfianza y poco impulso para actuar. Extroversión extrema: actividad incesante, codicia y agresividad en la defensa de lo propio.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: deseo, placer y creatividad material. Introversión extrema: deseos reprimidos, timidez y culpa por el placer. Extroversión extrema: dependencia del placer y de la aprobación ajena, excesos en la comida y en las relaciones.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: voluntad, autoestima y poder personal. Introversión extrema: baja autoestima, indecisión y evitación de los conflictos. Extroversión extrema: necesidad de dominar y controlar, ambición a cualquier precio e ira.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: amor, compasión y relaciones. Introversión extrema: distancia emocional, soledad y miedo a ser herido. Extroversión extrema: autosacrificio, celos y perderse en las necesidades de los demás.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: comunicación, expresión personal y creatividad. Introversión extrema: dificultad para expresarse y tendencia a callarse las propias ideas. Extroversión extrema: hablar demasiado, no escuchar y necesidad de ser escuchado.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intelecto, intuición y comprensión profunda. Introversión extrema: vivir encerrado en los propios pensamientos, rumiación y desconexión de la realidad. Extroversión extrema: imponer las propias opiniones, recelo hacia los motivos de los demás y arrogancia intelectual.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: espiritualidad, sentido y unidad. Introversión extrema: aislamiento del mundo y sensación de sinsentido. Extroversión extrema: afán de salvar a los demás, orgullo espiritual y pérdida del contacto con la vida cotidiana.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

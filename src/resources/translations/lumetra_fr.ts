@@ -1186,8 +1186,32 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>&lt;h3&gt;Approche psychosomatique&lt;/h3&gt;&lt;p&gt;Les chakras relient l&apos;état énergétique des organes aux états psychologiques. Les secteurs des chakras suivent la médecine ayurvédique et diffèrent des secteurs de la vue des doigts. La taille d&apos;un centre correspond à l&apos;énergie de ses secteurs ; son orientation à gauche ou à droite correspond à la différence d&apos;énergie entre les deux mains.&lt;/p&gt;&lt;p&gt;Le couloir gris/vert correspond à la norme, les couloirs jaunes indiquent un écart moyen et les couloirs rouges un écart élevé. Le côté gauche du graphique représente la vie sociale et l&apos;extraversion, le côté droit la vie privée et l&apos;introversion.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Thème : %1. Une introversion extrême signifie que ces qualités sont retenues ; une extraversion extrême signifie qu&apos;elles sont dépensées vers l&apos;extérieur.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Thème : survie, sécurité et vitalité physique. Introversion extrême : repli sur les inquiétudes pour sa sécurité, méfiance et peu d&apos;élan pour agir. Extraversion extrême : activité incessante, avidité et agressivité pour défendre ce qui est à soi.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Thème : désir, plaisir et créativité matérielle. Introversion extrême : désirs refoulés, timidité et culpabilité face au plaisir. Extraversion extrême : dépendance au plaisir et à l&apos;approbation d&apos;autrui, excès dans l&apos;alimentation et les relations.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Thème : volonté, estime de soi et pouvoir personnel. Introversion extrême : faible estime de soi, indécision et évitement des conflits. Extraversion extrême : besoin de dominer et de contrôler, ambition à tout prix et colère.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Thème : amour, compassion et relations. Introversion extrême : distance émotionnelle, solitude et peur d&apos;être blessé. Extraversion extrême : sacrifice de soi, jalousie et oubli de soi dans les besoins des autres.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Thème : communication, expression de soi et créativité. Introversion extrême : difficulté à s&apos;exprimer et tendance à garder ses idées pour soi. Extraversion extrême : parler trop, ne pas écouter et besoin d&apos;être entendu.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Thème : intellect, intuition et perspicacité. Introversion extrême : vie repliée dans ses pensées, ruminations et détachement de la réalité. Extraversion extrême : tendance à imposer ses opinions, soupçon envers les motivations d&apos;autrui et arrogance intellectuelle.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Thème : spiritualité, sens et unité. Introversion extrême : isolement du monde et sentiment de perte de sens. Extraversion extrême : mission de sauver les autres, orgueil spirituel et perte de contact avec la vie quotidienne.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

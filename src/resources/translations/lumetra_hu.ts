@@ -1185,8 +1185,32 @@ Menti a módosításokat?</translation>
         <translation>&lt;h3&gt;Pszichoszomatikus megközelítés&lt;/h3&gt;&lt;p&gt;A csakrák összekapcsolják a szervek energetikai állapotát a lelkiállapotokkal. A csakraszektorok az ájurvédikus orvoslást követik, és eltérnek az ujjnézet ujjszektoraitól. Egy központ mérete a szektorai energiája; bal vagy jobb irányú kitérése a két kéz energiái közötti különbség.&lt;/p&gt;&lt;p&gt;A szürke/zöld sáv a normál, a sárga sávok közepes, a piros sávok nagy eltérést jeleznek. A diagram bal oldala a társasági életet és az extroverziót, a jobb oldala a magánéletet és az introverziót jelöli.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Téma: %1. A szélsőséges introverzió azt jelenti, hogy ezek a tulajdonságok visszafojtva maradnak; a szélsőséges extraverzió azt, hogy kifelé áramlanak.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Téma: túlélés, biztonság és testi vitalitás. Szélsőséges introverzió: visszahúzódás a biztonság miatti aggodalmakba, bizalmatlanság és csekély cselekvési késztetés. Szélsőséges extroverzió: nyughatatlan tevékenység, kapzsiság és agresszivitás a saját érdekek védelmében.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Téma: vágy, élvezet és anyagi kreativitás. Szélsőséges introverzió: elfojtott vágyak, félénkség és bűntudat az élvezet miatt. Szélsőséges extroverzió: függés az élvezettől és mások elismerésétől, mértéktelenség az evésben és a kapcsolatokban.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Téma: akarat, önbecsülés és személyes erő. Szélsőséges introverzió: alacsony önbecsülés, határozatlanság és a konfliktusok kerülése. Szélsőséges extroverzió: az uralkodás és az irányítás igénye, mindenáron való becsvágy és harag.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Téma: szeretet, együttérzés és kapcsolatok. Szélsőséges introverzió: érzelmi távolságtartás, magány és félelem attól, hogy megsebzik. Szélsőséges extroverzió: önfeláldozás, féltékenység és önmagunk elvesztése mások szükségleteiben.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Téma: kommunikáció, önkifejezés és kreativitás. Szélsőséges introverzió: nehézség az önkifejezésben és a saját gondolatok visszatartása. Szélsőséges extroverzió: túl sok beszéd, a figyelmes hallgatás hiánya és az igény, hogy meghallgassák.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Téma: intellektus, intuíció és belátás. Szélsőséges introverzió: a saját gondolatvilágba zárkózás, rágódás és elszakadás a valóságtól. Szélsőséges extroverzió: a saját nézetek ráerőltetése másokra, gyanakvás mások indítékaival szemben és intellektuális arrogancia.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Téma: spiritualitás, az élet értelme és egység. Szélsőséges introverzió: elszigetelődés a világtól és az értelmetlenség érzése. Szélsőséges extroverzió: küldetéstudat mások megmentésére, spirituális gőg és a mindennapi élettel való kapcsolat elvesztése.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

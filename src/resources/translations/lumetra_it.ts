@@ -1186,8 +1186,32 @@ Salvare le modifiche?</translation>
         <translation>&lt;h3&gt;Approccio psicosomatico&lt;/h3&gt;&lt;p&gt;I chakra collegano lo stato energetico degli organi agli stati psicologici. I settori dei chakra seguono la medicina ayurvedica e differiscono dai settori della vista delle dita. La dimensione di un centro corrisponde all&apos;energia dei suoi settori; il suo orientamento a sinistra o a destra è la differenza tra le energie delle due mani.&lt;/p&gt;&lt;p&gt;Il corridoio grigio/verde è la norma, i corridoi gialli indicano una deviazione media e quelli rossi una deviazione elevata. Il lato sinistro del grafico rappresenta la vita sociale e l&apos;estroversione, il lato destro la vita privata e l&apos;introversione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Un&apos;introversione estrema indica che queste qualità sono trattenute; un&apos;estroversione estrema indica che sono spese verso l&apos;esterno.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: sopravvivenza, sicurezza e vitalità fisica. Introversione estrema: chiusura nelle preoccupazioni per la propria sicurezza, diffidenza e scarsa spinta ad agire. Estroversione estrema: attività irrequieta, avidità e aggressività nel difendere ciò che è proprio.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: desiderio, piacere e creatività materiale. Introversione estrema: desideri repressi, timidezza e senso di colpa verso il piacere. Estroversione estrema: dipendenza dal piacere e dall&apos;approvazione altrui, eccessi nel cibo e nelle relazioni.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: volontà, autostima e potere personale. Introversione estrema: scarsa autostima, indecisione ed evitamento dei conflitti. Estroversione estrema: bisogno di dominare e controllare, ambizione a ogni costo e rabbia.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: amore, compassione e relazioni. Introversione estrema: distacco emotivo, solitudine e paura di essere feriti. Estroversione estrema: sacrificio di sé, gelosia e perdersi nei bisogni degli altri.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: comunicazione, espressione di sé e creatività. Introversione estrema: difficoltà a esprimersi e tendenza a tenere per sé le proprie idee. Estroversione estrema: parlare troppo, non ascoltare e bisogno di essere ascoltati.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intelletto, intuizione e comprensione profonda. Introversione estrema: vivere chiusi nei propri pensieri, rimuginio e distacco dalla realtà. Estroversione estrema: imporre le proprie opinioni, sospetto verso le intenzioni altrui e arroganza intellettuale.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: spiritualità, senso e unità. Introversione estrema: isolamento dal mondo e senso di vuoto esistenziale. Estroversione estrema: missione di salvare gli altri, orgoglio spirituale e perdita del contatto con la vita quotidiana.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

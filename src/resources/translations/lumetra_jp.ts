@@ -1185,8 +1185,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;心身医学的アプローチ&lt;/h3&gt;&lt;p&gt;チャクラは臓器のエネルギー状態と心理状態を結び付けます。チャクラのセクターはアーユルヴェーダ医学に基づいており、指ビューの指セクターとは異なります。センターの大きさはそのセクターのエネルギーを、左右への偏りは両手のエネルギーの差を表します。&lt;/p&gt;&lt;p&gt;灰色/緑色の帯は正常、黄色の帯は中程度の偏差、赤色の帯は大きな偏差を示します。チャートの左側は社会生活と外向性を、右側は私生活と内向性を表します。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>テーマ: %1。極端な内向はこれらの資質が抑え込まれていることを、極端な外向はそれらが外に向けて消耗されていることを意味します。</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>テーマ: 生存、安全、身体の活力。極端な内向性: 安全への不安に閉じこもること、不信感、行動への意欲の乏しさ。極端な外向性: 落ち着きのない活動、貪欲さ、自分のものを守る際の攻撃性。</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>テーマ: 欲求、快楽、物質的な創造性。極端な内向性: 抑圧された欲求、内気さ、快楽への罪悪感。極端な外向性: 快楽と他者の承認への依存、飲食や人間関係における行き過ぎ。</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>テーマ: 意志、自尊心、個人の力。極端な内向性: 低い自尊心、優柔不断、対立の回避。極端な外向性: 支配し管理したいという欲求、手段を選ばない野心、怒り。</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>テーマ: 愛、思いやり、人間関係。極端な内向性: 感情的な距離、孤独、傷つくことへの恐れ。極端な外向性: 自己犠牲、嫉妬、他者のニーズに振り回されて自分を見失うこと。</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>テーマ: コミュニケーション、自己表現、創造性。極端な内向性: 自分を表現することの難しさ、自分の考えを内に秘めてしまうこと。極端な外向性: 話しすぎること、人の話を聞かないこと、聞いてもらいたいという強い欲求。</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>テーマ: 知性、直観、洞察。極端な内向性: 自分の思考の中だけで生きること、くよくよ考え込むこと、現実からの乖離。極端な外向性: 自分の見解の押し付け、他者の動機への疑い、知的な傲慢さ。</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>テーマ: 霊性、生きる意味、一体感。極端な内向性: 世界からの孤立、無意味感。極端な外向性: 他者を救おうとする使命感、霊的な慢心、日常生活との接点の喪失。</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1185,8 +1185,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;심신의학적 접근&lt;/h3&gt;&lt;p&gt;차크라는 장기의 에너지 상태와 심리 상태를 연결합니다. 차크라 섹터는 아유르베다 의학을 따르며, 손가락 보기의 손가락 섹터와 다릅니다. 센터의 크기는 해당 섹터의 에너지이며, 왼쪽 또는 오른쪽으로 치우친 정도는 두 손의 에너지 차이입니다.&lt;/p&gt;&lt;p&gt;회색/초록색 구간은 정상, 노란색 구간은 중간 편차, 빨간색 구간은 큰 편차를 나타냅니다. 차트의 왼쪽은 사회생활과 외향성을, 오른쪽은 사생활과 내향성을 나타냅니다.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>주제: %1. 극단적인 내향은 이러한 특성이 억제되어 있음을, 극단적인 외향은 그것이 밖으로 소모되고 있음을 뜻합니다.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>주제: 생존, 안전, 신체적 활력. 극단적인 내향성: 안전에 대한 걱정에 갇혀 움츠러듦, 불신, 행동하려는 의욕 부족. 극단적인 외향성: 쉼 없는 활동, 탐욕, 자기 것을 지키려는 공격성.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>주제: 욕구, 쾌락, 물질적 창조성. 극단적인 내향성: 억눌린 욕구, 수줍음, 쾌락에 대한 죄책감. 극단적인 외향성: 쾌락과 타인의 인정에 대한 의존, 음식과 인간관계에서의 무절제.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>주제: 의지, 자존감, 개인의 힘. 극단적인 내향성: 낮은 자존감, 우유부단함, 갈등 회피. 극단적인 외향성: 지배하고 통제하려는 욕구, 수단을 가리지 않는 야망, 분노.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>주제: 사랑, 연민, 관계. 극단적인 내향성: 정서적 거리 두기, 외로움, 상처받을까 하는 두려움. 극단적인 외향성: 자기희생, 질투, 타인의 욕구 속에서 자신을 잃어버림.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>주제: 소통, 자기표현, 창조성. 극단적인 내향성: 자신을 표현하기 어려움, 자기 생각을 속으로 삼킴. 극단적인 외향성: 지나치게 많은 말, 경청하지 않음, 자기 말을 들어 주기를 바라는 욕구.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>주제: 지성, 직관, 통찰. 극단적인 내향성: 자기 생각 속에 갇혀 지냄, 끝없이 곱씹는 생각, 현실과의 괴리. 극단적인 외향성: 자기 견해를 강요함, 타인의 동기에 대한 의심, 지적 오만.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>주제: 영성, 의미, 합일. 극단적인 내향성: 세상으로부터의 고립, 무의미감. 극단적인 외향성: 남을 구원하려는 사명감, 영적 자만, 일상생활과의 단절.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1186,8 +1186,32 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&lt;h3&gt;Psychosomatische benadering&lt;/h3&gt;&lt;p&gt;Chakra&apos;s verbinden de energetische toestand van de organen met psychische toestanden. De chakrasectoren volgen de ayurvedische geneeskunde en verschillen van de vingersectoren in de vingerweergave. De grootte van een centrum is de energie van zijn sectoren; de afwijking naar links of rechts is het energieverschil tussen beide handen.&lt;/p&gt;&lt;p&gt;De grijs-groene zone is normaal, de gele zones tonen een gemiddelde en de rode zones een sterke afwijking. De linkerkant van de grafiek staat voor het sociale leven en extraversie, de rechterkant voor het privéleven en introversie.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Thema: %1. Extreme introversie betekent dat deze eigenschappen worden ingehouden; extreme extraversie betekent dat ze naar buiten worden besteed.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Thema: overleven, veiligheid en lichamelijke vitaliteit. Extreme introversie: terugtrekken in zorgen om de eigen veiligheid, wantrouwen en weinig drang om te handelen. Extreme extraversie: rusteloze activiteit, hebzucht en agressiviteit bij het verdedigen van het eigene.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Thema: verlangen, genot en materiële creativiteit. Extreme introversie: onderdrukte verlangens, verlegenheid en schuldgevoel over genot. Extreme extraversie: afhankelijkheid van genot en van de goedkeuring van anderen, overdaad in eten en relaties.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Thema: wil, eigenwaarde en persoonlijke kracht. Extreme introversie: een laag gevoel van eigenwaarde, besluiteloosheid en het vermijden van conflicten. Extreme extraversie: de behoefte om te domineren en te controleren, ambitie tegen elke prijs en woede.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Thema: liefde, mededogen en relaties. Extreme introversie: emotionele afstand, eenzaamheid en angst om gekwetst te worden. Extreme extraversie: zelfopoffering, jaloezie en zichzelf verliezen in de behoeften van anderen.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Thema: communicatie, zelfexpressie en creativiteit. Extreme introversie: moeite om zich te uiten en het inhouden van de eigen ideeën. Extreme extraversie: te veel praten, niet luisteren en de behoefte om gehoord te worden.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Thema: intellect, intuïtie en inzicht. Extreme introversie: leven in de eigen gedachten, piekeren en afstand tot de werkelijkheid. Extreme extraversie: de eigen opvattingen opdringen, wantrouwen tegenover de beweegredenen van anderen en intellectuele arrogantie.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Thema: spiritualiteit, zingeving en eenheid. Extreme introversie: isolement van de wereld en een gevoel van zinloosheid. Extreme extraversie: de drang om anderen te redden, spirituele hoogmoed en het contact met het dagelijks leven verliezen.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1186,8 +1186,32 @@ Pretende guardar as alterações?</translation>
         <translation>&lt;h3&gt;Abordagem psicossomática&lt;/h3&gt;&lt;p&gt;Os chakras ligam o estado energético dos órgãos aos estados psicológicos. Os setores dos chakras seguem a medicina ayurvédica e diferem dos setores da vista dos dedos. O tamanho de um centro é a energia dos seus setores; a sua orientação para a esquerda ou para a direita é a diferença de energia entre as duas mãos.&lt;/p&gt;&lt;p&gt;O corredor cinzento/verde é normal, os corredores amarelos indicam um desvio médio e os vermelhos um desvio elevado. O lado esquerdo do gráfico representa a vida social e a extroversão; o lado direito, a vida privada e a introversão.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Uma introversão extrema significa que estas qualidades são retidas; uma extroversão extrema significa que são gastas para fora.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: sobrevivência, segurança e vitalidade física. Introversão extrema: recolhimento em preocupações com a segurança, desconfiança e pouco impulso para agir. Extroversão extrema: atividade incessante, ganância e agressividade na defesa do que é seu.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: desejo, prazer e criatividade material. Introversão extrema: desejos reprimidos, timidez e culpa em relação ao prazer. Extroversão extrema: dependência do prazer e da aprovação dos outros, excessos na alimentação e nas relações.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: vontade, autoestima e poder pessoal. Introversão extrema: baixa autoestima, indecisão e evitamento de conflitos. Extroversão extrema: necessidade de dominar e controlar, ambição a qualquer preço e raiva.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: amor, compaixão e relações. Introversão extrema: distância emocional, solidão e medo de ser magoado. Extroversão extrema: autossacrifício, ciúme e perder-se nas necessidades dos outros.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: comunicação, autoexpressão e criatividade. Introversão extrema: dificuldade em exprimir-se e tendência a guardar as próprias ideias para si. Extroversão extrema: falar demasiado, não ouvir os outros e necessidade de ser ouvido.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intelecto, intuição e discernimento. Introversão extrema: viver fechado nos próprios pensamentos, ruminação e afastamento da realidade. Extroversão extrema: impor as próprias opiniões, desconfiança das intenções dos outros e arrogância intelectual.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: espiritualidade, sentido e unidade. Introversão extrema: isolamento do mundo e sensação de falta de sentido. Extroversão extrema: missão de salvar os outros, orgulho espiritual e perda de contacto com a vida quotidiana.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

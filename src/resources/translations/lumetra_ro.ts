@@ -1187,8 +1187,32 @@ Doriți să salvați modificările?</translation>
         <translation>&lt;h3&gt;Abordare psihosomatică&lt;/h3&gt;&lt;p&gt;Chakrele leagă starea energetică a organelor de stările psihologice. Sectoarele chakrelor urmează medicina ayurvedică și diferă de sectoarele degetelor din vizualizarea degetelor. Mărimea unui centru este energia sectoarelor sale; orientarea sa spre stânga sau spre dreapta este diferența dintre energiile celor două mâini.&lt;/p&gt;&lt;p&gt;Culoarul gri/verde este norma, culoarele galbene arată o abatere medie, iar cele roșii o abatere mare. Partea stângă a graficului reprezintă viața socială și extroversiunea, partea dreaptă viața privată și introversiunea.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Temă: %1. Introversiunea extremă înseamnă că aceste calități sunt reținute; extraversiunea extremă înseamnă că sunt consumate în exterior.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Temă: supraviețuire, siguranță și vitalitate fizică. Introversiune extremă: retragere în grijile legate de siguranță, neîncredere și puțin impuls de a acționa. Extroversiune extremă: activitate neliniștită, lăcomie și agresivitate în apărarea a ceea ce îi aparține.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Temă: dorință, plăcere și creativitate materială. Introversiune extremă: dorințe reprimate, timiditate și vinovăție legată de plăcere. Extroversiune extremă: dependență de plăcere și de aprobarea celorlalți, excese în mâncare și în relații.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Temă: voință, stimă de sine și putere personală. Introversiune extremă: stimă de sine scăzută, nehotărâre și evitarea conflictelor. Extroversiune extremă: nevoia de a domina și de a controla, ambiție cu orice preț și furie.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Temă: iubire, compasiune și relații. Introversiune extremă: distanță emoțională, singurătate și teama de a fi rănit. Extroversiune extremă: sacrificiu de sine, gelozie și pierderea de sine în nevoile celorlalți.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Temă: comunicare, exprimare de sine și creativitate. Introversiune extremă: dificultatea de a se exprima și reținerea propriilor idei. Extroversiune extremă: vorbitul excesiv, incapacitatea de a asculta și nevoia de a fi auzit.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Temă: intelect, intuiție și înțelegere profundă. Introversiune extremă: trăirea în propriile gânduri, ruminație și detașarea de realitate. Extroversiune extremă: impunerea propriilor păreri, suspiciune față de motivele celorlalți și aroganță intelectuală.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Temă: spiritualitate, sens și unitate. Introversiune extremă: izolare de lume și sentimentul lipsei de sens. Extroversiune extremă: misiunea de a-i salva pe ceilalți, orgoliu spiritual și pierderea contactului cu viața de zi cu zi.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1187,8 +1187,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;Психосоматический подход&lt;/h3&gt;&lt;p&gt;Чакры связывают энергетическое состояние органов с психологическими состояниями. Секторы чакр соответствуют аюрведической медицине и отличаются от секторов пальцев на вкладке пальцев. Размер центра — это энергия его секторов; его смещение влево или вправо — разница между энергиями двух рук.&lt;/p&gt;&lt;p&gt;Серо-зелёный коридор — норма, жёлтые коридоры показывают среднее, а красные — сильное отклонение. Левая сторона диаграммы отражает социальную жизнь и экстраверсию, правая — личную жизнь и интроверсию.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Тема: %1. Крайняя интроверсия означает, что эти качества сдерживаются; крайняя экстраверсия — что они расходуются вовне.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Тема: выживание, безопасность и физическая жизненная сила. Крайняя интроверсия: уход в тревоги о безопасности, недоверие и слабое побуждение к действию. Крайняя экстраверсия: беспокойная активность, жадность и агрессивность в защите своего.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Тема: желание, удовольствие и материальное творчество. Крайняя интроверсия: подавленные желания, застенчивость и чувство вины за удовольствие. Крайняя экстраверсия: зависимость от удовольствий и от одобрения окружающих, излишества в еде и в отношениях.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Тема: воля, самооценка и личная сила. Крайняя интроверсия: низкая самооценка, нерешительность и избегание конфликтов. Крайняя экстраверсия: потребность доминировать и контролировать, честолюбие любой ценой и гнев.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Тема: любовь, сострадание и отношения. Крайняя интроверсия: эмоциональная отстранённость, одиночество и страх душевной боли. Крайняя экстраверсия: самопожертвование, ревность и растворение в потребностях других.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Тема: общение, самовыражение и творчество. Крайняя интроверсия: трудности с самовыражением и привычка держать свои идеи при себе. Крайняя экстраверсия: многословие, неумение слушать и потребность быть услышанным.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Тема: интеллект, интуиция и глубокое понимание. Крайняя интроверсия: жизнь в своих мыслях, бесконечное обдумывание и оторванность от реальности. Крайняя экстраверсия: навязывание своих взглядов, подозрительность к мотивам других и интеллектуальное высокомерие.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Тема: духовность, смысл и единство. Крайняя интроверсия: изоляция от мира и ощущение бессмысленности. Крайняя экстраверсия: стремление спасать других, духовная гордыня и утрата связи с повседневной жизнью.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1186,8 +1186,32 @@ Vill du spara ändringarna?</translation>
         <translation>&lt;h3&gt;Psykosomatiskt synsätt&lt;/h3&gt;&lt;p&gt;Chakrana förbinder organens energetiska tillstånd med psykiska tillstånd. Chakrasektorerna följer ayurvedisk medicin och skiljer sig från fingersektorerna i fingervyn. Ett centrums storlek är energin i dess sektorer; dess förskjutning åt vänster eller höger är energiskillnaden mellan de två händerna.&lt;/p&gt;&lt;p&gt;Den grågröna korridoren är normal, de gula korridorerna visar en måttlig och de röda korridorerna en stor avvikelse. Diagrammets vänstra sida står för socialt liv och extraversion, den högra för privatliv och introversion.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Extrem introversion betyder att dessa egenskaper hålls tillbaka; extrem extraversion betyder att de ges utlopp utåt.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: överlevnad, trygghet och fysisk vitalitet. Extrem introversion: tillbakadragande i oro för den egna säkerheten, misstro och svag handlingskraft. Extrem extraversion: rastlös aktivitet, girighet och aggressivitet i försvaret av det egna.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: begär, njutning och materiell kreativitet. Extrem introversion: undertryckta begär, blyghet och skuldkänslor inför njutning. Extrem extraversion: beroende av njutning och av andras gillande, omåttlighet i mat och relationer.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: vilja, självkänsla och personlig kraft. Extrem introversion: låg självkänsla, obeslutsamhet och konfliktundvikande. Extrem extraversion: behov av att dominera och kontrollera, ärelystnad till varje pris och ilska.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: kärlek, medkänsla och relationer. Extrem introversion: känslomässig distans, ensamhet och rädsla för att bli sårad. Extrem extraversion: självuppoffring, svartsjuka och att förlora sig själv i andras behov.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: kommunikation, självuttryck och kreativitet. Extrem introversion: svårigheter att uttrycka sig och en tendens att hålla inne med sina idéer. Extrem extraversion: att prata för mycket, att inte lyssna och ett behov av att bli hörd.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intellekt, intuition och insikt. Extrem introversion: att leva i sina tankar, grubblande och distans till verkligheten. Extrem extraversion: att tvinga på andra sina åsikter, misstänksamhet mot andras motiv och intellektuell arrogans.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: andlighet, mening och enhet. Extrem introversion: isolering från omvärlden och en känsla av meningslöshet. Extrem extraversion: ett kall att rädda andra, andligt högmod och förlorad kontakt med vardagen.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

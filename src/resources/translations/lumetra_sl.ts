@@ -1188,8 +1188,32 @@ Ali želite shraniti spremembe?</translation>
         <translation>&lt;h3&gt;Psihosomatski pristop&lt;/h3&gt;&lt;p&gt;Čakre povezujejo energijsko stanje organov s psihičnimi stanji. Sektorji čaker sledijo ajurvedski medicini in se razlikujejo od sektorjev prstov v prikazu prstov. Velikost centra je energija njegovih sektorjev; njegova usmerjenost levo ali desno je razlika med energijama obeh rok.&lt;/p&gt;&lt;p&gt;Sivo-zeleni koridor je normalen, rumeni koridorji kažejo srednje, rdeči pa veliko odstopanje. Leva stran grafa predstavlja družabno življenje in ekstravertiranost, desna stran zasebno življenje in introvertiranost.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Tema: %1. Skrajna introvertiranost pomeni, da so te lastnosti zadržane; skrajna ekstravertiranost pomeni, da se trošijo navzven.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Tema: preživetje, varnost in telesna vitalnost. Skrajna introvertiranost: umik v skrbi za varnost, nezaupanje in malo volje do delovanja. Skrajna ekstravertiranost: nemirna dejavnost, pohlep in napadalnost pri obrambi svojega.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Tema: želja, užitek in materialna ustvarjalnost. Skrajna introvertiranost: potlačene želje, sramežljivost in krivda zaradi užitka. Skrajna ekstravertiranost: odvisnost od užitka in od odobravanja drugih, nezmernost pri hrani in v odnosih.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Tema: volja, samospoštovanje in osebna moč. Skrajna introvertiranost: nizko samospoštovanje, neodločnost in izogibanje konfliktom. Skrajna ekstravertiranost: potreba po prevladi in nadzoru, častihlepje za vsako ceno in jeza.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Tema: ljubezen, sočutje in odnosi. Skrajna introvertiranost: čustvena distanca, osamljenost in strah pred prizadetostjo. Skrajna ekstravertiranost: samožrtvovanje, ljubosumje in izgubljanje sebe v potrebah drugih.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Tema: komunikacija, samoizražanje in ustvarjalnost. Skrajna introvertiranost: težave z izražanjem sebe in zadrževanje lastnih zamisli. Skrajna ekstravertiranost: pretirana zgovornost, nezmožnost poslušanja in potreba po tem, da bi bili slišani.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Tema: intelekt, intuicija in uvid. Skrajna introvertiranost: življenje v lastnih mislih, premlevanje in odmaknjenost od resničnosti. Skrajna ekstravertiranost: vsiljevanje lastnih pogledov, sumničavost do namenov drugih in intelektualna vzvišenost.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Tema: duhovnost, smisel in enotnost. Skrajna introvertiranost: izolacija od sveta in občutek nesmiselnosti. Skrajna ekstravertiranost: poslanstvo reševanja drugih, duhovni napuh in izguba stika z vsakdanjim življenjem.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

@@ -1187,8 +1187,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;Психосоматски приступ&lt;/h3&gt;&lt;p&gt;Чакре повезују енергетско стање органа са психолошким стањима. Сектори чакри прате ајурведску медицину и разликују се од сектора прстију у приказу прстију. Величина центра је енергија његових сектора; његово усмерење лево или десно је разлика између енергија две руке.&lt;/p&gt;&lt;p&gt;Сиво-зелени коридор је нормалан, жути коридори показују средње, а црвени велико одступање. Лева страна графикона означава друштвени живот и екстравертност, десна приватни живот и интровертност.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>Тема: %1. Изразита интровертност значи да се ови квалитети задржавају; изразита екстравертност значи да се троше ка споља.</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>Тема: опстанак, сигурност и телесна виталност. Изразита интровертност: повлачење у бриге о сигурности, неповерење и слаб подстицај за деловање. Изразита екстравертност: немирна активност, похлепа и агресивност у одбрани свога.</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>Тема: жеља, задовољство и материјална креативност. Изразита интровертност: потиснуте жеље, стидљивост и осећај кривице због задовољства. Изразита екстравертност: зависност од задовољства и од одобравања других, неумереност у храни и у односима.</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>Тема: воља, самопоштовање и лична моћ. Изразита интровертност: ниско самопоштовање, неодлучност и избегавање сукоба. Изразита екстравертност: потреба за доминацијом и контролом, амбиција по сваку цену и бес.</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>Тема: љубав, саосећање и односи. Изразита интровертност: емоционална дистанца, усамљеност и страх од емотивне повреде. Изразита екстравертност: самопожртвовање, љубомора и губљење себе у потребама других.</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>Тема: комуникација, самоизражавање и креативност. Изразита интровертност: тешкоће у изражавању и задржавање сопствених идеја за себе. Изразита екстравертност: претерана причљивост, неспособност слушања и потреба да се буде саслушан.</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>Тема: интелект, интуиција и увид. Изразита интровертност: живот у сопственим мислима, непрестано премишљање и одвојеност од стварности. Изразита екстравертност: наметање сопствених ставова, сумњичавост према мотивима других и интелектуална ароганција.</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>Тема: духовност, смисао и јединство. Изразита интровертност: изолација од света и осећај бесмисла. Изразита екстравертност: мисија спасавања других, духовна охолост и губитак додира са свакодневним животом.</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>

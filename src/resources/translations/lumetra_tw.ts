@@ -1185,8 +1185,32 @@ Do you want to save your changes?</source>
         <translation>&lt;h3&gt;身心醫學視角&lt;/h3&gt;&lt;p&gt;脈輪將器官的能量狀態與心理狀態連結起來。脈輪扇區依據阿育吠陀醫學劃分，與手指視圖中的手指扇區不同。中樞的大小表示其扇區的能量；其偏左或偏右表示雙手能量之差。&lt;/p&gt;&lt;p&gt;灰/綠色通道為正常，黃色通道表示中等偏差，紅色通道表示較大偏差。圖表左側代表社交生活與外向，右側代表私人生活與內向。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Theme: %1. Extreme introversion means these qualities are held back; extreme extraversion means they are spent outward.</source>
-        <translation>主題：%1。極端內向表示這些品質受到壓抑；極端外向表示它們被向外消耗。</translation>
+        <source>Theme: survival, security and physical vitality. Extreme introversion: withdrawal into worries about safety, distrust and little drive to act. Extreme extraversion: restless activity, greed and aggressiveness in defending one&apos;s own.</source>
+        <translation>主題：生存、安全與身體活力。極端內向：退縮於對安全的擔憂之中，多疑，缺乏行動的動力。極端外向：躁動不安地忙碌，貪婪，在捍衛自身利益時充滿攻擊性。</translation>
+    </message>
+    <message>
+        <source>Theme: desire, pleasure and material creativity. Extreme introversion: suppressed desires, shyness and guilt about pleasure. Extreme extraversion: dependence on pleasure and on the approval of others, excess in food and relationships.</source>
+        <translation>主題：慾望、享樂與物質層面的創造力。極端內向：壓抑慾望，羞怯，對享樂懷有罪惡感。極端外向：依賴享樂和他人的認可，在飲食和人際關係上放縱無度。</translation>
+    </message>
+    <message>
+        <source>Theme: will, self-esteem and personal power. Extreme introversion: low self-esteem, indecision and avoiding conflicts. Extreme extraversion: the need to dominate and control, ambition at any price and anger.</source>
+        <translation>主題：意志、自尊與個人力量。極端內向：自尊心低落，優柔寡斷，逃避衝突。極端外向：渴望支配和控制，不惜一切代價追逐野心，易怒。</translation>
+    </message>
+    <message>
+        <source>Theme: love, compassion and relationships. Extreme introversion: emotional distance, loneliness and fear of being hurt. Extreme extraversion: self-sacrifice, jealousy and losing oneself in the needs of others.</source>
+        <translation>主題：愛、慈悲與人際關係。極端內向：情感疏離，孤獨，害怕受到傷害。極端外向：自我犧牲，嫉妒，在滿足他人需求中迷失自我。</translation>
+    </message>
+    <message>
+        <source>Theme: communication, self-expression and creativity. Extreme introversion: difficulty in expressing oneself and holding back one&apos;s ideas. Extreme extraversion: talking too much, not listening and the need to be heard.</source>
+        <translation>主題：溝通、自我表達與創造力。極端內向：難以表達自己，把想法藏在心裡。極端外向：話太多，不願傾聽，渴望被人聽見。</translation>
+    </message>
+    <message>
+        <source>Theme: intellect, intuition and insight. Extreme introversion: living in one&apos;s thoughts, brooding and detachment from reality. Extreme extraversion: imposing one&apos;s views, suspicion of the motives of others and intellectual arrogance.</source>
+        <translation>主題：智力、直覺與洞察力。極端內向：活在自己的思緒裡，思慮過度，脫離現實。極端外向：把自己的觀點強加於人，懷疑他人的動機，恃才傲物。</translation>
+    </message>
+    <message>
+        <source>Theme: spirituality, meaning and unity. Extreme introversion: isolation from the world and a sense of meaninglessness. Extreme extraversion: a mission to save others, spiritual pride and losing touch with everyday life.</source>
+        <translation>主題：靈性、意義與合一。極端內向：與世隔絕，感到人生毫無意義。極端外向：懷有拯救他人的使命感，靈性上的自負，脫離日常生活。</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>
