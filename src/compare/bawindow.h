@@ -14,13 +14,8 @@ class AuraDetailsWidget;
 class AuraWidget;
 class ChakraWidget;
 class CompareFieldsWidget;
-class QAction;
 class QActionGroup;
-class QLabel;
-class QStackedWidget;
-class QTextEdit;
-class QToolBar;
-class QToolButton;
+class Ui_BAWindow;
 
 class BAWindow : public ExpWindow
 {
@@ -37,21 +32,11 @@ public:
     static QString hoverHint();
 
     AuraWidget *auraView = nullptr;
-    AuraDetailsWidget *auraDetails = nullptr;
     ChakraWidget *chakraView = nullptr;
-    CompareFieldsWidget *compareFields = nullptr;
-    QToolBar *mainToolBar = nullptr;
-    QStackedWidget *stackedWidget = nullptr;
+    Ui_BAWindow *ui = nullptr;
     QActionGroup *pageActions = nullptr;
-    QAction *actionCompare = nullptr;
-    QAction *actionEnergy_field = nullptr;
-    QAction *actionChakras = nullptr;
-    QLabel *energyHeader = nullptr;
-    QToolButton *balancedButton = nullptr;
-    QTextEdit *chakraDescription = nullptr;
-    QToolButton *energySaveButton = nullptr;
-    QToolButton *chakraSaveButton = nullptr;
-    QToolButton *compareSaveButton = nullptr;
+    AuraDetailsWidget *auraDetails = nullptr;
+    CompareFieldsWidget *compareFields = nullptr;
 
     void showChakraDescription(ChakraWidget *sender, int index);
 
@@ -68,13 +53,6 @@ private slots:
     void on_CompareSaveAsPictureButton_clicked();
 
 private:
-    // Makes the stacked widget's page of that object name the current one.
-    void showPage(const char *name);
-    // A page with its top row ("<topName>TopWidget", grid "<topName>TopLayout"): the header and
-    // the "Save as picture" button.
-    QWidget *addPage(const char *name, const char *topName, const QString &title, const char *headerName,
-                     QToolButton **saveButton, const char *saveName);
-
     // The half (0 before, 1 after) of each data set of the energy-field and chakra views.
     DataSetScans auraHalves;
     DataSetScans chakraHalves;

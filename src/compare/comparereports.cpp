@@ -27,6 +27,7 @@
 #include "paramsreport.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "ui_comparewindow.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -63,21 +64,18 @@ QString compareReportTitle()
 
 void FullComparison::buildParametersMenu()
 {
-    m_printParametersAction = new QAction(QIcon(QStringLiteral(":/images/icons/printer.svg")),
-                                          CompareWindow::tr("Print"), m_window);
-    m_printParametersAction->setObjectName(QStringLiteral("actionPrintParameters"));
     auto *menu = new QMenu(m_window);
     menu->setObjectName(QStringLiteral("parametersMenu"));
-    menu->addAction(m_printParametersAction);
+    menu->addAction(ui().actionPrintParameters);
     menu->addSeparator();
-    menu->addAction(m_window->m_exportAction);
+    menu->addAction(ui().actionParametersExport_to_CSV);
     m_parametersAction = new MenuButtonAction(
         m_window, menu, QIcon(QStringLiteral(":/images/icons/printer.svg")), CompareWindow::tr("Parameters"));
     m_parametersAction->setObjectName(QStringLiteral("parametersAction"));
-    m_tabBar->addAction(m_parametersAction);
+    ui().EnFieldToolBar->addAction(m_parametersAction);
     if (AppEngineWidgets::exists())
-        m_tabBar->setIconSize(AppEngineWidgets::instance()->iconSize());
-    correctToolBar(m_tabBar, true);
+        ui().EnFieldToolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+    correctToolBar(ui().EnFieldToolBar, true);
 }
 
 void FullComparison::printParameters()

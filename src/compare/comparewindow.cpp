@@ -53,6 +53,7 @@
 #include "qplotsymbolicaxis.h"
 #include "radardiagramwidget.h"
 #include "sebcontainerwidget.h"
+#include "ui_comparewindow.h"
 #include "userdata.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -84,25 +85,20 @@ QString compareText(const char *text)
     return QCoreApplication::translate("CompareWindow", text);
 }
 
-QToolButton *compareTopButton(QWidget *parent, const char *object, const char *text, const char *icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(object));
-    button->setText(compareText(text));
-    button->setIcon(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(icon)));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
 QSplitter *compareSplitter(QWidget *view, QWidget *legendHolder)
 {
     auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(view);
+    fillSplitter(splitter, view, legendHolder);
+    return splitter;
+}
+
+void fillSplitter(QSplitter *splitter, QWidget *view, QWidget *legendHolder)
+{
+    if (view)
+        splitter->addWidget(view);
     splitter->addWidget(legendHolder);
     decorateSplitter(splitter);
     splitter->setSizes({ 1000, 200 });
-    return splitter;
 }
 
 QString compareUserName(const char *function, const char *option)
@@ -124,74 +120,28 @@ ComparisonKind::ComparisonKind(CompareWindow *window)
 
 CompareWindow::CompareWindow(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_CompareWindow)
 {
     ensureCompareResources();
-    setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(tr("Compare"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(4, 4, 4, 4);
+    // The form's buttons and actions find their handlers by name here, before any view exists:
+    // the embedded environment window has an "actionAnalysis" of its own.
+    ui->setupUi(this);
+    const bool largeIcons = AppEngineWidgets::exists() && AppEngineWidgets::instance()->largeIcons();
+    changeToolButtonsIconsSize(ui->TopViewWidget, largeIcons);
+    changeToolButtonsIconsSize(ui->EnTopWidget, largeIcons);
+    ui->SaveAsCSVButton->setDefaultAction(ui->actionParametersExport_to_CSV);
+    ui->SaveAsCSVButton->show();
 
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("TopViewWidget"));
-    auto *topLayout = new QHBoxLayout(top);
-    topLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->setSpacing(4);
-    m_returnButton = compareTopButton(top, "ReturnButton", QT_TR_NOOP("Back"), "arrow-left.svg");
-    m_pictureButton
-        = compareTopButton(top, "SaveAsPictureButton", QT_TR_NOOP("Save as picture"), "image-outline.svg");
-    m_pictureButton->setToolTip(tr("Save as picture"));
-    m_reportButton = compareTopButton(top, "ReportButton", QT_TR_NOOP("Report"), "printer.svg");
-    m_exportButton = compareTopButton(top, "SaveAsCSVButton", QT_TR_NOOP("Export"), "file-delimited.svg");
-    m_exportButton->setToolTip(tr("Export"));
-    m_statisticsButton = compareTopButton(top, "StatisticsButton", QT_TR_NOOP("Statistics"), "school.svg");
-    m_statisticsButton->setToolTip(tr("Statistics"));
-    for (QToolButton *button :
-         { m_returnButton, m_pictureButton, m_reportButton, m_exportButton, m_statisticsButton })
-        topLayout->addWidget(button);
-    topLayout->addStretch(1);
-    outer->addWidget(top);
-
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("VEexpTypesViewWidget"));
-    const std::pair<const char *, const char *> pages[] = { { "EnvPage", "verticalLayout_3" },
-                                                            { "EnFieldPage", "EnFieldPageLayout" },
-                                                            { "AnalysisPage", "AnalysisPageLayout" },
-                                                            { "OfPage", "OfPageLayout" } };
-    for (const auto &names : pages) {
-        auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(names.first));
-        auto *layout = new QVBoxLayout(page);
-        layout->setObjectName(QString::fromLatin1(names.second));
-        layout->setContentsMargins(0, 0, 0, 0);
-        if (m_pages->count() == EnvPage)
-            layout->setSpacing(0);
-        m_pages->addWidget(page);
-    }
-    outer->addWidget(m_pages, 1);
-
-    m_exportAction
-        = new QAction(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
-    m_exportAction->setObjectName(QStringLiteral("actionParametersExport_to_CSV"));
-    m_exportButton->setDefaultAction(m_exportAction);
-    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
-    m_environment = new EnvironmentComparison(this, m_pages->widget(EnvPage));
-    m_full = new FullComparison(this, m_pages->widget(EnFieldPage));
-    m_stress = new StressComparison(this, m_pages->widget(AnalysisPage));
-    m_oneFinger = new OneFingerComparison(this, m_pages->widget(OfPage));
-    // The buttons and actions exist, the views not yet.
-    QMetaObject::connectSlotsByName(this);
+    m_environment = new EnvironmentComparison(this);
+    m_full = new FullComparison(this);
+    m_stress = new StressComparison(this);
+    m_oneFinger = new OneFingerComparison(this);
     for (ComparisonKind *kind : std::initializer_list<ComparisonKind *>{ m_environment, m_full, m_stress,
                                                                         m_oneFinger })
         kind->buildViews();
-    const bool largeIcons = AppEngineWidgets::exists() && AppEngineWidgets::instance()->largeIcons();
-    changeToolButtonsIconsSize(top, largeIcons);
-    changeToolButtonsIconsSize(m_pages->findChild<QWidget *>(QStringLiteral("EnTopWidget")), largeIcons);
 
-    // Over the m_pages only: the top bar's Back stays within reach.
-    m_loadingOverlay = new OverlayWidget(m_pages);
+    // Over the pages only: the top bar's Back stays within reach.
+    m_loadingOverlay = new OverlayWidget(ui->VEexpTypesViewWidget);
     m_loadingOverlay->setObjectName(QStringLiteral("loadingOverlay"));
     m_loadingOverlay->setAlpha(255);
     m_loadingOverlay->setBgColor(ProgramColors::POffWhite);
@@ -221,7 +171,6 @@ CompareWindow::CompareWindow(QWidget *parent)
             m_loadingSpinner->show();
     });
 
-    m_pages->setCurrentIndex(EnFieldPage);
     updateChakrasView();
     reloadTabs();
 }
@@ -229,6 +178,7 @@ CompareWindow::CompareWindow(QWidget *parent)
 CompareWindow::~CompareWindow()
 {
     qDeleteAll(m_files);
+    delete ui;
 }
 
 // ---- filling ----
@@ -296,14 +246,15 @@ void CompareWindow::setLoading(bool loading)
 {
     m_loading = loading;
     // Back stays usable: it drops the loading.
-    for (QWidget *control : { static_cast<QWidget *>(m_pages), static_cast<QWidget *>(m_pictureButton),
-                              static_cast<QWidget *>(m_reportButton), static_cast<QWidget *>(m_exportButton),
-                              static_cast<QWidget *>(m_statisticsButton) })
+    for (QWidget *control :
+         { static_cast<QWidget *>(ui->VEexpTypesViewWidget), static_cast<QWidget *>(ui->SaveAsPictureButton),
+           static_cast<QWidget *>(ui->ReportButton), static_cast<QWidget *>(ui->SaveAsCSVButton),
+           static_cast<QWidget *>(ui->StatisticsButton) })
         control->setEnabled(!loading);
-    m_exportAction->setEnabled(!loading);
+    ui->actionParametersExport_to_CSV->setEnabled(!loading);
     // Half-filled views are not painted.
-    for (int page = 0; page < m_pages->count(); ++page)
-        m_pages->widget(page)->setUpdatesEnabled(!loading);
+    for (int page = 0; page < ui->VEexpTypesViewWidget->count(); ++page)
+        ui->VEexpTypesViewWidget->widget(page)->setUpdatesEnabled(!loading);
     if (loading) {
         // The text stays until a scan is read: an environment comparison counts nothing, so its
         // overlay keeps what an earlier comparison left (nothing in a new window).
@@ -398,7 +349,7 @@ QString CompareWindow::getFileName(const QString &name, const QString &extension
 QString CompareWindow::pictureName(QString *suffix) const
 {
     // The page on show, whatever kind was compared last.
-    switch (m_pages->currentIndex()) {
+    switch (ui->VEexpTypesViewWidget->currentIndex()) {
     case EnvPage:
         return m_environment->pictureName(suffix);
     case AnalysisPage:
@@ -412,7 +363,7 @@ QString CompareWindow::pictureName(QString *suffix) const
 
 bool CompareWindow::savePicture(const QString &path)
 {
-    switch (m_pages->currentIndex()) {
+    switch (ui->VEexpTypesViewWidget->currentIndex()) {
     case EnvPage:
         return m_environment->savePicture(path);
     case AnalysisPage:
@@ -584,67 +535,67 @@ void CompareWindow::on_EnCloudButton_clicked()
 
 void CompareWindow::on_actionCompare_triggered()
 {
-    m_full->showTab(QStringLiteral("compare"));
+    m_full->showTab(ui->ComparePage, QStringLiteral("compare"));
 }
 
 void CompareWindow::on_actionEnergy_field_triggered()
 {
-    m_full->showTab(QStringLiteral("fullscan"));
+    m_full->showTab(ui->AuraPage, QStringLiteral("fullscan"));
 }
 
 void CompareWindow::on_actionChakras_triggered()
 {
-    m_full->showTab(QStringLiteral("chakras"));
+    m_full->showTab(ui->ChakraPage, QStringLiteral("chakras"));
 }
 
 void CompareWindow::on_actionDiagram_S_triggered()
 {
-    m_full->showTab(QStringLiteral("diagrams"));
+    m_full->showTab(ui->DiagramPage, QStringLiteral("diagrams"));
 }
 
 void CompareWindow::on_actionDiagram_J_triggered()
 {
-    m_full->showTab(QStringLiteral("diagramj"));
+    m_full->showTab(ui->DiagramIPage, QStringLiteral("diagramj"));
 }
 
 void CompareWindow::on_actionGraphs_triggered()
 {
-    m_full->showTab(QStringLiteral("graphs"));
+    m_full->showTab(ui->GraphsPage, QStringLiteral("graphs"));
 }
 
 void CompareWindow::on_actionAnalysis_triggered()
 {
-    m_full->showTab(QStringLiteral("analysis"));
+    m_full->showTab(ui->EnAnalysisPage, QStringLiteral("analysis"));
 }
 
 void CompareWindow::on_actionFingers_triggered()
 {
-    m_full->showTab(QStringLiteral("fingers"));
+    m_full->showTab(ui->FingersPage, QStringLiteral("fingers"));
 }
 
 void CompareWindow::on_actionBalance_triggered()
 {
-    m_full->showTab(QStringLiteral("balance"));
+    m_full->showTab(ui->BalancePage, QStringLiteral("balance"));
 }
 
 void CompareWindow::on_actionNeurodynamic_triggered()
 {
-    m_full->showTab(QStringLiteral("neurodynamic"));
+    m_full->showTab(ui->NeurodynamicPage, QStringLiteral("neurodynamic"));
 }
 
 void CompareWindow::on_actionDoshas_triggered()
 {
-    m_full->showTab(QStringLiteral("doshas"));
+    m_full->showTab(ui->DoshasPage, QStringLiteral("doshas"));
 }
 
 void CompareWindow::on_actionLifestyle_triggered()
 {
-    m_full->showTab(QStringLiteral("lifestyle"));
+    m_full->showTab(ui->LifestylePage, QStringLiteral("lifestyle"));
 }
 
 void CompareWindow::on_actionEnneagram_triggered()
 {
-    m_full->showTab(QStringLiteral("enneagram"));
+    m_full->showTab(ui->EnneagramPage, QStringLiteral("enneagram"));
 }
 
 QAction *CompareWindow::tabAction(const QString &key) const
@@ -659,24 +610,59 @@ LegendWidget *CompareWindow::tabLegend(const QString &key) const
 
 // ---- seams ----
 
+QStackedWidget *CompareWindow::pages() const
+{
+    return ui->VEexpTypesViewWidget;
+}
+
+QToolButton *CompareWindow::returnButton() const
+{
+    return ui->ReturnButton;
+}
+
+QToolButton *CompareWindow::pictureButton() const
+{
+    return ui->SaveAsPictureButton;
+}
+
+QToolButton *CompareWindow::reportButton() const
+{
+    return ui->ReportButton;
+}
+
+QToolButton *CompareWindow::exportButton() const
+{
+    return ui->SaveAsCSVButton;
+}
+
+QToolButton *CompareWindow::statisticsButton() const
+{
+    return ui->StatisticsButton;
+}
+
+QAction *CompareWindow::exportAction() const
+{
+    return ui->actionParametersExport_to_CSV;
+}
+
 QStackedWidget *CompareWindow::envPages() const
 {
-    return m_environment->m_envPages;
+    return ui->EnStackedWidget;
 }
 
 QToolButton *CompareWindow::plotsButton() const
 {
-    return m_environment->m_plotsButton;
+    return ui->EnPlotsButton;
 }
 
 QToolButton *CompareWindow::chartsButton() const
 {
-    return m_environment->m_chartsButton;
+    return ui->EnChartsButton;
 }
 
 QToolButton *CompareWindow::cloudButton() const
 {
-    return m_environment->m_cloudButton;
+    return ui->EnCloudButton;
 }
 
 MonWindow *CompareWindow::monWindow() const
@@ -711,12 +697,12 @@ EnvironmentCloudWidget *CompareWindow::cloudView() const
 
 QStackedWidget *CompareWindow::fieldPages() const
 {
-    return m_full->m_fieldPages;
+    return ui->EnFieldStackedWidget;
 }
 
 QToolBar *CompareWindow::tabBar() const
 {
-    return m_full->m_tabBar;
+    return ui->EnFieldToolBar;
 }
 
 QActionGroup *CompareWindow::tabGroup() const
@@ -726,7 +712,7 @@ QActionGroup *CompareWindow::tabGroup() const
 
 QAction *CompareWindow::printParametersAction() const
 {
-    return m_full->m_printParametersAction;
+    return ui->actionPrintParameters;
 }
 
 MenuButtonAction *CompareWindow::parametersAction() const
@@ -826,10 +812,10 @@ RadarDiagramWidget *CompareWindow::radarView() const
 
 QTabWidget *CompareWindow::fingersTab() const
 {
-    return m_full->m_fingersTab;
+    return ui->FingersTab;
 }
 
-const QVector<QWidget *> &CompareWindow::fingerWindows() const
+const QVector<ViewFingerWindow *> &CompareWindow::fingerWindows() const
 {
     return m_full->m_fingerWindows;
 }
@@ -846,7 +832,7 @@ NeuroReport *CompareWindow::neuroReport() const
 
 QTextEdit *CompareWindow::neuroContent() const
 {
-    return m_full->m_neuroContent;
+    return ui->NeurodynamicsContent;
 }
 
 SEBContainerWidget *CompareWindow::stressColumn() const
@@ -861,17 +847,17 @@ LegendWidget *CompareWindow::statLegend() const
 
 QComboBox *CompareWindow::ofSectorCombo() const
 {
-    return m_oneFinger->m_ofSectorCombo;
+    return ui->OfStatSectorCombo;
 }
 
 QComboBox *CompareWindow::ofParamCombo() const
 {
-    return m_oneFinger->m_ofParamCombo;
+    return ui->OfStatParamCombo;
 }
 
 QToolButton *CompareWindow::ofAnalysisButton() const
 {
-    return m_oneFinger->m_ofAnalysisButton;
+    return ui->OfStatAnalysisButton;
 }
 
 QPlotWidget *CompareWindow::statPlot() const

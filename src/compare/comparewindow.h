@@ -12,11 +12,8 @@
 // bar are disabled (Back cancels the loading) and, when it takes longer than a second, a busy
 // spinner turns. loaded() is emitted when the views are filled; every scan keeps one colour and one
 // label in every view. The top bar saves the current view as a picture and exports the compared
-// values as CSV or XLSX.
-//
-// The finger views come from the finger window library, which is built on this one: the program
-// hands them in with setFingerViews before the first window is made. Without them the Fingers tab
-// stays empty and a click on a finger sector opens nothing.
+// values as CSV or XLSX. The window's form is the generated Ui_CompareWindow; the views and
+// legends are made in code and placed into its pages, splitters and layouts.
 
 #include "colortable.h"
 #include "datafile.h"
@@ -27,7 +24,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -67,6 +63,8 @@ class QToolButton;
 class RadarDiagramWidget;
 class SEBContainerWidget;
 class StressComparison;
+class Ui_CompareWindow;
+class ViewFingerWindow;
 
 struct MonCharts
 {
@@ -92,26 +90,6 @@ public:
         EnChartsPage,
         EnCloudPage
     };
-
-    // How the window makes, fills and opens finger views.
-    struct FingerViews
-    {
-        // A finger view embedded as a child of `parent`.
-        std::function<QWidget *(QWidget *parent)> create;
-        // Fills an embedded view with one finger record (never null).
-        std::function<void(QWidget *view, const FingerParam *record, bool notFinger)> load;
-        // Opens a top-level finger window on a sector (-1: the whole image); `title` names the scan.
-        std::function<void(const FingerParam *record, int sector, const QString &title, bool notFinger,
-                           ImagePaletteOptions palette)>
-            open;
-        // The finger-parameter export of one-finger scans: asks for the sectors and figures (when
-        // there are sector names) and for the file, then writes the table of all `documents`.
-        std::function<void(QWidget *parent, const QString &defaultFileName, const DataFileList &documents,
-                           const QStringList &sectorNames)>
-            exportData;
-    };
-    static void setFingerViews(const FingerViews &views);
-    static const FingerViews &fingerViews();
 
     explicit CompareWindow(QWidget *parent = nullptr);
     ~CompareWindow() override;
@@ -156,13 +134,13 @@ public:
     // The loaded scans, in list order, and the label of each in every view.
     const DataFileList &scans() const { return m_files; }
     const QStringList &scanLabels() const { return m_labels; }
-    QStackedWidget *pages() const { return m_pages; }
-    QToolButton *returnButton() const { return m_returnButton; }
-    QToolButton *pictureButton() const { return m_pictureButton; }
-    QToolButton *reportButton() const { return m_reportButton; }
-    QToolButton *exportButton() const { return m_exportButton; }
-    QToolButton *statisticsButton() const { return m_statisticsButton; }
-    QAction *exportAction() const { return m_exportAction; }
+    QStackedWidget *pages() const;
+    QToolButton *returnButton() const;
+    QToolButton *pictureButton() const;
+    QToolButton *reportButton() const;
+    QToolButton *exportButton() const;
+    QToolButton *statisticsButton() const;
+    QAction *exportAction() const;
     // Environment recordings.
     QStackedWidget *envPages() const;
     QToolButton *plotsButton() const;
@@ -203,8 +181,8 @@ public:
     LifestyleCompareWidget *lifestyleView() const;
     RadarDiagramWidget *radarView() const;
     QTabWidget *fingersTab() const;
-    // One embedded finger view per finger, by finger number; empty without finger views.
-    const QVector<QWidget *> &fingerWindows() const;
+    // One embedded finger view per finger, by finger number.
+    const QVector<ViewFingerWindow *> &fingerWindows() const;
     LegendWidget *fingersLegend() const;
     NeuroReport *neuroReport() const;
     QTextEdit *neuroContent() const;
@@ -295,13 +273,7 @@ private:
     DataFileList m_files;
     QStringList m_labels;
 
-    QStackedWidget *m_pages = nullptr;
-    QToolButton *m_returnButton = nullptr;
-    QToolButton *m_pictureButton = nullptr;
-    QToolButton *m_reportButton = nullptr;
-    QToolButton *m_exportButton = nullptr;
-    QToolButton *m_statisticsButton = nullptr;
-    QAction *m_exportAction = nullptr;
+    Ui_CompareWindow *ui;
     OverlayWidget *m_loadingOverlay = nullptr;
     ProgressIndicator *m_loadingSpinner = nullptr;
 

@@ -3,6 +3,7 @@
 #include "comparewindow.h"
 
 #include "comparisonkinds.h"
+#include "ui_comparewindow.h"
 
 #include "aurawidget.h"
 #include "drawingutils.h"
@@ -11,89 +12,43 @@
 #include "legendwidget.h"
 #include "neuroreport.h"
 #include "utilsgui.h"
+#include "viewfingerwindow.h"
 
-#include <QLabel>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-CompareWindow::FingerViews &compareFingerViews()
+void FullComparison::buildFingersPage()
 {
-    static CompareWindow::FingerViews views;
-    return views;
-}
-
-} // namespace
-
-void CompareWindow::setFingerViews(const FingerViews &views)
-{
-    compareFingerViews() = views;
-}
-
-const CompareWindow::FingerViews &CompareWindow::fingerViews()
-{
-    return compareFingerViews();
-}
-
-void FullComparison::buildFingersPage(QWidget *page)
-{
-    m_fingersTab = new QTabWidget;
-    m_fingersTab->setObjectName(QStringLiteral("FingersTab"));
-    m_fingersTab->setUsesScrollButtons(false);
-    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
+    QTabWidget *tabs = ui().FingersTab;
     for (int j = FingerType::FINGER_1R; j <= FingerType::FINGER_5L; ++j) {
         const QString name = FingerType::name(FingerType::Type(j));
+        auto *view = new ViewFingerWindow(m_window);
+        view->setWindowTitle(name);
         auto *holder = new QWidget;
         auto *layout = new QVBoxLayout(holder);
         layout->setContentsMargins(9, 9, 9, 9);
-        if (views.create && views.load) {
-            QWidget *view = views.create(holder);
-            view->setWindowTitle(name);
-            layout->addWidget(view);
-            m_fingerWindows.append(view);
-        }
-        m_fingersTab->addTab(holder, name);
+        layout->addWidget(view);
+        m_fingerWindows.append(view);
+        tabs->addTab(holder, name);
     }
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->setObjectName(QStringLiteral("FingersPageSplitter"));
-    splitter->addWidget(m_fingersTab);
-    splitter->addWidget(LegendWidget::createLegendWidget(&m_fingersLegend));
-    decorateSplitter(splitter);
-    splitter->setSizes({ 1000, 200 });
-    page->layout()->addWidget(splitter);
+    fillSplitter(ui().FingersPageSplitter, nullptr, LegendWidget::createLegendWidget(&m_fingersLegend));
     connect(m_fingersLegend, &LegendWidget::currentRowChanged, m_window,
             &CompareWindow::currentFingersLegendRowChanged);
-}
-
-void FullComparison::buildNeurodynamicPage(QWidget *page)
-{
-    auto *header = new QLabel(CompareWindow::tr("Neurodynamic characteristics"), page);
-    header->setObjectName(QStringLiteral("NeurodynamicsHeaderLabel"));
-    header->setProperty("class", QStringLiteral("largetitle"));
-    m_neuroContent = new QTextEdit(page);
-    m_neuroContent->setObjectName(QStringLiteral("NeurodynamicsContent"));
-    m_neuroContent->setReadOnly(true);
-    page->layout()->addWidget(header);
-    page->layout()->addWidget(m_neuroContent);
-    m_neuroReport = new NeuroReport(m_window);
 }
 
 void FullComparison::currentFingersLegendRowChanged(int row)
 {
     if (row < 0 || row >= files().size())
         return;
-    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
     const bool notFinger = compareNotFinger();
     for (int j = 0; j < m_fingerWindows.size(); ++j) {
         const FingerParam *record = files()[row]->fingerParams(false)->get(FingerType::Type(j));
         // A finger the scan lacks is never shown with another scan's picture.
         m_fingerWindows[j]->setVisible(record != nullptr);
-        m_fingersTab->setTabEnabled(j, record != nullptr);
-        if (record && views.load)
-            views.load(m_fingerWindows[j], record, notFinger);
+        ui().FingersTab->setTabEnabled(j, record != nullptr);
+        if (record)
+            m_fingerWindows[j]->loadParams(record, notFinger);
     }
 }
 
@@ -102,9 +57,9 @@ void FullComparison::clearFingerViews()
     // Until a scan is chosen no finger of an earlier comparison stays on show.
     for (int j = 0; j < m_fingerWindows.size(); ++j) {
         m_fingerWindows[j]->setVisible(false);
-        m_fingersTab->setTabEnabled(j, false);
+        ui().FingersTab->setTabEnabled(j, false);
     }
-    m_fingersTab->setCurrentIndex(0);
+    ui().FingersTab->setCurrentIndex(0);
 }
 
 void FullComparison::clickedOnAuraSector(int finger, int sector)
@@ -117,18 +72,18 @@ void FullComparison::viewFinger(int fileIndex, FingerType::Type finger, int sect
 {
     if (fileIndex < 0 || fileIndex >= files().size())
         return;
-    const CompareWindow::FingerViews &views = CompareWindow::fingerViews();
     const FingerParam *record = files()[fileIndex]->fingerParams(false)->get(finger);
-    if (!record || !views.open)
+    if (!record)
         return;
     // The finger window adds the finger's name to the scan's name itself.
-    views.open(record, sector, files()[fileIndex]->defaultSaveFileName(QString(), QString()),
-               compareNotFinger(), PALETTE_NEW);
+    ViewFingerWindow::showFingerWindow(record, sector,
+                                       files()[fileIndex]->defaultSaveFileName(QString(), QString()),
+                                       compareNotFinger(), PALETTE_NEW);
 }
 
 void FullComparison::calcNeurodynamic()
 {
     m_neuroReport->reset();
     m_neuroReport->setDataFileList(files());
-    m_neuroContent->setHtml(m_neuroReport->content());
+    ui().NeurodynamicsContent->setHtml(m_neuroReport->content());
 }

@@ -4,6 +4,7 @@
 #include "comparewindow.h"
 
 #include "comparisonkinds.h"
+#include "ui_comparewindow.h"
 
 #include "analysisparams.h"
 #include "appconfig.h"
@@ -44,6 +45,7 @@
 #include "monwindow.h"
 #include "multiplotwidget.h"
 #include "neuroreport.h"
+#include "ofwindow.h"
 #include "onefingerstatplot.h"
 #include "outsidetext.h"
 #include "overlaywidget.h"
@@ -80,15 +82,9 @@
 #include <limits>
 #include <memory>
 
-StressComparison::StressComparison(CompareWindow *window, QWidget *page)
-    : ComparisonKind(window)
-    , m_page(page)
-{
-}
-
 void StressComparison::buildViews()
 {
-    m_stressColumn = SEBContainerWidget::createSEBContainerWidget(m_page, true, -1);
+    m_stressColumn = SEBContainerWidget::createSEBContainerWidget(ui().AnalysisPage, true, -1);
     hideFullScanBars();
 }
 
@@ -116,9 +112,9 @@ void StressComparison::finish()
     m_stressColumn->prepareAll();
     if (LegendWidget *legend = m_stressColumn->getLegendWidget())
         legend->setFocus(Qt::OtherFocusReason);
-    m_window->m_reportButton->hide();
-    m_window->m_statisticsButton->hide();
-    m_window->m_pages->setCurrentIndex(CompareWindow::AnalysisPage);
+    ui().ReportButton->hide();
+    ui().StatisticsButton->hide();
+    ui().VEexpTypesViewWidget->setCurrentIndex(CompareWindow::AnalysisPage);
 }
 
 QString StressComparison::pictureName(QString *suffix) const
@@ -147,36 +143,6 @@ void StressComparison::exportData()
                             CompareWindow::tr("The table could not be written."));
 }
 
-OneFingerComparison::OneFingerComparison(CompareWindow *window, QWidget *page)
-    : ComparisonKind(window)
-    , m_page(page)
-{
-    QWidget *ofPage = page;
-    auto *ofBar = new QWidget(ofPage);
-    ofBar->setObjectName(QStringLiteral("StatOptionsContainerWidget"));
-    auto *ofBarLayout = new QHBoxLayout(ofBar);
-    ofBarLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
-    ofBarLayout->setContentsMargins(0, 0, 0, 0);
-    m_ofSectorCombo = new QComboBox(ofBar);
-    // Room for "Whole image" and the usual sector names; longer ones show in the open list.
-    m_ofSectorCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_ofSectorCombo->setMinimumContentsLength(22);
-    m_ofSectorCombo->setObjectName(QStringLiteral("OfStatSectorCombo"));
-    m_ofParamCombo = new QComboBox(ofBar);
-    m_ofParamCombo->setObjectName(QStringLiteral("OfStatParamCombo"));
-    ofBarLayout->addWidget(m_ofSectorCombo);
-    ofBarLayout->addWidget(m_ofParamCombo);
-    m_ofAnalysisButton = new QToolButton(ofBar);
-    m_ofAnalysisButton->setObjectName(QStringLiteral("OfStatAnalysisButton"));
-    m_ofAnalysisButton->setText(CompareWindow::tr("Analysis"));
-    m_ofAnalysisButton->setCheckable(true);
-    m_ofAnalysisButton->setProperty("class", QStringLiteral("btn-success"));
-    ofBarLayout->addWidget(m_ofAnalysisButton);
-    ofBarLayout->addStretch(1);
-    ofBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    ofPage->layout()->addWidget(ofBar);
-}
-
 void OneFingerComparison::buildViews()
 {
     m_statPlot = new QPlotWidget(CompareWindow::tr("Statistics"), m_window);
@@ -192,11 +158,10 @@ void OneFingerComparison::buildViews()
     xAxis->showGridLines(true);
     xAxis->showLabels(false);
     m_statPlot->setXAxis(xAxis);
-    QSplitter *ofSplitter = compareSplitter(m_statPlot, LegendWidget::createLegendWidget(&m_statLegend));
-    ofSplitter->setObjectName(QStringLiteral("ofSplitter"));
-    static_cast<QVBoxLayout *>(m_page->layout())->addWidget(ofSplitter, 1);
-    m_ofParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
-    for (QComboBox *combo : { m_ofSectorCombo, m_ofParamCombo })
+    fillSplitter(ui().ofSplitter, m_statPlot, LegendWidget::createLegendWidget(&m_statLegend));
+    ui().OfStatParamCombo->clear();
+    ui().OfStatParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
+    for (QComboBox *combo : { ui().OfStatSectorCombo, ui().OfStatParamCombo })
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), m_window,
                 &CompareWindow::ofStatComboSelected);
 }
@@ -227,8 +192,8 @@ void OneFingerComparison::finish()
     }
     m_statLegend->setCurrentRow(0);
     m_statLegend->setFocus(Qt::OtherFocusReason);
-    m_ofSectorCombo->clear();
-    m_ofSectorCombo->addItem(CompareWindow::tr("Whole image"));
+    ui().OfStatSectorCombo->clear();
+    ui().OfStatSectorCombo->addItem(CompareWindow::tr("Whole image"));
     if (base >= 0) {
         QStringList names = namesOf(files()[base]).mid(0, smallest);
         for (int k = 0; k < files().size(); ++k) {
@@ -241,27 +206,27 @@ void OneFingerComparison::finish()
             }
             break;
         }
-        m_ofSectorCombo->addItems(names);
+        ui().OfStatSectorCombo->addItems(names);
     }
-    m_ofSectorCombo->setCurrentIndex(0);
-    m_ofParamCombo->setCurrentIndex(0);
+    ui().OfStatSectorCombo->setCurrentIndex(0);
+    ui().OfStatParamCombo->setCurrentIndex(0);
     ofStatComboSelected();
-    m_window->m_reportButton->hide();
-    m_window->m_statisticsButton->hide();
-    m_window->m_pages->setCurrentIndex(CompareWindow::OfPage);
+    ui().ReportButton->hide();
+    ui().StatisticsButton->hide();
+    ui().VEexpTypesViewWidget->setCurrentIndex(CompareWindow::OfPage);
 }
 
 void OneFingerComparison::ofStatComboSelected()
 {
     m_statPlot->removeAllPlots();
-    m_statPlot->setTitle(m_ofSectorCombo->currentText());
+    m_statPlot->setTitle(ui().OfStatSectorCombo->currentText());
     const QVector<FingerProperty *> &properties = FingerPropertyList::instance()->items();
-    const int p = m_ofParamCombo->currentIndex();
+    const int p = ui().OfStatParamCombo->currentIndex();
     if (p < 0 || p >= properties.size())
         return;
     const QString key = properties[p]->propertyName();
-    const int sector = std::max(0, m_ofSectorCombo->currentIndex());
-    const bool boxes = m_ofAnalysisButton->isChecked();
+    const int sector = std::max(0, ui().OfStatSectorCombo->currentIndex());
+    const bool boxes = ui().OfStatAnalysisButton->isChecked();
     QStringList xLabels;
     double low = std::numeric_limits<double>::max();
     double high = -low;
@@ -366,9 +331,8 @@ void OneFingerComparison::exportData()
 {
     // The one-finger window's export: for objects its dialog chooses the sectors and figures,
     // for fingers everything is written.
-    if (const auto &exportData = CompareWindow::fingerViews().exportData)
-        exportData(m_window,
-                   CompareWindow::getFileName(CompareWindow::tr("Compare parameters"), QStringLiteral("csv"),
-                                              QString()),
-                   files(), CompareWindow::oneFingerExportSectorNames(files(), compareNotFinger()));
+    OfWindow::exportData(
+        m_window,
+        CompareWindow::getFileName(CompareWindow::tr("Compare parameters"), QStringLiteral("csv"), QString()),
+        files(), CompareWindow::oneFingerExportSectorNames(files(), compareNotFinger()));
 }

@@ -9,7 +9,6 @@
 #include "comparewindow.h"
 #include "datasetscans.h"
 
-#include <QHash>
 #include <QObject>
 #include <QVector>
 
@@ -19,9 +18,10 @@ class QSplitter;
 // Helpers the comparisons share (comparewindow.cpp).
 // A text of the window's translation context.
 QString compareText(const char *text);
-QToolButton *compareTopButton(QWidget *parent, const char *object, const char *text, const char *icon);
 // The view beside its legend.
 QSplitter *compareSplitter(QWidget *view, QWidget *legendHolder);
+// The same in a splitter of the form; a null `view` is already in it.
+void fillSplitter(QSplitter *splitter, QWidget *view, QWidget *legendHolder);
 // An account's name for a scan kind or view ("environment_name", ...).
 QString compareUserName(const char *function, const char *option);
 // Whether one-finger scans are of objects rather than fingers (an account option).
@@ -33,9 +33,9 @@ class ComparisonKind : public QObject
 public:
     explicit ComparisonKind(CompareWindow *window);
 
-    // The constructor makes the page's buttons, actions and sub-pages; the views follow here, once
-    // the window has connected its handlers by object name: a view's own children (the environment
-    // window has an "actionAnalysis" too) never take a handler of the window.
+    // The views of the page, placed into the window's form once the form has connected its
+    // handlers by object name: a view's own children (the environment window has an
+    // "actionAnalysis" too) never take a handler of the window.
     virtual void buildViews() = 0;
     // Empties the views before the scans of a comparison are loaded.
     virtual void reset() = 0;
@@ -52,6 +52,7 @@ public:
 protected:
     const DataFileList &files() const { return m_window->m_files; }
     const QStringList &labels() const { return m_window->m_labels; }
+    Ui_CompareWindow &ui() const { return *m_window->ui; }
 
     CompareWindow *m_window;
 };
@@ -59,7 +60,7 @@ protected:
 class EnvironmentComparison : public ComparisonKind
 {
 public:
-    EnvironmentComparison(CompareWindow *window, QWidget *page);
+    using ComparisonKind::ComparisonKind;
 
     void buildViews() override;
     void reset() override;
@@ -76,10 +77,6 @@ private:
     void adaptRecordingToolBar();
     void addBarChartForEnvPlots(const QString &title, LegendWidget *legend, QGridLayout *grid, int index);
 
-    QStackedWidget *m_envPages = nullptr;
-    QToolButton *m_plotsButton = nullptr;
-    QToolButton *m_chartsButton = nullptr;
-    QToolButton *m_cloudButton = nullptr;
     MonWindow *m_monWindow = nullptr;
     LegendWidget *m_plotsLegend = nullptr;
     LegendWidget *m_chartsLegend = nullptr;
@@ -92,7 +89,7 @@ private:
 class FullComparison : public ComparisonKind
 {
 public:
-    FullComparison(CompareWindow *window, QWidget *page);
+    explicit FullComparison(CompareWindow *window);
 
     void buildViews() override;
     void reset() override;
@@ -105,7 +102,7 @@ public:
     QAction *tabAction(const QString &key) const;
     LegendWidget *tabLegend(const QString &key) const;
     // Shows the page of the tab and gives its legend the focus.
-    void showTab(const QString &key);
+    void showTab(QWidget *page, const QString &key);
     QList<std::tuple<QString, QIcon, QString>> tabActions() const;
     void reloadTabs();
     void updateChakrasView();
@@ -120,11 +117,11 @@ public:
     void clickedOnEnneagram(int index);
     void viewFinger(int fileIndex, FingerType::Type finger, int sector) const;
     void calcNeurodynamic();
-    // Puts the diagram, the caption (when given) and the zone legend named `legendName` into one
-    // column, the holder returned: beside the diagram's legend list when the diagram stands in a
-    // splitter, else in the diagram's place in its parent. A diagram without a parent gives a
-    // hidden holder without a parent, which belongs to the caller.
-    static QWidget *holdDiagram(QWidget *diagram, QLabel *caption, const char *legendName);
+    // Puts the diagram, the caption and the zone legend (each when given) into one column, the
+    // holder returned: beside the diagram's legend list when the diagram stands in a splitter, else
+    // in the diagram's place in its parent. A diagram without a parent gives a hidden holder
+    // without a parent, which belongs to the caller.
+    static QWidget *holdDiagram(QWidget *diagram, QLabel *caption, QLabel *legend);
     // comparereports.cpp
     void printParameters();
     void report();
@@ -132,18 +129,12 @@ public:
 
 private:
     friend class CompareWindow;
-    void buildFingersPage(QWidget *page);
+    void buildFingersPage();
     // The zone colours under the area and energy diagrams.
     static QString diagramZonesLegend();
-    void buildNeurodynamicPage(QWidget *page);
     void buildParametersMenu();
     void clearFingerViews();
 
-    QStackedWidget *m_fieldPages = nullptr;
-    // The pages of the stacked widget by object name, and the page of each tab by key.
-    QHash<QString, QWidget *> m_pageByName;
-    QHash<QString, QWidget *> m_pageByKey;
-    QToolBar *m_tabBar = nullptr;
     QActionGroup *m_tabGroup = nullptr;
     CompareFieldsWidget *m_compareFields = nullptr;
     AuraWidget *m_auraView = nullptr;
@@ -166,12 +157,9 @@ private:
     DoshasWidget *m_doshasView = nullptr;
     LifestyleCompareWidget *m_lifestyleView = nullptr;
     RadarDiagramWidget *m_radarView = nullptr;
-    QTabWidget *m_fingersTab = nullptr;
-    QVector<QWidget *> m_fingerWindows;
+    QVector<ViewFingerWindow *> m_fingerWindows;
     LegendWidget *m_fingersLegend = nullptr;
     NeuroReport *m_neuroReport = nullptr;
-    QTextEdit *m_neuroContent = nullptr;
-    QAction *m_printParametersAction = nullptr;
     MenuButtonAction *m_parametersAction = nullptr;
     // The scan of each data set of the energy field and of the two diagrams.
     DataSetScans m_auraScans;
@@ -182,7 +170,7 @@ private:
 class StressComparison : public ComparisonKind
 {
 public:
-    StressComparison(CompareWindow *window, QWidget *page);
+    using ComparisonKind::ComparisonKind;
 
     void buildViews() override;
     void reset() override;
@@ -195,14 +183,13 @@ public:
 private:
     void hideFullScanBars();
     friend class CompareWindow;
-    QWidget *m_page;
     SEBContainerWidget *m_stressColumn = nullptr;
 };
 
 class OneFingerComparison : public ComparisonKind
 {
 public:
-    OneFingerComparison(CompareWindow *window, QWidget *page);
+    using ComparisonKind::ComparisonKind;
 
     void buildViews() override;
     void reset() override;
@@ -216,10 +203,6 @@ public:
 
 private:
     friend class CompareWindow;
-    QWidget *m_page;
     LegendWidget *m_statLegend = nullptr;
-    QComboBox *m_ofSectorCombo = nullptr;
-    QComboBox *m_ofParamCombo = nullptr;
-    QToolButton *m_ofAnalysisButton = nullptr;
     QPlotWidget *m_statPlot = nullptr;
 };

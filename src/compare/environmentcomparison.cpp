@@ -3,6 +3,7 @@
 #include "comparewindow.h"
 
 #include "comparisonkinds.h"
+#include "ui_comparewindow.h"
 
 #include "analysisparams.h"
 #include "appconfig.h"
@@ -81,50 +82,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-// A sub-page of the environment page, which its view with its legend will fill.
-QWidget *envSubPage(const char *name, const char *layoutName)
-{
-    auto *page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    auto *layout = new QVBoxLayout(page);
-    layout->setObjectName(QString::fromLatin1(layoutName));
-    layout->setContentsMargins(0, 0, 0, 0);
-    return page;
-}
-} // namespace
-
-EnvironmentComparison::EnvironmentComparison(CompareWindow *window, QWidget *page)
-    : ComparisonKind(window)
-{
-    auto *bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("EnTopWidget"));
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    barLayout->setContentsMargins(0, 0, 0, 4);
-    barLayout->setSpacing(4);
-    m_plotsButton = compareTopButton(bar, "EnPlotsButton", QT_TRANSLATE_NOOP("CompareWindow", "Plots"),
-                                     "chart-multiple.svg");
-    m_chartsButton = compareTopButton(bar, "EnChartsButton", QT_TRANSLATE_NOOP("CompareWindow", "Charts"),
-                                      "chart-bar.svg");
-    m_cloudButton = compareTopButton(bar, "EnCloudButton", QT_TRANSLATE_NOOP("CompareWindow", "Cloud"),
-                                     "dots-hexagon.svg");
-    for (QToolButton *button : { m_plotsButton, m_chartsButton, m_cloudButton }) {
-        button->setCheckable(true);
-        barLayout->addWidget(button);
-    }
-    barLayout->addStretch(1);
-    page->layout()->addWidget(bar);
-
-    m_envPages = new QStackedWidget(page);
-    m_envPages->setObjectName(QStringLiteral("EnStackedWidget"));
-    m_envPages->addWidget(envSubPage("EnPlotsPage", "EnPlotsLayout"));
-    m_envPages->addWidget(envSubPage("EnChartsPage", "EnChartsLayout"));
-    m_envPages->addWidget(envSubPage("EnCloudPage", "EnCloudLayout"));
-    page->layout()->addWidget(m_envPages);
-    m_plotsButton->setChecked(true);
-}
-
 void EnvironmentComparison::buildViews()
 {
     m_monWindow = new MonWindow(nullptr, m_window, { 0, 1 });
@@ -135,7 +92,7 @@ void EnvironmentComparison::buildViews()
     plotsSplitter->addWidget(LegendWidget::createLegendWidget(&m_plotsLegend));
     decorateSplitter(plotsSplitter);
     m_monWindow->plots->setLegendWidget(m_plotsLegend);
-    m_envPages->widget(CompareWindow::EnPlotsPage)->layout()->addWidget(plotsSplitter);
+    ui().EnPlotsLayout->addWidget(plotsSplitter);
 
     m_chartsPanel = new QWidget;
     m_chartsPanel->setObjectName(QStringLiteral("chartsPanel"));
@@ -146,12 +103,12 @@ void EnvironmentComparison::buildViews()
     for (int j = 0; j < m_monWindow->plots->plotCount(); ++j)
         addBarChartForEnvPlots(m_monWindow->plots->plotInfo(j).title, m_chartsLegend, grid, j);
     QSplitter *chartsSplitter = compareSplitter(m_chartsPanel, chartsLegendHolder);
-    m_envPages->widget(CompareWindow::EnChartsPage)->layout()->addWidget(chartsSplitter);
+    ui().EnChartsLayout->addWidget(chartsSplitter);
 
     m_cloudView = new EnvironmentCloudWidget(m_window);
     QSplitter *cloudSplitter = compareSplitter(m_cloudView, LegendWidget::createLegendWidget(&m_cloudLegend));
     m_cloudView->setLegendWidget(m_cloudLegend);
-    m_envPages->widget(CompareWindow::EnCloudPage)->layout()->addWidget(cloudSplitter);
+    ui().EnCloudLayout->addWidget(cloudSplitter);
 }
 
 void EnvironmentComparison::adaptRecordingToolBar()
@@ -215,10 +172,10 @@ void EnvironmentComparison::addBarChartForEnvPlots(const QString &title, LegendW
 
 void EnvironmentComparison::showEnvSubPage(int page)
 {
-    m_envPages->setCurrentIndex(page);
-    m_plotsButton->setChecked(page == CompareWindow::EnPlotsPage);
-    m_chartsButton->setChecked(page == CompareWindow::EnChartsPage);
-    m_cloudButton->setChecked(page == CompareWindow::EnCloudPage);
+    ui().EnStackedWidget->setCurrentIndex(page);
+    ui().EnPlotsButton->setChecked(page == CompareWindow::EnPlotsPage);
+    ui().EnChartsButton->setChecked(page == CompareWindow::EnChartsPage);
+    ui().EnCloudButton->setChecked(page == CompareWindow::EnCloudPage);
     LegendWidget *legend = page == CompareWindow::EnPlotsPage ? m_plotsLegend
         : page == CompareWindow::EnChartsPage                 ? m_chartsLegend
                                                               : m_cloudLegend;
@@ -272,16 +229,16 @@ void EnvironmentComparison::finish()
     for (LegendWidget *legend : { m_plotsLegend, m_chartsLegend, m_cloudLegend })
         legend->setCurrentRow(0);
     showEnvSubPage(CompareWindow::EnPlotsPage);
-    m_window->m_statisticsButton->show();
-    m_window->m_reportButton->hide();
-    m_window->m_pages->setCurrentIndex(CompareWindow::EnvPage);
+    ui().StatisticsButton->show();
+    ui().ReportButton->hide();
+    ui().VEexpTypesViewWidget->setCurrentIndex(CompareWindow::EnvPage);
 }
 
 QString EnvironmentComparison::pictureName(QString *suffix) const
 {
     suffix->clear();
     const QString name = compareUserName("scan", "environment_name").toLower();
-    switch (m_envPages->currentIndex()) {
+    switch (ui().EnStackedWidget->currentIndex()) {
     case CompareWindow::EnPlotsPage:
         return CompareWindow::tr("Compare %1 - plots").arg(name);
     case CompareWindow::EnChartsPage:
@@ -293,7 +250,7 @@ QString EnvironmentComparison::pictureName(QString *suffix) const
 
 bool EnvironmentComparison::savePicture(const QString &path)
 {
-    switch (m_envPages->currentIndex()) {
+    switch (ui().EnStackedWidget->currentIndex()) {
     case CompareWindow::EnPlotsPage:
         return m_monWindow->plots->saveAsPicture(path, true);
     case CompareWindow::EnChartsPage: {

@@ -4,6 +4,7 @@
 #include "comparewindow.h"
 
 #include "comparisonkinds.h"
+#include "ui_comparewindow.h"
 
 #include "analysisparams.h"
 #include "appconfig.h"
@@ -78,116 +79,33 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-struct CompareTab
-{
-    const char *object;
-    const char *text;
-    const char *icon;
-    const char *key;
-    const char *page;
-};
-
-// Tool-bar order.
-const CompareTab kCompareTabs[] = {
-    { "actionLifestyle", QT_TRANSLATE_NOOP("CompareWindow", "Lifestyle"), "lifestyle.svg", "lifestyle",
-      "LifestylePage" },
-    { "actionCompare", QT_TRANSLATE_NOOP("CompareWindow", "Compare"), "aura_double.svg", "compare",
-      "ComparePage" },
-    { "actionEnergy_field", QT_TRANSLATE_NOOP("CompareWindow", "Energy field"), "aura.svg", "fullscan",
-      "AuraPage" },
-    { "actionChakras", QT_TRANSLATE_NOOP("CompareWindow", "Chakras"), "chakras.svg", "chakras",
-      "ChakraPage" },
-    { "actionDoshas", QT_TRANSLATE_NOOP("CompareWindow", "Doshas"), "ayurveda.svg", "doshas", "DoshasPage" },
-    { "actionEnneagram", QT_TRANSLATE_NOOP("CompareWindow", "Enneagram"), "enneagram.svg", "enneagram",
-      "EnneagramPage" },
-    { "actionAnalysis", QT_TRANSLATE_NOOP("CompareWindow", "Analysis"), "analysis.svg", "analysis",
-      "EnAnalysisPage" },
-    { "actionBalance", QT_TRANSLATE_NOOP("CompareWindow", "Balance"), "balance.svg", "balance",
-      "BalancePage" },
-    { "actionDiagram_J", QT_TRANSLATE_NOOP("CompareWindow", "Energy diagram"), "diagram.svg", "diagramj",
-      "DiagramIPage" },
-    { "actionDiagram_S", QT_TRANSLATE_NOOP("CompareWindow", "Area diagram"), "diagram.svg", "diagrams",
-      "DiagramPage" },
-    { "actionFingers", QT_TRANSLATE_NOOP("CompareWindow", "Fingers"), "one_finger.svg", "fingers",
-      "FingersPage" },
-    { "actionGraphs", QT_TRANSLATE_NOOP("CompareWindow", "Graphs"), "graphs.svg", "graphs", "GraphsPage" },
-    { "actionNeurodynamic", QT_TRANSLATE_NOOP("CompareWindow", "Neurodynamic"), "brain.svg", "neurodynamic",
-      "NeurodynamicPage" },
-};
-
-// Order of the pages in the stacked widget, which is not the tool bar's.
-const char *const kComparePageOrder[]
-    = { "ComparePage",      "LifestylePage", "AuraPage",     "ChakraPage",  "EnAnalysisPage",
-        "DiagramPage",      "DiagramIPage",  "BalancePage",  "FingersPage", "GraphsPage",
-        "NeurodynamicPage", "DoshasPage",    "EnneagramPage" };
-
-// Order in the tab group: the first visible one is activated.
-const char *const kCompareGroupOrder[]
-    = { "lifestyle", "compare", "fullscan", "chakras",      "analysis", "diagrams", "diagramj",
-        "balance",   "fingers", "graphs",   "neurodynamic", "doshas",   "enneagram" };
-
-} // namespace
-
-FullComparison::FullComparison(CompareWindow *window, QWidget *page)
+FullComparison::FullComparison(CompareWindow *window)
     : ComparisonKind(window)
 {
-    m_tabBar = new QToolBar(page);
-    m_tabBar->setObjectName(QStringLiteral("EnFieldToolBar"));
-    m_tabBar->setProperty("class", QStringLiteral("tabtoolbar"));
-    m_tabBar->setMaximumHeight(31);
-    m_tabBar->setMovable(false);
-    m_tabBar->setFloatable(false);
-    m_tabBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    page->layout()->addWidget(m_tabBar);
-    m_fieldPages = new QStackedWidget(page);
-    m_fieldPages->setObjectName(QStringLiteral("EnFieldStackedWidget"));
-    m_fieldPages->setProperty("class", QStringLiteral("tabarea"));
-    page->layout()->addWidget(m_fieldPages);
-
-    for (const char *name : kComparePageOrder) {
-        auto *pageWidget = new QWidget;
-        pageWidget->setObjectName(QString::fromLatin1(name));
-        auto *layout = new QVBoxLayout(pageWidget);
-        layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_fieldPages->addWidget(pageWidget);
-        m_pageByName.insert(QString::fromLatin1(name), pageWidget);
-    }
-    QHash<QString, QAction *> byKey;
-    for (const CompareTab &tab : kCompareTabs) {
-        auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(tab.icon)),
-                                   compareText(tab.text), m_window);
-        action->setObjectName(QString::fromLatin1(tab.object));
-        if (qstrcmp(tab.key, "neurodynamic") != 0)
-            action->setToolTip(action->text());
-        action->setCheckable(true);
-        action->setProperty("key", QString::fromLatin1(tab.key));
-        m_tabBar->addAction(action);
-        byKey.insert(QString::fromLatin1(tab.key), action);
-        m_pageByKey.insert(QString::fromLatin1(tab.key), m_pageByName.value(QString::fromLatin1(tab.page)));
-    }
+    Ui_CompareWindow &form = ui();
+    // Group order, not the tool bar's: the first visible one is activated.
     m_tabGroup = new QActionGroup(m_window);
     m_tabGroup->setExclusive(true);
-    for (const char *key : kCompareGroupOrder)
-        m_tabGroup->addAction(byKey.value(QString::fromLatin1(key)));
+    for (QAction *action : { form.actionLifestyle, form.actionCompare, form.actionEnergy_field,
+                             form.actionChakras, form.actionAnalysis, form.actionDiagram_S,
+                             form.actionDiagram_J, form.actionBalance, form.actionFingers, form.actionGraphs,
+                             form.actionNeurodynamic, form.actionDoshas, form.actionEnneagram })
+        m_tabGroup->addAction(action);
     const QString analysisName = compareUserName("view", "analysis_name");
     if (!analysisName.isEmpty()) {
-        tabAction(QStringLiteral("analysis"))->setText(analysisName);
-        tabAction(QStringLiteral("analysis"))->setToolTip(plainForAutoText(analysisName));
+        form.actionAnalysis->setText(analysisName);
+        form.actionAnalysis->setToolTip(plainForAutoText(analysisName));
     }
     buildParametersMenu();
 }
 
 void FullComparison::buildViews()
 {
-    auto pageOf = [this](const char *name) { return m_pageByName.value(QString::fromLatin1(name)); };
-
+    Ui_CompareWindow &form = ui();
     m_compareFields = new CompareFieldsWidget(m_window);
-    pageOf("ComparePage")->layout()->addWidget(m_compareFields);
+    form.ComparePageLayout->addWidget(m_compareFields);
 
-    m_auraView = AuraWidget::createAuraWidget(pageOf("AuraPage"), true, true, &m_auraDetails);
+    m_auraView = AuraWidget::createAuraWidget(form.AuraPage, true, true, &m_auraDetails);
     m_auraView->setDrawAura(false);
     m_auraView->setCanSelect(true);
     m_auraView->setImagePalette(PALETTE_NEW);
@@ -197,8 +115,7 @@ void FullComparison::buildViews()
     if (m_auraDetails)
         m_auraDetails->clearAll();
 
-    QWidget *chakraPage = pageOf("ChakraPage");
-    m_chakraView = ChakraWidget::createChakraWidget(chakraPage, true, true);
+    m_chakraView = ChakraWidget::createChakraWidget(form.ChakraPage, true, true);
     m_chakraView->setShowInfo(true);
     m_coloredViewButton = new QToolButton(m_chakraView);
     m_coloredViewButton->setObjectName(QStringLiteral("coloredViewButton"));
@@ -227,22 +144,23 @@ void FullComparison::buildViews()
     m_energyBalancePlot->setYAxisTitle(QString());
     m_energyBalancePlot->setAlwaysShowXLabels(true);
     m_energyBalancePlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *chakraLayout = static_cast<QVBoxLayout *>(chakraPage->layout());
-    chakraLayout->addWidget(m_energyBalancePlot);
-    chakraLayout->setStretch(0, 5);
-    chakraLayout->setStretch(1, 3);
+    form.ChakraPageLayout->addWidget(m_energyBalancePlot);
+    form.ChakraPageLayout->setStretch(0, 5);
+    form.ChakraPageLayout->setStretch(1, 3);
 
-    m_analysisColumn = SEBContainerWidget::createSEBContainerWidget(pageOf("EnAnalysisPage"), true, -1);
+    m_analysisColumn = SEBContainerWidget::createSEBContainerWidget(form.EnAnalysisPage, true, -1);
 
-    m_areaDiagram = DiagramWidget::createDiagramWidget(false, pageOf("DiagramPage"), true, 0);
-    m_energyDiagram = DiagramWidget::createDiagramWidget(true, pageOf("DiagramIPage"), true, 0);
+    m_areaDiagram = DiagramWidget::createDiagramWidget(false, form.DiagramPage, true, 0);
+    m_energyDiagram = DiagramWidget::createDiagramWidget(true, form.DiagramIPage, true, 0);
     m_energyReserveLabel = new QLabel;
     m_energyReserveLabel->setObjectName(QStringLiteral("energyReserveLabel"));
     m_energyReserveLabel->setAlignment(Qt::AlignCenter);
     m_energyReserveLabel->setProperty("class", QStringLiteral("subtitle"));
     m_energyReserveLabel->hide();
-    holdDiagram(m_areaDiagram, nullptr, "DiagramLegendLabel");
-    holdDiagram(m_energyDiagram, m_energyReserveLabel, "DiagramILegendLabel");
+    form.DiagramLegendLabel->setText(diagramZonesLegend());
+    form.DiagramILegendLabel->setText(diagramZonesLegend());
+    holdDiagram(m_areaDiagram, nullptr, form.DiagramLegendLabel);
+    holdDiagram(m_energyDiagram, m_energyReserveLabel, form.DiagramILegendLabel);
     if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
         connect(legend, &LegendWidget::currentRowChanged, m_window,
                 &CompareWindow::currentDiagramILegendRowChanged);
@@ -250,19 +168,10 @@ void FullComparison::buildViews()
         connect(diagram, &DiagramWidget::clickOnDiagram, m_window, &CompareWindow::onClickOnDiagram);
 
     m_balanceView = new BalanceWidget(m_window);
-    QSplitter *balanceSplitter
-        = compareSplitter(m_balanceView, LegendWidget::createLegendWidget(&m_balanceLegend));
-    balanceSplitter->setObjectName(QStringLiteral("BalanceSplitter"));
-    pageOf("BalancePage")->layout()->addWidget(balanceSplitter);
+    fillSplitter(form.BalanceSplitter, m_balanceView, LegendWidget::createLegendWidget(&m_balanceLegend));
     connect(m_balanceLegend, &LegendWidget::currentRowChanged, m_window,
             &CompareWindow::currentBalanceLegendRowChanged);
 
-    auto *graphs = new QWidget;
-    graphs->setObjectName(QStringLiteral("widget"));
-    auto *graphsGrid = new QGridLayout(graphs);
-    graphsGrid->setObjectName(QStringLiteral("GraphsGridLayout"));
-    graphsGrid->setContentsMargins(0, 0, 0, 0);
-    graphsGrid->setSpacing(4);
     QWidget *graphsLegendHolder = LegendWidget::createLegendWidget(&m_graphsLegend);
     int column = 0;
     for (auto entry :
@@ -278,21 +187,19 @@ void FullComparison::buildViews()
         chart->setFrameShape(QFrame::StyledPanel);
         chart->setFrameShadow(QFrame::Plain);
         chart->setLegendWidget(m_graphsLegend);
-        graphsGrid->addWidget(chart, 0, column++);
+        form.GraphsGridLayout->addWidget(chart, 0, column++);
         *entry.first = chart;
     }
-    QSplitter *graphsSplitter = compareSplitter(graphs, graphsLegendHolder);
-    graphsSplitter->setObjectName(QStringLiteral("GraphsPageSplitter"));
-    pageOf("GraphsPage")->layout()->addWidget(graphsSplitter);
+    fillSplitter(form.GraphsPageSplitter, nullptr, graphsLegendHolder);
 
-    m_doshasView = DoshasWidget::createDoshasContainerWidget(pageOf("DoshasPage"), true);
+    m_doshasView = DoshasWidget::createDoshasContainerWidget(form.DoshasPage, true);
     m_doshasView->setShowIcons(false);
-    m_lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(pageOf("LifestylePage"), true);
-    m_radarView = RadarDiagramWidget::createRadarChart(pageOf("EnneagramPage"), true);
+    m_lifestyleView = LifestyleCompareWidget::createLifestyleContainerWidget(form.LifestylePage, true);
+    m_radarView = RadarDiagramWidget::createRadarChart(form.EnneagramPage, true);
     connect(m_radarView, &RadarDiagramWidget::clicked, m_window, &CompareWindow::clickedOnEnneagram);
 
-    buildFingersPage(pageOf("FingersPage"));
-    buildNeurodynamicPage(pageOf("NeurodynamicPage"));
+    buildFingersPage();
+    m_neuroReport = new NeuroReport(m_window);
 }
 
 QString FullComparison::diagramZonesLegend()
@@ -317,7 +224,7 @@ QString FullComparison::diagramZonesLegend()
         .arg(cells);
 }
 
-QWidget *FullComparison::holdDiagram(QWidget *diagram, QLabel *caption, const char *legendName)
+QWidget *FullComparison::holdDiagram(QWidget *diagram, QLabel *caption, QLabel *legend)
 {
     // The diagram with its captions below it, beside the legend list in the splitter the diagram
     // was made in. A diagram made elsewhere keeps its place in its parent (a holder without a
@@ -336,12 +243,8 @@ QWidget *FullComparison::holdDiagram(QWidget *diagram, QLabel *caption, const ch
     layout->addWidget(diagram);
     if (caption)
         layout->addWidget(caption);
-    auto *legend = new QLabel(holder);
-    legend->setObjectName(QString::fromLatin1(legendName));
-    legend->setTextFormat(Qt::RichText);
-    legend->setAlignment(Qt::AlignCenter);
-    legend->setText(diagramZonesLegend());
-    layout->addWidget(legend);
+    if (legend)
+        layout->addWidget(legend);
     if (parent)
         holder->show();
     if (splitter)
@@ -376,17 +279,16 @@ LegendWidget *FullComparison::tabLegend(const QString &key) const
     return nullptr;
 }
 
-void FullComparison::showTab(const QString &key)
+void FullComparison::showTab(QWidget *page, const QString &key)
 {
-    if (QWidget *page = m_pageByKey.value(key))
-        m_fieldPages->setCurrentWidget(page);
+    ui().EnFieldStackedWidget->setCurrentWidget(page);
     if (LegendWidget *legend = tabLegend(key))
         legend->setFocus(Qt::OtherFocusReason);
 }
 
 QAction *FullComparison::tabAction(const QString &key) const
 {
-    for (QAction *action : m_tabBar->actions()) {
+    for (QAction *action : ui().EnFieldToolBar->actions()) {
         if (action->property("key").toString() == key)
             return action;
     }
@@ -396,7 +298,7 @@ QAction *FullComparison::tabAction(const QString &key) const
 QList<std::tuple<QString, QIcon, QString>> FullComparison::tabActions() const
 {
     QList<std::tuple<QString, QIcon, QString>> list;
-    for (QAction *action : m_tabBar->actions()) {
+    for (QAction *action : ui().EnFieldToolBar->actions()) {
         const QString key = action->property("key").toString();
         if (!key.isEmpty())
             list.append(std::make_tuple(action->text(), action->icon(), key));
@@ -408,9 +310,9 @@ void FullComparison::reloadTabs()
 {
     const QList<QPair<QString, bool>> pairs
         = AppConfig::instance()->keyValue<bool>(QStringLiteral("viewCompare/tabs"));
-    reorderToolBarActions(m_tabBar, pairs);
+    reorderToolBarActions(ui().EnFieldToolBar, pairs);
     activateFirstvisibleAction(m_tabGroup->actions(), true);
-    correctToolBar(m_tabBar, true);
+    correctToolBar(ui().EnFieldToolBar, true);
 }
 
 void FullComparison::updateChakrasView()
@@ -577,7 +479,7 @@ void FullComparison::finish()
     m_balanceLegend->setCurrentRow(0);
     m_fingersLegend->setCurrentRow(0);
 
-    m_window->m_statisticsButton->hide();
+    ui().StatisticsButton->hide();
     const std::pair<const char *, bool> optional[] = { { "doshas", !m_doshasView->empty() },
                                                        { "lifestyle", !m_lifestyleView->empty() },
                                                        { "enneagram", !m_radarView->empty() } };
@@ -589,11 +491,11 @@ void FullComparison::finish()
     QAction *neurodynamic = tabAction(QStringLiteral("neurodynamic"));
     neurodynamic->setVisible(files().size() >= NeuroReport::MinimumScans
                              && !neurodynamic->property("hidden").toBool());
-    m_window->m_pages->setCurrentIndex(CompareWindow::EnFieldPage);
+    ui().VEexpTypesViewWidget->setCurrentIndex(CompareWindow::EnFieldPage);
     const bool visible = activateFirstvisibleAction(m_tabGroup->actions(), false);
-    m_fieldPages->setVisible(visible);
-    m_tabBar->setVisible(visible);
-    m_window->m_reportButton->setVisible(visible);
+    ui().EnFieldStackedWidget->setVisible(visible);
+    ui().EnFieldToolBar->setVisible(visible);
+    ui().ReportButton->setVisible(visible);
     calcNeurodynamic();
 }
 

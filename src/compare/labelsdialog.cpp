@@ -4,6 +4,7 @@
 #include "dialogseam.h"
 #include "labelsintervaldialog.h"
 #include "labeltext.h"
+#include "lineplotwidget.h"
 #include "multiplotwidget.h"
 #include "ui_labelsdialog.h"
 #include "utilsgui.h"

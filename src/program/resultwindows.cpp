@@ -1,7 +1,6 @@
 #include "resultwindows.h"
 
 #include "bawindow.h"
-#include "comparewindow.h"
 #include "dialogseam.h"
 #include "energywindow.h"
 #include "exportfingerparamsdialog.h"
@@ -9,7 +8,6 @@
 #include "fingerresultwindows.h"
 #include "fingerwindowsupport.h"
 #include "monwindow.h"
-#include "ofwindow.h"
 #include "resultswindowfactory.h"
 #include "viewfingerwindow.h"
 
@@ -25,22 +23,6 @@ void installResultWindows()
                                            const QString &title, ImagePaletteOptions palette) {
         ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
     });
-    // The comparison's Fingers tab and its finger sectors use the finger view.
-    CompareWindow::FingerViews fingerViews;
-    fingerViews.create = [](QWidget *parent) -> QWidget * { return new ViewFingerWindow(parent); };
-    fingerViews.load = [](QWidget *view, const FingerParam *record, bool notFinger) {
-        if (auto *fingerView = qobject_cast<ViewFingerWindow *>(view))
-            fingerView->loadParams(record, notFinger);
-    };
-    fingerViews.open = [](const FingerParam *record, int sector, const QString &title, bool notFinger,
-                          ImagePaletteOptions palette) {
-        ViewFingerWindow::showFingerWindow(record, sector, title, notFinger, palette);
-    };
-    fingerViews.exportData = [](QWidget *parent, const QString &defaultFileName,
-                                const DataFileList &documents, const QStringList &sectorNames) {
-        OfWindow::exportData(parent, defaultFileName, documents, sectorNames);
-    };
-    CompareWindow::setFingerViews(fingerViews);
     const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();
     // The environment window starts with the area and intensity plots shown.
     factory->registerWindow(ExperimentTypes::ENVIRONMENT_SCAN, [](QWidget *viewer) -> ExpWindow * {

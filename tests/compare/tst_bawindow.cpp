@@ -20,6 +20,7 @@
 #include "multiimagepanel.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "ui_bawindow.h"
 #include "utils.h"
 
 #include <QAction>
@@ -108,6 +109,8 @@ private slots:
     void pictures();
     void topRows_data();
     void topRows();
+    void form_data();
+    void form();
     void formHandlers_data();
     void formHandlers();
 
@@ -173,12 +176,12 @@ void TestBAWindow::completeScan()
     BAWindow w(nullptr, nullptr);
     w.resize(1100, 700);
     w.show();
-    QCOMPARE(w.getToolbarWidget(), w.mainToolBar);
+    QCOMPARE(w.getToolbarWidget(), w.ui->mainToolBar);
     QVERIFY(w.loadFile(file.get()));
-    QVERIFY(w.actionCompare->isVisible() && w.actionEnergy_field->isVisible()
-            && w.actionChakras->isVisible());
-    QVERIFY(w.actionCompare->isChecked());
-    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("CompareTab"));
+    QVERIFY(w.ui->actionCompare->isVisible() && w.ui->actionEnergy_field->isVisible()
+            && w.ui->actionChakras->isVisible());
+    QVERIFY(w.ui->actionCompare->isChecked());
+    QCOMPARE(w.ui->stackedWidget->currentWidget()->objectName(), QStringLiteral("CompareTab"));
     QCOMPARE(w.compareFields->count(), 2);
     for (MultiImagePanel *panel : qAsConst(w.compareFields->panels)) {
         QCOMPARE(panel->currentIndex(), 7); // front projection, contrast palette
@@ -196,12 +199,12 @@ void TestBAWindow::completeScan()
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-compare.png")));
 
     // A reload while the Chakras page is shown keeps that page.
-    w.actionChakras->trigger();
+    w.ui->actionChakras->trigger();
     QVERIFY(w.loadFile(file.get()));
-    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
+    QCOMPARE(w.ui->stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-chakras.png")));
-    w.actionEnergy_field->trigger();
-    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("EnergyFieldTab"));
+    w.ui->actionEnergy_field->trigger();
+    QCOMPARE(w.ui->stackedWidget->currentWidget()->objectName(), QStringLiteral("EnergyFieldTab"));
     w.grab().save(m_dir.filePath(QStringLiteral("compare2-ba-energy.png")));
 }
 
@@ -214,11 +217,11 @@ void TestBAWindow::headerAndDetails()
     const QString beforeText = createEnergyText(w.auraView->imageInfo(0, 1).energy, true, true);
     const QString afterText = createEnergyText(w.auraView->imageInfo(1, 1).energy, true, true);
     w.currentAuraLegendRowChanged(0);
-    QCOMPARE(w.energyHeader->text(), beforeText);
+    QCOMPARE(w.ui->EnergyHeaderLabel->text(), beforeText);
     w.auraView->getLegendWidget()->setCurrentRow(1);
-    QCOMPARE(w.energyHeader->text(), afterText);
+    QCOMPARE(w.ui->EnergyHeaderLabel->text(), afterText);
     w.currentAuraLegendRowChanged(5);
-    QCOMPARE(w.energyHeader->text(), QStringLiteral("Energy"));
+    QCOMPARE(w.ui->EnergyHeaderLabel->text(), QStringLiteral("Energy"));
     // The front energy of each half is that half's corrected summary energy.
     QCOMPARE(qRound(w.auraView->imageInfo(1, 1).energy), qRound(file->analysisParams(true)->energy()));
     QCOMPARE(qRound(w.auraView->imageInfo(0, 1).energy), qRound(file->analysisParams(false)->energy()));
@@ -233,26 +236,26 @@ void TestBAWindow::chakraHoverAndBalance()
     QVERIFY(file);
     BAWindow w(nullptr, nullptr);
     QVERIFY(w.loadFile(file.get()));
-    QVERIFY(w.chakraDescription->toPlainText().contains(QStringLiteral("Hover over each Chakra")));
+    QVERIFY(w.ui->ChakraDescriptionLabel->toPlainText().contains(QStringLiteral("Hover over each Chakra")));
     emit w.chakraView->mouseOverChakra(w.chakraView, 2);
     const QString expected = file->chakraParams(w.chakraView->selectedChakraData() > 0)
                                  ->smallDescription(2, w.chakraView->onlyCenters());
     QVERIFY(!expected.isEmpty());
     QTextEdit reference;
     reference.setHtml(expected);
-    QCOMPARE(w.chakraDescription->toPlainText(), reference.toPlainText());
+    QCOMPARE(w.ui->ChakraDescriptionLabel->toPlainText(), reference.toPlainText());
     emit w.chakraView->mouseOverChakra(nullptr, -1);
-    QVERIFY(
-        w.chakraDescription->toHtml().contains(QStringLiteral("Hover over each Chakra to see description")));
-    QVERIFY(w.chakraDescription->toHtml().contains(QStringLiteral("#626162")));
+    QVERIFY(w.ui->ChakraDescriptionLabel->toHtml().contains(
+        QStringLiteral("Hover over each Chakra to see description")));
+    QVERIFY(w.ui->ChakraDescriptionLabel->toHtml().contains(QStringLiteral("#626162")));
 
-    w.balancedButton->click();
-    QVERIFY(w.balancedButton->isChecked());
-    w.balancedButton->click();
-    QVERIFY(!w.balancedButton->isChecked());
-    w.balancedButton->click();
+    w.ui->BalancedChakrasButton->click();
+    QVERIFY(w.ui->BalancedChakrasButton->isChecked());
+    w.ui->BalancedChakrasButton->click();
+    QVERIFY(!w.ui->BalancedChakrasButton->isChecked());
+    w.ui->BalancedChakrasButton->click();
     QVERIFY(w.loadFile(file.get()));
-    QVERIFY(!w.balancedButton->isChecked());
+    QVERIFY(!w.ui->BalancedChakrasButton->isChecked());
 }
 
 void TestBAWindow::afterWithoutField()
@@ -263,12 +266,12 @@ void TestBAWindow::afterWithoutField()
     w.show();
     QVERIFY(w.loadFile(file.get()));
     // The after half decides: no Compare, no Energy field, the Chakras page.
-    QVERIFY(!w.actionCompare->isVisible());
-    QVERIFY(!w.actionEnergy_field->isVisible());
-    QVERIFY(w.actionChakras->isVisible());
-    QCOMPARE(w.stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
+    QVERIFY(!w.ui->actionCompare->isVisible());
+    QVERIFY(!w.ui->actionEnergy_field->isVisible());
+    QVERIFY(w.ui->actionChakras->isVisible());
+    QCOMPARE(w.ui->stackedWidget->currentWidget()->objectName(), QStringLiteral("ChakrasFieldTab"));
     QCOMPARE(w.compareFields->count(), 1);
-    QVERIFY(w.stackedWidget->isVisible());
+    QVERIFY(w.ui->stackedWidget->isVisible());
 }
 
 // Without the before half's energy field and chakras, the after half is the first data set of
@@ -290,19 +293,19 @@ void TestBAWindow::beforeWithoutFieldAndChakras()
     QVERIFY(
         w.auraView->getLegendWidget()->legendModel()->item(0)->text().startsWith(QStringLiteral("After - ")));
 
-    w.actionEnergy_field->trigger();
+    w.ui->actionEnergy_field->trigger();
     QCOMPARE(w.auraView->getSelectedAuraData(), 0);
     emit w.auraView->currentSelectionChanged(FingerType::FINGER_3L, 1);
     QCOMPARE(w.auraDetails->fingerPanel()->getOriginalImage(), record->picture());
     QVERIFY(!w.auraDetails->titleLabel()->text().isEmpty());
 
-    w.actionChakras->trigger();
+    w.ui->actionChakras->trigger();
     emit w.chakraView->mouseOverChakra(w.chakraView, 2);
     const QString expected = file->chakraParams(true)->smallDescription(2, w.chakraView->onlyCenters());
     QVERIFY(!expected.isEmpty());
     QTextEdit reference;
     reference.setHtml(expected);
-    QCOMPARE(w.chakraDescription->toPlainText(), reference.toPlainText());
+    QCOMPARE(w.ui->ChakraDescriptionLabel->toPlainText(), reference.toPlainText());
 }
 
 // Each half keeps its colour in the energy field and the chakras, the before half the first, the
@@ -373,7 +376,7 @@ void TestBAWindow::pictures()
 {
     auto guard = ScriptedDialogHandler::install();
     BAWindow empty(nullptr, nullptr);
-    empty.compareSaveButton->click();
+    empty.ui->CompareSaveAsPictureButton->click();
     QVERIFY(guard->handler->fileRequests.isEmpty());
 
     auto file = load(m_complete);
@@ -387,11 +390,11 @@ void TestBAWindow::pictures()
         QString name;
     };
     const Case cases[] = {
-        { w.energySaveButton, "Save energy field",
+        { w.ui->EnergyFieldSaveAsPictureButton, "Save energy field",
           file->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(energy field)")) },
-        { w.chakraSaveButton, "Save as picture",
+        { w.ui->ChakraSaveAsPictureButton, "Save as picture",
           file->defaultSaveFileName(QStringLiteral("png"), QStringLiteral("(chakras)")) },
-        { w.compareSaveButton, "Save as picture", QStringLiteral("Compare fields ") },
+        { w.ui->CompareSaveAsPictureButton, "Save as picture", QStringLiteral("Compare fields ") },
     };
     int k = 0;
     for (const Case &c : cases) {
@@ -460,6 +463,115 @@ void TestBAWindow::topRows()
     QVERIFY(headerWidget && buttonWidget);
     QCOMPARE(layout->itemAtPosition(0, 0)->widget(), headerWidget);
     QCOMPARE(layout->itemAtPosition(0, 1)->widget(), buttonWidget);
+}
+
+void TestBAWindow::form_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("styleClass");
+    QTest::addColumn<QString>("page");
+    const char *const rows[][5] = {
+        { "EnergyHeaderLabel", "QLabel", "Energy", "largetitle", "EnergyFieldTab" },
+        { "EnergyFieldSaveAsPictureButton", "QToolButton", "...", "", "EnergyFieldTab" },
+        { "label_5", "QLabel", "Compare", "largetitle", "CompareTab" },
+        { "CompareSaveAsPictureButton", "QToolButton", "...", "", "CompareTab" },
+        { "CompareContainerWidget", "QWidget", "", "", "CompareTab" },
+        { "ChakrasHeaderLabel", "QLabel", "Chakras", "largetitle", "ChakrasFieldTab" },
+        { "ChakraSaveAsPictureButton", "QToolButton", "...", "", "ChakrasFieldTab" },
+        { "BalancedChakrasButton", "QToolButton", "See balanced view", "", "ChakrasFieldTab" },
+        { "ChakraContainerWidget", "QWidget", "", "", "ChakrasFieldTab" },
+        { "ChakraDescriptionWidget", "QWidget", "", "", "ChakrasFieldTab" },
+        { "ChakraDetailsLabel", "QLabel", "Description", "panellabel", "ChakrasFieldTab" },
+        { "ChakraDescriptionLabel", "QTextEdit", "", "panelwidget", "ChakrasFieldTab" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                              << QString::fromLatin1(row[2]) << QString::fromLatin1(row[3])
+                              << QString::fromLatin1(row[4]);
+}
+
+// The window's generated form: size, tool bar and its three page actions, the pages in order with
+// their top rows, the chakra page's switch and description box.
+void TestBAWindow::form()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QString, styleClass);
+    QFETCH(QString, page);
+    BAWindow w(nullptr, nullptr);
+    QWidget *found = w.findChild<QWidget *>(object);
+    QVERIFY2(found, qPrintable(object));
+    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+    QCOMPARE(found->property("class").toString(), styleClass);
+    QVERIFY(w.findChild<QWidget *>(page)->isAncestorOf(found));
+    if (auto *label = qobject_cast<QLabel *>(found))
+        QCOMPARE(label->text(), text);
+    if (auto *button = qobject_cast<QToolButton *>(found)) {
+        QCOMPARE(button->text(), text);
+        if (text == QLatin1String("...")) {
+            QCOMPARE(button->toolTip(), QStringLiteral("Save as picture"));
+            QCOMPARE(button->iconSize(), QSize(24, 24));
+            QVERIFY(!button->icon().isNull());
+        } else {
+            QVERIFY(button->isCheckable());
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QVERIFY(button->icon().isNull());
+        }
+    }
+    if (object != QLatin1String("EnergyHeaderLabel"))
+        return;
+
+    // Once, the whole form.
+    QCOMPARE(w.size(), QSize(851, 432));
+    QCOMPARE(w.ui->EnergyHeaderLabel->textFormat(), Qt::RichText);
+    QCOMPARE(w.ui->ChakrasHeaderLabel->textFormat(), Qt::RichText);
+    QCOMPARE(w.ui->ChakraDescriptionWidget->maximumHeight(), 110);
+    QVERIFY(w.ui->ChakraDescriptionLabel->isReadOnly());
+    QCOMPARE(w.ui->ChakraContainerLayout->spacing(), 0);
+    QCOMPARE(w.ui->ChakraContainerLayout->contentsMargins(), QMargins());
+    QCOMPARE(w.ui->EnergyTopLayout->columnStretch(0), 20);
+    QToolBar *bar = w.ui->mainToolBar;
+    QCOMPARE(w.getToolbarWidget(), bar);
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(!bar->isFloatable());
+    QCOMPARE(bar->property("class").toString(), QStringLiteral("tabtoolbar"));
+    QCOMPARE(w.ui->stackedWidget->property("class").toString(), QStringLiteral("tabarea"));
+    QCOMPARE(w.ui->verticalLayout->spacing(), 0);
+    QCOMPARE(w.ui->verticalLayout->contentsMargins(), QMargins());
+    const struct
+    {
+        QAction *action;
+        const char *text;
+        const char *icon;
+    } actions[] = { { w.ui->actionCompare, "Compare", "aura_double.svg" },
+                    { w.ui->actionEnergy_field, "Energy field", "aura.svg" },
+                    { w.ui->actionChakras, "Chakras", "chakras.svg" } };
+    QCOMPARE(bar->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAction *action = actions[i].action;
+        QCOMPARE(bar->actions().at(i), action);
+        QCOMPARE(w.pageActions->actions().at(i), action);
+        QCOMPARE(action->text(), QString::fromLatin1(actions[i].text));
+        QCOMPARE(action->toolTip(), action->text());
+        QVERIFY(action->isCheckable());
+        const QIcon expected(QStringLiteral(":/images/icons/") + QString::fromLatin1(actions[i].icon));
+        QCOMPARE(action->icon().pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage());
+    }
+    QVERIFY(w.pageActions->isExclusive());
+    QStringList pages;
+    for (int i = 0; i < w.ui->stackedWidget->count(); ++i)
+        pages << w.ui->stackedWidget->widget(i)->objectName();
+    QCOMPARE(pages, QStringList({ "EnergyFieldTab", "CompareTab", "ChakrasFieldTab" }));
+    // Before a scan is loaded the form's own start: the third page.
+    QCOMPARE(w.ui->stackedWidget->currentIndex(), 2);
+    // The views went where the form leaves room for them.
+    QVERIFY(w.ui->ChakraContainerWidget->isAncestorOf(w.chakraView));
+    QVERIFY(w.ui->EnergyFieldTab->isAncestorOf(w.auraView));
+    QCOMPARE(w.ui->CompareContainerLayout->indexOf(w.compareFields), 0);
 }
 
 void TestBAWindow::formHandlers_data()

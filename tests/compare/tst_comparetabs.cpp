@@ -70,20 +70,6 @@
 
 namespace {
 
-void installFingerViews()
-{
-    CompareWindow::FingerViews views;
-    views.create = [](QWidget *parent) -> QWidget * { return new ViewFingerWindow(parent); };
-    views.load = [](QWidget *view, const FingerParam *record, bool notFinger) {
-        qobject_cast<ViewFingerWindow *>(view)->loadParams(record, notFinger);
-    };
-    views.open = [](const FingerParam *record, int sector, const QString &title, bool notFinger,
-                    ImagePaletteOptions palette) {
-        ViewFingerWindow::showFingerWindow(record, sector, title, notFinger, palette);
-    };
-    CompareWindow::setFingerViews(views);
-}
-
 QList<ViewFingerWindow *> openFingerWindows()
 {
     QList<ViewFingerWindow *> list;
@@ -151,7 +137,6 @@ void TestCompareTabs::initTestCase()
     ContentSourceManager::init();
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     IconSource::registerDefaults();
-    installFingerViews();
     comparescans::SharedScans scans;
     for (int v = 0; v < 5; ++v) {
         m_full[v] = scans.variedFull(v);
@@ -289,7 +274,7 @@ void TestCompareTabs::construction()
     QCOMPARE(w.fingerWindows().size(), 10);
     for (int j = 0; j < 10; ++j) {
         QCOMPARE(w.fingersTab()->tabText(j), FingerType::name(FingerType::Type(j)));
-        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]));
+        QVERIFY(w.fingerWindows()[j]);
         QCOMPARE(w.fingerWindows()[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
     }
     QVERIFY(!w.fingersTab()->usesScrollButtons());
@@ -336,7 +321,7 @@ void TestCompareTabs::fingersFollowTheLegend()
     for (int row : { 0, 2, 1 }) {
         w.fingersLegend()->setCurrentRow(row);
         for (int j = 0; j < 10; ++j) {
-            auto *view = qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]);
+            auto *view = w.fingerWindows()[j];
             const FingerParam *record = w.scans()[row]->fingerParams(false)->get(FingerType::Type(j));
             QVERIFY(record);
             QCOMPARE(view->fingerPanel()->finger(), FingerType::Type(j));

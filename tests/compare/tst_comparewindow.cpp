@@ -60,6 +60,7 @@
 #include "simplelabel.h"
 #include "thememanager.h"
 #include "utils.h"
+#include "viewfingerwindow.h"
 #include "viewmenuclicks.h"
 
 #include <QAction>
@@ -82,6 +83,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -169,6 +171,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void construction();
+    void form_data();
+    void form();
     void formHandlers_data();
     void formHandlers();
     void viewSlots_data();
@@ -412,6 +416,154 @@ void TestCompareWindow::topButtonIconSize()
         auto *button = w.findChild<QToolButton *>(QString::fromLatin1(name));
         QVERIFY2(button, name);
         QCOMPARE(button->iconSize(), size);
+    }
+}
+
+void TestCompareWindow::form_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("key");
+    const char *const rows[][6] = {
+        { "ReturnButton", "QToolButton", "Back", "", "arrow-left.svg", "" },
+        { "SaveAsPictureButton", "QToolButton", "Save as picture", "Save as picture", "image-outline.svg",
+          "" },
+        { "ReportButton", "QToolButton", "Report", "", "printer.svg", "" },
+        { "SaveAsCSVButton", "QToolButton", "Export", "Export", "file-delimited.svg", "" },
+        { "StatisticsButton", "QToolButton", "Statistics", "Statistics", "school.svg", "" },
+        { "EnPlotsButton", "QToolButton", "Plots", "", "chart-multiple.svg", "" },
+        { "EnChartsButton", "QToolButton", "Charts", "", "chart-bar.svg", "" },
+        { "EnCloudButton", "QToolButton", "Cloud", "", "dots-hexagon.svg", "" },
+        { "OfStatAnalysisButton", "QToolButton", "Analysis", "", "", "" },
+        { "NeurodynamicsHeaderLabel", "QLabel", "Neurodynamic characteristics", "", "", "" },
+        { "actionCompare", "QAction", "Compare", "Compare", "aura_double.svg", "compare" },
+        { "actionEnergy_field", "QAction", "Energy field", "Energy field", "aura.svg", "fullscan" },
+        { "actionChakras", "QAction", "Chakras", "Chakras", "chakras.svg", "chakras" },
+        { "actionDiagram_S", "QAction", "Area diagram", "Area diagram", "diagram.svg", "diagrams" },
+        { "actionDiagram_J", "QAction", "Energy diagram", "Energy diagram", "diagram.svg", "diagramj" },
+        { "actionGraphs", "QAction", "Graphs", "Graphs", "graphs.svg", "graphs" },
+        { "actionAnalysis", "QAction", "Analysis", "Analysis", "analysis.svg", "analysis" },
+        { "actionFingers", "QAction", "Fingers", "Fingers", "one_finger.svg", "fingers" },
+        { "actionBalance", "QAction", "Balance", "Balance", "balance.svg", "balance" },
+        { "actionNeurodynamic", "QAction", "Neurodynamic", "", "brain.svg", "neurodynamic" },
+        { "actionDoshas", "QAction", "Doshas", "Doshas", "ayurveda.svg", "doshas" },
+        { "actionLifestyle", "QAction", "Lifestyle", "Lifestyle", "lifestyle.svg", "lifestyle" },
+        { "actionEnneagram", "QAction", "Enneagram", "Enneagram", "enneagram.svg", "enneagram" },
+        { "actionPrintParameters", "QAction", "Print", "", "printer.svg", "" },
+        { "actionParametersExport_to_CSV", "QAction", "Export", "", "file-delimited.svg", "" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                              << QString::fromLatin1(row[2]) << QString::fromLatin1(row[3])
+                              << QString::fromLatin1(row[4]) << QString::fromLatin1(row[5]);
+}
+
+// The window's form: its buttons and actions with their texts, tool tips, icons and tab keys,
+// the pages in their order, the tab tool bar, and the ten finger views the window makes itself.
+void TestCompareWindow::form()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, icon);
+    QFETCH(QString, key);
+    CompareWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Compare"));
+    QObject *found = w.findChild<QObject *>(object);
+    QVERIFY2(found, qPrintable(object));
+    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+    auto sameIcon = [&icon](const QIcon &shown) {
+        if (icon.isEmpty())
+            return shown.isNull();
+        const QIcon expected(QStringLiteral(":/images/icons/") + icon);
+        return !shown.isNull() && shown.pixmap(16, 16).toImage() == expected.pixmap(16, 16).toImage();
+    };
+    if (auto *action = qobject_cast<QAction *>(found)) {
+        QCOMPARE(action->text(), text);
+        // An action without a tool tip of its own shows its text.
+        QCOMPARE(action->toolTip(), toolTip.isEmpty() ? text : toolTip);
+        QVERIFY(sameIcon(action->icon()));
+        QCOMPARE(action->property("key").toString(), key);
+        QCOMPARE(action->isCheckable(), !key.isEmpty());
+        QCOMPARE(w.tabBar()->actions().contains(action), !key.isEmpty());
+    } else if (auto *button = qobject_cast<QToolButton *>(found)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->toolTip(), toolTip);
+        QVERIFY(sameIcon(button->icon()));
+        QCOMPARE(button->toolButtonStyle(),
+                 icon.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    } else {
+        QCOMPARE(qobject_cast<QLabel *>(found)->text(), text);
+    }
+    if (object != QLatin1String("ReturnButton"))
+        return;
+
+    // Once, the whole form.
+    auto pageNames = [](QStackedWidget *stack) {
+        QStringList names;
+        for (int i = 0; i < stack->count(); ++i)
+            names << stack->widget(i)->objectName();
+        return names;
+    };
+    QCOMPARE(pageNames(w.pages()), QStringList({ "EnvPage", "EnFieldPage", "AnalysisPage", "OfPage" }));
+    QCOMPARE(pageNames(w.envPages()), QStringList({ "EnPlotsPage", "EnChartsPage", "EnCloudPage" }));
+    QCOMPARE(w.envPages()->currentIndex(), 0);
+    QCOMPARE(pageNames(w.fieldPages()),
+             QStringList({ "ComparePage", "LifestylePage", "AuraPage", "ChakraPage", "EnAnalysisPage",
+                           "DiagramPage", "DiagramIPage", "BalancePage", "FingersPage", "GraphsPage",
+                           "NeurodynamicPage", "DoshasPage", "EnneagramPage" }));
+    QCOMPARE(w.fieldPages()->property("class").toString(), QStringLiteral("tabarea"));
+    QToolBar *bar = w.tabBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("EnFieldToolBar"));
+    QCOMPARE(bar->property("class").toString(), QStringLiteral("tabtoolbar"));
+    QCOMPARE(bar->maximumHeight(), 31);
+    QVERIFY(!bar->isMovable());
+    QVERIFY(!bar->isFloatable());
+    QCOMPARE(bar->allowedAreas(), Qt::ToolBarAreas(Qt::NoToolBarArea));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    // The "Parameters" menu button comes last, after the tabs in the form's order.
+    QStringList barOrder;
+    for (QAction *action : bar->actions())
+        barOrder << action->objectName();
+    QCOMPARE(barOrder,
+             QStringList({ "actionLifestyle", "actionCompare", "actionEnergy_field", "actionChakras",
+                           "actionDoshas", "actionEnneagram", "actionAnalysis", "actionBalance",
+                           "actionDiagram_J", "actionDiagram_S", "actionFingers", "actionGraphs",
+                           "actionNeurodynamic", "parametersAction" }));
+    QStringList groupOrder;
+    for (QAction *action : w.tabGroup()->actions())
+        groupOrder << action->objectName();
+    QCOMPARE(groupOrder,
+             QStringList({ "actionLifestyle", "actionCompare", "actionEnergy_field", "actionChakras",
+                           "actionAnalysis", "actionDiagram_S", "actionDiagram_J", "actionBalance",
+                           "actionFingers", "actionGraphs", "actionNeurodynamic", "actionDoshas",
+                           "actionEnneagram" }));
+    QVERIFY(w.tabGroup()->isExclusive());
+    QCOMPARE(w.exportButton()->defaultAction(), w.exportAction());
+    for (QToolButton *button : { w.plotsButton(), w.chartsButton(), w.cloudButton(), w.ofAnalysisButton() })
+        QVERIFY(button->isCheckable());
+    QCOMPARE(w.ofAnalysisButton()->property("class").toString(), QStringLiteral("btn-success"));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("NeurodynamicsHeaderLabel"))->property("class").toString(),
+             QStringLiteral("largetitle"));
+    QVERIFY(w.neuroContent()->isReadOnly());
+    QVERIFY(qobject_cast<QSplitter *>(w.findChild<QWidget *>(QStringLiteral("ofSplitter"))));
+    QVERIFY(w.statPlot()->parentWidget()->objectName() == QLatin1String("ofSplitter"));
+    // The Fingers tab: one finger view a finger, made by the window itself.
+    QTabWidget *fingers = w.fingersTab();
+    QCOMPARE(fingers->parentWidget()->objectName(), QStringLiteral("FingersPageSplitter"));
+    QVERIFY(!fingers->usesScrollButtons());
+    QCOMPARE(fingers->count(), 10);
+    QCOMPARE(w.fingerWindows().size(), 10);
+    for (int j = 0; j < 10; ++j) {
+        const QString name = FingerType::name(FingerType::Type(j));
+        QCOMPARE(fingers->tabText(j), name);
+        QVERIFY(qobject_cast<ViewFingerWindow *>(w.fingerWindows()[j]));
+        QCOMPARE(w.fingerWindows()[j]->windowTitle(), name);
+        QVERIFY(fingers->widget(j)->isAncestorOf(w.fingerWindows()[j]));
     }
 }
 
@@ -1125,12 +1277,14 @@ void TestCompareWindow::diagramHolderStaysInItsPage()
         = DiagramWidget::createDiagramWidget(false, inPage ? &page : nullptr, withLegend, -1);
     QWidget *parentBefore = diagram->parentWidget();
     auto *caption = new QLabel(QStringLiteral("caption"));
-    QWidget *holder = FullComparison::holdDiagram(diagram, caption, "DiagramLegendLabel");
+    auto *zones = new QLabel(QStringLiteral("zones"));
+    zones->setObjectName(QStringLiteral("DiagramLegendLabel"));
+    QWidget *holder = FullComparison::holdDiagram(diagram, caption, zones);
     std::unique_ptr<QWidget> ownHolder(inPage ? nullptr : holder);
     QVERIFY(holder);
     QCOMPARE(diagram->parentWidget(), holder);
     QCOMPARE(caption->parentWidget(), holder);
-    QVERIFY(holder->findChild<QLabel *>(QStringLiteral("DiagramLegendLabel")));
+    QCOMPARE(zones->parentWidget(), holder);
 
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(topsBefore.contains(top) || !top->isVisible(), qPrintable(top->metaObject()->className()));
@@ -1554,31 +1708,21 @@ void TestCompareWindow::oneFingerExportSectors()
     QVERIFY(!objects.isEmpty());
     QVERIFY(CompareWindow::oneFingerExportSectorNames({}, true).isEmpty());
 
-    // The export is the one-finger window's, handed in by the program: it gets the proposed
-    // name, every loaded scan and the sector names.
-    const CompareWindow::FingerViews saved = CompareWindow::fingerViews();
-    CompareWindow::FingerViews views = saved;
-    QStringList proposed;
-    QVector<DataFileList> documents;
-    QVector<QStringList> sectorNames;
-    views.exportData
-        = [&](QWidget *parent, const QString &name, const DataFileList &list, const QStringList &sectors) {
-              QCOMPARE(parent, static_cast<QWidget *>(&w));
-              proposed << name;
-              documents << list;
-              sectorNames << sectors;
-          };
-    CompareWindow::setFingerViews(views);
+    // The export is the one-finger window's: in finger mode it asks for the file only, under the
+    // proposed name, and writes every figure of every loaded scan.
     auto guard = ScriptedDialogHandler::install();
+    const QString csv = m_dir.filePath(QStringLiteral("onefinger-export.csv"));
+    guard->handler->answerFile(csv);
     w.exportAction()->trigger();
-    CompareWindow::setFingerViews(saved);
-    QCOMPARE(proposed.size(), 1);
-    QVERIFY2(proposed.first().contains(QStringLiteral("Compare parameters")), qPrintable(proposed.first()));
-    QCOMPARE(documents.first(), w.scans());
-    QCOMPARE(sectorNames.first(), names);
-    // The comparison itself asks nothing.
-    QVERIFY(guard->handler->fileRequests.isEmpty());
+    QCOMPARE(guard->handler->fileRequests.size(), 1);
+    const QString proposed = guard->handler->fileRequests.first().startPath;
+    QVERIFY2(proposed.contains(QStringLiteral("Compare parameters")), qPrintable(proposed));
     QVERIFY(guard->handler->dialogs.isEmpty());
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString table = QString::fromUtf8(written.readAll());
+    QVERIFY2(table.contains(w.scans()[0]->fingerParams(false)->fingers().value(0)->sectorNames().first()),
+             qPrintable(table.left(400)));
 }
 
 namespace {
