@@ -682,6 +682,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>يتعذّر حفظ الصورة في %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>حجم الصورة</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>أبعاد القطع الناقص</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>نصف قطر الدائرة الداخلية</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>المساحة</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>المساحة المعيارية</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>متوسط شدة التوهج</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>طول المحيط الداخلي</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>نصف قطر المحيط الداخلي</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>طول المحيط الخارجي</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>نصف قطر المحيط الخارجي</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>معامل الإنتروبيا</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>معامل الشكل</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>معلمات الطيف</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>الشدة القصوى</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>الشدة الدنيا:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>متوسط الشدة:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>شدة الذروة:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>عرض الطيف:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>موضع المدرج التكراري</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>الشدة:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>عدد البكسلات:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>إظهار الصورة الأصلية</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>لوحة ألوان الطاقة</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>لوحة ألوان التباين</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2096,6 +2204,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>يرجى إيقاف فحص الجودة.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>حجم الصورة</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>أبعاد القطع الناقص</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>نصف قطر الدائرة الداخلية</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>المساحة</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>المساحة المعيارية</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>متوسط شدة التوهج</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>طول المحيط الداخلي</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>نصف قطر المحيط الداخلي</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>طول المحيط الخارجي</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>نصف قطر المحيط الخارجي</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>معامل الإنتروبيا</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>معامل الشكل</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>معلمات الطيف</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>الشدة القصوى</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>الشدة الدنيا:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>متوسط الشدة:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>شدة الذروة:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>عرض الطيف:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>موضع المدرج التكراري</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>الشدة:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>عدد البكسلات:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>إظهار الصورة الأصلية</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>لوحة ألوان الطاقة</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>لوحة ألوان التباين</translation>
     </message>
 </context>
 <context>
@@ -8528,116 +8744,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>نسخ إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>حفظ كصورة</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>حجم الصورة</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>أبعاد القطع الناقص</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>نصف قطر الدائرة الداخلية</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>المساحة</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>المساحة المعيارية</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>متوسط شدة التوهج</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>طول المحيط الداخلي</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>نصف قطر المحيط الداخلي</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>طول المحيط الخارجي</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>نصف قطر المحيط الخارجي</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>معامل الإنتروبيا</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>معامل الشكل</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>إظهار الصورة الأصلية</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>لوحة ألوان الطاقة</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>لوحة ألوان التباين</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>معلمات الطيف</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>الشدة القصوى</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>الشدة الدنيا:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>متوسط الشدة:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>شدة الذروة:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>عرض الطيف:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>موضع المدرج التكراري</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>الشدة:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>لا</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>عدد البكسلات:</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>Slika se ne može sačuvati u %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Veličina slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimenzije elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Poluprečnik unutrašnjeg kruga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normalizovana površina</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Prosječan intenzitet sjaja</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dužina unutrašnje konture</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Poluprečnik unutrašnje konture</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dužina vanjske konture</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Poluprečnik vanjske konture</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficijent entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficijent oblika</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Najveći intenzitet</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanji intenzitet:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednji intenzitet:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršni intenzitet:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzitet:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Broj piksela:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži originalnu sliku</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energetska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2090,6 +2198,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Zaustavite kontrolu kvaliteta.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Veličina slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimenzije elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Poluprečnik unutrašnjeg kruga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normalizovana površina</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Prosječan intenzitet sjaja</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dužina unutrašnje konture</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Poluprečnik unutrašnje konture</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dužina vanjske konture</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Poluprečnik vanjske konture</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficijent entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficijent oblika</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Najveći intenzitet</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanji intenzitet:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednji intenzitet:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršni intenzitet:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzitet:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Broj piksela:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži originalnu sliku</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energetska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
     </message>
 </context>
 <context>
@@ -8519,116 +8735,8 @@ Provjerite internet vezu.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Kopiraj u međuspremnik</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Sačuvaj kao sliku</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Veličina slike</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimenzije elipse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Poluprečnik unutrašnjeg kruga</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normalizovana površina</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Prosječan intenzitet sjaja</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Dužina unutrašnje konture</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Poluprečnik unutrašnje konture</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Dužina vanjske konture</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Poluprečnik vanjske konture</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Koeficijent entropije</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Koeficijent oblika</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Prikaži originalnu sliku</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energetska paleta</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrastna paleta</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parametri spektra</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Najveći intenzitet</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Najmanji intenzitet:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Srednji intenzitet:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Vršni intenzitet:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Širina spektra:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Položaj histograma</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intenzitet:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Broj piksela:</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>无法将图片保存到 %1。</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>图像尺寸</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>椭圆尺寸</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>内圆半径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>归一化面积</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均辉光强度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>内轮廓长度</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>内轮廓半径</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外轮廓长度</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外轮廓半径</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>熵系数</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形状系数</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>光谱参数</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大强度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小强度：</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均强度：</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>峰值强度：</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>光谱宽度：</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>直方图位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>强度：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>像素数：</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>显示原始图像</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>能量调色板</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>对比调色板</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2086,6 +2194,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>请停止质检。</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>图像尺寸</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>椭圆尺寸</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>内圆半径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>归一化面积</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均辉光强度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>内轮廓长度</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>内轮廓半径</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外轮廓长度</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外轮廓半径</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>熵系数</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形状系数</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>光谱参数</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大强度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小强度：</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均强度：</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>峰值强度：</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>光谱宽度：</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>直方图位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>强度：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>像素数：</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>显示原始图像</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>能量调色板</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>对比调色板</translation>
     </message>
 </context>
 <context>
@@ -8513,116 +8729,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>复制到剪贴板</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存为图片</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>图像尺寸</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>椭圆尺寸</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>内圆半径</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>面积</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>归一化面积</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>平均辉光强度</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>内轮廓长度</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>内轮廓半径</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>外轮廓长度</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>外轮廓半径</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>熵系数</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>形状系数</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>显示原始图像</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>能量调色板</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>对比调色板</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>光谱参数</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>最大强度</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>最小强度：</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>平均强度：</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>峰值强度：</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>光谱宽度：</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>直方图位置</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>强度：</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>无</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>像素数：</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,114 @@ Chcete změny uložit?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Obrázek nelze uložit do %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopírovat do schránky</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost obrázku</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Rozměry elipsy</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Poloměr vnitřního kruhu</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normalizovaná plocha</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Průměrná intenzita záře</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Délka vnitřního obrysu</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Poloměr vnitřního obrysu</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Délka vnějšího obrysu</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Poloměr vnějšího obrysu</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient tvaru</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametry spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximální intenzita</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimální intenzita:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Střední intenzita:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Špičková intenzita:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Šířka spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Poloha histogramu</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzita:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Počet pixelů:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Zobrazit původní obrázek</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energetická paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastní paleta</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2090,6 +2198,114 @@ Chcete změny uložit?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Zastavte prosím kontrolu QC.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopírovat do schránky</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost obrázku</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Rozměry elipsy</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Poloměr vnitřního kruhu</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normalizovaná plocha</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Průměrná intenzita záře</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Délka vnitřního obrysu</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Poloměr vnitřního obrysu</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Délka vnějšího obrysu</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Poloměr vnějšího obrysu</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient tvaru</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametry spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximální intenzita</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimální intenzita:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Střední intenzita:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Špičková intenzita:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Šířka spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Poloha histogramu</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzita:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Počet pixelů:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Zobrazit původní obrázek</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energetická paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastní paleta</translation>
     </message>
 </context>
 <context>
@@ -8519,116 +8735,8 @@ Zkontrolujte připojení k internetu.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Kopírovat do schránky</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Uložit jako obrázek</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Velikost obrázku</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Rozměry elipsy</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Poloměr vnitřního kruhu</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normalizovaná plocha</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Průměrná intenzita záře</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Délka vnitřního obrysu</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Poloměr vnitřního obrysu</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Délka vnějšího obrysu</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Poloměr vnějšího obrysu</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Koeficient entropie</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Koeficient tvaru</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Zobrazit původní obrázek</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energetická paleta</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrastní paleta</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parametry spektra</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Maximální intenzita</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Minimální intenzita:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Střední intenzita:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Špičková intenzita:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Šířka spektra:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Poloha histogramu</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intenzita:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Počet pixelů:</translation>
     </message>
 </context>
 <context>

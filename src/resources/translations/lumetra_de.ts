@@ -678,6 +678,114 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Das Bild kann nicht unter %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipsenmaße</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Radius des Innenkreises</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normierte Fläche</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; Joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Mittlere Leuchtintensität</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Länge der inneren Kontur</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Radius der inneren Kontur</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Länge der äußeren Kontur</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Radius der äußeren Kontur</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropiekoeffizient</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Formkoeffizient</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparameter</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximale Intensität</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimale Intensität:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Mittlere Intensität:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Spitzenintensität:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumbreite:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Histogrammposition</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensität:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Pixelanzahl:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Originalbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiepalette</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastpalette</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Bitte beenden Sie die QC-Prüfung.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipsenmaße</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Radius des Innenkreises</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normierte Fläche</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; Joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Mittlere Leuchtintensität</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Länge der inneren Kontur</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Radius der inneren Kontur</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Länge der äußeren Kontur</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Radius der äußeren Kontur</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropiekoeffizient</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Formkoeffizient</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparameter</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximale Intensität</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimale Intensität:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Mittlere Intensität:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Spitzenintensität:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumbreite:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Histogrammposition</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensität:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Pixelanzahl:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Originalbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiepalette</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastpalette</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Bitte prüfen Sie die Internetverbindung.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Als Bild speichern</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Bildgröße</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Ellipsenmaße</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Radius des Innenkreises</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normierte Fläche</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; Joule</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Mittlere Leuchtintensität</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Länge der inneren Kontur</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Radius der inneren Kontur</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Länge der äußeren Kontur</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Radius der äußeren Kontur</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Entropiekoeffizient</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Formkoeffizient</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Originalbild anzeigen</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energiepalette</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrastpalette</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Spektrumparameter</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Maximale Intensität</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Minimale Intensität:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Mittlere Intensität:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Spitzenintensität:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Spektrumbreite:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Histogrammposition</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensität:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Pixelanzahl:</translation>
     </message>
 </context>
 <context>

@@ -678,6 +678,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση της εικόνας στο %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Αντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Μέγεθος εικόνας</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Διαστάσεις έλλειψης</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Ακτίνα εσωτερικού κύκλου</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Εμβαδόν</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Κανονικοποιημένο εμβαδόν</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Ενέργεια, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Μέση ένταση λάμψης</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Μήκος εσωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Ακτίνα εσωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Μήκος εξωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Ακτίνα εξωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Συντελεστής εντροπίας</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Συντελεστής σχήματος</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Παράμετροι φάσματος</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Μέγιστη ένταση</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Ελάχιστη ένταση:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Μέση ένταση:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Ένταση κορυφής:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Πλάτος φάσματος:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Θέση ιστογράμματος</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Ένταση:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Πλήθος εικονοστοιχείων:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Εμφάνιση αρχικής εικόνας</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Ενεργειακή παλέτα</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Παλέτα αντίθεσης</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Διακόψτε τον έλεγχο ποιότητας.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Αντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Μέγεθος εικόνας</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Διαστάσεις έλλειψης</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Ακτίνα εσωτερικού κύκλου</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Εμβαδόν</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Κανονικοποιημένο εμβαδόν</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Ενέργεια, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Μέση ένταση λάμψης</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Μήκος εσωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Ακτίνα εσωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Μήκος εξωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Ακτίνα εξωτερικού περιγράμματος</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Συντελεστής εντροπίας</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Συντελεστής σχήματος</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Παράμετροι φάσματος</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Μέγιστη ένταση</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Ελάχιστη ένταση:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Μέση ένταση:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Ένταση κορυφής:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Πλάτος φάσματος:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Θέση ιστογράμματος</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Ένταση:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Πλήθος εικονοστοιχείων:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Εμφάνιση αρχικής εικόνας</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Ενεργειακή παλέτα</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Παλέτα αντίθεσης</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Αντιγραφή στο πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Αποθήκευση ως εικόνα</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Μέγεθος εικόνας</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Διαστάσεις έλλειψης</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Ακτίνα εσωτερικού κύκλου</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Εμβαδόν</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Κανονικοποιημένο εμβαδόν</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Ενέργεια, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Μέση ένταση λάμψης</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Μήκος εσωτερικού περιγράμματος</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Ακτίνα εσωτερικού περιγράμματος</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Μήκος εξωτερικού περιγράμματος</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Ακτίνα εξωτερικού περιγράμματος</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Συντελεστής εντροπίας</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Συντελεστής σχήματος</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Εμφάνιση αρχικής εικόνας</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Ενεργειακή παλέτα</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Παλέτα αντίθεσης</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Παράμετροι φάσματος</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Μέγιστη ένταση</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Ελάχιστη ένταση:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Μέση ένταση:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Ένταση κορυφής:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Πλάτος φάσματος:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Θέση ιστογράμματος</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Ένταση:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Όχι</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Πλήθος εικονοστοιχείων:</translation>
     </message>
 </context>
 <context>

@@ -678,6 +678,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>No se puede guardar la imagen en %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensiones de la elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Radio del círculo interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Área normalizada</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensidad media del resplandor</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Longitud del contorno interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Radio del contorno interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Longitud del contorno exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Radio del contorno exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficiente de entropía</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficiente de forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parámetros del espectro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensidad máxima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensidad mínima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensidad media:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensidad de pico:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Anchura del espectro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posición del histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Número de píxeles:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostrar la imagen original</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paleta de energía</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paleta de contraste</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Detenga el control de calidad.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensiones de la elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Radio del círculo interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Área normalizada</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensidad media del resplandor</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Longitud del contorno interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Radio del contorno interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Longitud del contorno exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Radio del contorno exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficiente de entropía</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficiente de forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parámetros del espectro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensidad máxima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensidad mínima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensidad media:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensidad de pico:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Anchura del espectro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posición del histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Número de píxeles:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostrar la imagen original</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paleta de energía</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paleta de contraste</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Compruebe la conexión a Internet.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Copiar al portapapeles</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagen</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Tamaño de la imagen</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimensiones de la elipse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Radio del círculo interior</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Área</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Área normalizada</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Intensidad media del resplandor</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Longitud del contorno interior</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Radio del contorno interior</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Longitud del contorno exterior</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Radio del contorno exterior</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Coeficiente de entropía</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Coeficiente de forma</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Mostrar la imagen original</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Paleta de energía</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Paleta de contraste</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parámetros del espectro</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Intensidad máxima</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Intensidad mínima:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Intensidad media:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Intensidad de pico:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Anchura del espectro:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Posición del histograma</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensidad:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Número de píxeles:</translation>
     </message>
 </context>
 <context>

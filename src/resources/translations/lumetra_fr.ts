@@ -678,6 +678,114 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensions de l&apos;ellipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Rayon du cercle intérieur</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Surface normalisée</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Énergie, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensité moyenne de la lueur</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Longueur du contour intérieur</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Rayon du contour intérieur</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Longueur du contour extérieur</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Rayon du contour extérieur</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coefficient d&apos;entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coefficient de forme</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Paramètres du spectre</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensité maximale</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensité minimale :</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensité moyenne :</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensité de crête :</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Largeur du spectre :</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Position de l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Nombre de pixels :</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Palette énergétique</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Palette de contraste</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Veuillez arrêter le contrôle qualité.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensions de l&apos;ellipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Rayon du cercle intérieur</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Surface normalisée</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Énergie, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensité moyenne de la lueur</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Longueur du contour intérieur</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Rayon du contour intérieur</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Longueur du contour extérieur</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Rayon du contour extérieur</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coefficient d&apos;entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coefficient de forme</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Paramètres du spectre</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensité maximale</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensité minimale :</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensité moyenne :</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensité de crête :</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Largeur du spectre :</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Position de l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Nombre de pixels :</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Palette énergétique</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Palette de contraste</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Enregistrer comme image</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Taille de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimensions de l&apos;ellipse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Rayon du cercle intérieur</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Surface normalisée</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Énergie, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Intensité moyenne de la lueur</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Longueur du contour intérieur</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Rayon du contour intérieur</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Longueur du contour extérieur</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Rayon du contour extérieur</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Coefficient d&apos;entropie</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Coefficient de forme</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Afficher l&apos;image d&apos;origine</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Palette énergétique</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Palette de contraste</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Paramètres du spectre</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Intensité maximale</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Position de l&apos;histogramme</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensité :</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,114 @@ Menti a módosításokat?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>A kép nem menthető ide: %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Másolás a vágólapra</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Képméret</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipszis méretei</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Belső kör sugara</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normált terület</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Átlagos fényintenzitás</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Belső kontúr hossza</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Belső kontúr sugara</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Külső kontúr hossza</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Külső kontúr sugara</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entrópia-együttható</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Alakegyüttható</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparaméterek</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Legnagyobb intenzitás</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Legkisebb intenzitás:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Átlagos intenzitás:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Csúcsintenzitás:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumszélesség:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Hisztogram helyzete</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzitás:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Képpontok száma:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Eredeti kép megjelenítése</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiapaletta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrasztpaletta</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2086,6 +2194,114 @@ Menti a módosításokat?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Állítsa le a QC-ellenőrzést.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Másolás a vágólapra</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Képméret</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipszis méretei</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Belső kör sugara</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normált terület</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Átlagos fényintenzitás</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Belső kontúr hossza</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Belső kontúr sugara</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Külső kontúr hossza</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Külső kontúr sugara</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entrópia-együttható</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Alakegyüttható</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparaméterek</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Legnagyobb intenzitás</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Legkisebb intenzitás:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Átlagos intenzitás:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Csúcsintenzitás:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumszélesség:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Hisztogram helyzete</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzitás:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Képpontok száma:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Eredeti kép megjelenítése</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiapaletta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrasztpaletta</translation>
     </message>
 </context>
 <context>
@@ -8513,116 +8729,8 @@ Ellenőrizze az internetkapcsolatot.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Másolás a vágólapra</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Mentés képként</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Képméret</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Ellipszis méretei</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Belső kör sugara</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Terület</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normált terület</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Átlagos fényintenzitás</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Belső kontúr hossza</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Belső kontúr sugara</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Külső kontúr hossza</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Külső kontúr sugara</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Entrópia-együttható</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Alakegyüttható</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Eredeti kép megjelenítése</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energiapaletta</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrasztpaletta</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Spektrumparaméterek</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Legnagyobb intenzitás</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Legkisebb intenzitás:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Átlagos intenzitás:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Csúcsintenzitás:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Spektrumszélesség:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Hisztogram helyzete</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intenzitás:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nincs</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Képpontok száma:</translation>
     </message>
 </context>
 <context>

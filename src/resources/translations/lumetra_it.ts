@@ -678,6 +678,114 @@ Salvare le modifiche?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Impossibile salvare l&apos;immagine in %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensioni dell&apos;ellisse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raggio del cerchio interno</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Area normalizzata</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensità media del bagliore</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lunghezza del contorno interno</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raggio del contorno interno</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lunghezza del contorno esterno</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raggio del contorno esterno</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coefficiente di entropia</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coefficiente di forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri dello spettro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensità massima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensità minima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensità media:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensità di picco:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Larghezza dello spettro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posizione dell&apos;istogramma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensità:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Numero di pixel:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostra l&apos;immagine originale</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Tavolozza energetica</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Tavolozza a contrasto</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Salvare le modifiche?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Interrompere il controllo qualità.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensioni dell&apos;ellisse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raggio del cerchio interno</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Area normalizzata</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensità media del bagliore</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lunghezza del contorno interno</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raggio del contorno interno</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lunghezza del contorno esterno</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raggio del contorno esterno</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coefficiente di entropia</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coefficiente di forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri dello spettro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensità massima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensità minima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensità media:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensità di picco:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Larghezza dello spettro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posizione dell&apos;istogramma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensità:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Numero di pixel:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostra l&apos;immagine originale</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Tavolozza energetica</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Tavolozza a contrasto</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Controllare la connessione a Internet.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Copia negli appunti</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salva come immagine</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Dimensioni dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell&apos;ellisse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Raggio del cerchio interno</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Area normalizzata</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Intensità media del bagliore</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Lunghezza del contorno interno</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Raggio del contorno interno</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Lunghezza del contorno esterno</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Raggio del contorno esterno</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Coefficiente di entropia</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Coefficiente di forma</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Mostra l&apos;immagine originale</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Tavolozza energetica</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Tavolozza a contrasto</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parametri dello spettro</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Intensità massima</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Intensità minima:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Intensità media:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Intensità di picco:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Larghezza dello spettro:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Posizione dell&apos;istogramma</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensità:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nessuno</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Numero di pixel:</translation>
     </message>
 </context>
 <context>

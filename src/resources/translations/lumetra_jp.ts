@@ -677,6 +677,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>画像を %1 に保存できません。</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>楕円の寸法</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>内円の半径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>正規化面積</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>エネルギー、10&lt;sup&gt;-2&lt;/sup&gt; ジュール</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均発光強度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>内側輪郭の長さ</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>内側輪郭の半径</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外側輪郭の長さ</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外側輪郭の半径</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>エントロピー係数</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形状係数</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>スペクトルのパラメーター</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大強度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小強度:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均強度:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>ピーク強度:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>スペクトル幅:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>ヒストグラムの位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>ピクセル数:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>エネルギーパレット</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>コントラストパレット</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2086,6 +2194,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>QC チェックを停止してください。</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>楕円の寸法</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>内円の半径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>正規化面積</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>エネルギー、10&lt;sup&gt;-2&lt;/sup&gt; ジュール</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均発光強度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>内側輪郭の長さ</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>内側輪郭の半径</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外側輪郭の長さ</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外側輪郭の半径</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>エントロピー係数</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形状係数</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>スペクトルのパラメーター</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大強度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小強度:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均強度:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>ピーク強度:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>スペクトル幅:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>ヒストグラムの位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>ピクセル数:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>エネルギーパレット</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>コントラストパレット</translation>
     </message>
 </context>
 <context>
@@ -8513,116 +8729,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>クリップボードにコピー</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>画像として保存</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>画像サイズ</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>楕円の寸法</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>内円の半径</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>面積</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>正規化面積</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>エネルギー、10&lt;sup&gt;-2&lt;/sup&gt; ジュール</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>平均発光強度</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>内側輪郭の長さ</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>内側輪郭の半径</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>外側輪郭の長さ</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>外側輪郭の半径</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>エントロピー係数</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>形状係数</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>元の画像を表示</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>エネルギーパレット</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>コントラストパレット</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>スペクトルのパラメーター</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>最大強度</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>ピーク強度:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>スペクトル幅:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>ヒストグラムの位置</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>強度:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>ピクセル数:</translation>
     </message>
 </context>
 <context>

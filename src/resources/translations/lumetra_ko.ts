@@ -677,6 +677,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>그림을 %1에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>이미지 크기</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>타원 크기</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>안쪽 원 반경</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>정규화 면적</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>에너지, 10&lt;sup&gt;-2&lt;/sup&gt; 줄</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>평균 발광 강도</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>안쪽 윤곽 길이</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>안쪽 윤곽 반경</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>바깥쪽 윤곽 길이</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>바깥쪽 윤곽 반경</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>엔트로피 계수</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>형태 계수</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>스펙트럼 매개변수</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>최대 강도</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>최소 강도:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>평균 강도:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>최고 강도:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>스펙트럼 폭:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>히스토그램 위치</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>픽셀 수:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>원본 이미지 표시</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>에너지 팔레트</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>대비 팔레트</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2086,6 +2194,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>품질 검사를 중지하세요.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>이미지 크기</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>타원 크기</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>안쪽 원 반경</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>정규화 면적</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>에너지, 10&lt;sup&gt;-2&lt;/sup&gt; 줄</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>평균 발광 강도</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>안쪽 윤곽 길이</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>안쪽 윤곽 반경</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>바깥쪽 윤곽 길이</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>바깥쪽 윤곽 반경</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>엔트로피 계수</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>형태 계수</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>스펙트럼 매개변수</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>최대 강도</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>최소 강도:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>평균 강도:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>최고 강도:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>스펙트럼 폭:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>히스토그램 위치</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>픽셀 수:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>원본 이미지 표시</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>에너지 팔레트</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>대비 팔레트</translation>
     </message>
 </context>
 <context>
@@ -8513,116 +8729,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>클립보드에 복사</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>이미지 크기</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>타원 크기</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>안쪽 원 반경</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>면적</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>정규화 면적</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>에너지, 10&lt;sup&gt;-2&lt;/sup&gt; 줄</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>평균 발광 강도</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>안쪽 윤곽 길이</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>안쪽 윤곽 반경</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>바깥쪽 윤곽 길이</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>바깥쪽 윤곽 반경</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>엔트로피 계수</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>형태 계수</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>원본 이미지 표시</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>에너지 팔레트</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>대비 팔레트</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>스펙트럼 매개변수</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>최대 강도</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>최소 강도:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>평균 강도:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>최고 강도:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>스펙트럼 폭:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>히스토그램 위치</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>강도:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>없음</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>픽셀 수:</translation>
     </message>
 </context>
 <context>

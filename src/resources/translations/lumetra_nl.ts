@@ -678,6 +678,114 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>De afbeelding kan niet worden opgeslagen in %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Afmetingen van de ellips</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Straal van de binnencirkel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Genormaliseerde oppervlakte</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Gemiddelde gloedintensiteit</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lengte binnencontour</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Straal binnencontour</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lengte buitencontour</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Straal buitencontour</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropiecoëfficiënt</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Vormcoëfficiënt</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spectrumparameters</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximale intensiteit</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimale intensiteit:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Gemiddelde intensiteit:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Piekintensiteit:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spectrumbreedte:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Positie van het histogram</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensiteit:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Aantal pixels:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Originele afbeelding tonen</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiepalet</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Contrastpalet</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Stop de QC-controle.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Afmetingen van de ellips</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Straal van de binnencirkel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Genormaliseerde oppervlakte</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Gemiddelde gloedintensiteit</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lengte binnencontour</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Straal binnencontour</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lengte buitencontour</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Straal buitencontour</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropiecoëfficiënt</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Vormcoëfficiënt</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spectrumparameters</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximale intensiteit</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minimale intensiteit:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Gemiddelde intensiteit:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Piekintensiteit:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spectrumbreedte:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Positie van het histogram</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensiteit:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Aantal pixels:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Originele afbeelding tonen</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energiepalet</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Contrastpalet</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Controleer de internetverbinding.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Naar klembord kopiëren</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Opslaan als afbeelding</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Afbeeldingsgrootte</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Afmetingen van de ellips</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Straal van de binnencirkel</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Oppervlakte</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Genormaliseerde oppervlakte</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Gemiddelde gloedintensiteit</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Lengte binnencontour</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Straal binnencontour</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Lengte buitencontour</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Straal buitencontour</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Entropiecoëfficiënt</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Vormcoëfficiënt</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Originele afbeelding tonen</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energiepalet</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Contrastpalet</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Spectrumparameters</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Maximale intensiteit</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Minimale intensiteit:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Gemiddelde intensiteit:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Piekintensiteit:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Spectrumbreedte:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Positie van het histogram</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensiteit:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nee</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Aantal pixels:</translation>
     </message>
 </context>
 <context>

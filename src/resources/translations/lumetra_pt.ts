@@ -678,6 +678,114 @@ Pretende guardar as alterações?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Não é possível guardar a imagem em %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensões da elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raio do círculo interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Área normalizada</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensidade média do brilho</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Comprimento do contorno interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raio do contorno interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Comprimento do contorno exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raio do contorno exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficiente de entropia</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficiente de forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parâmetros do espetro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensidade máxima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensidade mínima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensidade média:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensidade de pico:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Largura do espetro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posição do histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensidade:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Número de píxeis:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostrar a imagem original</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paleta de energia</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paleta de contraste</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Pare o controlo de qualidade.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensões da elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raio do círculo interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Área normalizada</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensidade média do brilho</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Comprimento do contorno interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raio do contorno interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Comprimento do contorno exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raio do contorno exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficiente de entropia</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficiente de forma</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parâmetros do espetro</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensidade máxima</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensidade mínima:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensidade média:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensidade de pico:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Largura do espetro:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Posição do histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensidade:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Número de píxeis:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Mostrar a imagem original</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paleta de energia</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paleta de contraste</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Verifique a ligação à Internet.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Copiar para a área de transferência</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Tamanho da imagem</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimensões da elipse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Raio do círculo interior</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Área</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Área normalizada</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Intensidade média do brilho</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Comprimento do contorno interior</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Raio do contorno interior</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Comprimento do contorno exterior</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Raio do contorno exterior</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Coeficiente de entropia</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Coeficiente de forma</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Mostrar a imagem original</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Paleta de energia</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Paleta de contraste</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parâmetros do espetro</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Intensidade máxima</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Intensidade mínima:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Intensidade média:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Intensidade de pico:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Largura do espetro:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Posição do histograma</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensidade:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Não</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Número de píxeis:</translation>
     </message>
 </context>
 <context>

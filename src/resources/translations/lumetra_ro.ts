@@ -679,6 +679,114 @@ Doriți să salvați modificările?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Imaginea nu poate fi salvată în %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiază în clipboard</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensiunea imaginii</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensiunile elipsei</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raza cercului interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Arie</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Arie normalizată</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; jouli</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensitatea medie a strălucirii</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lungimea conturului interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raza conturului interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lungimea conturului exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raza conturului exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficient de entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficient de formă</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametrii spectrului</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensitate maximă</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensitate minimă:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensitate medie:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensitate de vârf:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Lățimea spectrului:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Poziția histogramei</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensitate:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Număr de pixeli:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Afișează imaginea originală</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paletă energetică</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paletă de contrast</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2090,6 +2198,114 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Opriți controlul de calitate.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiază în clipboard</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensiunea imaginii</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Dimensiunile elipsei</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Raza cercului interior</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Arie</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Arie normalizată</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; jouli</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Intensitatea medie a strălucirii</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Lungimea conturului interior</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Raza conturului interior</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Lungimea conturului exterior</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Raza conturului exterior</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Coeficient de entropie</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Coeficient de formă</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametrii spectrului</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Intensitate maximă</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Intensitate minimă:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Intensitate medie:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Intensitate de vârf:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Lățimea spectrului:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Poziția histogramei</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensitate:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Număr de pixeli:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Afișează imaginea originală</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Paletă energetică</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Paletă de contrast</translation>
     </message>
 </context>
 <context>
@@ -8519,116 +8735,8 @@ Verificați conexiunea la internet.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Copiază în clipboard</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Salvează ca imagine</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Dimensiunea imaginii</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Dimensiunile elipsei</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Raza cercului interior</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Arie</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Arie normalizată</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energie, 10&lt;sup&gt;-2&lt;/sup&gt; jouli</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Intensitatea medie a strălucirii</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Lungimea conturului interior</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Raza conturului interior</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Lungimea conturului exterior</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Raza conturului exterior</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Coeficient de entropie</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Coeficient de formă</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Afișează imaginea originală</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Paletă energetică</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Paletă de contrast</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parametrii spectrului</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Intensitate maximă</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Intensitate minimă:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Intensitate medie:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Intensitate de vârf:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Lățimea spectrului:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Poziția histogramei</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensitate:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Număr de pixeli:</translation>
     </message>
 </context>
 <context>

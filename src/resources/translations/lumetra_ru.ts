@@ -679,6 +679,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>Не удалось сохранить изображение в %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Размеры эллипса</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Радиус внутреннего круга</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Нормированная площадь</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Средняя интенсивность свечения</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Длина внутреннего контура</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Радиус внутреннего контура</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Длина внешнего контура</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Радиус внешнего контура</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Коэффициент энтропии</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Коэффициент формы</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Параметры спектра</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Максимальная интенсивность</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Минимальная интенсивность:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Средняя интенсивность:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Пиковая интенсивность:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Ширина спектра:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Положение гистограммы</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Интенсивность:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Число пикселей:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Показать исходное изображение</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Энергетическая палитра</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Контрастная палитра</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2090,6 +2198,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Остановите проверку ОТК.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Размеры эллипса</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Радиус внутреннего круга</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Нормированная площадь</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Средняя интенсивность свечения</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Длина внутреннего контура</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Радиус внутреннего контура</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Длина внешнего контура</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Радиус внешнего контура</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Коэффициент энтропии</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Коэффициент формы</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Параметры спектра</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Максимальная интенсивность</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Минимальная интенсивность:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Средняя интенсивность:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Пиковая интенсивность:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Ширина спектра:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Положение гистограммы</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Интенсивность:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Число пикселей:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Показать исходное изображение</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Энергетическая палитра</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Контрастная палитра</translation>
     </message>
 </context>
 <context>
@@ -8519,116 +8735,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Копировать в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сохранить как изображение</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Размер изображения</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Размеры эллипса</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Радиус внутреннего круга</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Площадь</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Нормированная площадь</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Средняя интенсивность свечения</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Длина внутреннего контура</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Радиус внутреннего контура</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Длина внешнего контура</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Радиус внешнего контура</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Коэффициент энтропии</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Коэффициент формы</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Показать исходное изображение</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Энергетическая палитра</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Контрастная палитра</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Параметры спектра</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Максимальная интенсивность</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Минимальная интенсивность:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Средняя интенсивность:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Пиковая интенсивность:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Ширина спектра:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Положение гистограммы</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Интенсивность:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Число пикселей:</translation>
     </message>
 </context>
 <context>

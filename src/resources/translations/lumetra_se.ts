@@ -678,6 +678,114 @@ Vill du spara ändringarna?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Det går inte att spara bilden i %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiera till urklipp</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildstorlek</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipsens mått</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Inre cirkelns radie</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Yta</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normerad yta</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energi, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Genomsnittlig glödintensitet</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Inre konturens längd</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Inre konturens radie</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Yttre konturens längd</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Yttre konturens radie</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropikoefficient</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Formkoefficient</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparametrar</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximal intensitet</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minsta intensitet:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Medelintensitet:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Toppintensitet:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumbredd:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Histogrammets position</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensitet:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Antal pixlar:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Visa originalbild</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energipalett</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastpalett</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2088,6 +2196,114 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Stoppa QC-kontrollen.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiera till urklipp</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildstorlek</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Ellipsens mått</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Inre cirkelns radie</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Yta</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normerad yta</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energi, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Genomsnittlig glödintensitet</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Inre konturens längd</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Inre konturens radie</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Yttre konturens längd</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Yttre konturens radie</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Entropikoefficient</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Formkoefficient</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Spektrumparametrar</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Maximal intensitet</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Minsta intensitet:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Medelintensitet:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Toppintensitet:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Spektrumbredd:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Histogrammets position</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intensitet:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Antal pixlar:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Visa originalbild</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energipalett</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastpalett</translation>
     </message>
 </context>
 <context>
@@ -8516,116 +8732,8 @@ Kontrollera internetanslutningen.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Kopiera till urklipp</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Spara som bild</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Bildstorlek</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Ellipsens mått</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Inre cirkelns radie</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Yta</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normerad yta</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energi, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Genomsnittlig glödintensitet</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Inre konturens längd</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Inre konturens radie</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Yttre konturens längd</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Yttre konturens radie</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Entropikoefficient</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Formkoefficient</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Visa originalbild</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energipalett</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrastpalett</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Spektrumparametrar</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Maximal intensitet</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Minsta intensitet:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Medelintensitet:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Toppintensitet:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Spektrumbredd:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Histogrammets position</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intensitet:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nej</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Antal pixlar:</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,114 @@ Ali želite shraniti spremembe?</translation>
         <source>Cannot save the picture to %1.</source>
         <translation>Slike ni mogoče shraniti v %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj v odložišče</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Mere elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Polmer notranjega kroga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normirana površina</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Povprečna intenzivnost sija</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient oblike</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Največja intenzivnost</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanjša intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednja intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršna intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzivnost:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Število slikovnih pik:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2092,6 +2200,114 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Ustavite preverjanje QC.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiraj v odložišče</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Velikost slike</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Mere elipse</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Polmer notranjega kroga</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Normirana površina</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Povprečna intenzivnost sija</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Dolžina notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Polmer notranjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Dolžina zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Polmer zunanjega obrisa</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Koeficient entropije</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Koeficient oblike</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Parametri spektra</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Največja intenzivnost</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Najmanjša intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Srednja intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Vršna intenzivnost:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Širina spektra:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Položaj histograma</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Intenzivnost:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Število slikovnih pik:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Prikaži izvirno sliko</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Energijska paleta</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Kontrastna paleta</translation>
     </message>
 </context>
 <context>
@@ -8522,116 +8738,8 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Kopiraj v odložišče</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Shrani kot sliko</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Velikost slike</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Mere elipse</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Polmer notranjega kroga</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Normirana površina</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Povprečna intenzivnost sija</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Dolžina notranjega obrisa</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Polmer notranjega obrisa</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Dolžina zunanjega obrisa</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Polmer zunanjega obrisa</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Koeficient entropije</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Koeficient oblike</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Prikaži izvirno sliko</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Energijska paleta</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Kontrastna paleta</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Parametri spektra</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Največja intenzivnost</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Najmanjša intenzivnost:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Srednja intenzivnost:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Vršna intenzivnost:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Širina spektra:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Položaj histograma</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Intenzivnost:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Število slikovnih pik:</translation>
     </message>
 </context>
 <context>

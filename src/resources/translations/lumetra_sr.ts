@@ -679,6 +679,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>Слика не може да се сачува у %1.</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копирај у оставу</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Величина слике</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Димензије елипсе</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Полупречник унутрашњег круга</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Површина</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Нормализована површина</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Енергија, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Просечан интензитет сјаја</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Дужина унутрашње контуре</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Полупречник унутрашње контуре</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Дужина спољашње контуре</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Полупречник спољашње контуре</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Коефицијент ентропије</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Коефицијент облика</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Параметри спектра</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Највећи интензитет</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Најмањи интензитет:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Средњи интензитет:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Вршни интензитет:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Ширина спектра:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Положај хистограма</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Интензитет:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Број пиксела:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Прикажи оригиналну слику</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Енергетска палета</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Контрастна палета</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2090,6 +2198,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>Зауставите контролу квалитета.</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копирај у оставу</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Величина слике</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>Димензије елипсе</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>Полупречник унутрашњег круга</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Површина</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>Нормализована површина</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>Енергија, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>Просечан интензитет сјаја</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>Дужина унутрашње контуре</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>Полупречник унутрашње контуре</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>Дужина спољашње контуре</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>Полупречник спољашње контуре</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>Коефицијент ентропије</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>Коефицијент облика</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>Параметри спектра</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>Највећи интензитет</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>Најмањи интензитет:</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>Средњи интензитет:</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>Вршни интензитет:</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>Ширина спектра:</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>Положај хистограма</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>Интензитет:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>Број пиксела:</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>Прикажи оригиналну слику</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>Енергетска палета</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>Контрастна палета</translation>
     </message>
 </context>
 <context>
@@ -8519,116 +8735,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>Копирај у оставу</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>Сачувај као слику</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>Величина слике</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>Димензије елипсе</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>Полупречник унутрашњег круга</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Површина</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>Нормализована површина</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>Енергија, 10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>Просечан интензитет сјаја</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>Дужина унутрашње контуре</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>Полупречник унутрашње контуре</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>Дужина спољашње контуре</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>Полупречник спољашње контуре</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>Коефицијент ентропије</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>Коефицијент облика</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>Прикажи оригиналну слику</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>Енергетска палета</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>Контрастна палета</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>Параметри спектра</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>Највећи интензитет</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>Најмањи интензитет:</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>Средњи интензитет:</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>Вршни интензитет:</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>Ширина спектра:</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>Положај хистограма</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>Интензитет:</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Не</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>Број пиксела:</translation>
     </message>
 </context>
 <context>

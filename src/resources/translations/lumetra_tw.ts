@@ -677,6 +677,114 @@ Do you want to save your changes?</source>
         <source>Cannot save the picture to %1.</source>
         <translation>無法將圖片儲存到 %1。</translation>
     </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>影像尺寸</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>橢圓尺寸</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>內圓半徑</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>正規化面積</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均輝光強度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>內輪廓長度</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>內輪廓半徑</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外輪廓長度</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外輪廓半徑</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>熵係數</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形狀係數</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>光譜參數</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大強度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小強度：</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均強度：</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>峰值強度：</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>光譜寬度：</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>直方圖位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>強度：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>像素數：</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>顯示原始影像</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>能量調色盤</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>對比調色盤</translation>
+    </message>
 </context>
 <context>
     <name>CardListWidget</name>
@@ -2086,6 +2194,114 @@ Do you want to save your changes?</source>
     <message>
         <source>Please stop the QC Check.</source>
         <translation>請停止品管檢查。</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>影像尺寸</translation>
+    </message>
+    <message>
+        <source>Ellipse dimensions</source>
+        <translation>橢圓尺寸</translation>
+    </message>
+    <message>
+        <source>Inner circle radius</source>
+        <translation>內圓半徑</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Normalized area</source>
+        <translation>正規化面積</translation>
+    </message>
+    <message>
+        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
+        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
+    </message>
+    <message>
+        <source>Average glow intensity</source>
+        <translation>平均輝光強度</translation>
+    </message>
+    <message>
+        <source>Inner contour length</source>
+        <translation>內輪廓長度</translation>
+    </message>
+    <message>
+        <source>Inner contour radius</source>
+        <translation>內輪廓半徑</translation>
+    </message>
+    <message>
+        <source>Outer contour length</source>
+        <translation>外輪廓長度</translation>
+    </message>
+    <message>
+        <source>Outer contour radius</source>
+        <translation>外輪廓半徑</translation>
+    </message>
+    <message>
+        <source>Entropy coefficient</source>
+        <translation>熵係數</translation>
+    </message>
+    <message>
+        <source>Form coefficient</source>
+        <translation>形狀係數</translation>
+    </message>
+    <message>
+        <source>Spectrum parameters</source>
+        <translation>光譜參數</translation>
+    </message>
+    <message>
+        <source>Maximum intensity</source>
+        <translation>最大強度</translation>
+    </message>
+    <message>
+        <source>Minimum intensity:</source>
+        <translation>最小強度：</translation>
+    </message>
+    <message>
+        <source>Mean intensity:</source>
+        <translation>平均強度：</translation>
+    </message>
+    <message>
+        <source>Peak intensity:</source>
+        <translation>峰值強度：</translation>
+    </message>
+    <message>
+        <source>Spectrum width:</source>
+        <translation>光譜寬度：</translation>
+    </message>
+    <message>
+        <source>Histogram position</source>
+        <translation>直方圖位置</translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation>強度：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Pixel count:</source>
+        <translation>像素數：</translation>
+    </message>
+    <message>
+        <source>Show original image</source>
+        <translation>顯示原始影像</translation>
+    </message>
+    <message>
+        <source>Energy palette</source>
+        <translation>能量調色盤</translation>
+    </message>
+    <message>
+        <source>Contrast palette</source>
+        <translation>對比調色盤</translation>
     </message>
 </context>
 <context>
@@ -8513,116 +8729,8 @@ Please check internet connection.</source>
 <context>
     <name>SettingsWidgets</name>
     <message>
-        <source>Copy to clipboard</source>
-        <translation>複製到剪貼簿</translation>
-    </message>
-    <message>
-        <source>Save as picture</source>
-        <translation>另存為圖片</translation>
-    </message>
-    <message>
-        <source>Image size</source>
-        <translation>影像尺寸</translation>
-    </message>
-    <message>
-        <source>Ellipse dimensions</source>
-        <translation>橢圓尺寸</translation>
-    </message>
-    <message>
-        <source>Inner circle radius</source>
-        <translation>內圓半徑</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>面積</translation>
-    </message>
-    <message>
-        <source>Normalized area</source>
-        <translation>正規化面積</translation>
-    </message>
-    <message>
-        <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation>能量，10&lt;sup&gt;-2&lt;/sup&gt; 焦耳</translation>
-    </message>
-    <message>
-        <source>Average glow intensity</source>
-        <translation>平均輝光強度</translation>
-    </message>
-    <message>
-        <source>Inner contour length</source>
-        <translation>內輪廓長度</translation>
-    </message>
-    <message>
-        <source>Inner contour radius</source>
-        <translation>內輪廓半徑</translation>
-    </message>
-    <message>
-        <source>Outer contour length</source>
-        <translation>外輪廓長度</translation>
-    </message>
-    <message>
-        <source>Outer contour radius</source>
-        <translation>外輪廓半徑</translation>
-    </message>
-    <message>
-        <source>Entropy coefficient</source>
-        <translation>熵係數</translation>
-    </message>
-    <message>
-        <source>Form coefficient</source>
-        <translation>形狀係數</translation>
-    </message>
-    <message>
-        <source>Show original image</source>
-        <translation>顯示原始影像</translation>
-    </message>
-    <message>
-        <source>Energy palette</source>
-        <translation>能量調色盤</translation>
-    </message>
-    <message>
-        <source>Contrast palette</source>
-        <translation>對比調色盤</translation>
-    </message>
-    <message>
-        <source>Spectrum parameters</source>
-        <translation>光譜參數</translation>
-    </message>
-    <message>
-        <source>Maximum intensity</source>
-        <translation>最大強度</translation>
-    </message>
-    <message>
-        <source>Minimum intensity:</source>
-        <translation>最小強度：</translation>
-    </message>
-    <message>
-        <source>Mean intensity:</source>
-        <translation>平均強度：</translation>
-    </message>
-    <message>
-        <source>Peak intensity:</source>
-        <translation>峰值強度：</translation>
-    </message>
-    <message>
-        <source>Spectrum width:</source>
-        <translation>光譜寬度：</translation>
-    </message>
-    <message>
-        <source>Histogram position</source>
-        <translation>直方圖位置</translation>
-    </message>
-    <message>
-        <source>Intensity:</source>
-        <translation>強度：</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>無</translation>
-    </message>
-    <message>
-        <source>Pixel count:</source>
-        <translation>像素數：</translation>
     </message>
 </context>
 <context>
