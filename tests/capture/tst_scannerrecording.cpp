@@ -1173,6 +1173,7 @@ void TestScannerRecording::importRightAfterAResetDuringASeries()
         std::atomic<bool> armed { true };
         std::atomic<bool> reset { false };
         std::atomic<int> lateImages { 0 };
+        std::atomic<int> deviceImages { 0 }; // every image the device sent in this test
     };
     const auto race = std::make_shared<Race>();
     QObject context;
@@ -1180,7 +1181,7 @@ void TestScannerRecording::importRightAfterAResetDuringASeries()
     bool imageSentInTime = false;
     int givenUpId = -2;
     int deviceEnds = 0;
-    int analysed = 0; // by the device controller since the reset
+    int analysed = 0; // by the device controller
     QList<int> received; // by the scan begun at the reset
     QList<QSize> receivedSizes;
     QString recorded;
@@ -1206,13 +1207,14 @@ void TestScannerRecording::importRightAfterAResetDuringASeries()
     connect(
         device->worker(), &DeviceWorker::imageReceived, &context,
         [race]() {
+            ++race->deviceImages;
             if (!race->reset)
                 return;
             ++race->lateImages;
             race->imageSent.release();
         },
         Qt::DirectConnection);
-    connect(device, &DeviceController::imageReady, &context, [&]() { analysed += resetDone ? 1 : 0; });
+    connect(device, &DeviceController::imageReady, &context, [&]() { ++analysed; });
     connect(device, &DeviceController::endSerie, &context, [&]() { ++deviceEnds; });
     connect(&s, &Scanner::imageReceived, &context, [&](int index) {
         if (!resetDone)
@@ -1228,8 +1230,10 @@ void TestScannerRecording::importRightAfterAResetDuringASeries()
                              60000);
     if (environment)
         QTRY_COMPARE_WITH_TIMEOUT(calculated.count(), 1, 60000);
-    // The last file's image is handled before the checks, and so is whatever else was queued.
-    QTRY_COMPARE_WITH_TIMEOUT(analysed, race->lateImages + sizes.size(), 60000);
+    // The last file's image is handled before the checks, and so is whatever else was queued: every
+    // image the device sent (an image of the old series may still be under analysis at the reset)
+    // and every file.
+    QTRY_COMPARE_WITH_TIMEOUT(analysed, race->deviceImages + sizes.size(), 60000);
     bool settled = false;
     QTimer::singleShot(0, &context, [&settled]() { settled = true; });
     QTRY_VERIFY(settled);
