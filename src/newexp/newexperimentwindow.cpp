@@ -53,7 +53,9 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
     m_ui->BirthDayControlLayout->setStretch(0, 1);
     m_ui->BirthDayControlLayout->setStretch(1, 1);
 
-    m_page = new NewExpWidget(device, true, this);
+    // The page captures from the program's controller.
+    Q_UNUSED(device)
+    m_page = new NewExpWidget(true, this);
     connect(m_page, &NewExpWidget::expEnded, this, &NewExperimentWindow::expEnded);
     m_ui->expContainerLayout->addWidget(m_page);
     m_ui->stackedWidget->setCurrentWidget(m_ui->SelectModePage);

@@ -45,29 +45,27 @@ QString scanKindTitle(const QString &option, const QString &fallback)
 
 } // namespace
 
-NewExpWidget::NewExpWidget(DeviceController *device, bool offline, QWidget *parent)
+NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     : QWidget(parent)
-    , m_device(device)
+    , m_device(DeviceController::instance())
     , m_offline(offline)
     , ui(std::make_unique<Ui_NewExpWidget>())
-    , m_scanner(new Scanner(device, this))
-    , m_calibrator(new Calibrator(device, this))
+    , m_scanner(new Scanner(m_device, this))
+    , m_calibrator(new Calibrator(m_device, this))
     , m_seam(new ScannerSeamAdapter(m_scanner, this))
 {
     m_scanner->setOffline(offline);
     m_calibrator->setOffline(offline);
     // The calibration page and the device controls come first: the capture pages take the fan
     // and scan buttons of the device controls into their rows.
-    m_calibration = new CalibrationPage(device, m_calibrator, m_seam, this, this);
-    m_controls = new DeviceControls(device, m_seam, this, m_calibration);
+    m_calibration = new CalibrationPage(m_device, m_calibrator, m_seam, this, this);
+    m_controls = new DeviceControls(m_device, m_seam, this, m_calibration);
     for (QMenu *menu : { m_controls->tenFingerMenu(), m_controls->ringFingerMenu() })
         for (QAction *action : menu->actions())
             connect(action, &QAction::triggered, this, &NewExpWidget::scanSpecificFinger);
-    if (device) {
-        connect(device, &DeviceController::fanSupportedChanged, this, &NewExpWidget::updateFanButtons);
-        connect(device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
-        connect(device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
-    }
+    connect(m_device, &DeviceController::fanSupportedChanged, this, &NewExpWidget::updateFanButtons);
+    connect(m_device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
+    connect(m_device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
     updateFanButtons();
     // The pages first: setupUi connects the handlers of their buttons by name, each once.
     buildPages();

@@ -62,7 +62,9 @@ class NewExpWidget : public QWidget
     Q_OBJECT
 
 public:
-    NewExpWidget(DeviceController *device, bool offline, QWidget *parent = nullptr);
+    // offline: the page of the offline scan dialog. The page captures from the program's device
+    // controller (DeviceController::instance()).
+    NewExpWidget(bool offline, QWidget *parent = nullptr);
     ~NewExpWidget() override;
 
     void beginNewExperiment(ExperimentTypes::Type kind);

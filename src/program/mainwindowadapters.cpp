@@ -104,9 +104,9 @@ void closeAtShutdown(QWidget *window)
 class NewScanAdapter : public NewScanPage
 {
 public:
-    NewScanAdapter(DeviceController *device, QWidget *parent)
+    explicit NewScanAdapter(QWidget *parent)
         : NewScanPage(parent)
-        , m_page(new NewExpWidget(device, false, this))
+        , m_page(new NewExpWidget(false, this))
     {
         bareLayout(this)->addWidget(m_page);
         connect(m_page, &NewExpWidget::expEnded, this, &NewScanPage::expEnded);
@@ -344,7 +344,12 @@ QDialog *offlineScanWindowOnSharedDevice(QWidget *parent)
 void installNewScanPage(MainWindowPages &pages)
 {
     pages.newScanPage
-        = [](QWidget *parent) -> NewScanPage * { return new NewScanAdapter(processDevice(), parent); };
+        = [](QWidget *parent) -> NewScanPage * {
+        // The page captures from the program's controller, made here with its place in the
+        // shutdown.
+        processDevice();
+        return new NewScanAdapter(parent);
+    };
     pages.tuneDeviceWindow = []() -> QWidget * {
         auto *dialog = new TuneDeviceDialog(processDevice());
         closeAtShutdown(dialog);

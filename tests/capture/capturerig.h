@@ -1,7 +1,8 @@
 #pragma once
 
 // The real stack under the scan controller for the capture tests: the stand-in account server on
-// free loopback ports with "alice" signed in, and the device controller on the emulated device.
+// free loopback ports with "alice" signed in, and the program's device controller
+// (DeviceController::instance(), which the new-scan page uses) on the emulated device.
 
 #include "contentsourcemanager.h"
 #include "devicecontroller.h"
@@ -19,6 +20,40 @@
 
 #include <memory>
 
+// The program's device controller while the rig holds it; released with the rig (or reset()).
+class RigDevice
+{
+public:
+    RigDevice() = default;
+    RigDevice(const RigDevice &) = delete;
+    RigDevice &operator=(const RigDevice &) = delete;
+    ~RigDevice() { reset(); }
+
+    // The controller made on the emulated device.
+    void start()
+    {
+        reset();
+        DeviceController::setTransportFactory(
+            []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+        m_device = DeviceController::instance();
+    }
+    void reset()
+    {
+        if (!m_device)
+            return;
+        m_device = nullptr;
+        DeviceController::free();
+        DeviceController::setTransportFactory(nullptr);
+    }
+    DeviceController *get() const { return m_device; }
+    DeviceController *operator->() const { return m_device; }
+    DeviceController &operator*() const { return *m_device; }
+    explicit operator bool() const { return m_device != nullptr; }
+
+private:
+    DeviceController *m_device = nullptr;
+};
+
 class CaptureRig
 {
 public:
@@ -34,8 +69,7 @@ public:
         manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
         if (!ended.wait(30000) || !ended.first().first().toString().isEmpty())
             return false;
-        device = std::make_unique<DeviceController>(
-            []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+        device.start();
         device->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
         return QTest::qWaitFor([this]() { return device->connected() && !device->busy(); }, 30000)
             && QTest::qWaitFor([this]() { return device->parameterExists(QStringLiteral("battery")); },
@@ -79,7 +113,7 @@ public:
         return received.wait(60000) || !received.isEmpty();
     }
 
-    std::unique_ptr<DeviceController> device;
+    RigDevice device;
 
 private:
     ServerFixture m_server;

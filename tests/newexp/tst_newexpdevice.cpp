@@ -53,6 +53,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void pageWorksTheProgramsController();
     void calibrationFromThePage();
     void cancelOnTheCalibrationPage();
     void calibrationPanelsLieOverThePage();
@@ -73,7 +74,8 @@ private:
     ServerFixture m_server;
     std::shared_ptr<FakeFtdiApi> m_api;
     std::shared_ptr<DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceController> m_controller;
+    // The program's controller, on the simulated chip.
+    DeviceController *m_controller = nullptr;
     std::unique_ptr<NewExpWidget> m_page;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
     qint64 m_card = 0;
@@ -109,11 +111,12 @@ void TestNewExpDevice::init()
     m_api = std::make_shared<FakeFtdiApi>();
     m_api->addChip("SIM0001", m_sim);
     std::shared_ptr<FakeFtdiApi> api = m_api;
-    m_controller = std::make_unique<DeviceController>(
+    DeviceController::setTransportFactory(
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    m_controller = DeviceController::instance();
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
     writeCalibrationParams(m_controller->chipId());
-    m_page = std::make_unique<NewExpWidget>(m_controller.get(), false);
+    m_page = std::make_unique<NewExpWidget>(false);
     m_page->setCardId(int(m_card));
     m_page->setUserName(QStringLiteral("Device Person"));
     m_page->resize(1100, 800);
@@ -124,7 +127,9 @@ void TestNewExpDevice::init()
 void TestNewExpDevice::cleanup()
 {
     m_page.reset();
-    m_controller.reset();
+    m_controller = nullptr;
+    DeviceController::free();
+    DeviceController::setTransportFactory(nullptr);
     m_api.reset();
     m_sim.reset();
     m_dialogs.reset();
@@ -135,6 +140,27 @@ void TestNewExpDevice::writeCalibrationParams(const QString &chip)
     // Short delays and series, sent by the server as the chip's parameter set.
     const QJsonObject params { { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } };
     QVERIFY(m_server.setCalibrationParams(chip, params));
+}
+
+void TestNewExpDevice::pageWorksTheProgramsController()
+{
+    // The page is given no controller: it captures from the program's one, and the device state it
+    // shows (connection, fan) is that controller's.
+    NewExpWidget &page = *m_page;
+    DeviceController *program = DeviceController::instance();
+    QCOMPARE(page.scanner()->device(), program);
+    QVERIFY(page.calibrationPage()->deviceInfoButton()->isEnabled());
+    QVERIFY(!page.deviceSearchTimer()->isActive());
+    QCOMPARE(!button(QStringLiteral("EnergyFanButton"))->isHidden(), program->fanSupported());
+
+    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+    QSignalSpy images(program, &DeviceController::imageReady);
+    QSignalSpy done(page.scanner(), &Scanner::endUploadFinger);
+    button(QStringLiteral("Energy_GetDataButton"))->click();
+    QVERIFY(done.wait(60000) || !done.isEmpty());
+    QCOMPARE(images.count(), 1);
+    QVERIFY(!page.tenFingersGrid()->getPanel(0)->isEmptyImage());
+    page.scanner()->reset();
 }
 
 void TestNewExpDevice::calibrationFromThePage()
@@ -172,7 +198,7 @@ void TestNewExpDevice::calibrationFromThePage()
     bool sawImage = false;
     bool sawProgress = false;
     bool pictureTaken = false;
-    connect(m_controller.get(), &DeviceController::imageReady, this, [&]() {
+    connect(m_controller, &DeviceController::imageReady, this, [&]() {
         if (!page.calibrator()->working())
             return;
         sawImage = sawImage || !calibration->calibrationPanel()->isEmptyImage();
@@ -493,7 +519,7 @@ bool TestNewExpDevice::deviceCaughtUp()
     // read is answered at the end of a turn. The turn after a read's answer takes every request
     // posted before that read was asked for, so two reads in a row bound them all.
     for (int i = 0; i < 2; ++i) {
-        QSignalSpy read(m_controller.get(), &DeviceController::paramsReceived);
+        QSignalSpy read(m_controller, &DeviceController::paramsReceived);
         m_controller->readParams();
         if (!read.wait(30000) && read.isEmpty())
             return false;

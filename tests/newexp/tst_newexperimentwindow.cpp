@@ -450,19 +450,18 @@ void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
     QTRY_VERIFY(m_window.isNull());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
-    // The factory's dialog brings its own device controller and goes with it; an owner that
-    // holds the dialog turns the self-deletion off.
+    // An owner that holds the factory's dialog turns the self-deletion off. Its page captures from
+    // the program's controller, which outlives the dialog.
     QPointer<NewExperimentWindow> owned = NewExperimentWindow::createWithOwnController(
         nullptr, true, []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
     QVERIFY(!owned->testAttribute(Qt::WA_DeleteOnClose));
     QPointer<DeviceController> controller = owned->page()->scanner()->device();
-    QVERIFY(controller);
-    QVERIFY(controller != m_rig.device.get());
+    QCOMPARE(controller.data(), DeviceController::instance());
     owned->show();
     QVERIFY(owned->close());
     QVERIFY(owned);
     delete owned;
-    QVERIFY(controller.isNull());
+    QVERIFY(controller);
 }
 
 void TestNewExperimentWindow::formHandlers_data()

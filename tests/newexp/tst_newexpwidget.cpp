@@ -176,7 +176,7 @@ void TestNewExpWidget::initTestCase()
 
 void TestNewExpWidget::init()
 {
-    m_page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    m_page = std::make_unique<NewExpWidget>(false);
     m_page->setCardId(int(m_card));
     m_page->setUserName(QStringLiteral("Page Person"));
     m_page->setUserBirthday(QDate(1980, 1, 2));
@@ -864,7 +864,7 @@ void TestNewExpWidget::oneImageUploadErrorRemovesThePanel()
 
 void TestNewExpWidget::offlinePageHidesCancelAndImport()
 {
-    NewExpWidget page(m_rig.device.get(), true);
+    NewExpWidget page(true);
     page.resize(1000, 700);
     page.show();
     QVERIFY(page.scanner()->offline());
@@ -1764,7 +1764,7 @@ void TestNewExpWidget::environmentSettings()
 
 void TestNewExpWidget::offlineEnvironmentPage()
 {
-    NewExpWidget page(m_rig.device.get(), true);
+    NewExpWidget page(true);
     page.resize(1000, 700);
     page.show();
     page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
@@ -1859,7 +1859,7 @@ void TestNewExpWidget::pageTextsTranslated()
     if (shownBy.isEmpty())
         return;
     // The offline page, as the operator opens it with Russian chosen: it also shows the offline notice.
-    NewExpWidget page(m_rig.device.get(), true);
+    NewExpWidget page(true);
     QObject *shower = page.findChild<QObject *>(shownBy);
     QVERIFY2(shower, qPrintable(shownBy));
     const QString shown = shower->property("text").toString();
@@ -1936,7 +1936,7 @@ void TestNewExpWidget::pageOwnTexts()
     ContextMarkingTranslator marker;
     QVERIFY(QCoreApplication::installTranslator(&marker));
     const auto removeMarker = qScopeGuard([&marker]() { QCoreApplication::removeTranslator(&marker); });
-    NewExpWidget page(m_rig.device.get(), false);
+    NewExpWidget page(false);
     QObject *shower = name == page.objectName() ? &page : page.findChild<QObject *>(name);
     QVERIFY2(shower, qPrintable(name));
     QCOMPARE(shower->property(property.constData()).toString(), QStringLiteral("NewExpWidget|") + source);
@@ -1949,7 +1949,7 @@ void TestNewExpWidget::messageBoxesTakeThePageTitle()
     QVERIFY(QCoreApplication::installTranslator(&marker));
     const auto removeMarker = qScopeGuard([&marker]() { QCoreApplication::removeTranslator(&marker); });
     auto dialogs = ScriptedDialogHandler::install();
-    NewExpWidget page(m_rig.device.get(), false);
+    NewExpWidget page(false);
     QCOMPARE(page.windowTitle(), QStringLiteral("NewExpWidget|Experiment"));
     page.environmentView()->askToStopRecording(); // answered No
     QVERIFY(QMetaObject::invokeMethod(page.calibrationPage(), "completeCalibration", Q_ARG(bool, true)));
@@ -1975,12 +1975,12 @@ void TestNewExpWidget::environmentPlotChoiceIsKept()
     choose(*m_page, true);
     QVERIFY(!m_page->environmentView()->plots()->plotInfo(2).plot->isHidden());
     m_page.reset();
-    auto page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    auto page = std::make_unique<NewExpWidget>(false);
     QVERIFY(!page->environmentView()->plots()->plotInfo(2).plot->isHidden());
     QVERIFY(page->environmentView()->plots()->plotInfo(3).plot->isHidden());
     choose(*page, false);
     page.reset();
-    page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    page = std::make_unique<NewExpWidget>(false);
     QVERIFY(page->environmentView()->plots()->plotInfo(2).plot->isHidden());
 }
 
@@ -1991,7 +1991,7 @@ void TestNewExpWidget::environmentPlotsTakeTheirSettings()
     m_page.reset(); // stores its plots' settings
     AppConfig *config = AppConfig::instance();
     config->remove(EnvironmentView::PlotSettingsGroup);
-    auto page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    auto page = std::make_unique<NewExpWidget>(false);
     MultiPlotWidget *plots = page->environmentView()->plots();
     QCOMPARE(plots->getPrecission(), 2);
     QCOMPARE(plots->getGraduation(), 10);
@@ -2001,7 +2001,7 @@ void TestNewExpWidget::environmentPlotsTakeTheirSettings()
     config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/Precission"), 1);
     config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/Graduation"), 7);
     config->setValue(EnvironmentView::PlotSettingsGroup + QStringLiteral("/ShowSeconds"), true);
-    page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    page = std::make_unique<NewExpWidget>(false);
     plots = page->environmentView()->plots();
     QCOMPARE(plots->getPrecission(), 1);
     QCOMPARE(plots->getGraduation(), 7);
@@ -2122,7 +2122,7 @@ void TestNewExpWidget::formHandlers()
     QFETCH(QByteArray, handler);
     m_page.reset();
     ByNameWarnings warnings;
-    NewExpWidget page(m_rig.device.get(), offline);
+    NewExpWidget page(offline);
     // Every handler found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFault(&page, handler.constData(), QMetaMethod::Private), QString());
@@ -2309,7 +2309,7 @@ void TestNewExpWidget::namesShownAsText()
     for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
         names.insert(QLatin1String(option), text);
     UserData::instance()->load(QJsonObject { { "functions", QJsonObject { { "scan", names } } } });
-    NewExpWidget page(m_rig.device.get(), false);
+    NewExpWidget page(false);
     page.setScanNames(text);
     for (const char *name :
          { "SattrelLabel", "EnergyLabel", "StressTestLabel", "OneFingerLabel", "EnvironmentUserNameLabel",

@@ -112,7 +112,7 @@ void TestOneImagePage::initTestCase()
 
 void TestOneImagePage::init()
 {
-    m_page = std::make_unique<NewExpWidget>(m_rig.device.get(), false);
+    m_page = std::make_unique<NewExpWidget>(false);
     m_page->setCardId(int(m_card));
     m_page->setUserName(QStringLiteral("Leaf Sample"));
     m_page->setScanNames(QStringLiteral("Leaf Sample"));
