@@ -1,4 +1,5 @@
 #include "cardlistwidget.h"
+#include "ui_cardlistwidget.h"
 
 #include "cardeditdialog.h"
 #include "cardlabelsdialog.h"
@@ -37,48 +38,10 @@ QSize cardPageIconSize()
 
 CardListWidget::CardListWidget(bool editable, QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui_CardListWidget>())
 {
-    setObjectName(QStringLiteral("CardListWidget"));
-    setWindowTitle(tr("Card list"));
-    auto *cardsLayout = new QVBoxLayout(this);
-    cardsLayout->setObjectName(QStringLiteral("cardsLayout"));
-    cardsLayout->setSpacing(0);
-    cardsLayout->setContentsMargins(0, 0, 0, 0);
-
-    actionAddCard = makeAction("actionAddCard", QStringLiteral(":/images/icons/account-plus.svg"), tr("Add"),
-                               tr("Add card"));
-    actionEditCard = makeAction("actionEditCard", QStringLiteral(":/images/icons/account-edit.svg"),
-                                tr("Edit"), tr("Edit"));
-    actionDeleteCard = makeAction("actionDeleteCard", QStringLiteral(":/images/icons/account-remove.svg"),
-                                  tr("Delete"), tr("Delete"));
-    actionCardLabel
-        = makeAction("actionCardLabel", QStringLiteral(":/images/icons/tag.svg"), tr("Label"), tr("Label"));
-    actionFilter = makeAction("actionFilter", QStringLiteral(":/images/icons/account-filter.svg"),
-                              tr("Filter"), tr("Filter by label"));
-    actionPaste = makeAction("actionPaste", QStringLiteral(":/images/icons/content-paste.svg"), tr("Paste"),
-                             tr("Paste experiment"));
-
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("TopCardsWidget"));
-    auto *topLayout = new QHBoxLayout(top);
-    topLayout->setObjectName(QStringLiteral("TopCardsLayout"));
-    topLayout->setSpacing(0);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    m_filterEdit = new QLineEdit(top);
-    m_filterEdit->setObjectName(QStringLiteral("QFilterEdit"));
-    m_filterEdit->setFocusPolicy(Qt::ClickFocus);
-    m_filterEdit->setProperty("class", QStringLiteral("searchedit"));
-    m_filterEdit->setPlaceholderText(tr("Type to search..."));
-    topLayout->addWidget(m_filterEdit);
-    cardsLayout->addWidget(top);
-
-    auto *cardsBox = new QWidget(this);
-    cardsBox->setObjectName(QStringLiteral("cardsHBoxWidget"));
-    auto *cardsBoxLayout = new QHBoxLayout(cardsBox);
-    cardsBoxLayout->setObjectName(QStringLiteral("cardsHBoxLayout"));
-    cardsBoxLayout->setSpacing(0);
-    cardsBoxLayout->setContentsMargins(0, 0, 0, 0);
-    cardsLayout->addWidget(cardsBox);
+    // The search box and the add, edit, delete and paste actions reach their handlers by name here.
+    ui->setupUi(this);
 
     // Models; the page loads neither itself.
     labelModel = new LabelJSONModel(this);
@@ -94,29 +57,30 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_toolBar->setIconSize(cardPageIconSize());
     const QString right = QStringLiteral("right_border");
-    addActionToToolBar(m_toolBar, actionAddCard, right, Qt::ToolButtonIconOnly);
-    addActionToToolBar(m_toolBar, actionEditCard, right, Qt::ToolButtonIconOnly);
-    addActionToToolBar(m_toolBar, actionDeleteCard, right, Qt::ToolButtonIconOnly);
-    if (QToolButton *button = addActionToToolBar(m_toolBar, actionCardLabel, right, Qt::ToolButtonIconOnly))
+    addActionToToolBar(m_toolBar, ui->actionAddCard, right, Qt::ToolButtonIconOnly);
+    addActionToToolBar(m_toolBar, ui->actionEditCard, right, Qt::ToolButtonIconOnly);
+    addActionToToolBar(m_toolBar, ui->actionDeleteCard, right, Qt::ToolButtonIconOnly);
+    if (QToolButton *button
+        = addActionToToolBar(m_toolBar, ui->actionCardLabel, right, Qt::ToolButtonIconOnly))
         button->setPopupMode(QToolButton::InstantPopup);
     addSpacerToToolBar(m_toolBar, nullptr, -1);
-    if (QToolButton *button
-        = addActionToToolBar(m_toolBar, actionFilter, QStringLiteral("left_border"), Qt::ToolButtonIconOnly))
+    if (QToolButton *button = addActionToToolBar(m_toolBar, ui->actionFilter, QStringLiteral("left_border"),
+                                                 Qt::ToolButtonIconOnly))
         button->setPopupMode(QToolButton::InstantPopup);
     correctToolBar(m_toolBar, false);
-    cardsLayout->insertWidget(0, m_toolBar);
+    ui->cardsLayout->insertWidget(0, m_toolBar);
 
     // An editable list joins its search field to the tool bar above it.
     if (editable)
-        m_filterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
+        ui->QFilterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
 
     // Context menu.
     contextMenu = new QMenu(this);
-    contextMenu->addAction(actionEditCard);
+    contextMenu->addAction(ui->actionEditCard);
     contextMenu->addSeparator();
-    contextMenu->addAction(actionPaste);
+    contextMenu->addAction(ui->actionPaste);
     contextMenu->addSeparator();
-    contextMenu->addAction(actionDeleteCard);
+    contextMenu->addAction(ui->actionDeleteCard);
     if (editable) {
         setContextMenuPolicy(Qt::CustomContextMenu);
         connect(this, &QWidget::customContextMenuRequested, this, &CardListWidget::showContextMenu);
@@ -126,9 +90,9 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
 
     // Label menus.
     labelFilterMenu = new QMenu(this);
-    actionFilter->setMenu(labelFilterMenu);
+    ui->actionFilter->setMenu(labelFilterMenu);
     labelMenu = new QMenu(this);
-    actionCardLabel->setMenu(labelMenu);
+    ui->actionCardLabel->setMenu(labelMenu);
 
     // The table opens at the account's own card when there is one.
     const QString login = UserData::exists() ? UserData::instance()->login() : QString();
@@ -149,22 +113,18 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     alphabetWidget = new AlphabetWidget(this);
     alphabetWidget->setFixedWidth(alphabetWidget->fontMetrics().averageCharWidth() + 10);
     connect(alphabetWidget, &AlphabetWidget::letterClicked, this, &CardListWidget::letterClicked);
-    cardsBoxLayout->addWidget(cardsTableWidget);
-    cardsBoxLayout->addWidget(alphabetWidget);
+    ui->cardsHBoxLayout->addWidget(cardsTableWidget);
+    ui->cardsHBoxLayout->addWidget(alphabetWidget);
 
     // The navigation buttons follow the (still empty) list.
     updateCardsNav();
-    // The form's handlers (search field, add, edit, delete, paste) reach it by their object names.
-    QMetaObject::connectSlotsByName(this);
 }
 
-QAction *CardListWidget::makeAction(const char *name, const QString &icon, const QString &text,
-                                    const QString &toolTip)
+CardListWidget::~CardListWidget() = default;
+
+QLineEdit *CardListWidget::filterEdit() const
 {
-    auto *action = new QAction(QIcon(icon), text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(toolTip);
-    return action;
+    return ui->QFilterEdit;
 }
 
 void CardListWidget::findCard(int id)
@@ -176,11 +136,11 @@ void CardListWidget::updateCardsNav()
 {
     alphabetWidget->loadAlphabet(cardsModel->alphabet());
     const bool haveRows = cardsModel->rowCount() > 0;
-    actionAddCard->setEnabled(true);
-    actionFilter->setEnabled(true);
-    actionEditCard->setEnabled(haveRows);
-    actionDeleteCard->setEnabled(haveRows);
-    actionCardLabel->setEnabled(haveRows);
+    ui->actionAddCard->setEnabled(true);
+    ui->actionFilter->setEnabled(true);
+    ui->actionEditCard->setEnabled(haveRows);
+    ui->actionDeleteCard->setEnabled(haveRows);
+    ui->actionCardLabel->setEnabled(haveRows);
     emit onUpdateCardList();
 }
 
@@ -192,7 +152,7 @@ void CardListWidget::endCardsLoading(bool, const QString &, JSONRequest::JSONReq
         = !cardsModel->getFilter().isEmpty() || cardsModel->getLabelFilter() != QVector<int> { -1 };
     cardsModel->setFilter(QString(), false);
     cardsModel->removeLabelFilters(false);
-    m_filterEdit->clear();
+    ui->QFilterEdit->clear();
     cardsTable->setFocus();
     // A find whose card is on the page already shown queues no load; the rows shown are then still
     // the filtered ones, so load the page again without the filters.
@@ -254,8 +214,8 @@ void CardListWidget::showContextMenu(const QPoint &pos)
     // put under the list type offers nothing to paste.
     const auto *own = qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData());
     const QStringList types = cardsModel->mimeTypes();
-    actionPaste->setEnabled(own && !types.isEmpty() && own->hasFormat(types.first())
-                            && cardsTable->currentIndex().isValid());
+    ui->actionPaste->setEnabled(own && !types.isEmpty() && own->hasFormat(types.first())
+                                && cardsTable->currentIndex().isValid());
     contextMenu->popup(mapToGlobal(pos));
 }
 

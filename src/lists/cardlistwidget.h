@@ -8,16 +8,18 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AlphabetWidget;
 class CardListJSONTable;
 class CardsJSONModel;
 class JSONTableWidget;
 class LabelJSONModel;
 class LabelMenus;
-class QAction;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+class Ui_CardListWidget;
 
 class CardListWidget : public QWidget
 {
@@ -25,6 +27,7 @@ class CardListWidget : public QWidget
 
 public:
     explicit CardListWidget(bool editable, QWidget *parent = nullptr);
+    ~CardListWidget() override;
 
     void findCard(int id);
 
@@ -35,16 +38,12 @@ public:
     QMenu *labelFilterMenu = nullptr;
     QMenu *labelMenu = nullptr;
 
+    // The generated form: the six actions, the search box and the layouts.
+    Ui_CardListWidget *form() const { return ui.get(); }
     QToolBar *toolBar() const { return m_toolBar; }
-    QLineEdit *filterEdit() const { return m_filterEdit; }
+    QLineEdit *filterEdit() const;
     AlphabetWidget *alphabet() const { return alphabetWidget; }
     QMenu *contextMenuOfTable() const { return contextMenu; }
-    QAction *actionAddCard = nullptr;
-    QAction *actionEditCard = nullptr;
-    QAction *actionDeleteCard = nullptr;
-    QAction *actionCardLabel = nullptr;
-    QAction *actionFilter = nullptr;
-    QAction *actionPaste = nullptr;
 
 signals:
     void onUpdateCardList();
@@ -67,11 +66,9 @@ private slots:
     void on_actionPaste_triggered();
 
 private:
-    QAction *makeAction(const char *name, const QString &icon, const QString &text, const QString &toolTip);
-
+    std::unique_ptr<Ui_CardListWidget> ui;
     AlphabetWidget *alphabetWidget = nullptr;
     QMenu *contextMenu = nullptr;
     LabelMenus *m_labelMenus = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QLineEdit *m_filterEdit = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "explistcontainer.h"
+#include "ui_explistcontainer.h"
 
 #include "cardlabelsdialog.h"
 #include "labelmenus.h"
@@ -73,38 +74,13 @@ public:
 ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTableWidget *tableWidget,
                                    QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui_ExpListContainer>())
     , m_model(model)
     , m_view(view)
     , m_tableWidget(tableWidget)
 {
-    setObjectName(QStringLiteral("ExpListContainer"));
-    resize(400, 300);
-    setWindowTitle(tr("Experiments"));
-    m_layout = new QVBoxLayout(this);
-    m_layout->setObjectName(QStringLiteral("expLayout"));
-    m_layout->setSpacing(0);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-
-    m_actionCompare
-        = makeAction(QStringLiteral("actionCompare"), QStringLiteral(":/images/icons/scale-balance.svg"),
-                     tr("Compare"), tr("Compare"), false);
-    m_actionSend = makeAction(QStringLiteral("actionSend"), QStringLiteral(":/images/icons/send.svg"),
-                              tr("Send..."), tr("Send to user"), false);
-    m_actionDelete = makeAction(QStringLiteral("actionDelete"), QStringLiteral(":/images/icons/delete.svg"),
-                                tr("Delete"), tr("Delete"), false);
-    m_actionFilterByDate = makeAction(QStringLiteral("actionFilterByDate"),
-                                      QStringLiteral(":/images/icons/calendar-range.svg"), tr("Filter"),
-                                      tr("Filter by date"), true);
-    m_actionFilterByType
-        = makeAction(QStringLiteral("actionFilterByType"), QStringLiteral(":/images/icons/filter.svg"),
-                     tr("Filter"), tr("Filter by type"), true);
-    m_actionCut = makeAction(QStringLiteral("actionCut"), QStringLiteral(":/images/icons/content-cut.svg"),
-                             tr("Cut"), tr("Cut to paste in other card"), false);
-    m_actionPaste
-        = makeAction(QStringLiteral("actionPaste"), QStringLiteral(":/images/icons/content-paste.svg"),
-                     tr("Paste"), tr("Paste experiment"), false);
-    m_actionExpLabel = makeAction(QStringLiteral("actionExpLabel"), QStringLiteral(":/images/icons/tag.svg"),
-                                  tr("Label"), tr("Label"), false);
+    // The tool bar's handlers (send, delete, date filter, cut, paste) are connected by name here.
+    ui->setupUi(this);
 
     // Tool bar.
     m_toolBar = new QToolBar(this);
@@ -113,14 +89,14 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(expContainerIconSize());
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_layout->addWidget(m_toolBar);
-    m_compareButton = addActionToToolBar(m_toolBar, m_actionCompare, QStringLiteral("right_border"),
+    ui->expLayout->addWidget(m_toolBar);
+    m_compareButton = addActionToToolBar(m_toolBar, ui->actionCompare, QStringLiteral("right_border"),
                                          Qt::ToolButtonIconOnly);
-    m_actionCompare->setVisible(false);
-    addActionToToolBar(m_toolBar, m_actionSend, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
-    addActionToToolBar(m_toolBar, m_actionDelete, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
-    QToolButton *labelButton = addActionToToolBar(m_toolBar, m_actionExpLabel, QStringLiteral("right_border"),
-                                                  Qt::ToolButtonIconOnly);
+    ui->actionCompare->setVisible(false);
+    addActionToToolBar(m_toolBar, ui->actionSend, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
+    addActionToToolBar(m_toolBar, ui->actionDelete, QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
+    QToolButton *labelButton = addActionToToolBar(m_toolBar, ui->actionExpLabel,
+                                                  QStringLiteral("right_border"), Qt::ToolButtonIconOnly);
     if (labelButton)
         labelButton->setPopupMode(QToolButton::InstantPopup);
     addSpacerToToolBar(m_toolBar, nullptr, -1);
@@ -131,9 +107,9 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     m_sendProgress->setMaximumWidth(120);
     m_sendProgressAction = m_toolBar->addWidget(m_sendProgress);
     m_sendProgressAction->setVisible(false);
-    m_dateButton = addActionToToolBar(m_toolBar, m_actionFilterByDate, QStringLiteral("left_border"),
+    m_dateButton = addActionToToolBar(m_toolBar, ui->actionFilterByDate, QStringLiteral("left_border"),
                                       Qt::ToolButtonIconOnly);
-    QToolButton *typeButton = addActionToToolBar(m_toolBar, m_actionFilterByType,
+    QToolButton *typeButton = addActionToToolBar(m_toolBar, ui->actionFilterByType,
                                                  QStringLiteral("left_border"), Qt::ToolButtonIconOnly);
     if (typeButton)
         typeButton->setPopupMode(QToolButton::InstantPopup);
@@ -151,18 +127,18 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     filterEdit->setPlaceholderText(tr("Type to search..."));
     connect(filterEdit, &QLineEdit::textChanged, m_model, &JSONModel::setFilterUpdate);
     filterLayout->addWidget(filterEdit);
-    m_layout->addWidget(m_filterRow);
+    ui->expLayout->addWidget(m_filterRow);
 
     // Context menu.
     m_contextMenu = new QMenu(this);
-    m_contextMenu->addAction(m_actionCompare);
+    m_contextMenu->addAction(ui->actionCompare);
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(m_actionSend);
+    m_contextMenu->addAction(ui->actionSend);
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(m_actionCut);
-    m_contextMenu->addAction(m_actionPaste);
+    m_contextMenu->addAction(ui->actionCut);
+    m_contextMenu->addAction(ui->actionPaste);
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(m_actionDelete);
+    m_contextMenu->addAction(ui->actionDelete);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ExpListContainer::showContextMenu);
 
@@ -176,7 +152,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     });
     connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListContainer::updateList);
     m_view->setProperty("class", QStringLiteral("notop_border"));
-    m_layout->addWidget(m_tableWidget);
+    ui->expLayout->addWidget(m_tableWidget);
 
     m_labelModel = new LabelJSONModel(this);
     m_labelModel->setIsExperimentLabels(true);
@@ -249,10 +225,10 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     // The model builds its rows again on a language switch: the kind filters take the new names.
     connect(kinds, &QAbstractItemModel::rowsInserted, this, &ExpListContainer::renameKindFilters);
     m_labelFilterMenu = m_typeMenu->addMenu(QIcon(QStringLiteral(":/images/icons/tag.svg")), tr("Label"));
-    m_actionFilterByType->setMenu(m_typeMenu);
+    ui->actionFilterByType->setMenu(m_typeMenu);
 
     m_labelMenu = new QMenu(this);
-    m_actionExpLabel->setMenu(m_labelMenu);
+    ui->actionExpLabel->setMenu(m_labelMenu);
     m_labelMenus = new LabelMenus(m_model, m_view, m_labelFilterMenu, m_labelMenu, this);
     connect(m_labelFilterMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::filterMenuAboutToShow);
     connect(m_labelMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::labelMenuAboutToShow);
@@ -269,18 +245,48 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     m_actionCalcScript->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(m_actionCalcScript, &QAction::triggered, this, &ExpListContainer::actionCalcScript_triggered);
     addAction(m_actionCalcScript);
-    // The tool bar's handlers (send, delete, date filter, cut, paste) reach it by their object names.
-    QMetaObject::connectSlotsByName(this);
 }
 
-QAction *ExpListContainer::makeAction(const QString &name, const QString &icon, const QString &text,
-                                      const QString &toolTip, bool checkable)
+ExpListContainer::~ExpListContainer() = default;
+
+QAction *ExpListContainer::compareAction() const
 {
-    auto *action = new QAction(QIcon(icon), text, this);
-    action->setObjectName(name);
-    action->setToolTip(toolTip);
-    action->setCheckable(checkable);
-    return action;
+    return ui->actionCompare;
+}
+
+QAction *ExpListContainer::sendAction() const
+{
+    return ui->actionSend;
+}
+
+QAction *ExpListContainer::deleteAction() const
+{
+    return ui->actionDelete;
+}
+
+QAction *ExpListContainer::cutAction() const
+{
+    return ui->actionCut;
+}
+
+QAction *ExpListContainer::pasteAction() const
+{
+    return ui->actionPaste;
+}
+
+QAction *ExpListContainer::labelAction() const
+{
+    return ui->actionExpLabel;
+}
+
+QAction *ExpListContainer::filterByDateAction() const
+{
+    return ui->actionFilterByDate;
+}
+
+QAction *ExpListContainer::filterByTypeAction() const
+{
+    return ui->actionFilterByType;
 }
 
 void ExpListContainer::renameKindFilters()
@@ -367,12 +373,12 @@ void ExpListContainer::updateScanActions()
 {
     // While scans are being sent, none can be sent again, deleted or moved.
     const bool rows = m_model->rowCount() > 0;
-    m_actionSend->setEnabled(rows && !m_sendSource);
-    m_actionDelete->setEnabled(rows && !m_sendSource);
-    m_actionCut->setEnabled(rows && !m_sendSource);
-    m_actionExpLabel->setEnabled(rows);
+    ui->actionSend->setEnabled(rows && !m_sendSource);
+    ui->actionDelete->setEnabled(rows && !m_sendSource);
+    ui->actionCut->setEnabled(rows && !m_sendSource);
+    ui->actionExpLabel->setEnabled(rows);
     if (m_sendSource)
-        m_actionPaste->setEnabled(false);
+        ui->actionPaste->setEnabled(false);
 }
 
 QSharedPointer<ExpItem> ExpListContainer::currentItem() const
@@ -399,14 +405,14 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QM
 
 void ExpListContainer::prepareContextMenu()
 {
-    m_actionCut->setEnabled(m_view->currentIndex().isValid() && !m_sendSource);
+    ui->actionCut->setEnabled(m_view->currentIndex().isValid() && !m_sendSource);
     if (auto *cardScans = qobject_cast<ExpListModel *>(m_model)) {
         // Only this program's own Cut can be pasted; data another program put under the list type
         // offers nothing.
         const auto *own = qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData());
         const QStringList formats = m_model->mimeTypes();
-        m_actionPaste->setEnabled(own && !formats.isEmpty() && own->hasFormat(formats.first())
-                                  && cardScans->cardId() > 0 && !m_sendSource);
+        ui->actionPaste->setEnabled(own && !formats.isEmpty() && own->hasFormat(formats.first())
+                                    && cardScans->cardId() > 0 && !m_sendSource);
     }
 }
 
@@ -563,7 +569,7 @@ void ExpListContainer::onactionSetExpFilterTriggered()
     if (!action)
         return;
     m_model->setTypeFilter(action->data().toInt());
-    m_actionFilterByType->setChecked(m_model->isTypeFiltered());
+    ui->actionFilterByType->setChecked(m_model->isTypeFiltered());
 }
 
 void ExpListContainer::on_actionFilterByDate_triggered()
@@ -576,12 +582,12 @@ void ExpListContainer::on_actionFilterByDate_triggered()
 void ExpListContainer::applyDateFilter(int Y, int M, int D)
 {
     m_model->setYMDFilter(Y, M, D);
-    m_actionFilterByDate->setChecked(m_model->isYMDFiltered());
+    ui->actionFilterByDate->setChecked(m_model->isYMDFiltered());
 }
 
 void ExpListContainer::onHideDateFilter()
 {
-    m_actionFilterByDate->setChecked(false);
+    ui->actionFilterByDate->setChecked(false);
 }
 
 void ExpListContainer::endExpLabelLoading(bool isError, const QString &, JSONRequest::JSONRequestType rtype)

@@ -13,6 +13,8 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+#include <memory>
+
 class DatefilterPopup;
 class ExpModel;
 class JSONTableView;
@@ -29,8 +31,8 @@ class QJsonRpcMessage;
 class QToolBar;
 class QHBoxLayout;
 class QToolButton;
-class QVBoxLayout;
 class SmallTextEditorWidget;
+class Ui_ExpListContainer;
 
 class ExpListContainer : public QWidget
 {
@@ -39,6 +41,7 @@ class ExpListContainer : public QWidget
 public:
     ExpListContainer(ExpModel *model, JSONTableView *view, JSONTableWidget *tableWidget,
                      QWidget *parent = nullptr);
+    ~ExpListContainer() override;
 
     QVector<QSharedPointer<ExpItem>> getSelectedExpList() const;
     bool isEmpty() const;
@@ -54,19 +57,21 @@ public:
     // otherwise become a nested group and be lost, so keys are percent-encoded.
     static QString loginKey(const QString &login);
 
+    // The generated form: the actions of the tool bar and the context menu, and the layout.
+    Ui_ExpListContainer *form() const { return ui.get(); }
     ExpModel *model() const { return m_model; }
     JSONTableView *view() const { return m_view; }
     JSONTableWidget *tableWidget() const { return m_tableWidget; }
     LabelJSONModel *labelModel() const { return m_labelModel; }
     QToolBar *toolBar() const { return m_toolBar; }
-    QAction *compareAction() const { return m_actionCompare; }
-    QAction *sendAction() const { return m_actionSend; }
-    QAction *deleteAction() const { return m_actionDelete; }
-    QAction *cutAction() const { return m_actionCut; }
-    QAction *pasteAction() const { return m_actionPaste; }
-    QAction *labelAction() const { return m_actionExpLabel; }
-    QAction *filterByDateAction() const { return m_actionFilterByDate; }
-    QAction *filterByTypeAction() const { return m_actionFilterByType; }
+    QAction *compareAction() const;
+    QAction *sendAction() const;
+    QAction *deleteAction() const;
+    QAction *cutAction() const;
+    QAction *pasteAction() const;
+    QAction *labelAction() const;
+    QAction *filterByDateAction() const;
+    QAction *filterByTypeAction() const;
     QAction *calcScriptAction() const { return m_actionCalcScript; }
     QMenu *contextMenu() const { return m_contextMenu; }
     QMenu *typeMenu() const { return m_typeMenu; }
@@ -116,14 +121,13 @@ private:
     void fitNoteHeader();
     void renameKindFilters();
 
-    QAction *makeAction(const QString &name, const QString &icon, const QString &text, const QString &toolTip,
-                        bool checkable);
     QSharedPointer<ExpItem> currentItem() const;
     void sendNext();
     void sendAnswered(const QJsonRpcMessage &response);
     void finishSending(int code);
     void updateScanActions();
 
+    std::unique_ptr<Ui_ExpListContainer> ui;
     ExpModel *m_model;
     JSONTableView *m_view;
     JSONTableWidget *m_tableWidget;
@@ -138,21 +142,12 @@ private:
     QString m_lastSendLogin;
     QWidget *m_filterRow = nullptr;
     QWidget *m_commentsPanel = nullptr;
-    QVBoxLayout *m_layout = nullptr;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_contextMenu = nullptr;
     QMenu *m_typeMenu = nullptr;
     QMenu *m_labelFilterMenu = nullptr;
     QMenu *m_labelMenu = nullptr;
     LabelMenus *m_labelMenus = nullptr;
-    QAction *m_actionCompare = nullptr;
-    QAction *m_actionSend = nullptr;
-    QAction *m_actionDelete = nullptr;
-    QAction *m_actionFilterByDate = nullptr;
-    QAction *m_actionFilterByType = nullptr;
-    QAction *m_actionCut = nullptr;
-    QAction *m_actionPaste = nullptr;
-    QAction *m_actionExpLabel = nullptr;
     QAction *m_actionCalcScript = nullptr;
     // Sending to another account: the request source while it runs, the scans still to send.
     ContentSource *m_sendSource = nullptr;

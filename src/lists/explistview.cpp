@@ -1,6 +1,10 @@
 #include "explistview.h"
 
 #include "appconfig.h"
+#include "cardlisthost.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
 #include "compare.h"
 #include "comparelistwindow.h"
 #include "contentsourcemanager.h"
@@ -8,6 +12,7 @@
 #include "explastmodel.h"
 #include "explistcontainer.h"
 #include "explistmodel.h"
+#include "explistwidgetbase.h"
 #include "exprecvmodel.h"
 #include "expwindow.h"
 #include "jsontablewidget.h"
@@ -19,13 +24,12 @@
 #include <QAction>
 #include <QResizeEvent>
 
-ExpListView::ExpListView(QWidget *listPage, ExpListContainer *container, CurrentCard currentCard,
-                         const QString &settingsKey, int listWidth, QWidget *parent)
+ExpListView::ExpListView(ExpListWidgetBase *list, QWidget *mainWindow, const QString &settingsKey,
+                         int listWidth, QWidget *parent)
     : QSplitter(parent)
     , m_settingsKey(settingsKey)
-    , m_listPage(listPage)
-    , m_container(container)
-    , m_currentCard(std::move(currentCard))
+    , m_list(list)
+    , m_mainWindow(mainWindow)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -35,22 +39,27 @@ ExpListView::ExpListView(QWidget *listPage, ExpListContainer *container, Current
         connect(downloads, &DownloadSource::downloading, this, &ExpListView::expdownloading);
         connect(downloads, &DownloadSource::finished, this, &ExpListView::expdownloadfinished);
     }
-    JSONTableView *table = m_container->view();
-    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    ExpListContainer *container = m_list->container;
+    connect(container->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ExpListView::currentExpRowChanged);
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(container->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ExpListView::expSelectionChanged);
-    connect(m_container->tableWidget(), &JSONTableWidget::onUpdateList, this,
+    connect(container->tableWidget(), &JSONTableWidget::onUpdateList, this,
             &ExpListView::updateCompareAction);
 
     m_viewer = new ViewExpWidget(this);
     connect(m_viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
-    addWidget(m_listPage);
+    addWidget(m_list);
     addWidget(m_viewer);
 
     // Watched before the overlay watches it: of two filters the later one runs first, so the
     // overlay has raised itself over a new child of the viewer before the panel goes over it.
     m_viewer->installEventFilter(this);
+    m_comparePanel = new CompareListWindow(m_viewer);
+    m_comparePanel->move(0, 0);
+    m_comparePanel->hide();
+    resizeCompare();
+
     m_overlay = new OverlayWidget(m_viewer);
     m_overlay->hide();
     m_overlay->setMouseEvents(true);
@@ -59,33 +68,13 @@ ExpListView::ExpListView(QWidget *listPage, ExpListContainer *container, Current
     connect(Compare::instance(), &Compare::numRowsChanged, this, &ExpListView::updateCompareAction);
 
     setSizes({ listWidth, 1000 });
-    const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
-    if (!state.isEmpty())
-        restoreState(state);
+    restoreState(AppConfig::instance()->value(m_settingsKey).toByteArray());
     decorateSplitter(this);
 }
 
 ExpListView::~ExpListView()
 {
     AppConfig::instance()->setValue(m_settingsKey, saveState());
-}
-
-void ExpListView::setCompareCheck(CompareCheck check)
-{
-    m_compareCheck = std::move(check);
-    updateCompareAction();
-}
-
-void ExpListView::setComparePanel(QWidget *panel)
-{
-    delete m_comparePanel;
-    m_comparePanel = panel;
-    if (!panel)
-        return;
-    panel->setParent(m_viewer);
-    panel->hide();
-    resizeCompare();
-    updateCompareAction();
 }
 
 QSize ExpListView::compareSize(const QSize &viewSize)
@@ -95,15 +84,12 @@ QSize ExpListView::compareSize(const QSize &viewSize)
 
 void ExpListView::resizeCompare()
 {
-    if (m_comparePanel)
-        m_comparePanel->resize(compareSize(size()));
+    m_comparePanel->resize(compareSize(size()));
     placeCompare();
 }
 
 void ExpListView::placeCompare()
 {
-    if (!m_comparePanel)
-        return;
     // Beside the list: at the viewer's left edge, at its right edge where the list stands on the
     // right (right-to-left).
     const bool mirrored = m_viewer->layoutDirection() == Qt::RightToLeft;
@@ -133,10 +119,8 @@ void ExpListView::showCompare(bool compare)
 {
     resizeCompare();
     m_overlay->setVisible(compare);
-    if (m_comparePanel) {
-        m_comparePanel->setVisible(compare);
-        m_comparePanel->raise();
-    }
+    m_comparePanel->setVisible(compare);
+    m_comparePanel->raise();
 }
 
 void ExpListView::resizeEvent(QResizeEvent *event)
@@ -150,29 +134,36 @@ void ExpListView::resizeEvent(QResizeEvent *event)
 
 void ExpListView::updateLoadingExpWithString(int id, const QString &text)
 {
-    if (id == m_container->view()->currentId())
+    if (id == m_list->container->view()->currentId())
         m_viewer->setLoadingProgress(text, tr("Loading..."));
 }
 
 void ExpListView::updateCompareAction()
 {
+    ExpListContainer *container = m_list->container;
     bool enabled = false;
-    if (!m_container->isEmpty() && m_compareCheck)
-        enabled = m_compareCheck(m_container->getSelectedExpList());
-    m_container->compareAction()->setEnabled(enabled);
-    if (auto *panel = qobject_cast<CompareListWindow *>(m_comparePanel))
-        panel->enableAddButton(enabled);
+    if (!container->isEmpty()) {
+        const QVector<QSharedPointer<ExpItem>> selected = container->getSelectedExpList();
+        enabled = Compare::enableCompare(selected)
+            && !Compare::instance()->allExperimentsExistsInCompare(selected);
+    }
+    container->compareAction()->setEnabled(enabled);
+    m_comparePanel->enableAddButton(enabled);
 }
 
 QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &item) const
 {
     auto card = QSharedPointer<CardItem>::create();
-    ExpModel *model = m_container->model();
+    ExpModel *model = m_list->container->model();
     if (qobject_cast<ExpListModel *>(model)) {
-        // Left open: with no current card in the card list the viewer gets the empty card.
-        if (m_currentCard)
-            if (auto current = m_currentCard())
+        // The main window's current card. With no current card in the card list (or no card
+        // list) the viewer gets the empty card.
+        const auto *host = dynamic_cast<const CardListHost *>(m_mainWindow);
+        if (CardListWidget *cards = host ? host->cardList() : nullptr) {
+            const int id = cards->cardsTable->currentId();
+            if (const auto current = cards->cardsModel->getItem(id).dynamicCast<CardItem>())
                 card->setValues(current->getValues());
+        }
     } else if (qobject_cast<ExpLastModel *>(model) || qobject_cast<ExpRecvModel *>(model)) {
         if (auto scan = item.dynamicCast<LastExpItem>()) {
             card->setId(scan->cardid());
@@ -186,14 +177,14 @@ QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &ite
 
 void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)
 {
-    m_container->compareAction()->setEnabled(false);
-    if (auto *panel = qobject_cast<CompareListWindow *>(m_comparePanel))
-        panel->enableAddButton(false);
+    ExpListContainer *container = m_list->container;
+    container->compareAction()->setEnabled(false);
+    m_comparePanel->enableAddButton(false);
     if (!current.isValid()) {
         m_viewer->setLoadingProgress(QString(), QString());
         return;
     }
-    const auto item = m_container->model()->getItemByRow(current.row()).dynamicCast<ExpItem>();
+    const auto item = container->model()->getItemByRow(current.row()).dynamicCast<ExpItem>();
     if (!item)
         return;
     const int id = item->id();
@@ -213,7 +204,7 @@ void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelI
 void ExpListView::expSelectionChanged(const QItemSelection &, const QItemSelection &)
 {
     ContentSourceManager *manager = ContentSourceManager::instance();
-    for (int id : m_container->view()->selectedIds())
+    for (int id : m_list->container->view()->selectedIds())
         manager->appendExpToDownloadQueue(id);
     updateCompareAction();
 }
@@ -238,11 +229,11 @@ void ExpListView::expdownloadfinished(int id, bool iserror, const QString &error
     // otherwise be queued again at once, and again after each attempt, for ever.
     DownloadSource *downloads
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-    if (id == m_container->view()->currentId() && downloads && !downloads->exists(id)) {
+    if (id == m_list->container->view()->currentId() && downloads && !downloads->exists(id)) {
         updateLoadingExpWithString(id, tr("Download failed: %1").arg(tr("The downloaded file is damaged.")));
         return;
     }
-    currentExpRowChanged(m_container->view()->currentIndex(), QModelIndex());
+    currentExpRowChanged(m_list->container->view()->currentIndex(), QModelIndex());
 }
 
 void ExpListView::onexpDataChanged(ExpWindow *sender)
@@ -253,5 +244,5 @@ void ExpListView::onexpDataChanged(ExpWindow *sender)
     if (data.isEmpty())
         return;
     m_viewer->save();
-    m_container->updateExpData(data);
+    m_list->container->updateExpData(data);
 }

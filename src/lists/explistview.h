@@ -1,9 +1,12 @@
 #pragma once
 
-// The body of a scan list page: the list on the left and the scan viewer on the right. The
+// The body of a scan list page: the list page on the left and the scan viewer on the right. The
 // current scan is opened from the local cache or downloaded first, with the progress on the
-// viewer's loading page; every selected scan is queued for download; the splitter position is
-// kept under the creator's settings key.
+// viewer's loading page; every selected scan is queued for download; the compare action and the
+// compare panel's add button follow whether the selection can be compared; the compare panel
+// floats over the viewer above a clickable overlay; the splitter position is kept under the
+// creator's settings key. The card of a scan of one card comes from the main window's card list
+// (CardListHost).
 
 #include "carditem.h"
 #include "expitem.h"
@@ -12,9 +15,8 @@
 #include <QModelIndex>
 #include <QSplitter>
 
-#include <functional>
-
-class ExpListContainer;
+class CompareListWindow;
+class ExpListWidgetBase;
 class ExpWindow;
 class OverlayWidget;
 class ViewExpWidget;
@@ -24,19 +26,9 @@ class ExpListView : public QSplitter
     Q_OBJECT
 
 public:
-    // The card whose scans a card's scan list shows (the card list's current card), or null.
-    using CurrentCard = std::function<QSharedPointer<CardItem>()>;
-    // Whether a selection can be added to the comparison.
-    using CompareCheck = std::function<bool(const QVector<QSharedPointer<ExpItem>> &)>;
-
-    ExpListView(QWidget *listPage, ExpListContainer *container, CurrentCard currentCard,
-                const QString &settingsKey, int listWidth, QWidget *parent = nullptr);
+    ExpListView(ExpListWidgetBase *list, QWidget *mainWindow, const QString &settingsKey, int listWidth,
+                QWidget *parent = nullptr);
     ~ExpListView() override;
-
-    void setCompareCheck(CompareCheck check);
-    // The compare panel floats over the viewer, above the overlay, while compare mode is shown. A
-    // CompareListWindow also gets its add button enabled whenever the compare action is.
-    void setComparePanel(QWidget *panel);
 
     void updateLoadingExpWithString(int id, const QString &text);
     void updateCompareAction();
@@ -44,9 +36,10 @@ public:
     // The compare panel's size in a view of the given size: never wider than 500 pixels.
     static QSize compareSize(const QSize &viewSize);
 
+    ExpListWidgetBase *listPage() const { return m_list; }
     ViewExpWidget *viewer() const { return m_viewer; }
     OverlayWidget *overlay() const { return m_overlay; }
-    QWidget *comparePanel() const { return m_comparePanel; }
+    CompareListWindow *comparePanel() const { return m_comparePanel; }
 
 public slots:
     void showCompare(bool compare);
@@ -72,11 +65,9 @@ private:
     QSharedPointer<CardItem> cardFor(const QSharedPointer<ExpItem> &item) const;
 
     QString m_settingsKey;
-    QWidget *m_listPage;
-    ExpListContainer *m_container;
-    CurrentCard m_currentCard;
-    CompareCheck m_compareCheck;
+    ExpListWidgetBase *m_list;
+    QWidget *m_mainWindow;
     ViewExpWidget *m_viewer = nullptr;
-    QWidget *m_comparePanel = nullptr;
+    CompareListWindow *m_comparePanel = nullptr;
     OverlayWidget *m_overlay = nullptr;
 };

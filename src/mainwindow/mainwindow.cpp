@@ -249,16 +249,8 @@ void MainWindow::buildDatabasePage()
 
 ExpListView *MainWindow::makeListView(ExpListWidgetBase *page, const QString &key, int width)
 {
-    ExpListView::CurrentCard currentCard;
-    if (page == m_expList)
-        currentCard = [this] { return currentDatabaseCard(); };
-    auto *view = new ExpListView(page, page->container, std::move(currentCard), key, width, this);
-    view->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
-        return !scans.isEmpty() && Compare::enableCompare(scans)
-            && !Compare::instance()->allExperimentsExistsInCompare(scans);
-    });
-    auto *panel = new CompareListWindow(view);
-    view->setComparePanel(panel);
+    auto *view = new ExpListView(page, this, key, width, this);
+    CompareListWindow *panel = view->comparePanel();
     connect(panel, &CompareListWindow::compare, this, &MainWindow::compare);
     connect(panel, &CompareListWindow::addClicked, this, [this] { compareExpDropped({}); });
     connect(view, &ExpListView::closeCompare, m_ui->actionCompare, &QAction::trigger);

@@ -8,6 +8,7 @@
 // refused while a scan runs or an upload is sent. Pages built elsewhere come through
 // MainWindowPages. GUI thread only.
 
+#include "cardlisthost.h"
 #include "carditem.h"
 #include "expitem.h"
 #include "mainwindowbase.h"
@@ -33,7 +34,7 @@ class TrackerWidget;
 class UploadWidget;
 class Ui_MainWindow;
 
-class MainWindow : public MainWindowBase, public SettingsHost
+class MainWindow : public MainWindowBase, public SettingsHost, public CardListHost
 {
     Q_OBJECT
 
@@ -67,7 +68,7 @@ public:
     bool canCloseOrPrompt();
 
     Ui_MainWindow *form() const { return m_ui.get(); }
-    CardListWidget *cardList() const { return m_cardList; }
+    CardListWidget *cardList() const override { return m_cardList; }
     CardListWidget *trackerCardList() const { return m_trackerCardList; }
     ExpListWidget *expList() const { return m_expList; }
     ExpLastWidget *expLast() const { return m_expLast; }

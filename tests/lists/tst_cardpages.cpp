@@ -19,9 +19,11 @@
 #include "expcutmimedata.h"
 #include "formhandlers.h"
 #include "jsontableview.h"
+#include "jsontablewidget.h"
 #include "labeljsonmodel.h"
 #include "listmodeltester.h"
 #include "listresources.h"
+#include "lumetraresources.h"
 #include "multicolumnpopupbutton.h"
 #include "networkmanager.h"
 #include "overlaywidget.h"
@@ -30,11 +32,14 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "ui_cardlistwidget.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -92,6 +97,8 @@ private slots:
     void readOnlyPicker();
     void formHandlers_data();
     void formHandlers();
+    void form_data();
+    void form();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -388,9 +395,9 @@ void TestCardPages::pageStateAndSearch()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     // Before the first page: Add and Filter only.
-    QVERIFY(page.actionAddCard->isEnabled() && page.actionFilter->isEnabled());
-    QVERIFY(!page.actionEditCard->isEnabled() && !page.actionDeleteCard->isEnabled()
-            && !page.actionCardLabel->isEnabled());
+    QVERIFY(page.form()->actionAddCard->isEnabled() && page.form()->actionFilter->isEnabled());
+    QVERIFY(!page.form()->actionEditCard->isEnabled() && !page.form()->actionDeleteCard->isEnabled()
+            && !page.form()->actionCardLabel->isEnabled());
     QVERIFY(page.alphabet()->letters().isEmpty());
     QVERIFY(page.toolBar()->isVisibleTo(&page));
 
@@ -399,7 +406,7 @@ void TestCardPages::pageStateAndSearch()
     SETTLE(*page.cardsModel);
     QTRY_VERIFY(updated.count() > 0);
     QVERIFY(page.cardsModel->rowCount() > 0);
-    QVERIFY(page.actionEditCard->isEnabled() && page.actionDeleteCard->isEnabled());
+    QVERIFY(page.form()->actionEditCard->isEnabled() && page.form()->actionDeleteCard->isEnabled());
     QVERIFY(!page.alphabet()->letters().isEmpty());
 
     // One reload per changed text.
@@ -427,9 +434,9 @@ void TestCardPages::pageStateAndSearch()
     page.filterEdit()->setText(QStringLiteral("no such card"));
     SETTLE(*page.cardsModel);
     QCOMPARE(page.cardsModel->rowCount(), 0);
-    QTRY_VERIFY(!page.actionEditCard->isEnabled());
-    QVERIFY(!page.actionDeleteCard->isEnabled() && !page.actionCardLabel->isEnabled());
-    QVERIFY(page.actionAddCard->isEnabled() && page.actionFilter->isEnabled());
+    QTRY_VERIFY(!page.form()->actionEditCard->isEnabled());
+    QVERIFY(!page.form()->actionDeleteCard->isEnabled() && !page.form()->actionCardLabel->isEnabled());
+    QVERIFY(page.form()->actionAddCard->isEnabled() && page.form()->actionFilter->isEnabled());
 }
 
 void TestCardPages::labelFilterAndLabelMenu()
@@ -544,14 +551,14 @@ void TestCardPages::deleteAsksWithEscapedName()
     QTRY_COMPARE(page.cardsTable->currentId(), int(id));
 
     dialogs->answerMessage(QMessageBox::No);
-    page.actionDeleteCard->trigger();
+    page.form()->actionDeleteCard->trigger();
     // One trigger, one question.
     QCOMPARE(dialogs->messageRequests.size(), 1);
     QCOMPARE(dialogs->messageRequests.last().text,
              QStringLiteral("Delete user <b>&lt;i&gt;Ivo&lt;/i&gt;</b> ?"));
     QCOMPARE(calls("cards_deleteCard").size(), 0);
     dialogs->answerMessage(QMessageBox::Yes);
-    page.actionDeleteCard->trigger();
+    page.form()->actionDeleteCard->trigger();
     SETTLE(*page.cardsModel);
     QCOMPARE(calls("cards_deleteCard").size(), 1);
     QVERIFY(!page.cardsModel->itemExists(int(id)));
@@ -579,28 +586,28 @@ void TestCardPages::pasteMovesOnlyOwnCut()
         clipboard->setMimeData(foreign);
     };
     putForeign();
-    QVERIFY(page.actionPaste->isEnabled()); // no menu was shown yet
-    page.actionPaste->trigger();
+    QVERIFY(page.form()->actionPaste->isEnabled()); // no menu was shown yet
+    page.form()->actionPaste->trigger();
     QCOMPARE(dropped.count(), 0);
     QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
     // ...and the menu does not offer to paste it.
     putForeign();
     page.showContextMenu(QPoint(5, 5));
-    QVERIFY(!page.actionPaste->isEnabled());
+    QVERIFY(!page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
 
     clipboard->setMimeData(
         new ExpCutMimeData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 11, 12 }), { 11, 12 }));
     page.showContextMenu(QPoint(5, 5));
-    QVERIFY(page.actionPaste->isEnabled());
+    QVERIFY(page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
-    page.actionPaste->trigger();
+    page.form()->actionPaste->trigger();
     QCOMPARE(dropped.count(), 2);
     QCOMPARE(dropped.at(0), (QList<QVariant> { 11, target }));
     QCOMPARE(dropped.at(1), (QList<QVariant> { 12, target }));
     QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
     page.showContextMenu(QPoint(5, 5));
-    QVERIFY(!page.actionPaste->isEnabled());
+    QVERIFY(!page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
 }
 
@@ -667,6 +674,143 @@ void TestCardPages::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+}
+
+void TestCardPages::form_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("database page") << true;
+    QTest::newRow("read-only picker") << false;
+}
+
+// The generated form as the page shows it: its title, the six actions with their icons, texts and
+// tool tips, the first five on the tool bar and three in the context menu, the search box and the
+// layouts the page fills; the add action and the search box reach their handlers once.
+void TestCardPages::form()
+{
+    QFETCH(bool, editable);
+    lumetraInitResources();
+    CardListWidget page(editable);
+    Ui_CardListWidget *form = page.form();
+    QVERIFY(form);
+    QCOMPARE(page.objectName(), QStringLiteral("CardListWidget"));
+    QCOMPARE(page.windowTitle(), QStringLiteral("Card list"));
+
+    const struct
+    {
+        const char *name;
+        QAction *action;
+        const char *icon;
+        const char *text;
+        const char *toolTip;
+    } actions[] = {
+        { "actionAddCard", form->actionAddCard, "account-plus", "Add", "Add card" },
+        { "actionEditCard", form->actionEditCard, "account-edit", "Edit", "Edit" },
+        { "actionDeleteCard", form->actionDeleteCard, "account-remove", "Delete", "Delete" },
+        { "actionCardLabel", form->actionCardLabel, "tag", "Label", "Label" },
+        { "actionFilter", form->actionFilter, "account-filter", "Filter", "Filter by label" },
+        { "actionPaste", form->actionPaste, "content-paste", "Paste", "Paste experiment" },
+    };
+    for (const auto &row : actions) {
+        QAction *action = page.findChild<QAction *>(QString::fromLatin1(row.name));
+        QVERIFY2(action && action == row.action, row.name);
+        QCOMPARE(action->text(), QString::fromLatin1(row.text));
+        QCOMPARE(action->toolTip(), QString::fromLatin1(row.toolTip));
+        QVERIFY2(!action->isCheckable(), row.name);
+        const QImage icon = action->icon().pixmap(16).toImage();
+        QVERIFY2(!icon.isNull(), row.name);
+        QVERIFY2(icon
+                     == QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(row.icon)))
+                            .pixmap(16)
+                            .toImage(),
+                 row.name);
+    }
+
+    // The tool bar shows the first five, with the spacer between Label and Filter.
+    QList<QAction *> shown;
+    int spacerAt = -1;
+    for (QAction *action : page.toolBar()->actions()) {
+        if (action->objectName().startsWith(QLatin1String("action")))
+            shown.append(action);
+        else if (!action->isSeparator() && spacerAt < 0)
+            spacerAt = shown.size();
+    }
+    QCOMPARE(shown,
+             (QList<QAction *> { form->actionAddCard, form->actionEditCard, form->actionDeleteCard,
+                                 form->actionCardLabel, form->actionFilter }));
+    QCOMPARE(spacerAt, 4);
+    const QList<QAction *> menu = page.contextMenuOfTable()->actions();
+    QCOMPARE(menu.size(), 5);
+    QCOMPARE(menu.at(0), form->actionEditCard);
+    QVERIFY(menu.at(1)->isSeparator());
+    QCOMPARE(menu.at(2), form->actionPaste);
+    QVERIFY(menu.at(3)->isSeparator());
+    QCOMPARE(menu.at(4), form->actionDeleteCard);
+
+    // "cardsLayout": the tool bar, the search row, the table beside the letter bar.
+    QCOMPARE(page.layout(), form->cardsLayout);
+    QCOMPARE(form->cardsLayout->direction(), QBoxLayout::TopToBottom);
+    QCOMPARE(form->cardsLayout->count(), 3);
+    QCOMPARE(form->cardsLayout->indexOf(page.toolBar()), 0);
+    QCOMPARE(form->cardsLayout->indexOf(form->TopCardsWidget), 1);
+    QCOMPARE(form->cardsLayout->indexOf(form->cardsHBoxWidget), 2);
+    QCOMPARE(form->TopCardsWidget->objectName(), QStringLiteral("TopCardsWidget"));
+    QCOMPARE(form->TopCardsWidget->layout(), form->TopCardsLayout);
+    QCOMPARE(form->TopCardsLayout->direction(), QBoxLayout::LeftToRight);
+    QCOMPARE(form->TopCardsLayout->indexOf(form->QFilterEdit), 0);
+    QCOMPARE(form->cardsHBoxWidget->objectName(), QStringLiteral("cardsHBoxWidget"));
+    QCOMPARE(form->cardsHBoxWidget->layout(), form->cardsHBoxLayout);
+    QCOMPARE(form->cardsHBoxLayout->direction(), QBoxLayout::LeftToRight);
+    QCOMPARE(form->cardsHBoxLayout->count(), 2);
+    QCOMPARE(form->cardsHBoxLayout->indexOf(page.cardsTableWidget), 0);
+    QCOMPARE(form->cardsHBoxLayout->indexOf(page.alphabet()), 1);
+    for (QBoxLayout *layout : std::initializer_list<QBoxLayout *> { form->cardsLayout, form->TopCardsLayout,
+                                                                    form->cardsHBoxLayout }) {
+        QCOMPARE(layout->spacing(), 0);
+        QCOMPARE(layout->contentsMargins(), QMargins());
+    }
+    QLineEdit *search = form->QFilterEdit;
+    QCOMPARE(page.filterEdit(), search);
+    QCOMPARE(search->objectName(), QStringLiteral("QFilterEdit"));
+    QCOMPARE(search->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(search->placeholderText(), QStringLiteral("Type to search..."));
+    QCOMPARE(search->property("class").toString(),
+             editable ? QStringLiteral("searchedit notop_border") : QStringLiteral("searchedit"));
+
+    // Add opens one card dialog a click (the picker has no tool bar: its action is triggered).
+    page.resize(400, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.cardsModel->refreshData();
+    SETTLE(*page.cardsModel);
+    const auto guard = ScriptedDialogHandler::install();
+    QString opened;
+    guard->handler->answerDialog(QDialog::Rejected,
+                                 [&opened](QDialog *dialog) { opened = dialog->metaObject()->className(); });
+    if (editable) {
+        QWidget *add = page.toolBar()->widgetForAction(form->actionAddCard);
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+    } else {
+        form->actionAddCard->trigger();
+    }
+    QCOMPARE(guard->handler->dialogs.size(), 1);
+    QCOMPARE(opened, QStringLiteral("cardEditDialog"));
+    // One reload for one changed text.
+    requests().clear();
+    QTest::keyClicks(search, QStringLiteral("B"));
+    QTRY_COMPARE_WITH_TIMEOUT(calls("cards_getCards").size(), 1, 30000);
+    SETTLE(*page.cardsModel);
+    QCOMPARE(calls("cards_getCards").size(), 1);
+    QCOMPARE(page.cardsModel->rowCount(), 1);
+
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        search->clear();
+        SETTLE(*page.cardsModel);
+        QVERIFY(page.grab().save(QDir(shots).filePath(editable ? QStringLiteral("cardlist.png")
+                                                               : QStringLiteral("cardpicker.png"))));
+    }
 }
 
 QTEST_MAIN(TestCardPages)

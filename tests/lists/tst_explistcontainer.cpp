@@ -8,6 +8,7 @@
 #include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "downloadsource.h"
 #include "expcutmimedata.h"
 #include "explastmodel.h"
 #include "explistcontainer.h"
@@ -24,9 +25,12 @@
 #include "serverfixture.h"
 #include "smalltexteditorwidget.h"
 #include "translatedtables.h"
+#include "ui_explistcontainer.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -115,6 +119,7 @@ private slots:
     void calcScriptLeavesOutMissingFiles();
     void formHandlers_data();
     void formHandlers();
+    void form();
 
 private:
     qint64 addScan(qint64 card, int label = 0);
@@ -149,6 +154,11 @@ void TestExpListContainer::initTestCase()
     QVERIFY(m_home.isValid());
     QVERIFY(m_server.start());
     connectClientToStandIn(m_server, m_home);
+    // The scan cache outlives the program (its home is kept between runs) while the stand-in's
+    // scan ids start again each run: a scan file of an earlier run would stand for this run's scan.
+    ContentSourceManager::instance()
+        ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+        ->clearCache();
 }
 
 void TestExpListContainer::init()
@@ -683,6 +693,93 @@ void TestExpListContainer::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+}
+
+// The generated form as the container shows it: its title and size, the eight actions with their
+// icons, texts and tool tips, and the layout the container fills; a tool bar button reaches its
+// handler once a click.
+void TestExpListContainer::form()
+{
+    lumetraInitResources();
+    const qint64 card = m_server.addCard(QStringLiteral("Form"));
+    addScan(card);
+    CardScansPage page { int(card) };
+    ExpListContainer &container = *page.container;
+    Ui_ExpListContainer *form = container.form();
+    QVERIFY(form);
+    QCOMPARE(container.objectName(), QStringLiteral("ExpListContainer"));
+    QCOMPARE(container.size(), QSize(400, 300));
+    QCOMPARE(container.windowTitle(), QStringLiteral("Experiments"));
+
+    const struct
+    {
+        const char *name;
+        QAction *action;
+        const char *icon;
+        const char *text;
+        const char *toolTip;
+        bool checkable;
+    } actions[] = {
+        { "actionCompare", form->actionCompare, "scale-balance", "Compare", "Compare", false },
+        { "actionSend", form->actionSend, "send", "Send...", "Send to user", false },
+        { "actionDelete", form->actionDelete, "delete", "Delete", "Delete", false },
+        { "actionFilterByDate", form->actionFilterByDate, "calendar-range", "Filter", "Filter by date",
+          true },
+        { "actionFilterByType", form->actionFilterByType, "filter", "Filter", "Filter by type", true },
+        { "actionCut", form->actionCut, "content-cut", "Cut", "Cut to paste in other card", false },
+        { "actionPaste", form->actionPaste, "content-paste", "Paste", "Paste experiment", false },
+        { "actionExpLabel", form->actionExpLabel, "tag", "Label", "Label", false },
+    };
+    for (const auto &row : actions) {
+        QAction *action = container.findChild<QAction *>(QString::fromLatin1(row.name));
+        QVERIFY2(action && action == row.action, row.name);
+        QCOMPARE(action->text(), QString::fromLatin1(row.text));
+        QCOMPARE(action->toolTip(), QString::fromLatin1(row.toolTip));
+        QCOMPARE(action->isCheckable(), row.checkable);
+        const QImage icon = action->icon().pixmap(16).toImage();
+        QVERIFY2(!icon.isNull(), row.name);
+        QVERIFY2(icon
+                     == QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(row.icon)))
+                            .pixmap(16)
+                            .toImage(),
+                 row.name);
+    }
+    QCOMPARE(container.compareAction(), form->actionCompare);
+    QCOMPARE(container.sendAction(), form->actionSend);
+    QCOMPARE(container.deleteAction(), form->actionDelete);
+    QCOMPARE(container.filterByDateAction(), form->actionFilterByDate);
+    QCOMPARE(container.filterByTypeAction(), form->actionFilterByType);
+    QCOMPARE(container.cutAction(), form->actionCut);
+    QCOMPARE(container.pasteAction(), form->actionPaste);
+    QCOMPARE(container.labelAction(), form->actionExpLabel);
+
+    // "expLayout": the tool bar, the search row and the table with its paging bar.
+    QCOMPARE(container.layout(), form->expLayout);
+    QCOMPARE(form->expLayout->objectName(), QStringLiteral("expLayout"));
+    QCOMPARE(form->expLayout->direction(), QBoxLayout::TopToBottom);
+    QCOMPARE(form->expLayout->spacing(), 0);
+    QCOMPARE(form->expLayout->contentsMargins(), QMargins());
+    QCOMPARE(form->expLayout->count(), 3);
+    QCOMPARE(form->expLayout->indexOf(container.toolBar()), 0);
+    QCOMPARE(form->expLayout->indexOf(container.filterRow()), 1);
+    QCOMPARE(form->expLayout->indexOf(page.table), 2);
+
+    // A click on the tool bar's Delete asks once.
+    container.resize(400, 300);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    SETTLE(page.model);
+    selectRows(page.view, { 0 });
+    auto dialogs = ScriptedDialogHandler::install();
+    QWidget *deleteButton = container.toolBar()->widgetForAction(form->actionDelete);
+    QVERIFY(deleteButton && deleteButton->isEnabled());
+    QTest::mouseClick(deleteButton, Qt::LeftButton);
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
+    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Delete experiment?"));
+
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(container.grab().save(QDir(shots).filePath(QStringLiteral("explistcontainer.png"))));
 }
 
 QTEST_MAIN(TestExpListContainer)

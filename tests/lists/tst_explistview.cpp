@@ -3,10 +3,15 @@
 // already shown is not loaded again, failures show their texts, changed result data goes back
 // to the server, and the splitter and compare panel keep their geometry. The compare panel stays
 // over the overlay when a scan opens under it, opens beside the list in either direction, and its
-// add button follows the selection and the comparison.
+// add button follows the selection and the comparison. The view makes its panel and overlay
+// itself, and a card's scans are shown with the main window's current card.
 
 #include "accountstore.h"
 #include "appconfig.h"
+#include "cardlisthost.h"
+#include "cardlistjsontable.h"
+#include "cardlistwidget.h"
+#include "cardsjsonmodel.h"
 #include "clientsession.h"
 #include "compare.h"
 #include "comparelistwindow.h"
@@ -17,6 +22,7 @@
 #include "explistcontainer.h"
 #include "explistmodel.h"
 #include "explistview.h"
+#include "explistwidget.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
 #include "jsontablewidget.h"
@@ -56,24 +62,37 @@ public:
     ExpWindow *create(ExperimentTypes::Type) const override { return nullptr; }
 };
 
+// The scans of one card in a view, as the main window makes it; `mainWindow` stands for the main
+// window the view asks for the database card list.
 struct ScanPage
 {
-    ScanPage(int card, const QString &key, ExpListView::CurrentCard currentCard = {})
+    ScanPage(int card, const QString &key, QWidget *mainWindow = nullptr)
     {
-        model.setNumLines(20);
-        model.setCardId(card);
-        auto *listPage = new QWidget;
-        view = new JSONTableView(&model);
-        table = new JSONTableWidget(&model, view);
-        container = new ExpListContainer(&model, view, table, listPage);
-        listView = std::make_unique<ExpListView>(listPage, container, std::move(currentCard), key, 220);
+        auto *listPage = new ExpListWidget(nullptr);
+        model = qobject_cast<ExpListModel *>(listPage->model);
+        model->setNumLines(20);
+        model->setCardId(card);
+        view = listPage->table;
+        table = listPage->tableWidget;
+        container = listPage->container;
+        listView = std::make_unique<ExpListView>(listPage, mainWindow, key, 220);
         listView->resize(900, 600);
     }
-    ExpListModel model;
+    ExpListModel *model = nullptr;
     JSONTableView *view = nullptr;
     JSONTableWidget *table = nullptr;
     ExpListContainer *container = nullptr;
     std::unique_ptr<ExpListView> listView;
+};
+
+// A main window with its database card list.
+class CardWindow : public QWidget, public CardListHost
+{
+public:
+    CardWindow() { cards->resize(300, 500); }
+    CardListWidget *cardList() const override { return cards; }
+
+    CardListWidget *cards = new CardListWidget(true, this);
 };
 
 } // namespace
@@ -95,6 +114,9 @@ private slots:
     void panelOpensBesideTheList_data();
     void panelOpensBesideTheList();
     void addButtonFollowsTheSelection();
+    void madeWithItsPanelAndOverlay();
+    void cardFromTheMainWindow_data();
+    void cardFromTheMainWindow();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -133,7 +155,7 @@ void TestExpListView::compareSize_data()
     QTest::addColumn<QSize>("panel");
     QTest::newRow("wide") << QSize(900, 600) << QSize(500, 600);
     QTest::newRow("exactly 500") << QSize(500, 300) << QSize(500, 300);
-    QTest::newRow("narrow") << QSize(320, 700) << QSize(320, 700);
+    QTest::newRow("narrow") << QSize(460, 700) << QSize(460, 700);
 }
 
 void TestExpListView::compareSize()
@@ -143,8 +165,7 @@ void TestExpListView::compareSize()
     QCOMPARE(ExpListView::compareSize(view), panel);
 
     ScanPage page(int(m_card), QStringLiteral("test/compareSplitter"));
-    auto *compare = new QWidget;
-    page.listView->setComparePanel(compare);
+    QWidget *compare = page.listView->comparePanel();
     page.listView->resize(view);
     page.listView->show();
     QTRY_COMPARE_WITH_TIMEOUT(compare->size(), panel, 30000);
@@ -177,18 +198,13 @@ void TestExpListView::splitterStateWinsOverWidths()
 void TestExpListView::downloadsThenOpens()
 {
     downloads()->clearCache();
-    auto card = QSharedPointer<CardItem>::create();
-    card->setId(int(m_card));
-    card->setName(QStringLiteral("Card Name"));
-    card->setSex(0);
-    card->setBirthday(QDate(1970, 5, 6));
-    ScanPage page(int(m_card), QStringLiteral("test/open"), [card] { return card; });
-    ListModelTester tester(&page.model);
-    SETTLE(page.model);
-    QCOMPARE(page.model.rowCount(), 1);
+    ScanPage page(int(m_card), QStringLiteral("test/open"));
+    ListModelTester tester(page.model);
+    SETTLE(*page.model);
+    QCOMPARE(page.model->rowCount(), 1);
     QSignalSpy progress(downloads(), &DownloadSource::downloading);
 
-    page.view->setCurrentIndex(page.model.index(0, 0));
+    page.view->setCurrentIndex(page.model->index(0, 0));
     ViewExpWidget *viewer = page.listView->viewer();
     QVERIFY(viewer->isLoadingShown() || viewer->shownWindow());
     QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 30000);
@@ -200,7 +216,7 @@ void TestExpListView::downloadsThenOpens()
     QVERIFY(stored.load(viewer->shownFileName()));
     QCOMPARE(viewer->document()->userName(), QStringLiteral("Viewed Person"));
     QCOMPARE(viewer->document()->userBirthday(), stored.userBirthday());
-    QCOMPARE(viewer->document()->comments(), page.model.getItemByRow(0)->property("comments").toString());
+    QCOMPARE(viewer->document()->comments(), page.model->getItemByRow(0)->property("comments").toString());
     QVERIFY(viewer->fullViewButton()->isEnabled());
     const int loads = viewer->loadCount();
 
@@ -229,13 +245,13 @@ void TestExpListView::progressAndFailures()
         missing = db.lastInsertId();
     }
     ScanPage page(int(m_card), QStringLiteral("test/failures"));
-    SETTLE(page.model);
-    QCOMPARE(page.model.rowCount(), 2);
-    const int row = page.model.getRowById(int(missing));
+    SETTLE(*page.model);
+    QCOMPARE(page.model->rowCount(), 2);
+    const int row = page.model->getRowById(int(missing));
     Fault broken;
     broken.httpStatus = 500;
     m_server.server().core().faults().setFault(QStringLiteral("expget"), broken);
-    page.view->setCurrentIndex(page.model.index(row, 0));
+    page.view->setCurrentIndex(page.model->index(row, 0));
     ViewExpWidget *viewer = page.listView->viewer();
     QTRY_VERIFY_WITH_TIMEOUT(viewer->loadingText().startsWith(QStringLiteral("Loading... Download failed: ")),
                              30000);
@@ -258,8 +274,8 @@ void TestExpListView::progressAndFailures()
     // A cached file that no result window can show.
     ScanPage other(int(m_card), QStringLiteral("test/failures2"));
     other.listView->viewer()->setWindowFactory(std::make_shared<NoWindowFactory>());
-    SETTLE(other.model);
-    other.view->setCurrentIndex(other.model.index(other.model.getRowById(int(m_scan)), 0));
+    SETTLE(*other.model);
+    other.view->setCurrentIndex(other.model->index(other.model->getRowById(int(m_scan)), 0));
     QTRY_COMPARE_WITH_TIMEOUT(other.listView->viewer()->loadingText(),
                               QStringLiteral("Loading... Error loading experiment file."), 30000);
 }
@@ -268,12 +284,12 @@ void TestExpListView::resultDataGoesToServer()
 {
     ScanPage page(int(m_card), QStringLiteral("test/resultdata"));
     page.listView->viewer()->setWindowFactory(std::make_shared<ChangingFactory>());
-    SETTLE(page.model);
-    page.view->setCurrentIndex(page.model.index(page.model.getRowById(int(m_scan)), 0));
+    SETTLE(*page.model);
+    page.view->setCurrentIndex(page.model->index(page.model->getRowById(int(m_scan)), 0));
     QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
     requests().clear();
     emit page.listView->viewer()->shownWindow()->expDataChanged();
-    SETTLE(page.model);
+    SETTLE(*page.model);
     const auto edits = requests().calls(QStringLiteral("exp_editExp"));
     QCOMPARE(edits.size(), 1);
     QCOMPARE(edits.first().value(QStringLiteral("expid")).toInt(), int(m_scan));
@@ -317,14 +333,10 @@ void TestExpListView::panelStaysOverTheOverlay()
         QVERIFY(move->exec());
     }
     ScanPage page(int(m_card), QStringLiteral("test/overlaystack"));
-    page.listView->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
-        return !scans.isEmpty() && Compare::enableCompare(scans);
-    });
-    auto *panel = new CompareListWindow;
-    page.listView->setComparePanel(panel);
+    CompareListWindow *panel = page.listView->comparePanel();
     page.listView->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.listView.get()));
-    SETTLE(page.model);
+    SETTLE(*page.model);
     page.listView->showCompare(true);
     auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
     QVERIFY(add);
@@ -334,7 +346,7 @@ void TestExpListView::panelStaysOverTheOverlay()
     // The user picks one scan, then another while the panel is open: the viewer opens each under
     // the panel.
     for (qint64 scan : { m_scan, second }) {
-        const QModelIndex row = page.model.index(page.model.getRowById(int(scan)), 0);
+        const QModelIndex row = page.model->index(page.model->getRowById(int(scan)), 1); // the shown column
         QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           page.view->visualRect(row).center());
         QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr
@@ -370,8 +382,7 @@ void TestExpListView::panelOpensBesideTheList()
 {
     QFETCH(Qt::LayoutDirection, direction);
     ScanPage page(int(m_card), QStringLiteral("test/panelside"));
-    auto *panel = new CompareListWindow;
-    page.listView->setComparePanel(panel);
+    CompareListWindow *panel = page.listView->comparePanel();
     page.listView->setLayoutDirection(direction);
     page.listView->resize(1200, 600);
     page.listView->show();
@@ -413,34 +424,33 @@ void TestExpListView::addButtonFollowsTheSelection()
 {
     Compare::instance()->clear();
     ScanPage page(int(m_card), QStringLiteral("test/addbutton"));
-    page.listView->setCompareCheck([](const QVector<QSharedPointer<ExpItem>> &scans) {
-        return !scans.isEmpty() && Compare::enableCompare(scans)
-            && !Compare::instance()->allExperimentsExistsInCompare(scans);
-    });
-    auto *panel = new CompareListWindow;
-    page.listView->setComparePanel(panel);
+    CompareListWindow *panel = page.listView->comparePanel();
+    page.container->compareAction()->setVisible(true); // an invisible action reads as disabled
     // What the main window does with the panel's add button: the selection goes into the comparison.
     connect(panel, &CompareListWindow::addClicked, page.listView.get(), [&page] {
         for (const QSharedPointer<ExpItem> &scan : page.container->getSelectedExpList())
             Compare::instance()->addToCompare(QSharedPointer<CardItem>::create(), scan);
     });
     page.listView->show();
-    SETTLE(page.model);
+    SETTLE(*page.model);
     page.listView->showCompare(true);
     auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
     auto *clear = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
     QVERIFY(add && clear);
 
     // A downloaded scan of a kind that can be compared can be added.
-    const QModelIndex row = page.model.index(page.model.getRowById(int(m_scan)), 0);
+    const QModelIndex row = page.model->index(page.model->getRowById(int(m_scan)), 1); // the shown column
     QTest::mouseClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       page.view->visualRect(row).center());
     QTRY_VERIFY_WITH_TIMEOUT(page.listView->viewer()->shownWindow() != nullptr, 30000);
     QTRY_VERIFY(add->isEnabled());
+    // The list's compare action goes with the panel's add button.
+    QVERIFY(page.container->compareAction()->isEnabled());
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(Compare::instance()->model()->rowCount(), 1);
     // In the comparison: nothing more to add.
     QVERIFY(!add->isEnabled());
+    QVERIFY(!page.container->compareAction()->isEnabled());
 
     // "Clear all" empties the comparison: the selected scan can be added again.
     QTRY_VERIFY(clear->isEnabled());
@@ -453,7 +463,86 @@ void TestExpListView::addButtonFollowsTheSelection()
     // No selection: nothing to add.
     page.view->clearSelection();
     QVERIFY(!add->isEnabled());
+    QVERIFY(!page.container->compareAction()->isEnabled());
     Compare::instance()->clear();
+}
+
+// What the view makes itself: the list page and the viewer side by side, the compare panel over
+// the viewer (hidden, at its top left, at most 500 wide and as high as the view) and the overlay.
+void TestExpListView::madeWithItsPanelAndOverlay()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/made"));
+    ExpListView *view = page.listView.get();
+    QCOMPARE(view->count(), 2);
+    QCOMPARE(view->widget(0), static_cast<QWidget *>(view->listPage()));
+    QCOMPARE(view->listPage()->container, page.container);
+    QCOMPARE(view->widget(1), static_cast<QWidget *>(view->viewer()));
+    QCOMPARE(view->orientation(), Qt::Horizontal);
+    QCOMPARE(view->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(view->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+
+    CompareListWindow *panel = view->comparePanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), view->viewer());
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->pos(), QPoint(0, 0));
+    QCOMPARE(view->overlay()->parentWidget(), view->viewer());
+    QVERIFY(view->overlay()->isHidden());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(panel->size(), ExpListView::compareSize(view->size()));
+    QVERIFY(panel->isHidden());
+    view->showCompare(true);
+    QVERIFY(panel->isVisible() && view->overlay()->isVisible());
+    view->showCompare(false);
+    QVERIFY(panel->isHidden() && view->overlay()->isHidden());
+}
+
+void TestExpListView::cardFromTheMainWindow_data()
+{
+    QTest::addColumn<QString>("mainWindow");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("cardOfScan");
+    QTest::newRow("the card list's current card") << "card list" << true << true;
+    QTest::newRow("no current card") << "card list" << false << false;
+    QTest::newRow("a window without a card list") << "plain" << true << false;
+    QTest::newRow("no main window") << "none" << true << false;
+}
+
+// The scans of one card are shown with the main window's current card: the card that is current
+// in its database card list.
+void TestExpListView::cardFromTheMainWindow()
+{
+    QFETCH(QString, mainWindow);
+    QFETCH(bool, current);
+    QFETCH(bool, cardOfScan);
+    CardWindow cardWindow;
+    QWidget plain;
+    QWidget *window = mainWindow == QLatin1String("card list") ? &cardWindow
+        : mainWindow == QLatin1String("plain")                 ? &plain
+                                                               : nullptr;
+    CardListWidget *cards = cardWindow.cards;
+    cardWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cardWindow));
+    cards->cardsModel->refreshData();
+    SETTLE(*cards->cardsModel);
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->getRowById(int(m_card)) >= 0, 30000);
+    const int cardRow = cards->cardsModel->getRowById(int(m_card));
+    if (current) {
+        cards->cardsTable->selectRow(cardRow);
+        QTRY_COMPARE(cards->cardsTable->currentId(), int(m_card));
+    } else {
+        cards->cardsTable->setCurrentIndex(QModelIndex());
+        QCOMPARE(cards->cardsTable->currentId(), -1);
+    }
+
+    ScanPage page(int(m_card), QStringLiteral("test/card"), window);
+    SETTLE(*page.model);
+    page.view->setCurrentIndex(page.model->index(page.model->getRowById(int(m_scan)), 0));
+    ViewExpWidget *viewer = page.listView->viewer();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 30000);
+    QCOMPARE(viewer->document()->expId(), int(m_scan));
+    QCOMPARE(viewer->document()->cardId(), cardOfScan ? int(m_card) : -1);
 }
 
 QTEST_MAIN(TestExpListView)

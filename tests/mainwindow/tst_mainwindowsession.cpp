@@ -211,7 +211,7 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
             ->button(QDialogButtonBox::Ok)
             ->click();
     });
-    cards->actionAddCard->trigger();
+    cards->findChild<QAction *>(QStringLiteral("actionAddCard"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->findByProperty("name", QStringLiteral("Erika Muster")) >= 0,
                              30000);
     // The list goes to the new card and makes it current.
