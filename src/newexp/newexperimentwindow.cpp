@@ -71,19 +71,6 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
 
 NewExperimentWindow::~NewExperimentWindow() = default;
 
-NewExperimentWindow *NewExperimentWindow::createWithOwnController(QWidget *parent, bool ownedByCaller,
-                                                                  DeviceWorker::TransportFactory transports)
-{
-    auto *controller = new DeviceController(std::move(transports));
-    auto *window = new NewExperimentWindow(controller, parent);
-    if (ownedByCaller)
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The dialog's children (the page and its scan controller) go first, so nothing listens to
-    // the controller when it goes.
-    connect(window, &QObject::destroyed, controller, [controller] { delete controller; });
-    return window;
-}
-
 void NewExperimentWindow::on_FullScanButton_clicked()
 {
     checkAndBegin(ExperimentTypes::FULL_SCAN);

@@ -328,7 +328,8 @@ void installVideoList(MainWindowPages &pages)
 
 QWidget *deviceConfigFormOnSharedDevice()
 {
-    auto *form = new DeviceConfigForm(processDevice(), nullptr);
+    processDevice();
+    auto *form = new DeviceConfigForm(nullptr);
     closeAtShutdown(form);
     return form;
 }

@@ -34,6 +34,9 @@ public:
         manager.doLogin(QStringLiteral("alice"), QStringLiteral("alice-pass"), false);
         if (!ended.wait(30000) || !ended.first().first().toString().isEmpty())
             return false;
+        // The device windows the scans open (capture settings, device choice) reach the program's
+        // controller, which finds no device here.
+        DeviceController::setTransportFactory([]() { return QVector<VorxHardware *>(); });
         device = std::make_unique<DeviceController>(
             []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
         device->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));

@@ -450,19 +450,14 @@ void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
     QTRY_VERIFY(m_window.isNull());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
-    // The factory's dialog brings its own device controller and goes with it; an owner that
-    // holds the dialog turns the self-deletion off.
-    QPointer<NewExperimentWindow> owned = NewExperimentWindow::createWithOwnController(
-        nullptr, true, []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    QVERIFY(!owned->testAttribute(Qt::WA_DeleteOnClose));
-    QPointer<DeviceController> controller = owned->page()->scanner()->device();
-    QVERIFY(controller);
-    QVERIFY(controller != m_rig.device.get());
+    // An owner that holds the dialog (the login dialog's offline window) turns the self-deletion
+    // off: closing keeps it.
+    QPointer<NewExperimentWindow> owned = new NewExperimentWindow(m_rig.device.get());
+    owned->setAttribute(Qt::WA_DeleteOnClose, false);
     owned->show();
     QVERIFY(owned->close());
     QVERIFY(owned);
     delete owned;
-    QVERIFY(controller.isNull());
 }
 
 void TestNewExperimentWindow::formHandlers_data()
