@@ -955,7 +955,7 @@ bool Scanner::saveOfflineExperiment(QString &fileName)
 
 void Scanner::editCaptureSettings(QWidget *parent)
 {
-    CaptureSettingsDialog dialog(m_device, parent);
+    CaptureSettingsDialog dialog(parent);
     dialog.addFPSStrings(fpsList());
     dialog.setFPSIndex(findFPSIndex(captureDelayTime()));
     dialog.setRecordVideo(m_recordVideo);

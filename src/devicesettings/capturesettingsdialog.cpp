@@ -22,10 +22,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-CaptureSettingsDialog::CaptureSettingsDialog(DeviceController *controller, QWidget *parent)
+CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_CaptureSettingsDialog)
-    , m_controller(controller)
+    , m_controller(DeviceController::instance())
 {
     ui->setupUi(this);
     // A scroll area keeps the size its figures asked for when it first measured them, which

@@ -27,7 +27,8 @@ public:
     // The scan id of this dialog's image requests.
     static constexpr int ScanId = 1;
 
-    explicit CaptureSettingsDialog(DeviceController *controller, QWidget *parent = nullptr);
+    // Works on the program's device controller, DeviceController::instance().
+    explicit CaptureSettingsDialog(QWidget *parent);
     ~CaptureSettingsDialog() override;
 
     void addFPSStrings(const QStringList &names);

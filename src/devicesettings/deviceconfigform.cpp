@@ -5,6 +5,7 @@
 
 #include "brightnesshistogram.h"
 #include "calcparams.h"
+#include "calibrator.h"
 #include "contour.h"
 #include "csvfile.h"
 #include "devicecontroller.h"
@@ -31,10 +32,10 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
-DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent)
+DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_DeviceConfigForm)
-    , m_controller(controller)
+    , m_controller(DeviceController::instance())
 {
     ui->setupUi(this);
     // A scroll area keeps the size its figures asked for when it first measured them, which
@@ -85,6 +86,13 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     m_qc = new QcCheckPage(m_controller, ui, this, DefaultWriteTimeoutMs);
     connect(m_qc, &QcCheckPage::runningChanged, this,
             [this](bool running) { ui->DevicePanelWidget->setEnabled(!running); });
+    Calibrator *calibrator = m_qc->calibrator();
+    connect(calibrator, &Calibrator::wait, this, &DeviceConfigForm::waitCalibration);
+    connect(calibrator, &Calibrator::waitingChanged, this, &DeviceConfigForm::waitingCalibrationChanged);
+    connect(calibrator, &Calibrator::progressChanged, this, &DeviceConfigForm::calibrationProgressChanged);
+    connect(calibrator, &Calibrator::complete, this, &DeviceConfigForm::completeCalibration);
+    connect(calibrator, &Calibrator::error, this, &DeviceConfigForm::errorCalibration);
+    waitingCalibrationChanged();
 
     connect(m_controller, &DeviceController::connectedChanged, this, &DeviceConfigForm::processConnection);
     connect(m_controller, &DeviceController::connecting, ui->ConnectingLabel, &QLabel::setVisible);
@@ -107,10 +115,6 @@ DeviceConfigForm::DeviceConfigForm(DeviceController *controller, QWidget *parent
     ui->FixedNoiseLevelCheck->setChecked(m_controller->fixedNoiseLevel());
     ui->NoiseLevelSpin->setValue(m_controller->noiseLevel());
 
-    connect(ui->HardwareCombo, qOverload<int>(&QComboBox::activated), this,
-            &DeviceConfigForm::hardwareChosen);
-    connect(ui->HardwareItemCombo, qOverload<int>(&QComboBox::activated), this,
-            &DeviceConfigForm::hardwareItemChosen);
     fillHardware();
     // A form made together with its controller comes before the device thread has made the
     // transports: the list is filled again once they exist.
@@ -130,15 +134,6 @@ DeviceConfigForm::~DeviceConfigForm()
 {
     DeviceServices::setValue(QLatin1String(ImageCenterKey), m_fingerPanel->imageCenter());
     delete ui;
-}
-
-DeviceConfigForm *DeviceConfigForm::createWithOwnController(DeviceWorker::TransportFactory transports)
-{
-    auto *controller = new DeviceController(std::move(transports));
-    auto *form = new DeviceConfigForm(controller, nullptr);
-    // The form's children go first, so nothing of the form listens when the controller goes.
-    connect(form, &QObject::destroyed, controller, [controller] { delete controller; });
-    return form;
 }
 
 QLabel *DeviceConfigForm::valueLabel(const QString &objectName) const
@@ -253,15 +248,18 @@ void DeviceConfigForm::updateImageCenter()
     m_fingerPanel->setImageCenter(QPoint(ui->ImageCenterX->value(), ui->ImageCenterY->value()));
 }
 
-void DeviceConfigForm::hardwareChosen(int index)
+void DeviceConfigForm::on_HardwareCombo_currentTextChanged(const QString &text)
 {
-    if (index > 0) {
-        m_controller->setPrefferedHardware(ui->HardwareCombo->itemText(index));
+    // Only the operator's changes come here: the form fills and selects the list with its signals
+    // blocked. Picking the transport already shown changes nothing.
+    if (ui->HardwareCombo->currentIndex() > 0) {
+        m_controller->setPrefferedHardware(text);
         ui->HardwareItemCombo->setEnabled(true);
         refreshHardwareItems();
-        hardwareItemChosen(ui->HardwareItemCombo->currentIndex());
+        on_HardwareItemCombo_currentIndexChanged(ui->HardwareItemCombo->currentIndex());
     } else {
         m_controller->setPrefferedHardwareAndName(QString(), QString());
+        const QSignalBlocker blocker(ui->HardwareItemCombo);
         ui->HardwareItemCombo->setEnabled(false);
         ui->HardwareItemCombo->setCurrentIndex(0);
     }
@@ -293,7 +291,7 @@ void DeviceConfigForm::fillHardware()
 void DeviceConfigForm::refreshHardwareItems()
 {
     // Fills the list only: the stored device stays the controller's choice until the operator
-    // picks an entry.
+    // picks another entry (a device unplugged for a moment is not forgotten).
     const QSignalBlocker blocker(ui->HardwareItemCombo);
     while (ui->HardwareItemCombo->count() > 1)
         ui->HardwareItemCombo->removeItem(1);
@@ -315,7 +313,7 @@ void DeviceConfigForm::refreshHardwareItems()
     }
 }
 
-void DeviceConfigForm::hardwareItemChosen(int index)
+void DeviceConfigForm::on_HardwareItemCombo_currentIndexChanged(int index)
 {
     m_controller->setPrefferedHardwareName(index > 0 ? ui->HardwareItemCombo->itemData(index).toString()
                                                      : QString());
@@ -455,9 +453,29 @@ void DeviceConfigForm::setQcFigures(const QcCheck::SectorMeans &means, double in
     m_qc->setQcFigures(means, innerRadius);
 }
 
+void DeviceConfigForm::waitCalibration(int seconds)
+{
+    m_qc->waitCalibration(seconds);
+}
+
+void DeviceConfigForm::waitingCalibrationChanged()
+{
+    m_qc->waitingChanged();
+}
+
+void DeviceConfigForm::calibrationProgressChanged()
+{
+    m_qc->progressChanged();
+}
+
 void DeviceConfigForm::completeCalibration(bool ok)
 {
     m_qc->completeCalibration(ok);
+}
+
+void DeviceConfigForm::errorCalibration(const QString &error)
+{
+    m_qc->calibrationError(error);
 }
 
 void DeviceConfigForm::closeEvent(QCloseEvent *event)

@@ -7,7 +7,6 @@
 // judges the last image it saw. All device work goes through the device controller.
 
 #include "calcresultsmodel.h"
-#include "deviceworker.h"
 #include "qccheck.h"
 
 #include <QDialog>
@@ -35,12 +34,9 @@ public:
     // How long a passed check waits for the device to confirm the corrected parameters.
     static constexpr int DefaultWriteTimeoutMs = 15000;
 
-    explicit DeviceConfigForm(DeviceController *controller, QWidget *parent = nullptr);
+    // Works on the program's device controller, DeviceController::instance().
+    explicit DeviceConfigForm(QWidget *parent);
     ~DeviceConfigForm() override;
-
-    // A form with a device controller of its own (over the given transports, or the program's
-    // usual ones), which it deletes with itself.
-    static DeviceConfigForm *createWithOwnController(DeviceWorker::TransportFactory transports = nullptr);
 
     FingerPanel *fingerPanel() const { return m_fingerPanel; }
     FingerPanel *qcPanel() const;
@@ -52,8 +48,7 @@ public:
     QLabel *valueLabel(const QString &objectName) const;
     void setWriteTimeout(int ms);
 
-    // The judging of a finished calibration and the sector bookkeeping, reachable for tests.
-    void completeCalibration(bool ok);
+    // The sector bookkeeping of the quality check, reachable for tests.
     void setQcFigures(const QcCheck::SectorMeans &means, double innerRadius);
 
 private slots:
@@ -88,11 +83,19 @@ private slots:
     void on_ShowImageCenterButton_clicked(bool on);
     void on_QCStartButton_clicked();
     void on_QCStopButton_clicked();
+    // The transport or the device of the lists changed; the form's own refills and selections
+    // of the lists do not come here.
+    void on_HardwareCombo_currentTextChanged(const QString &text);
+    void on_HardwareItemCombo_currentIndexChanged(int index);
+
+    // The calibrator's reports during a quality check.
+    void waitCalibration(int seconds);
+    void waitingCalibrationChanged();
+    void calibrationProgressChanged();
+    void completeCalibration(bool ok);
+    void errorCalibration(const QString &error);
 
 private:
-    // The operator picked a transport or a device of the lists.
-    void hardwareChosen(int index);
-    void hardwareItemChosen(int index);
     void loadPicture();
     void loadSpectrum();
     void paletteChanged(int palette);

@@ -36,22 +36,12 @@ QcCheckPage::QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, 
     m_panel->setShowFingerName(false);
     ui->QCLayout->insertWidget(2, m_panel, 1);
 
+    // The calibrator's reports reach the page through the form.
     connect(m_controller, &DeviceController::imageReady, this, &QcCheckPage::imageReady);
-    connect(m_calibrator, &Calibrator::wait, this, &QcCheckPage::waitCalibration);
-    connect(m_calibrator, &Calibrator::waitingChanged, this,
-            [this] { this->ui->CalibrationMessageLabel->setVisible(m_calibrator->waiting()); });
-    connect(m_calibrator, &Calibrator::progressChanged, this,
-            [this] { this->ui->QCProgressBar->setValue(int(m_calibrator->progress())); });
-    connect(m_calibrator, &Calibrator::complete, this, &QcCheckPage::completeCalibration);
-    connect(m_calibrator, &Calibrator::error, this, [this](const QString &error) {
-        setRow(this->ui->QCCalibrationLabel, ProgramColors::PRed, error);
-    });
 
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(writeTimeoutMs);
     connect(&m_writeTimer, &QTimer::timeout, this, &QcCheckPage::chargeWriteTimedOut);
-
-    ui->CalibrationMessageLabel->setVisible(m_calibrator->waiting());
 }
 
 QcCheckPage::~QcCheckPage()
@@ -134,6 +124,21 @@ void QcCheckPage::waitCalibration(int seconds)
                              "glass electrode and put the metal cylinder insert back.")
         + QStringLiteral("\n\n")
         + DeviceConfigForm::tr("Next cycle will start in %n second(s)", "", seconds));
+}
+
+void QcCheckPage::waitingChanged()
+{
+    ui->CalibrationMessageLabel->setVisible(m_calibrator->waiting());
+}
+
+void QcCheckPage::progressChanged()
+{
+    ui->QCProgressBar->setValue(int(m_calibrator->progress()));
+}
+
+void QcCheckPage::calibrationError(const QString &error)
+{
+    setRow(ui->QCCalibrationLabel, ProgramColors::PRed, error);
 }
 
 void QcCheckPage::completeCalibration(bool ok)

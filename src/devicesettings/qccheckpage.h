@@ -36,8 +36,15 @@ public:
     void setWriteTimeout(int ms) { m_writeTimer.setInterval(ms); }
     bool isRunning() const;
 
-    // The judging of a finished calibration and the sector bookkeeping, reachable for tests.
+    // What the form hands on of the calibrator's reports: the countdown between two cycles, the
+    // start or end of a wait, the progress, the end of the calibration and an error.
+    void waitCalibration(int seconds);
+    void waitingChanged();
+    void progressChanged();
     void completeCalibration(bool ok);
+    void calibrationError(const QString &error);
+
+    // The sector bookkeeping, reachable for tests.
     void setQcFigures(const QcCheck::SectorMeans &means, double innerRadius);
 
     // The device came or went: a running check stops.
@@ -52,7 +59,6 @@ signals:
 
 private:
     void imageReady();
-    void waitCalibration(int seconds);
     void setRow(QLabel *label, const QColor &color, const QString &text);
     void chargeWritten();
     void chargeReadBack();

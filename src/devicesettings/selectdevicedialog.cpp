@@ -12,10 +12,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-SelectDeviceDialog::SelectDeviceDialog(DeviceController *controller, QWidget *parent)
+SelectDeviceDialog::SelectDeviceDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_SelectDeviceDialog)
-    , m_controller(controller)
+    , m_controller(DeviceController::instance())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -22,7 +22,9 @@ class SelectDeviceDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit SelectDeviceDialog(DeviceController *controller, QWidget *parent = nullptr);
+    // Lists the transports and devices of the program's device controller,
+    // DeviceController::instance().
+    explicit SelectDeviceDialog(QWidget *parent);
     ~SelectDeviceDialog() override;
 
     void setPrefferedHardware(const QString &hardware, const QString &name);

@@ -31,7 +31,7 @@ QString offlineScanButtonText(const QString &option, const QString &fallback)
 
 } // namespace
 
-NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *parent)
+NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui_NewExperimentWindow>())
 {
@@ -54,7 +54,6 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
     m_ui->BirthDayControlLayout->setStretch(1, 1);
 
     // The page captures from the program's controller.
-    Q_UNUSED(device)
     m_page = new NewExpWidget(true, this);
     connect(m_page, &NewExpWidget::expEnded, this, &NewExperimentWindow::expEnded);
     m_ui->expContainerLayout->addWidget(m_page);
@@ -72,19 +71,6 @@ NewExperimentWindow::NewExperimentWindow(DeviceController *device, QWidget *pare
 }
 
 NewExperimentWindow::~NewExperimentWindow() = default;
-
-NewExperimentWindow *NewExperimentWindow::createWithOwnController(QWidget *parent, bool ownedByCaller,
-                                                                  DeviceWorker::TransportFactory transports)
-{
-    auto *controller = new DeviceController(std::move(transports));
-    auto *window = new NewExperimentWindow(controller, parent);
-    if (ownedByCaller)
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The dialog's children (the page and its scan controller) go first, so nothing listens to
-    // the controller when it goes.
-    connect(window, &QObject::destroyed, controller, [controller] { delete controller; });
-    return window;
-}
 
 void NewExperimentWindow::on_FullScanButton_clicked()
 {

@@ -7,7 +7,6 @@
 //
 // Threads: GUI thread only.
 
-#include "deviceworker.h"
 #include "experimenttypes.h"
 
 #include <QDialog>
@@ -15,7 +14,6 @@
 #include <memory>
 
 class DateComboWidget;
-class DeviceController;
 class NewExpWidget;
 class Ui_NewExperimentWindow;
 
@@ -25,15 +23,8 @@ class NewExperimentWindow : public QDialog
 
 public:
     // device: the device the page captures from; it must outlive the dialog.
-    explicit NewExperimentWindow(DeviceController *device, QWidget *parent = nullptr);
+    explicit NewExperimentWindow(QWidget *parent = nullptr);
     ~NewExperimentWindow() override;
-
-    // A dialog with a device controller of its own (on this computer's devices unless transports
-    // are given), deleted after the dialog. With ownedByCaller the dialog does not delete itself
-    // on close, for callers that hold it (the login dialog's offline window factory runs it with
-    // exec() and deletes it).
-    static NewExperimentWindow *createWithOwnController(QWidget *parent, bool ownedByCaller = false,
-                                                        DeviceWorker::TransportFactory transports = nullptr);
 
     NewExpWidget *page() const { return m_page; }
     DateComboWidget *birthdayEdit() const { return m_birthday; }

@@ -328,14 +328,16 @@ void installVideoList(MainWindowPages &pages)
 
 QWidget *deviceConfigFormOnSharedDevice()
 {
-    auto *form = new DeviceConfigForm(processDevice(), nullptr);
+    processDevice();
+    auto *form = new DeviceConfigForm(nullptr);
     closeAtShutdown(form);
     return form;
 }
 
 QDialog *offlineScanWindowOnSharedDevice(QWidget *parent)
 {
-    auto *window = new NewExperimentWindow(processDevice(), parent);
+    processDevice(); // the program's controller, released in its place at shutdown
+    auto *window = new NewExperimentWindow(parent);
     // The login dialog that asked for it deletes it.
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     return window;

@@ -181,7 +181,7 @@ void DeviceControls::selectDevice()
 {
     if (!m_controller)
         return;
-    auto dialog = std::make_unique<SelectDeviceDialog>(m_controller, m_page);
+    auto dialog = std::make_unique<SelectDeviceDialog>(m_page);
     dialog->setPrefferedHardware(m_controller->prefferedHardware(), m_controller->prefferedHardwareName());
     if (DialogSeam::exec(dialog.get()) != QDialog::Accepted)
         return;

@@ -17,24 +17,50 @@
 
 namespace DeviceSettingsRig {
 
+// The program's device controller, the one the device windows reach through
+// DeviceController::instance(), made afresh on the given transports by programController(). It
+// goes with the pointer (the windows on it must go first), and a later reach finds no transport.
+struct ReleaseProgramController
+{
+    void operator()(DeviceController *) const
+    {
+        DeviceController::free();
+        DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
+    }
+};
+using ProgramController = std::unique_ptr<DeviceController, ReleaseProgramController>;
+
+inline ProgramController programController(DeviceWorker::TransportFactory transports)
+{
+    DeviceController::free();
+    DeviceController::setTransportFactory(std::move(transports));
+    return ProgramController(DeviceController::instance());
+}
+
 struct SimulatedDevice
 {
     std::shared_ptr<DeviceSimulator> sim;
-    std::unique_ptr<DeviceController> controller;
+    ProgramController controller;
 };
 
-// A connected controller whose model holds the simulated device's parameters.
-inline SimulatedDevice connectedDevice()
+// The program's controller, connected to a simulated device behind the fake USB chip; its model
+// holds the simulated device's parameters once ready.
+inline SimulatedDevice connectedDevice(std::shared_ptr<DeviceSimulator> sim
+                                       = CalibrationRig::makeCylinderDevice(300, 12))
 {
     SimulatedDevice d;
-    d.sim = CalibrationRig::makeCylinderDevice(300, 12);
-    d.controller = CalibrationRig::makeController(d.sim);
+    d.sim = std::move(sim);
+    auto api = std::make_shared<FakeFtdiApi>();
+    api->addChip("SIM0001", d.sim);
+    d.controller
+        = programController([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
     return d;
 }
 
-inline std::unique_ptr<DeviceController> controllerWithoutDevice()
+// The program's controller without any transport.
+inline ProgramController controllerWithoutDevice()
 {
-    return std::make_unique<DeviceController>([] { return QVector<VorxHardware *>(); });
+    return programController([] { return QVector<VorxHardware *>(); });
 }
 
 // The widget drawn into a picture of its own size with the DejaVu font, written to the test's

@@ -82,7 +82,7 @@ bool TestCaptureSettingsDialog::waitForImage(CaptureSettingsDialog &dialog)
 void TestCaptureSettingsDialog::testImageFillsThePanelsWithoutDevice()
 {
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Capture settings"));
     QCOMPARE(dialog.tabWidget()->currentIndex(), 0);
     QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(),
@@ -127,7 +127,7 @@ void TestCaptureSettingsDialog::placementControlsChangeTheSharedSettings()
     EllipsePosSettings *settings = controller->ellipsePosSettings();
     settings->setIsAuto(false);
     settings->setEraseRadius(150);
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     auto *autoButton = dialog.findChild<QRadioButton *>(QStringLiteral("AutoEllipseRadioButton"));
     auto *manualButton = dialog.findChild<QRadioButton *>(QStringLiteral("ManualEllipseRadioButton"));
     auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("EraseRadiusSpin"));
@@ -171,7 +171,7 @@ void TestCaptureSettingsDialog::placementControlsChangeTheSharedSettings()
 void TestCaptureSettingsDialog::otherScanIdsChangeNothing()
 {
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
     EllipsePosSettings *settings = controller->ellipsePosSettings();
     settings->setIsAuto(false);
@@ -203,7 +203,7 @@ void TestCaptureSettingsDialog::histogramPositionRows()
     QFETCH(int, index);
     QFETCH(bool, shown);
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
     emit dialog.histogram()->histogramSelected(index);
     const QString intensity = dialog.valueLabel(QStringLiteral("SpectrumHistogramIntesityLabel"))->text();
@@ -219,23 +219,24 @@ void TestCaptureSettingsDialog::histogramPositionRows()
 
 void TestCaptureSettingsDialog::emulatorImageAndParameters()
 {
-    DeviceController controller([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller.setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller.connected() && !controller.busy(); }, 30000));
-    CaptureSettingsDialog dialog(&controller);
+    ProgramController controller
+        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
-    QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(), controller.chipId());
+    QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(), controller->chipId());
     auto *getImage = dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"));
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
 
     // A capture of the emulator's glow ring for this dialog's scan id.
-    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
     getImage->click();
     QTRY_VERIFY_WITH_TIMEOUT(
         !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
-    QVERIFY(controller.analysisRecord()->Area > 1000);
+    QVERIFY(controller->analysisRecord()->Area > 1000);
     QCOMPARE(dialog.valueLabel(QStringLiteral("MainAreaLabel"))->text(),
-             QString::number(controller.analysisRecord()->Area));
+             QString::number(controller->analysisRecord()->Area));
 
     // The embedded editor writes the emulator's fan timeout, and reading it back keeps it.
     DeviceParametersEditor *editor = dialog.parametersEditor();
@@ -243,13 +244,13 @@ void TestCaptureSettingsDialog::emulatorImageAndParameters()
     auto *timeout = qobject_cast<QSpinBox *>(editor->field(QStringLiteral("fan_timeout")));
     const int changed = timeout->value() == timeout->minimum() ? timeout->value() + 1 : timeout->value() - 1;
     timeout->setValue(changed);
-    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
-    QSignalSpy sent(&controller, &DeviceController::paramsSent);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->busy(), 30000);
+    QSignalSpy sent(controller.get(), &DeviceController::paramsSent);
     editor->applyButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 30000);
-    controller.readParams();
-    QTRY_VERIFY_WITH_TIMEOUT(!controller.busy(), 30000);
-    QCOMPARE(controller.parameter(QStringLiteral("fan_timeout")).toInt(), changed);
+    controller->readParams();
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->busy(), 30000);
+    QCOMPARE(controller->parameter(QStringLiteral("fan_timeout")).toInt(), changed);
     grab(&dialog, QStringLiteral("capturesettingsdialog_emulator"));
 
     // The palette actions switch the panel and the histogram strip together.
@@ -263,7 +264,7 @@ void TestCaptureSettingsDialog::emulatorImageAndParameters()
 void TestCaptureSettingsDialog::intervalAndVideoAreReadBack()
 {
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QCOMPARE(dialog.FPSIndex(), -1);
     dialog.addFPSStrings({ "1 s", "5 s", "10 s" });
     dialog.setFPSIndex(1);
@@ -283,7 +284,7 @@ void TestCaptureSettingsDialog::saveAsPicture()
 {
     auto dialogs = ScriptedDialogHandler::install();
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
     // Cancelled: nothing written.
     dialog.findChild<QToolButton *>(QStringLiteral("SaveAsPictureButton"))->click();
@@ -307,7 +308,7 @@ void TestCaptureSettingsDialog::saveAsPicture()
 void TestCaptureSettingsDialog::formObjectsAndHandlers()
 {
     auto controller = controllerWithoutDevice();
-    CaptureSettingsDialog dialog(controller.get());
+    CaptureSettingsDialog dialog(nullptr);
     QVERIFY(dialog.isModal());
     const FormObject objects[] = {
         { "ParamsLayout", "QHBoxLayout", nullptr, {} },
@@ -379,7 +380,7 @@ void TestCaptureSettingsDialog::formObjectsAndHandlers()
         QCOMPARE(form->itemAt(row, QFormLayout::FieldRole)->widget()->objectName(), rows.at(row));
 
     {
-        CaptureSettingsDialog driven(controller.get());
+        CaptureSettingsDialog driven(nullptr);
         QSignalSpy contours(driven.fingerPanel(), &FingerPanel::showContoursChanged);
         driven.findChild<QToolButton *>(QStringLiteral("ShowContoursButton"))->click();
         QCOMPARE(contours.count(), 1);

@@ -102,6 +102,7 @@ private slots:
     void failedChecksChangeNothing();
     void unconfirmedWriteIsReported();
     void closeRefusedWhileRunning();
+    void calibratorReportsReachTheForm();
     void opensFromTheLoginDialog();
     void formObjectsAndHandlers();
     void savedPictureFolderIsRemembered();
@@ -189,14 +190,14 @@ void TestDeviceConfigForm::withoutDevice()
     auto controller = controllerWithoutDevice();
     // A stored device that no transport lists right now (a relay device not yet announced).
     controller->setPrefferedHardwareAndName(QStringLiteral("Relay"), QStringLiteral("relay-7"));
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
-    // Opening the form forgets nothing; only the operator's own choice changes the preference.
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    // Opening the form forgets nothing; only the operator's own change of the lists changes the
+    // preference: picking the "Auto" shown again is none.
+    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+    QCOMPARE(transports->currentIndex(), 0);
+    emit transports->activated(0);
     QCOMPARE(controller->prefferedHardware(), QStringLiteral("Relay"));
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("relay-7"));
-    auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
-    QMetaObject::invokeMethod(transports, "activated", Q_ARG(int, 0));
-    QVERIFY(controller->prefferedHardware().isEmpty());
-    QVERIFY(controller->prefferedHardwareName().isEmpty());
     QCOMPARE(text(*form, "ChipIDLabel"), QStringLiteral("Device not connected"));
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("GetImageButton"))->isEnabled());
     QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("QCStartButton"))->isEnabled());
@@ -236,14 +237,14 @@ void TestDeviceConfigForm::transportsMadeAfterTheFormAreListed()
     auto plugged = std::make_shared<PluggedTransport::Plugged>();
     plugged->keys = QStringList { QStringLiteral("cam-1") };
     auto gate = std::make_shared<QSemaphore>(0);
-    auto controller = std::make_unique<DeviceController>([plugged, gate] {
+    ProgramController controller = programController([plugged, gate] {
         gate->acquire();
         return QVector<VorxHardware *> { new PluggedTransport(plugged) };
     });
     // Whatever happens below, the device thread is let go before the controller waits for it.
     const auto letGo = qScopeGuard([gate] { gate->release(); });
     controller->setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("cam-1"));
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     // The form goes before its controller, on every way out.
     const auto closeForm = qScopeGuard([&form] { delete form; });
     auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
@@ -266,7 +267,9 @@ void TestDeviceConfigForm::transportsMadeAfterTheFormAreListed()
 }
 
 // The chosen device leaves the list when it is unplugged while the form is open: the choice and
-// its setting stay, and the device is chosen again in the list once it is back.
+// its setting stay, also when the operator picks the transport or the device shown once more, and
+// the device is chosen again in the list once it is back. Each change of transport or device the
+// operator makes is stored, once.
 void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
 {
     // The controller stores its choice when it goes; the next tests find the one they had.
@@ -282,26 +285,35 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
     } storedChoice;
     auto plugged = std::make_shared<PluggedTransport::Plugged>();
     plugged->keys = QStringList { QStringLiteral("dev-1"), QStringLiteral("dev-2") };
-    DeviceController controller(
-        [plugged] { return QVector<VorxHardware *> { new PluggedTransport(plugged) }; });
-    QSignalSpy listed(&controller, &DeviceController::hardwareItemListChanged);
-    controller.setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("dev-2"));
+    ProgramController controller
+        = programController([plugged] { return QVector<VorxHardware *> { new PluggedTransport(plugged) }; });
+    QSignalSpy listed(controller.get(), &DeviceController::hardwareItemListChanged);
+    controller->setPrefferedHardwareAndName(QStringLiteral("Plugged"), QStringLiteral("dev-2"));
     QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 30000);
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(&controller);
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form; });
     auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
     auto *items = form->findChild<QComboBox *>(QStringLiteral("HardwareItemCombo"));
     QCOMPARE(transports->currentText(), QStringLiteral("Plugged"));
     QTRY_COMPARE_WITH_TIMEOUT(items->count(), 3, 30000);
     QCOMPARE(items->currentText(), QStringLiteral("Camera (DEV-2)"));
     QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
+    QSignalSpy changed(controller.get(), &DeviceController::prefferedHardwareChanged);
 
     {
         QMutexLocker lock(&plugged->mutex);
         plugged->keys.removeAll(QStringLiteral("dev-2"));
     }
     QTRY_COMPARE_WITH_TIMEOUT(items->count(), 2, 30000);
-    QCOMPARE(controller.prefferedHardware(), QStringLiteral("Plugged"));
-    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-2"));
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
+    // The operator picks the transport shown, then the device entry shown: neither is a change.
+    emit transports->activated(transports->currentIndex());
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
+    emit items->activated(items->currentIndex());
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
+    QCOMPARE(changed.count(), 0);
 
     {
         QMutexLocker lock(&plugged->mutex);
@@ -309,13 +321,39 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
     }
     QTRY_COMPARE_WITH_TIMEOUT(items->count(), 3, 30000);
     QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
-    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-2"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
+    QCOMPARE(changed.count(), 0);
 
-    // The operator's own choice still changes it.
+    // The operator's own choice of another device changes it.
     QTest::keyClick(items, Qt::Key_Up);
     QCOMPARE(items->currentIndex(), 1);
-    QCOMPARE(controller.prefferedHardwareName(), QStringLiteral("dev-1"));
-    delete form;
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-1"));
+    QCOMPARE(changed.count(), 1);
+
+    // "Auto" as transport forgets both and turns the device list off at its "Auto"; the entries of
+    // the transport stay until the next refill.
+    QTest::keyClick(transports, Qt::Key_Up);
+    QCOMPARE(transports->currentIndex(), 0);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(controller->prefferedHardware().isEmpty());
+    QVERIFY(controller->prefferedHardwareName().isEmpty());
+    QVERIFY(!items->isEnabled());
+    QCOMPARE(items->currentIndex(), 0);
+    QCOMPARE(items->count(), 3);
+
+    // The transport again: stored with no device chosen yet, the list on; then a device.
+    QTest::keyClick(transports, Qt::Key_Down);
+    QCOMPARE(transports->currentText(), QStringLiteral("Plugged"));
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
+    QVERIFY(controller->prefferedHardwareName().isEmpty());
+    QVERIFY(items->isEnabled());
+    QCOMPARE(items->currentIndex(), 0);
+    QTest::keyClick(items, Qt::Key_Down);
+    QCOMPARE(items->currentData().toString(), QStringLiteral("dev-1"));
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-1"));
 }
 
 void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
@@ -324,7 +362,7 @@ void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
     QVERIFY(CalibrationRig::waitUntilReady(*device.controller));
     // No stored centre: the first picture chooses it.
     DeviceServices::setValue(QLatin1String(DeviceConfigForm::ImageCenterKey), QPoint(0, 0));
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(device.controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
     auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
@@ -415,12 +453,12 @@ void TestDeviceConfigForm::passedCheckWritesAfterConfirmation()
     QTRY_VERIFY_WITH_TIMEOUT(device.controller->parameterExists(QStringLiteral("fb12_volt")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!device.controller->busy(), 30000);
     auto dialogs = ScriptedDialogHandler::install();
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(device.controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
     // A run in progress, judged on known figures.
     stop->setEnabled(true);
     form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 57.0);
-    form->completeCalibration(true);
+    emit form->calibrator()->complete(true);
     // Nothing is claimed before the device confirms.
     QVERIFY(dialogs->handler->messageRequests.isEmpty());
     QCOMPARE(text(*form, "QCChargeControlLabel"), QStringLiteral("In progress..."));
@@ -438,12 +476,12 @@ void TestDeviceConfigForm::failedChecksChangeNothing()
 {
     auto controller = controllerWithoutDevice();
     auto dialogs = ScriptedDialogHandler::install();
-    DeviceConfigForm *form = new DeviceConfigForm(controller.get());
+    DeviceConfigForm *form = new DeviceConfigForm(nullptr);
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
 
     stop->setEnabled(true);
     form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 55.99);
-    form->completeCalibration(true);
+    emit form->calibrator()->complete(true);
     QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 55"));
     QCOMPARE(text(*form, "QCEnergyBalanceLabel"), QStringLiteral("Passed"));
     QVERIFY(text(*form, "QCChargeControlLabel").isEmpty());
@@ -451,14 +489,14 @@ void TestDeviceConfigForm::failedChecksChangeNothing()
 
     stop->setEnabled(true);
     form->setQcFigures({ 100.0, 40.0, 100.0, 10.0 }, 57.0);
-    form->completeCalibration(true);
+    emit form->calibrator()->complete(true);
     QCOMPARE(text(*form, "QCEnergyBalanceLabel"),
              QStringLiteral(
                  "Wrong energy balance between the top and bottom parts of the image 85% (100.00/40.00)"));
 
     stop->setEnabled(true);
     form->setQcFigures({ 100.0, 100.0, 110.0, 90.0 }, 58.5);
-    form->completeCalibration(true);
+    emit form->calibrator()->complete(true);
     QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 58"));
     QCOMPARE(text(*form, "QCEnergyBalanceLabel"),
              QStringLiteral(
@@ -481,11 +519,11 @@ void TestDeviceConfigForm::unconfirmedWriteIsReported()
     delete power;
     delete feedback;
     auto dialogs = ScriptedDialogHandler::install();
-    DeviceConfigForm *form = new DeviceConfigForm(controller.get());
+    DeviceConfigForm *form = new DeviceConfigForm(nullptr);
     form->setWriteTimeout(200);
     form->findChild<QPushButton *>(QStringLiteral("QCStopButton"))->setEnabled(true);
     form->setQcFigures({ 100.0, 100.0, 100.0, 100.0 }, 57.0);
-    form->completeCalibration(true);
+    emit form->calibrator()->complete(true);
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->handler->messageRequests.size(), 1, 30000);
     QCOMPARE(dialogs->handler->messageRequests.first().kind, MessageRequest::Warning);
     QCOMPARE(text(*form, "QCChargeControlLabel"),
@@ -498,7 +536,7 @@ void TestDeviceConfigForm::closeRefusedWhileRunning()
 {
     auto controller = controllerWithoutDevice();
     auto dialogs = ScriptedDialogHandler::install();
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     form->show();
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
     stop->setEnabled(true);
@@ -509,16 +547,69 @@ void TestDeviceConfigForm::closeRefusedWhileRunning()
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
 }
 
+// The calibrator's reports come to private slots of the form: the countdown between two cycles,
+// the instruction shown exactly while it waits, the progress, an error in the calibration row,
+// and a failed end, which stops the run.
+void TestDeviceConfigForm::calibratorReportsReachTheForm()
+{
+    auto controller = controllerWithoutDevice();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    const QMetaObject *meta = form->metaObject();
+    for (const char *slot :
+         { "waitCalibration(int)", "waitingCalibrationChanged()", "calibrationProgressChanged()",
+           "completeCalibration(bool)", "errorCalibration(QString)" }) {
+        const int index = meta->indexOfSlot(slot);
+        QVERIFY2(index >= 0, slot);
+        QVERIFY2(meta->method(index).access() == QMetaMethod::Private, slot);
+        QVERIFY2(meta->method(index).enclosingMetaObject() == &DeviceConfigForm::staticMetaObject, slot);
+    }
+
+    Calibrator *calibrator = form->calibrator();
+    auto *message = form->findChild<QLabel *>(QStringLiteral("CalibrationMessageLabel"));
+    auto *progress = form->findChild<QProgressBar *>(QStringLiteral("QCProgressBar"));
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    QVERIFY(!message->isVisibleTo(form));
+
+    emit calibrator->wait(7);
+    QCOMPARE(message->text(),
+             QStringLiteral("Please take out the metal cylinder insert, ventilate the area around the glass "
+                            "electrode and put the metal cylinder insert back.\n\nNext cycle will start in "
+                            "7 second(s)"));
+    message->show();
+    emit calibrator->waitingChanged();
+    QVERIFY(!message->isVisibleTo(form));
+
+    progress->setValue(55);
+    emit calibrator->progressChanged();
+    QCOMPARE(progress->value(), int(calibrator->progress()));
+
+    emit calibrator->error(QStringLiteral("Wrong position of <b>cylinder</b>."));
+    QCOMPARE(text(*form, "QCCalibrationLabel"), QStringLiteral("Wrong position of <b>cylinder</b>."));
+
+    // A run that the calibrator ends without success: stopped, the error kept.
+    start->setEnabled(false);
+    stop->setEnabled(true);
+    progress->show();
+    emit calibrator->complete(false);
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(start->isEnabled());
+    QVERIFY(!progress->isVisibleTo(form));
+    QCOMPARE(text(*form, "QCCalibrationLabel"), QStringLiteral("Wrong position of <b>cylinder</b>."));
+}
+
 void TestDeviceConfigForm::opensFromTheLoginDialog()
 {
     auto dialogs = ScriptedDialogHandler::install();
     dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
         qobject_cast<QInputDialog *>(d)->setTextValue(LoginDialog::deviceConfigAccessCode());
     });
+    ProgramController controller = controllerWithoutDevice();
     LoginDialog login;
     QPointer<DeviceConfigForm> form;
     login.setDeviceConfigFactory([&] {
-        form = DeviceConfigForm::createWithOwnController([] { return QVector<VorxHardware *>(); });
+        form = new DeviceConfigForm(nullptr);
         return form.data();
     });
     emit login.findChild<QShortcut *>()->activated();
@@ -540,8 +631,8 @@ void TestDeviceConfigForm::savedPictureFolderIsRemembered()
     if (!AppConfig::instance()->isLoaded())
         AppConfig::instance()->load(home.filePath(QStringLiteral("config.ini")));
     AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), home.path());
-    std::unique_ptr<DeviceController> controller = controllerWithoutDevice();
-    DeviceConfigForm form(controller.get());
+    ProgramController controller = controllerWithoutDevice();
+    DeviceConfigForm form(nullptr);
     QSignalSpy ready(controller.get(), &DeviceController::imageReady);
     controller->sendFakeImage(DeviceConfigForm::ScanId);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
@@ -578,7 +669,7 @@ void TestDeviceConfigForm::savedPictureFolderIsRemembered()
 void TestDeviceConfigForm::formObjectsAndHandlers()
 {
     auto controller = controllerWithoutDevice();
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     const auto cleanup = qScopeGuard([&form] { delete form; });
     QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
     QVERIFY(form->isSizeGripEnabled());
@@ -641,7 +732,7 @@ void TestDeviceConfigForm::formObjectsAndHandlers()
     QCOMPARE(qcLayout->itemAt(3)->widget()->objectName(), QStringLiteral("QCProgressBar"));
 
     {
-        QPointer<DeviceConfigForm> driven = new DeviceConfigForm(controller.get());
+        QPointer<DeviceConfigForm> driven = new DeviceConfigForm(nullptr);
         const auto drivenCleanup = qScopeGuard([&driven] { delete driven; });
         QSignalSpy center(driven->fingerPanel(), &FingerPanel::showCenterChanged);
         driven->findChild<QToolButton *>(QStringLiteral("ShowImageCenterButton"))->click();
@@ -674,7 +765,9 @@ void TestDeviceConfigForm::formObjectsAndHandlers()
                                "on_ShowContoursButton_clicked(bool)",
                                "on_ShowImageCenterButton_clicked(bool)",
                                "on_QCStartButton_clicked()",
-                               "on_QCStopButton_clicked()" };
+                               "on_QCStopButton_clicked()",
+                               "on_HardwareCombo_currentTextChanged(QString)",
+                               "on_HardwareItemCombo_currentIndexChanged(int)" };
     for (const char *handler : handlers) {
         const QString fault = byNameHandlerFault(form, handler, QMetaMethod::Private);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -5,6 +5,7 @@
 #include "debuglogger.h"
 #include "deviceconfigform.h"
 #include "devicelink.h"
+#include "devicesettingsrig.h"
 #include "networkmanager.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -105,7 +106,7 @@ void TestDeviceConfigQc::qcRun()
     model.innerRadius = innerRadius;
     model.centreX = centreX;
     sim->imageModel = model;
-    auto controller = CalibrationRig::makeController(sim);
+    DeviceSettingsRig::ProgramController controller = DeviceSettingsRig::connectedDevice(sim).controller;
     QVERIFY(CalibrationRig::waitUntilReady(*controller));
     {
         CalibrationData stored;
@@ -115,7 +116,7 @@ void TestDeviceConfigQc::qcRun()
         stored.save();
     }
     auto dialogs = ScriptedDialogHandler::install();
-    QPointer<DeviceConfigForm> form = new DeviceConfigForm(controller.get());
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     form->show();
     auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));

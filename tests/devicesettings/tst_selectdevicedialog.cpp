@@ -38,7 +38,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<DeviceController> m_controller;
+    ProgramController m_controller;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
 };
 
@@ -53,7 +53,7 @@ void TestSelectDeviceDialog::init()
     auto api = std::make_shared<FakeFtdiApi>();
     api->addChip("SIM0001", std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3));
     api->addChip("SIM0002", std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3));
-    m_controller = std::make_unique<DeviceController>([api]() {
+    m_controller = programController([api]() {
         return QVector<VorxHardware *> { new VorxHardwareFTDI(api), new VorxHardwareEmulator };
     });
     // The automatic search lists the USB chips; the emulator is listed only when asked for.
@@ -75,7 +75,7 @@ void TestSelectDeviceDialog::cleanup()
 
 void TestSelectDeviceDialog::emptyChoiceSelectsAuto()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select device"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     const QString usb = m_controller->availableHardware().at(0)->getName();
@@ -99,7 +99,7 @@ void TestSelectDeviceDialog::emptyChoiceSelectsAuto()
 
 void TestSelectDeviceDialog::storedChoiceIsSelected()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     const QString usb = m_controller->availableHardware().at(0)->getName();
     dialog.setPrefferedHardware(usb, QStringLiteral("SIM0002"));
     QVERIFY(dialog.fromListButton()->isChecked());
@@ -127,7 +127,7 @@ void TestSelectDeviceDialog::storedChoiceIsSelected()
 
 void TestSelectDeviceDialog::changingTheTransportRefillsTheDevices()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     dialog.fromListButton()->click();
     dialog.typeCombo()->setCurrentIndex(1);
     QCOMPARE(dialog.nameCombo()->count(), 1);
@@ -138,7 +138,7 @@ void TestSelectDeviceDialog::changingTheTransportRefillsTheDevices()
 
 void TestSelectDeviceDialog::okWithAnEmptyListWarns()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     dialog.fromListButton()->click();
     // A transport name the controller does not list leaves the devices empty.
     dialog.typeCombo()->addItem(QStringLiteral("Gone"));
@@ -154,7 +154,7 @@ void TestSelectDeviceDialog::okWithAnEmptyListWarns()
 
 void TestSelectDeviceDialog::missingStoredDeviceIsKeptUntilTheUserPicks()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     const QString usb = m_controller->availableHardware().at(0)->getName();
     dialog.setPrefferedHardware(usb, QStringLiteral("SIM0099"));
     QCOMPARE(dialog.selectedDeviceLabel()->text(), QStringLiteral("Selected device:\n%1 (SIM0099)").arg(usb));
@@ -175,8 +175,9 @@ void TestSelectDeviceDialog::missingStoredDeviceIsKeptUntilTheUserPicks()
 
 void TestSelectDeviceDialog::withoutTransportsOnlyAutoRemains()
 {
-    auto bare = controllerWithoutDevice();
-    SelectDeviceDialog dialog(bare.get());
+    m_controller.reset();
+    ProgramController bare = controllerWithoutDevice();
+    SelectDeviceDialog dialog(nullptr);
     QVERIFY(!dialog.fromListButton()->isEnabled());
     QVERIFY(dialog.autoButton()->isChecked());
     QCOMPARE(dialog.typeCombo()->count(), 0);
@@ -188,7 +189,7 @@ void TestSelectDeviceDialog::withoutTransportsOnlyAutoRemains()
 // name, each reached once; OK clicked once closes the dialog once.
 void TestSelectDeviceDialog::formObjectsAndHandlers()
 {
-    SelectDeviceDialog dialog(m_controller.get());
+    SelectDeviceDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select device"));
     const FormObject objects[] = {
         { "verticalLayout", "QVBoxLayout", nullptr, {} },
@@ -209,7 +210,7 @@ void TestSelectDeviceDialog::formObjectsAndHandlers()
     QCOMPARE(dialog.buttonBox()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     {
-        SelectDeviceDialog clicked(m_controller.get());
+        SelectDeviceDialog clicked(nullptr);
         clicked.setPrefferedHardware(QString(), QString());
         QSignalSpy finished(&clicked, &QDialog::finished);
         clicked.buttonBox()->button(QDialogButtonBox::Ok)->click();

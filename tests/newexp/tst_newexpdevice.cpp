@@ -84,6 +84,8 @@ private:
 void TestNewExpDevice::initTestCase()
 {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // The device choice lists the program's controller's transports: none here.
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
     QVERIFY(m_dir.isValid());
     QVERIFY(m_server.start());
     initServerTestEnvironment(m_dir.path(), m_server.base());

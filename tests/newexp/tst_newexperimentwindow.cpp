@@ -108,7 +108,7 @@ void TestNewExperimentWindow::initTestCase()
 void TestNewExperimentWindow::init()
 {
     m_dialogs = ScriptedDialogHandler::install();
-    m_window = new NewExperimentWindow(m_rig.device.get());
+    m_window = new NewExperimentWindow();
     m_window->show();
 }
 
@@ -444,24 +444,22 @@ void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
     QTRY_VERIFY(m_window.isNull());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
     // Escape on an idle dialog closes it as well.
-    m_window = new NewExperimentWindow(m_rig.device.get());
+    m_window = new NewExperimentWindow();
     m_window->show();
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(m_window.isNull());
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
-    // An owner that holds the factory's dialog turns the self-deletion off. Its page captures from
-    // the program's controller, which outlives the dialog.
-    QPointer<NewExperimentWindow> owned = NewExperimentWindow::createWithOwnController(
-        nullptr, true, []() { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    QVERIFY(!owned->testAttribute(Qt::WA_DeleteOnClose));
-    QPointer<DeviceController> controller = owned->page()->scanner()->device();
-    QCOMPARE(controller.data(), DeviceController::instance());
+    // An owner that holds the dialog (the login dialog's offline window) turns the self-deletion
+    // off: closing keeps it.
+    QPointer<NewExperimentWindow> owned = new NewExperimentWindow();
+    owned->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Its page captures from the program's controller.
+    QCOMPARE(owned->page()->scanner()->device(), DeviceController::instance());
     owned->show();
     QVERIFY(owned->close());
     QVERIFY(owned);
     delete owned;
-    QVERIFY(controller);
 }
 
 void TestNewExperimentWindow::formHandlers_data()

@@ -111,6 +111,8 @@ void TestDeviceControls::initTestCase()
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     lumetraInitResources();
+    // The device choice lists the program's controller's transports: none here.
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
 }
 
 void TestDeviceControls::init()
