@@ -20,10 +20,9 @@
 #include <QToolButton>
 
 BAWindow::BAWindow(QWidget *parent, QWidget *viewer)
-    : ExpWindow(parent)
+    : ExpWindow(parent, viewer)
     , ui(new Ui_BAWindow)
 {
-    Q_UNUSED(viewer);
     ensureCompareResources();
     ui->setupUi(this);
     correctToolBar(ui->mainToolBar, true);

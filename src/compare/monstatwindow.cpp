@@ -174,25 +174,14 @@ void MonStatwindow::on_actionEdit_labels_triggered()
     }
 }
 
-void MonStatwindow::execLandscapePreview(QWidget *parent, const std::function<void(QPrinter *)> &paint,
-                                         const std::function<void(CustomPrintPreviewDialog &)> &setup)
+void MonStatwindow::on_actionCalculate_triggered()
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    CustomPrintPreviewDialog preview(&printer, parent);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, parent, paint);
-    if (setup)
-        setup(preview);
+    CustomPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(windowTitle().remove(QStringLiteral(" [*]")));
+    preview.setCSVExport(true);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
+    connect(&preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExport);
     DialogSeam::exec(&preview);
-}
-
-void MonStatwindow::on_actionCalculate_triggered()
-{
-    execLandscapePreview(
-        this, [this](QPrinter *printer) { paintRequested(printer); },
-        [this](CustomPrintPreviewDialog &preview) {
-            preview.setWindowTitle(windowTitle().remove(QStringLiteral(" [*]")));
-            preview.setCSVExport(true);
-            connect(&preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExport);
-        });
 }

@@ -53,14 +53,6 @@ public:
         return IntervalStatistics::activityLevelColor(value);
     }
 
-    // Printout and export.
-    void paintRequested(QPrinter *printer);
-    // The print preview of landscape pages at screen resolution, drawn by `paint`; `setup` adjusts
-    // the dialog before it opens.
-    static void execLandscapePreview(QWidget *parent, const std::function<void(QPrinter *)> &paint,
-                                     const std::function<void(CustomPrintPreviewDialog &)> &setup = nullptr);
-    // True when a table file was written.
-    bool onExport();
     void paintOneDataset(QPrinter *printer, QPainter &painter, int dataSet, DataTable &table,
                          const QString &name) const;
     QPlotWidget *createPlot(const QString &title, const QString &yLabel,
@@ -90,6 +82,9 @@ private slots:
     void on_actionZoomOutVertical_triggered();
     void on_actionEdit_labels_triggered();
     void on_actionCalculate_triggered();
+    // The statistics printout and its table export (true when a table file was written).
+    void paintRequested(QPrinter *printer);
+    bool onExport();
 
 private:
 

@@ -289,5 +289,4 @@ private:
     int m_serieMaxCounter = 0;
     bool m_isCustomEllipse = false;
     int m_currentScanId = 0;
-    size_t m_fakeCursor = 0;
 };

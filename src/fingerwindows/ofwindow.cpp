@@ -356,8 +356,8 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
         FingerWindows::reportWriteFailure(this, QDir(folder).absolutePath());
         return;
     }
-    if (!saveFingersPicture(fingersName))
-        return;
+    // One picture that cannot be written does not cost the other one.
+    saveFingersPicture(fingersName);
     if (!m_statPlot->saveAsPicture(statName, QSize(-1, -1)))
         FingerWindows::reportWriteFailure(this, statName);
 }

@@ -79,11 +79,9 @@ public:
     void addValuesToInfoTable(const QString &name, const QObject *values);
     void setTableLastRowColValue(const QVariant &value, const FingerProperty *property, int column);
 
-public slots:
-    // Paints the printed page on the printer.
-    void paintRequested(QPrinter *printer);
-
 private slots:
+    // Paints the printed page on the printer (connected to the print preview).
+    void paintRequested(QPrinter *printer);
     void histogramSelected(int index);
 
     // Connected by name by the form.

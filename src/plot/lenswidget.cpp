@@ -14,15 +14,22 @@ LensWidget::LensWidget(QWidget *parent)
 void LensWidget::setZoomPoint(const QPoint &p)
 {
     // Without a zoom widget (none set, or gone) there is nowhere to place the lens.
-    if (p == m_lastPoint || !m_zoomWidget)
+    if (!m_zoomWidget)
         return;
     const QRect contents = m_zoomWidget->contentsRect();
     QPoint q = p - contents.topLeft();
     q.setX(std::clamp(q.x(), contents.left(), contents.right()));
     q.setY(std::clamp(q.y(), contents.top(), contents.bottom()));
     const QPoint global = m_zoomWidget->mapToGlobal(q);
+    // The same point again changes nothing, unless the zoom widget's window has moved meanwhile:
+    // then the lens goes with it (the picture under it stays the same).
+    if (p == m_lastPoint && global == m_lastGlobal)
+        return;
     const QRect g = geometry();
     move(global.x() - (g.right() - g.left()) / 2, global.y() - (g.bottom() - g.top()) / 2);
+    m_lastGlobal = global;
+    if (p == m_lastPoint)
+        return;
     m_zoomPosition = q * m_zoomFactor;
     m_lastPoint = p;
     repaint();

@@ -33,6 +33,7 @@ private:
     QPixmap m_pixmap;
     QPoint m_zoomPosition;
     QPoint m_lastPoint { -1, -1 };
+    QPoint m_lastGlobal;
     int m_zoomFactor = 2;
     QPointer<QWidget> m_zoomWidget;
 };

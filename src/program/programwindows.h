@@ -17,10 +17,10 @@ struct ProgramWindows
     // device layer.
     void (*install)();
     MainWindowBase *(*makeMainWindow)();
-    // The device-configuration form of the login dialog, with a controller of its own.
+    // The device-configuration form of the login dialog, on the program's device controller.
     QWidget *(*makeDeviceConfigForm)();
-    // The offline scan dialog of the login dialog ("Work offline"), with a controller of its own;
-    // the caller runs and deletes it.
+    // The offline scan dialog of the login dialog ("Work offline"), on the program's device
+    // controller; the caller runs and deletes it.
     QDialog *(*makeOfflineScanWindow)(QWidget *parent);
     // After a log-out, before the next login dialog.
     void (*logout)();

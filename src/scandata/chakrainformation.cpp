@@ -317,7 +317,7 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
     };
     for (int i = 0; i < m_items.size() && i < 7; ++i) {
         const ChakraInfo *c = m_items.at(i);
-        text += QStringLiteral("<p><font color=\"%1\"><b>%2. %3 (%4)</b></font> %5</p>")
+        text += QStringLiteral("<p><font color=\"%1\"><b>%2. %3 (%4)</b> %5</font></p>")
                     .arg(c->color().name(), QString::number(c->number()), c->name(), c->colorName(),
                          tr(meanings[i]));
     }

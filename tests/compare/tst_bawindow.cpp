@@ -113,6 +113,7 @@ private slots:
     void form();
     void formHandlers_data();
     void formHandlers();
+    void viewerGivenAtConstruction();
 
 private:
     std::unique_ptr<DataFile> load(const QString &path);
@@ -615,6 +616,14 @@ void TestBAWindow::formHandlers()
         QVERIFY2(index >= 0, slot);
         QCOMPARE(BAWindow::staticMetaObject.method(index).access(), QMetaMethod::Public);
     }
+}
+
+// The viewer the window is made for is its viewer from the start, not only once a factory sets it.
+void TestBAWindow::viewerGivenAtConstruction()
+{
+    QWidget viewer;
+    BAWindow w(nullptr, &viewer);
+    QCOMPARE(w.viewWidget(), &viewer);
 }
 
 QTEST_MAIN(TestBAWindow)

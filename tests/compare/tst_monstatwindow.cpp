@@ -59,6 +59,14 @@ private slots:
 private:
     std::unique_ptr<DataFile> recording(const EnvironmentRecording &r, const QString &name);
     static QAction *action(MonStatwindow &w, const char *name);
+    // Runs the window's table export as the preview's export button does; true when written.
+    static bool exportTable(MonStatwindow &w)
+    {
+        bool written = false;
+        if (!QMetaObject::invokeMethod(&w, "onExport", Q_RETURN_ARG(bool, written)))
+            qFatal("onExport is not a slot");
+        return written;
+    }
     static QString pdfText(const QString &path);
     static int pdfPages(const QString &path);
     static QJsonArray readTable(const QString &path);
@@ -71,7 +79,8 @@ private:
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        window.paintRequested(&printer);
+        if (!QMetaObject::invokeMethod(&window, "paintRequested", Q_ARG(QPrinter *, &printer)))
+            qFatal("paintRequested is not a slot");
         return pdf;
     }
 
@@ -370,7 +379,7 @@ void TestMonStatwindow::printout()
     for (const QString &suffix : { QStringLiteral("csv"), QStringLiteral("xlsx") }) {
         const QString path = m_dir.filePath(QStringLiteral("statistics.") + suffix);
         guard->handler->answerFile(path);
-        QVERIFY(w.onExport());
+        QVERIFY(exportTable(w));
         QVERIFY2(guard->handler->fileRequests.last().startPath.endsWith(
                      QStringLiteral("Statistics - 2023-11-14 22_13 - Ann Smith.csv")),
                  qPrintable(guard->handler->fileRequests.last().startPath));
@@ -646,11 +655,11 @@ void TestMonStatwindow::exportFailure()
     MonStatwindow w;
     w.statTable.set(0, 0, QStringLiteral("x"));
     // Cancelled: nothing written, nothing said.
-    QVERIFY(!w.onExport());
+    QVERIFY(!exportTable(w));
     QVERIFY(guard->handler->messageRequests.isEmpty());
     // A folder that does not exist: the failure is said.
     guard->handler->answerFile(m_dir.filePath(QStringLiteral("missing/folder/table.csv")));
-    QVERIFY(!w.onExport());
+    QVERIFY(!exportTable(w));
     QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.first().kind, MessageRequest::Warning);
 }
@@ -692,6 +701,9 @@ void TestMonStatwindow::signalHandlers_data()
     QTest::newRow("scroll bar") << QByteArray("updateScrollBar(int,int,int,int)")
                                 << QByteArray("visibleAreaChanged(int,int,int,int)");
     QTest::newRow("label") << QByteArray("rightClicked(int)") << QByteArray("rightClicked(int)");
+    // Connected to the statistics preview while it is open.
+    QTest::newRow("pages") << QByteArray("paintRequested(QPrinter*)") << QByteArray();
+    QTest::newRow("export") << QByteArray("onExport()") << QByteArray();
 }
 
 // The plot stack's two signals reach private slots of the window.
@@ -700,7 +712,8 @@ void TestMonStatwindow::signalHandlers()
     QFETCH(QByteArray, handler);
     QFETCH(QByteArray, signal);
     MonStatwindow w(nullptr);
-    QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, w.plots, signal.constData()),
+    QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, signal.isEmpty() ? nullptr : w.plots,
+                                signal.isEmpty() ? nullptr : signal.constData()),
              QString());
 }
 

@@ -32,6 +32,7 @@
 #include <QWebSocket>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <thread>
@@ -462,9 +463,19 @@ void TestDeviceLink::relayClosesAtLogOut()
     QVERIFY(web->items().isEmpty());
     QVERIFY(!log.contains(QStringLiteral("Connected to: ")));
 
-    // Alice signs in again.
+    // A login attempt the server has not accepted (yet) opens nothing.
+    user->reset();
     user->setLogin(QStringLiteral("alice"));
     user->setPassword(QStringLiteral("alice-pass"));
+    const int attempts = log.lines().filter(QStringLiteral("No suitable devices found.")).size();
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines().filter(QStringLiteral("No suitable devices found.")).size()
+                                 >= attempts + 3,
+                             60000);
+    QVERIFY(!remote.connected());
+    QVERIFY(!VorxHardwareWeb::currentAccess().relayUrl().isValid());
+
+    // The server accepts Alice's sign-in.
+    user->load(QJsonObject { { QStringLiteral("fname"), QStringLiteral("Alice") } });
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
     QCOMPARE(web->items().size(), 1);
     QCOMPARE(web->items().first().openKey, kChip);

@@ -444,11 +444,28 @@ void TestOfWindow::saveAllStaysInsideTheFolder()
     QCOMPARE(QDir(m_dir.filePath(QStringLiteral("pictures"))).entryList(QDir::Files).size(), 0);
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 
-    // A folder that cannot be written (not even by root) is reported.
-    chooseFolder(QStringLiteral("/proc"));
+    // One picture that cannot be written is reported and the other is still written: here a
+    // folder stands where the fingers picture would go.
+    const QString blocked = m_dir.filePath(QStringLiteral("pictures/blocked"));
+    QVERIFY(QDir().mkpath(blocked));
+    QVERIFY(QDir(blocked).mkdir(written.first().endsWith(QStringLiteral("(fingers).png")) ? written.first()
+                                                                                          : written.last()));
+    chooseFolder(blocked);
     window.findChild<QToolButton *>(QStringLiteral("FingersSaveAllPicturesButton"))->click();
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
     QCOMPARE((*m_dialogs)->messageRequests.first().kind, MessageRequest::Warning);
+    const QStringList saved = QDir(blocked).entryList(QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY2(saved.first().endsWith(QStringLiteral("(statistics).png")), qPrintable(saved.first()));
+    QVERIFY(fingerscans::identify(QDir(blocked).filePath(saved.first())).startsWith(QStringLiteral("PNG ")));
+
+    // A folder that cannot be written (not even by root): both pictures are reported.
+    (*m_dialogs)->messageRequests.clear();
+    chooseFolder(QStringLiteral("/proc"));
+    window.findChild<QToolButton *>(QStringLiteral("FingersSaveAllPicturesButton"))->click();
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 2);
+    for (const auto &request : (*m_dialogs)->messageRequests)
+        QCOMPARE(request.kind, MessageRequest::Warning);
 }
 
 // The window's frame and pages as the form lays them out; the grid's scroll area, the finger view

@@ -401,7 +401,7 @@ void TestViewFingerWindow::copySaveAndPrint()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageOrientation(QPageLayout::Landscape);
-        window->paintRequested(&printer);
+        QVERIFY(QMetaObject::invokeMethod(window, "paintRequested", Q_ARG(QPrinter *, &printer)));
     }
     const QString info = fingerscans::runTool(QStringLiteral("pdfinfo"), { pdf });
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -909,6 +909,8 @@ void TestViewFingerWindow::signalHandlers()
     QCOMPARE(signalHandlerFault(&window, "histogramSelected(int)", QMetaMethod::Private, window.histogram(),
                                 "histogramSelected(int)"),
              QString());
+    // Connected to the print preview while it is open.
+    QCOMPARE(signalHandlerFault(&window, "paintRequested(QPrinter*)", QMetaMethod::Private), QString());
 }
 
 void TestViewFingerWindow::pageButtons_data()

@@ -115,6 +115,14 @@ void TestImageWidgets::lensMovesForANewPointOnly()
     QCOMPARE(lens.pos(), placed + QPoint(7, 7));
     lens.setZoomPoint(QPoint(51, 40));
     QCOMPARE(lens.zoomPosition(), QPoint(153, 120));
+
+    // The window moved between two presses at the same point: the lens goes with the window.
+    const QPoint origin = target.mapToGlobal(QPoint());
+    target.move(target.pos() + QPoint(300, 20));
+    QTRY_COMPARE(target.mapToGlobal(QPoint()), origin + QPoint(300, 20));
+    lens.setZoomPoint(QPoint(51, 40));
+    QCOMPARE(lens.pos(), target.mapToGlobal(QPoint(51, 40)) - QPoint(20, 20));
+    QCOMPARE(lens.zoomPosition(), QPoint(153, 120));
 }
 
 namespace {

@@ -231,8 +231,8 @@ void TestChakraInformation::meaningsOfEachChakra_data()
     QTest::newRow("Japanese") << QStringLiteral("jp");
 }
 
-// The psychosomatic introduction gives every chakra its own theme and its own meaning of extreme
-// introversion and extraversion, in the chosen language.
+// The psychosomatic introduction gives every chakra, in the chakra's colour, its own theme and its
+// own meaning of extreme introversion and extraversion, in the chosen language.
 void TestChakraInformation::meaningsOfEachChakra()
 {
     QFETCH(QString, code);
@@ -251,7 +251,7 @@ void TestChakraInformation::meaningsOfEachChakra()
         return info->getChakrasDescription(false);
     }();
 
-    const QRegularExpression paragraph(QStringLiteral("<p><font color=\"[^\"]+\"><b>(\\d)\\. [^<]+</b></font> ([^<]+)</p>"));
+    const QRegularExpression paragraph(QStringLiteral("<p><font color=\"[^\"]+\"><b>(\\d)\\. [^<]+</b> ([^<]+)</font></p>"));
     QStringList meanings;
     QStringList englishMeanings;
     for (auto it = paragraph.globalMatch(text); it.hasNext();) {

@@ -48,6 +48,39 @@ private:
     }
 };
 
+// How many connections lead from `signal` of `sender` to `slot` of `receiver`, as Qt's own dump of
+// the sender's connections lists them. (A disconnect() with the slot removes every such connection
+// at once, so it cannot tell one from two.)
+inline int connectionCount(QObject *sender, const QMetaMethod &signal, QObject *receiver, const QMetaMethod &slot)
+{
+    static QStringList *lines = nullptr;
+    QStringList captured;
+    lines = &captured;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines->append(message.split(QLatin1Char('\n'))); });
+    sender->dumpObjectInfo();
+    qInstallMessageHandler(previous);
+    lines = nullptr;
+
+    // A signal with a default argument (QAction::triggered) is listed under its full signature,
+    // whichever form it was connected with: match it by name.
+    const QString signalLine = QStringLiteral("signal: ") + QString::fromLatin1(signal.name()) + QLatin1Char('(');
+    const QString target = QStringLiteral("--> %1::%2 %3")
+                               .arg(QLatin1String(receiver->metaObject()->className()),
+                                    receiver->objectName().isEmpty() ? QStringLiteral("unnamed") : receiver->objectName(),
+                                    QString::fromLatin1(slot.methodSignature()));
+    int count = 0;
+    bool inSignal = false;
+    for (const QString &raw : qAsConst(captured)) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("signal: ")) || line == QLatin1String("SIGNALS IN"))
+            inSignal = line.startsWith(signalLine);
+        else if (inSignal && line == target)
+            ++count;
+    }
+    return count;
+}
+
 // What is wrong with the handler `signature` of `form` (for instance "on_SaveButton_clicked()"), or
 // an empty text when nothing is: it must be a slot with the given access; a child of the object
 // name the handler gives (the first one, as Qt takes it) must have the signal; and that signal must
@@ -79,6 +112,8 @@ inline QString byNameHandlerFault(QObject *form, const char *signature, QMetaMet
         if (signalIndex < 0)
             continue;
         const QMetaMethod signal = child->metaObject()->method(signalIndex);
+        if (connectionCount(child, signal, form, slot) > 1)
+            return QStringLiteral("%1 is connected more than once").arg(QLatin1String(normalized));
         if (!QObject::disconnect(child, signal, form, slot))
             return QStringLiteral("%1 is not connected by name").arg(QLatin1String(normalized));
         // Whatever else still leads from this signal to the form (a connect() to the same handler,
@@ -130,6 +165,8 @@ inline QString byNameHandlerFault(QObject *form, QObject *child, const char *sig
             return QStringLiteral("%1 is connected to another \"%2\"")
                 .arg(QLatin1String(normalized), child->objectName());
     }
+    if (connectionCount(child, signal, form, slot) > 1)
+        return QStringLiteral("%1 is connected more than once").arg(QLatin1String(normalized));
     if (!QObject::disconnect(child, signal, form, slot))
         return QStringLiteral("%1 is not connected by name").arg(QLatin1String(normalized));
     if (QObject::disconnect(child, signal, form, QMetaMethod()))

@@ -106,9 +106,13 @@ void DeviceLink::install()
         if (refreshRelayAccess(*shared))
             announceRelayAccess(shared);
     };
-    // A sign-in sets the login first: from then on the relay speaks for that account, also when it
-    // is the one signed out before.
-    const auto signIn = [shared] {
+    // After a log-out the relay stays closed until the server has accepted a sign-in (the account's
+    // data loaded), not merely until somebody types a login; then it speaks for that account, also
+    // when it is the one signed out before.
+    UserData *user = UserData::instance();
+    const auto signedIn = [shared, user] {
+        if (!user->loaded())
+            return;
         bool wasOut = false;
         {
             QMutexLocker lock(&shared->mutex);
@@ -119,9 +123,9 @@ void DeviceLink::install()
     };
     NetworkManager *network = NetworkManager::instance();
     QObject::connect(network, &NetworkManager::urlsChanged, network, refresh);
-    UserData *user = UserData::instance();
-    QObject::connect(user, &UserData::loginChanged, user, signIn);
+    QObject::connect(user, &UserData::loginChanged, user, refresh);
     QObject::connect(user, &UserData::passwordChanged, user, refresh);
+    QObject::connect(user, &UserData::loadedChanged, user, signedIn);
 
     VorxHardwareWeb::Access access;
     access.relayUrl = [shared] {
