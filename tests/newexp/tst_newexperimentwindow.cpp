@@ -492,7 +492,7 @@ void TestNewExperimentWindow::formHandlers()
     QFETCH(int, access);
     ByNameWarnings warnings;
     QCOMPARE(form, QStringLiteral("NewExperimentWindow"));
-    auto widget = std::make_unique<NewExperimentWindow>(m_rig.device.get());
+    auto widget = std::make_unique<NewExperimentWindow>();
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
