@@ -41,7 +41,7 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
     ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
 
-    m_parametersEditor = new DeviceParametersEditor(m_controller, this);
+    m_parametersEditor = new DeviceParametersEditor(this);
     m_parametersEditor->setWindowTitle(windowTitle());
     m_parametersEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->DeviceParametersLayout->addWidget(m_parametersEditor);

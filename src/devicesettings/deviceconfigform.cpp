@@ -51,7 +51,7 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
     ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
 
-    m_parametersEditor = new DeviceParametersEditor(m_controller, this);
+    m_parametersEditor = new DeviceParametersEditor(this);
     m_parametersEditor->setWindowTitle(windowTitle());
     ui->DeviceParametersLayout->addWidget(m_parametersEditor);
 

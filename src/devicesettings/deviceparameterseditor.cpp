@@ -25,10 +25,10 @@ const QString kPresetsKey = QStringLiteral("Presets/presetlist");
 
 } // namespace
 
-DeviceParametersEditor::DeviceParametersEditor(DeviceController *controller, QWidget *parent)
+DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     : QScrollArea(parent)
-    , m_controller(controller)
-    , m_model(controller->parameters())
+    , m_controller(DeviceController::instance())
+    , m_model(m_controller->parameters())
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

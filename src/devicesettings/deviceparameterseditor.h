@@ -26,7 +26,8 @@ class DeviceParametersEditor : public QScrollArea
     Q_OBJECT
 
 public:
-    explicit DeviceParametersEditor(DeviceController *controller, QWidget *parent = nullptr);
+    // Edits the parameters of the program's device controller.
+    explicit DeviceParametersEditor(QWidget *parent = nullptr);
     ~DeviceParametersEditor() override;
 
     // How long the editor waits for the device to confirm a write before it gives the form back:

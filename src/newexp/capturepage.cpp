@@ -9,12 +9,10 @@
 #include "fingersgridwidget.h"
 #include "imageareawidget.h"
 #include "newexpwidget.h"
-#include "progressindicator.h"
 #include "scanner.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QStyle>
@@ -32,142 +30,47 @@ void setCaptureClass(QWidget *widget, const QString &cls)
 
 } // namespace
 
-CapturePage::CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
+CapturePage::CapturePage(QWidget *parent)
     : QWidget(parent)
-    , m_scanner(scanner)
-    , m_panelReceiver(setup.panels)
-    , m_layout(new QVBoxLayout(this))
-    , m_kind(setup.kind)
-    , m_prefix(QString::fromLatin1(setup.prefix))
-    , m_resetName(QString::fromLatin1(setup.resetName))
 {
-    setObjectName(QLatin1String(setup.pageName));
-    m_layout->setObjectName(QLatin1String(setup.layoutName));
-
-    auto *top = new QHBoxLayout;
-    m_title = new QLabel;
-    m_title->setObjectName(QLatin1String(setup.titleName));
-    setCaptureClass(m_title, QStringLiteral("largetitle"));
-    m_userName = new QLabel;
-    m_userName->setObjectName(QLatin1String(setup.userNameName));
-    setCaptureClass(m_userName, QStringLiteral("title"));
-    m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The scan kind's name is the account's option and the names are the cards': plain text.
-    m_title->setTextFormat(Qt::PlainText);
-    m_userName->setTextFormat(Qt::PlainText);
-    m_import = makeButton(QLatin1String(setup.importName), NewExpWidget::tr("Import"), QString());
-    m_import->setToolTip(NewExpWidget::tr("Import"));
-    m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
-    top->addWidget(m_title);
-    top->addWidget(m_userName, 1);
-    top->addWidget(setup.fan);
-    top->addWidget(m_import);
-    m_layout->addLayout(top);
-
-    m_info = new QLabel;
-    m_info->setObjectName(m_prefix + QStringLiteral("_InfoLabel"));
-    m_info->setWordWrap(true);
-
-    // The full-scan and stress scan buttons are the device controls' (they carry the finger menus
-    // of the ten-finger device and run the capture); the one-image button is the page's.
-    if (setup.scan) {
-        m_scan = setup.scan;
-        m_scan->setText(NewExpWidget::tr("Scan"));
-        m_scan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        setCaptureClass(m_scan, QStringLiteral("btn-success btn_big"));
-        m_scan->setFocusPolicy(Qt::StrongFocus);
-    }
 }
 
-QToolButton *CapturePage::makeButton(const QString &name, const QString &text, const QString &cls)
+void CapturePage::attachControls(Scanner *scanner, const CapturePageSetup &setup)
 {
-    auto *button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (!cls.isEmpty())
-        setCaptureClass(button, cls);
-    return button;
-}
+    m_scanner = scanner;
+    m_panelReceiver = setup.panels;
+    m_kind = setup.kind;
+    m_prefix = QString::fromLatin1(setup.prefix);
+    m_layout = qobject_cast<QVBoxLayout *>(layout());
+    m_title = control<QLabel>(QLatin1String(setup.titleName));
+    m_userName = control<QLabel>(QLatin1String(setup.userNameName));
+    m_import = control<QToolButton>(QLatin1String(setup.importName));
+    m_info = control<QLabel>(m_prefix + QStringLiteral("_InfoLabel"));
+    m_scan = control<QToolButton>(m_prefix + QStringLiteral("_GetDataButton"));
+    m_waitPanel = control<QWidget>(m_prefix + QStringLiteral("_WaitPanel"));
+    m_waitLabel = control<QLabel>(m_prefix + QStringLiteral("_WaitLabel"));
+    m_autoClean = control<QCheckBox>(m_prefix + QStringLiteral("_AutoCleanCheck"));
+    m_clean = control<QToolButton>(m_prefix + QStringLiteral("_CleanButton"));
+    m_ellipseUp = control<QToolButton>(m_prefix + QStringLiteral("_EllipseUpButton"));
+    m_next = control<QToolButton>(m_prefix + QStringLiteral("_NextButton"));
+    m_reset = control<QToolButton>(QLatin1String(setup.resetName));
+    m_cancel = control<QToolButton>(m_prefix + QStringLiteral("_CancelButton"));
+    m_controls = control<QHBoxLayout>(m_prefix + QStringLiteral("ControlsLayout"));
 
-QHBoxLayout *CapturePage::addPromptRow(QWidget *leading)
-{
-    if (!leading) {
-        m_layout->addWidget(m_info);
-        return nullptr;
-    }
-    auto *row = new QHBoxLayout;
-    row->addWidget(leading);
-    row->addWidget(m_info, 1);
-    m_layout->addLayout(row);
-    return row;
-}
-
-void CapturePage::addControlRow(const QList<QWidget *> &afterScan, const QList<QWidget *> &afterAnalyze,
-                                bool ellipseUp, const QString &resetText)
-{
-    auto *controls = new QHBoxLayout;
-    if (!m_scan) {
-        m_scan = makeButton(m_prefix + QStringLiteral("_GetDataButton"), NewExpWidget::tr("Scan"),
-                            QStringLiteral("btn-success btn_big"));
-        m_scan->setFocusPolicy(Qt::StrongFocus);
-    }
-    controls->addWidget(m_scan);
-    for (QWidget *w : afterScan)
-        controls->addWidget(w);
-    m_waitPanel = new QWidget;
-    m_waitPanel->setObjectName(m_prefix + QStringLiteral("_WaitPanel"));
-    auto *wait = new QHBoxLayout(m_waitPanel);
-    auto *spinner = new ProgressIndicator;
-    spinner->setObjectName(m_prefix + QStringLiteral("_WaitProgress"));
-    spinner->setMinimumWidth(24);
-    m_waitLabel = new QLabel(NewExpWidget::tr("Please wait..."));
-    m_waitLabel->setObjectName(m_prefix + QStringLiteral("_WaitLabel"));
-    wait->addWidget(spinner);
-    wait->addWidget(m_waitLabel);
-    controls->addWidget(m_waitPanel);
-    controls->addStretch(1);
-    m_autoClean = new QCheckBox(NewExpWidget::tr("Auto clean"));
-    m_autoClean->setObjectName(m_prefix + QStringLiteral("_AutoCleanCheck"));
-    m_autoClean->setFocusPolicy(Qt::NoFocus);
-    controls->addWidget(m_autoClean);
-    m_clean = makeButton(m_prefix + QStringLiteral("_CleanButton"), NewExpWidget::tr("Clean"),
-                         QStringLiteral("btn_big"));
-    controls->addWidget(m_clean);
-    if (ellipseUp) {
-        m_ellipseUp = makeButton(m_prefix + QStringLiteral("_EllipseUpButton"),
-                                 NewExpWidget::tr("Ellipse up"), QStringLiteral("btn_big"));
-        m_ellipseUp->setToolTip(NewExpWidget::tr("Ellipse up"));
-        m_ellipseUp->setFixedSize(32, 32);
-        m_ellipseUp->setStyleSheet(QStringLiteral("padding: 0"));
-        m_ellipseUp->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        m_ellipseUp->setIcon(QIcon(QStringLiteral(":/images/icons/ellipseup.svg")));
-        controls->addWidget(m_ellipseUp);
-    }
-    m_next = makeButton(m_prefix + QStringLiteral("_NextButton"), NewExpWidget::tr("Analyze"),
-                        QStringLiteral("btn-info btn_big"));
-    controls->addWidget(m_next);
-    for (QWidget *w : afterAnalyze)
-        controls->addWidget(w);
-    m_reset = makeButton(m_resetName, resetText, QStringLiteral("btn-warning btn_big"));
-    controls->addWidget(m_reset);
-    m_cancel = makeButton(m_prefix + QStringLiteral("_CancelButton"), NewExpWidget::tr("Cancel"),
-                          QStringLiteral("btn-danger btn_big"));
-    controls->addWidget(m_cancel);
-    m_layout->addLayout(controls);
-    m_controls = controls;
-    // The further lines of the row, empty (and taking no room) until the row has to wrap; then the
-    // controls after the gap move there, at their right end as in the one line.
+    // The further lines of the row, right below it, empty (and taking no room) until the row has
+    // to wrap; then the controls after the gap move there, at their right end as in the one line.
+    int at = 0;
+    while (at < m_layout->count() && m_layout->itemAt(at)->layout() != m_controls)
+        ++at;
     for (int line = 0; line < 3; ++line) {
         auto *further = new QHBoxLayout;
         further->addStretch(1);
-        m_layout->addLayout(further);
+        m_layout->insertLayout(at + 1 + line, further);
         m_furtherLines << further;
     }
     bool afterGap = false;
-    for (int i = 0; i < controls->count(); ++i) {
-        QLayoutItem *item = controls->itemAt(i);
+    for (int i = 0; i < m_controls->count(); ++i) {
+        QLayoutItem *item = m_controls->itemAt(i);
         if (item->spacerItem())
             afterGap = true;
         else if (afterGap && item->widget())
@@ -188,7 +91,7 @@ void CapturePage::resizeEvent(QResizeEvent *event)
 
 void CapturePage::fitControlRow()
 {
-    if (!m_controls)
+    if (!m_controls || !m_layout)
         return;
     // The width the row asks for is measured with the wide buttons on one line and kept while
     // they are narrow; the width of the narrow buttons on one line is kept while the row wraps.

@@ -2,8 +2,10 @@
 
 // One capture page of the new-scan page: the title row (scan name, person, fan and import
 // buttons), the prompt, the row of capture controls (scan, waiting indicator, auto clean, clean,
-// analyze, reset, cancel) and the grid of captured images. FingerScanPage (full scan and stress
-// scan) and OneImagePage build the rows and add what their kinds need.
+// analyze, reset, cancel) and the grid of captured images. The rows are the new-scan page's form
+// (newexpwidget.ui), in which the page is a child of the stack; once the form is set up, attach
+// finds the page's controls by their object names and adds what the page makes itself (the grid
+// and, by kind, the rest): FingerScanPage (full scan and stress scan) and OneImagePage.
 //
 // The page does not listen to the scan controller itself: the new-scan page (NewExpWidget) owns
 // the connections to the controller's signals, to the panels of the grid and to the buttons that
@@ -31,20 +33,15 @@ class QToolButton;
 class QVBoxLayout;
 class Scanner;
 
-// Object names of a page's controls (the pages do not share one scheme) and the buttons the
-// device controls lend it.
+// Object names of a page's controls in the form (the pages do not share one scheme).
 struct CapturePageSetup
 {
     ExperimentTypes::Type kind;
-    const char *prefix; // of the capture controls' names
-    const char *pageName;
-    const char *layoutName;
+    const char *prefix; // of the capture controls' names; the control row is prefix + "ControlsLayout"
     const char *titleName;
     const char *userNameName;
     const char *importName;
     const char *resetName;
-    QToolButton *fan; // kept in step with the fan by the device controls
-    QToolButton *scan; // null: the page makes its own
     FingerPanelReceiver panels; // the receiver of the clicks on the grid's panels
 };
 
@@ -94,24 +91,23 @@ public:
     void editFinger(FingerPanel *panel, FingerType::Type finger);
 
 protected:
-    CapturePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
+    explicit CapturePage(QWidget *parent);
 
-    // The builders, called by the kinds' constructors in the order of the rows. The prompt row
-    // with a widget before the prompt is a row of its own, given back for more widgets after it.
-    QHBoxLayout *addPromptRow(QWidget *leading = nullptr);
-    void addControlRow(const QList<QWidget *> &afterScan, const QList<QWidget *> &afterAnalyze,
-                       bool ellipseUp, const QString &resetText);
+    // Takes the page's controls from the form (its children) and prepares the control row to
+    // wrap; called by the kinds' attach before they add their own parts.
+    void attachControls(Scanner *scanner, const CapturePageSetup &setup);
     // Connects the buttons that only pass a click on to the scan controller.
     void finishSetup();
 
-    QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
+    // The child of the page with that object name (the form made it).
+    template<class T> T *control(const QString &name) const { return findChild<T *>(name); }
     // The analysed image on its panel: picture, noise level, ellipse and the edit button.
     void showCapture(FingerPanel *panel, const CalcParams &record);
     void resizeEvent(QResizeEvent *event) override;
 
-    Scanner *m_scanner;
-    const FingerPanelReceiver m_panelReceiver;
-    QVBoxLayout *m_layout;
+    Scanner *m_scanner = nullptr;
+    FingerPanelReceiver m_panelReceiver;
+    QVBoxLayout *m_layout = nullptr;
     QLabel *m_info = nullptr;
     QToolButton *m_next = nullptr;
 
@@ -125,9 +121,8 @@ private:
     // itself when `room` is negative.
     void placeWrappingControls(int room);
 
-    const ExperimentTypes::Type m_kind;
-    const QString m_prefix;
-    const QString m_resetName;
+    ExperimentTypes::Type m_kind = ExperimentTypes::FULL_SCAN;
+    QString m_prefix;
     QLabel *m_title = nullptr;
     QLabel *m_userName = nullptr;
     QToolButton *m_import = nullptr;

@@ -56,85 +56,35 @@ protected:
 
 const QString EnvironmentView::PlotSettingsGroup = QStringLiteral("envplotsget");
 
-EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent)
+EnvironmentView::EnvironmentView(QWidget *parent)
     : QWidget(parent)
-    , m_scanner(scanner)
-    , m_offline(offline)
 {
-    setObjectName(QStringLiteral("EnergyStatePage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(4);
+}
 
-    auto *top = new QHBoxLayout;
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("SattrelLabel"));
-    m_title->setProperty("class", QStringLiteral("largetitle"));
-    m_userName = new QLabel(this);
-    m_userName->setObjectName(QStringLiteral("EnvironmentUserNameLabel"));
-    m_userName->setProperty("class", QStringLiteral("title"));
-    m_userName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The scan kind's name is the account's option and the names are the cards': plain text.
-    m_title->setTextFormat(Qt::PlainText);
-    m_userName->setTextFormat(Qt::PlainText);
-    m_import = makeButton(QStringLiteral("SattrelImportButton"),
-                          QCoreApplication::translate("NewExpWidget", "Import"), QString());
-    m_import->setToolTip(QCoreApplication::translate("NewExpWidget", "Import"));
-    m_import->setIcon(QIcon(QStringLiteral(":/images/icons/file-import.svg")));
-    m_import->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    top->addWidget(m_title);
-    top->addWidget(m_userName, 1);
-    top->addWidget(m_import);
-    layout->addLayout(top);
+void EnvironmentView::attach(Scanner *scanner, bool offline)
+{
+    m_scanner = scanner;
+    m_offline = offline;
+    auto *layout = qobject_cast<QVBoxLayout *>(this->layout());
+    m_title = findChild<QLabel *>(QStringLiteral("SattrelLabel"));
+    m_userName = findChild<QLabel *>(QStringLiteral("EnvironmentUserNameLabel"));
+    m_import = findChild<QToolButton *>(QStringLiteral("SattrelImportButton"));
+    m_start = findChild<QToolButton *>(QStringLiteral("StartEStateButton"));
+    m_stop = findChild<QToolButton *>(QStringLiteral("StopEStateButton"));
+    m_settings = findChild<QToolButton *>(QStringLiteral("EnergyStateSettingsButton"));
+    m_addLabel = findChild<QToolButton *>(QStringLiteral("AddLabelEStateButton"));
+    m_fullScreen = findChild<QToolButton *>(QStringLiteral("EState_OnlyGraphsButton"));
+    m_cancel = findChild<QToolButton *>(QStringLiteral("EState_CancelButton"));
+    m_waitLabel = findChild<QLabel *>(QStringLiteral("EStateWaitLabel"));
+    m_timerLabel = findChild<QLabel *>(QStringLiteral("ViewEStateTimerLabel"));
+    auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("EStateButtonsLayout"));
+    auto *plotsLayout = findChild<QVBoxLayout *>(QStringLiteral("PlotsLayout"));
 
-    auto *buttons = new QHBoxLayout;
-    m_start = makeButton(QStringLiteral("StartEStateButton"),
-                         QCoreApplication::translate("NewExpWidget", "Start"),
-                         QStringLiteral("btn-success btn_big"));
-    m_start->setFocusPolicy(Qt::StrongFocus);
-    m_stop
-        = makeButton(QStringLiteral("StopEStateButton"), QCoreApplication::translate("NewExpWidget", "Stop"),
-                     QStringLiteral("btn-warning btn_big"));
-    m_settings
-        = makeButton(QStringLiteral("EnergyStateSettingsButton"),
-                     QCoreApplication::translate("NewExpWidget", "Settings..."), QStringLiteral("btn_big"));
-    m_settings->setToolTip(QCoreApplication::translate("NewExpWidget", "Settings..."));
-    m_addLabel = makeButton(QStringLiteral("AddLabelEStateButton"),
-                            QCoreApplication::translate("NewExpWidget", "Add label"),
-                            QStringLiteral("btn-primary btn_big"));
-    m_fullScreen
-        = makeButton(QStringLiteral("EState_OnlyGraphsButton"),
-                     QCoreApplication::translate("NewExpWidget", "Full screen"), QStringLiteral("btn_big"));
-    m_cancel = makeButton(QStringLiteral("EState_CancelButton"),
-                          QCoreApplication::translate("NewExpWidget", "Cancel"),
-                          QStringLiteral("btn-danger btn_big"));
-    buttons->addWidget(m_start);
-    buttons->addWidget(m_stop);
-    buttons->addWidget(m_settings);
-    buttons->addWidget(m_addLabel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_fullScreen);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-
-    auto *status = new QHBoxLayout;
-    m_waitLabel = new QLabel(
-        QCoreApplication::translate("NewExpWidget", "<b>Please wait. Background evaluation.</b>"), this);
-    m_waitLabel->setObjectName(QStringLiteral("EStateWaitLabel"));
-    m_timerLabel = new QLabel(QStringLiteral("<font size=\"+3\" color=\"red\">00:00:00</font>"), this);
-    m_timerLabel->setObjectName(QStringLiteral("ViewEStateTimerLabel"));
-    m_timerLabel->setAlignment(Qt::AlignCenter);
-    status->addWidget(m_waitLabel);
-    status->addStretch(1);
-    status->addWidget(m_timerLabel);
-    layout->addLayout(status);
-
+    // The preview's room lies between the status row and the plots.
     m_previewArea = new EnvironmentPreviewArea(this);
     m_previewArea->hide();
-    layout->addWidget(m_previewArea);
+    layout->insertWidget(layout->count() - 1, m_previewArea);
 
-    auto *plotsLayout = new QVBoxLayout;
-    plotsLayout->setObjectName(QStringLiteral("PlotsLayout"));
     m_plots = new MultiPlotWidget(this);
     m_plots->setObjectName(QStringLiteral("EnvironmentPlots"));
     m_plots->setVisibleAll(false, true);
@@ -145,7 +95,6 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
     m_plots->setShowSeconds(true);
     m_plots->addNewPlotData(QStringLiteral("New"));
     plotsLayout->addWidget(m_plots);
-    layout->addLayout(plotsLayout, 1);
 
     if (m_offline) {
         m_plots->hide();
@@ -167,8 +116,11 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
         m_fullScreen->hide();
         m_cancel->hide();
     } else {
-        m_view = makeButton(QStringLiteral("selectGraphsBtn"),
-                            QCoreApplication::translate("NewExpWidget", "View"), QStringLiteral("btn_big"));
+        m_view = new QToolButton(this);
+        m_view->setObjectName(QStringLiteral("selectGraphsBtn"));
+        m_view->setText(QCoreApplication::translate("NewExpWidget", "View"));
+        m_view->setFocusPolicy(Qt::NoFocus);
+        m_view->setProperty("class", QStringLiteral("btn_big"));
         m_view->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
         m_view->setIconSize(QSize(24, 24));
         m_view->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -185,7 +137,7 @@ EnvironmentView::EnvironmentView(Scanner *scanner, bool offline, QWidget *parent
 
 EnvironmentView::~EnvironmentView()
 {
-    if (!m_offline)
+    if (m_plots && !m_offline)
         m_plots->saveToConfig(PlotSettingsGroup);
     // The full-screen graphs have no parent: they go with the page.
     if (m_graphs)
@@ -195,18 +147,6 @@ EnvironmentView::~EnvironmentView()
 GraphsForm *EnvironmentView::graphsForm() const
 {
     return m_graphs.data();
-}
-
-QToolButton *EnvironmentView::makeButton(const QString &name, const QString &text, const QString &cls)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (!cls.isEmpty())
-        button->setProperty("class", cls);
-    return button;
 }
 
 bool EnvironmentView::refreshFor(int count, int intervalMs)

@@ -6,7 +6,9 @@
 // waiting time, samples, labels, video) is run by the scan controller; the page owning this view
 // forwards the controller's image, waiting and prepare notifications to it, drives the enabled
 // states of its buttons and has the handlers of their clicks, which call the operations below.
-// Offline there are no live plots, only a notice. Its texts and its boxes' title "Experiment" are
+// Offline there are no live plots, only a notice. Its rows are the new-scan page's form
+// (newexpwidget.ui); attach takes its controls from there and adds the plot stack, the preview
+// area and, online, the "View" button. Its texts and its boxes' title "Experiment" are
 // the new-scan page's own: they are translated in the context NewExpWidget.
 //
 // Threads: GUI thread only.
@@ -29,8 +31,11 @@ public:
     // destruction, online only).
     static const QString PlotSettingsGroup;
 
-    EnvironmentView(Scanner *scanner, bool offline, QWidget *parent = nullptr);
+    explicit EnvironmentView(QWidget *parent = nullptr);
     ~EnvironmentView() override;
+
+    // Takes the page's controls from the form and adds what the page makes itself.
+    void attach(Scanner *scanner, bool offline);
 
     MultiPlotWidget *plots() const { return m_plots; }
     QLabel *titleLabel() const { return m_title; }
@@ -80,10 +85,8 @@ signals:
     void environmentLabelAdded(const QString &text);
 
 private:
-    QToolButton *makeButton(const QString &name, const QString &text, const QString &cls);
-
     QPointer<Scanner> m_scanner;
-    bool m_offline;
+    bool m_offline = false;
     MultiPlotWidget *m_plots = nullptr;
     QWidget *m_previewArea = nullptr;
     QLabel *m_title = nullptr;

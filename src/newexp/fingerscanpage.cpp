@@ -10,17 +10,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FingerScanPage::FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
-    : CapturePage(scanner, setup, parent)
+FingerScanPage::FingerScanPage(QWidget *parent)
+    : CapturePage(parent)
 {
-    addPromptRow();
-    m_errorFingers = new QLabel(QStringLiteral("TextLabel"));
-    m_errorFingers->setObjectName(namePrefix() + QStringLiteral("ErrorFingersLabel"));
-    m_errorFingers->setProperty("class", QStringLiteral("text-danger"));
-    m_errorFingers->setWordWrap(true);
-    m_layout->addWidget(m_errorFingers);
-    addControlRow({}, {}, true, NewExpWidget::tr("Stop"));
+}
 
+void FingerScanPage::attach(Scanner *scanner, const CapturePageSetup &setup)
+{
+    attachControls(scanner, setup);
+    m_errorFingers = control<QLabel>(namePrefix() + QStringLiteral("ErrorFingersLabel"));
+
+    // The grid goes below the control row.
     m_grid = new FingersGridWidget(this);
     if (kind() == ExperimentTypes::FULL_SCAN) {
         m_grid->setupKestoGrid(m_panelReceiver);

@@ -14,9 +14,11 @@ class FingerScanPage : public CapturePage
     Q_OBJECT
 
 public:
-    // kind: FULL_SCAN or STRESSTEST_SCAN. The grid's panels report their clicks and edit buttons
-    // to setup.panels.
-    FingerScanPage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
+    explicit FingerScanPage(QWidget *parent = nullptr);
+
+    // Takes the page's controls from the form and adds the grid. setup.kind: FULL_SCAN or
+    // STRESSTEST_SCAN. The grid's panels report their clicks and edit buttons to setup.panels.
+    void attach(Scanner *scanner, const CapturePageSetup &setup);
 
     FingersGridWidget *grid() const override { return m_grid; }
 

@@ -56,10 +56,20 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
 {
     m_scanner->setOffline(offline);
     m_calibrator->setOffline(offline);
-    // The calibration page and the device controls come first: the capture pages take the fan
-    // and scan buttons of the device controls into their rows.
-    m_calibration = new CalibrationPage(m_device, m_calibrator, m_seam, this, this);
-    m_controls = new DeviceControls(m_device, m_seam, this, m_calibration);
+    // The form holds the pages with all their controls: setupUi connects the handlers of their
+    // buttons by name, each once.
+    ui->setupUi(this);
+    m_env = ui->EnergyStatePage;
+    m_full = ui->EnergyPage;
+    m_stress = ui->ParamsPage;
+    m_one = ui->OneFingerPage;
+    m_calibration = ui->CalibrationPage;
+    // The calibration page and the device controls come first: the device controls follow the
+    // connection on the calibration page.
+    m_calibration->attach(m_device, m_calibrator, m_seam, this);
+    m_controls = new DeviceControls(m_device, m_seam, this, m_calibration,
+                                    { ui->EnergyFanButton, ui->ParamsFanButton, ui->OneFingerFanButton,
+                                      ui->Energy_GetDataButton, ui->Params_GetDataButton });
     for (QMenu *menu : { m_controls->tenFingerMenu(), m_controls->ringFingerMenu() })
         for (QAction *action : menu->actions())
             connect(action, &QAction::triggered, this, &NewExpWidget::scanSpecificFinger);
@@ -67,18 +77,14 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     connect(m_device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
     connect(m_device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
     updateFanButtons();
-    // The pages first: setupUi connects the handlers of their buttons by name, each once.
-    buildPages();
-    ui->setupUi(this);
-    for (QWidget *page : std::initializer_list<QWidget *> { m_env, m_full, m_stress, m_one, m_calibration })
-        ui->stackedWidget->addWidget(page);
+    attachPages();
     // Ctrl+D chooses the device whenever the page is shown, also while none of its controls has
     // the keyboard focus (no device yet: every capture control is disabled).
     addAction(ui->actionSelectDevice);
 
     installEventFilter(this);
-    m_full->scanButton()->installEventFilter(this);
-    m_stress->scanButton()->installEventFilter(this);
+    ui->Energy_GetDataButton->installEventFilter(this);
+    ui->Params_GetDataButton->installEventFilter(this);
 
     m_resultsPanel = new CustomMessageForm(CustomMessageForm::WaitMessage, tr("Preparing your results"),
                                            tr("Please be patient. This may take a few moments."), this);
@@ -110,7 +116,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
         m_calibration->setOffline(true);
     }
 
-    ui->stackedWidget->setCurrentWidget(m_full);
+    ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
 
     connectScanner();
 
@@ -162,9 +168,9 @@ const QVector<QVector<double>> &NewExpWidget::sectorSeries() const
     return m_one->sectorSeries();
 }
 
-void NewExpWidget::buildPages()
+void NewExpWidget::attachPages()
 {
-    m_env = new EnvironmentView(m_scanner, m_offline, this);
+    m_env->attach(m_scanner, m_offline);
     m_env->titleLabel()->setText(scanKindTitle(QStringLiteral("environment_name"), tr("Environment")));
 
     // A click on a panel of the full-scan or stress grid chooses its finger; the one-image panels
@@ -173,40 +179,21 @@ void NewExpWidget::buildPages()
                                            &NewExpWidget::onEditFingerClicked);
     const FingerPanelReceiver imagePanels(this, nullptr, &NewExpWidget::onEditFingerClicked,
                                           &NewExpWidget::onRemoveFingerClicked);
-    m_full = new FingerScanPage(m_scanner,
-                                { ExperimentTypes::FULL_SCAN, "Energy", "EnergyPage", "EnergyPageLayout",
-                                  "EnergyLabel", "FullScanUserNameLabel", "EnergyImportButton",
-                                  "EnergyResetButton", m_controls->energyFanButton(),
-                                  m_controls->energyGetDataButton(), fingerPanels },
-                                this);
-    addCapturePage(m_full, QStringLiteral("full_scan_name"), tr("Full Scan"),
-                   tr("Apply your <b>right thumb (1R)</b> finger to the electrode.<br /><br />After that "
-                      "press <b>SCAN</b> button."));
-    m_stress = new FingerScanPage(m_scanner,
-                                  { ExperimentTypes::STRESSTEST_SCAN, "Params", "ParamsPage",
-                                    "ParamsPageLayout", "StressTestLabel", "StressTestScanUserNameLabel",
-                                    "ParamsImportButton", "Params_ResetButton", m_controls->paramsFanButton(),
-                                    m_controls->paramsGetDataButton(), fingerPanels },
-                                  this);
-    addCapturePage(m_stress, QStringLiteral("stress_test_name"), tr("Stress Scan"),
-                   tr("Place your <b>right thumb</b> on the device lens and either press the spacebar or "
-                      "click on <b>Scan</b>."));
-    m_one = new OneImagePage(m_scanner,
-                             { ExperimentTypes::ONEFINGER_SCAN, "OneFinger", "OneFingerPage",
-                               "OneFingerLayout", "OneFingerLabel", "OneFingerUserNameLabel",
-                               "OneFingerImportButton", "OneFinger_ResetButton",
-                               m_controls->oneFingerFanButton(), nullptr, imagePanels },
-                             this);
-    addCapturePage(
-        m_one, QStringLiteral("one_finger_name"), tr("One Finger"),
+    m_full->attach(m_scanner,
+                   { ExperimentTypes::FULL_SCAN, "Energy", "EnergyLabel", "FullScanUserNameLabel",
+                     "EnergyImportButton", "EnergyResetButton", fingerPanels });
+    m_full->setTitle(scanKindTitle(QStringLiteral("full_scan_name"), tr("Full Scan")));
+    m_stress->attach(m_scanner,
+                     { ExperimentTypes::STRESSTEST_SCAN, "Params", "StressTestLabel",
+                       "StressTestScanUserNameLabel", "ParamsImportButton", "Params_ResetButton",
+                       fingerPanels });
+    m_stress->setTitle(scanKindTitle(QStringLiteral("stress_test_name"), tr("Stress Scan")));
+    m_one->attach(m_scanner,
+                  { ExperimentTypes::ONEFINGER_SCAN, "OneFinger", "OneFingerLabel", "OneFingerUserNameLabel",
+                    "OneFingerImportButton", "OneFinger_ResetButton", imagePanels });
+    m_one->setTitle(scanKindTitle(QStringLiteral("one_finger_name"), tr("One Finger")));
+    m_one->setPrompt(
         tr("Place item on the device lens and either press the spacebar or click on <b>Scan</b>."));
-}
-
-void NewExpWidget::addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
-                                  const QString &prompt)
-{
-    page->setTitle(scanKindTitle(titleOption, fallbackTitle));
-    page->setPrompt(prompt);
 }
 
 void NewExpWidget::connectScanner()

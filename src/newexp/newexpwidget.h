@@ -10,14 +10,14 @@
 // The pages are classes of their own: the capture pages (FingerScanPage for the full and the
 // stress scan, OneImagePage), the environment recording page (EnvironmentView) and the
 // calibration page (CalibrationPage, run by the page's own Calibrator). The device controls
-// (DeviceControls: device search, fan, device information and choice, finger menus) lend their
-// buttons to the capture pages; they and the calibration page reach the scan controller through a
-// ScannerSeamAdapter.
+// (DeviceControls: device search, fan, device information and choice, finger menus) drive the fan
+// and scan buttons of the capture pages; they and the calibration page reach the scan controller
+// through a ScannerSeamAdapter.
 //
-// The frame of the page is the generated form Ui_NewExpWidget (newexpwidget.ui): the error label,
-// the calibration warning, the stack of the pages and the note of the scan. The pages are made
-// before the form is set up and then put into its stack, so that setupUi finds every button of
-// the page when it connects the handlers by name.
+// The page is the generated form Ui_NewExpWidget (newexpwidget.ui): the error label, the
+// calibration warning, the stack of the pages with their controls and the note of the scan. The
+// pages of the stack are those classes; after setupUi each takes its controls from the form and
+// adds what it makes itself (grids, plots, the calibration panel).
 //
 // All wiring goes through this class's private slots: one slot per scan controller signal, which
 // passes the change on to the pages that show it; the slots of the grids' panels (a click, the
@@ -166,11 +166,8 @@ private slots:
     void on_actionSelectDevice_triggered();
 
 private:
-    // Makes the pages of the stack (children of the page until the form's stack takes them).
-    void buildPages();
-    // Puts a capture page into the stack with its scan kind's name and its first prompt.
-    void addCapturePage(CapturePage *page, const QString &titleOption, const QString &fallbackTitle,
-                        const QString &prompt);
+    // Hands the pages of the stack their controls and their scan kinds' names.
+    void attachPages();
     void connectScanner();
     // The capture page of the scan in progress, or null for the other kinds.
     CapturePage *currentCapturePage() const;

@@ -32,60 +32,39 @@ double roundToHundredths(double value)
 
 } // namespace
 
-OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent)
-    : CapturePage(scanner, setup, parent)
+OneImagePage::OneImagePage(QWidget *parent)
+    : CapturePage(parent)
 {
-    m_fingerChoice = new QWidget;
-    m_fingerChoice->setObjectName(QStringLiteral("OneFingerSelectFingerWidget"));
-    auto *choice = new QHBoxLayout(m_fingerChoice);
-    auto *choiceLabel = new QLabel(NewExpWidget::tr("Please select finger to scan"));
-    choiceLabel->setObjectName(QStringLiteral("OneFingerInfo1Label"));
-    m_fingerCombo = new QComboBox;
-    m_fingerCombo->setObjectName(QStringLiteral("OneFingerSelectFingerCombo"));
-    for (int k = 0; k < 10; ++k)
-        m_fingerCombo->addItem(FingerType::name(FingerType::Type(k)), k);
-    choice->addWidget(choiceLabel);
-    choice->addWidget(m_fingerCombo);
-    QHBoxLayout *promptRow = addPromptRow(m_fingerChoice);
+}
 
-    m_scanSerie = makeButton(QStringLiteral("OneFinger_ScanSerieButton"), NewExpWidget::tr("Scan serie"),
-                             QStringLiteral("btn-success btn_big"));
-    m_stopSerie = makeButton(QStringLiteral("OneFinger_StopSerieButton"), NewExpWidget::tr("Stop"),
-                             QStringLiteral("btn-warning btn_big"));
-    m_settings = makeButton(QStringLiteral("OneFingerSettingsButton"), NewExpWidget::tr("Settings..."),
-                            QStringLiteral("btn_big"));
-    m_settings->setToolTip(NewExpWidget::tr("Settings..."));
-    addControlRow({ m_scanSerie, m_stopSerie }, { m_settings }, false, NewExpWidget::tr("Reset"));
+void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
+{
+    attachControls(scanner, setup);
+    m_fingerChoice = control<QWidget>(QStringLiteral("OneFingerSelectFingerWidget"));
+    m_fingerCombo = control<QComboBox>(QStringLiteral("OneFingerSelectFingerCombo"));
+    m_scanSerie = control<QToolButton>(QStringLiteral("OneFinger_ScanSerieButton"));
+    m_stopSerie = control<QToolButton>(QStringLiteral("OneFinger_StopSerieButton"));
+    m_settings = control<QToolButton>(QStringLiteral("OneFingerSettingsButton"));
+    m_imageNum = control<QLabel>(QStringLiteral("OneFinger_ImageNumLabel"));
+    m_numImages = control<QSpinBox>(QStringLiteral("OneFinger_NumImagesEdit"));
+    m_interval = control<QDoubleSpinBox>(QStringLiteral("OneFinger_IntervalEdit"));
+    m_sectorCombo = control<QComboBox>(QStringLiteral("OneFingerSelectSectorCombo"));
+    {
+        // Filling the box chooses its first entry: the handler of the choice is not to hear of it.
+        const QSignalBlocker block(m_fingerCombo);
+        for (int k = 0; k < 10; ++k)
+            m_fingerCombo->addItem(FingerType::name(FingerType::Type(k)), k);
+    }
 
-    auto *serie = new QWidget;
-    serie->setObjectName(QStringLiteral("OneFinger_SeriePanel"));
-    auto *serieLayout = new QHBoxLayout(serie);
-    auto *imagesLabel = new QLabel(NewExpWidget::tr("Images"));
-    imagesLabel->setObjectName(QStringLiteral("label_2"));
-    m_imageNum = new QLabel(QStringLiteral("1/"));
-    m_imageNum->setObjectName(QStringLiteral("OneFinger_ImageNumLabel"));
-    m_numImages = new QSpinBox;
-    m_numImages->setObjectName(QStringLiteral("OneFinger_NumImagesEdit"));
-    m_numImages->setRange(1, 1000);
-    auto *intervalLabel = new QLabel(NewExpWidget::tr("Interval"));
-    intervalLabel->setObjectName(QStringLiteral("label_3"));
-    m_interval = new QDoubleSpinBox;
-    m_interval->setObjectName(QStringLiteral("OneFinger_IntervalEdit"));
-    m_interval->setRange(0.1, 100);
-    m_interval->setValue(5);
-    m_interval->setSuffix(NewExpWidget::tr(" seconds"));
-    for (QWidget *w : std::initializer_list<QWidget *> { imagesLabel, m_imageNum, m_numImages, intervalLabel,
-                                                         m_interval }) {
-        // Never squeezed below what the texts and values need.
+    // The series settings sit beside the information text, where the row has room (in the row of
+    // big buttons they would make the page wider than a small window); they are never squeezed
+    // below what their texts and values need.
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             control<QLabel>(QStringLiteral("label_2")), m_imageNum, m_numImages,
+             control<QLabel>(QStringLiteral("label_3")), m_interval }) {
         w->setMinimumWidth(w->sizeHint().width());
         w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        serieLayout->addWidget(w);
     }
-    serieLayout->setContentsMargins(0, 0, 0, 0);
-    serie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // The series settings sit beside the information text, where the row has room; in the row of
-    // big buttons they would make the page wider than a small window.
-    promptRow->addWidget(serie);
 
     m_fingerChoice->hide();
     m_grid = new FingersGridWidget;
@@ -93,17 +72,12 @@ OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWid
     // The panels, the sector choice and the plot scroll together below the fixed rows: when a
     // notice above the page leaves less room than their minimum heights need, the page scrolls
     // instead of cutting off the bottom of the plot.
-    auto *lower = new QWidget;
-    lower->setObjectName(QStringLiteral("OneFingerResultsPanel"));
-    auto *lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *lower = control<QWidget>(QStringLiteral("OneFingerResultsPanel"));
+    auto *lowerLayout = control<QVBoxLayout>(QStringLiteral("OneFingerResultsLayout"));
     QWidget *gridArea = m_grid->makeScrollable();
     // A row of panels stays readable however much room the plot below takes.
     gridArea->setMinimumHeight(130);
-    lowerLayout->addWidget(gridArea, 1);
-    m_sectorCombo = new QComboBox(lower);
-    m_sectorCombo->setObjectName(QStringLiteral("OneFingerSelectSectorCombo"));
-    lowerLayout->addWidget(m_sectorCombo);
+    lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
@@ -112,16 +86,9 @@ OneImagePage::OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWid
     // Room for the value labels of the scale, which a shorter plot leaves out.
     m_statPlot->setMinimumHeight(200);
     lowerLayout->addWidget(m_statPlot, 1);
-    auto *lowerScroll = new QScrollArea(this);
-    lowerScroll->setObjectName(QStringLiteral("OneFingerResultsScroll"));
-    lowerScroll->setFrameShape(QFrame::NoFrame);
-    lowerScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lowerScroll->setWidgetResizable(true);
-    lowerScroll->setWidget(lower);
     // The page's own background shows through.
-    lowerScroll->viewport()->setAutoFillBackground(false);
+    control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);
     lower->setAutoFillBackground(false);
-    m_layout->addWidget(lowerScroll, 1);
 
     // The finger box, the sector box, "Scan serie" and the settings button have handlers on the
     // new-scan page.

@@ -20,8 +20,11 @@ class OneImagePage : public CapturePage
     Q_OBJECT
 
 public:
-    // The panels of the images report their edit and remove buttons to setup.panels.
-    OneImagePage(Scanner *scanner, const CapturePageSetup &setup, QWidget *parent);
+    explicit OneImagePage(QWidget *parent = nullptr);
+
+    // Takes the page's controls from the form and adds the grid and the statistics plot. The
+    // panels of the images report their edit and remove buttons to setup.panels.
+    void attach(Scanner *scanner, const CapturePageSetup &setup);
 
     FingersGridWidget *grid() const override { return m_grid; }
     OneFingerStatPlot *statPlot() const { return m_statPlot; }

@@ -8,95 +8,36 @@
 #include "experimenttypes.h"
 #include "fingercheckstate.h"
 #include "fingerpanel.h"
-#include "progressindicator.h"
 #include "scannerseam.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton *calibrationButton(QWidget *parent, const char *name, const QString &text, const char *cssClass)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setProperty("class", QLatin1String(cssClass));
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return button;
-}
-
-QLabel *pleaseWaitLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(QCoreApplication::translate("NewExpWidget", "Please wait..."), parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-} // namespace
-
-CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
-                                 QWidget *parent, QWidget *panelOwner)
+CalibrationPage::CalibrationPage(QWidget *parent)
     : QWidget(parent)
-    , m_controller(controller)
-    , m_calibrator(calibrator)
-    , m_scanner(scanner)
 {
-    setObjectName(QStringLiteral("CalibrationPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(4);
+}
 
-    auto *titleRow = new QHBoxLayout;
-    auto *title = new QLabel(QCoreApplication::translate("NewExpWidget", "Calibration"), this);
-    title->setObjectName(QStringLiteral("label_12"));
-    title->setProperty("class", QStringLiteral("largetitle"));
-    titleRow->addWidget(title, 1);
-    m_deviceInfo = new QToolButton(this);
-    m_deviceInfo->setObjectName(QStringLiteral("DeviceInfoButton"));
-    m_deviceInfo->setText(QStringLiteral("..."));
-    m_deviceInfo->setToolTip(QCoreApplication::translate("NewExpWidget", "Device info"));
-    m_deviceInfo->setIcon(QIcon(QStringLiteral(":/images/icons/information.svg")));
-    m_deviceInfo->setFocusPolicy(Qt::NoFocus);
-    titleRow->addWidget(m_deviceInfo);
-    layout->addLayout(titleRow);
+void CalibrationPage::attach(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
+                             QWidget *panelOwner)
+{
+    m_controller = controller;
+    m_calibrator = calibrator;
+    m_scanner = scanner;
+    m_deviceInfo = findChild<QToolButton *>(QStringLiteral("DeviceInfoButton"));
+    m_start = findChild<QToolButton *>(QStringLiteral("Calibration_StartButton"));
+    m_reset = findChild<QToolButton *>(QStringLiteral("Calibration_ResetButton"));
+    m_stop = findChild<QToolButton *>(QStringLiteral("Calibration_StopButton"));
+    m_cancel = findChild<QToolButton *>(QStringLiteral("Calibration_CancelButton"));
+    m_progressWidget = findChild<QWidget *>(QStringLiteral("CalibrationProgressWidget"));
+    m_progressBar = findChild<QProgressBar *>(QStringLiteral("CalibrationProgressBar"));
+    m_waitPanel = findChild<QWidget *>(QStringLiteral("Calibration_WaitPanel"));
 
-    auto *info = new QLabel(
-        QCoreApplication::translate("NewExpWidget",
-                                    "Insert the metal cylinder to the lens window of the device and click "
-                                    "<b>Start</b>. Before calibration clean glass surfaces with dry cloth."),
-        this);
-    info->setObjectName(QStringLiteral("Calibration_InfoLabel"));
-    info->setWordWrap(true);
-    layout->addWidget(info);
-
-    auto *buttons = new QHBoxLayout;
-    m_start = calibrationButton(this, "Calibration_StartButton",
-                                QCoreApplication::translate("NewExpWidget", "Start"), "btn-success btn_big");
-    m_start->setFocusPolicy(Qt::StrongFocus);
-    m_reset = calibrationButton(this, "Calibration_ResetButton",
-                                QCoreApplication::translate("NewExpWidget", "Reset"), "btn-warning btn_big");
-    m_stop = calibrationButton(this, "Calibration_StopButton",
-                               QCoreApplication::translate("NewExpWidget", "Stop"), "btn-warning btn_big");
-    m_cancel = calibrationButton(this, "Calibration_CancelButton",
-                                 QCoreApplication::translate("NewExpWidget", "Cancel"), "btn-danger btn_big");
-    // Only Start takes the keyboard: Space, meant for it, never stops or cancels a calibration.
-    for (QToolButton *b : { m_reset, m_stop, m_cancel })
-        b->setFocusPolicy(Qt::NoFocus);
-    for (QToolButton *b : { m_start, m_reset, m_stop, m_cancel })
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-
-    auto *caption = new QLabel(QCoreApplication::translate("NewExpWidget", "Image preview"), this);
-    caption->setObjectName(QStringLiteral("CalibrationImagePreviewLabel"));
-    caption->setProperty("class", QStringLiteral("largetitle"));
-    caption->setAlignment(Qt::AlignCenter);
-    layout->addWidget(caption);
-
+    // The last image of the calibration, between the caption and the progress.
+    auto *layout = qobject_cast<QVBoxLayout *>(this->layout());
     m_panel = new FingerPanel(this);
     m_panel->setObjectName(QStringLiteral("CalibrationPanel"));
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -106,33 +47,9 @@ CalibrationPage::CalibrationPage(DeviceController *controller, Calibrator *calib
     m_panel->setShowContours(false);
     m_panel->setShowEllipse(false);
     m_panel->setShowFingerName(false);
-    layout->addWidget(m_panel, 1);
-
-    m_progressWidget = new QWidget(this);
-    m_progressWidget->setObjectName(QStringLiteral("CalibrationProgressWidget"));
-    auto *progressLayout = new QVBoxLayout(m_progressWidget);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addWidget(pleaseWaitLabel(m_progressWidget, "Calibration_WaitLabel"));
-    m_progressBar = new QProgressBar(m_progressWidget);
-    m_progressBar->setObjectName(QStringLiteral("CalibrationProgressBar"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setFormat(QStringLiteral("%p%"));
-    m_progressBar->setTextVisible(false);
-    progressLayout->addWidget(m_progressBar);
+    layout->insertWidget(layout->indexOf(m_progressWidget), m_panel, 1);
     m_progressWidget->hide();
-    layout->addWidget(m_progressWidget);
-
-    m_waitPanel = new QWidget(this);
-    m_waitPanel->setObjectName(QStringLiteral("Calibration_WaitPanel"));
-    auto *waitLayout = new QHBoxLayout(m_waitPanel);
-    waitLayout->setContentsMargins(0, 0, 0, 0);
-    // The spinner turns whenever the panel is shown.
-    auto *busy = new ProgressIndicator(m_waitPanel);
-    busy->setObjectName(QStringLiteral("Calibration_WaitProgress"));
-    waitLayout->addWidget(busy);
-    waitLayout->addWidget(pleaseWaitLabel(m_waitPanel, "label_25"), 1);
     m_waitPanel->hide();
-    layout->addWidget(m_waitPanel);
 
     // The panels lie over the whole owner, not over this page alone: centred there whatever the
     // owner shows above or below the page.

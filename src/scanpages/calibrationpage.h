@@ -5,7 +5,9 @@
 // exchanges, errors and end. The calibration steps are the Calibrator's. Cancel (offered while no
 // calibration runs) belongs to the owner, which ends its scan with it: the page does not connect
 // that button. Its texts and its boxes' title "Experiment" are the new-scan page's own: they are
-// translated in the context NewExpWidget.
+// translated in the context NewExpWidget. Its controls are the new-scan page's form (a child of
+// the form's stack, made with the page); attach takes them from there by their object names and
+// adds the calibration panel and the message panels.
 
 #include <QPointer>
 #include <QWidget>
@@ -24,11 +26,14 @@ class CalibrationPage : public QWidget
     Q_OBJECT
 
 public:
-    // The failed and pause panels lie over panelOwner, centred on it (the new-scan page, which
-    // re-centres them from its resize event), and the whole of panelOwner is disabled while the
-    // calibration waits for the server; without one it is this page.
-    CalibrationPage(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
-                    QWidget *parent = nullptr, QWidget *panelOwner = nullptr);
+    explicit CalibrationPage(QWidget *parent = nullptr);
+
+    // Takes the page's controls (its children) and wires the page to the calibrator. The failed
+    // and pause panels lie over panelOwner, centred on it (the new-scan page, which re-centres
+    // them from its resize event), and the whole of panelOwner is disabled while the calibration
+    // waits for the server; without one it is this page.
+    void attach(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
+                QWidget *panelOwner = nullptr);
 
     FingerPanel *calibrationPanel() const { return m_panel; }
     CustomMessageForm *failedPanel() const { return m_failedPanel; }

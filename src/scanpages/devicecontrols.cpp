@@ -31,7 +31,7 @@ QAction *fingerAction(QMenu *menu, const QString &text, int finger)
 } // namespace
 
 DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanner, QWidget *page,
-                               CalibrationPage *calibrationPage)
+                               CalibrationPage *calibrationPage, const DeviceButtons &buttons)
     : QObject(page)
     , m_controller(controller)
     , m_scanner(scanner)
@@ -59,21 +59,11 @@ DeviceControls::DeviceControls(DeviceController *controller, ScannerSeam *scanne
     fingerAction(m_ringFingerMenu, QCoreApplication::translate("FingerType", "Right ring"),
                  FingerType::FINGER_4R);
 
-    static const char *const fanNames[3] = { "EnergyFanButton", "ParamsFanButton", "OneFingerFanButton" };
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new QToolButton(page);
-        button->setObjectName(QLatin1String(fanNames[i]));
-        button->setCheckable(true);
-        button->setIcon(QIcon(QStringLiteral(":/images/icons/fan.svg")));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setText(QCoreApplication::translate("NewExpWidget", "Fan"));
-        m_fanButtons[i] = button;
-    }
-
-    m_energyGetData = new QToolButton(page);
-    m_energyGetData->setObjectName(QStringLiteral("Energy_GetDataButton"));
-    m_paramsGetData = new QToolButton(page);
-    m_paramsGetData->setObjectName(QStringLiteral("Params_GetDataButton"));
+    m_fanButtons[0] = buttons.energyFan;
+    m_fanButtons[1] = buttons.paramsFan;
+    m_fanButtons[2] = buttons.oneFingerFan;
+    m_energyGetData = buttons.energyGetData;
+    m_paramsGetData = buttons.paramsGetData;
     connect(m_energyGetData, &QToolButton::clicked, this,
             [this]() { scanButtonClicked(FingerType::FINGER_1R); });
     connect(m_paramsGetData, &QToolButton::clicked, this,

@@ -2,8 +2,8 @@
 
 // The device controls of the new-scan page: the device-not-found panel shown when no device turns
 // up within seven seconds, the fan buttons, the device information and device choice, and the
-// finger menus of the scan buttons for the ten-finger device. The page places the widgets it
-// makes; the scan controller is reached through ScannerSeam.
+// finger menus of the scan buttons for the ten-finger device. The fan and scan buttons are the
+// page's (its form's); the scan controller is reached through ScannerSeam.
 //
 // The page wires the controls: it connects the scan controller's connection changes, the device
 // controller's fan state, the finger menus' actions, the fan buttons, the calibration page's
@@ -25,6 +25,17 @@ class QToolButton;
 class QWidget;
 class ScannerSeam;
 
+// The page's buttons the controls drive: the fan buttons of the full-scan, stress and one-image
+// pages and the scan buttons of the full-scan and stress pages.
+struct DeviceButtons
+{
+    QToolButton *energyFan = nullptr;
+    QToolButton *paramsFan = nullptr;
+    QToolButton *oneFingerFan = nullptr;
+    QToolButton *energyGetData = nullptr;
+    QToolButton *paramsGetData = nullptr;
+};
+
 class DeviceControls : public QObject
 {
     Q_OBJECT
@@ -33,7 +44,7 @@ public:
     static constexpr int DeviceSearchInterval = 7000;
 
     DeviceControls(DeviceController *controller, ScannerSeam *scanner, QWidget *page,
-                   CalibrationPage *calibrationPage = nullptr);
+                   CalibrationPage *calibrationPage, const DeviceButtons &buttons);
 
     CustomMessageForm *deviceNotFoundPanel() const { return m_notFound; }
     QTimer *deviceSearchTimer() const { return m_searchTimer; }

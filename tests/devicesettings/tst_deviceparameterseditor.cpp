@@ -58,6 +58,7 @@ private slots:
     void init();
     void rowsFollowTheModel();
     void noParametersHidesBothPanels();
+    void editsTheProgramsController();
     void editsReachTheModelAndApplyWritesTheDevice();
     void presetsAreNamedKeptAndStored();
     void deletingPresetsMovesTheSelection();
@@ -106,7 +107,7 @@ void TestDeviceParametersEditor::saveAs(DeviceParametersEditor &editor, const QS
 void TestDeviceParametersEditor::rowsFollowTheModel()
 {
     auto controller = controllerWithoutDevice();
-    DeviceParametersEditor editor(controller.get());
+    DeviceParametersEditor editor;
     QVERIFY(editor.parametersPanel()->isHidden());
 
     auto *odd = param(DeviceParameter::Integer, "odd", "", 1);
@@ -173,10 +174,21 @@ void TestDeviceParametersEditor::rowsFollowTheModel()
     grab(&editor, QStringLiteral("deviceparameterseditor"));
 }
 
+// The editor edits the parameters of the program's device controller.
+void TestDeviceParametersEditor::editsTheProgramsController()
+{
+    auto controller = controllerWithoutDevice();
+    QCOMPARE(controller.get(), DeviceController::instance());
+    setParameters(*controller,
+                  QVector<DeviceParameter *> { param(DeviceParameter::Integer, "gain", "Gain", 12) });
+    DeviceParametersEditor editor;
+    QVERIFY(qobject_cast<QSpinBox *>(editor.field(QStringLiteral("gain"))));
+}
+
 void TestDeviceParametersEditor::noParametersHidesBothPanels()
 {
     auto controller = controllerWithoutDevice();
-    DeviceParametersEditor editor(controller.get());
+    DeviceParametersEditor editor;
     QVERIFY(editor.parametersPanel()->isHidden());
     QVERIFY(editor.controlsPanel()->isHidden());
     QVERIFY(!editor.resetButton()->isEnabled());
@@ -187,7 +199,7 @@ void TestDeviceParametersEditor::editsReachTheModelAndApplyWritesTheDevice()
 {
     SimulatedDevice d = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
-    DeviceParametersEditor editor(d.controller.get());
+    DeviceParametersEditor editor;
     QTRY_VERIFY_WITH_TIMEOUT(editor.field(QStringLiteral("hi_volt")), 30000);
 
     // The device reports its type as read-only.
@@ -219,7 +231,7 @@ void TestDeviceParametersEditor::presetsAreNamedKeptAndStored()
                       param(DeviceParameter::Float, "advance", "Advance", 2.5),
                       param(DeviceParameter::String, "mode", "Mode", QStringLiteral("fast")) });
     {
-        DeviceParametersEditor editor(controller.get());
+        DeviceParametersEditor editor;
         saveAs(editor, QStringLiteral("  Night  "));
         QCOMPARE(comboTexts(editor.presetsCombo()), QStringList({ "User defined", "Night" }));
         QCOMPARE(editor.presetsCombo()->currentText(), QStringLiteral("Night"));
@@ -260,7 +272,7 @@ void TestDeviceParametersEditor::presetsAreNamedKeptAndStored()
     QCOMPARE(AppConfig::instance()->childKeys(), QStringList({ "presetlist" }));
     AppConfig::instance()->endGroup();
 
-    DeviceParametersEditor again(controller.get());
+    DeviceParametersEditor again;
     QCOMPARE(comboTexts(again.presetsCombo()), QStringList({ "User defined", "NIGHT", "Night" }));
 }
 
@@ -268,7 +280,7 @@ void TestDeviceParametersEditor::deletingPresetsMovesTheSelection()
 {
     auto controller = controllerWithoutDevice();
     setParameters(*controller, QVector<DeviceParameter *> { param(DeviceParameter::Integer, "gain", "", 1) });
-    DeviceParametersEditor editor(controller.get());
+    DeviceParametersEditor editor;
     saveAs(editor, QStringLiteral("a"));
     saveAs(editor, QStringLiteral("b"));
     QCOMPARE(editor.presetsCombo()->currentText(), QStringLiteral("b"));
@@ -307,8 +319,8 @@ void TestDeviceParametersEditor::twoEditorsKeepEachOthersPresets()
     AppConfig::instance()->setJson(
         QStringLiteral("Presets/presetlist"),
         QJsonObject { { QStringLiteral("Morning"), QJsonObject { { QStringLiteral("gain"), 3 } } } });
-    auto form = std::make_unique<DeviceParametersEditor>(controller.get());
-    auto dialog = std::make_unique<DeviceParametersEditor>(controller.get());
+    auto form = std::make_unique<DeviceParametersEditor>();
+    auto dialog = std::make_unique<DeviceParametersEditor>();
     form->show();
     form->presetsCombo()->setCurrentIndex(1);
     QCOMPARE(form->presetsCombo()->currentText(), QStringLiteral("Morning"));
@@ -360,7 +372,7 @@ void TestDeviceParametersEditor::loadWritesThePresetToTheDevice()
     AppConfig::instance()->setJson(QStringLiteral("Presets/presetlist"), presets);
     SimulatedDevice d = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
-    DeviceParametersEditor editor(d.controller.get());
+    DeviceParametersEditor editor;
     QTRY_VERIFY_WITH_TIMEOUT(!d.controller->busy(), 30000);
     editor.presetsCombo()->setCurrentIndex(1);
     QVERIFY(editor.loadButton()->isEnabled());
@@ -397,8 +409,8 @@ void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged()
     AppConfig::instance()->setJson(QStringLiteral("Presets/presetlist"), presets);
     SimulatedDevice d = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
-    DeviceParametersEditor form(d.controller.get());
-    DeviceParametersEditor dialog(d.controller.get());
+    DeviceParametersEditor form;
+    DeviceParametersEditor dialog;
     QTRY_VERIFY_WITH_TIMEOUT(!d.controller->busy(), 30000);
     const int bright = form.presetsCombo()->findText(QStringLiteral("Bright"));
     form.presetsCombo()->setCurrentIndex(bright);
@@ -439,7 +451,7 @@ void TestDeviceParametersEditor::resetSetsOnlyTheParametersTheDeviceHas()
 {
     SimulatedDevice d = connectedDevice();
     QVERIFY(CalibrationRig::waitUntilReady(*d.controller));
-    DeviceParametersEditor editor(d.controller.get());
+    DeviceParametersEditor editor;
     QTRY_VERIFY_WITH_TIMEOUT(!d.controller->busy(), 30000);
     const QVariantMap before = d.controller->parameters()->getValues();
     QSignalSpy sent(d.controller.get(), &DeviceController::paramsSent);
@@ -462,7 +474,7 @@ void TestDeviceParametersEditor::droppedWriteGivesTheFormBack()
     // No device: the write request goes nowhere and no confirmation comes.
     auto controller = controllerWithoutDevice();
     setParameters(*controller, QVector<DeviceParameter *> { param(DeviceParameter::Integer, "gain", "", 1) });
-    DeviceParametersEditor editor(controller.get());
+    DeviceParametersEditor editor;
     editor.setWriteTimeout(200);
     qobject_cast<QSpinBox *>(editor.field(QStringLiteral("gain")))->setValue(3);
     editor.applyButton()->click();

@@ -33,12 +33,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -107,6 +109,8 @@ private slots:
     void environmentPlotsTakeTheirSettings();
     void form_data();
     void form();
+    void formPages_data();
+    void formPages();
     void formHandlers_data();
     void formHandlers();
     void namedSlots_data();
@@ -2067,7 +2071,7 @@ void TestNewExpWidget::form()
     QCOMPARE(ui.ExpcommentWidget->maximumHeight(), 100);
     QCOMPARE(ui.CommentsTextEdit->maximumHeight(), 70);
     QCOMPARE(ui.label->property("class").toString(), QStringLiteral("subtitle"));
-    QCOMPARE(ui.stackedWidget->count(), 0);
+    QCOMPARE(ui.stackedWidget->count(), 5);
 
     // The page holds that form: the same object, in the same place, and the stack gets the pages.
     NewExpWidget &page = *m_page;
@@ -2089,6 +2093,242 @@ void TestNewExpWidget::form()
     QVERIFY(form->ErrorLabel->isHidden());
     QVERIFY(form->ExpcommentWidget->isHidden());
     QVERIFY(form->WarningCalibrationLabel->text().endsWith(QLatin1String(" <a href=\"#\">Calibrate</a>.")));
+}
+
+void TestNewExpWidget::formPages_data()
+{
+    // The controls of the stack's pages in the form: the object, its class, its text (or, where
+    // it has no text of its own, its tool tip), its style class, its keyboard focus (-1: the
+    // class's own) and the page it sits on.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("styleClass");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("page");
+    const int none = Qt::NoFocus;
+    const int strong = Qt::StrongFocus;
+    const int tab = Qt::TabFocus;
+    const struct
+    {
+        const char *name;
+        const char *className;
+        const char *text;
+        const char *toolTip;
+        const char *styleClass;
+        int focus;
+        const char *page;
+    } rows[] = {
+        // The environment recording.
+        { "SattrelLabel", "QLabel", "", "", "largetitle", -1, "EnergyStatePage" },
+        { "EnvironmentUserNameLabel", "QLabel", "", "", "title", -1, "EnergyStatePage" },
+        { "SattrelImportButton", "QToolButton", "Import", "Import", "", none, "EnergyStatePage" },
+        { "StartEStateButton", "QToolButton", "Start", "", "btn-success btn_big", strong, "EnergyStatePage" },
+        { "StopEStateButton", "QToolButton", "Stop", "", "btn-warning btn_big", none, "EnergyStatePage" },
+        { "EnergyStateSettingsButton", "QToolButton", "Settings...", "Settings...", "btn_big", none,
+          "EnergyStatePage" },
+        { "AddLabelEStateButton", "QToolButton", "Add label", "", "btn-primary btn_big", none,
+          "EnergyStatePage" },
+        { "EState_OnlyGraphsButton", "QToolButton", "Full screen", "", "btn_big", none, "EnergyStatePage" },
+        { "EState_CancelButton", "QToolButton", "Cancel", "", "btn-danger btn_big", none, "EnergyStatePage" },
+        { "EStateWaitLabel", "QLabel", "<b>Please wait. Background evaluation.</b>", "", "", -1,
+          "EnergyStatePage" },
+        { "ViewEStateTimerLabel", "QLabel", "<font size=\"+3\" color=\"red\">00:00:00</font>", "", "", -1,
+          "EnergyStatePage" },
+        // The full scan.
+        { "EnergyLabel", "QLabel", "", "", "largetitle", -1, "EnergyPage" },
+        { "FullScanUserNameLabel", "QLabel", "", "", "title", -1, "EnergyPage" },
+        { "EnergyFanButton", "QToolButton", "Fan", "", "", tab, "EnergyPage" },
+        { "EnergyImportButton", "QToolButton", "Import", "Import", "", none, "EnergyPage" },
+        { "Energy_InfoLabel", "QLabel",
+          "Apply your <b>right thumb (1R)</b> finger to the electrode.<br /><br />After that press "
+          "<b>SCAN</b> "
+          "button.",
+          "", "", -1, "EnergyPage" },
+        { "EnergyErrorFingersLabel", "QLabel", "TextLabel", "", "text-danger", -1, "EnergyPage" },
+        { "Energy_GetDataButton", "QToolButton", "Scan", "", "btn-success btn_big", strong, "EnergyPage" },
+        { "Energy_WaitPanel", "QWidget", "", "", "", -1, "EnergyPage" },
+        { "Energy_WaitProgress", "ProgressIndicator", "", "", "", -1, "EnergyPage" },
+        { "Energy_WaitLabel", "QLabel", "Please wait...", "", "", -1, "EnergyPage" },
+        { "Energy_AutoCleanCheck", "QCheckBox", "Auto clean", "", "", none, "EnergyPage" },
+        { "Energy_CleanButton", "QToolButton", "Clean", "", "btn_big", none, "EnergyPage" },
+        { "Energy_EllipseUpButton", "QToolButton", "Ellipse up", "Ellipse up", "btn_big", none,
+          "EnergyPage" },
+        { "Energy_NextButton", "QToolButton", "Analyze", "", "btn-info btn_big", none, "EnergyPage" },
+        { "EnergyResetButton", "QToolButton", "Stop", "", "btn-warning btn_big", none, "EnergyPage" },
+        { "Energy_CancelButton", "QToolButton", "Cancel", "", "btn-danger btn_big", none, "EnergyPage" },
+        // The stress scan.
+        { "StressTestLabel", "QLabel", "", "", "largetitle", -1, "ParamsPage" },
+        { "StressTestScanUserNameLabel", "QLabel", "", "", "title", -1, "ParamsPage" },
+        { "ParamsFanButton", "QToolButton", "Fan", "", "", tab, "ParamsPage" },
+        { "ParamsImportButton", "QToolButton", "Import", "Import", "", none, "ParamsPage" },
+        { "Params_InfoLabel", "QLabel",
+          "Place your <b>right thumb</b> on the device lens and either press the spacebar or click on "
+          "<b>Scan</b>.",
+          "", "", -1, "ParamsPage" },
+        { "ParamsErrorFingersLabel", "QLabel", "TextLabel", "", "text-danger", -1, "ParamsPage" },
+        { "Params_GetDataButton", "QToolButton", "Scan", "", "btn-success btn_big", strong, "ParamsPage" },
+        { "Params_WaitLabel", "QLabel", "Please wait...", "", "", -1, "ParamsPage" },
+        { "Params_AutoCleanCheck", "QCheckBox", "Auto clean", "", "", none, "ParamsPage" },
+        { "Params_CleanButton", "QToolButton", "Clean", "", "btn_big", none, "ParamsPage" },
+        { "Params_EllipseUpButton", "QToolButton", "Ellipse up", "Ellipse up", "btn_big", none,
+          "ParamsPage" },
+        { "Params_NextButton", "QToolButton", "Analyze", "", "btn-info btn_big", none, "ParamsPage" },
+        { "Params_ResetButton", "QToolButton", "Stop", "", "btn-warning btn_big", none, "ParamsPage" },
+        { "Params_CancelButton", "QToolButton", "Cancel", "", "btn-danger btn_big", none, "ParamsPage" },
+        // The one-image scan.
+        { "OneFingerLabel", "QLabel", "", "", "largetitle", -1, "OneFingerPage" },
+        { "OneFingerUserNameLabel", "QLabel", "", "", "title", -1, "OneFingerPage" },
+        { "OneFingerFanButton", "QToolButton", "Fan", "", "", tab, "OneFingerPage" },
+        { "OneFingerImportButton", "QToolButton", "Import", "Import", "", none, "OneFingerPage" },
+        { "OneFingerSelectFingerWidget", "QWidget", "", "", "", -1, "OneFingerPage" },
+        { "OneFingerInfo1Label", "QLabel", "Please select finger to scan", "", "", -1, "OneFingerPage" },
+        { "OneFingerSelectFingerCombo", "QComboBox", "", "", "", -1, "OneFingerPage" },
+        { "OneFinger_InfoLabel", "QLabel", "", "", "", -1, "OneFingerPage" },
+        { "OneFinger_GetDataButton", "QToolButton", "Scan", "", "btn-success btn_big", strong,
+          "OneFingerPage" },
+        { "OneFinger_ScanSerieButton", "QToolButton", "Scan serie", "", "btn-success btn_big", none,
+          "OneFingerPage" },
+        { "OneFinger_StopSerieButton", "QToolButton", "Stop", "", "btn-warning btn_big", none,
+          "OneFingerPage" },
+        { "OneFinger_SeriePanel", "QWidget", "", "", "", -1, "OneFingerPage" },
+        { "label_2", "QLabel", "Images", "", "", -1, "OneFingerPage" },
+        { "OneFinger_ImageNumLabel", "QLabel", "1/", "", "", -1, "OneFingerPage" },
+        { "OneFinger_NumImagesEdit", "QSpinBox", "", "", "", -1, "OneFingerPage" },
+        { "label_3", "QLabel", "Interval", "", "", -1, "OneFingerPage" },
+        { "OneFinger_IntervalEdit", "QDoubleSpinBox", "", "", "", -1, "OneFingerPage" },
+        { "OneFinger_WaitProgress", "ProgressIndicator", "", "", "", -1, "OneFingerPage" },
+        { "OneFinger_WaitLabel", "QLabel", "Please wait...", "", "", -1, "OneFingerPage" },
+        { "OneFinger_AutoCleanCheck", "QCheckBox", "Auto clean", "", "", none, "OneFingerPage" },
+        { "OneFinger_CleanButton", "QToolButton", "Clean", "", "btn_big", none, "OneFingerPage" },
+        { "OneFinger_NextButton", "QToolButton", "Analyze", "", "btn-info btn_big", none, "OneFingerPage" },
+        { "OneFingerSettingsButton", "QToolButton", "Settings...", "Settings...", "btn_big", none,
+          "OneFingerPage" },
+        { "OneFinger_ResetButton", "QToolButton", "Reset", "", "btn-warning btn_big", none, "OneFingerPage" },
+        { "OneFinger_CancelButton", "QToolButton", "Cancel", "", "btn-danger btn_big", none,
+          "OneFingerPage" },
+        { "OneFingerSelectSectorCombo", "QComboBox", "", "", "", -1, "OneFingerPage" },
+        // The calibration.
+        { "label_12", "QLabel", "Calibration", "", "largetitle", -1, "CalibrationPage" },
+        { "DeviceInfoButton", "QToolButton", "...", "Device info", "", none, "CalibrationPage" },
+        { "Calibration_InfoLabel", "QLabel",
+          "Insert the metal cylinder to the lens window of the device and click <b>Start</b>. Before "
+          "calibration clean glass surfaces with dry cloth.",
+          "", "", -1, "CalibrationPage" },
+        { "Calibration_StartButton", "QToolButton", "Start", "", "btn-success btn_big", strong,
+          "CalibrationPage" },
+        { "Calibration_ResetButton", "QToolButton", "Reset", "", "btn-warning btn_big", none,
+          "CalibrationPage" },
+        { "Calibration_StopButton", "QToolButton", "Stop", "", "btn-warning btn_big", none,
+          "CalibrationPage" },
+        { "Calibration_CancelButton", "QToolButton", "Cancel", "", "btn-danger btn_big", none,
+          "CalibrationPage" },
+        { "CalibrationImagePreviewLabel", "QLabel", "Image preview", "", "largetitle", -1,
+          "CalibrationPage" },
+        { "CalibrationProgressWidget", "QWidget", "", "", "", -1, "CalibrationPage" },
+        { "Calibration_WaitLabel", "QLabel", "Please wait...", "", "", -1, "CalibrationPage" },
+        { "CalibrationProgressBar", "QProgressBar", "", "", "", -1, "CalibrationPage" },
+        { "Calibration_WaitPanel", "QWidget", "", "", "", -1, "CalibrationPage" },
+        { "Calibration_WaitProgress", "ProgressIndicator", "", "", "", -1, "CalibrationPage" },
+        { "label_25", "QLabel", "Please wait...", "", "", -1, "CalibrationPage" },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.className)
+                                << QString::fromLatin1(row.text) << QString::fromLatin1(row.toolTip)
+                                << QString::fromLatin1(row.styleClass) << row.focus
+                                << QString::fromLatin1(row.page);
+}
+
+// The pages of the stack are the form's, in the order of the scan kinds, each with its controls;
+// the pages add only what they make themselves (grids, plots, the calibration panel).
+void TestNewExpWidget::formPages()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, styleClass);
+    QFETCH(int, focus);
+    QFETCH(QString, page);
+
+    QWidget host;
+    Ui_NewExpWidget ui;
+    ui.setupUi(&host);
+    QStringList pages;
+    QStringList pageClasses;
+    for (int i = 0; i < ui.stackedWidget->count(); ++i) {
+        pages << ui.stackedWidget->widget(i)->objectName();
+        pageClasses << QString::fromLatin1(ui.stackedWidget->widget(i)->metaObject()->className());
+    }
+    QCOMPARE(
+        pages,
+        QStringList({ "EnergyStatePage", "EnergyPage", "ParamsPage", "OneFingerPage", "CalibrationPage" }));
+    QCOMPARE(pageClasses,
+             QStringList({ "EnvironmentView", "FingerScanPage", "FingerScanPage", "OneImagePage",
+                           "CalibrationPage" }));
+
+    const QList<QWidget *> found = host.findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *widget = found.first();
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QWidget *on = widget;
+    while (on && on->parentWidget() != ui.stackedWidget)
+        on = on->parentWidget();
+    QVERIFY(on);
+    QCOMPARE(on->objectName(), page);
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(widget->toolTip(), toolTip);
+    QCOMPARE(widget->property("class").toString(), styleClass);
+    if (focus >= 0)
+        QCOMPARE(int(widget->focusPolicy()), focus);
+    // Only the prompts and the finger errors wrap.
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->wordWrap(),
+                 name.endsWith(QLatin1String("_InfoLabel"))
+                     || name.endsWith(QLatin1String("ErrorFingersLabel")));
+
+    // Buttons by role.
+    if (name.endsWith(QLatin1String("FanButton"))) {
+        auto *fan = qobject_cast<QToolButton *>(widget);
+        QVERIFY(fan->isCheckable());
+        QCOMPARE(fan->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(!fan->icon().isNull());
+    }
+    if (name.endsWith(QLatin1String("EllipseUpButton"))) {
+        QCOMPARE(widget->minimumSize(), QSize(32, 32));
+        QCOMPARE(widget->maximumSize(), QSize(32, 32));
+        QCOMPARE(widget->styleSheet(), QStringLiteral("padding: 0"));
+    }
+    if (name.endsWith(QLatin1String("ImportButton")) || name == QLatin1String("DeviceInfoButton"))
+        QVERIFY(!qobject_cast<QToolButton *>(widget)->icon().isNull());
+    if (name == QLatin1String("OneFinger_NumImagesEdit")) {
+        auto *count = qobject_cast<QSpinBox *>(widget);
+        QCOMPARE(count->minimum(), 1);
+        QCOMPARE(count->maximum(), 1000);
+        QCOMPARE(count->value(), 1);
+    }
+    if (name == QLatin1String("OneFinger_IntervalEdit")) {
+        auto *interval = qobject_cast<QDoubleSpinBox *>(widget);
+        QCOMPARE(interval->minimum(), 0.1);
+        QCOMPARE(interval->maximum(), 100.0);
+        QCOMPARE(interval->value(), 5.0);
+        QCOMPARE(interval->suffix(), QStringLiteral(" seconds"));
+    }
+    if (name == QLatin1String("CalibrationProgressBar")) {
+        auto *bar = qobject_cast<QProgressBar *>(widget);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->format(), QStringLiteral("%p%"));
+        QVERIFY(!bar->isTextVisible());
+    }
+    if (name == QLatin1String("Energy_WaitProgress") || name == QLatin1String("OneFinger_WaitProgress"))
+        QCOMPARE(widget->minimumWidth(), 24);
+
+    // The page holds that same control, once: no page makes another of that name.
+    QCOMPARE(m_page->findChildren<QWidget *>(name).size(), 1);
+    QCOMPARE(QString::fromLatin1(m_page->findChild<QWidget *>(name)->metaObject()->className()), className);
 }
 
 void TestNewExpWidget::formHandlers_data()

@@ -11,6 +11,7 @@
 #include "progressindicator.h"
 #include "scannerseam.h"
 #include "scripteddialoghandler.h"
+#include "ui_newexpwidget.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -144,7 +145,15 @@ void TestCalibrationPage::makePage()
     m_calibrator = std::make_unique<Calibrator>(m_controller.get());
     m_scanner = std::make_unique<DeviceScannerSeam>(m_controller.get());
     m_scanner->setScanKind(ExperimentTypes::CALIBRATION_SCAN);
-    m_page = std::make_unique<CalibrationPage>(m_controller.get(), m_calibrator.get(), m_scanner.get());
+    // The page as the new-scan page's form makes it, on its own.
+    {
+        QWidget form;
+        Ui_NewExpWidget ui;
+        ui.setupUi(&form);
+        ui.CalibrationPage->setParent(nullptr);
+        m_page.reset(ui.CalibrationPage);
+    }
+    m_page->attach(m_controller.get(), m_calibrator.get(), m_scanner.get());
     m_page->resize(600, 800);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));

@@ -13,6 +13,7 @@
 #include "scannerseam.h"
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
+#include "ui_newexpwidget.h"
 #include "vorxhardwareftdi.h"
 
 #include <QAction>
@@ -60,6 +61,16 @@ private:
     int m_type = DeviceType::UNKNOWN;
     int m_finger = 0;
 };
+
+// The calibration page as the new-scan page's form makes it, on its own.
+CalibrationPage *formCalibrationPage()
+{
+    QWidget form;
+    Ui_NewExpWidget ui;
+    ui.setupUi(&form);
+    ui.CalibrationPage->setParent(nullptr);
+    return ui.CalibrationPage;
+}
 
 QString labelText(const CustomMessageForm *form, const char *name)
 {
@@ -149,8 +160,18 @@ void TestDeviceControls::makePage(ScannerSeam *scanner)
     m_calibrator = std::make_unique<Calibrator>(m_controller.get());
     m_page = std::make_unique<QWidget>();
     auto *layout = new QHBoxLayout(m_page.get());
-    m_calibrationPage = new CalibrationPage(m_controller.get(), m_calibrator.get(), scanner, m_page.get());
-    m_controls = new DeviceControls(m_controller.get(), scanner, m_page.get(), m_calibrationPage);
+    m_calibrationPage = formCalibrationPage();
+    m_calibrationPage->setParent(m_page.get());
+    m_calibrationPage->attach(m_controller.get(), m_calibrator.get(), scanner);
+    // The page's fan and scan buttons, side by side here.
+    DeviceButtons pageButtons;
+    for (QToolButton **fan : { &pageButtons.energyFan, &pageButtons.paramsFan, &pageButtons.oneFingerFan }) {
+        *fan = new QToolButton(m_page.get());
+        (*fan)->setCheckable(true);
+    }
+    pageButtons.energyGetData = new QToolButton(m_page.get());
+    pageButtons.paramsGetData = new QToolButton(m_page.get());
+    m_controls = new DeviceControls(m_controller.get(), scanner, m_page.get(), m_calibrationPage, pageButtons);
     // What the new-scan page wires to the controls (there through its handlers of the buttons).
     connect(scanner, &ScannerSeam::connectedChanged, m_controls, &DeviceControls::deviceConnected);
     for (QToolButton *fan :
@@ -260,13 +281,12 @@ void TestDeviceControls::fanButtons()
     makePage(nullptr);
     const QList<QToolButton *> fans
         = { m_controls->energyFanButton(), m_controls->paramsFanButton(), m_controls->oneFingerFanButton() };
+    // (Their icon and check box are the form's: tst_newexpwidget::formPages.)
     for (QToolButton *fan : fans) {
         QVERIFY(fan->isVisible());
-        QVERIFY(fan->isCheckable());
         QVERIFY(!fan->isChecked());
         QVERIFY(fan->isEnabled());
         QCOMPARE(fan->text(), QStringLiteral("Fan"));
-        QVERIFY(!fan->icon().isNull());
     }
     QCOMPARE(m_controller->fanTimer(), 42);
 
