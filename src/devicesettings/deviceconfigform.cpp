@@ -305,12 +305,15 @@ void DeviceConfigForm::refreshHardwareItems()
             ui->HardwareItemCombo->addItem(QStringLiteral("%1 (%2)").arg(item.name, item.serial),
                                            item.openKey);
     }
-    for (int i = 1; i < ui->HardwareItemCombo->count(); ++i) {
-        if (ui->HardwareItemCombo->itemData(i).toString() == preferred) {
-            ui->HardwareItemCombo->setCurrentIndex(i);
-            break;
-        }
+    int chosen = ui->HardwareItemCombo->findData(preferred);
+    // The stored device is not connected now: it stays listed under its name, so that the list shows
+    // what the controller waits for and "Auto" remains a choice the operator can make.
+    if (chosen < 1 && !preferred.isEmpty()) {
+        ui->HardwareItemCombo->addItem(preferred, preferred);
+        chosen = ui->HardwareItemCombo->count() - 1;
     }
+    if (chosen > 0)
+        ui->HardwareItemCombo->setCurrentIndex(chosen);
 }
 
 void DeviceConfigForm::on_HardwareItemCombo_currentIndexChanged(int index)

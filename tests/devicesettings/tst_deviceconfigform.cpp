@@ -304,7 +304,11 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
         QMutexLocker lock(&plugged->mutex);
         plugged->keys.removeAll(QStringLiteral("dev-2"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 2, 30000);
+    // The list shows the device the controller still waits for, under its name.
+    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("dev-2"));
+    QCOMPARE(items->count(), 3);
+    QCOMPARE(items->currentIndex(), 2);
+    QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
     QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
     // The operator picks the transport shown, then the device entry shown: neither is a change.
@@ -319,7 +323,8 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
         QMutexLocker lock(&plugged->mutex);
         plugged->keys.append(QStringLiteral("dev-2"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(items->count(), 3, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("Camera (DEV-2)"));
+    QCOMPARE(items->count(), 3);
     QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
     QCOMPARE(changed.count(), 0);
@@ -354,6 +359,19 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
     QCOMPARE(changed.count(), 4);
     QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-1"));
+
+    // Unplugged while chosen, then "Auto" by the operator: any device of the transport will do.
+    {
+        QMutexLocker lock(&plugged->mutex);
+        plugged->keys.removeAll(QStringLiteral("dev-1"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(items->currentText(), QStringLiteral("dev-1"));
+    QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-1"));
+    QTest::keyClick(items, Qt::Key_Home);
+    QCOMPARE(items->currentIndex(), 0);
+    QCOMPARE(changed.count(), 5);
+    QVERIFY(controller->prefferedHardwareName().isEmpty());
+    QCOMPARE(controller->prefferedHardware(), QStringLiteral("Plugged"));
 }
 
 void TestDeviceConfigForm::ownImagesOnlyAndSeriesRows()
