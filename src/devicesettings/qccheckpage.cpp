@@ -101,6 +101,7 @@ void QcCheckPage::start()
                            ui->QCChargeControlLabel })
         setRow(label, ProgramColors::PDarkGray, DeviceConfigForm::tr("In progress..."));
     m_panel->setText(DeviceConfigForm::tr("No image"));
+    m_panel->setPanelState(NO_STATE);
     m_calibrator->start();
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include "fingerpanel.h"
 #include <QtTest>
 
 // The quality check run end to end: the form's calibrator calibrates the simulated device on its
@@ -121,7 +122,15 @@ void TestDeviceConfigQc::qcRun()
     auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    // A verdict left on the check's picture panel goes at the start.
+    QList<FingerPanel *> panels;
+    for (FingerPanel *panel : form->findChildren<FingerPanel *>())
+        if (form->findChild<QWidget *>(QStringLiteral("QCTab"))->isAncestorOf(panel))
+            panels.append(panel);
+    QCOMPARE(panels.size(), 1);
+    panels.first()->setPanelState(IMG_WARNING);
     start->click();
+    QCOMPARE(panels.first()->panelState(), NO_STATE);
     QVERIFY(stop->isEnabled());
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DevicePanelWidget"))->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 60000);
