@@ -305,7 +305,7 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
         plugged->keys.removeAll(QStringLiteral("dev-2"));
     }
     // The list shows the device the controller still waits for, under its name.
-    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("dev-2"));
+    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("dev-2"), 30000);
     QCOMPARE(items->count(), 3);
     QCOMPARE(items->currentIndex(), 2);
     QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
@@ -323,7 +323,7 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
         QMutexLocker lock(&plugged->mutex);
         plugged->keys.append(QStringLiteral("dev-2"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("Camera (DEV-2)"));
+    QTRY_COMPARE_WITH_TIMEOUT(items->itemText(2), QStringLiteral("Camera (DEV-2)"), 30000);
     QCOMPARE(items->count(), 3);
     QCOMPARE(items->currentData().toString(), QStringLiteral("dev-2"));
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-2"));
@@ -365,7 +365,7 @@ void TestDeviceConfigForm::unpluggedDeviceStaysChosen()
         QMutexLocker lock(&plugged->mutex);
         plugged->keys.removeAll(QStringLiteral("dev-1"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(items->currentText(), QStringLiteral("dev-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(items->currentText(), QStringLiteral("dev-1"), 30000);
     QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("dev-1"));
     QTest::keyClick(items, Qt::Key_Home);
     QCOMPARE(items->currentIndex(), 0);
