@@ -39,9 +39,9 @@ const char *const kFailedText = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-Calibrator::Calibrator(DeviceController *controller, QObject *parent)
+Calibrator::Calibrator(QObject *parent)
     : QObject(parent)
-    , m_controller(controller)
+    , m_controller(DeviceController::instance())
 {
     m_delay.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, &Calibrator::delayElapsed);

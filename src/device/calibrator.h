@@ -58,7 +58,8 @@ public:
 
     static const QString m_calibrationSection;
 
-    explicit Calibrator(DeviceController *controller, QObject *parent = nullptr);
+    // Calibrates the device of the program's controller (DeviceController::instance()).
+    explicit Calibrator(QObject *parent = nullptr);
     ~Calibrator() override;
 
     bool offline() const { return m_offline; }

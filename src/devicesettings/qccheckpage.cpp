@@ -21,7 +21,7 @@ QcCheckPage::QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, 
     , m_controller(controller)
     , ui(ui)
     , m_form(form)
-    , m_calibrator(new Calibrator(controller, form))
+    , m_calibrator(new Calibrator(form))
 {
     m_calibrator->setOffline(true);
     ui->QCProgressBar->hide();

@@ -51,7 +51,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     , m_offline(offline)
     , ui(std::make_unique<Ui_NewExpWidget>())
     , m_scanner(new Scanner(m_device, this))
-    , m_calibrator(new Calibrator(m_device, this))
+    , m_calibrator(new Calibrator(this))
     , m_seam(new ScannerSeamAdapter(m_scanner, this))
 {
     m_scanner->setOffline(offline);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared pieces of the calibration tests: a simulated third-generation device showing the test
-// cylinder behind the fake USB layer, and what a calibrator reports.
+// cylinder behind the fake USB layer, made the program's device controller (the one a calibrator
+// works), and what a calibrator reports.
 
 #include "calibrationdata.h"
 #include "calibrator.h"
@@ -39,12 +40,34 @@ inline std::shared_ptr<DeviceSimulator> makeCylinderDevice(int power, int gain)
     return sim;
 }
 
-inline std::unique_ptr<DeviceController> makeController(const std::shared_ptr<DeviceSimulator> &sim)
+// The program's device controller, the one every calibrator and the device windows reach through
+// DeviceController::instance(), made afresh on the given transports by programController(). It
+// goes with the pointer (what works it must go first), and a later reach finds no transport.
+struct ReleaseProgramController
+{
+    void operator()(DeviceController *controller) const
+    {
+        // One made since, in its place, stays.
+        if (DeviceController::exists() && DeviceController::instance() == controller)
+            DeviceController::free();
+        DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
+    }
+};
+using ProgramController = std::unique_ptr<DeviceController, ReleaseProgramController>;
+
+inline ProgramController programController(DeviceWorker::TransportFactory transports)
+{
+    DeviceController::free();
+    DeviceController::setTransportFactory(std::move(transports));
+    return ProgramController(DeviceController::instance());
+}
+
+// The program's controller on the simulated device behind the fake USB chip.
+inline ProgramController makeController(const std::shared_ptr<DeviceSimulator> &sim)
 {
     auto api = std::make_shared<FakeFtdiApi>();
     api->addChip("SIM0001", sim);
-    return std::make_unique<DeviceController>(
-        [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    return programController([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
 }
 
 // Waits until the controller has found the simulated device and read its parameters; false when
@@ -56,13 +79,14 @@ inline bool waitUntilReady(const DeviceController &controller)
                            30000);
 }
 
-// Makes the cylinder device and its controller and waits until the device is ready; fails the
-// calling test function when it never is or reports another chip than `chip`.
-inline void startCylinderDevice(std::shared_ptr<DeviceSimulator> &sim,
-                                std::unique_ptr<DeviceController> &controller, int power, int gain,
-                                const QString &chip)
+// Makes the cylinder device and the program's controller on it (the one held before goes first) and
+// waits until the device is ready; fails the calling test function when it never is or reports
+// another chip than `chip`.
+inline void startCylinderDevice(std::shared_ptr<DeviceSimulator> &sim, ProgramController &controller,
+                                int power, int gain, const QString &chip)
 {
     sim = makeCylinderDevice(power, gain);
+    controller.reset();
     controller = makeController(sim);
     QVERIFY(waitUntilReady(*controller));
     QCOMPARE(controller->chipId(), chip);

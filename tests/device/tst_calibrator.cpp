@@ -104,6 +104,7 @@ private slots:
     void resetLogsItsOutcome_data();
     void resetLogsItsOutcome();
     void startWithoutDevice();
+    void madeWithItsOwnerOnly();
     void guiThreadNeverWaits();
     void stopCancelsServerCall();
     void answerBeforeTheDeviceIsFree();
@@ -124,7 +125,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<ScriptedBackend::State> m_backend;
     std::shared_ptr<DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceController> m_controller;
+    CalibrationRig::ProgramController m_controller;
 };
 
 void TestCalibrator::initTestCase()
@@ -183,7 +184,7 @@ void TestCalibrator::onlineCalibration()
                       { "numImagesFirstCheck", 1 },
                       { "startBlackLevel", startBlackLevel } });
     startDevice(power, gain);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
     QVERIFY(runToEnd(calibrator, outcome));
@@ -257,7 +258,7 @@ void TestCalibrator::failures()
     m_sim->imageModel = model;
     m_backend->paramsOk = paramsOk;
     m_backend->uploadCode = uploadCode;
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QCOMPARE(outcome.complete.count(), 1);
@@ -287,7 +288,7 @@ void TestCalibrator::offlineCalibration()
     CalibrationRig::storeOfflineParams(*m_controller, kChip);
     m_backend->params = { { "numImages", 9 } }; // never asked for
     m_backend->saveOk = saveOk;
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     CalibrationRig::runOfflineToEnd(calibrator, outcome, saveOk);
     if (QTest::currentTestFailed())
@@ -314,7 +315,7 @@ void TestCalibrator::resetWritesFixedSet()
     m_sim->params.append({ QStringLiteral("filter_mode"), 1, 0 });
     m_controller = CalibrationRig::makeController(m_sim);
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     calibrator.reset();
     QVERIFY(calibrator.working());
@@ -367,7 +368,7 @@ void TestCalibrator::resetLogsItsOutcome()
     m_sim->params.append({ QStringLiteral("filter_mode"), 1, 1 });
     auto api = std::make_shared<FakeFtdiApi>();
     api->addChip("SIM0001", m_sim);
-    m_controller = std::make_unique<DeviceController>(
+    m_controller = CalibrationRig::programController(
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
     // Post-processing values of the operator's, which a reset that did not happen leaves alone.
@@ -381,7 +382,7 @@ void TestCalibrator::resetLogsItsOutcome()
         }(),
         30000);
     DeviceWorker *worker = m_controller->worker();
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     LogCapture log;
     if (how == QLatin1String("stopped while writing")) {
@@ -474,14 +475,39 @@ void TestCalibrator::resetLogsItsOutcome()
 
 void TestCalibrator::startWithoutDevice()
 {
-    DeviceController controller([]() { return QVector<VorxHardware *>(); });
-    Calibrator calibrator(&controller);
+    const CalibrationRig::ProgramController controller
+        = CalibrationRig::programController([]() { return QVector<VorxHardware *>(); });
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     calibrator.start();
     QCOMPARE(outcome.complete.count(), 1);
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QVERIFY(!calibrator.working());
-    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), *controller));
+}
+
+// Made as the windows make it, with its owner alone, a calibrator calibrates the device of the
+// program's controller.
+void TestCalibrator::madeWithItsOwnerOnly()
+{
+    startDevice(330, 140);
+    CalibrationRig::storeOfflineParams(*m_controller, kChip);
+    QObject owner;
+    auto *calibrator = new Calibrator(&owner);
+    QCOMPARE(calibrator->parent(), &owner);
+    QVERIFY(!calibrator->offline());
+    QVERIFY(!calibrator->working());
+    Outcome outcome(*calibrator);
+    QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
+    CalibrationRig::runOfflineToEnd(*calibrator, outcome, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pictures.count() >= 2);
+    QCOMPARE(calibrator->calibrationData().iParam("numImages"), 2);
+    QCOMPARE(m_backend->saved.size(), 1);
+    const QJsonObject result = QJsonDocument::fromJson(m_backend->saved.first().toUtf8()).object();
+    QCOMPARE(result.value(QStringLiteral("chipid")).toString(), kChip);
+    QCOMPARE(result.value(QStringLiteral("devicetype")).toString(), m_controller->deviceName());
 }
 
 void TestCalibrator::guiThreadNeverWaits()
@@ -494,7 +520,7 @@ void TestCalibrator::guiThreadNeverWaits()
                       { "startBlackLevel", 150 } });
     m_backend->answerDelayMs = 400;
     startDevice(330, 150); // the black level is tuned on single pictures, each after a pause
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
     CalibrationRig::PhaseTicker ticks(calibrator, 5);
@@ -520,7 +546,7 @@ void TestCalibrator::stopCancelsServerCall()
 {
     m_backend->answerDelayMs = 60000;
     startDevice(330, 140);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
     calibrator.start();
@@ -539,7 +565,7 @@ void TestCalibrator::stopCancelsServerCall()
 void TestCalibrator::answerBeforeTheDeviceIsFree()
 {
     startDevice(330, 140);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy serieEnded(m_controller.get(), &DeviceController::endSerie);
     int seriesEndedBeforeAnswer = -1;
@@ -581,7 +607,7 @@ void TestCalibrator::busyDeviceEndsTheWait()
         CalibrationRig::storeOfflineParams(*m_controller, kChip);
     m_controller->startSerie(50, 0, 0, 0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->isSerie(), 30000);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     LogCapture log;
     calibrator.setSettleTimeout(300);
     calibrator.setOffline(how == QLatin1String("offline"));
@@ -666,7 +692,7 @@ void TestCalibrator::restartRightAfterFailure()
         CalibrationRig::storeOfflineParams(*m_controller, kChip, set);
 
     LogCapture log;
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     calibrator.setOffline(offline);
     Outcome outcome(calibrator);
     int restarts = 0;
@@ -713,13 +739,16 @@ void TestCalibrator::emulatorWithoutPower()
     DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
     const auto chooseNone
         = qScopeGuard([]() { DeviceServices::setValue(QStringLiteral("device/hardware"), QString()); });
-    DeviceController controller;
+    // Every transport, the chosen one among them; it goes (and stores its choice) before the
+    // choice is undone.
+    const CalibrationRig::ProgramController program = CalibrationRig::programController(nullptr);
+    DeviceController &controller = *program;
     QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists(QStringLiteral("battery")), 30000);
     for (const char *name : { "voltage", "hi_volt", "pulsewidth", "gain", "blacklevel" })
         QVERIFY2(!controller.parameterExists(QLatin1String(name)), name);
     LogCapture log;
-    Calibrator calibrator(&controller);
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy series(&controller, &DeviceController::endSerie);
     QVERIFY(runToEnd(calibrator, outcome));
@@ -748,7 +777,7 @@ void TestCalibrator::manySmallPowerCorrections()
                       { "highAreaBound", 12800 } });
     startDevice(215, 140); // 230 with the power delta
     LogCapture log;
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
@@ -778,7 +807,7 @@ void TestCalibrator::overshootingPowerEnds()
     model.areaPerPower = 150;
     m_sim->imageModel = model;
     LogCapture log;
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QVERIFY2(!outcome.complete.first().first().toBool(), qPrintable(log.lines().join('\n')));
@@ -819,7 +848,7 @@ void TestCalibrator::startPowerAfterTheDelta()
                       { "lowPowerLevel", lowPowerLevel },
                       { "midPowerLevel", 300 } });
     startDevice(power, 140);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     // The power the first picture was taken with: the one the start wrote.
     int measuredAt = -1;

@@ -74,7 +74,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ServerFixture> m_server;
     std::shared_ptr<DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceController> m_controller;
+    CalibrationRig::ProgramController m_controller;
 };
 
 void TestDeviceLink::initTestCase()
@@ -184,7 +184,7 @@ void TestDeviceLink::onlineCalibrationReachesServer()
 {
     // The power is raised by its delta for the measuring, corrected and lowered again at the end.
     startDevice(300, 140);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
     QVERIFY(runToEnd(calibrator, outcome));
@@ -212,7 +212,7 @@ void TestDeviceLink::refusedLoginStopsCalibration()
 {
     startDevice(330, 140);
     ContentSourceManager::instance()->setLoginPass(QStringLiteral("alice"), QStringLiteral("wrong"));
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     const bool ended = runToEnd(calibrator, outcome);
     ContentSourceManager::instance()->setLoginPass(
@@ -236,7 +236,7 @@ void TestDeviceLink::offlineCalibrationFiles()
                                ->getCacheDir();
     QDir(folder).removeRecursively();
     for (const QString &expected : { QStringLiteral("off_0.kvx"), QStringLiteral("off_1.kvx") }) {
-        Calibrator calibrator(m_controller.get());
+        Calibrator calibrator;
         Outcome outcome(calibrator);
         CalibrationRig::runOfflineToEnd(calibrator, outcome, true);
         if (QTest::currentTestFailed())
@@ -273,7 +273,7 @@ void TestDeviceLink::slowServerNeverStallsTheGuiThread()
     m_server->server().core().faults().setFault(QStringLiteral("cal_calibrationParams"), slow);
     m_server->server().core().faults().setFault(QStringLiteral("cal_setCalibration"), slow);
     startDevice(330, 140);
-    Calibrator calibrator(m_controller.get());
+    Calibrator calibrator;
     Outcome outcome(calibrator);
     CalibrationRig::PhaseTicker ticks(calibrator, 10);
     QCOMPARE(QThread::currentThread()->loopLevel(), 0);

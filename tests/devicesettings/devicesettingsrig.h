@@ -17,25 +17,9 @@
 
 namespace DeviceSettingsRig {
 
-// The program's device controller, the one the device windows reach through
-// DeviceController::instance(), made afresh on the given transports by programController(). It
-// goes with the pointer (the windows on it must go first), and a later reach finds no transport.
-struct ReleaseProgramController
-{
-    void operator()(DeviceController *) const
-    {
-        DeviceController::free();
-        DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
-    }
-};
-using ProgramController = std::unique_ptr<DeviceController, ReleaseProgramController>;
-
-inline ProgramController programController(DeviceWorker::TransportFactory transports)
-{
-    DeviceController::free();
-    DeviceController::setTransportFactory(std::move(transports));
-    return ProgramController(DeviceController::instance());
-}
+// The program's device controller (see CalibrationRig).
+using CalibrationRig::ProgramController;
+using CalibrationRig::programController;
 
 struct SimulatedDevice
 {

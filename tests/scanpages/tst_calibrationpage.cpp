@@ -93,7 +93,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<PageBackend::State> m_backend;
     std::shared_ptr<DeviceSimulator> m_sim;
-    std::unique_ptr<DeviceController> m_controller;
+    CalibrationRig::ProgramController m_controller;
     std::unique_ptr<Calibrator> m_calibrator;
     std::unique_ptr<DeviceScannerSeam> m_scanner;
     std::unique_ptr<CalibrationPage> m_page;
@@ -142,7 +142,7 @@ void TestCalibrationPage::startDevice(DeviceSimulator::Generation generation)
 
 void TestCalibrationPage::makePage()
 {
-    m_calibrator = std::make_unique<Calibrator>(m_controller.get());
+    m_calibrator = std::make_unique<Calibrator>();
     m_scanner = std::make_unique<DeviceScannerSeam>(m_controller.get());
     m_scanner->setScanKind(ExperimentTypes::CALIBRATION_SCAN);
     // The page as the new-scan page's form makes it, on its own.

@@ -1,4 +1,5 @@
 #include "calibrationpage.h"
+#include "calibrationrig.h"
 #include "calibrator.h"
 #include "custommessageform.h"
 #include "devicecontroller.h"
@@ -107,7 +108,7 @@ private:
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakeFtdiApi> m_api;
-    std::unique_ptr<DeviceController> m_controller;
+    CalibrationRig::ProgramController m_controller;
     std::unique_ptr<DeviceScannerSeam> m_deviceScanner;
     std::unique_ptr<Calibrator> m_calibrator;
     std::unique_ptr<QWidget> m_page;
@@ -122,8 +123,6 @@ void TestDeviceControls::initTestCase()
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("config.ini")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     lumetraInitResources();
-    // The device choice lists the program's controller's transports: none here.
-    DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
 }
 
 void TestDeviceControls::init()
@@ -131,7 +130,8 @@ void TestDeviceControls::init()
     m_dialogs = ScriptedDialogHandler::install();
     m_api = std::make_shared<FakeFtdiApi>();
     std::shared_ptr<FakeFtdiApi> api = m_api;
-    m_controller = std::make_unique<DeviceController>(
+    // The program's controller (the calibrator's and the device choice's) on the fake USB chip.
+    m_controller = CalibrationRig::programController(
         [api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
 }
 
@@ -157,7 +157,7 @@ void TestDeviceControls::makePage(ScannerSeam *scanner)
         m_deviceScanner = std::make_unique<DeviceScannerSeam>(m_controller.get());
         scanner = m_deviceScanner.get();
     }
-    m_calibrator = std::make_unique<Calibrator>(m_controller.get());
+    m_calibrator = std::make_unique<Calibrator>();
     m_page = std::make_unique<QWidget>();
     auto *layout = new QHBoxLayout(m_page.get());
     m_calibrationPage = formCalibrationPage();
