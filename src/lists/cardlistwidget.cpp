@@ -90,8 +90,10 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
 
     // Label menus.
     labelFilterMenu = new QMenu(this);
+    connect(labelFilterMenu, &QMenu::aboutToShow, this, &CardListWidget::labelsCardFilterMenuAboutToShow);
     ui->actionFilter->setMenu(labelFilterMenu);
     labelMenu = new QMenu(this);
+    connect(labelMenu, &QMenu::aboutToShow, this, &CardListWidget::labelsMenuAboutToShow);
     ui->actionCardLabel->setMenu(labelMenu);
 
     // The table opens at the account's own card when there is one.
@@ -104,10 +106,6 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     connect(cardsTableWidget, &JSONTableWidget::onUpdateList, this, &CardListWidget::updateCardsNav);
 
     m_labelMenus = new LabelMenus(cardsModel, cardsTable, labelFilterMenu, labelMenu, this);
-    connect(labelFilterMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::filterMenuAboutToShow);
-    connect(labelMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::labelMenuAboutToShow);
-    connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
-            &CardListWidget::actionEditCardLabelsTriggered);
 
     // Letter bar.
     alphabetWidget = new AlphabetWidget(this);
@@ -162,8 +160,34 @@ void CardListWidget::endCardsLoading(bool, const QString &, JSONRequest::JSONReq
 
 void CardListWidget::endCardLabelLoading(bool isError, const QString &, JSONRequest::JSONRequestType rtype)
 {
-    if (!isError && LabelMenus::rebuildsAfter(rtype))
-        m_labelMenus->rebuild(labelModel->getAllLabels());
+    if (isError || !LabelMenus::rebuildsAfter(rtype))
+        return;
+    const LabelMenus::Entries entries = m_labelMenus->rebuild(labelModel->getAllLabels());
+    for (QAction *entry : entries.filter)
+        connect(entry, &QAction::triggered, this, &CardListWidget::actionSetCardLabelFilterTriggered);
+    for (QAction *entry : entries.label)
+        connect(entry, &QAction::triggered, this, &CardListWidget::actionSetCardLabelTriggered);
+    connect(entries.editLabels, &QAction::triggered, this, &CardListWidget::actionEditCardLabelsTriggered);
+}
+
+void CardListWidget::actionSetCardLabelFilterTriggered()
+{
+    m_labelMenus->filterEntryTriggered(qobject_cast<QAction *>(sender()));
+}
+
+void CardListWidget::labelsCardFilterMenuAboutToShow()
+{
+    m_labelMenus->filterMenuAboutToShow();
+}
+
+void CardListWidget::labelsMenuAboutToShow()
+{
+    m_labelMenus->labelMenuAboutToShow();
+}
+
+void CardListWidget::actionSetCardLabelTriggered()
+{
+    m_labelMenus->labelEntryTriggered(qobject_cast<QAction *>(sender()));
 }
 
 void CardListWidget::letterClicked(QChar letter)

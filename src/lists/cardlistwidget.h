@@ -48,15 +48,18 @@ public:
 signals:
     void onUpdateCardList();
 
-public slots:
-    void showContextMenu(const QPoint &pos);
-
 private slots:
     void updateCardsNav();
     void endCardsLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
     void endCardLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
     void letterClicked(QChar letter);
+    // The label menus; an entry's slot acts on the entry that sent the trigger.
+    void actionSetCardLabelFilterTriggered();
+    void labelsCardFilterMenuAboutToShow();
+    void labelsMenuAboutToShow();
+    void actionSetCardLabelTriggered();
     void actionEditCardLabelsTriggered();
+    void showContextMenu(const QPoint &pos);
 
 private slots:
     void on_QFilterEdit_textChanged(const QString &text);

@@ -225,15 +225,13 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     // The model builds its rows again on a language switch: the kind filters take the new names.
     connect(kinds, &QAbstractItemModel::rowsInserted, this, &ExpListContainer::renameKindFilters);
     m_labelFilterMenu = m_typeMenu->addMenu(QIcon(QStringLiteral(":/images/icons/tag.svg")), tr("Label"));
+    connect(m_labelFilterMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsExpFilterMenuAboutToShow);
     ui->actionFilterByType->setMenu(m_typeMenu);
 
     m_labelMenu = new QMenu(this);
+    connect(m_labelMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsMenuAboutToShow);
     ui->actionExpLabel->setMenu(m_labelMenu);
     m_labelMenus = new LabelMenus(m_model, m_view, m_labelFilterMenu, m_labelMenu, this);
-    connect(m_labelFilterMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::filterMenuAboutToShow);
-    connect(m_labelMenu, &QMenu::aboutToShow, m_labelMenus, &LabelMenus::labelMenuAboutToShow);
-    connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
-            &ExpListContainer::actionEditExpLabelsTriggered);
 
     m_datePopup = new DatefilterPopup(this);
     connect(m_datePopup, &DatefilterPopup::applyFilter, this, &ExpListContainer::applyDateFilter);
@@ -592,8 +590,34 @@ void ExpListContainer::onHideDateFilter()
 
 void ExpListContainer::endExpLabelLoading(bool isError, const QString &, JSONRequest::JSONRequestType rtype)
 {
-    if (!isError && LabelMenus::rebuildsAfter(rtype))
-        m_labelMenus->rebuild(m_labelModel->getAllLabels());
+    if (isError || !LabelMenus::rebuildsAfter(rtype))
+        return;
+    const LabelMenus::Entries entries = m_labelMenus->rebuild(m_labelModel->getAllLabels());
+    for (QAction *entry : entries.filter)
+        connect(entry, &QAction::triggered, this, &ExpListContainer::actionSetExpLabelFilterTriggered);
+    for (QAction *entry : entries.label)
+        connect(entry, &QAction::triggered, this, &ExpListContainer::actionSetExpLabelTriggered);
+    connect(entries.editLabels, &QAction::triggered, this, &ExpListContainer::actionEditExpLabelsTriggered);
+}
+
+void ExpListContainer::labelsExpFilterMenuAboutToShow()
+{
+    m_labelMenus->filterMenuAboutToShow();
+}
+
+void ExpListContainer::labelsMenuAboutToShow()
+{
+    m_labelMenus->labelMenuAboutToShow();
+}
+
+void ExpListContainer::actionSetExpLabelFilterTriggered()
+{
+    m_labelMenus->filterEntryTriggered(qobject_cast<QAction *>(sender()));
+}
+
+void ExpListContainer::actionSetExpLabelTriggered()
+{
+    m_labelMenus->labelEntryTriggered(qobject_cast<QAction *>(sender()));
 }
 
 void ExpListContainer::actionEditExpLabelsTriggered()

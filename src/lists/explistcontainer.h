@@ -102,6 +102,11 @@ private slots:
     void onHideDateFilter();
     void showContextMenu(const QPoint &pos);
     void endExpLabelLoading(bool isError, const QString &errorString, JSONRequest::JSONRequestType rtype);
+    // The label menus; an entry's slot acts on the entry that sent the trigger.
+    void labelsExpFilterMenuAboutToShow();
+    void labelsMenuAboutToShow();
+    void actionSetExpLabelFilterTriggered();
+    void actionSetExpLabelTriggered();
     void actionEditExpLabelsTriggered();
     void actionCalcScript_triggered();
 

@@ -47,12 +47,13 @@ bool LabelMenus::rebuildsAfter(JSONRequest::JSONRequestType type)
     }
 }
 
-void LabelMenus::rebuild(const QVector<QSharedPointer<LabelItem>> &labels)
+LabelMenus::Entries LabelMenus::rebuild(const QVector<QSharedPointer<LabelItem>> &labels)
 {
     m_filterMenu->clear();
     m_labelMenu->clear();
-    QVector<QAction *> filterEntries;
-    QVector<QAction *> labelEntries;
+    Entries entries;
+    QVector<QAction *> &filterEntries = entries.filter;
+    QVector<QAction *> &labelEntries = entries.label;
     filterEntries << addLabelMenuEntry(m_filterMenu, {}, tr("All"), -1, true);
     m_filterMenu->addSeparator();
     filterEntries << addLabelMenuEntry(m_filterMenu, {}, tr("No label"), 0, true);
@@ -65,13 +66,9 @@ void LabelMenus::rebuild(const QVector<QSharedPointer<LabelItem>> &labels)
     m_labelMenu->addSeparator();
     labelEntries << addLabelMenuEntry(m_labelMenu, {}, tr("Empty label"), 0, true);
     m_labelMenu->addSeparator();
-    QAction *edit = addLabelMenuEntry(m_labelMenu, {}, tr("Edit labels..."), EditLabelsValue, false);
-    connect(edit, &QAction::triggered, this, &LabelMenus::editLabelsRequested);
-    for (QAction *entry : filterEntries)
-        connect(entry, &QAction::triggered, this, [this, entry] { filterEntryTriggered(entry); });
-    for (QAction *entry : labelEntries)
-        connect(entry, &QAction::triggered, this, [this, entry] { labelEntryTriggered(entry); });
+    entries.editLabels = addLabelMenuEntry(m_labelMenu, {}, tr("Edit labels..."), EditLabelsValue, false);
     m_model->setLabelItems(labels);
+    return entries;
 }
 
 void LabelMenus::filterMenuAboutToShow()
@@ -86,7 +83,7 @@ void LabelMenus::filterMenuAboutToShow()
 
 void LabelMenus::filterEntryTriggered(QAction *entry)
 {
-    if (!entry)
+    if (!entry || !m_filterMenu->actions().contains(entry))
         return;
     if (entry->data().toInt() == -1) {
         if (entry->isChecked())
@@ -116,7 +113,7 @@ void LabelMenus::labelMenuAboutToShow()
 
 void LabelMenus::labelEntryTriggered(QAction *entry)
 {
-    if (!entry)
+    if (!entry || !m_labelMenu->actions().contains(entry) || !entry->isCheckable())
         return;
     for (int id : m_view->selectedIds())
         m_model->setLabel(id, entry->data().toInt());

@@ -27,6 +27,7 @@
 #include "multicolumnpopupbutton.h"
 #include "networkmanager.h"
 #include "overlaywidget.h"
+#include "pagemenuslots.h"
 #include "rcolorpicker.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
@@ -95,6 +96,8 @@ private slots:
     void deleteAsksWithEscapedName();
     void pasteMovesOnlyOwnCut();
     void readOnlyPicker();
+    void menuSlots_data();
+    void menuSlots();
     void formHandlers_data();
     void formHandlers();
     void form_data();
@@ -494,8 +497,7 @@ void TestCardPages::labelFilterAndLabelMenu()
     requests().clear();
     const QVector<int> selectionOrder = page.cardsTable->selectedIds();
     QCOMPARE(selectionOrder.size(), 3);
-    emit page.labelMenu->aboutToShow();
-    entryWithValue(page.labelMenu, red)->trigger();
+    QVERIFY(clickMenuEntry(&page, page.labelMenu, entryWithValue(page.labelMenu, red)));
     SETTLE(*page.cardsModel);
     const auto edits = calls("cards_editCard");
     QCOMPARE(edits.size(), 3);
@@ -515,7 +517,7 @@ void TestCardPages::labelFilterAndLabelMenu()
     for (QAction *entry : page.labelFilterMenu->actions())
         QVERIFY(entry->isSeparator() || entry->isChecked());
     QAction *redFilter = entryWithValue(page.labelFilterMenu, red);
-    redFilter->trigger(); // unchecks it as a menu would
+    QVERIFY(clickMenuEntry(&page, page.labelFilterMenu, redFilter));
     SETTLE(*page.cardsModel);
     QCOMPARE(page.cardsModel->getLabelFilter(), QVector<int> { red });
     QCOMPARE(page.cardsModel->rowCount(), 3);
@@ -592,13 +594,13 @@ void TestCardPages::pasteMovesOnlyOwnCut()
     QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
     // ...and the menu does not offer to paste it.
     putForeign();
-    page.showContextMenu(QPoint(5, 5));
+    rightClick(&page, QPoint(5, 5));
     QVERIFY(!page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
 
     clipboard->setMimeData(
         new ExpCutMimeData(BaseListModel::mimeType(), BaseListModel::encodeIds({ 11, 12 }), { 11, 12 }));
-    page.showContextMenu(QPoint(5, 5));
+    rightClick(&page, QPoint(5, 5));
     QVERIFY(page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
     page.form()->actionPaste->trigger();
@@ -606,7 +608,7 @@ void TestCardPages::pasteMovesOnlyOwnCut()
     QCOMPARE(dropped.at(0), (QList<QVariant> { 11, target }));
     QCOMPARE(dropped.at(1), (QList<QVariant> { 12, target }));
     QVERIFY(!clipboard->mimeData() || clipboard->mimeData()->formats().isEmpty());
-    page.showContextMenu(QPoint(5, 5));
+    rightClick(&page, QPoint(5, 5));
     QVERIFY(!page.form()->actionPaste->isEnabled());
     page.contextMenuOfTable()->hide();
 }
@@ -619,11 +621,58 @@ void TestCardPages::readOnlyPicker()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(!page.toolBar()->isVisibleTo(&page));
     QCOMPARE(page.contextMenuPolicy(), Qt::DefaultContextMenu);
+    rightClick(&page, QPoint(5, 5));
+    QVERIFY(!page.contextMenuOfTable()->isVisible());
     page.cardsModel->refreshData();
     SETTLE(*page.cardsModel);
     QTest::keyClicks(page.filterEdit(), QStringLiteral("Dmi"));
     SETTLE(*page.cardsModel);
     QTRY_COMPARE(page.cardsModel->rowCount(), 1);
+}
+
+// Each slot of the label menus and the context menu is what the user's act reaches, and nothing
+// else does its work.
+void TestCardPages::menuSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("act");
+    const struct
+    {
+        const char *slot;
+        PageMenuAct act;
+    } rows[] = {
+        { "labelsCardFilterMenuAboutToShow()", PageMenuAct::OpenFilterMenu },
+        { "labelsMenuAboutToShow()", PageMenuAct::OpenLabelMenu },
+        { "actionSetCardLabelFilterTriggered()", PageMenuAct::ChooseFilterEntry },
+        { "actionSetCardLabelTriggered()", PageMenuAct::ChooseLabelEntry },
+        { "actionEditCardLabelsTriggered()", PageMenuAct::ChooseEditLabels },
+        { "showContextMenu(QPoint)", PageMenuAct::RightClick },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.slot) << QByteArray(row.slot) << int(row.act);
+}
+
+void TestCardPages::menuSlots()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, act);
+    CardListWidget page(true);
+    page.resize(400, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.labelModel->refreshData();
+    page.cardsModel->refreshData();
+    SETTLE(*page.labelModel);
+    SETTLE(*page.cardsModel);
+    PageMenus menus;
+    menus.page = &page;
+    menus.filterMenu = page.labelFilterMenu;
+    menus.labelMenu = page.labelMenu;
+    menus.contextMenu = page.contextMenuOfTable();
+    menus.model = page.cardsModel;
+    menus.view = page.cardsTable;
+    menus.labelChanges = [this] { return calls("cards_editCard").size(); };
+    checkPageMenuSlot(menus, slot.constData(), PageMenuAct(act));
 }
 
 void TestCardPages::formHandlers_data()

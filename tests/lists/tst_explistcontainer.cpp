@@ -20,6 +20,7 @@
 #include "listmodeltester.h"
 #include "lumetraresources.h"
 #include "networkmanager.h"
+#include "pagemenuslots.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverfixture.h"
@@ -113,6 +114,8 @@ private slots:
     void deleteAsksAndDeletesCurrentOnly();
     void cutAndPasteMoveOwnCutOnly();
     void labelMenus();
+    void menuSlots_data();
+    void menuSlots();
     void commentsAndResultData();
     void commentsWaitWhileAReloadHoldsTheRow();
     void noteHeaderKeepsItsHeadline();
@@ -508,7 +511,8 @@ void TestExpListContainer::labelMenus()
         QVERIFY(entry->isSeparator() || entry->isChecked());
     // Choosing one label leaves only it checked and filters by it.
     QAction *redEntry = menuEntry(filter, redId);
-    redEntry->trigger(); // toggles to unchecked, then checkOnlyOne makes it the only one
+    // The click toggles it to unchecked, then it is made the only one checked.
+    QVERIFY(clickMenuEntry(page.container.get(), filter, redEntry));
     SETTLE(page.model);
     QCOMPARE(page.model.getLabelFilter(), QVector<int> { redId });
     QCOMPARE(page.model.rowCount(), 1);
@@ -526,11 +530,58 @@ void TestExpListContainer::labelMenus()
     QVERIFY(menuEntry(page.container->labelMenu(), redId)->isChecked());
     QVERIFY(menuEntry(page.container->labelMenu(), blueId)->isChecked());
     QVERIFY(!menuEntry(page.container->labelMenu(), 0)->isChecked());
-    menuEntry(page.container->labelMenu(), 0)->trigger();
+    QVERIFY(clickMenuEntry(page.container.get(), page.container->labelMenu(),
+                           menuEntry(page.container->labelMenu(), 0)));
     SETTLE(page.model);
     QCOMPARE(requests().calls(QStringLiteral("exp_editExpFields")).size(), 2);
     QCOMPARE(page.model.getRowLabelId(0), 0);
     QCOMPARE(page.model.getRowLabelId(1), 0);
+}
+
+// Each slot of the label menus and the context menu is what the user's act reaches, and nothing
+// else does its work.
+void TestExpListContainer::menuSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("act");
+    const struct
+    {
+        const char *slot;
+        PageMenuAct act;
+    } rows[] = {
+        { "labelsExpFilterMenuAboutToShow()", PageMenuAct::OpenFilterMenu },
+        { "labelsMenuAboutToShow()", PageMenuAct::OpenLabelMenu },
+        { "actionSetExpLabelFilterTriggered()", PageMenuAct::ChooseFilterEntry },
+        { "actionSetExpLabelTriggered()", PageMenuAct::ChooseLabelEntry },
+        { "actionEditExpLabelsTriggered()", PageMenuAct::ChooseEditLabels },
+        { "showContextMenu(QPoint)", PageMenuAct::RightClick },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.slot) << QByteArray(row.slot) << int(row.act);
+}
+
+void TestExpListContainer::menuSlots()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, act);
+    const qint64 card = m_server.addCard(QStringLiteral("Menu slots"));
+    addScan(card);
+    CardScansPage page { int(card) };
+    page.container->resize(400, 600);
+    page.container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.container.get()));
+    page.container->labelModel()->refreshData();
+    SETTLE(*page.container->labelModel());
+    SETTLE(page.model);
+    PageMenus menus;
+    menus.page = page.container.get();
+    menus.filterMenu = page.container->labelFilterMenu();
+    menus.labelMenu = page.container->labelMenu();
+    menus.contextMenu = page.container->contextMenu();
+    menus.model = &page.model;
+    menus.view = page.view;
+    menus.labelChanges = [this] { return requests().calls(QStringLiteral("exp_editExpFields")).size(); };
+    checkPageMenuSlot(menus, slot.constData(), PageMenuAct(act));
 }
 
 void TestExpListContainer::commentsAndResultData()
