@@ -22,7 +22,7 @@ class NewExperimentWindow : public QDialog
     Q_OBJECT
 
 public:
-    // device: the device the page captures from; it must outlive the dialog.
+    // The page captures from the program's device controller.
     explicit NewExperimentWindow(QWidget *parent = nullptr);
     ~NewExperimentWindow() override;
 
