@@ -35,11 +35,7 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    groupPaletteActions(this,
-                        { ui->actionShowOriginalImage, ui->actionShowOldPalette, ui->actionShowNewPalette });
-    ui->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
-    ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
-    ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
+    setUpPaletteSwitch(this, *ui);
 
     m_parametersEditor = new DeviceParametersEditor(this);
     m_parametersEditor->setWindowTitle(windowTitle());

@@ -45,11 +45,7 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    groupPaletteActions(this,
-                        { ui->actionShowOriginalImage, ui->actionShowOldPalette, ui->actionShowNewPalette });
-    ui->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
-    ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
-    ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
+    setUpPaletteSwitch(this, *ui);
 
     m_parametersEditor = new DeviceParametersEditor(this);
     m_parametersEditor->setWindowTitle(windowTitle());

@@ -24,6 +24,17 @@ class QWidget;
 // exclusive: checking one unchecks the others.
 void groupPaletteActions(QObject *parent, std::initializer_list<QAction *> actions);
 
+// The same for a form with the three palette actions and their buttons ("ShowOriginalImageButton",
+// "ShowOldPaletteButton", "ShowNewPaletteButton"): the actions exclusive, each button showing its own.
+template<class Form> void setUpPaletteSwitch(QObject *parent, Form &form)
+{
+    groupPaletteActions(
+        parent, { form.actionShowOriginalImage, form.actionShowOldPalette, form.actionShowNewPalette });
+    form.ShowOriginalImageButton->setDefaultAction(form.actionShowOriginalImage);
+    form.ShowOldPaletteButton->setDefaultAction(form.actionShowOldPalette);
+    form.ShowNewPaletteButton->setDefaultAction(form.actionShowNewPalette);
+}
+
 // Fixes the width of a figure column to that of its rows plus the width of `spare` in `font`.
 void fitFigureColumn(QWidget *column, const QWidget *figures, const QFont &font, const QString &spare);
 
