@@ -322,7 +322,7 @@ void DeviceParametersEditor::deletePreset()
     loadPresets();
     m_presets.remove(m_presetsCombo->currentText());
     savePresets();
-    reloadPresetsCombo();
+    reloadPresetsCombo(true);
 }
 
 void DeviceParametersEditor::loadPresets()
@@ -335,7 +335,7 @@ void DeviceParametersEditor::savePresets() const
     AppConfig::instance()->setJson(kPresetsKey, m_presets);
 }
 
-void DeviceParametersEditor::reloadPresetsCombo()
+void DeviceParametersEditor::reloadPresetsCombo(bool keepRow)
 {
     // Another editor may have saved or deleted presets since this one last read them.
     loadPresets();
@@ -349,12 +349,15 @@ void DeviceParametersEditor::reloadPresetsCombo()
         for (const QString &name : m_presets.keys())
             m_presetsCombo->addItem(name);
         // A preset the other editor added above the chosen one must not move the choice to
-        // another preset.
+        // another preset, and one it deleted must not hand the choice to a neighbour that a Load
+        // would then write.
         const int same = current.isEmpty()
             ? -1
             : m_presetsCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (same > 0)
             row = same;
+        else if (!current.isEmpty() && !keepRow)
+            row = 0;
     }
     row = qMax(0, qMin(row, m_presetsCombo->count() - 1));
     m_presetsCombo->setCurrentIndex(row);

@@ -72,7 +72,10 @@ private:
     void setModelParameter(const QObject *field, const QVariant &value);
     void loadPresets();
     void savePresets() const;
-    void reloadPresetsCombo();
+    // Refills the combo from the stored presets. The chosen preset stays chosen; when it is gone
+    // (deleted in another editor) "User defined" is chosen, except after this editor's own Delete,
+    // which keeps the row number (the next preset, clamped to the list).
+    void reloadPresetsCombo(bool keepRow = false);
 
     DeviceController *m_controller;
     DeviceParametersModel *m_model;

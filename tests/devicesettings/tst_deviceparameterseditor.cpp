@@ -350,6 +350,21 @@ void TestDeviceParametersEditor::twoEditorsKeepEachOthersPresets()
     form->presetsCombo()->setCurrentIndex(form->presetsCombo()->findText(QStringLiteral("Morning")));
     form->deleteButton()->click();
     QCOMPARE(comboTexts(form->presetsCombo()), QStringList({ "User defined", "Evening", "Noon" }));
+    // Its own Delete keeps the row number: the next preset.
+    QCOMPARE(form->presetsCombo()->currentText(), QStringLiteral("Noon"));
+
+    // The dialog had "Morning" chosen: shown again after the form deleted it, it chooses "User
+    // defined", not the neighbour a Load would then write.
+    dialog->presetsCombo()->setCurrentIndex(dialog->presetsCombo()->findText(QStringLiteral("Evening")));
+    (*m_dialogs)->answerMessage(QMessageBox::Yes);
+    form->presetsCombo()->setCurrentIndex(form->presetsCombo()->findText(QStringLiteral("Evening")));
+    form->deleteButton()->click();
+    dialog->hide();
+    dialog->show();
+    QCOMPARE(comboTexts(dialog->presetsCombo()), QStringList({ "User defined", "Noon" }));
+    QCOMPARE(dialog->presetsCombo()->currentIndex(), 0);
+    QVERIFY(!dialog->loadButton()->isEnabled());
+    saveAs(*form, QStringLiteral("Evening"));
 
     if (savingEditorGoesFirst) {
         dialog.reset();
