@@ -8,6 +8,7 @@
 #include "cardsjsonmodel.h"
 #include "compare.h"
 #include "comparelistwindow.h"
+#include "comparewindow.h"
 #include "debuginfoactions.h"
 #include "dialogseam.h"
 #include "drawingutils.h"
@@ -23,6 +24,7 @@
 #include "jsontableview.h"
 #include "labeljsonmodel.h"
 #include "lastexpitem.h"
+#include "newexpwidget.h"
 #include "outsidetext.h"
 #include "singleexperimentwindow.h"
 #include "toolbarlook.h"
@@ -31,6 +33,7 @@
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
+#include "videolistwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -180,12 +183,9 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
         m_pages.uploadCrashCopy(UserData::instance()->login());
 
     // Recorded videos.
-    if (m_pages.videoList) {
-        m_videos = m_pages.videoList(this);
-        connect(m_videos, &VideoListPage::videoRemoved, this, &MainWindow::onVideoRemoved);
-        m_ui->VideosLayout->addWidget(m_videos);
-    }
-    m_ui->actionVideo->setVisible(m_videos != nullptr);
+    m_videos = new VideoListWindow(this);
+    connect(m_videos, &VideoListWindow::videoRemoved, this, &MainWindow::onVideoRemoved);
+    m_ui->VideosLayout->addWidget(m_videos);
 
     // Received badge; the received scans count as seen from now on.
     if (UserData::instance()->sentExperimentCount() > 0) {
@@ -324,8 +324,6 @@ void MainWindow::on_actionUpload_triggered()
 
 void MainWindow::on_actionVideo_triggered()
 {
-    if (!m_videos)
-        return;
     m_videos->refresh();
     showPage(VideoPage);
 }
@@ -359,11 +357,12 @@ void MainWindow::updateScanActions()
     }
 }
 
-NewScanPage *MainWindow::getExperimentWidget()
+NewExpWidget *MainWindow::getExperimentWidget()
 {
-    if (!m_newExp && m_pages.newScanPage) {
-        m_newExp = m_pages.newScanPage(this);
-        connect(m_newExp, &NewScanPage::expEnded, this, &MainWindow::expEnded);
+    if (!m_newExp) {
+        // The page captures from the program's device controller.
+        m_newExp = new NewExpWidget(false, this);
+        connect(m_newExp, &NewExpWidget::expEnded, this, &MainWindow::expEnded);
         m_ui->NewExpLayout->addWidget(m_newExp);
     }
     return m_newExp;
@@ -371,11 +370,9 @@ NewScanPage *MainWindow::getExperimentWidget()
 
 void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
 {
-    if (!m_pages.newScanPage)
-        return;
     if (mode != ExperimentTypes::CALIBRATION_SCAN) {
         // The page is made before the person is looked for, also when there is none.
-        NewScanPage *page = getExperimentWidget();
+        NewExpWidget *page = getExperimentWidget();
         int cardId = -1;
         QString name;
         int sex = 0;

@@ -5,8 +5,8 @@
 // scan, videos, tracker). The checked page action, not the current page, is the state that
 // decides whose person a new scan is for, which list the scan actions follow and where the
 // window returns after a scan. Leaving the window (close, log-out, installing an update) is
-// refused while a scan runs or an upload is sent. Pages built elsewhere come through
-// MainWindowPages. GUI thread only.
+// refused while a scan runs or an upload is sent. What the program adds (device tuning, opening
+// scan files, the windows the settings run reads) comes through MainWindowPages. GUI thread only.
 
 #include "cardlisthost.h"
 #include "carditem.h"
@@ -21,6 +21,7 @@
 #include <QVector>
 
 class CardListWidget;
+class CompareWindow;
 class DebugInfoActions;
 class ExpLastWidget;
 class ExpListView;
@@ -29,10 +30,12 @@ class ExpListWidgetBase;
 class ExpRecvWidget;
 class FeedReader;
 class FeedWindow;
+class NewExpWidget;
 class QSplitter;
 class TrackerWidget;
 class UploadWidget;
 class Ui_MainWindow;
+class VideoListWindow;
 
 class MainWindow : public MainWindowBase, public SettingsHost, public CardListHost
 {
@@ -61,9 +64,10 @@ public:
     // and with a host.
     static bool isOpenableAddress(const QUrl &url);
 
-    NewScanPage *getExperimentWidget();
-    // The comparison window, made on first use; null while none is available.
-    ComparisonPage *comparisonWindow();
+    // The new-scan page, made on first use.
+    NewExpWidget *getExperimentWidget();
+    // The comparison window, made on first use.
+    CompareWindow *comparisonWindow();
     // True when leaving the window must be refused (the user has been told why).
     bool canCloseOrPrompt();
 
@@ -77,7 +81,7 @@ public:
     ExpListView *expLastView() const { return m_expLastView; }
     ExpListView *expRecvView() const { return m_expRecvView; }
     UploadWidget *uploadPage() const { return m_upload; }
-    VideoListPage *videoList() const { return m_videos; }
+    VideoListWindow *videoList() const { return m_videos; }
     TrackerWidget *tracker() const { return m_tracker; }
     FeedReader *feedReader() const { return m_feedReader; }
     FeedWindow *feedWindow() const { return m_feedWindow; }
@@ -173,7 +177,7 @@ private:
 
     CardListWidget *m_cardList = nullptr;
     std::unique_ptr<Ui_MainWindow> m_ui;
-    ComparisonPage *m_compareWindow = nullptr;
+    CompareWindow *m_compareWindow = nullptr;
     QSplitter *m_databaseSplitter = nullptr;
     ExpListView *m_expListView = nullptr;
     ExpListWidget *m_expList = nullptr;
@@ -181,13 +185,13 @@ private:
     ExpLastWidget *m_expLast = nullptr;
     ExpListView *m_expRecvView = nullptr;
     ExpRecvWidget *m_expRecv = nullptr;
-    NewScanPage *m_newExp = nullptr;
+    NewExpWidget *m_newExp = nullptr;
     UploadWidget *m_upload = nullptr;
     CardListWidget *m_trackerCardList = nullptr;
     TrackerWidget *m_tracker = nullptr;
     QSplitter *m_trackerSplitter = nullptr;
     std::unique_ptr<DebugInfoActions> m_debugInfo;
-    VideoListPage *m_videos = nullptr;
+    VideoListWindow *m_videos = nullptr;
     FeedReader *m_feedReader = nullptr;
     FeedWindow *m_feedWindow = nullptr;
     int m_savedPage = 0;
@@ -195,6 +199,8 @@ private:
     MainWindowPages m_pages;
     // What the last settings run was given of the open windows.
     std::unique_ptr<ChakraViewOptions> m_chakraSource;
+    // The comparison window's tabs as the settings run sees them.
+    std::unique_ptr<TabbedResultWindow> m_compareTabs;
     std::unique_ptr<TabbedResultWindow> m_fullScanSource;
     std::vector<std::unique_ptr<TabbedResultWindow>> m_openFullScan;
     std::vector<std::unique_ptr<PlotViewOptions>> m_plotStacks;

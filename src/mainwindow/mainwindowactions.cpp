@@ -7,6 +7,7 @@
 #include "cardlistwidget.h"
 #include "chakrawidget.h"
 #include "compare.h"
+#include "comparewindow.h"
 #include "custommessageform.h"
 #include "debuginfoactions.h"
 #include "debuglogger.h"
@@ -15,6 +16,7 @@
 #include "feedreader.h"
 #include "feedwindow.h"
 #include "linkopener.h"
+#include "newexpwidget.h"
 #include "serveraddress.h"
 #include "serverlog.h"
 #include "settingsopener.h"
@@ -256,8 +258,8 @@ std::unique_ptr<TabbedResultWindow> MainWindow::createHiddenFullScanWindow()
 
 namespace {
 
-// The widgets of a class (by name: their libraries are built on this one) among the top-level
-// widgets and the descendants of the window, each once.
+// The widgets of a class (by name) among the top-level widgets and the descendants of the
+// window, each once.
 QList<QWidget *> widgetsOfClass(QWidget *window, const char *className, bool topLevelToo)
 {
     QList<QWidget *> found;

@@ -8,7 +8,7 @@
 #include "cardsjsonmodel.h"
 #include "compare.h"
 #include "comparelistwindow.h"
-#include "dialogseam.h"
+#include "comparewindow.h"
 #include "explastwidget.h"
 #include "explistview.h"
 #include "explistwidget.h"
@@ -125,31 +125,54 @@ void MainWindow::updateCompareData()
     }
 }
 
-ComparisonPage *MainWindow::comparisonWindow()
+namespace {
+
+// The comparison window's tabs as the settings run reads and reloads them.
+class CompareWindowTabs : public TabbedResultWindow
 {
-    if (!m_compareWindow && m_pages.comparisonWindow) {
-        m_compareWindow = m_pages.comparisonWindow(this);
-        if (m_compareWindow) {
-            connect(m_compareWindow, &ComparisonPage::backClicked, this, &MainWindow::backCompareClicked);
-            m_ui->CompareLayout->addWidget(m_compareWindow);
-        }
+public:
+    explicit CompareWindowTabs(CompareWindow *window)
+        : m_window(window)
+    {
+    }
+
+    QList<TabActionInfo> tabActions() const override
+    {
+        QList<TabActionInfo> tabs;
+        const auto actions = m_window->tabActions();
+        for (const auto &action : actions)
+            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
+        return tabs;
+    }
+    void reloadTabs() override { m_window->reloadTabs(); }
+    void updateChakrasView() override { m_window->updateChakrasView(); }
+
+private:
+    CompareWindow *m_window;
+};
+
+} // namespace
+
+CompareWindow *MainWindow::comparisonWindow()
+{
+    if (!m_compareWindow) {
+        m_compareWindow = new CompareWindow(this);
+        connect(m_compareWindow, &CompareWindow::backClicked, this, &MainWindow::backCompareClicked);
+        m_ui->CompareLayout->addWidget(m_compareWindow);
+        m_compareTabs = std::make_unique<CompareWindowTabs>(m_compareWindow);
     }
     return m_compareWindow;
 }
 
 TabbedResultWindow *MainWindow::getCompareWindow()
 {
-    return comparisonWindow();
+    comparisonWindow();
+    return m_compareTabs.get();
 }
 
 void MainWindow::compare(int exptype)
 {
-    ComparisonPage *window = comparisonWindow();
-    if (!window) {
-        DialogSeam::information(this, windowTitle(),
-                                tr("The comparison window is not available in this version."));
-        return;
-    }
+    CompareWindow *window = comparisonWindow();
     m_savedPage = currentPage();
     showPage(ComparePage);
     m_ui->toolBar->hide();

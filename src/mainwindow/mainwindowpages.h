@@ -1,76 +1,24 @@
 #pragma once
 
-// The pages the main window shows but other parts of the program build: the new-scan page, the
-// list of recorded videos and the comparison window. The main window knows them only through
-// these interfaces and gets them from the factories of MainWindowPages, so the real pages plug
-// in (through a thin adapter) without the main window knowing their classes. A page whose factory
-// is not set is not offered: no new scan starts without the new-scan page, the Video action is
-// hidden without the video list, and the comparison window is reported as not available.
+// What the main window gets from the program rather than building itself: the remote device tuning
+// window, how scan files open, the result and plot windows the settings run reads, and the upload
+// of a recording left over by a crash. A hook that is not set does nothing (scan files then open
+// in the window's own single-scan windows). The pages it shows
+// (the new-scan page, the comparison window, the recorded videos) it makes itself.
 
-#include "experimenttypes.h"
 #include "plotviewoptions.h"
 #include "tabbedresultwindow.h"
 
-#include <QDate>
-#include <QWidget>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class NewScanPage : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-
-    virtual void setCardId(int id) = 0;
-    virtual void setUserName(const QString &name) = 0;
-    virtual void setUserSex(int sex) = 0;
-    virtual void setUserBirthday(const QDate &birthday) = 0;
-    virtual void beginNewExperiment(ExperimentTypes::Type mode) = 0;
-    virtual bool isExpStarted() const = 0;
-    // Ctrl+I while the page is shown: import scan files.
-    virtual void processImportEvent() = 0;
-
-signals:
-    // A scan ended: iscalc when it was calculated and stored, cancel when the user left.
-    void expEnded(bool iscalc, bool cancel);
-};
-
-class VideoListPage : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-
-    virtual void refresh() = 0;
-
-signals:
-    void videoRemoved();
-};
-
-class ComparisonPage : public QWidget, public TabbedResultWindow
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-
-    virtual void compare(int exptype) = 0;
-
-signals:
-    void backClicked();
-};
+class QWidget;
 
 struct MainWindowPages
 {
-    std::function<NewScanPage *(QWidget *parent)> newScanPage;
-    std::function<VideoListPage *(QWidget *parent)> videoList;
-    // Null result or no factory: the comparison window is not available.
-    std::function<ComparisonPage *(QWidget *parent)> comparisonWindow;
     // The remote device tuning window (no parent, deleted when closed); null: nothing opens.
     std::function<QWidget *()> tuneDeviceWindow;
     // Opens a scan file in its own window; false when it could not be loaded. The default is a

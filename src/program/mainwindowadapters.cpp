@@ -1,7 +1,6 @@
 #include "mainwindowadapters.h"
 
 #include "appengine.h"
-#include "comparewindow.h"
 #include "deviceconfigform.h"
 #include "devicecontroller.h"
 #include "energywindow.h"
@@ -9,58 +8,20 @@
 #include "multiplotwidget.h"
 #include "networkmanager.h"
 #include "newexperimentwindow.h"
-#include "newexpwidget.h"
 #include "recordingwindow.h"
 #include "serviceregistry.h"
 #include "tunedevicedialog.h"
-#include "videolistwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <memory>
 #include <utility>
 
 namespace {
-
-QVBoxLayout *bareLayout(QWidget *page)
-{
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-class ComparisonAdapter : public ComparisonPage
-{
-public:
-    explicit ComparisonAdapter(QWidget *parent)
-        : ComparisonPage(parent)
-        , m_window(new CompareWindow(this))
-    {
-        bareLayout(this)->addWidget(m_window);
-        connect(m_window, &CompareWindow::backClicked, this, &ComparisonPage::backClicked);
-    }
-
-    void compare(int exptype) override { m_window->compare(exptype); }
-    void reloadTabs() override { m_window->reloadTabs(); }
-    void updateChakrasView() override { m_window->updateChakrasView(); }
-    QList<TabActionInfo> tabActions() const override
-    {
-        QList<TabActionInfo> tabs;
-        const auto actions = m_window->tabActions();
-        for (const auto &action : actions)
-            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
-        return tabs;
-    }
-
-private:
-    CompareWindow *m_window;
-};
 
 // Device windows of their own (no parent window) still open when the program ends.
 QList<QPointer<QWidget>> &ownDeviceWindows()
@@ -99,32 +60,6 @@ void closeAtShutdown(QWidget *window)
     ownDeviceWindows().append(window);
 }
 
-// The scan page on this computer's device. The page (with its scan controller) goes before the
-// device controller it uses.
-class NewScanAdapter : public NewScanPage
-{
-public:
-    explicit NewScanAdapter(QWidget *parent)
-        : NewScanPage(parent)
-        , m_page(new NewExpWidget(false, this))
-    {
-        bareLayout(this)->addWidget(m_page);
-        connect(m_page, &NewExpWidget::expEnded, this, &NewScanPage::expEnded);
-    }
-    ~NewScanAdapter() override { delete m_page; }
-
-    void setCardId(int id) override { m_page->setCardId(id); }
-    void setUserName(const QString &name) override { m_page->setUserName(name); }
-    void setUserSex(int sex) override { m_page->setUserSex(sex); }
-    void setUserBirthday(const QDate &birthday) override { m_page->setUserBirthday(birthday); }
-    void beginNewExperiment(ExperimentTypes::Type mode) override { m_page->beginNewExperiment(mode); }
-    bool isExpStarted() const override { return m_page->isExpStarted(); }
-    void processImportEvent() override { m_page->processImportEvent(); }
-
-private:
-    NewExpWidget *m_page;
-};
-
 // The full-scan results window as the settings run sees it: its tab list, and re-reading the tab
 // order and chakra options. Never shown.
 class HiddenFullScanWindow : public TabbedResultWindow
@@ -148,24 +83,6 @@ public:
 
 private:
     std::unique_ptr<EnergyWindow> m_window;
-};
-
-// The recorded capture videos.
-class VideoListAdapter : public VideoListPage
-{
-public:
-    explicit VideoListAdapter(QWidget *parent)
-        : VideoListPage(parent)
-        , m_window(new VideoListWindow(this))
-    {
-        bareLayout(this)->addWidget(m_window);
-        connect(m_window, &VideoListWindow::videoRemoved, this, &VideoListPage::videoRemoved);
-    }
-
-    void refresh() override { m_window->refresh(); }
-
-private:
-    VideoListWindow *m_window;
 };
 
 // A full-scan results window that is open, as the settings run sees it. It may close meanwhile.
@@ -301,11 +218,8 @@ void installAccountAddress()
 
 void installPageAdapters(MainWindowPages &pages)
 {
-    pages.comparisonWindow
-        = [](QWidget *parent) -> ComparisonPage * { return new ComparisonAdapter(parent); };
     installSettingsWindows(pages);
-    installVideoList(pages);
-    installNewScanPage(pages);
+    installDeviceTuning(pages);
     installCrashCopyUpload(pages);
 }
 
@@ -319,11 +233,6 @@ void installSettingsWindows(MainWindowPages &pages)
     };
     pages.openFullScanWindows = &findOpenFullScanWindows;
     pages.plotStacks = &findOpenPlotStacks;
-}
-
-void installVideoList(MainWindowPages &pages)
-{
-    pages.videoList = [](QWidget *parent) -> VideoListPage * { return new VideoListAdapter(parent); };
 }
 
 QWidget *deviceConfigFormOnSharedDevice()
@@ -343,15 +252,8 @@ QDialog *offlineScanWindowOnSharedDevice(QWidget *parent)
     return window;
 }
 
-void installNewScanPage(MainWindowPages &pages)
+void installDeviceTuning(MainWindowPages &pages)
 {
-    pages.newScanPage
-        = [](QWidget *parent) -> NewScanPage * {
-        // The page captures from the program's controller, made here with its place in the
-        // shutdown.
-        processDevice();
-        return new NewScanAdapter(parent);
-    };
     pages.tuneDeviceWindow = []() -> QWidget * {
         auto *dialog = new TuneDeviceDialog(processDevice());
         closeAtShutdown(dialog);

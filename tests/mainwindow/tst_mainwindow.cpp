@@ -17,10 +17,12 @@
 #include "compare.h"
 #include "comparelistwindow.h"
 #include "comparemodel.h"
+#include "comparewindow.h"
 #include "contentsourcemanager.h"
 #include "custommessageform.h"
 #include "datafile.h"
 #include "debuglogger.h"
+#include "devicecontroller.h"
 #include "expitem.h"
 #include "explastwidget.h"
 #include "explistcontainer.h"
@@ -40,12 +42,13 @@
 #include "lumetraresources.h"
 #include "mainwindow.h"
 #include "networkmanager.h"
+#include "newexpwidget.h"
+#include "scanner.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "singleexperimentwindow.h"
-#include "stubpages.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
 #include "ui_mainwindow.h"
@@ -54,6 +57,7 @@
 #include "uploadwidget.h"
 #include "userdata.h"
 #include "utilsgui.h"
+#include "videolistwindow.h"
 #include "viewexpwidget.h"
 
 #include <QBoxLayout>
@@ -91,37 +95,6 @@ public slots:
 
 public:
     QList<QUrl> urls;
-};
-
-// The comparison page: keeps what it was asked to compare, and goes back with its Back button.
-class StubComparisonPage : public ComparisonPage
-{
-public:
-    explicit StubComparisonPage(QWidget *parent)
-        : ComparisonPage(parent)
-        , back(new QToolButton(this))
-    {
-        back->setText(QStringLiteral("Back"));
-        connect(back, &QToolButton::clicked, this, &ComparisonPage::backClicked);
-    }
-
-    void compare(int exptype) override
-    {
-        kinds.append(exptype);
-        QVector<int> ids;
-        CompareModel *model = Compare::instance()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            ids.append(model->getIdByRow(row));
-        std::sort(ids.begin(), ids.end());
-        compared.append(ids);
-    }
-    QList<TabActionInfo> tabActions() const override { return {}; }
-    void reloadTabs() override { }
-    void updateChakrasView() override { }
-
-    QToolButton *back;
-    QList<int> kinds;
-    QList<QVector<int>> compared;
 };
 
 // Every scan kind in the plain frame, so the viewer opens the full scans of the test.
@@ -188,8 +161,9 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
+    void pagesMadeByTheWindow();
     void scanStartAndReturn();
-    void closeGuard();
     void updateQuestion_data();
     void updateQuestion();
     void messages_data();
@@ -230,13 +204,11 @@ private:
 
     ServerFixture m_server;
     QTemporaryDir m_home;
-    StubNewScanPage *m_stub = nullptr;
     QStringList m_opened;
     int m_tuneWindows = 0;
     QPointer<QWidget> m_tuneWindow;
     UrlCatcher m_urls;
     QString m_pythonError;
-    QPointer<StubComparisonPage> m_comparison;
     qint64 m_sizeCard = -1;
 };
 
@@ -253,6 +225,8 @@ void TestMainWindow::initTestCase()
         QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
     UserData::instance()->setLogin(QStringLiteral("alice"));
     QVERIFY(m_server.addCard(QStringLiteral("Anna Berg"), 1, QStringLiteral("1980-01-02")) > 0);
+    // The new-scan page captures from the program's device controller, here one without devices.
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
     for (const char *scheme : { "http", "https", "file", "ftp" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
 }
@@ -260,10 +234,6 @@ void TestMainWindow::initTestCase()
 MainWindow *TestMainWindow::makeWindow(bool ownFileOpener)
 {
     MainWindowPages pages = MainWindow::defaultPages();
-    pages.newScanPage = [this](QWidget *parent) { return m_stub = new StubNewScanPage(parent); };
-    pages.videoList = [](QWidget *parent) { return new StubVideoListPage(parent); };
-    pages.comparisonWindow
-        = [this](QWidget *parent) { return m_comparison = new StubComparisonPage(parent); };
     if (!ownFileOpener)
         pages.openScanFile = [this](const QString &file) {
             m_opened.append(file);
@@ -297,8 +267,74 @@ QJsonValue TestMainWindow::readWithPython(const QStringList &arguments)
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(QJsonValue::Undefined);
 }
 
+void TestMainWindow::cleanup()
+{
+    // Each window's new-scan page went with its window; the device controller goes after it.
+    DeviceController::free();
+}
+
+// The window makes its pages itself, each once, in the layout of its page of the stack, and
+// listens to them: the new-scan page when first needed, the comparison window when first asked
+// for, the recorded videos from the start.
+void TestMainWindow::pagesMadeByTheWindow()
+{
+    std::unique_ptr<MainWindow> window(makeWindow());
+    const Ui_MainWindow &ui = *window->form();
+    auto inLayout = [&window](QWidget *page, QBoxLayout *layout) {
+        return layout->indexOf(page) >= 0 && page->parentWidget() == layout->parentWidget()
+            && window->isAncestorOf(page);
+    };
+
+    // Recorded videos: there from the start; a removed video refreshes the scan lists.
+    QCOMPARE(window->findChildren<VideoListWindow *>().size(), 1);
+    VideoListWindow *videos = window->videoList();
+    QVERIFY(videos);
+    QVERIFY(inLayout(videos, ui.VideosLayout));
+    QCOMPARE(ui.MainStackedWidget->widget(MainWindow::VideoPage), ui.VideosLayout->parentWidget());
+    // The recent list loads once its page has been shown (its table then knows how many rows fit).
+    ui.actionRecent->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->expLast()->model->getNumLines() > 0, 30000);
+    ui.actionVideo->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->expLast()->model->isBusy() && !window->expList()->model->isBusy(),
+                             30000);
+    QSignalSpy recentLoads(window->expLast()->model, &JSONModel::beginLoading);
+    QSignalSpy databaseLoads(window->expList()->model, &JSONModel::beginLoading);
+    emit videos->videoRemoved();
+    QTRY_VERIFY(!recentLoads.isEmpty() && !databaseLoads.isEmpty());
+
+    // The new-scan page: made on first use, once; its end of a scan brings the list page back.
+    QVERIFY(!window->findChild<NewExpWidget *>());
+    NewExpWidget *page = window->getExperimentWidget();
+    QVERIFY(page);
+    QCOMPARE(window->getExperimentWidget(), page);
+    QCOMPARE(window->findChildren<NewExpWidget *>(), QList<NewExpWidget *>({ page }));
+    QVERIFY(!page->offline());
+    QVERIFY(inLayout(page, ui.NewExpLayout));
+    QCOMPARE(ui.MainStackedWidget->widget(MainWindow::NewExpPage), ui.NewExpLayout->parentWidget());
+    ui.actionCalibration->trigger();
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
+    QCOMPARE(window->findChildren<NewExpWidget *>().size(), 1);
+    emit page->expEnded(false, true);
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+    QVERIFY(!ui.toolBar->isHidden());
+
+    // The comparison window: made when first asked for, once; Back returns to the page before.
+    QVERIFY(!window->findChild<CompareWindow *>());
+    CompareWindow *comparison = window->comparisonWindow();
+    QVERIFY(comparison);
+    QCOMPARE(window->comparisonWindow(), comparison);
+    QCOMPARE(window->findChildren<CompareWindow *>(), QList<CompareWindow *>({ comparison }));
+    QVERIFY(inLayout(comparison, ui.CompareLayout));
+    QCOMPARE(ui.MainStackedWidget->widget(MainWindow::ComparePage), ui.CompareLayout->parentWidget());
+    ui.actionRecent->trigger();
+    ui.MainStackedWidget->setCurrentIndex(MainWindow::ComparePage);
+    emit comparison->backClicked();
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+}
+
 void TestMainWindow::scanStartAndReturn()
 {
+    const auto dialogs = ScriptedDialogHandler::install();
     std::unique_ptr<MainWindow> window(makeWindow());
     const Ui_MainWindow &ui = *window->form();
     CardListWidget *cards = window->cardList();
@@ -310,33 +346,45 @@ void TestMainWindow::scanStartAndReturn()
     auto card = cards->cardsModel->getItemByRow(0).dynamicCast<CardItem>();
     QVERIFY(card);
     ui.actionNewParameters->trigger();
-    QVERIFY(m_stub);
-    // One trigger, one new scan.
-    QCOMPARE(m_stub->beginCount(), 1);
+    NewExpWidget *page = window->findChild<NewExpWidget *>();
+    QVERIFY(page);
+    Scanner *scanner = page->scanner();
+    // Each new scan of a finger kind starts at its first finger.
+    QSignalSpy begun(scanner, &Scanner::currentFingerChanged);
     QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
     QVERIFY(ui.toolBar->isHidden());
-    QCOMPARE(m_stub->mode(), ExperimentTypes::STRESSTEST_SCAN);
-    QCOMPARE(m_stub->cardId(), card->id());
-    QCOMPARE(m_stub->userName(), card->name());
+    QCOMPARE(scanner->currentMode(), ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(scanner->cardId(), card->id());
+    QCOMPARE(scanner->userName(), card->name());
 
-    // Ctrl+I reaches the page only while it is shown.
+    // Ctrl+I reaches the page only while it is shown: it asks for the folder of images.
     ui.actionImportOldFiles->trigger();
-    QCOMPARE(m_stub->importCount(), 1);
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
 
-    m_stub->endScan(false, true);
+    // The user leaves the scan with the page's Cancel button.
+    auto *cancel = page->findChild<QToolButton *>(QStringLiteral("Params_CancelButton"));
+    QVERIFY(cancel && cancel->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(!ui.toolBar->isHidden());
     ui.actionImportOldFiles->trigger();
-    QCOMPARE(m_stub->importCount(), 1);
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+
+    // One trigger, one new scan.
+    begun.clear();
+    ui.actionNewParameters->trigger();
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
 
     // Calibration needs no person; a failed one stays, a cancel returns to the database page.
-    const int begins = m_stub->beginCount();
     ui.actionCalibration->trigger();
-    QCOMPARE(m_stub->beginCount(), begins + 1);
-    QCOMPARE(m_stub->mode(), ExperimentTypes::CALIBRATION_SCAN);
-    m_stub->endScan(false, false);
+    QCOMPARE(scanner->currentMode(), ExperimentTypes::CALIBRATION_SCAN);
     QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
-    m_stub->endScan(false, true);
+    emit page->expEnded(false, false);
+    QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
+    emit page->expEnded(false, true);
     QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(ui.actionDatabase->isChecked());
 
@@ -344,59 +392,11 @@ void TestMainWindow::scanStartAndReturn()
     ui.actionVideo->trigger();
     QVERIFY(!ui.actionNewEnergyField->isVisible());
     ui.actionRecent->trigger();
-    const int before = m_stub->beginCount();
+    begun.clear();
     window->beginNewExperiment(ExperimentTypes::FULL_SCAN);
-    QCOMPARE(m_stub->beginCount(), before);
+    QVERIFY(begun.isEmpty());
+    QCOMPARE(scanner->currentMode(), ExperimentTypes::CALIBRATION_SCAN);
     QCOMPARE(window->currentPage(), int(MainWindow::LastScansPage));
-}
-
-void TestMainWindow::closeGuard()
-{
-    const auto dialogs = ScriptedDialogHandler::install();
-    std::unique_ptr<MainWindow> window(makeWindow());
-    window->getExperimentWidget();
-    m_stub->setExpStarted(true);
-
-    // Closing is refused and nothing is stored.
-    AppConfig::instance()->remove(QStringLiteral("main/geometry"));
-    QVERIFY(!window->close());
-    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
-    QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
-
-    // Log-out runs the same guard: the loop goes on and ends with the later exit code.
-    QTimer::singleShot(0, window.get(), [&window] { window->form()->actionLog_out->trigger(); });
-    QTimer::singleShot(0, [] { QCoreApplication::exit(5); });
-    QCOMPARE(QApplication::exec(), 5);
-    QCOMPARE(dialogs->handler->messageRequests.size(), 2);
-
-    // So does installing an update the user agreed to.
-    dialogs->handler->answerDialog(QMessageBox::Yes);
-    window->updateAvailable(QStringLiteral("7.0.0.0"));
-    QCOMPARE(dialogs->handler->dialogs.size(), 1);
-    QCOMPARE(dialogs->handler->messageRequests.size(), 3);
-    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
-
-    // The device is not handed to a remote user while a scan uses it.
-    window->form()->actionTuneDevice->trigger();
-    QCOMPARE(m_tuneWindows, 0);
-    QCOMPARE(dialogs->handler->messageRequests.size(), 4);
-    QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Please stop the experiment."));
-
-    // Once the scan stopped, log-out ends the loop with 1000 and closing stores the geometry.
-    m_stub->setExpStarted(false);
-    QTimer::singleShot(0, window.get(), [&window] { window->form()->actionLog_out->trigger(); });
-    QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
-    QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
-    QTimer::singleShot(0, window.get(), [&window] { window->close(); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/geometry")));
-    QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/cardsSplitter")));
-    window->form()->actionTuneDevice->trigger();
-    QCOMPARE(m_tuneWindows, 1);
-    QCOMPARE(dialogs->handler->messageRequests.size(), 4);
-    QVERIFY(m_tuneWindow && m_tuneWindow->isVisible());
-    m_tuneWindow->close();
-    QTRY_VERIFY(!m_tuneWindow);
 }
 
 void TestMainWindow::updateQuestion_data()
@@ -565,17 +565,18 @@ void TestMainWindow::scanActionWithoutPersonMakesThePage()
     QTRY_VERIFY(ui.actionNewEnergyField->isEnabled());
     cards->cardsTable->selectionModel()->clearCurrentIndex();
     QCOMPARE(cards->cardsTable->currentRow(), -1);
-    QVERIFY(!window->findChild<StubNewScanPage *>());
+    QVERIFY(!window->findChild<NewExpWidget *>());
     if (video) {
         ui.actionVideo->trigger();
         window->beginNewExperiment(ExperimentTypes::FULL_SCAN);
     } else {
         ui.actionNewEnergyField->trigger();
     }
-    auto *page = window->findChild<StubNewScanPage *>();
+    auto *page = window->findChild<NewExpWidget *>();
     QVERIFY(page);
     QCOMPARE(page->parentWidget(), ui.MainStackedWidget->widget(MainWindow::NewExpPage));
-    QCOMPARE(page->beginCount(), 0);
+    // No scan was begun on it.
+    QCOMPARE(page->scanner()->currentMode(), ExperimentTypes::UNKNOWN_SCAN);
     QCOMPARE(window->currentPage(), int(video ? MainWindow::VideoPage : MainWindow::DatabasePage));
     QVERIFY(!ui.toolBar->isHidden());
 }
@@ -654,16 +655,21 @@ void TestMainWindow::scanNamesShownAsText()
             shown.setPlainText(tip);
         QCOMPARE(shown.toPlainText(), text);
     }
+    // The window's new-scan page titles its four scan pages with those names, as they are.
+    NewExpWidget *page = window->getExperimentWidget();
+    QVERIFY(page);
+    if (!text.isEmpty()) {
+        int titles = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->text() != text)
+                continue;
+            ++titles;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(titles, 4);
+    }
     window.reset();
     UserData::instance()->reset();
-
-    // The stand-in for the new-scan page names the card.
-    StubNewScanPage page;
-    page.setUserName(text);
-    page.beginNewExperiment(ExperimentTypes::FULL_SCAN);
-    auto *label = page.findChild<QLabel *>();
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    QVERIFY(label->text().endsWith(QLatin1Char('\n') + text));
 }
 
 namespace {
@@ -858,6 +864,9 @@ void TestMainWindow::supportArchiveWaitsOverThePage()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto dialogs = ScriptedDialogHandler::install();
     const QString target = m_home.filePath(QStringLiteral("support.zip"));
+    // The panels of the pages themselves (the list of recorded videos has one).
+    const QList<CustomMessageForm *> pagePanels
+        = window->centralWidget()->findChildren<CustomMessageForm *>();
 
     // Cancelled: nothing is written, no panel.
     PanelWatcher watcher(target);
@@ -879,7 +888,7 @@ void TestMainWindow::supportArchiveWaitsOverThePage()
     QVERIFY(first.texts.contains(QStringLiteral("Saving debug information")));
     QVERIFY(first.texts.contains(QStringLiteral("Please be patient. This may take a few moments.")));
     QVERIFY(!first.archiveThere);
-    QVERIFY(window->centralWidget()->findChildren<CustomMessageForm *>().isEmpty());
+    QCOMPARE(window->centralWidget()->findChildren<CustomMessageForm *>(), pagePanels);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *shown : windows)
         QVERIFY2(!shown->isVisible() || !qobject_cast<QDialog *>(shown), qPrintable(shown->objectName()));
@@ -1386,10 +1395,18 @@ void TestMainWindow::compareScanAfterScanThroughThePanel()
     QTRY_VERIFY(shownOnTop(start));
     QCOMPARE(clickOnScreen(start, start->rect().center()), start);
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
-    QVERIFY(m_comparison);
-    QCOMPARE(m_comparison->kinds, QList<int>({ int(ExperimentTypes::FULL_SCAN) }));
-    QCOMPARE(m_comparison->compared.last(), ids);
-    QTest::mouseClick(m_comparison->back, Qt::LeftButton);
+    auto *comparison = window->findChild<CompareWindow *>();
+    QVERIFY(comparison);
+    QCOMPARE(comparison->scanKind(), int(ExperimentTypes::FULL_SCAN));
+    QVector<int> compareIds;
+    for (int row = 0; row < compared->rowCount(); ++row)
+        compareIds.append(compared->getIdByRow(row));
+    std::sort(compareIds.begin(), compareIds.end());
+    QCOMPARE(compareIds, ids);
+    comparison->waitUntilLoaded();
+    QCOMPARE(comparison->scans().size(), ids.size());
+    QVERIFY(comparison->returnButton());
+    QTest::mouseClick(comparison->returnButton(), Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
 
     // "Clear all", then the selected scan again.

@@ -1,9 +1,10 @@
 // Capture flows as a new user meets them in the program's main window, on the device emulator with
 // the account on the stand-in server: a calibration that ends and says how, a one-image scan
 // across an upload the server never answered, what Analyze still needs, leaving a scan with
-// captures, an environment recording stopped before its first sample, and captures while the
-// server does not answer.
+// captures, an environment recording stopped before its first sample, captures while the server
+// does not answer, and the window that cannot be left while a scan runs.
 
+#include "appconfig.h"
 #include "appfolders.h"
 #include "calibrationpage.h"
 #include "calibrator.h"
@@ -35,8 +36,12 @@
 #include "ui_mainwindow.h"
 #include "vorxhardwareemulator.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -57,6 +62,7 @@ private slots:
     void cancelDiscardsCapturesAtOnce();
     void environmentStoppedBeforeItsFirstSample();
     void capturesWhileTheServerIsGone();
+    void leavingRefusedWhileAScanRuns();
 
 private:
     NewExpWidget *openCalibrationPage();
@@ -104,7 +110,6 @@ void TestMainWindowCapture::init()
     faults().clear();
     MainWindowPages pages = MainWindow::defaultPages();
     DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    installNewScanPage(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -113,7 +118,7 @@ void TestMainWindowCapture::init()
 void TestMainWindowCapture::cleanup()
 {
     faults().clear();
-    if (auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>()) {
+    if (auto *page = m_window->getExperimentWidget()) {
         // Whatever a failed case left running ends before the window goes.
         page->scanner()->stopSerie();
         page->calibrator()->stop();
@@ -127,7 +132,7 @@ void TestMainWindowCapture::cleanup()
 NewExpWidget *TestMainWindowCapture::openCalibrationPage()
 {
     m_window->form()->actionCalibration->trigger();
-    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    auto *page = m_window->getExperimentWidget();
     if (!page || m_window->currentPage() != int(MainWindow::NewExpPage))
         return nullptr;
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -154,7 +159,7 @@ NewExpWidget *TestMainWindowCapture::openScanPage(QAction *action, ExperimentTyp
     if (!selectCard())
         return nullptr;
     action->trigger();
-    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    auto *page = m_window->getExperimentWidget();
     if (!page || m_window->currentPage() != int(MainWindow::NewExpPage)
         || page->scanner()->currentMode() != kind || page->scanner()->cardId() != m_cardId)
         return nullptr;
@@ -463,4 +468,74 @@ void TestMainWindowCapture::capturesWhileTheServerIsGone()
 }
 
 QTEST_MAIN(TestMainWindowCapture)
+// While a scan runs the window cannot be left: closing, log-out and installing an update are
+// refused with a message, and the device is not handed to a remote user. Once the scan is left,
+// log-out ends the loop with 1000 and closing stores the geometry.
+void TestMainWindowCapture::leavingRefusedWhileAScanRuns()
+{
+    int tuneWindows = 0;
+    QPointer<QWidget> tuneWindow;
+    MainWindowPages pages = MainWindow::defaultPages();
+    pages.tuneDeviceWindow = [&tuneWindows, &tuneWindow]() -> QWidget * {
+        ++tuneWindows;
+        return tuneWindow = new QWidget;
+    };
+    m_window = std::make_unique<MainWindow>(nullptr, pages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    MainWindow *window = m_window.get();
+    NewExpWidget *page
+        = openScanPage(window->form()->actionNewOneFingerScan, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(page);
+    QVERIFY(captureOneImage(page));
+    QVERIFY(page->isExpStarted());
+    ScriptedDialogHandler &dialogs = *m_dialogs->handler;
+    const int asked = dialogs.messageRequests.size();
+    const int shown = dialogs.dialogs.size();
+
+    // Closing is refused and nothing is stored.
+    AppConfig::instance()->remove(QStringLiteral("main/geometry"));
+    QVERIFY(!window->close());
+    QCOMPARE(dialogs.messageRequests.size(), asked + 1);
+    QCOMPARE(dialogs.messageRequests.last().text, QStringLiteral("Please stop the experiment."));
+    QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
+
+    // Log-out runs the same guard: the loop goes on and ends with the later exit code.
+    QTimer::singleShot(0, window, [window] { window->form()->actionLog_out->trigger(); });
+    QTimer::singleShot(0, [] { QCoreApplication::exit(5); });
+    QCOMPARE(QApplication::exec(), 5);
+    QCOMPARE(dialogs.messageRequests.size(), asked + 2);
+
+    // So does installing an update the user agreed to.
+    dialogs.answerDialog(QMessageBox::Yes);
+    window->updateAvailable(QStringLiteral("7.0.0.0"));
+    QCOMPARE(dialogs.dialogs.size(), shown + 1);
+    QCOMPARE(dialogs.messageRequests.size(), asked + 3);
+    QCOMPARE(dialogs.messageRequests.last().text, QStringLiteral("Please stop the experiment."));
+
+    // The device is not handed to a remote user while a scan uses it.
+    window->form()->actionTuneDevice->trigger();
+    QCOMPARE(tuneWindows, 0);
+    QCOMPARE(dialogs.messageRequests.size(), asked + 4);
+    QCOMPARE(dialogs.messageRequests.last().text, QStringLiteral("Please stop the experiment."));
+
+    // The user leaves the scan; now log-out ends the loop with 1000 and closing stores the geometry.
+    QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("OneFinger_CancelButton")),
+                      Qt::LeftButton);
+    QVERIFY(!page->isExpStarted());
+    QTimer::singleShot(0, window, [window] { window->form()->actionLog_out->trigger(); });
+    QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
+    QVERIFY(!AppConfig::instance()->contains(QStringLiteral("main/geometry")));
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/geometry")));
+    QVERIFY(AppConfig::instance()->contains(QStringLiteral("main/cardsSplitter")));
+    window->form()->actionTuneDevice->trigger();
+    QCOMPARE(tuneWindows, 1);
+    QCOMPARE(dialogs.messageRequests.size(), asked + 4);
+    QVERIFY(tuneWindow && tuneWindow->isVisible());
+    tuneWindow->close();
+    QTRY_VERIFY(!tuneWindow);
+}
+
 #include "tst_mainwindowcapture.moc"

@@ -121,7 +121,7 @@ void TestMainWindowDevice::init()
         ++*made;
         return QVector<VorxHardware *> { new VorxHardwareFTDI(api) };
     });
-    installNewScanPage(pages);
+    installDeviceTuning(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -154,7 +154,7 @@ NewExpWidget *TestMainWindowDevice::openCalibrationPage()
 {
     const Ui_MainWindow &ui = *m_window->form();
     ui.actionCalibration->trigger();
-    auto *page = m_window->getExperimentWidget()->findChild<NewExpWidget *>();
+    auto *page = m_window->getExperimentWidget();
     if (!page)
         return nullptr;
     if (m_window->currentPage() != int(MainWindow::NewExpPage) || !ui.toolBar->isHidden()
@@ -385,7 +385,7 @@ void TestMainWindowDevice::loginWindowsShareTheDevice()
     QVERIFY(offline);
     offline->show();
     MainWindowPages pages = MainWindow::defaultPages();
-    installNewScanPage(pages);
+    installDeviceTuning(pages);
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     NewExpWidget *page = openCalibrationPage();

@@ -131,10 +131,9 @@ MainWindowPages TestMainWindowSession::programPages()
 {
     MainWindowPages pages = MainWindow::defaultPages();
     DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    installNewScanPage(pages);
+    installDeviceTuning(pages);
     installSettingsWindows(pages);
     installCrashCopyUpload(pages);
-    installVideoList(pages);
     return pages;
 }
 
@@ -294,10 +293,15 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     panel->findChild<QToolButton *>(QStringLiteral("AddButton"))->click();
     QTRY_COMPARE(Compare::instance()->model()->rowCount(), 2);
     screenshot(window, QStringLiteral("compare-panel"));
-    // No comparison window in this version: the user is told so and the page stays.
-    const int messages = (*m_dialogs)->messageRequests.size();
+    // The comparison page opens with both scans, and its Back button returns to the list.
     emit panel->compare(ExperimentTypes::FULL_SCAN);
-    QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 1);
+    QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
+    auto *comparison = window->findChild<CompareWindow *>();
+    QVERIFY(comparison);
+    comparison->waitUntilLoaded();
+    QCOMPARE(comparison->scans().size(), 2);
+    screenshot(window, QStringLiteral("comparison"));
+    QTest::mouseClick(comparison->returnButton(), Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     window->form()->actionCompare->trigger();
     QVERIFY(!panel->isVisible());
@@ -330,7 +334,7 @@ void TestMainWindowSession::scanOnTheNewScanPage(MainWindow *window, int cardId)
     window->form()->actionNewEnergyField->trigger();
     QCOMPARE(window->currentPage(), int(MainWindow::NewExpPage));
     QVERIFY(window->form()->toolBar->isHidden());
-    auto *page = window->getExperimentWidget()->findChild<NewExpWidget *>();
+    auto *page = window->getExperimentWidget();
     QVERIFY(page);
     QVERIFY(page->isVisible());
     Scanner *scanner = page->scanner();
@@ -492,11 +496,7 @@ void TestMainWindowSession::settingsLeaveTheComparisonChakras()
     Compare::instance()->setExpType(int(ExperimentTypes::FULL_SCAN));
     QCOMPARE(Compare::instance()->model()->rowCount(), 2);
     // The program's comparison window.
-    MainWindowPages pages = programPages();
-    MainWindowPages adapters;
-    installPageAdapters(adapters);
-    pages.comparisonWindow = adapters.comparisonWindow;
-    MainWindow window(nullptr, pages);
+    MainWindow window(nullptr, programPages());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.findChild<ChakraWidget *>());

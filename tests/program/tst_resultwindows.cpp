@@ -337,53 +337,47 @@ void TestResultWindows::everyKindWithAWindowIsRegistered()
 
 void TestResultWindows::mainWindowGetsTheRealPages()
 {
-    // As the program builds them: the main window's own pages with the adapters over them.
+    // As the program builds them: the hooks filled, and the main window's own comparison window.
     MainWindowPages pages = MainWindow::defaultPages();
     installPageAdapters(pages);
-    QWidget parent;
-    QVERIFY(pages.comparisonWindow && pages.openScanFile && pages.hiddenFullScanWindow);
-    // The new-scan page and the crash copy at start (both run in the main window's session test).
-    QVERIFY(pages.newScanPage && pages.uploadCrashCopy);
-    ComparisonPage *comparison = pages.comparisonWindow(&parent);
-    QVERIFY(comparison && comparison->findChild<CompareWindow *>());
-    QSignalSpy back(comparison, &ComparisonPage::backClicked);
-    emit comparison->findChild<CompareWindow *>()->backClicked();
-    QCOMPARE(back.count(), 1);
-    QVERIFY(!comparison->tabActions().isEmpty());
+    QVERIFY(pages.openScanFile && pages.hiddenFullScanWindow && pages.tuneDeviceWindow);
+    // The crash copy at start (run in the main window's session test).
+    QVERIFY(pages.uploadCrashCopy);
+    MainWindow window(nullptr, pages);
+    CompareWindow *compareWindow = window.comparisonWindow();
+    QVERIFY(compareWindow);
+    // The settings run sees the comparison's tabs.
+    TabbedResultWindow *tabs = window.getCompareWindow();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabActions().size(), compareWindow->tabActions().size());
+    QVERIFY(!tabs->tabActions().isEmpty());
     // The comparison's Fingers tab holds the finger views installed at start-up.
-    const CompareWindow *compareWindow = comparison->findChild<CompareWindow *>();
     QCOMPARE(compareWindow->fingerWindows().size(), 10);
     QVERIFY(qobject_cast<ViewFingerWindow *>(compareWindow->fingerWindows().last()));
     const std::unique_ptr<TabbedResultWindow> fullScan = pages.hiddenFullScanWindow();
     QVERIFY(fullScan);
-    const QList<TabActionInfo> tabs = fullScan->tabActions();
-    QVERIFY(!tabs.isEmpty());
-    QVERIFY(
-        std::all_of(tabs.cbegin(), tabs.cend(), [](const TabActionInfo &tab) { return !tab.key.isEmpty(); }));
+    const QList<TabActionInfo> fullTabs = fullScan->tabActions();
+    QVERIFY(!fullTabs.isEmpty());
+    QVERIFY(std::all_of(fullTabs.cbegin(), fullTabs.cend(),
+                        [](const TabActionInfo &tab) { return !tab.key.isEmpty(); }));
     // A file that is not a scan opens nothing.
     QVERIFY(!pages.openScanFile(m_dir.filePath(QStringLiteral("missing.kvx"))));
 }
 
 void TestResultWindows::mainWindowListsTheRecordedVideos()
 {
-    MainWindowPages pages;
-    installPageAdapters(pages);
-    QVERIFY(pages.videoList);
-    QWidget parent;
-    VideoListPage *page = pages.videoList(&parent);
-    auto *videos = page->findChild<VideoListWindow *>();
+    MainWindow window(nullptr, MainWindow::defaultPages());
+    VideoListWindow *videos = window.videoList();
     QVERIFY(videos);
-    QSignalSpy removed(page, &VideoListPage::videoRemoved);
-    emit videos->videoRemoved();
-    QCOMPARE(removed.count(), 1);
 
-    // A video recorded meanwhile shows after a refresh of the page.
+    // A video recorded meanwhile shows when the user opens the Video page.
     QVERIFY(QDir().mkpath(videos->videoFolder()));
     QFile video(QDir(videos->videoFolder()).filePath(QStringLiteral("recorded.mov")));
     QVERIFY(video.open(QIODevice::WriteOnly));
     video.write("not really a movie");
     video.close();
-    page->refresh();
+    window.form()->actionVideo->trigger();
+    QCOMPARE(window.currentPage(), int(MainWindow::VideoPage));
     QTRY_VERIFY_WITH_TIMEOUT(videos->model()->index(video.fileName()).isValid()
                                  && videos->model()->rowCount(videos->model()->index(videos->videoFolder()))
                                      == 1,
