@@ -5577,10 +5577,6 @@ PNG (*.png)</source>
         <translation>يرجى الانتظار. قد يستغرق هذا بضع لحظات.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>نافذة المقارنة غير متاحة في هذا الإصدار.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>فحص كامل</translation>
     </message>

@@ -5571,10 +5571,6 @@ PNG slike (*.png)</translation>
         <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Prozor za poređenje nije dostupan u ovoj verziji.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Potpuno skeniranje</translation>
     </message>

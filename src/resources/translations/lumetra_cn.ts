@@ -5567,10 +5567,6 @@ PNG 图像 (*.png)</translation>
         <translation>请耐心等待，这可能需要一点时间。</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>此版本不提供比较窗口。</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>全面扫描</translation>
     </message>

@@ -5571,10 +5571,6 @@ Obrázky PNG (*.png)</translation>
         <translation>Chvíli strpení, může to chvíli trvat.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Okno porovnání není v této verzi k dispozici.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Úplný sken</translation>
     </message>

@@ -5569,10 +5569,6 @@ PNG-Dateien (*.png)</translation>
         <translation>Bitte haben Sie etwas Geduld. Dies kann einen Moment dauern.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Das Vergleichsfenster ist in dieser Version nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Vollscan</translation>
     </message>

@@ -5569,10 +5569,6 @@ PNG (*.png)</source>
         <translation>Κάντε υπομονή. Αυτό μπορεί να διαρκέσει λίγα λεπτά.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Το παράθυρο σύγκρισης δεν είναι διαθέσιμο σε αυτή την έκδοση.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Πλήρης σάρωση</translation>
     </message>

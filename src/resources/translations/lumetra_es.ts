@@ -5569,10 +5569,6 @@ Imágenes PNG (*.png)</translation>
         <translation>Tenga paciencia. Esto puede tardar unos instantes.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>La ventana de comparación no está disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Escaneo completo</translation>
     </message>

@@ -5569,10 +5569,6 @@ Images PNG (*.png)</translation>
         <translation>Merci de patienter. Cela peut prendre quelques instants.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>La fenêtre de comparaison n&apos;est pas disponible dans cette version.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Scan complet</translation>
     </message>

@@ -5567,10 +5567,6 @@ PNG-képek (*.png)</translation>
         <translation>Kis türelmet, ez eltarthat egy ideig.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Az összehasonlító ablak ebben a verzióban nem érhető el.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Teljes szkennelés</translation>
     </message>

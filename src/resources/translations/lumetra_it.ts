@@ -5569,10 +5569,6 @@ File PNG (*.png)</translation>
         <translation>Attendere. L&apos;operazione può richiedere alcuni istanti.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>La finestra di confronto non è disponibile in questa versione.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Scansione completa</translation>
     </message>

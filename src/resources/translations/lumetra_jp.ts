@@ -5567,10 +5567,6 @@ PNG 画像 (*.png)</translation>
         <translation>しばらくお待ちください。少し時間がかかる場合があります。</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>このバージョンでは比較ウィンドウを利用できません。</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>フルスキャン</translation>
     </message>

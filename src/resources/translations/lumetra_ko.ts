@@ -5567,10 +5567,6 @@ PNG 이미지 (*.png)</translation>
         <translation>잠시 기다려 주세요. 시간이 조금 걸릴 수 있습니다.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>이 버전에서는 비교 창을 사용할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>전체 스캔</translation>
     </message>

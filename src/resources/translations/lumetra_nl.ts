@@ -5569,10 +5569,6 @@ PNG-bestanden (*.png)</translation>
         <translation>Even geduld. Dit kan enkele ogenblikken duren.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Het vergelijkingsvenster is niet beschikbaar in deze versie.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Volledige scan</translation>
     </message>

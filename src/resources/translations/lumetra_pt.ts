@@ -5569,10 +5569,6 @@ Imagens PNG (*.png)</translation>
         <translation>Aguarde, por favor. Isto pode demorar alguns instantes.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>A janela de comparação não está disponível nesta versão.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Exame completo</translation>
     </message>

@@ -5571,10 +5571,6 @@ Fișiere PNG (*.png)</translation>
         <translation>Aveți răbdare. Poate dura câteva momente.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Fereastra de comparație nu este disponibilă în această versiune.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Scanare completă</translation>
     </message>

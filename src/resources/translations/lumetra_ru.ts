@@ -5571,10 +5571,6 @@ PNG (*.png)</source>
         <translation>Подождите. Это может занять некоторое время.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Окно сравнения недоступно в этой версии.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Полное сканирование</translation>
     </message>

@@ -5569,10 +5569,6 @@ PNG-filer (*.png)</translation>
         <translation>Ha tålamod. Det här kan ta en liten stund.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Jämförelsefönstret är inte tillgängligt i den här versionen.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Fullständig skanning</translation>
     </message>

@@ -5573,10 +5573,6 @@ Slike PNG (*.png)</translation>
         <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Okno primerjave v tej različici ni na voljo.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Celotno skeniranje</translation>
     </message>

@@ -5571,10 +5571,6 @@ PNG слике (*.png)</translation>
         <translation>Будите стрпљиви. Ово може потрајати неколико тренутака.</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>Прозор за поређење није доступан у овој верзији.</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>Потпуно скенирање</translation>
     </message>

@@ -5567,10 +5567,6 @@ PNG 影像 (*.png)</translation>
         <translation>請耐心等待，這可能需要一點時間。</translation>
     </message>
     <message>
-        <source>The comparison window is not available in this version.</source>
-        <translation>此版本不提供比較視窗。</translation>
-    </message>
-    <message>
         <source>Full Scan</source>
         <translation>全面掃描</translation>
     </message>
