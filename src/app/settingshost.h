@@ -32,8 +32,8 @@ public:
     // createHiddenFullScanWindow() supplies the tab list and is deleted after the run.
     virtual TabbedResultWindow *fullScanWindow() { return nullptr; }
     virtual std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() = 0;
-    // The comparison window, or null when there is none.
-    virtual TabbedResultWindow *getCompareWindow() = 0;
+    // The tabs of the comparison window (made on first use), or null when there is none.
+    virtual TabbedResultWindow *compareWindowTabs() = 0;
     // The full-scan results windows that are open now.
     virtual QList<TabbedResultWindow *> openFullScanWindows() { return {}; }
 

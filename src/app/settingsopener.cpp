@@ -136,7 +136,7 @@ void SettingsOpener::fill(SettingsDialog &dialog)
     }
     if (fullScan)
         fillTabList(ui->FullScanTabs, fullScan->tabActions(), QString::fromLatin1(FullScanTabsKey));
-    if (TabbedResultWindow *compare = m_host.getCompareWindow())
+    if (TabbedResultWindow *compare = m_host.compareWindowTabs())
         fillTabList(ui->FullScanCompareTabs, compare->tabActions(), QString::fromLatin1(CompareTabsKey));
 }
 
@@ -163,7 +163,7 @@ void SettingsOpener::apply(const SettingsDialog &dialog)
     chakra->setSimpleView(ui->SimpleViewRadio->isChecked());
     chakra->saveToConfig(QString::fromLatin1(ChakraViewOptions::SettingsGroup));
 
-    if (TabbedResultWindow *compare = m_host.getCompareWindow()) {
+    if (TabbedResultWindow *compare = m_host.compareWindowTabs()) {
         compare->reloadTabs();
         compare->updateChakrasView();
     }

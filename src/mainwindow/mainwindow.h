@@ -67,7 +67,7 @@ public:
     // The new-scan page, made on first use.
     NewExpWidget *getExperimentWidget();
     // The comparison window, made on first use.
-    CompareWindow *comparisonWindow();
+    CompareWindow *getCompareWindow();
     // True when leaving the window must be refused (the user has been told why).
     bool canCloseOrPrompt();
 
@@ -92,7 +92,7 @@ public:
     ChakraViewOptions *chakraViewOptions() override;
     TabbedResultWindow *fullScanWindow() override;
     std::unique_ptr<TabbedResultWindow> createHiddenFullScanWindow() override;
-    TabbedResultWindow *getCompareWindow() override;
+    TabbedResultWindow *compareWindowTabs() override;
     void applyIconSize(bool large) override;
     QList<TabbedResultWindow *> openFullScanWindows() override;
     QList<PlotViewOptions *> plotStacks() override;

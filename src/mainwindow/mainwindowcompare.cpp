@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-CompareWindow *MainWindow::comparisonWindow()
+CompareWindow *MainWindow::getCompareWindow()
 {
     if (!m_compareWindow) {
         m_compareWindow = new CompareWindow(this);
@@ -164,15 +164,15 @@ CompareWindow *MainWindow::comparisonWindow()
     return m_compareWindow;
 }
 
-TabbedResultWindow *MainWindow::getCompareWindow()
+TabbedResultWindow *MainWindow::compareWindowTabs()
 {
-    comparisonWindow();
+    getCompareWindow();
     return m_compareTabs.get();
 }
 
 void MainWindow::compare(int exptype)
 {
-    CompareWindow *window = comparisonWindow();
+    CompareWindow *window = getCompareWindow();
     m_savedPage = currentPage();
     showPage(ComparePage);
     m_ui->toolBar->hide();

@@ -91,7 +91,7 @@ public:
         ++hiddenCreated;
         return std::make_unique<FakeResultWindow>(fullScanKeys, &hiddenDestroyed);
     }
-    TabbedResultWindow *getCompareWindow() override { return compare; }
+    TabbedResultWindow *compareWindowTabs() override { return compare; }
     QList<TabbedResultWindow *> openFullScanWindows() override { return openFullScan; }
     void applyIconSize(bool large) override { changeToolBarIconsSize(&mainWindow, large); }
 

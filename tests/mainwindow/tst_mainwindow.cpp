@@ -320,9 +320,9 @@ void TestMainWindow::pagesMadeByTheWindow()
 
     // The comparison window: made when first asked for, once; Back returns to the page before.
     QVERIFY(!window->findChild<CompareWindow *>());
-    CompareWindow *comparison = window->comparisonWindow();
+    CompareWindow *comparison = window->getCompareWindow();
     QVERIFY(comparison);
-    QCOMPARE(window->comparisonWindow(), comparison);
+    QCOMPARE(window->getCompareWindow(), comparison);
     QCOMPARE(window->findChildren<CompareWindow *>(), QList<CompareWindow *>({ comparison }));
     QVERIFY(inLayout(comparison, ui.CompareLayout));
     QCOMPARE(ui.MainStackedWidget->widget(MainWindow::ComparePage), ui.CompareLayout->parentWidget());

@@ -344,10 +344,10 @@ void TestResultWindows::mainWindowGetsTheRealPages()
     // The crash copy at start (run in the main window's session test).
     QVERIFY(pages.uploadCrashCopy);
     MainWindow window(nullptr, pages);
-    CompareWindow *compareWindow = window.comparisonWindow();
+    CompareWindow *compareWindow = window.getCompareWindow();
     QVERIFY(compareWindow);
     // The settings run sees the comparison's tabs.
-    TabbedResultWindow *tabs = window.getCompareWindow();
+    TabbedResultWindow *tabs = window.compareWindowTabs();
     QVERIFY(tabs);
     QCOMPARE(tabs->tabActions().size(), compareWindow->tabActions().size());
     QVERIFY(!tabs->tabActions().isEmpty());
