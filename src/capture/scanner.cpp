@@ -216,7 +216,7 @@ void Scanner::updateNeedToCalibrate()
         || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
     const bool need = m_device->connected() && kind
-        && Calibrator::needToCalibrate(m_offline, m_device->chipId(), *m_device);
+        && Calibrator::needToCalibrate(m_offline, m_device->chipId());
     change(m_needToCalibrate, need, &Scanner::needToCalibrateChanged);
 }
 

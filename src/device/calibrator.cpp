@@ -852,10 +852,11 @@ void Calibrator::uploadAnswered(int code)
     }
 }
 
-bool Calibrator::needToCalibrate(bool offline, const QString &chipId, const DeviceController &controller)
+bool Calibrator::needToCalibrate(bool offline, const QString &chipId)
 {
     const quint64 stamp = offline ? calibrationDateOffline(chipId) : calibrationDate(chipId);
-    if (!controller.calibrated())
+    // Asking does not make a controller: without one no device is open.
+    if (!DeviceController::exists() || !DeviceController::instance()->calibrated())
         return false;
     const QDate today = QDateTime::currentDateTimeUtc().date();
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(stamp), Qt::UTC).date() != today;

@@ -80,7 +80,9 @@ public:
     static void setBackendFactory(BackendFactory factory);
     void setBackend(std::unique_ptr<CalibrationBackend> backend);
 
-    static bool needToCalibrate(bool offline, const QString &chipId, const DeviceController &controller);
+    // Whether the device of the program's controller is due for a calibration today (UTC): never
+    // while no device that takes one is open.
+    static bool needToCalibrate(bool offline, const QString &chipId);
     static void setCalibrationDates(const QString &chipId, quint64 date, quint64 dateOffline,
                                     double multiplier);
     static double calibrationMultiplier(const QString &chipId);

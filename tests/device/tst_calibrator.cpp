@@ -216,8 +216,8 @@ void TestCalibrator::onlineCalibration()
     QVERIFY(qAbs(Calibrator::calibrationMultiplier(kChip)
                  - result.value(QStringLiteral("multiplier")).toString().toDouble())
             < 1e-5);
-    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
 }
 
 void TestCalibrator::failures_data()
@@ -305,8 +305,8 @@ void TestCalibrator::offlineCalibration()
     // Offline work counts as calibrated only for offline scans.
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
     QVERIFY(Calibrator::calibrationDateOffline(kChip) > 0);
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
-    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip));
 }
 
 void TestCalibrator::resetWritesFixedSet()
@@ -483,7 +483,13 @@ void TestCalibrator::startWithoutDevice()
     QCOMPARE(outcome.complete.count(), 1);
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QVERIFY(!calibrator.working());
-    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), *controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING")));
+
+    // Without the program's controller no device is open, and asking makes none.
+    DeviceController::free();
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING")));
+    QVERIFY(!Calibrator::needToCalibrate(true, QStringLiteral("NOTHING")));
+    QVERIFY(!DeviceController::exists());
 }
 
 // Made as the windows make it, with its owner alone, a calibrator calibrates the device of the

@@ -203,8 +203,8 @@ void TestDeviceLink::onlineCalibrationReachesServer()
     QVERIFY(info.value(QStringLiteral("lastcalibration")).toDouble() > 0);
     const double multiplier = Calibrator::calibrationMultiplier(kChip);
     QVERIFY(multiplier > 0.5 && multiplier < 2.0);
-    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
     QVERIFY(Calibrator::calibrationDate(kChip) > 0);
 }
 
@@ -260,8 +260,8 @@ void TestDeviceLink::offlineCalibrationFiles()
     }
     // Offline work counts as calibrated only for offline scans.
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
-    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip));
 }
 
 void TestDeviceLink::slowServerNeverStallsTheGuiThread()
