@@ -56,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void deviceLinkWiring();
+    void onlineCalibrationReachesServer_data();
     void onlineCalibrationReachesServer();
     void refusedLoginStopsCalibration();
     void offlineCalibrationFiles();
@@ -180,8 +181,24 @@ void TestDeviceLink::deviceLinkWiring()
     QCOMPARE(text.count('|'), 1);
 }
 
+void TestDeviceLink::onlineCalibrationReachesServer_data()
+{
+    // A calibrator makes its server calls itself: also without the program's device wiring.
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("device link installed") << true;
+    QTest::newRow("without the device link") << false;
+}
+
 void TestDeviceLink::onlineCalibrationReachesServer()
 {
+    QFETCH(bool, linked);
+    if (!linked)
+        DeviceLink::uninstall();
+    const auto relink = qScopeGuard([linked] {
+        if (!linked)
+            DeviceLink::install();
+    });
+    Calibrator::setCalibrationDates(kChip, 0, 0, 1.0);
     // The power is raised by its delta for the measuring, corrected and lowered again at the end.
     startDevice(300, 140);
     Calibrator calibrator;
