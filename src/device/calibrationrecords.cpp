@@ -20,7 +20,8 @@ QString key(const QString &prefix, const QString &chipId)
 void setDates(const QString &chipId, quint64 date, quint64 dateOffline, double multiplier)
 {
     DeviceServices::setValue(key(QStringLiteral("date_"), chipId), static_cast<qlonglong>(date));
-    DeviceServices::setValue(key(QStringLiteral("dateOffline_"), chipId), static_cast<qlonglong>(dateOffline));
+    DeviceServices::setValue(key(QStringLiteral("dateOffline_"), chipId),
+                             static_cast<qlonglong>(dateOffline));
     DeviceServices::setValue(key(QStringLiteral("multiplier_"), chipId), multiplier);
 }
 
