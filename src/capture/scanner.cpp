@@ -215,8 +215,8 @@ void Scanner::updateNeedToCalibrate()
     const bool kind = m_currentMode == ExperimentTypes::FULL_SCAN
         || m_currentMode == ExperimentTypes::STRESSTEST_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN;
-    const bool need = m_device->connected() && kind
-        && Calibrator::needToCalibrate(m_offline, m_device->chipId(), *m_device);
+    const bool need
+        = m_device->connected() && kind && Calibrator::needToCalibrate(m_offline, m_device->chipId());
     change(m_needToCalibrate, need, &Scanner::needToCalibrateChanged);
 }
 

@@ -1,7 +1,7 @@
 #include "devicecontroller.h"
 
 #include "calcparams.h"
-#include "calibrator.h"
+#include "calibrationrecords.h"
 #include "devicenoisetable.h"
 #include "deviceservices.h"
 #include "fingerparam.h"
@@ -536,7 +536,7 @@ void DeviceController::analyse(QByteArray bytes, const ImageJob &job)
     settings.captureEllipse = job.given;
     settings.eraseRadius = static_cast<int>(qMin(m_ellipseSettings->eraseRadius(), 100000u));
     settings.cleanOuter = m_autoClean || m_manualClean;
-    settings.energyMultiplier = Calibrator::calibrationMultiplier(m_chipId);
+    settings.energyMultiplier = CalibrationRecords::multiplier(m_chipId);
 
     auto record = std::make_shared<CalcParams>(job.finger);
     runLiveAnalysis(reinterpret_cast<unsigned char *>(bytes.data()), w, h, settings, *record);

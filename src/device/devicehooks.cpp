@@ -31,15 +31,3 @@ DeviceHooks::LoginSource DeviceHooks::accountLogin() const
     QMutexLocker lock(&m_mutex);
     return m_accountLogin;
 }
-
-void DeviceHooks::setBackendFactory(BackendFactory factory)
-{
-    QMutexLocker lock(&m_mutex);
-    m_backendFactory = std::move(factory);
-}
-
-DeviceHooks::BackendFactory DeviceHooks::backendFactory() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_backendFactory;
-}

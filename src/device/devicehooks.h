@@ -1,13 +1,12 @@
 #pragma once
 
 // What the application installs into the device layer at start and removes at the end: how the
-// relay transport and the device-side peer reach the relay (address, login data, account login)
-// and where calibrations are computed. Read from the device thread and the GUI thread alike, so
-// every member is copied out under the lock and called outside it. relayAccessChanged() tells
+// relay transport and the device-side peer reach the relay (address, login data, account login).
+// Read from the device thread and the GUI thread alike, so every member is copied out under the
+// lock and called outside it. relayAccessChanged() tells
 // the relay transports that what the access gives has changed (another sign-in or server); it
 // is emitted by setRelayAccess() and by announceRelayAccessChange(), from any thread.
 
-#include "calibrationbackend.h"
 #include "singleton.h"
 
 #include <QMutex>
@@ -31,7 +30,6 @@ public:
         std::function<QString()> account;
     };
     using LoginSource = std::function<QString()>;
-    using BackendFactory = std::function<std::unique_ptr<CalibrationBackend>()>;
 
     explicit DeviceHooks(QObject *parent = nullptr);
 
@@ -40,8 +38,6 @@ public:
     void announceRelayAccessChange() { emit relayAccessChanged(); }
     void setAccountLogin(LoginSource login);
     LoginSource accountLogin() const;
-    void setBackendFactory(BackendFactory factory);
-    BackendFactory backendFactory() const;
 
 signals:
     void relayAccessChanged();
@@ -50,5 +46,4 @@ private:
     mutable QMutex m_mutex;
     RelayAccess m_relayAccess;
     LoginSource m_accountLogin;
-    BackendFactory m_backendFactory;
 };

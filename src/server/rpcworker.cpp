@@ -2,6 +2,7 @@
 
 #include "contentsource.h"
 #include "contentsourcemanager.h"
+#include "remotecontentsource.h"
 #include "serverlog.h"
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonValue>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,7 +22,71 @@ RPCWorker::RPCWorker(QObject *parent)
 
 RPCWorker::~RPCWorker()
 {
+    if (m_callSource) {
+        m_callSource->disconnect();
+        delete m_callSource; // aborts the request
+    }
     delete m_source;
+}
+
+void RPCWorker::cancelCalibrationCall()
+{
+    if (!m_callSource)
+        return;
+    ContentSource *source = m_callSource;
+    m_callSource = nullptr;
+    m_callTimer->stop();
+    m_callTimer = nullptr;
+    // No answer or time-out of this call reaches anyone any more; deleting the source aborts it.
+    // Later, because this may run inside one of the source's own signals.
+    source->disconnect();
+    source->deleteLater();
+}
+
+void RPCWorker::calibrationCall(const QString &method, const QJsonObject &params, Answer done)
+{
+    cancelCalibrationCall();
+    m_callSource = ContentSourceManager::instance()->createSource(nullptr);
+    m_callTimer = new QTimer(m_callSource);
+    m_callTimer->setSingleShot(true);
+    connect(m_callSource, &ContentSource::ready, m_callSource, [this, done](const QJsonRpcMessage &response) {
+        const Answer answer = done; // the connection holding done goes with the source
+        cancelCalibrationCall();
+        QJsonValue value;
+        const bool answered = ContentSource::responseResult(response, value);
+        answer(answered, value);
+    });
+    connect(m_callTimer, &QTimer::timeout, m_callSource, [this, done, method]() {
+        const Answer answer = done;
+        const QString name = method;
+        cancelCalibrationCall();
+        serverLog(QStringLiteral("Err: %1 timed out after %2 ms, aborted")
+                      .arg(name)
+                      .arg(RemoteContentSource::BlockingTimeout));
+        answer(false, QJsonValue());
+    });
+    m_callTimer->start(RemoteContentSource::BlockingTimeout);
+    m_callSource->sendRequest(method, params);
+}
+
+void RPCWorker::requestCalibrationParams(const QString &chipId, ParamsHandler done)
+{
+    QJsonObject request;
+    request.insert(QStringLiteral("chipid"), chipId);
+    calibrationCall(QStringLiteral("cal_calibrationParams"), request,
+                    [done](bool answered, const QJsonValue &value) {
+                        QVariantMap params;
+                        const bool ok = calibrationParamsResult(answered, value, params);
+                        done(ok, params);
+                    });
+}
+
+void RPCWorker::sendCalibration(const QJsonObject &calibration, CodeHandler done)
+{
+    const QString method = QStringLiteral("cal_setCalibration");
+    calibrationCall(method, calibration, [done, method](bool answered, const QJsonValue &value) {
+        done(answered ? ContentSource::numberResult(method, value) : -1);
+    });
 }
 
 int RPCWorker::objectCall(const QString &method, const QJsonObject &params, QJsonObject &result,

@@ -18,7 +18,10 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
+
 class ContentSource;
+class QTimer;
 
 class RPCWorker : public QObject
 {
@@ -42,6 +45,18 @@ public:
     bool postComments(int expId, const QString &comments);
     bool getCalibrationParams(const QString &chipId, QVariantMap &params);
     int setCalibration(const QJsonObject &calibration);
+
+    // The two calibration calls without waiting, for a calibration that keeps the event loop
+    // free: each returns at once, and done runs later on this thread, exactly once, unless
+    // cancelCalibrationCall() or the worker's end comes first (then never). Each call goes on a
+    // content source of its own, carrying the login of the moment, deleted (aborting the request)
+    // when it is answered, cancelled or has waited the blocking time-out. A new call cancels the
+    // one before.
+    using ParamsHandler = std::function<void(bool ok, const QVariantMap &params)>;
+    using CodeHandler = std::function<void(int code)>; // 0 stored, -1 without an answer
+    void requestCalibrationParams(const QString &chipId, ParamsHandler done);
+    void sendCalibration(const QJsonObject &calibration, CodeHandler done);
+    void cancelCalibrationCall();
     bool share(const QString &title, const QString &image, const QString &email, const QString &type,
                QString &link);
 
@@ -63,5 +78,10 @@ private:
     int objectCall(const QString &method, const QJsonObject &params, QJsonObject &result,
                    bool *answered = nullptr);
 
+    using Answer = std::function<void(bool answered, const QJsonValue &result)>;
+    void calibrationCall(const QString &method, const QJsonObject &params, Answer done);
+
     ContentSource *m_source = nullptr;
+    ContentSource *m_callSource = nullptr; // of the outstanding calibration call
+    QTimer *m_callTimer = nullptr; // a child of m_callSource
 };

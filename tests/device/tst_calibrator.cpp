@@ -121,6 +121,11 @@ private slots:
 private:
     void startDevice(int power, int gain);
     void setServerParams(const QVariantMap &params) { m_backend->params = params; }
+    // The calibrator's account side answers as scripted in m_backend.
+    void script(Calibrator &calibrator) const
+    {
+        calibrator.setBackend(std::make_unique<ScriptedBackend>(m_backend));
+    }
 
     QTemporaryDir m_dir;
     std::shared_ptr<ScriptedBackend::State> m_backend;
@@ -137,15 +142,12 @@ void TestCalibrator::initTestCase()
 void TestCalibrator::init()
 {
     m_backend = std::make_shared<ScriptedBackend::State>();
-    std::shared_ptr<ScriptedBackend::State> state = m_backend;
-    Calibrator::setBackendFactory([state]() { return std::make_unique<ScriptedBackend>(state); });
     // Short delays and series for every run; the server sends them as the chip's parameter set.
     setServerParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
 }
 
 void TestCalibrator::cleanup()
 {
-    Calibrator::setBackendFactory(nullptr);
     m_controller.reset();
     m_sim.reset();
 }
@@ -185,6 +187,7 @@ void TestCalibrator::onlineCalibration()
                       { "startBlackLevel", startBlackLevel } });
     startDevice(power, gain);
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QSignalSpy uploaded(&calibrator, &Calibrator::endUploadCalibration);
     QVERIFY(runToEnd(calibrator, outcome));
@@ -216,8 +219,8 @@ void TestCalibrator::onlineCalibration()
     QVERIFY(qAbs(Calibrator::calibrationMultiplier(kChip)
                  - result.value(QStringLiteral("multiplier")).toString().toDouble())
             < 1e-5);
-    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
 }
 
 void TestCalibrator::failures_data()
@@ -259,6 +262,7 @@ void TestCalibrator::failures()
     m_backend->paramsOk = paramsOk;
     m_backend->uploadCode = uploadCode;
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QCOMPARE(outcome.complete.count(), 1);
@@ -289,6 +293,7 @@ void TestCalibrator::offlineCalibration()
     m_backend->params = { { "numImages", 9 } }; // never asked for
     m_backend->saveOk = saveOk;
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     CalibrationRig::runOfflineToEnd(calibrator, outcome, saveOk);
     if (QTest::currentTestFailed())
@@ -305,8 +310,8 @@ void TestCalibrator::offlineCalibration()
     // Offline work counts as calibrated only for offline scans.
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
     QVERIFY(Calibrator::calibrationDateOffline(kChip) > 0);
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
-    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip));
 }
 
 void TestCalibrator::resetWritesFixedSet()
@@ -316,6 +321,7 @@ void TestCalibrator::resetWritesFixedSet()
     m_controller = CalibrationRig::makeController(m_sim);
     QVERIFY(CalibrationRig::waitUntilReady(*m_controller));
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     calibrator.reset();
     QVERIFY(calibrator.working());
@@ -383,6 +389,7 @@ void TestCalibrator::resetLogsItsOutcome()
         30000);
     DeviceWorker *worker = m_controller->worker();
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     LogCapture log;
     if (how == QLatin1String("stopped while writing")) {
@@ -478,12 +485,19 @@ void TestCalibrator::startWithoutDevice()
     const CalibrationRig::ProgramController controller
         = CalibrationRig::programController([]() { return QVector<VorxHardware *>(); });
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     calibrator.start();
     QCOMPARE(outcome.complete.count(), 1);
     QCOMPARE(outcome.complete.first().first().toBool(), false);
     QVERIFY(!calibrator.working());
-    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING"), *controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING")));
+
+    // Without the program's controller no device is open, and asking makes none.
+    DeviceController::free();
+    QVERIFY(!Calibrator::needToCalibrate(false, QStringLiteral("NOTHING")));
+    QVERIFY(!Calibrator::needToCalibrate(true, QStringLiteral("NOTHING")));
+    QVERIFY(!DeviceController::exists());
 }
 
 // Made as the windows make it, with its owner alone, a calibrator calibrates the device of the
@@ -494,6 +508,7 @@ void TestCalibrator::madeWithItsOwnerOnly()
     CalibrationRig::storeOfflineParams(*m_controller, kChip);
     QObject owner;
     auto *calibrator = new Calibrator(&owner);
+    script(*calibrator);
     QCOMPARE(calibrator->parent(), &owner);
     QVERIFY(!calibrator->offline());
     QVERIFY(!calibrator->working());
@@ -521,6 +536,7 @@ void TestCalibrator::guiThreadNeverWaits()
     m_backend->answerDelayMs = 400;
     startDevice(330, 150); // the black level is tuned on single pictures, each after a pause
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QSignalSpy pictures(m_controller.get(), &DeviceController::imageReady);
     CalibrationRig::PhaseTicker ticks(calibrator, 5);
@@ -547,6 +563,7 @@ void TestCalibrator::stopCancelsServerCall()
     m_backend->answerDelayMs = 60000;
     startDevice(330, 140);
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QSignalSpy downloaded(&calibrator, &Calibrator::endDownloadParams);
     calibrator.start();
@@ -566,6 +583,7 @@ void TestCalibrator::answerBeforeTheDeviceIsFree()
 {
     startDevice(330, 140);
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QSignalSpy serieEnded(m_controller.get(), &DeviceController::endSerie);
     int seriesEndedBeforeAnswer = -1;
@@ -608,6 +626,7 @@ void TestCalibrator::busyDeviceEndsTheWait()
     m_controller->startSerie(50, 0, 0, 0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->isSerie(), 30000);
     Calibrator calibrator;
+    script(calibrator);
     LogCapture log;
     calibrator.setSettleTimeout(300);
     calibrator.setOffline(how == QLatin1String("offline"));
@@ -693,6 +712,7 @@ void TestCalibrator::restartRightAfterFailure()
 
     LogCapture log;
     Calibrator calibrator;
+    script(calibrator);
     calibrator.setOffline(offline);
     Outcome outcome(calibrator);
     int restarts = 0;
@@ -749,6 +769,7 @@ void TestCalibrator::emulatorWithoutPower()
         QVERIFY2(!controller.parameterExists(QLatin1String(name)), name);
     LogCapture log;
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QSignalSpy series(&controller, &DeviceController::endSerie);
     QVERIFY(runToEnd(calibrator, outcome));
@@ -778,6 +799,7 @@ void TestCalibrator::manySmallPowerCorrections()
     startDevice(215, 140); // 230 with the power delta
     LogCapture log;
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.errorText()));
@@ -808,6 +830,7 @@ void TestCalibrator::overshootingPowerEnds()
     m_sim->imageModel = model;
     LogCapture log;
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     QVERIFY(runToEnd(calibrator, outcome));
     QVERIFY2(!outcome.complete.first().first().toBool(), qPrintable(log.lines().join('\n')));
@@ -849,6 +872,7 @@ void TestCalibrator::startPowerAfterTheDelta()
                       { "midPowerLevel", 300 } });
     startDevice(power, 140);
     Calibrator calibrator;
+    script(calibrator);
     Outcome outcome(calibrator);
     // The power the first picture was taken with: the one the start wrote.
     int measuredAt = -1;

@@ -56,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void deviceLinkWiring();
+    void onlineCalibrationReachesServer_data();
     void onlineCalibrationReachesServer();
     void refusedLoginStopsCalibration();
     void offlineCalibrationFiles();
@@ -180,8 +181,24 @@ void TestDeviceLink::deviceLinkWiring()
     QCOMPARE(text.count('|'), 1);
 }
 
+void TestDeviceLink::onlineCalibrationReachesServer_data()
+{
+    // A calibrator makes its server calls itself: also without the program's device wiring.
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("device link installed") << true;
+    QTest::newRow("without the device link") << false;
+}
+
 void TestDeviceLink::onlineCalibrationReachesServer()
 {
+    QFETCH(bool, linked);
+    if (!linked)
+        DeviceLink::uninstall();
+    const auto relink = qScopeGuard([linked] {
+        if (!linked)
+            DeviceLink::install();
+    });
+    Calibrator::setCalibrationDates(kChip, 0, 0, 1.0);
     // The power is raised by its delta for the measuring, corrected and lowered again at the end.
     startDevice(300, 140);
     Calibrator calibrator;
@@ -203,8 +220,8 @@ void TestDeviceLink::onlineCalibrationReachesServer()
     QVERIFY(info.value(QStringLiteral("lastcalibration")).toDouble() > 0);
     const double multiplier = Calibrator::calibrationMultiplier(kChip);
     QVERIFY(multiplier > 0.5 && multiplier < 2.0);
-    QVERIFY(!Calibrator::needToCalibrate(false, kChip, *m_controller));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, kChip));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
     QVERIFY(Calibrator::calibrationDate(kChip) > 0);
 }
 
@@ -260,8 +277,8 @@ void TestDeviceLink::offlineCalibrationFiles()
     }
     // Offline work counts as calibrated only for offline scans.
     QCOMPARE(Calibrator::calibrationDate(kChip), quint64(0));
-    QVERIFY(!Calibrator::needToCalibrate(true, kChip, *m_controller));
-    QVERIFY(Calibrator::needToCalibrate(false, kChip, *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(true, kChip));
+    QVERIFY(Calibrator::needToCalibrate(false, kChip));
 }
 
 void TestDeviceLink::slowServerNeverStallsTheGuiThread()

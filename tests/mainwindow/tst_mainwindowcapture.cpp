@@ -247,7 +247,7 @@ void TestMainWindowCapture::calibrationWithTheEmulator()
     QVERIFY((*m_dialogs)->messageRequests.isEmpty());
     shot(QStringLiteral("calibration-failed"));
     QCOMPARE(m_window->currentPage(), int(MainWindow::NewExpPage));
-    QVERIFY(Calibrator::needToCalibrate(false, chip, *page->scanner()->device()));
+    QVERIFY(Calibrator::needToCalibrate(false, chip));
     calibration->cancelButton()->click();
     QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
 

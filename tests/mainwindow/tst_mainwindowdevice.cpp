@@ -209,7 +209,7 @@ void TestMainWindowDevice::calibrationFromTheToolBar()
     QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
     QVERIFY(ui.actionDatabase->isChecked());
     QVERIFY(!ui.toolBar->isHidden());
-    QVERIFY(!Calibrator::needToCalibrate(false, device->chipId(), *device));
+    QVERIFY(!Calibrator::needToCalibrate(false, device->chipId()));
 
     // Again, left with Cancel: back the same way, with the same page and device.
     QCOMPARE(openCalibrationPage(), page);

@@ -270,7 +270,7 @@ void TestNewExpDevice::calibrationFromThePage()
     QCOMPARE(messages.first().title, QStringLiteral("Experiment"));
     QCOMPARE(messages.first().text, QStringLiteral("Calibration complete."));
     QVERIFY(calibration->startButton()->isEnabled());
-    QVERIFY(!Calibrator::needToCalibrate(false, m_controller->chipId(), *m_controller));
+    QVERIFY(!Calibrator::needToCalibrate(false, m_controller->chipId()));
     QCOMPARE(exchanges, QStringList({ "download 0010", "end download 10", "upload 0010", "end upload 10" }));
     QVERIFY(page.isEnabled());
     QVERIFY(m_dialogs->handler->dialogs.isEmpty());

@@ -111,8 +111,6 @@ void TestCalibrationPage::initTestCase()
 void TestCalibrationPage::init()
 {
     m_backend = std::make_shared<PageBackend::State>();
-    std::shared_ptr<PageBackend::State> state = m_backend;
-    Calibrator::setBackendFactory([state]() { return std::make_unique<PageBackend>(state); });
     m_dialogs = ScriptedDialogHandler::install();
 }
 
@@ -124,7 +122,6 @@ void TestCalibrationPage::cleanup()
     m_controller.reset();
     m_sim.reset();
     m_dialogs.reset();
-    Calibrator::setBackendFactory(nullptr);
 }
 
 void TestCalibrationPage::startDevice(DeviceSimulator::Generation generation)
@@ -143,6 +140,7 @@ void TestCalibrationPage::startDevice(DeviceSimulator::Generation generation)
 void TestCalibrationPage::makePage()
 {
     m_calibrator = std::make_unique<Calibrator>();
+    m_calibrator->setBackend(std::make_unique<PageBackend>(m_backend));
     m_scanner = std::make_unique<DeviceScannerSeam>(m_controller.get());
     m_scanner->setScanKind(ExperimentTypes::CALIBRATION_SCAN);
     // The page as the new-scan page's form makes it, on its own.

@@ -1,13 +1,11 @@
 #include "devicelink.h"
 
 #include "appconfig.h"
-#include "calibrator.h"
 #include "contentsource.h"
 #include "debuglogger.h"
 #include "devicehooks.h"
 #include "deviceservices.h"
 #include "networkmanager.h"
-#include "servercalibrationbackend.h"
 #include "userdata.h"
 #include "vorxhardwareweb.h"
 
@@ -149,8 +147,6 @@ void DeviceLink::install()
         QMutexLocker lock(&a.mutex);
         return a.login;
     });
-
-    Calibrator::setBackendFactory([] { return std::make_unique<ServerCalibrationBackend>(); });
 }
 
 void DeviceLink::signOut()
@@ -175,5 +171,4 @@ void DeviceLink::uninstall()
     DeviceServices::setImageSink(nullptr);
     VorxHardwareWeb::setAccess({});
     VorxHardwareWeb::setAccountLogin(nullptr);
-    Calibrator::setBackendFactory(nullptr);
 }

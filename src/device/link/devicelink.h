@@ -2,9 +2,9 @@
 
 // Plugs the device layer into the running program: its log lines and diagnostic pictures go to
 // the program log, its settings to the program's settings file, the relay transport and the
-// relay's device-side peer get the relay address and the signed-in account, and calibrations use
-// the account server. Call install() once on the GUI thread after the settings are loaded (the
-// start-up's content-source step); the relay details follow later sign-ins by themselves.
+// relay's device-side peer get the relay address and the signed-in account. Call install() once
+// on the GUI thread after the settings are loaded (the start-up's content-source step); the relay
+// details follow later sign-ins by themselves.
 
 class DeviceLink
 {

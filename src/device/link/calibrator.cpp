@@ -1,9 +1,11 @@
 #include "calibrator.h"
 
 #include "calcparams.h"
+#include "calibrationrecords.h"
 #include "devicecontroller.h"
-#include "devicehooks.h"
 #include "deviceservices.h"
+#include "rpcworker.h"
+#include "servercalibrationbackend.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -12,14 +14,13 @@
 #include <QVariant>
 #include <cmath>
 
-const QString Calibrator::m_calibrationSection = QStringLiteral("calibration");
+const QString Calibrator::m_calibrationSection = CalibrationRecords::section();
 
 namespace {
 
-QString key(const QString &prefix, const QString &chipId)
+QString intervalKey()
 {
-    // A chip id comes from a device or the relay: it must never open a settings sub-group.
-    return Calibrator::m_calibrationSection + QLatin1Char('/') + prefix + DeviceServices::keySafe(chipId);
+    return CalibrationRecords::key(QStringLiteral("interval"));
 }
 
 template<typename T> double mean(const QVector<T> &values)
@@ -42,24 +43,19 @@ const char *const kFailedText = QT_TRANSLATE_NOOP(
 Calibrator::Calibrator(QObject *parent)
     : QObject(parent)
     , m_controller(DeviceController::instance())
+    , m_worker(new RPCWorker(this))
+    , m_backend(std::make_unique<ServerCalibrationBackend>(m_worker))
 {
     m_delay.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, &Calibrator::delayElapsed);
-    m_interval = DeviceServices::intValue(key(QStringLiteral("interval"), QString()), 30);
-    if (const BackendFactory factory = DeviceHooks::instance()->backendFactory())
-        m_backend = factory();
+    m_interval = DeviceServices::intValue(intervalKey(), 30);
 }
 
 Calibrator::~Calibrator()
 {
     abandonRun();
-    DeviceServices::setValue(key(QStringLiteral("interval"), QString()), m_interval);
+    DeviceServices::setValue(intervalKey(), m_interval);
     m_data.save();
-}
-
-void Calibrator::setBackendFactory(BackendFactory factory)
-{
-    DeviceHooks::instance()->setBackendFactory(std::move(factory));
 }
 
 void Calibrator::setBackend(std::unique_ptr<CalibrationBackend> backend)
@@ -852,10 +848,11 @@ void Calibrator::uploadAnswered(int code)
     }
 }
 
-bool Calibrator::needToCalibrate(bool offline, const QString &chipId, const DeviceController &controller)
+bool Calibrator::needToCalibrate(bool offline, const QString &chipId)
 {
     const quint64 stamp = offline ? calibrationDateOffline(chipId) : calibrationDate(chipId);
-    if (!controller.calibrated())
+    // Asking does not make a controller: without one no device is open.
+    if (!DeviceController::exists() || !DeviceController::instance()->calibrated())
         return false;
     const QDate today = QDateTime::currentDateTimeUtc().date();
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(stamp), Qt::UTC).date() != today;
@@ -864,25 +861,20 @@ bool Calibrator::needToCalibrate(bool offline, const QString &chipId, const Devi
 void Calibrator::setCalibrationDates(const QString &chipId, quint64 date, quint64 dateOffline,
                                      double multiplier)
 {
-    DeviceServices::setValue(key(QStringLiteral("date_"), chipId), static_cast<qlonglong>(date));
-    DeviceServices::setValue(key(QStringLiteral("dateOffline_"), chipId),
-                             static_cast<qlonglong>(dateOffline));
-    DeviceServices::setValue(key(QStringLiteral("multiplier_"), chipId), multiplier);
+    CalibrationRecords::setDates(chipId, date, dateOffline, multiplier);
 }
 
 double Calibrator::calibrationMultiplier(const QString &chipId)
 {
-    bool ok = false;
-    const double m = DeviceServices::value(key(QStringLiteral("multiplier_"), chipId), 1.0).toDouble(&ok);
-    return ok ? m : 1.0;
+    return CalibrationRecords::multiplier(chipId);
 }
 
 quint64 Calibrator::calibrationDate(const QString &chipId)
 {
-    return DeviceServices::value(key(QStringLiteral("date_"), chipId), 0).toULongLong();
+    return CalibrationRecords::date(chipId);
 }
 
 quint64 Calibrator::calibrationDateOffline(const QString &chipId)
 {
-    return DeviceServices::value(key(QStringLiteral("dateOffline_"), chipId), 0).toULongLong();
+    return CalibrationRecords::dateOffline(chipId);
 }

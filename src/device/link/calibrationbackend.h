@@ -2,8 +2,8 @@
 
 // What the calibration needs from the account side: the server's parameter set for a chip, the
 // upload of a finished calibration and, when working offline, the calibration scan file that the
-// offline upload sends later. The device layer does not know the account client; the program
-// (or a test) installs an implementation over the real client with Calibrator::setBackendFactory.
+// offline upload sends later. A calibrator makes its own over its server worker
+// (ServerCalibrationBackend); a test may put a scripted one in its place.
 //
 // The server calls never block: each returns at once and its handler runs later on the calling
 // thread, exactly once, unless cancel() or the backend's destruction comes first (then never).

@@ -30,6 +30,7 @@
 #include <memory>
 
 class DeviceController;
+class RPCWorker;
 
 class Calibrator : public QObject
 {
@@ -54,11 +55,10 @@ public:
     };
     Q_ENUM(CalibrationWorkState)
 
-    using BackendFactory = std::function<std::unique_ptr<CalibrationBackend>()>;
-
     static const QString m_calibrationSection;
 
-    // Calibrates the device of the program's controller (DeviceController::instance()).
+    // Calibrates the device of the program's controller (DeviceController::instance()); its server
+    // calls go through a server worker of its own.
     explicit Calibrator(QObject *parent = nullptr);
     ~Calibrator() override;
 
@@ -75,12 +75,13 @@ public:
     static constexpr int defaultSettleTimeoutMs = 30000;
     void setSettleTimeout(int msecs) { m_settleTimeoutMs = msecs; }
 
-    // The account side every new calibrator uses; without one, online calibrations fail to load
-    // their parameters.
-    static void setBackendFactory(BackendFactory factory);
+    // Puts another account side in place of the server worker's (a test that scripts the
+    // server's answers or the offline file store).
     void setBackend(std::unique_ptr<CalibrationBackend> backend);
 
-    static bool needToCalibrate(bool offline, const QString &chipId, const DeviceController &controller);
+    // Whether the device of the program's controller is due for a calibration today (UTC): never
+    // while no device that takes one is open.
+    static bool needToCalibrate(bool offline, const QString &chipId);
     static void setCalibrationDates(const QString &chipId, quint64 date, quint64 dateOffline,
                                     double multiplier);
     static double calibrationMultiplier(const QString &chipId);
@@ -180,6 +181,7 @@ private:
     };
 
     QPointer<DeviceController> m_controller;
+    RPCWorker *m_worker; // a child
     std::unique_ptr<CalibrationBackend> m_backend;
     CalibrationData m_data;
     CalibrationWorkState m_state = VoltageSerie;
