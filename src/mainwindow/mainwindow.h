@@ -66,8 +66,6 @@ public:
 
     // The new-scan page, made on first use.
     NewExpWidget *getExperimentWidget();
-    // The comparison window, made on first use.
-    CompareWindow *getCompareWindow();
     // True when leaving the window must be refused (the user has been told why).
     bool canCloseOrPrompt();
 
@@ -100,6 +98,8 @@ public:
 public slots:
     void handleMessage(const QString &message) override;
     void beginNewExperiment(ExperimentTypes::Type mode);
+    // The comparison window, made on first use.
+    CompareWindow *getCompareWindow();
 
     void updateCounterIcons();
     void feedNewItemsChanged();

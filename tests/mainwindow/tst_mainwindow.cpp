@@ -323,6 +323,10 @@ void TestMainWindow::pagesMadeByTheWindow()
     CompareWindow *comparison = window->getCompareWindow();
     QVERIFY(comparison);
     QCOMPARE(window->getCompareWindow(), comparison);
+    // A slot: reachable through the meta-object too.
+    CompareWindow *invoked = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "getCompareWindow", Q_RETURN_ARG(CompareWindow *, invoked)));
+    QCOMPARE(invoked, comparison);
     QCOMPARE(window->findChildren<CompareWindow *>(), QList<CompareWindow *>({ comparison }));
     QVERIFY(inLayout(comparison, ui.CompareLayout));
     QCOMPARE(ui.MainStackedWidget->widget(MainWindow::ComparePage), ui.CompareLayout->parentWidget());

@@ -807,10 +807,11 @@ void Calibrator::endCalibration()
     if (m_offline) {
         QString fileName;
         const QString data = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+        // The dates and the multiplier first, then the file (a failed save keeps them too).
+        setCalibrationDates(chipId, 0, now, multiplier);
         const bool saved = m_backend && m_backend->saveOfflineCalibration(chipId, data, fileName);
         if (!saved)
             DeviceServices::log(QStringLiteral("Offline calibration file not saved: %1").arg(fileName));
-        setCalibrationDates(chipId, 0, now, multiplier);
         emit complete(saved);
         return;
     }
