@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 struct TabActionInfo
 {
     QString title;
@@ -23,4 +25,14 @@ public:
     virtual QList<TabActionInfo> tabActions() const = 0;
     virtual void reloadTabs() = 0;
     virtual void updateChakrasView() = 0;
+
+protected:
+    // A window's own tab list (title, icon, key tuples) in this form.
+    template<class Tuples> static QList<TabActionInfo> tabActionInfos(const Tuples &actions)
+    {
+        QList<TabActionInfo> tabs;
+        for (const auto &action : actions)
+            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
+        return tabs;
+    }
 };

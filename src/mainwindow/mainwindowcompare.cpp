@@ -138,11 +138,7 @@ public:
 
     QList<TabActionInfo> tabActions() const override
     {
-        QList<TabActionInfo> tabs;
-        const auto actions = m_window->tabActions();
-        for (const auto &action : actions)
-            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
-        return tabs;
+        return tabActionInfos(m_window->tabActions());
     }
     void reloadTabs() override { m_window->reloadTabs(); }
     void updateChakrasView() override { m_window->updateChakrasView(); }

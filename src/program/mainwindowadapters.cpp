@@ -72,11 +72,7 @@ public:
 
     QList<TabActionInfo> tabActions() const override
     {
-        QList<TabActionInfo> tabs;
-        const auto actions = m_window->tabActions();
-        for (const auto &action : actions)
-            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
-        return tabs;
+        return tabActionInfos(m_window->tabActions());
     }
     void reloadTabs() override { m_window->reloadTabs(); }
     void updateChakrasView() override { m_window->updateChakrasView(); }
@@ -96,13 +92,9 @@ public:
 
     QList<TabActionInfo> tabActions() const override
     {
-        QList<TabActionInfo> tabs;
         if (!m_window)
-            return tabs;
-        const auto actions = m_window->tabActions();
-        for (const auto &action : actions)
-            tabs.append({ std::get<0>(action), std::get<1>(action), std::get<2>(action) });
-        return tabs;
+            return {};
+        return tabActionInfos(m_window->tabActions());
     }
     void reloadTabs() override
     {
