@@ -254,7 +254,7 @@ QSize getLabelSize(QLabel *label, int width)
     return QSize(qMax(width, box.width() + 2 * margin), box.height() + 2 * margin);
 }
 
-QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio)
+QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio, const QColor &textColor)
 {
     if (!label)
         return QPixmap();
@@ -265,7 +265,7 @@ QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&pixmap);
     painter.setFont(label->font());
-    painter.setPen(label->palette().color(QPalette::Text));
+    painter.setPen(textColor.isValid() ? textColor : label->palette().color(QPalette::Text));
     const int margin = label->margin();
     painter.drawText(QRect(QPoint(margin, margin), QPoint(size.width() - 1, size.height() - 1)),
                      labelFlags(label), label->text());

@@ -6,6 +6,7 @@
 // question. No state of their own except the remembered folder "fnamedialog/currentpath" and
 // the pixmap cache. GUI thread only.
 
+#include <QColor>
 #include <QFileInfo>
 #include <QIcon>
 #include <QList>
@@ -60,11 +61,15 @@ struct OutFileChoice
 OutFileChoice chooseOutFile(QWidget *parent, const QString &defaultName);
 
 // Asks for a CSV or XLSX name, replaces `file` with a new writer of the matching type (no parent)
-// and returns its open(). The writer types come from the export subsystem.
+// and returns its open(). The writer types come from the export subsystem. `path`, when given,
+// receives the chosen name (empty when the user cancelled).
 template<class CsvWriter, class ExcelWriter, class BaseWriter>
-bool openOutFile(std::shared_ptr<BaseWriter> &file, QWidget *parent, const QString &defaultName)
+bool openOutFile(std::shared_ptr<BaseWriter> &file, QWidget *parent, const QString &defaultName,
+                 QString *path = nullptr)
 {
     const OutFileChoice choice = chooseOutFile(parent, defaultName);
+    if (path)
+        *path = choice.path;
     if (choice.path.isEmpty())
         return false;
     if (choice.excel)
@@ -83,7 +88,8 @@ QPixmap getDownloadIcon(QWidget *widget, int size, int percent, bool light);
 QFont setupFontSize(QWidget *widget, int pixelSize);
 int getFontPixelSize(const QFont &font, QWidget *widget);
 QSize getLabelSize(QLabel *label, int width);
-QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio);
+// The label's text as it draws it, at the scale; in `textColor` when given, else the label's own.
+QPixmap grabLabel(QLabel *label, int width, double devicePixelRatio, const QColor &textColor = QColor());
 // A white picture of size (in device-independent pixels) at the scale, ready to paint on; a null
 // pixmap when there are no pixels at that scale (zero, negative or not a number), more than a
 // pixmap can count (infinite, or beyond the int range), or no memory for it (a painter on such a

@@ -399,17 +399,24 @@ void Scanner::giveUpSerie()
             shot.givenUp = true;
 }
 
+bool Scanner::waitForGivenUpEnd()
+{
+    if (deviceEndingGivenUp() && m_device->busy())
+        return true;
+    // An idle device has reported all it had of an earlier series or capture.
+    m_staleSerieEnds = 0;
+    m_staleCapture = false;
+    return false;
+}
+
 void Scanner::askDevice(std::function<void()> request)
 {
-    if (deviceEndingGivenUp() && m_device->busy()) {
+    if (waitForGivenUpEnd()) {
         DebugLogger::instance()->write(
             QStringLiteral("The capture request waits until the series or capture given up has ended."));
         m_heldRequest = std::move(request);
         return;
     }
-    // An idle device has reported all it had of an earlier series or capture.
-    m_staleSerieEnds = 0;
-    m_staleCapture = false;
     request();
 }
 

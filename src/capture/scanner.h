@@ -407,6 +407,9 @@ private:
     void giveUpSerie();
     // The device has still to end a series or a single capture of a scan given up.
     bool deviceEndingGivenUp() const { return m_staleSerieEnds > 0 || m_staleCapture; }
+    // True while the device still ends a series or capture given up (a request must wait);
+    // otherwise forgets what was given up, as an idle device has reported all of it.
+    bool waitForGivenUpEnd();
     // Sends a capture or series request to the device, or holds it while the device is still
     // ending the series or capture of a scan given up.
     void askDevice(std::function<void()> request);

@@ -138,20 +138,15 @@ void Scanner::importImage()
     // a queue there now is that of a later import, which opens its own scan.
     if (generation != m_scanGeneration || m_importQueue.isEmpty())
         return;
-    if (deviceEndingGivenUp()) {
-        if (m_device->busy()) {
-            // The device is still ending the series or capture of a scan given up. Its last images
-            // come back from the analysis as imported ones do: the file goes once the device is
-            // done, as a capture request does, and until then every image that comes is one of
-            // that series or capture.
-            DebugLogger::instance()->write(
-                QStringLiteral("The import waits until the series or capture given up has ended."));
-            m_importHeld = true;
-            return;
-        }
-        // An idle device has reported all it had of an earlier series or capture.
-        m_staleSerieEnds = 0;
-        m_staleCapture = false;
+    if (waitForGivenUpEnd()) {
+        // The device is still ending the series or capture of a scan given up. Its last images
+        // come back from the analysis as imported ones do: the file goes once the device is done,
+        // as a capture request does, and until then every image that comes is one of that series
+        // or capture.
+        DebugLogger::instance()->write(
+            QStringLiteral("The import waits until the series or capture given up has ended."));
+        m_importHeld = true;
+        return;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN
         || m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {

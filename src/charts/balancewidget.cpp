@@ -154,17 +154,9 @@ QPixmap BalanceWidget::getAsPixmap(QSize size, double scale, bool allSystems, bo
     parts << plot;
     if (withLegend) {
         // The legend as the label shows it, in the light theme's text colour whatever the screen
-        // shows: the dark theme's light grey text was near invisible on the white picture. A
-        // stand-in label carries the colours, so the label on screen is left as it is.
-        QLabel ink;
-        ink.setTextFormat(Qt::PlainText);
-        ink.setFont(m_legend->font());
-        ink.setAlignment(m_legend->alignment());
-        ink.setWordWrap(m_legend->wordWrap());
-        ink.setMargin(m_legend->margin());
-        ink.setPalette(ThemeManager::paletteFor(m_legend, false));
-        ink.setText(m_legend->text());
-        QPixmap legend = grabLabel(&ink, qRound(plot.width() / scale), scale);
+        // shows: the dark theme's light grey text was near invisible on the white picture.
+        QPixmap legend = grabLabel(m_legend, qRound(plot.width() / scale), scale,
+                                   ThemeManager::paletteFor(m_legend, false).color(QPalette::Text));
         legend.setDevicePixelRatio(1);
         parts << legend;
     }

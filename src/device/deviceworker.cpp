@@ -96,13 +96,10 @@ void DeviceWorker::stopSeries()
         ++m_seriesEndsOwed;
         // A capture or a parameter read asked for since the series began is left to run: the
         // end is reported before it on the next turn.
-        int expected = Series;
-        ending = m_workMode.compare_exchange_strong(expected, EndSeries);
+        ending = switchModeQuietly(Series, EndSeries);
     }
-    if (ending) {
-        m_tickCounter = 0;
+    if (ending)
         emit workModeChanged();
-    }
 }
 
 void DeviceWorker::reportSeriesEnds(int count)

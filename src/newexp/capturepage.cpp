@@ -59,9 +59,7 @@ void CapturePage::attachControls(Scanner *scanner, const CapturePageSetup &setup
 
     // The further lines of the row, right below it, empty (and taking no room) until the row has
     // to wrap; then the controls after the gap move there, at their right end as in the one line.
-    int at = 0;
-    while (at < m_layout->count() && m_layout->itemAt(at)->layout() != m_controls)
-        ++at;
+    const int at = m_layout->indexOf(m_controls);
     for (int line = 0; line < 3; ++line) {
         auto *further = new QHBoxLayout;
         further->addStretch(1);

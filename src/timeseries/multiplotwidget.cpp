@@ -244,21 +244,15 @@ bool MultiPlotWidget::exportData(QWidget *parent, const QString &fileName, QStri
         n = std::max(n, info.plot->getDataSetCount());
     if (m_plots.isEmpty() || n == 0)
         return false;
-    const OutFileChoice choice = chooseOutFile(parent, fileName);
-    if (choice.path.isEmpty())
-        return false;
     std::shared_ptr<BaseOutFile> file;
-    if (choice.excel)
-        file = std::make_shared<ExcelFile>(nullptr);
-    else
-        file = std::make_shared<CSVFile>(nullptr);
-    const auto failed = [&choice, failedFile] {
+    QString path;
+    const auto failed = [&path, failedFile] {
         if (failedFile)
-            *failedFile = choice.path;
+            *failedFile = path;
         return false;
     };
-    if (!file->open(choice.path))
-        return failed();
+    if (!openOutFile<CSVFile, ExcelFile>(file, parent, fileName, &path))
+        return path.isEmpty() ? false : failed();
     DataTable table(0, 0);
     if (n == 1) {
         createTable(table, 0, false, false);

@@ -392,7 +392,7 @@ void ViewExpWidget::leaveFullView()
         deleteLater();
     }
     // The button's own text again, as the form gives it.
-    ui->retranslateUi(this);
+    ui->FullViewButton->setText(tr("Full screen"));
     ui->FullViewButton->setIcon(QIcon(FullScreenIcon));
     removeFullViewActions();
     m_fullView = false;
