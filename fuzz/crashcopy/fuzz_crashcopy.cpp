@@ -1,6 +1,8 @@
 // Arbitrary bytes as the crash copy of a recording ("tmpdata.tmp"): reading it into a scan
 // document, the copy check, the recording length and setting it aside when a new recording starts.
-// The reader always gives a document, the length is never negative, and a copy with records is
+// The reader always gives a document; an environment recording's length is the span of its
+// sample times (negative when the clock was set back, so the same samples in the reverse order
+// give the same span with the other sign), any other kind has none; and a copy with records is
 // never lost: a new recording sets it aside with the same bytes.
 
 #include "datafile.h"
@@ -16,8 +18,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -50,10 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DataFile scan;
     QString login;
     int cardId = 0;
-    if (!ExperimentTempFile::getData(scan, login, cardId) || scan.expLength() < 0)
+    if (!ExperimentTempFile::getData(scan, login, cardId))
         std::abort();
-    if (ExperimentTempFile::dataLength(scan.offlineDataString()) < 0)
+    const QString records = scan.offlineDataString();
+    const int span = ExperimentTempFile::dataLength(records);
+    if (scan.expLength() != (scan.expType() == ExperimentTypes::ENVIRONMENT_SCAN ? span : 0))
         std::abort();
+    // Reversed, the span changes its sign; only the ends of the int range, where the span is
+    // held, are not symmetric.
+    if (span > std::numeric_limits<int>::min() && span < std::numeric_limits<int>::max()) {
+        const QString separator = QStringLiteral("!expdatasplitter!");
+        QStringList reversed = records.split(separator, Qt::SkipEmptyParts);
+        std::reverse(reversed.begin(), reversed.end());
+        if (ExperimentTempFile::dataLength(separator + reversed.join(separator)) != -span)
+            std::abort();
+    }
     ExperimentTempFile::isCopyOf(scan.created(), scan.expType());
 
     const bool hadRecords = !scan.offlineDataString().isEmpty();
