@@ -11,7 +11,9 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QPointer>
+#include <QSettings>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -58,7 +60,18 @@ void releaseAtApplicationEnd()
     Q_UNUSED(added)
 }
 
+std::atomic_int &threadStopWait()
+{
+    static std::atomic_int msecs { 30000 };
+    return msecs;
+}
+
 } // namespace
+
+void DeviceController::setThreadStopWait(int msecs)
+{
+    threadStopWait().store(msecs);
+}
 
 void DeviceController::setTransportFactory(DeviceWorker::TransportFactory transports)
 {
@@ -76,6 +89,7 @@ DeviceController::DeviceController(QObject *parent)
 
 DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QObject *parent)
     : Singleton<DeviceController>(parent)
+    , m_thread(new QThread)
     , m_worker(new DeviceWorker)
     , m_parameters(new DeviceParametersModel(this))
     , m_ellipseSettings(new EllipsePosSettings(this))
@@ -92,9 +106,10 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
 
     if (transports)
         m_worker->setTransportFactory(std::move(transports));
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(&m_thread, &QThread::started, m_worker, &DeviceWorker::run);
+    m_thread->setObjectName(QStringLiteral("DeviceThread"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_thread, &QThread::started, m_worker, &DeviceWorker::run);
     connect(m_worker, &DeviceWorker::connectionChanged, this, &DeviceController::connectionChanged);
     connect(m_worker, &DeviceWorker::workModeChanged, this, &DeviceController::workModeChanged);
     connect(m_worker, &DeviceWorker::serieCounterChanged, this, &DeviceController::serieCntChanged);
@@ -127,17 +142,15 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     }
     m_fanTimer_.setInterval(1000);
     connect(&m_fanTimer_, &QTimer::timeout, this, &DeviceController::fanTimout);
-    m_thread.start();
+    m_thread->start();
     setCurrentFinger(FingerType::FINGER_1R);
 }
 
 DeviceController::~DeviceController()
 {
     m_fanTimer_.stop();
-    m_worker->stop();
-    m_thread.quit();
-    if (!m_thread.wait(30000))
-        DeviceServices::log(QStringLiteral("Device thread did not stop"));
+    // What the operator set is written and flushed before the device thread is waited for: a
+    // device that hangs must not cost the settings.
     if (!m_preferenceFromEnvironment) {
         DeviceServices::setValue(QStringLiteral("device/hardware"), m_prefferedHardware);
         DeviceServices::setValue(QStringLiteral("device/hardwarename"), m_prefferedHardwareName);
@@ -146,6 +159,22 @@ DeviceController::~DeviceController()
     DeviceServices::setValue(QStringLiteral("device/autoClean"), m_autoClean);
     DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), m_fixedNoiseLevel);
     DeviceServices::setValue(QStringLiteral("device/noiseLevel"), m_noiseLevel);
+    DeviceServices::withSettings([](QSettings &settings) { settings.sync(); });
+
+    m_worker->stop();
+    m_thread->quit();
+    if (m_thread->wait(threadStopWait().load())) {
+        delete m_thread;
+        return;
+    }
+    // A QThread destroyed while it runs aborts the program. The thread is left to the process end
+    // and deletes itself should it finish after all (the worker goes with its finished signal).
+    DeviceServices::log(QStringLiteral("Device thread did not stop; it is left to the end of the program"));
+    QThread *thread = m_thread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // It may have finished between the wait and the connection: its finished signal is then gone.
+    if (thread->isFinished())
+        thread->deleteLater();
 }
 
 QString DeviceController::deviceName() const
@@ -417,13 +446,13 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
     setImageSize(size);
     // The scan id becomes the current one: device images that follow are reported under it.
     m_currentScanId = currentScanId;
-    // Everything the analysis needs is taken now: a second image handed over before this one is
-    // analysed must not change its size, scan id or finger.
+    // The size and scan id are taken now: a second image handed over before this one is analysed
+    // must not change them. The finger is the one current when the analysis takes the image up,
+    // as for a device image.
     ImageJob job;
     job.size = size;
     job.dt = dt;
     job.scanId = currentScanId;
-    job.finger = m_currentFinger;
     QPointer<Ellipse> guard(ellipse);
     QMetaObject::invokeMethod(
         this,
@@ -437,6 +466,7 @@ void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job,
                                    Ellipse *ellipse)
 {
     ImageJob own = job;
+    own.finger = m_currentFinger;
     own.customEllipse = customEllipse && ellipse;
     own.given = takeEllipse(customEllipse, ellipse);
     // While the image is signalled the size property is its size; it returns to the device's

@@ -13,8 +13,11 @@
 //
 // Threads: the controller lives on the GUI thread. The worker's signals reach it queued. It never
 // touches the driver: reads come from the worker's snapshot, driver operations are posted to the
-// worker and run between two turns of the device loop. Destruction stops the loop and waits for
-// the device thread (at most 30 s).
+// worker and run between two turns of the device loop. Destruction writes the device settings
+// first, then stops the loop and waits for the device thread (at most 30 s). A thread that does
+// not end in that time (a driver hanging in a call that ignores the stop) is left to run to the
+// process end, with the worker in it: it deletes itself if it ever finishes. Destroying it while it
+// runs would abort the program, and the rest of the shutdown (the settings store) with it.
 
 #include "devicenoisetable.h"
 #include "deviceparametersmodel.h"
@@ -90,6 +93,8 @@ public:
     // rig that drives its own simulated device).
     explicit DeviceController(DeviceWorker::TransportFactory transports, QObject *parent = nullptr);
     ~DeviceController() override;
+    // How long destruction waits for the device thread (30000 ms unless a test shortens it).
+    static void setThreadStopWait(int msecs);
 
     bool connected() const { return m_connected; }
     bool busy() const { return m_busy; }
@@ -154,8 +159,9 @@ public:
     bool calibrated() const;
     QVector<VorxHardware *> availableHardware() const { return m_worker->availableHardware(); }
     // Hands an image from outside to the analysis as if the device had sent it. It is analysed
-    // later, on the event loop, with the size, scan id and finger it was handed over with; images
-    // handed over one after the other are analysed in that order.
+    // later, on the event loop, with the size and scan id it was handed over with and the finger
+    // current when it is analysed; images handed over one after the other are analysed in that
+    // order.
     // With customEllipse the caller hands the ellipse over: it is deleted once the image is analysed.
     void sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
                            bool customEllipse, Ellipse *ellipse, int currentScanId);
@@ -253,7 +259,8 @@ private:
     void setFanTimer(int value);
     void setBusy(bool busy);
 
-    QThread m_thread;
+    // Owned; given up to the process end when it does not stop (see the destructor).
+    QThread *m_thread;
     DeviceWorker *m_worker;
     DeviceParametersModel *m_parameters;
     QTimer m_fanTimer_;

@@ -79,8 +79,8 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     m_isolinePlot = new IsolinePlot(this);
     ui->IsolineLayout->addWidget(m_isolinePlot);
 
-    m_qc = new QcCheckPage(m_controller, ui, this, DefaultWriteTimeoutMs);
-    connect(m_qc, &QcCheckPage::runningChanged, this,
+    m_qc = std::make_unique<QcCheckPage>(m_controller, ui.get(), this, DefaultWriteTimeoutMs);
+    connect(m_qc.get(), &QcCheckPage::runningChanged, this,
             [this](bool running) { ui->DevicePanelWidget->setEnabled(!running); });
     Calibrator *calibrator = m_qc->calibrator();
     connect(calibrator, &Calibrator::wait, this, &DeviceConfigForm::waitCalibration);
@@ -128,8 +128,15 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
 
 DeviceConfigForm::~DeviceConfigForm()
 {
+    // Nothing of the controller reaches a form that is going.
+    disconnect(m_controller, nullptr, this, nullptr);
+    // A check still running (the form destroyed with its parent, or inside the check's own
+    // message box) ends here, while its controls exist: the calibrator stops its series, and the
+    // page and its calibrator go before the controls do.
+    if (m_qc->isRunning())
+        m_qc->stop();
+    m_qc.reset();
     DeviceServices::setValue(QLatin1String(ImageCenterKey), m_fingerPanel->imageCenter());
-    delete ui;
 }
 
 QLabel *DeviceConfigForm::valueLabel(const QString &objectName) const

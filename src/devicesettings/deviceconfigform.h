@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 class Calibrator;
 class DeviceController;
@@ -101,14 +102,16 @@ private:
     void paletteChanged(int palette);
     void setFigure(const QString &objectName, const QString &text);
 
-    Ui_DeviceConfigForm *ui;
+    // The quality-check page works on the form's controls: it is declared after them and destroyed
+    // first, by the destructor, while every control still exists.
+    std::unique_ptr<Ui_DeviceConfigForm> ui;
     DeviceController *m_controller;
     CalcResultsModel m_results;
     FingerPanel *m_fingerPanel = nullptr;
     ImageHistogramWidget *m_histogram = nullptr;
     IsolinePlot *m_isolinePlot = nullptr;
     DeviceParametersEditor *m_parametersEditor = nullptr;
-    QcCheckPage *m_qc = nullptr;
+    std::unique_ptr<QcCheckPage> m_qc;
 
     std::array<int, 256> m_spectrum {};
     std::array<int, 256> m_spectrumFiltered {};

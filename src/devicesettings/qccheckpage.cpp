@@ -12,16 +12,16 @@
 #include "utilsgui.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 QcCheckPage::QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, QWidget *form,
                          int writeTimeoutMs)
-    : QObject(form)
-    , m_controller(controller)
+    : m_controller(controller)
     , ui(ui)
     , m_form(form)
-    , m_calibrator(new Calibrator(form))
+    , m_calibrator(new Calibrator(this))
 {
     m_calibrator->setOffline(true);
     ui->QCProgressBar->hide();
@@ -231,15 +231,19 @@ void QcCheckPage::chargeWriteTimedOut()
     disconnect(m_paramsSentConnection);
     setRow(ui->QCChargeControlLabel, ProgramColors::PRed,
            DeviceConfigForm::tr("The new value %1 was not written to the device").arg(m_chargeValue));
+    const QPointer<QcCheckPage> alive(this);
     DialogSeam::warning(
         m_form, m_form->windowTitle(),
         DeviceConfigForm::tr("The device did not confirm the new charge control value. The QC "
                              "Check is not complete; please run it again."));
-    stop();
+    if (alive)
+        stop();
 }
 
 void QcCheckPage::finishPassedCheck()
 {
+    const QPointer<QcCheckPage> alive(this);
     DialogSeam::information(m_form, m_form->windowTitle(), DeviceConfigForm::tr("QC Check passed."));
-    stop();
+    if (alive)
+        stop();
 }

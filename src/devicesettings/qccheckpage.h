@@ -7,6 +7,10 @@
 // device without it passes on what was measured, its charge row marked. While the check runs the device form
 // locks its device controls.
 //
+// Lifetime: owned by the form, which destroys it before its controls; the calibrator is the page's
+// own. A message box of the check may see the form (and the page) destroyed under it: nothing of the
+// page is touched after one that did.
+//
 // Threads: GUI thread only.
 
 #include "qccheck.h"
@@ -27,7 +31,7 @@ class QcCheckPage : public QObject
 
 public:
     // Works on the page "QCTab" of the form `ui` that `form` has set up; places its finger panel
-    // after the instruction label.
+    // after the instruction label. The form owns the page and destroys it before the controls.
     QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, QWidget *form, int writeTimeoutMs);
     ~QcCheckPage() override;
 

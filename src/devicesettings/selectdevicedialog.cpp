@@ -213,7 +213,7 @@ void SelectDeviceDialog::on_buttonBox_clicked(QAbstractButton *button)
             return;
         }
         accept();
-    } else if (which == QDialogButtonBox::Cancel) {
-        reject();
     }
+    // Cancel closes the dialog through the button box's rejected(), which the form connects to
+    // reject(): closing it here as well would report the rejection twice.
 }

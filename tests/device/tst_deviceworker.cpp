@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -90,6 +91,41 @@ public:
     std::function<void()> atNextCheck;
 };
 
+// A transport whose device search hangs in a call that ignores the stop request (a driver stuck
+// in the kernel), until the test lets it go.
+struct Hang
+{
+    QSemaphore entered;
+    QSemaphore letGo;
+    std::atomic_bool transportGone { false };
+};
+
+class HangingHardware : public VorxHardware
+{
+public:
+    explicit HangingHardware(std::shared_ptr<Hang> hang)
+        : m_hang(std::move(hang))
+    {
+    }
+    ~HangingHardware() override { m_hang->transportGone = true; }
+    QString getName() const override { return QStringLiteral("Hanging"); }
+    bool autoConnect() const override { return true; }
+    bool checkConnection() override { return false; }
+    bool listDevices() override
+    {
+        m_hang->entered.release();
+        m_hang->letGo.acquire();
+        return false;
+    }
+
+protected:
+    bool internalOpenDevice() override { return false; }
+    qint64 readData(char *, qint64) override { return 0; }
+
+private:
+    std::shared_ptr<Hang> m_hang;
+};
+
 } // namespace
 
 class TestDeviceWorker : public QObject
@@ -128,6 +164,9 @@ private slots:
     void writeInAnswerToAReport_data();
     void writeInAnswerToAReport();
     void directTransportAccessIsLogged();
+    void hangingDeviceThreadIsLeftRunning();
+    void diagnosticPicturesOfASeries_data();
+    void diagnosticPicturesOfASeries();
 
 private:
     QTemporaryDir m_dir;
@@ -499,7 +538,9 @@ void TestDeviceWorker::sentImagesArriveInOrder()
                       controller.analysisRecord()->Finger, controller.imageDateTime() });
     });
 
-    // Two images handed over one right after the other, each of its own size, finger and scan.
+    // Two images handed over one right after the other, each of its own size and scan. The finger
+    // is the one current when the analysis takes an image up, as for a device image: both are
+    // analysed as the finger chosen last.
     const QDateTime first(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
     const QDateTime second = first.addSecs(5);
     controller.setCurrentFinger(FingerType::FINGER_3R);
@@ -512,7 +553,7 @@ void TestDeviceWorker::sentImagesArriveInOrder()
     QCOMPARE(seen.at(0).id, 7);
     QCOMPARE(seen.at(0).size, QSize(100, 80));
     QCOMPARE(seen.at(0).pixel, 0x40);
-    QCOMPARE(seen.at(0).finger, 2);
+    QCOMPARE(seen.at(0).finger, 3);
     QCOMPARE(seen.at(0).time, first);
     QCOMPARE(seen.at(1).id, 8);
     QCOMPARE(seen.at(1).size, QSize(120, 90));
@@ -1145,6 +1186,75 @@ void TestDeviceWorker::directTransportAccessIsLogged()
     run.worker->readDirect(12, &context, [&read](const DeviceWorker::DirectResult &r) { read = r; });
     QTRY_COMPARE_WITH_TIMEOUT(read.bytes.size(), 12, 30000);
     QCOMPARE(direct(), QStringList({ writeLine, QStringLiteral("Read bytes directly %1").arg(reply) }));
+}
+
+// A device thread that does not stop in time neither aborts the program (a QThread destroyed
+// while it runs does) nor costs the settings: they are on disk before the wait. The thread is left
+// to run and goes by itself once the hanging call returns.
+void TestDeviceWorker::hangingDeviceThreadIsLeftRunning()
+{
+    LogCapture log;
+    auto hang = std::make_shared<Hang>();
+    // Whatever happens below, the hanging call returns before the test ends.
+    const auto letGo = qScopeGuard([hang] { hang->letGo.release(); });
+    DeviceController::setThreadStopWait(300);
+    const auto restoreWait = qScopeGuard([] { DeviceController::setThreadStopWait(30000); });
+    QPointer<QThread> thread;
+    {
+        DeviceController controller([hang] { return QVector<VorxHardware *> { new HangingHardware(hang) }; });
+        QVERIFY(hang->entered.tryAcquire(1, 30000));
+        controller.setAutoClean(false);
+        controller.setFixedNoiseLevel(true);
+        controller.setNoiseLevel(77);
+        thread = controller.worker()->thread();
+        QVERIFY(thread);
+    }
+    QVERIFY(thread);
+    QVERIFY(thread->isRunning());
+    QVERIFY(log.contains(QStringLiteral("Device thread did not stop")));
+    // On disk, not only in the process's settings cache.
+    QFile file(DeviceServices::settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString stored = QString::fromUtf8(file.readAll());
+    for (const char *line : { "autoClean=false", "fixedNoiseLevel=true", "noiseLevel=77" })
+        QVERIFY2(stored.contains(QLatin1String(line)), line);
+
+    // Let go, the thread ends, with its worker and transport.
+    hang->letGo.release();
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 30000);
+    QVERIFY(hang->transportGone);
+    DeviceServices::setValue(QStringLiteral("device/autoClean"), true);
+    DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+}
+
+void TestDeviceWorker::diagnosticPicturesOfASeries_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("pictures");
+    // The raw and the processed picture of every capture.
+    QTest::newRow("one capture a second") << 1000 << 4;
+    // A fast series writes none, so that the pictures do not slow it down.
+    QTest::newRow("faster") << 300 << 0;
+}
+
+void TestDeviceWorker::diagnosticPicturesOfASeries()
+{
+    QFETCH(int, delay);
+    QFETCH(int, pictures);
+    DeviceServices::setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceServices::setValue(QStringLiteral("device/hardwarename"), QString());
+    QAtomicInt written;
+    DeviceServices::setImageSink([&written](const QImage &, const QString &) { written.ref(); });
+    const auto dropSink = qScopeGuard([] { DeviceServices::setImageSink(nullptr); });
+    DeviceController controller;
+    QTRY_VERIFY_WITH_TIMEOUT(controller.connected(), 30000);
+    QSignalSpy ready(&controller, &DeviceController::imageReady);
+    QSignalSpy ended(&controller, &DeviceController::endSerie);
+    controller.startSerie(delay, 2, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 30000);
+    QCOMPARE(written.loadAcquire(), pictures);
 }
 
 QTEST_MAIN(TestDeviceWorker)

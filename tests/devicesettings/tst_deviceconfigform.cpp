@@ -4,6 +4,7 @@
 #include "deviceparameter.h"
 #include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
+#include "fakeftdiapi.h"
 #include "fingerpanel.h"
 #include "formhandlers.h"
 #include "logindialog.h"
@@ -11,6 +12,9 @@
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
 #include "vorxhardware.h"
+#include "vorxhardwareemulator.h"
+#include "vorxhardwareftdi.h"
+#include "vorxhardwareserial.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +38,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -97,6 +102,7 @@ private slots:
     void withoutDevice();
     void unpluggedDeviceStaysChosen();
     void transportsMadeAfterTheFormAreListed();
+    void transportsShowTheirIcons();
     void ownImagesOnlyAndSeriesRows();
     void passedCheckWritesAfterConfirmation();
     void failedChecksChangeNothing();
@@ -216,18 +222,151 @@ void TestDeviceConfigForm::withoutDevice()
                  qPrintable(button->objectName()));
     for (const char *name : { "actionShowOriginalImage", "actionShowOldPalette", "actionShowNewPalette" })
         QVERIFY2(!form->findChild<QAction *>(QLatin1String(name))->icon().pixmap(16, 16).isNull(), name);
-    // Before the first image the panel shows the first right finger's placeholder picture.
+    // Before the first image the panel shows the first right finger's placeholder picture: the
+    // outline of the right hand in grey with its thumb marked in blue, kept in its proportions
+    // (100 x 110) and centred 5 pixels inside the panel, on white.
     const QImage picture = grab(form, QStringLiteral("deviceconfigform-noimage"));
     FingerPanel *panel = form->fingerPanel();
-    const QRect area(panel->mapTo(form.data(), QPoint(0, 0)), panel->size());
-    QVERIFY(area.width() > 50 && area.height() > 50);
-    int drawn = 0;
-    for (int y = area.top() + 6; y < area.bottom() - 6; ++y) {
-        for (int x = area.left() + 6; x < area.right() - 6; ++x)
-            drawn += picture.pixel(x, y) == picture.pixel(area.left() + 6, area.top() + 6) ? 0 : 1;
+    const QRect contents(panel->mapTo(form.data(), panel->contentsRect().topLeft()),
+                         panel->contentsRect().size());
+    QVERIFY(contents.width() > 100 && contents.height() > 100);
+    const QRectF inner = QRectF(contents).adjusted(5, 5, -5, -5);
+    const double scale = qMin(inner.width() / 100.0, inner.height() / 110.0);
+    const QRectF box(inner.topLeft()
+                         + QPointF((inner.width() - 100 * scale) / 2, (inner.height() - 110 * scale) / 2),
+                     QSizeF(100 * scale, 110 * scale));
+    const auto toPanel = [&box, scale](const QPointF &p) { return box.topLeft() + p * scale; };
+    QRectF grey;
+    QPointF blueSum;
+    int blue = 0, strokeGrey = 0, strokeBlue = 0, outside = 0;
+    const auto near = [](QRgb c, int r, int g, int b) {
+        return qAbs(qRed(c) - r) <= 3 && qAbs(qGreen(c) - g) <= 3 && qAbs(qBlue(c) - b) <= 3;
+    };
+    // The panel's own frame lies on the contents' edge; the picture is 5 pixels inside it.
+    for (int y = contents.top() + 2; y <= contents.bottom() - 2; ++y) {
+        for (int x = contents.left() + 2; x <= contents.right() - 2; ++x) {
+            const QRgb c = picture.pixel(x, y);
+            const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (r >= 250 && g >= 250 && b >= 250)
+                continue;
+            if (!box.adjusted(-2, -2, 2, 2).contains(QPointF(x + 0.5, y + 0.5)))
+                ++outside;
+            // Grey: neutral and darker than the pale edge of any colour.
+            if (qAbs(r - g) < 12 && qAbs(g - b) < 12 && r <= 225) {
+                grey |= QRectF(x, y, 1, 1);
+                strokeGrey += near(c, 0x9A, 0x9A, 0x9A) ? 1 : 0;
+            } else if (b > r + 40) {
+                ++blue;
+                blueSum += QPointF(x + 0.5, y + 0.5);
+                strokeBlue += near(c, 0x00, 0x96, 0xD6) ? 1 : 0;
+            }
+        }
     }
-    QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+    QCOMPARE(outside, 0);
+    QVERIFY2(strokeGrey > 50, qPrintable(QString::number(strokeGrey)));
+    QVERIFY2(strokeBlue > 20, qPrintable(QString::number(strokeBlue)));
+    // The hand's outline: palm and four fingers, 2.5 units of stroke.
+    const QRectF hand(toPanel(QPointF(27.75, 10.75)), toPanel(QPointF(86.25, 105.25)));
+    const auto close = [](double a, double b) { return qAbs(a - b) <= 3.0; };
+    QVERIFY2(close(grey.left(), hand.left()) && close(grey.right(), hand.right())
+                 && close(grey.top(), hand.top()) && close(grey.bottom(), hand.bottom()),
+             qPrintable(QStringLiteral("grey %1,%2 %3x%4; hand %5,%6 %7x%8")
+                            .arg(grey.x())
+                            .arg(grey.y())
+                            .arg(grey.width())
+                            .arg(grey.height())
+                            .arg(hand.x())
+                            .arg(hand.y())
+                            .arg(hand.width())
+                            .arg(hand.height())));
+    // The marked finger is the thumb, tilted out of the palm's left side.
+    QTransform tilt;
+    tilt.translate(30, 78);
+    tilt.rotate(-32);
+    tilt.translate(-30, -78);
+    const QPointF thumb = toPanel(tilt.map(QPointF(30, 61)));
+    QVERIFY(blue > 0);
+    const QPointF blueCentre = blueSum / blue;
+    QVERIFY2(QLineF(blueCentre, thumb).length() <= 3.0,
+             qPrintable(QStringLiteral("blue centre %1,%2; thumb %3,%4")
+                            .arg(blueCentre.x())
+                            .arg(blueCentre.y())
+                            .arg(thumb.x())
+                            .arg(thumb.y())));
     delete form;
+}
+
+namespace {
+
+// What Qt warns of while it runs (a picture it cannot load, among others).
+struct WarningCapture
+{
+    static QStringList &lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    WarningCapture() { previous = qInstallMessageHandler(&WarningCapture::handle); }
+    ~WarningCapture() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            lines().append(text);
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+// Each transport of the form's list shows its own picture, which exists among the program's
+// icons: opening the form warns of no missing picture.
+void TestDeviceConfigForm::transportsShowTheirIcons()
+{
+    auto api = std::make_shared<FakeFtdiApi>();
+    ProgramController controller = programController([api] {
+        return QVector<VorxHardware *> { new VorxHardwareFTDI(api), new VorxHardwareSerial(),
+                                         new VorxHardwareEmulator };
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(controller->availableHardware().size(), 3, 30000);
+    WarningCapture::lines().clear();
+    QStringList warnings;
+    {
+        WarningCapture capture;
+        QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+        const auto closeForm = qScopeGuard([&form] { delete form; });
+        grab(form, QStringLiteral("deviceconfigform-transports"));
+        auto *transports = form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"));
+        QCOMPARE(transports->count(), 4);
+        const QStringList names { QStringLiteral("FTDI"), QStringLiteral("Serial"),
+                                  QStringLiteral("Emulator") };
+        const QStringList files { QStringLiteral("chip.svg"), QStringLiteral("serial-port.svg"),
+                                  QStringLiteral("memory.svg") };
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(transports->itemText(i + 1), names.at(i));
+            QCOMPARE(controller->availableHardware().at(i)->icon(), files.at(i));
+            QVERIFY2(QFile::exists(QStringLiteral(":/images/icons/") + files.at(i)), qPrintable(files.at(i)));
+            const QIcon icon = transports->itemIcon(i + 1);
+            QVERIFY2(!icon.isNull(), qPrintable(names.at(i)));
+            const QImage drawn = icon.pixmap(16, 16).toImage();
+            QVERIFY2(!drawn.isNull(), qPrintable(names.at(i)));
+            // Something is drawn: not an empty square.
+            int opaque = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    opaque += qAlpha(drawn.pixel(x, y)) > 128 ? 1 : 0;
+            QVERIFY2(opaque > 20, qPrintable(names.at(i)));
+        }
+        // The list as the operator opens it.
+        transports->showPopup();
+        QCoreApplication::processEvents();
+        transports->hidePopup();
+        warnings = WarningCapture::lines();
+    }
+    QStringList missing;
+    for (const QString &line : qAsConst(warnings))
+        if (line.contains(QLatin1String(".svg")) || line.contains(QLatin1String("Cannot open")))
+            missing.append(line);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 // A form made right after its controller comes before the device thread has made the

@@ -14,8 +14,28 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include "fingerpanel.h"
 #include <QtTest>
+
+namespace {
+
+// Answers the check's message box as the scripted handler does, after destroying the form: what a
+// window going under a modal box (its parent closed, the program ending) does to the check.
+class FormGoesInTheBox : public ScriptedDialogHandler
+{
+public:
+    QMessageBox::StandardButton message(const MessageRequest &request) override
+    {
+        const QMessageBox::StandardButton answer = ScriptedDialogHandler::message(request);
+        delete form.data();
+        return answer;
+    }
+    QPointer<QWidget> form;
+};
+
+} // namespace
 
 // The quality check run end to end: the form's calibrator calibrates the simulated device on its
 // test cylinder (offline, through the program's calibration backend against the stand-in server's
@@ -29,6 +49,8 @@ private slots:
     void cleanupTestCase();
     void qcRun_data();
     void qcRun();
+    void formGoesDuringTheCheck_data();
+    void formGoesDuringTheCheck();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +177,65 @@ void TestDeviceConfigQc::qcRun()
     QVERIFY(form->findChild<QWidget *>(QStringLiteral("DevicePanelWidget"))->isEnabled());
     QVERIFY(form->close());
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+void TestDeviceConfigQc::formGoesDuringTheCheck_data()
+{
+    QTest::addColumn<bool>("inTheBox");
+    QTest::newRow("destroyed while the check calibrates") << false;
+    QTest::newRow("destroyed under the check's closing box") << true;
+}
+
+// The form destroyed while its check runs (by its parent, or under the check's own message box):
+// nothing of the check touches the form's controls or the page afterwards, the check's series
+// ends, and later images of the controller reach nothing of the form.
+void TestDeviceConfigQc::formGoesDuringTheCheck()
+{
+    QFETCH(bool, inTheBox);
+    auto sim = CalibrationRig::makeCylinderDevice(330, 140);
+    sim->params.append({ QStringLiteral("power12_volt"), 1, 150 });
+    sim->params.append({ QStringLiteral("fb12_volt"), 1, 100 });
+    CylinderModel model;
+    model.innerRadius = 57.0;
+    model.centreX = 185.0;
+    sim->imageModel = model;
+    DeviceSettingsRig::ProgramController controller = DeviceSettingsRig::connectedDevice(sim).controller;
+    QVERIFY(CalibrationRig::waitUntilReady(*controller));
+    {
+        CalibrationData stored;
+        stored.setType(static_cast<DeviceType::Type>(controller->deviceType()), controller->chipId(),
+                       Calibrator::m_calibrationSection);
+        stored.setParams({ { "delayTime", 20 }, { "numImages", 2 }, { "numImagesFirstCheck", 1 } });
+        stored.save();
+    }
+    auto handler = std::make_shared<FormGoesInTheBox>();
+    const std::shared_ptr<DialogHandler> previous = DialogSeam::setHandler(handler);
+    const auto restore = qScopeGuard([previous] { DialogSeam::setHandler(previous); });
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form.data(); });
+    form->show();
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QSignalSpy images(controller.get(), &DeviceController::imageReady);
+    start->click();
+    if (inTheBox) {
+        handler->form = form.data();
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 60000);
+        QCOMPARE(handler->messageRequests.size(), 1);
+        QCOMPARE(handler->messageRequests.first().text, QStringLiteral("QC Check passed."));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!images.isEmpty(), 30000);
+        delete form.data();
+        QVERIFY(form.isNull());
+        QVERIFY(handler->messageRequests.isEmpty());
+    }
+    // The check's series ends with it, and the controller goes on serving others.
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isSerie() && !controller->busy(), 30000);
+    images.clear();
+    controller->sendFakeImage(DeviceConfigForm::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 30000);
+    controller->getImage(DeviceConfigForm::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, 30000);
 }
 
 QTEST_MAIN(TestDeviceConfigQc)

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,8 @@ private slots:
     void missingStoredDeviceIsKeptUntilTheUserPicks();
     void withoutTransportsOnlyAutoRemains();
     void formObjectsAndHandlers();
+    void eachWayOfClosingEndsOnce_data();
+    void eachWayOfClosingEndsOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -226,6 +229,44 @@ void TestSelectDeviceDialog::formObjectsAndHandlers()
         const QString fault = byNameHandlerFault(&dialog, handler, QMetaMethod::Private);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+}
+
+void TestSelectDeviceDialog::eachWayOfClosingEndsOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Cancel clicked") << QStringLiteral("cancel") << int(QDialog::Rejected);
+    QTest::newRow("OK clicked") << QStringLiteral("ok") << int(QDialog::Accepted);
+    QTest::newRow("Escape") << QStringLiteral("escape") << int(QDialog::Rejected);
+    QTest::newRow("close button") << QStringLiteral("close") << int(QDialog::Rejected);
+}
+
+// However the user closes the dialog, it ends once: one finished(), one accepted() or rejected().
+void TestSelectDeviceDialog::eachWayOfClosingEndsOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    SelectDeviceDialog dialog(nullptr);
+    dialog.setPrefferedHardware(QString(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    if (how == QLatin1String("cancel"))
+        QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    else if (how == QLatin1String("ok"))
+        QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), result);
+    QCOMPARE(accepted.count(), result == QDialog::Accepted ? 1 : 0);
+    QCOMPARE(rejected.count(), result == QDialog::Rejected ? 1 : 0);
 }
 
 QTEST_MAIN(TestSelectDeviceDialog)
