@@ -62,7 +62,8 @@ struct ServerProcess
     {
         const QRegularExpression http(QStringLiteral("^http-port: (\\d+)$"),
                                       QRegularExpression::MultilineOption);
-        const QRegularExpression relay(QStringLiteral("^relay-port: (\\d+)$"),
+        // -1: no relay.
+        const QRegularExpression relay(QStringLiteral("^relay-port: (-1|\\d+)$"),
                                        QRegularExpression::MultilineOption);
         const QString text = QString::fromUtf8(output);
         const auto h = http.match(text);
