@@ -51,12 +51,24 @@ bool LumetraServer::start(QString *error)
     }
     m_core->setHttpPort(httpPort);
 
-    // Accounts, scans and downloads do not need the relay; a taken relay port is reported and the
-    // rest keeps serving.
+    // The programs learn the relay's port from the server that runs (relayPort(), the file beside
+    // the lock): a wanted port another program holds gives way to a free one, so the programs'
+    // login data never go to that other program. Accounts, scans and downloads do not need the
+    // relay; a server that cannot open one at all says so and the rest keeps serving.
     m_relay = new RelayServer(m_core->accounts(), this);
-    if (m_relay->listen(m_core->options().bindAddress, m_core->options().relayPort) < 0)
-        qWarning("lumetra-server: cannot listen for the relay on %s:%d",
-                 qPrintable(m_core->options().bindAddress), m_core->options().relayPort);
+    const QString &address = m_core->options().bindAddress;
+    const int wanted = m_core->options().relayPort;
+    int relayPort = m_relay->listen(address, wanted);
+    if (relayPort < 0 && wanted != 0) {
+        relayPort = m_relay->listen(address, 0);
+        if (relayPort >= 0)
+            qWarning("lumetra-server: the relay port %d is in use by another program; the relay listens on %d",
+                     wanted, relayPort);
+    }
+    if (relayPort < 0)
+        qWarning("lumetra-server: cannot listen for the relay on %s (port %d nor a free one): this server "
+                 "runs without a relay",
+                 qPrintable(address), wanted);
     return true;
 }
 

@@ -28,6 +28,9 @@ int signalPipe[2] = { -1, -1 };
 // Beside the lock: the port a serving server answers on, for a run that finds the folder in use
 // (scripts/run, whatever runtime folder it has). Only meaningful while the lock is held.
 const char *const PortFileName = "lumetra-server.port";
+// And the port of its relay, written before the port above, so once that one is there this one
+// is final: missing when the server opened no relay.
+const char *const RelayPortFileName = "lumetra-server.relay-port";
 
 bool writePortFile(const QString &path, quint16 port)
 {
@@ -166,7 +169,9 @@ int main(int argc, char *argv[])
     }
     // A killed server's port is no longer true; until this one listens there is none.
     const QString portFile = QDir(options.dataDir).filePath(QString::fromLatin1(PortFileName));
+    const QString relayPortFile = QDir(options.dataDir).filePath(QString::fromLatin1(RelayPortFileName));
     QFile::remove(portFile);
+    QFile::remove(relayPortFile);
 
     // Stop cleanly on SIGINT/SIGTERM so SQLite is closed properly. Installed before the start, so
     // a signal during it (the demo account's scans take a while) stops the server once it is up.
@@ -189,6 +194,14 @@ int main(int argc, char *argv[])
     } else if (QFile::exists(demoFile)) {
         out << "demo account: login and password in " << demoFile << " (readable only by you)\n";
     }
+    if (server.relayPort() > 0) {
+        if (!writePortFile(relayPortFile, quint16(server.relayPort())))
+            err << "lumetra-server: cannot write " << relayPortFile << "\n";
+    } else {
+        err << "lumetra-server: no relay is open: the program cannot offer or use devices of other "
+               "computers through this server\n";
+    }
+    err.flush();
     if (!writePortFile(portFile, server.httpPort()))
         err << "lumetra-server: cannot write " << portFile << "\n";
     out << "http-port: " << server.httpPort() << "\n";
@@ -198,5 +211,6 @@ int main(int argc, char *argv[])
     const int rc = app.exec();
     server.stop();
     QFile::remove(portFile);
+    QFile::remove(relayPortFile);
     return rc;
 }

@@ -74,29 +74,55 @@ server_port() {
     return 1
 }
 
+# server_relay_port DATA: the relay port of the stand-in server that serves DATA, as that server
+# wrote it beside its lock before its HTTP port (so once server_port gave that one, this one is
+# final); nothing when that server opened no relay.
+server_relay_port() {
+    local port
+    port="$(head -n 1 "$1/lumetra-server.relay-port" 2>/dev/null || true)"
+    if [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -gt 0 ]; then
+        echo "$port"
+        return 0
+    fi
+    return 1
+}
+
 # use_standin_server SERVER DATA: the stand-in server for a run. Where one already serves DATA (an
 # earlier run's, or one started by hand), a second would write the same folder, so the run uses
 # that one on the port it wrote beside its lock; otherwise SERVER starts on DATA at
 # LUMETRA_SERVER_PORT (default 8765) and the run waits until that server listens: it writes its
 # port beside its lock only then. The port is taken from that file, never assumed, so a port held
 # by another program never reaches the program: the server then ends, and so does the run, with a
-# message. Sets server_port_in_use, and server_pid when it started one (also when it failed, for
-# the caller's clean-up).
+# message. The relay's port (LUMETRA_SERVER_RELAY_PORT, default 8080, or a free one when another
+# program holds that) is taken the same way, from the file the server wrote beside its port: a
+# server that opened no relay is not used, since the program would send the account's login data
+# to whatever answers on the port it would guess. Sets server_port_in_use and
+# server_relay_port_in_use, and server_pid when it started one (also when it failed, for the
+# caller's clean-up).
 use_standin_server() {
     local server="$1" data="$2"
+    server_relay_port_in_use=""
     if server_serving "$data"; then
         if ! server_port_in_use="$(server_port "$data")"; then
             echo "error: a stand-in server holds $data but has not written its port" \
                 "($data/lumetra-server.port); stop it or set LUMETRA_SERVER_DATA to another folder" >&2
             return 1
         fi
-        echo "Using the stand-in server that already serves $data (port $server_port_in_use)" >&2
+        if ! server_relay_port_in_use="$(server_relay_port "$data")"; then
+            server_port_in_use=""
+            echo "error: the stand-in server that serves $data opened no relay" \
+                "(no $data/lumetra-server.relay-port; an older server, or see its messages); stop it" \
+                "and run again, or set LUMETRA_SERVER_DATA to another folder" >&2
+            return 1
+        fi
+        echo "Using the stand-in server that already serves $data" \
+            "(port $server_port_in_use, relay port $server_relay_port_in_use)" >&2
         return 0
     fi
     local wanted="${LUMETRA_SERVER_PORT:-8765}"
     local port_file="$data/lumetra-server.port"
-    # A port file without a server is a killed server's: it must not pass for the new one's.
-    rm -f -- "$port_file"
+    # Port files without a server are a killed server's: they must not pass for the new one's.
+    rm -f -- "$port_file" "$data/lumetra-server.relay-port"
     server_port_in_use=""
     # shellcheck disable=SC2086
     "$server" --data "$data" --http-port "$wanted" ${LUMETRA_SERVER_RELAY_PORT:+--relay-port "$LUMETRA_SERVER_RELAY_PORT"} &
@@ -113,6 +139,14 @@ use_standin_server() {
         if server_serving "$data"; then
             port="$(head -n 1 "$port_file" 2>/dev/null || true)"
             if [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -gt 0 ]; then
+                if ! server_relay_port_in_use="$(server_relay_port "$data")"; then
+                    echo "error: the stand-in server opened no relay (see its message above); it is" \
+                        "stopped" >&2
+                    kill "$server_pid" 2>/dev/null
+                    wait "$server_pid" 2>/dev/null
+                    server_pid=""
+                    return 1
+                fi
                 server_port_in_use="$port"
                 return 0
             fi

@@ -1,6 +1,7 @@
 #include "remotedevicetuner.h"
 
 #include "devicecontroller.h"
+#include "devicehooks.h"
 #include "deviceservices.h"
 #include "vorxhardwareweb.h"
 
@@ -29,6 +30,8 @@ RemoteDeviceTuner::RemoteDeviceTuner(DeviceController *controller, QObject *pare
     connect(&m_socket, &QWebSocket::disconnected, this, &RemoteDeviceTuner::closed);
     connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &RemoteDeviceTuner::connectError);
+    // Announced on the GUI thread at a log-out, so the connection ends before anything else runs.
+    connect(DeviceHooks::instance(), &DeviceHooks::relayAccessChanged, this, &RemoteDeviceTuner::followAccess);
     QTimer::singleShot(10, this, &RemoteDeviceTuner::processConnection);
 }
 
@@ -43,6 +46,12 @@ RemoteDeviceTuner::~RemoteDeviceTuner()
 bool RemoteDeviceTuner::deviceConnected() const
 {
     return m_controller && m_controller->connected();
+}
+
+QUrl RemoteDeviceTuner::relayAddress()
+{
+    const VorxHardwareWeb::Access access = VorxHardwareWeb::currentAccess();
+    return access.relayUrl ? access.relayUrl() : QUrl();
 }
 
 void RemoteDeviceTuner::addEvent(const QString &text)
@@ -69,6 +78,9 @@ void RemoteDeviceTuner::connectToHost()
         return;
     const VorxHardwareWeb::Access access = VorxHardwareWeb::currentAccess();
     QUrl url = access.relayUrl ? access.relayUrl() : QUrl();
+    // Nobody signed in: the device is offered again when the access names the relay (followAccess).
+    if (url.isEmpty())
+        return;
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("device"), m_controller->chipId());
     query.addQueryItem(QStringLiteral("login"), VorxHardwareWeb::accountLogin());
@@ -85,7 +97,28 @@ void RemoteDeviceTuner::connectToHost()
                            QString::fromLatin1(QUrl::toPercentEncoding(access.loginData())));
     url.setQuery(query);
     addEvent(tr("Connecting to host"));
+    ++m_connection;
     m_socket.open(url);
+}
+
+void RemoteDeviceTuner::followAccess()
+{
+    if (relayAddress().isEmpty()) {
+        // A log-out: the remote users of the account signed out neither list nor reach this device
+        // any more. Requests still under way at the device get no answer.
+        m_reconnectTimer.stop();
+        ++m_connection;
+        if (m_socket.state() == QAbstractSocket::ConnectedState)
+            m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        else if (m_socket.state() != QAbstractSocket::UnconnectedState)
+            m_socket.abort(); // still opening: nothing to say goodbye to
+        return;
+    }
+    // A sign-in after a log-out: the device is offered again, to the account now signed in. A
+    // connection already made (or planned) keeps going; it reads the account when it is made.
+    if (m_socket.state() == QAbstractSocket::UnconnectedState && !m_reconnectTimer.isActive()
+        && deviceConnected())
+        m_reconnectTimer.start();
 }
 
 void RemoteDeviceTuner::onConnected()
@@ -96,7 +129,7 @@ void RemoteDeviceTuner::onConnected()
 void RemoteDeviceTuner::closed()
 {
     addEvent(tr("Remote connection closed"));
-    if (deviceConnected())
+    if (deviceConnected() && !relayAddress().isEmpty())
         m_reconnectTimer.start();
     else
         m_reconnectTimer.stop();
@@ -110,6 +143,9 @@ void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError)
 void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
 {
     DeviceServices::log(QStringLiteral("received: ") + redactSecrets(message).left(2000));
+    // A connection that is closing (a log-out, the device gone) serves nothing any more.
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        return;
     QString error;
     const QJsonObject o = RelayFrame::decode(message, &error);
     if (o.isEmpty()) {
@@ -134,15 +170,19 @@ void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
                 wanted = 0;
             const int n = int(qBound<qint64>(0, wanted, MaxReadBytes));
             addEvent(tr("Read bytes... %1").arg(n));
-            m_controller->readDirect(n, this, [this, resourceId](const DeviceWorker::DirectResult &result) {
-                sendAnswer(resourceId, QString::fromLatin1(result.bytes.toBase64()), result.available);
+            const quint64 connection = m_connection;
+            m_controller->readDirect(n, this, [this, resourceId, connection](const DeviceWorker::DirectResult &result) {
+                if (connection == m_connection)
+                    sendAnswer(resourceId, QString::fromLatin1(result.bytes.toBase64()), result.available);
             });
         } else if (action == QLatin1String("w")) {
             const QByteArray bytes
                 = QByteArray::fromBase64(o.value(QStringLiteral("value")).toString().toLatin1());
+            const quint64 connection = m_connection;
             m_controller->writeDirect(
-                bytes, this, [this, resourceId](const DeviceWorker::DirectResult &result) {
-                    sendAnswer(resourceId, static_cast<int>(result.written), result.available);
+                bytes, this, [this, resourceId, connection](const DeviceWorker::DirectResult &result) {
+                    if (connection == m_connection)
+                        sendAnswer(resourceId, static_cast<int>(result.written), result.available);
                     addEvent(tr("Write bytes... %1").arg(result.written));
                 });
         }

@@ -11,7 +11,10 @@
 // The connection proves the account with the enciphered login data, taken from the relay access
 // that the account side installs (VorxHardwareWeb::setAccess). The chip, the account and the
 // image-process parameters are taken at each connection attempt: a change while connected reaches
-// the relay with the next connection.
+// the relay with the next connection. A log-out is the exception: the access then gives no relay
+// address, the connection made for the account signed out closes at once (nothing it asked for
+// is answered any more), and none is made until the access names the relay again, that is for the
+// next sign-in, under that account.
 
 #include "relayframe.h"
 
@@ -20,6 +23,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWebSocket>
 
 class DeviceController;
@@ -51,11 +55,17 @@ private slots:
     void closed();
     void onTextMessageReceived(const QString &message);
     void connectError(QAbstractSocket::SocketError e);
+    void followAccess();
 
 private:
     bool deviceConnected() const;
+    // Where the relay is for the account signed in; empty when nobody is (a log-out).
+    static QUrl relayAddress();
 
     QPointer<DeviceController> m_controller;
     QWebSocket m_socket;
     QTimer m_reconnectTimer;
+    // Counts the connections opened: an answer of the device that arrives after its connection
+    // ended is not sent over a later one.
+    quint64 m_connection = 0;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 const char *const kLocalStandInAddress = "http://127.0.0.1:8765";
+const int kDefaultRelayPort = 8080;
 
 bool isLoopbackIpv4(const QString &text)
 {
@@ -82,6 +83,25 @@ QUrl ServerAddress::forCountry(const QString &code)
         return main;
     const QUrl fallback = normalized(defaultAddress(), allowInsecure);
     return fallback.isValid() ? fallback : QUrl(QString::fromLatin1(kLocalStandInAddress));
+}
+
+int ServerAddress::relayPort(const QUrl &server)
+{
+    const auto usable = [](int port) { return port > 0 && port <= 65535; };
+    const int configured = AppConfig::instance()->intValue(QStringLiteral("server/relayPort"), 0);
+    if (usable(configured))
+        return configured;
+    // The relay port handed over with a server address belongs to that server alone: another
+    // server's relay is not looked for there.
+    bool ok = false;
+    const int handed = qEnvironmentVariable("LUMETRA_RELAY_PORT").trimmed().toInt(&ok);
+    if (ok && usable(handed) && !qEnvironmentVariable("LUMETRA_SERVER").trimmed().isEmpty()) {
+        const bool allowInsecure
+            = AppConfig::instance()->boolValue(QStringLiteral("server/allowInsecure"), false);
+        if (normalized(defaultAddress(), allowInsecure) == server)
+            return handed;
+    }
+    return kDefaultRelayPort;
 }
 
 QString ServerAddress::onServer(const QString &path, const QString &code)

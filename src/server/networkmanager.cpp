@@ -42,9 +42,7 @@ void NetworkManager::setCountry(const QString &code)
     m_accountsAjax = base + QStringLiteral("/accounts/ajax.php");
     m_newsFeedUrl = QUrl(base + QStringLiteral("/news/feed.xml"));
 
-    int relayPort = AppConfig::instance()->intValue(QStringLiteral("server/relayPort"), DefaultRelayPort);
-    if (relayPort <= 0 || relayPort > 65535)
-        relayPort = DefaultRelayPort;
+    const int relayPort = ServerAddress::relayPort(m_server);
     QUrl relay;
     relay.setScheme(m_server.scheme() == QLatin1String("https") ? QStringLiteral("wss")
                                                                 : QStringLiteral("ws"));

@@ -41,6 +41,52 @@ namespace {
 
 const QString kChip = QStringLiteral("3C0031000D51333338363233");
 
+// A remote user of one account on the relay, as another desk's program meets it: its connection
+// stays open, it lists the offered devices and sends read frames of its own.
+class RelayUser : public QObject
+{
+public:
+    QWebSocket socket;
+    QList<QJsonObject> frames;
+
+    RelayUser(int relayPort, const QString &loginData)
+    {
+        QUrl url(QStringLiteral("ws://127.0.0.1:%1/").arg(relayPort));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("logindata"), QString::fromLatin1(QUrl::toPercentEncoding(loginData)));
+        url.setQuery(query);
+        connect(&socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString &text) { frames.append(QJsonDocument::fromJson(text.toUtf8()).object()); });
+        socket.open(url);
+    }
+    bool connected()
+    {
+        return QTest::qWaitFor([this]() { return socket.state() == QAbstractSocket::ConnectedState; }, 30000);
+    }
+    // The next frame after sending this one; {"none": …} when none comes within the time.
+    QJsonObject ask(const QJsonObject &frame, int timeoutMs)
+    {
+        const int before = frames.size();
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([&]() { return frames.size() > before; }, timeoutMs))
+            return { { "none", "no answer" } };
+        return frames.at(before);
+    }
+    // The offered devices (id to the login that offers it); {"none": …} when no list comes.
+    QJsonObject list()
+    {
+        const QJsonObject answer = ask({ { "command", "list" } }, 30000);
+        if (answer.value(QStringLiteral("command")).toString() != QLatin1String("list"))
+            return answer;
+        return answer.value(QStringLiteral("value")).toObject();
+    }
+    // A read of 4 bytes from the device; the answer's frame, or {"none": …}.
+    QJsonObject read(int timeoutMs)
+    {
+        return ask({ { "command", "send" }, { "device", kChip }, { "action", "r" }, { "value", 4 } }, timeoutMs);
+    }
+};
+
 } // namespace
 
 using CalibrationRig::Outcome;
@@ -64,6 +110,7 @@ private slots:
     void largeRawPictureThroughTheRelay();
     void relayFollowsTheSignIn();
     void relayClosesAtLogOut();
+    void offeredDeviceEndsAtLogOut();
 
 private:
     void startDevice(int power, int gain);
@@ -496,6 +543,72 @@ void TestDeviceLink::relayClosesAtLogOut()
     QTRY_VERIFY_WITH_TIMEOUT(remote.connected(), 60000);
     QCOMPARE(web->items().size(), 1);
     QCOMPARE(web->items().first().openKey, kChip);
+}
+
+// The device offered by this computer ends at log-out: the remote users of the account signed out
+// neither list it nor reach it any more, also over a connection opened before. It is offered again
+// only once the server has accepted the next sign-in, and then to that account.
+void TestDeviceLink::offeredDeviceEndsAtLogOut()
+{
+    const auto restore = qScopeGuard([] {
+        AppConfig::instance()->remove(QStringLiteral("server/relayPort"));
+        DeviceLink::install();
+    });
+    DeviceServices::withSettings([](QSettings &s) { s.remove(QStringLiteral("device_") + kChip); });
+    const int relayPort = m_server->server().relayPort();
+    AppConfig::instance()->setValue(QStringLiteral("server/relayPort"), relayPort);
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    UserData *user = UserData::instance();
+    user->reset();
+    user->setLogin(QStringLiteral("alice"));
+    user->setPassword(QStringLiteral("alice-pass"));
+    user->load(QJsonObject { { QStringLiteral("fname"), QStringLiteral("Alice") } });
+
+    m_sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    m_controller = CalibrationRig::makeController(m_sim);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->connected(), 30000);
+    RemoteDeviceTuner tuner(m_controller.get());
+    QStringList events;
+    connect(&tuner, &RemoteDeviceTuner::textEvent, this, [&events](const QString &text) { events << text; });
+
+    RelayUser alice(relayPort, m_server->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")));
+    QVERIFY(alice.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(alice.list(), QJsonObject({ { kChip, "alice" } }), 60000);
+    const QJsonObject before = alice.read(30000);
+    QCOMPARE(before.value(QStringLiteral("command")).toString(), QStringLiteral("answer"));
+
+    // Alice logs out at this desk; her remote user's connection stays open.
+    DeviceLink::signOut();
+    QTRY_COMPARE_WITH_TIMEOUT(tuner.socket()->state(), QAbstractSocket::UnconnectedState, 30000);
+    QVERIFY(!tuner.reconnecting());
+    QTRY_COMPARE_WITH_TIMEOUT(alice.list(), QJsonObject(), 30000);
+    // A read goes nowhere: the relay drops a request for a device it does not know, and nothing of
+    // the device comes back.
+    QCOMPARE(alice.read(3000), QJsonObject({ { "none", "no answer" } }));
+    RelayUser later(relayPort, m_server->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")));
+    QVERIFY(later.connected());
+    QCOMPARE(later.list(), QJsonObject());
+
+    // Typing a login is not a sign-in: nothing is offered until the server accepted it, and the
+    // device stays away from Alice's account meanwhile.
+    events.clear();
+    user->reset();
+    user->setLogin(QStringLiteral("bob"));
+    user->setPassword(QStringLiteral("bob-pass"));
+    QTest::qWait(2500);
+    QCOMPARE(tuner.socket()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY2(events.filter(QStringLiteral("Connecting to host")).isEmpty(), qPrintable(events.join('\n')));
+    QCOMPARE(alice.list(), QJsonObject());
+
+    // The server accepts Bob's sign-in: his account gets the device, Alice's does not.
+    user->load(QJsonObject { { QStringLiteral("fname"), QStringLiteral("Bob") } });
+    QTRY_COMPARE_WITH_TIMEOUT(tuner.socket()->state(), QAbstractSocket::ConnectedState, 60000);
+    RelayUser bob(relayPort, m_server->loginData(QStringLiteral("bob"), QStringLiteral("bob-pass")));
+    QVERIFY(bob.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(bob.list(), QJsonObject({ { kChip, "bob" } }), 60000);
+    QCOMPARE(bob.read(30000).value(QStringLiteral("command")).toString(), QStringLiteral("answer"));
+    QCOMPARE(alice.list(), QJsonObject());
+    QCOMPARE(alice.read(3000), QJsonObject({ { "none", "no answer" } }));
 }
 
 QTEST_MAIN(TestDeviceLink)

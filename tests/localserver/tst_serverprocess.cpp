@@ -19,6 +19,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -61,7 +62,8 @@ struct ServerProcess
     {
         const QRegularExpression http(QStringLiteral("^http-port: (\\d+)$"),
                                       QRegularExpression::MultilineOption);
-        const QRegularExpression relay(QStringLiteral("^relay-port: (\\d+)$"),
+        // -1: no relay.
+        const QRegularExpression relay(QStringLiteral("^relay-port: (-1|\\d+)$"),
                                        QRegularExpression::MultilineOption);
         const QString text = QString::fromUtf8(output);
         const auto h = http.match(text);
@@ -96,6 +98,8 @@ private slots:
     void badLoginsRefused();
     void sigtermEndsOpenConnections();
     void secondServerOnOneFolderRefused();
+    void relayPortWrittenBesideTheLock_data();
+    void relayPortWrittenBesideTheLock();
 
 private:
     // Runs one account command; its exit code, -1 when it did not finish.
@@ -423,6 +427,79 @@ void TestServerProcess::sigtermEndsOpenConnections()
               .toArray();
     QCOMPARE(cards.size(), 1);
     QCOMPARE(cards.first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Kept"));
+}
+
+// The relay's port as the programs learn it: the server writes the port its relay listens on
+// beside its lock. A wanted port that another program holds gives way to a free one, so the login
+// data a program brings to the relay never reach that other program.
+void TestServerProcess::relayPortWrittenBesideTheLock_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("wanted port free") << false;
+    QTest::newRow("wanted port held by another program") << true;
+}
+
+void TestServerProcess::relayPortWrittenBesideTheLock()
+{
+    QFETCH(bool, held);
+    const QString data = m_dir.filePath(QStringLiteral("relayport-%1").arg(held));
+    QCOMPARE(
+        command({ QStringLiteral("--data"), data, QStringLiteral("--add-account"), QStringLiteral("finn") },
+                "finn-pass\n"),
+        0);
+    // Another program listening where the relay is wanted; for the free row, a port just freed.
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+    const int wanted = other.serverPort();
+    if (!held)
+        other.close();
+
+    ServerProcess server(data);
+    server.process.setArguments({ QStringLiteral("--data"), data, QStringLiteral("--http-port"),
+                                  QStringLiteral("0"), QStringLiteral("--relay-port"), QString::number(wanted),
+                                  QStringLiteral("--no-demo") });
+    server.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.listening(), 60000);
+    QVERIFY2(server.relayPort > 0, server.output.constData());
+    if (held) {
+        QVERIFY(server.relayPort != wanted);
+        const QString said = QStringLiteral("the relay port %1 is in use by another program; the relay listens on %2")
+                                 .arg(wanted)
+                                 .arg(server.relayPort);
+        QString errors;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (errors += QString::fromUtf8(server.process.readAllStandardError())).contains(said),
+            qPrintable(errors), 30000);
+    } else {
+        QCOMPARE(server.relayPort, wanted);
+    }
+    QFile written(data + QStringLiteral("/lumetra-server.relay-port"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray::number(server.relayPort) + '\n');
+    written.close();
+
+    // The relay answers on the written port, for the account whose login data it is given.
+    QWebSocket peer;
+    QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(server.relayPort));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("logindata"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(
+                           loginData(QStringLiteral("finn"), QStringLiteral("finn-pass")))));
+    relay.setQuery(query);
+    QSignalSpy answered(&peer, &QWebSocket::textMessageReceived);
+    connect(&peer, &QWebSocket::connected, &peer,
+            [&peer] { peer.sendTextMessage(QStringLiteral("{\"command\":\"list\"}")); });
+    peer.open(relay);
+    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 30000);
+    QCOMPARE(answered.first().first().toString(), QStringLiteral("{\"command\":\"list\",\"value\":{}}"));
+    if (held)
+        QVERIFY(other.isListening());
+    peer.close();
+
+    // Stopped, the server takes the file away with its port.
+    server.process.terminate();
+    QVERIFY(server.process.waitForFinished(30000));
+    QVERIFY(!QFile::exists(written.fileName()));
 }
 
 QTEST_MAIN(TestServerProcess)

@@ -3,7 +3,7 @@
 # one folder per user (0700, ours, the same for every run, so a second run finds the first one's
 # program), or a private one removed afterwards where that folder is not safe to use; the session's
 # own otherwise. And how a run tells that a stand-in server already serves a data folder, and on
-# which port.
+# which ports (HTTP and relay).
 # Arguments: the source folder, the build's picture tool (optional), the stand-in server (optional).
 set -u
 source "$1/scripts/common.sh"
@@ -104,6 +104,19 @@ if [ -n "${3:-}" ]; then
         || fail "the serving server not reused"
     [ "$server_port_in_use" = "$real_port" ] || fail "reused on port $server_port_in_use, not $real_port"
     [ -z "$server_pid" ] || fail "a second server was started"
+    real_relay="$(sed -n 's/^relay-port: //p' "$scratch/server.out")"
+    [ -n "$real_relay" ] && [ "$server_relay_port_in_use" = "$real_relay" ] \
+        || fail "reused with relay port $server_relay_port_in_use, not $real_relay"
+    # A serving server that opened no relay (an older one) is not used: the program would guess
+    # the relay's port and send the login data to whatever listens there.
+    mv "$data/lumetra-server.relay-port" "$scratch/relay-port.kept"
+    server_port_in_use=""
+    XDG_RUNTIME_DIR="$other_runtime" use_standin_server "$3" "$data" >"$scratch/norelay.out" 2>&1 \
+        && fail "a server without a relay was used (relay port $server_relay_port_in_use)"
+    [ -z "$server_port_in_use" ] && [ -z "$server_relay_port_in_use" ] \
+        || fail "without a relay: ports handed on: $server_port_in_use $server_relay_port_in_use"
+    grep -q "opened no relay" "$scratch/norelay.out" || fail "without a relay: no clear message: $(cat "$scratch/norelay.out")"
+    mv "$scratch/relay-port.kept" "$data/lumetra-server.relay-port"
     rmdir "$other_runtime"
     ASAN_OPTIONS=detect_leaks=0 "$3" --data "$data" --http-port 0 --relay-port 0 --no-demo \
         >/dev/null 2>&1 && fail "a second server served the same folder"
@@ -132,6 +145,7 @@ if [ -n "${3:-}" ]; then
     wait "$server_pid" 2>/dev/null
     server_pid=""
     [ ! -e "$data/lumetra-server.port" ] || fail "a stopped server left its port behind"
+    [ ! -e "$data/lumetra-server.relay-port" ] || fail "a stopped server left its relay port behind"
 
     # A run that starts its own server waits until that server listens and takes the port it
     # wrote, not the one it asked for; a stale port file from a killed server is not taken.
@@ -149,6 +163,8 @@ if [ -n "${3:-}" ]; then
         || fail "own server: port $server_port_in_use"
     grep -q "^http-port: $server_port_in_use\$" "$scratch/own.out" \
         || fail "own server: port $server_port_in_use is not the one it listens on: $(cat "$scratch/own.out")"
+    grep -q "^relay-port: $server_relay_port_in_use\$" "$scratch/own.out" \
+        || fail "own server: relay port $server_relay_port_in_use is not the one it listens on: $(cat "$scratch/own.out")"
     kill -TERM "$server_pid"
     wait "$server_pid" 2>/dev/null
     server_pid=""
@@ -168,6 +184,23 @@ time.sleep(600)' >"$scratch/holder.port" &
     done
     held="$(head -n 1 "$scratch/holder.port")"
     [ -n "$held" ] || { kill "$holder"; fail "no port holder"; }
+
+    # The relay's port held by another program: the server's relay takes a free one, and the run
+    # hands on that one, never the held one.
+    server_port_in_use=""
+    ASAN_OPTIONS=detect_leaks=0 LUMETRA_SERVER_PORT=0 LUMETRA_SERVER_RELAY_PORT="$held" \
+        use_standin_server "$3" "$scratch/relayheld" >"$scratch/relayheld.out" 2>&1 \
+        || { kill "$holder"; fail "relay port held: no server: $(cat "$scratch/relayheld.out")"; }
+    [ "$server_relay_port_in_use" -gt 0 ] && [ "$server_relay_port_in_use" != "$held" ] \
+        || { kill "$holder"; fail "relay port held: relay port $server_relay_port_in_use handed on"; }
+    grep -q "^relay-port: $server_relay_port_in_use\$" "$scratch/relayheld.out" \
+        || { kill "$holder"; fail "relay port held: $server_relay_port_in_use is not where the relay listens: $(cat "$scratch/relayheld.out")"; }
+    grep -q "the relay port $held is in use by another program" "$scratch/relayheld.out" \
+        || { kill "$holder"; fail "relay port held: not said: $(cat "$scratch/relayheld.out")"; }
+    kill -TERM "$server_pid"
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+
     server_port_in_use=""
     if ASAN_OPTIONS=detect_leaks=0 LUMETRA_SERVER_PORT="$held" LUMETRA_SERVER_RELAY_PORT=0 \
         use_standin_server "$3" "$scratch/held" >"$scratch/held.out" 2>&1; then

@@ -14,6 +14,8 @@ private slots:
     void addresses();
     void countryTable();
     void environmentDefault();
+    void relayPortHandedOver_data();
+    void relayPortHandedOver();
 
 private:
     QTemporaryDir m_dir;
@@ -129,6 +131,67 @@ void TestNetworkManager::environmentDefault()
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
     QCOMPARE(NetworkManager::instance()->remoteHostURL().toString(),
              QStringLiteral("http://127.0.0.1:8765/nuvo/rpc.php"));
+}
+
+// scripts/run hands the program the stand-in it uses: the server's address and its relay's port.
+// That port counts for that server alone, and a relay port in the settings comes first.
+void TestNetworkManager::relayPortHandedOver_data()
+{
+    QTest::addColumn<QString>("address"); // the setting; empty: none
+    QTest::addColumn<QByteArray>("server"); // $LUMETRA_SERVER
+    QTest::addColumn<QByteArray>("handed"); // $LUMETRA_RELAY_PORT
+    QTest::addColumn<int>("setting"); // "server/relayPort"; 0: none
+    QTest::addColumn<QString>("relay");
+
+    QTest::newRow("the handed-over server's relay")
+        << QString() << QByteArray("http://127.0.0.1:9555") << QByteArray("40123") << 0
+        << "ws://127.0.0.1:40123/";
+    QTest::newRow("the same server also named in the settings")
+        << "http://127.0.0.1:9555" << QByteArray("http://127.0.0.1:9555") << QByteArray("40123") << 0
+        << "ws://127.0.0.1:40123/";
+    QTest::newRow("another server in the settings")
+        << "http://127.0.0.1:9600" << QByteArray("http://127.0.0.1:9555") << QByteArray("40123") << 0
+        << "ws://127.0.0.1:8080/";
+    QTest::newRow("a port without a server")
+        << QString() << QByteArray() << QByteArray("40123") << 0 << "ws://127.0.0.1:8080/";
+    QTest::newRow("the setting comes first")
+        << QString() << QByteArray("http://127.0.0.1:9555") << QByteArray("40123") << 9443
+        << "ws://127.0.0.1:9443/";
+    QTest::newRow("unusable port") << QString() << QByteArray("http://127.0.0.1:9555") << QByteArray("70000")
+                                   << 0 << "ws://127.0.0.1:8080/";
+    QTest::newRow("not a number") << QString() << QByteArray("http://127.0.0.1:9555") << QByteArray("80x")
+                                  << 0 << "ws://127.0.0.1:8080/";
+}
+
+void TestNetworkManager::relayPortHandedOver()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, server);
+    QFETCH(QByteArray, handed);
+    QFETCH(int, setting);
+    QFETCH(QString, relay);
+    AppConfig *config = AppConfig::instance();
+    const auto restore = qScopeGuard([config] {
+        qunsetenv("LUMETRA_SERVER");
+        qunsetenv("LUMETRA_RELAY_PORT");
+        config->remove(QStringLiteral("server/address"));
+        config->remove(QStringLiteral("server/relayPort"));
+    });
+    if (address.isEmpty())
+        config->remove(QStringLiteral("server/address"));
+    else
+        config->setValue(QStringLiteral("server/address"), address);
+    if (setting)
+        config->setValue(QStringLiteral("server/relayPort"), setting);
+    else
+        config->remove(QStringLiteral("server/relayPort"));
+    if (server.isEmpty())
+        qunsetenv("LUMETRA_SERVER");
+    else
+        qputenv("LUMETRA_SERVER", server);
+    qputenv("LUMETRA_RELAY_PORT", handed);
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    QCOMPARE(NetworkManager::instance()->remoteHostWebsocketUrl().toString(), relay);
 }
 
 QTEST_MAIN(TestNetworkManager)

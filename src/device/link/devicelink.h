@@ -12,7 +12,9 @@ public:
     static void install();
     // At log-out: until the next sign-in nobody is signed in, so the relay connection made for the
     // account signed out is closed (its device list and a device opened over it go with it) and
-    // none is made; the device-side peer gets no relay address either.
+    // none is made; the device-side peer gets no relay address either, closes the connection it
+    // offers this computer's device on, and offers it again once the server has accepted the next
+    // sign-in, for that account.
     static void signOut();
     // Back to the device layer's own defaults (tests, shutdown).
     static void uninstall();
