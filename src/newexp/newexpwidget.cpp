@@ -50,7 +50,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     , m_device(DeviceController::instance())
     , m_offline(offline)
     , ui(std::make_unique<Ui_NewExpWidget>())
-    , m_scanner(new Scanner(m_device, this))
+    , m_scanner(new Scanner(this))
     , m_calibrator(new Calibrator(this))
     , m_seam(new ScannerSeamAdapter(m_scanner, this))
 {
