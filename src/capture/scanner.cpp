@@ -34,9 +34,9 @@ const QString kCaptureTimesGroup = QStringLiteral("captimes");
 
 } // namespace
 
-Scanner::Scanner(DeviceController *device, QObject *parent)
+Scanner::Scanner(QObject *parent)
     : QObject(parent)
-    , m_device(device)
+    , m_device(DeviceController::instance())
     , m_worker(new RPCWorker(this))
     , m_cache(std::make_unique<OfflineFingerCache>())
     , m_videoSink(std::make_unique<EncoderVideoSink>())

@@ -121,7 +121,8 @@ public:
     static constexpr int CaptureId = 0;
     static constexpr int LowBatteryLevel = 30;
 
-    explicit Scanner(DeviceController *device, QObject *parent = nullptr);
+    // Captures through the program's device controller (DeviceController::instance()).
+    explicit Scanner(QObject *parent = nullptr);
     ~Scanner() override;
 
     // The capture video writer: the H.264 writer unless replaced; null records no video.

@@ -235,9 +235,17 @@ bool Scanner::removeFinger(int index)
         return false;
     if (!m_offline) {
         bool ok = false;
+        const int generation = m_scanGeneration;
         {
             ServerCallGuard guard(this);
             ok = m_worker->removeFinger(m_expId, index);
+        }
+        if (generation != m_scanGeneration) {
+            // Reset or cancelled while the server removed it: the image was one of the scan given
+            // up, and the scan now prepared keeps its own images and readiness.
+            DebugLogger::instance()->write(
+                QStringLiteral("The removal of image %1 returned after its scan was reset.").arg(index));
+            return false;
         }
         if (!ok)
             return false;
@@ -260,9 +268,18 @@ void Scanner::recalcFingers()
     const EllipsePosSettings *settings = m_device->ellipsePosSettings();
     const QString ellipse = settings->isAuto() ? QString() : settings->ellipse()->toString();
     bool ok = false;
+    const int generation = m_scanGeneration;
+    const int scan = m_expId;
     {
         ServerCallGuard guard(this);
-        ok = m_worker->recalcFingers(m_expId, m_currentFinger, ellipse);
+        ok = m_worker->recalcFingers(scan, m_currentFinger, ellipse);
+    }
+    if (generation != m_scanGeneration) {
+        // Cancelled while the server recalculated: the answer is that of the scan given up, so the
+        // scan now prepared hears of no end (its preparation has taken the notice away).
+        DebugLogger::instance()->write(
+            QStringLiteral("The recalculation of scan %1 returned after the scan was reset.").arg(scan));
+        return;
     }
     emit endRecalcFingers(!ok);
 }

@@ -50,7 +50,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     , m_device(DeviceController::instance())
     , m_offline(offline)
     , ui(std::make_unique<Ui_NewExpWidget>())
-    , m_scanner(new Scanner(m_device, this))
+    , m_scanner(new Scanner(this))
     , m_calibrator(new Calibrator(this))
     , m_seam(new ScannerSeamAdapter(m_scanner, this))
 {
@@ -400,8 +400,11 @@ void NewExpWidget::needToCalibrate()
 
 void NewExpWidget::prepare()
 {
-    // A scan cancelled during its calculation hears of no end: the notice goes with it.
+    // A scan cancelled during its calculation or the recalculation of its images hears of no end:
+    // the notice goes with it, and the finger choice is the operator's again.
     m_resultsPanel->hide();
+    m_recalcPanel->hide();
+    m_one->setFingerChoiceEnabled(true);
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         m_env->prepare();

@@ -283,9 +283,15 @@ bool OfflineFingerCache::loadFromOffline(const QString &text, int start)
         // Strings from older writers may hold separators inside the info text: it runs to the end.
         if (parts.size() >= 5)
             record.info = parts.mid(4).join(FieldSeparator);
-        if (!writeCacheBytes(fileName(index), *decoded))
-            return false;
+        // The record is stored before its picture is written: when the picture cannot be written
+        // the load ends there and the record stays, without a picture (getFingerImage and getFile
+        // fail for it). No caller writes a cache back after a failed load.
         m_records.insert(index, record);
+        if (!writeCacheBytes(fileName(index), *decoded)) {
+            // No picture of an earlier load may stand for it.
+            QFile::remove(fileName(index));
+            return false;
+        }
         ++index;
     }
     return true;

@@ -63,7 +63,8 @@ public:
     QString getOfflineString() const;
     // Rebuilds the cache from an offline data string, from record `start` on. False for an empty
     // string (cache untouched), a start beyond the records, a record with fewer than four fields
-    // or without a PNG picture, or a file that cannot be written; records read before stay.
+    // or without a PNG picture, or a picture that cannot be written; records read before stay,
+    // and so does the record whose picture could not be written (without a file).
     bool loadFromOffline(const QString &text, int start);
 
     QString folder() const { return m_folder; }

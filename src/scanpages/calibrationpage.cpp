@@ -236,6 +236,9 @@ void CalibrationPage::calibrationImageReceived(int)
 
 void CalibrationPage::connectionChanged(bool connected)
 {
-    m_start->setEnabled(connected && !isExpStarted());
-    m_reset->setEnabled(connected && !isExpStarted() && m_scanner && m_scanner->isZf3DeviceFamily());
+    // A connection gives Start, and for a third-generation device Reset; a calibration run never
+    // hears of one, since a lost device ends the run before it is found again. Both begin their
+    // run afresh, ending the one under way.
+    m_start->setEnabled(connected);
+    m_reset->setEnabled(connected && m_scanner && m_scanner->isZf3DeviceFamily());
 }

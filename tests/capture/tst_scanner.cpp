@@ -71,7 +71,9 @@ void TestScanner::initTestCase()
 
 void TestScanner::init()
 {
-    m_scanner = std::make_unique<Scanner>(m_rig.device.get());
+    m_scanner = std::make_unique<Scanner>();
+    // Made with no controller handed in, it captures through the program's own.
+    QCOMPARE(m_scanner->device(), m_rig.device.get());
     m_scanner->setCardId(int(m_card));
     m_scanner->setUserName(QStringLiteral("Capture Person"));
     m_scanner->setUserBirthday(QDate(1975, 6, 7));

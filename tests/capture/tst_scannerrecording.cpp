@@ -172,7 +172,7 @@ void TestScannerRecording::init()
 
 void TestScannerRecording::newScanner()
 {
-    m_scanner = std::make_unique<Scanner>(m_rig.device.get());
+    m_scanner = std::make_unique<Scanner>();
     m_scanner->setCardId(int(m_card));
     m_scanner->setUserName(QStringLiteral("Recording Person"));
     m_scanner->setUserSex(1);

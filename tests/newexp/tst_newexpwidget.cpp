@@ -73,6 +73,8 @@ private slots:
     void cancelWithImagesAsksNothing();
     void cancelWhileAStepIsUnderWay_data();
     void cancelWhileAStepIsUnderWay();
+    void oneImageCancelWhileAStepIsUnderWay_data();
+    void oneImageCancelWhileAStepIsUnderWay();
     void kindWithoutPageOnlyClearsTheComment();
     void stressScan();
     void energyWaitShowsItsSeconds();
@@ -607,6 +609,110 @@ void TestNewExpWidget::cancelWhileAStepIsUnderWay()
     QVERIFY(s->expId() != cancelledScan);
     QCOMPARE(s->fingerCache()->count(), 1);
     QVERIFY(!grid->getPanel(0)->isEmptyImage());
+}
+
+void TestNewExpWidget::oneImageCancelWhileAStepIsUnderWay_data()
+{
+    QTest::addColumn<QString>("method"); // the call the stand-in answers late
+    QTest::addColumn<int>("images"); // captured before it
+    QTest::addColumn<int>("code"); // the late answer's code (0: done)
+    QTest::newRow("removing an image") << "exp_removeFinger" << 5 << 0;
+    QTest::newRow("recalculating") << "exp_recalcFingers" << 1 << 0;
+    QTest::newRow("recalculating, refused") << "exp_recalcFingers" << 1 << 1;
+}
+
+// The one-image page's own server steps, removing an image and recalculating the images as
+// another finger, leave Cancel available; the answer that comes after it belongs to the scan given
+// up and changes nothing of the scan prepared by the cancel: no image count, no readiness, no
+// notice and no error box.
+void TestNewExpWidget::oneImageCancelWhileAStepIsUnderWay()
+{
+    QFETCH(QString, method);
+    QFETCH(int, images);
+    QFETCH(int, code);
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    QToolButton *scan = button(QStringLiteral("OneFinger_GetDataButton"));
+    QToolButton *cancel = button(QStringLiteral("OneFinger_CancelButton"));
+    QToolButton *analyze = button(QStringLiteral("OneFinger_NextButton"));
+    auto *fingers = page.findChild<QComboBox *>(QStringLiteral("OneFingerSelectFingerCombo"));
+    FingersGridWidget *grid = page.oneImageGrid();
+    page.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    for (int image = 0; image < images; ++image)
+        QVERIFY2(captureBy(scan), qPrintable(s->errorString()));
+    QCOMPARE(grid->count(), images);
+    const bool removing = method == QLatin1String("exp_removeFinger");
+    // Five images: one fewer still makes the scan ready, which the scan given up must not pass on.
+    QCOMPARE(s->canAnalyze(), images >= s->captureTimes()->oneFingerMinImages());
+    if (removing)
+        QVERIFY(images - 1 >= s->captureTimes()->oneFingerMinImages());
+
+    Fault slow;
+    slow.delayMs = 2000;
+    if (code != 0)
+        slow.result = code;
+    m_rig.setFault(method, slow);
+    // The operator clicks Cancel once the stand-in has the request, while the page waits for its
+    // answer.
+    RequestLog &requests = m_rig.server().server().core().requests();
+    const int callsBefore = requests.calls(method).size();
+    bool cancelled = false;
+    bool cancelEnabled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        if (cancelled || requests.calls(method).size() == callsBefore)
+            return;
+        cancelled = true;
+        watch.stop();
+        cancelEnabled = cancel->isEnabled();
+        cancel->click();
+    });
+    watch.start();
+    QSignalSpy ended(&page, &NewExpWidget::expEnded);
+    QSignalSpy recalculated(s, &Scanner::endRecalcFingers);
+    const int asked = (*dialogs)->messageRequests.size();
+    (*dialogs)->answerMessage(QMessageBox::Yes);
+    if (removing) {
+        FingerPanel *panel = grid->getPanel(1);
+        emit panel->removeButtonClicked(panel->finger());
+    } else {
+        fingers->setCurrentIndex(3);
+    }
+    // The step returns only once the late answer is in.
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled && !ended.isEmpty(), 60000);
+    QVERIFY(cancelEnabled);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first(), QVariantList({ false, true }));
+    // The step's question was the only box: no error for the scan given up.
+    QCOMPARE((*dialogs)->messageRequests.size(), asked + 1);
+    QCOMPARE((*dialogs)->messageRequests.last().text,
+             removing ? QStringLiteral("Remove finger image?")
+                      : QStringLiteral("Change current finger and recalculate?"));
+    QVERIFY(recalculated.isEmpty());
+
+    // The page holds the scan prepared by the cancel, and nothing of the one given up.
+    QVERIFY(!page.isExpStarted());
+    QVERIFY(!s->canAnalyze());
+    QVERIFY(!analyze->isEnabled());
+    QVERIFY(scan->isEnabled());
+    QCOMPARE(grid->count(), 0);
+    QVERIFY(!page.recalcPanel()->isVisible());
+    QVERIFY(fingers->isEnabled());
+    QCOMPARE(int(s->currentFinger()), int(FingerType::FINGER_1R));
+
+    // The next capture opens a scan of its own, with one image and not yet ready.
+    m_rig.clearFaults();
+    const int cancelledScan = s->expId();
+    QVERIFY2(captureBy(scan), qPrintable(s->errorString()));
+    QVERIFY(page.isExpStarted());
+    QVERIFY(s->expId() > 0);
+    QVERIFY(s->expId() != cancelledScan);
+    QCOMPARE(s->fingerCache()->count(), 1);
+    QCOMPARE(grid->count(), 1);
+    QVERIFY(!s->canAnalyze());
+    QVERIFY(!analyze->isEnabled());
 }
 
 void TestNewExpWidget::previewLiesAboveThePlots_data()

@@ -68,7 +68,8 @@ private slots:
     void readString();
     void readPartial();
     void roundTrip();
-    void failedWriteKeepsOnlyWholeRecords();
+    void failedWriteEndsTheLoad_data();
+    void failedWriteEndsTheLoad();
     void cachesKeepTheirOwnFiles();
     void picturesOfEndedProgramsRemoved_data();
     void picturesOfEndedProgramsRemoved();
@@ -322,28 +323,67 @@ void TestOfflineFingerCache::roundTrip()
     QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(2));
 }
 
-void TestOfflineFingerCache::failedWriteKeepsOnlyWholeRecords()
+void TestOfflineFingerCache::failedWriteEndsTheLoad_data()
 {
+    QTest::addColumn<bool>("fullDisk"); // else the second picture's path is taken by a folder
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QList<int>>("withPicture");
+    QTest::newRow("full disk") << true << QList<int> { 0 } << QList<int> {};
+    QTest::newRow("second picture unwritable") << false << QList<int> { 0, 1 } << QList<int> { 0 };
+}
+
+// A picture that cannot be written ends the load with false; the records read before it stay,
+// and so does its own record, without a picture. No cut file is left behind, and nothing after it
+// is read.
+void TestOfflineFingerCache::failedWriteEndsTheLoad()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QList<int>, kept);
+    QFETCH(QList<int>, withPicture);
     OfflineFingerCache cache(m_dir->path());
-    const QString text
-        = record({ "7", "320", "240", pngBase64(1), "a" }) + record({ "4", "5", "6", pngBase64(2) });
-    // A full disk, which stops root as well: no file may grow past a few bytes.
-    struct rlimit before
-    {
-    };
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = before;
-    tiny.rlim_cur = 8;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool loaded = cache.loadFromOffline(text, 0);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    const QString text = record({ "7", "320", "240", pngBase64(1), "a" })
+        + record({ "4", "5", "6", pngBase64(2), "b" }) + record({ "3", "1", "2", pngBase64(3) });
+    bool loaded = true;
+    if (fullDisk) {
+        // A full disk, which stops root as well: no file may grow past a few bytes.
+        struct rlimit before
+        {
+        };
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = before;
+        tiny.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        loaded = cache.loadFromOffline(text, 0);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        // The tests run as root: a folder where the picture goes stops any writer.
+        QVERIFY(QDir().mkpath(cache.fileName(1)));
+        loaded = cache.loadFromOffline(text, 0);
+        QVERIFY(QDir().rmdir(cache.fileName(1)));
+    }
     QVERIFY(!loaded);
-    // Nothing is kept that has no picture, and no cut file is left behind.
-    QCOMPARE(cache.count(), 0);
-    QVERIFY(cache.indexes().isEmpty());
-    QCOMPARE(pngFiles(m_dir->path()), 0);
+    QCOMPARE(cache.indexes(), kept);
+    QCOMPARE(cache.count(), kept.size());
+    QCOMPARE(pngFiles(m_dir->path()), withPicture.size());
+    for (int index : kept) {
+        // The record as the string gave it, with its picture only where that was written.
+        FingerType::Type finger = FingerType::FINGER_1R;
+        QVERIFY(cache.getFingerType(index, finger));
+        QCOMPARE(int(finger), index == 0 ? 7 : 4);
+        Ellipse ellipse;
+        QVERIFY(cache.getFingerEllipse(index, &ellipse));
+        QCOMPARE(ellipse.cx(), index == 0 ? 320.0 : 5.0);
+        QImage image;
+        QCOMPARE(cache.getFingerImage(index, image), withPicture.contains(index));
+        QString info;
+        QCOMPARE(cache.getFile(index, finger, &ellipse, image, info), withPicture.contains(index));
+        QCOMPARE(info, QLatin1String(index == 0 ? "a" : "b"));
+        if (withPicture.contains(index))
+            QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(index + 1));
+    }
+    QVERIFY(!cache.contains(2));
 }
 
 void TestOfflineFingerCache::cachesKeepTheirOwnFiles()
@@ -447,10 +487,16 @@ void TestOfflineFingerCache::failedWriteFailsTheCapture()
     QCOMPARE(info, QStringLiteral("kept"));
     QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), fingerImage(1));
 
-    // Loading an offline string whose pictures cannot be written fails and keeps no record.
+    // Loading an offline string whose picture cannot be written fails; the record read stays,
+    // without a picture.
     QVERIFY(blockFolder(true));
     QVERIFY(!cache.loadFromOffline(record({ "1", "2", "3", pngBase64(4) }), 0));
-    QCOMPARE(cache.count(), 0);
+    QCOMPARE(cache.indexes(), QList<int> { 0 });
+    QVERIFY(cache.getFingerType(0, finger));
+    QCOMPARE(int(finger), 1);
+    QVERIFY(cache.getFingerEllipse(0, &ellipse));
+    QCOMPARE(ellipse.cx(), 2.0);
+    QVERIFY(!cache.getFingerImage(0, image));
     QVERIFY(blockFolder(false));
 }
 

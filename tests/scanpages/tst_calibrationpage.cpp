@@ -417,9 +417,10 @@ void TestCalibrationPage::resetAndConnection()
     QCOMPARE(m_dialogs->handler->messageRequests.first().title, QStringLiteral("Experiment"));
 }
 
-// A connection reported while a calibration runs gives neither Start nor Reset back: Start would
-// begin the run again with the device half adjusted, and Reset would drop the run without an end
-// (no report, the progress left on the page) and write the reset values under it.
+// A connection gives Start, and Reset for a third-generation device, whatever the page shows;
+// a lost one takes both. In the program a run never hears of a connection (a lost device ends the
+// run before it is found again); should it, a Start pressed then begins the run afresh, which one
+// Stop ends with one end.
 void TestCalibrationPage::connectionDuringARun()
 {
     startDevice();
@@ -427,16 +428,31 @@ void TestCalibrationPage::connectionDuringARun()
     QSignalSpy ended(m_page.get(), &CalibrationPage::expEnded);
     m_page->startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_calibrator->working(), 60000);
-    m_page->connectionChanged(true);
     QVERIFY(!m_page->startButton()->isEnabled());
     QVERIFY(!m_page->resetButton()->isEnabled());
-    QVERIFY(m_page->stopButton()->isEnabled());
-    // The run ends as the operator's Stop ends it; then both are the operator's again.
+    m_page->connectionChanged(true);
+    QVERIFY(m_page->startButton()->isEnabled());
+    QVERIFY(m_page->resetButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->stopButton()->isEnabled(), 30000);
+    m_page->startButton()->click();
+    QVERIFY(m_calibrator->working());
+    QVERIFY(m_page->isExpStarted());
+    QVERIFY(ended.isEmpty());
+    QCOMPARE(m_page->progressBar()->value(), 0);
+    // The run ends as the operator's Stop ends it, once; then both are the operator's again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->stopButton()->isEnabled(), 30000);
     m_page->stopButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+    QCOMPARE(ended.first(), QVariantList({ false, false }));
+    QVERIFY(!m_calibrator->working());
     QVERIFY(!m_page->progressWidget()->isVisible());
     QVERIFY(m_page->startButton()->isEnabled());
     QVERIFY(m_page->resetButton()->isEnabled());
+    QTest::qWait(200);
+    QCOMPARE(ended.count(), 1);
+    m_page->connectionChanged(false);
+    QVERIFY(!m_page->startButton()->isEnabled());
+    QVERIFY(!m_page->resetButton()->isEnabled());
 }
 
 void TestCalibrationPage::cancel()
