@@ -32,15 +32,23 @@ void LanguageBox::showPopup()
 void LanguageBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        // A style may measure the same font differently.
+        m_fitted = false;
         fitCurrentName();
+    }
 }
 
 void LanguageBox::fitCurrentName()
 {
+    const QString name = currentText();
+    if (m_fitted && name == m_fittedName && font() == m_fittedFont)
+        return;
+    m_fitted = true;
+    m_fittedName = name;
+    m_fittedFont = font();
     // The box asks for room for this many of the letter X besides its icon.
     const QFontMetrics metrics = fontMetrics();
-    const QString name = currentText();
     const int width = qMax(metrics.horizontalAdvance(name), metrics.boundingRect(name).width());
     const int letter = qMax(1, metrics.horizontalAdvance(QLatin1Char('X')));
     setMinimumContentsLength(qMax(1, (width + letter - 1) / letter));

@@ -6,6 +6,8 @@
 // Korean, Arabic, Greek...), which takes longer than building and showing the whole dialog.
 
 #include <QComboBox>
+#include <QFont>
+#include <QString>
 
 class LanguageBox : public QComboBox
 {
@@ -22,4 +24,11 @@ protected:
 private:
     void fitCurrentName();
     void fitListToNames();
+
+    // The name and font the box was last fitted to: filling the list reports every added row, yet
+    // the current name changes only with the first, and measuring the same name again costs as
+    // much as the first time.
+    QString m_fittedName;
+    QFont m_fittedFont;
+    bool m_fitted = false;
 };
