@@ -1,16 +1,25 @@
+#include "appconfig.h"
 #include "datafile.h"
 #include "energycomparereport.h"
 #include "energyfullreport.h"
+#include "languagemanager.h"
+#include "reportprinter.h"
 #include "reportscans.h"
 #include "serverfixture.h"
 #include "translatedtables.h"
 #include "utilsgui.h"
 #include "vantrafullreport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QThreadPool>
 #include <QTranslator>
 #include <QtTest>
@@ -33,8 +42,14 @@ private slots:
     void cleanup();
     void reports_data();
     void reports();
+    void tablesKeepWordsWhole_data();
+    void tablesKeepWordsWhole();
+    void italicTextIsDrawn_data();
+    void italicTextIsDrawn();
 
 private:
+    void installLanguage(const QString &code);
+    static QList<QTextTable *> tables(QTextFrame *frame);
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
@@ -174,11 +189,12 @@ void TestReportLanguages::checkOwnTexts(const QString &html, const QString &code
         const QString where = QStringLiteral("%1: %2 / %3").arg(code, text.context, text.source);
         // German writes "Name" as English does.
         if (code != QLatin1String("de") || qstrcmp(text.source, "Name") != 0)
-            QVERIFY2(translated != QLatin1String(text.source), qPrintable(where + QStringLiteral(" untranslated")));
+            QVERIFY2(translated != QLatin1String(text.source),
+                     qPrintable(where + QStringLiteral(" untranslated")));
         QVERIFY2(html.contains(translated), qPrintable(where + QStringLiteral(" not in the report")));
     }
-    const QString energyAndStress = QCoreApplication::translate("EnergyFullReport", "Energy") + QStringLiteral(" & ")
-        + QCoreApplication::translate("EnergyFullReport", "Stress");
+    const QString energyAndStress = QCoreApplication::translate("EnergyFullReport", "Energy")
+        + QStringLiteral(" & ") + QCoreApplication::translate("EnergyFullReport", "Stress");
     QVERIFY2(energyAndStress != QLatin1String("Energy & Stress"), qPrintable(code));
     QVERIFY2(html.contains(energyAndStress), qPrintable(energyAndStress));
 }
@@ -263,12 +279,8 @@ void TestReportLanguages::reports()
     QFETCH(bool, rightToLeft);
     QFETCH(QString, fontPattern);
     QFETCH(bool, partnerVariant);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
-    QCoreApplication::installTranslator(m_translator.get());
-    TranslatedTables::rebuild();
+    installLanguage(code);
     // The program's own language switch: the application's layout direction follows the language.
-    setRTL(nullptr);
     QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
 
     EnergyFullReport full(false, true, true, true, true);
@@ -356,6 +368,173 @@ void TestReportLanguages::reports()
     const QString partnerHeading = firstHeading(QString::fromUtf8(partnerFile.readAll()));
     QVERIFY(!partnerHeading.isEmpty());
     QVERIFY2(partner.content().contains(partnerHeading.toHtmlEscaped()), qPrintable(partnerHeading));
+}
+
+void TestReportLanguages::installLanguage(const QString &code)
+{
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(m_translator.get());
+    TranslatedTables::rebuild();
+    setRTL(nullptr);
+}
+
+QList<QTextTable *> TestReportLanguages::tables(QTextFrame *frame)
+{
+    QList<QTextTable *> found;
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            found.append(table);
+        found += tables(child);
+    }
+    return found;
+}
+
+void TestReportLanguages::tablesKeepWordsWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Russian") << "ru";
+    QTest::newRow("Japanese") << "jp";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Greek") << "el";
+    QTest::newRow("Chinese") << "cn";
+    QTest::newRow("Arabic") << "ar";
+}
+
+// The tables of both reports as laid onto the page in the language: a line inside a cell ends
+// only where a word ends (never "Окружающа" / "я" or "ジュー" / "ル"), each scan's date and time
+// stand on one line, and every table still fits the page's text width.
+void TestReportLanguages::tablesKeepWordsWhole()
+{
+    QFETCH(QString, code);
+    installLanguage(code);
+    // The dates are written as the chosen language writes them.
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("language.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), code);
+    const auto freeConfig = qScopeGuard([] { AppConfig::free(); });
+    const QLocale locale = LanguageManager::chosenLocale();
+    QVERIFY2(locale.language() != QLocale::C, qPrintable(code));
+
+    EnergyFullReport full(false, true, true, true, true);
+    EnergyCompareReport compare(false, true, true, false, false);
+    fill(full);
+    fill(compare);
+    QStringList dates;
+    for (const auto &scan : m_scans)
+        dates << locale.toString(scan->created().toLocalTime(), QLocale::ShortFormat);
+    const QRegularExpression invisible(QStringLiteral("[\\x{2060}\\x{200e}\\x{200f}]"));
+
+    for (Report *report : { static_cast<Report *>(&full), static_cast<Report *>(&compare) }) {
+        ReportPrinter printer(report->settingsName());
+        std::unique_ptr<QTextDocument> document(report->createPageDocument(printer));
+        const int pages = document->pageCount(); // lays the whole document out
+        QVERIFY(pages > 1);
+        const QTextFrameFormat root = document->rootFrame()->frameFormat();
+        const double textWidth = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+        const QList<QTextTable *> all = tables(document->rootFrame());
+        QVERIFY(!all.isEmpty());
+        int datesSeen = 0;
+        for (QTextTable *table : all) {
+            const QRectF box = document->documentLayout()->frameBoundingRect(table);
+            QVERIFY2(box.width() <= textWidth + 1,
+                     qPrintable(QStringLiteral("%1 %2: a table %3 wide on a text width of %4")
+                                    .arg(code, report->templateName())
+                                    .arg(box.width())
+                                    .arg(textWidth)));
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    for (QTextBlock block = cell.firstCursorPosition().block();
+                         block.isValid() && block.position() < cell.lastCursorPosition().position() + 1;
+                         block = block.next()) {
+                        const QString text = block.text();
+                        const QTextLayout *layout = block.layout();
+                        QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+                        QStringList lines;
+                        for (int i = 0; i < layout->lineCount(); ++i)
+                            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+                        const QString where = QStringLiteral("%1 %2, table row %3 column %4: %5")
+                                                  .arg(code, report->templateName())
+                                                  .arg(row)
+                                                  .arg(column)
+                                                  .arg(lines.join(QStringLiteral(" / ")));
+                        for (int i = 1; i < layout->lineCount(); ++i) {
+                            const int start = layout->lineAt(i).textStart();
+                            words.setPosition(start);
+                            QVERIFY2(text.at(start - 1).isSpace() || words.isAtBoundary(), qPrintable(where));
+                        }
+                        for (const QString &date : qAsConst(dates)) {
+                            QString plain = text;
+                            plain.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+                            if (!plain.contains(date.simplified().remove(invisible)))
+                                continue;
+                            ++datesSeen;
+                            const bool oneLine = std::any_of(lines.cbegin(), lines.cend(), [&](QString line) {
+                                line.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+                                return line.contains(date.simplified().remove(invisible));
+                            });
+                            QVERIFY2(oneLine, qPrintable(where + QStringLiteral(" breaks the date ") + date));
+                        }
+                    }
+                }
+            }
+        }
+        if (report == &compare)
+            QVERIFY2(datesSeen >= 2, qPrintable(code));
+    }
+}
+
+void TestReportLanguages::italicTextIsDrawn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Russian") << "ru";
+    QTest::newRow("Greek") << "el";
+    QTest::newRow("Japanese") << "jp";
+    QTest::newRow("English") << "en";
+}
+
+// Every letter of the reports as laid onto the page is in the face that draws it: the italic
+// closing note in Arabic, whose italic face has no Arabic letters, is set upright rather than
+// printed as boxes. The printed page shows it too: the note's line is not a row of boxes.
+void TestReportLanguages::italicTextIsDrawn()
+{
+    QFETCH(QString, code);
+    if (code != QLatin1String("en"))
+        installLanguage(code);
+    EnergyFullReport full(false, true, true, true, true);
+    EnergyCompareReport compare(false, true, true, false, false);
+    fill(full);
+    fill(compare);
+    for (Report *report : { static_cast<Report *>(&full), static_cast<Report *>(&compare) }) {
+        ReportPrinter printer(report->settingsName());
+        std::unique_ptr<QTextDocument> document(report->createPageDocument(printer));
+        int italicLetters = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QFont font = fragment.charFormat().font().resolve(document->defaultFont());
+                const QFontMetricsF metrics(font);
+                const QVector<uint> characters = fragment.text().toUcs4();
+                for (uint c : characters) {
+                    if (!QChar::isLetter(c))
+                        continue;
+                    if (font.italic())
+                        ++italicLetters;
+                    QVERIFY2(metrics.inFontUcs4(c),
+                             qPrintable(QStringLiteral("%1 %2: U+%3 of \"%4\" in %5 %6")
+                                            .arg(code, report->templateName())
+                                            .arg(c, 4, 16, QLatin1Char('0'))
+                                            .arg(fragment.text().left(40), font.family(),
+                                                 font.italic() ? QStringLiteral("italic") : QString())));
+                }
+            }
+        }
+        // Languages whose italic face has their letters keep the italic note.
+        if (code != QLatin1String("ar") && code != QLatin1String("jp"))
+            QVERIFY2(italicLetters > 20, qPrintable(code + QStringLiteral(": no italic text left")));
+    }
 }
 
 QTEST_MAIN(TestReportLanguages)

@@ -3,6 +3,7 @@
 #include "drawingutils.h"
 #include "pageelement.h"
 #include "reportprinter.h"
+#include "reporttext.h"
 #include "thememanager.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -42,6 +43,8 @@ ExtTextEdit::ExtTextEdit(const QString &settingsName, QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setTextColor(Qt::black);
+    // A report's words and dates are never split between lines (ReportText).
+    setWordWrapMode(QTextOption::WordWrap);
     m_printer = new ReportPrinter(settingsName, this);
     // The choice stored from the page setup stands; a report without one gets page numbers.
     m_pagedNumbers = !m_printer->hasStoredShowPageNumbers() || m_printer->showPageNumbers();
@@ -91,7 +94,8 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
-    // The size corrections are part of loading, not edits the user could undo.
+    ReportText::prepare(document());
+    // The size and text corrections are part of loading, not edits the user could undo.
     document()->clearUndoRedoStacks();
     m_loading = false;
     updateDocument();
