@@ -69,16 +69,17 @@ void OneFingerStatPlot::addValue(double value)
         if (m_series->getPointsNumber() == 0) {
             start = value - step;
             end = value + step;
-        } else if (value < start) {
+        } else if (value < start + step / 2) {
             start -= step;
-            // A point beyond the axis would be drawn on the frame without its value: a value that
-            // one step does not reach gets one step of room beyond it, as the extremes of a whole
-            // series do.
-            if (value <= start)
+            // A point beyond the axis would be drawn on the frame without its value, and one at
+            // an end (or within a pixel of it) falls outside the plot area and is not drawn at
+            // all: a value nearer an end than half a step gets one step of room beyond it, as
+            // the extremes of a whole series do.
+            if (value < start + step / 2)
                 start = value - step;
-        } else if (value > end) {
+        } else if (value > end - step / 2) {
             end += step;
-            if (value >= end)
+            if (value > end - step / 2)
                 end = value + step;
         }
         m_valueAxis->setLimits(start, end);
