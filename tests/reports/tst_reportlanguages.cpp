@@ -42,14 +42,11 @@ private slots:
     void cleanup();
     void reports_data();
     void reports();
-    void tablesKeepWordsWhole_data();
-    void tablesKeepWordsWhole();
     void italicTextIsDrawn_data();
     void italicTextIsDrawn();
 
 private:
     void installLanguage(const QString &code);
-    static QList<QTextTable *> tables(QTextFrame *frame);
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
@@ -377,112 +374,6 @@ void TestReportLanguages::installLanguage(const QString &code)
     QCoreApplication::installTranslator(m_translator.get());
     TranslatedTables::rebuild();
     setRTL(nullptr);
-}
-
-QList<QTextTable *> TestReportLanguages::tables(QTextFrame *frame)
-{
-    QList<QTextTable *> found;
-    const QList<QTextFrame *> children = frame->childFrames();
-    for (QTextFrame *child : children) {
-        if (auto *table = qobject_cast<QTextTable *>(child))
-            found.append(table);
-        found += tables(child);
-    }
-    return found;
-}
-
-void TestReportLanguages::tablesKeepWordsWhole_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::newRow("Russian") << "ru";
-    QTest::newRow("Japanese") << "jp";
-    QTest::newRow("German") << "de";
-    QTest::newRow("Greek") << "el";
-    QTest::newRow("Chinese") << "cn";
-    QTest::newRow("Arabic") << "ar";
-}
-
-// The tables of both reports as laid onto the page in the language: a line inside a cell ends
-// only where a word ends (never "Окружающа" / "я" or "ジュー" / "ル"), each scan's date and time
-// stand on one line, and every table still fits the page's text width.
-void TestReportLanguages::tablesKeepWordsWhole()
-{
-    QFETCH(QString, code);
-    installLanguage(code);
-    // The dates are written as the chosen language writes them.
-    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("language.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), code);
-    const auto freeConfig = qScopeGuard([] { AppConfig::free(); });
-    const QLocale locale = LanguageManager::chosenLocale();
-    QVERIFY2(locale.language() != QLocale::C, qPrintable(code));
-
-    EnergyFullReport full(false, true, true, true, true);
-    EnergyCompareReport compare(false, true, true, false, false);
-    fill(full);
-    fill(compare);
-    QStringList dates;
-    for (const auto &scan : m_scans)
-        dates << locale.toString(scan->created().toLocalTime(), QLocale::ShortFormat);
-    const QRegularExpression invisible(QStringLiteral("[\\x{2060}\\x{200e}\\x{200f}]"));
-
-    for (Report *report : { static_cast<Report *>(&full), static_cast<Report *>(&compare) }) {
-        ReportPrinter printer(report->settingsName());
-        std::unique_ptr<QTextDocument> document(report->createPageDocument(printer));
-        const int pages = document->pageCount(); // lays the whole document out
-        QVERIFY(pages > 1);
-        const QTextFrameFormat root = document->rootFrame()->frameFormat();
-        const double textWidth = document->pageSize().width() - root.leftMargin() - root.rightMargin();
-        const QList<QTextTable *> all = tables(document->rootFrame());
-        QVERIFY(!all.isEmpty());
-        int datesSeen = 0;
-        for (QTextTable *table : all) {
-            const QRectF box = document->documentLayout()->frameBoundingRect(table);
-            QVERIFY2(box.width() <= textWidth + 1,
-                     qPrintable(QStringLiteral("%1 %2: a table %3 wide on a text width of %4")
-                                    .arg(code, report->templateName())
-                                    .arg(box.width())
-                                    .arg(textWidth)));
-            for (int row = 0; row < table->rows(); ++row) {
-                for (int column = 0; column < table->columns(); ++column) {
-                    const QTextTableCell cell = table->cellAt(row, column);
-                    for (QTextBlock block = cell.firstCursorPosition().block();
-                         block.isValid() && block.position() < cell.lastCursorPosition().position() + 1;
-                         block = block.next()) {
-                        const QString text = block.text();
-                        const QTextLayout *layout = block.layout();
-                        QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-                        QStringList lines;
-                        for (int i = 0; i < layout->lineCount(); ++i)
-                            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
-                        const QString where = QStringLiteral("%1 %2, table row %3 column %4: %5")
-                                                  .arg(code, report->templateName())
-                                                  .arg(row)
-                                                  .arg(column)
-                                                  .arg(lines.join(QStringLiteral(" / ")));
-                        for (int i = 1; i < layout->lineCount(); ++i) {
-                            const int start = layout->lineAt(i).textStart();
-                            words.setPosition(start);
-                            QVERIFY2(text.at(start - 1).isSpace() || words.isAtBoundary(), qPrintable(where));
-                        }
-                        for (const QString &date : qAsConst(dates)) {
-                            QString plain = text;
-                            plain.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-                            if (!plain.contains(date.simplified().remove(invisible)))
-                                continue;
-                            ++datesSeen;
-                            const bool oneLine = std::any_of(lines.cbegin(), lines.cend(), [&](QString line) {
-                                line.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-                                return line.contains(date.simplified().remove(invisible));
-                            });
-                            QVERIFY2(oneLine, qPrintable(where + QStringLiteral(" breaks the date ") + date));
-                        }
-                    }
-                }
-            }
-        }
-        if (report == &compare)
-            QVERIFY2(datesSeen >= 2, qPrintable(code));
-    }
 }
 
 void TestReportLanguages::italicTextIsDrawn_data()

@@ -43,8 +43,6 @@ ExtTextEdit::ExtTextEdit(const QString &settingsName, QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setTextColor(Qt::black);
-    // A report's words and dates are never split between lines (ReportText).
-    setWordWrapMode(QTextOption::WordWrap);
     m_printer = new ReportPrinter(settingsName, this);
     // The choice stored from the page setup stands; a report without one gets page numbers.
     m_pagedNumbers = !m_printer->hasStoredShowPageNumbers() || m_printer->showPageNumbers();

@@ -12,7 +12,6 @@
 #include "languagemanager.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
-#include "reporttext.h"
 #include "userdata.h"
 #include "utils.h"
 
@@ -89,9 +88,8 @@ EnergyCompareReport::EnergyCompareReport(bool centres, bool lifestyle, bool dosh
 
 QString EnergyCompareReport::scanLabel(const DataFile *file, const QLocale &locale)
 {
-    // The date with its time stays on one line of the narrow name column.
     return (file->userName() + QLatin1Char(' ')
-            + ReportText::unbreakable(locale.toString(file->created().toLocalTime(), QLocale::ShortFormat)))
+            + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat))
         .toHtmlEscaped();
 }
 
