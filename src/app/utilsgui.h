@@ -49,8 +49,9 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
                         const QString &filter);
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &fileName,
                         const QString &filter);
-// Returns the written file, empty when cancelled.
-QString saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document);
+// Asks for the file and prints the document into it; a file that cannot be written is reported to
+// the user here, a cancelled dialog does nothing.
+void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document);
 
 // The export file the user chose: empty path when cancelled; excel for an "xlsx" suffix.
 struct OutFileChoice

@@ -6,7 +6,6 @@
 #include "datafile.h"
 #include "dialogseam.h"
 #include "energywindow.h"
-#include "enneagramparams.h"
 #include "excelfile.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
@@ -33,8 +32,7 @@ bool EnergyWindow::exportData(QWidget *parent, const QString &chakrasTitle, bool
             dialog.removeCheck(QStringLiteral("VertebraeCheck"));
         if (organs->teeths().isEmpty())
             dialog.removeCheck(QStringLiteral("TeethCheck"));
-        if (!scan->enneagramParams()->loaded())
-            dialog.removeCheck(QStringLiteral("EnneagramCheck"));
+        // The enneagram section stays offered: a scan without its values gets its empty rows.
     }
     dialog.setCheckText(QStringLiteral("ChakrasCheck"), chakrasTitle);
     if (DialogSeam::exec(&dialog) != QDialog::Accepted)

@@ -62,6 +62,8 @@ private slots:
     void exportFileKind();
     void pdfName_data();
     void pdfName();
+    void pdfNotWritten_data();
+    void pdfNotWritten();
     void question_data();
     void question();
     void placement_data();
@@ -129,7 +131,8 @@ void TestUtilsGui::cancelledDialog()
     QVERIFY(!opened);
     QCOMPARE(file.get(), before);
     QTextDocument doc;
-    QVERIFY(saveToPDF(nullptr, "report", &doc).isEmpty());
+    saveToPDF(nullptr, "report", &doc);
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
 }
 
 void TestUtilsGui::exportFileKind_data()
@@ -179,13 +182,39 @@ void TestUtilsGui::pdfName()
     (*m_dialogs)->answerFile(dir.filePath(chosen));
     QTextDocument doc;
     doc.setHtml("<p>Hello PDF</p>");
-    QCOMPARE(saveToPDF(nullptr, "base", &doc), dir.filePath(written));
+    saveToPDF(nullptr, "base", &doc);
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
     QFile pdf(dir.filePath(written));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QCOMPARE((*m_dialogs)->fileRequests.at(0).startPath.endsWith("base.pdf"), true);
     // A4 less 50 points each way.
     QVERIFY(qAbs(doc.pageSize().width() - (595.28 - 50)) < 1);
+}
+
+void TestUtilsGui::pdfNotWritten_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no such folder") << "missing/report.pdf";
+    QTest::newRow("a folder of that name") << "folder.pdf";
+}
+
+// A chosen file that cannot be written is reported, naming it.
+void TestUtilsGui::pdfNotWritten()
+{
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    const QString path = dir.filePath(chosen);
+    (*m_dialogs)->answerFile(path);
+    QTextDocument doc;
+    doc.setHtml("<p>Hello PDF</p>");
+    saveToPDF(nullptr, "base", &doc);
+    QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+    const MessageRequest request = (*m_dialogs)->messageRequests.first();
+    QCOMPARE(request.kind, MessageRequest::Warning);
+    QCOMPARE(request.title, QStringLiteral("Save as PDF"));
+    QVERIFY2(request.text.contains(QDir::toNativeSeparators(path)), qPrintable(request.text));
 }
 
 void TestUtilsGui::question_data()

@@ -127,6 +127,14 @@ void TestResultPlots::oneFingerAppendedValueIsInside_data()
     // 4 to 6, step 0.2: 9 lies beyond 6.2, so the end goes a step past it.
     QTest::newRow("far above") << QVector<double>() << QVector<double> { 5, 9 } << 4.0 << 9.2;
     QTest::newRow("far below") << QVector<double>() << QVector<double> { 5, 1 } << 0.8 << 6.0;
+    // Within half a step of an end, or on it: the axis grows by a step, so that the point and
+    // its value are drawn inside the plot (on the end it would not be drawn at all).
+    QTest::newRow("near the end") << QVector<double>() << QVector<double> { 5, 5.95 } << 4.0 << 6.2;
+    QTest::newRow("near the start") << QVector<double>() << QVector<double> { 5, 4.05 } << 3.8 << 6.0;
+    QTest::newRow("on the end") << QVector<double>() << QVector<double> { 5, 6 } << 4.0 << 6.2;
+    // Just outside: one step.
+    QTest::newRow("just above") << QVector<double>() << QVector<double> { 5, 6.05 } << 4.0 << 6.2;
+    QTest::newRow("just below") << QVector<double>() << QVector<double> { 5, 3.95 } << 3.8 << 6.0;
     // A whole series first (as after an edit on the one-image page): 5.119 to 5.131, step 0.0012.
     QTest::newRow("after a series") << QVector<double> { 5.12, 5.13, 5.12 } << QVector<double> { 5.3 }
                                     << 5.119 << 5.3012;
@@ -171,6 +179,9 @@ void TestResultPlots::oneFingerAppendedPointIsDrawn_data()
     QTest::newRow("one step above") << QVector<double> { 5, 6.2 };
     QTest::newRow("just below one step above") << QVector<double> { 5, 6.19 };
     QTest::newRow("inside") << QVector<double> { 5, 5.5 };
+    QTest::newRow("near the end") << QVector<double> { 5, 5.95 };
+    QTest::newRow("near the start") << QVector<double> { 5, 4.05 };
+    QTest::newRow("at the end") << QVector<double> { 5, 6 };
     QTest::newRow("one step below") << QVector<double> { 5, 3.8 };
     QTest::newRow("far below") << QVector<double> { 5, 1 };
 }

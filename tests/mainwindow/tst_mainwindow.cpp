@@ -166,6 +166,7 @@ private slots:
     void scanStartAndReturn();
     void updateQuestion_data();
     void updateQuestion();
+    void emptyUpdateAddressIsLogged();
     void messages_data();
     void messages();
     void scanFilesOpenInSingleScanWindows_data();
@@ -325,7 +326,8 @@ void TestMainWindow::pagesMadeByTheWindow()
     QCOMPARE(window->getCompareWindow(), comparison);
     // A slot: reachable through the meta-object too.
     CompareWindow *invoked = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "getCompareWindow", Q_RETURN_ARG(CompareWindow *, invoked)));
+    QVERIFY(
+        QMetaObject::invokeMethod(window.get(), "getCompareWindow", Q_RETURN_ARG(CompareWindow *, invoked)));
     QCOMPARE(invoked, comparison);
     QCOMPARE(window->findChildren<CompareWindow *>(), QList<CompareWindow *>({ comparison }));
     QVERIFY(inLayout(comparison, ui.CompareLayout));
@@ -451,6 +453,21 @@ void TestMainWindow::updateQuestion()
     QCOMPARE(parent, nullptr);
     QCOMPARE(dialogs->handler->messageRequests.size(), 0);
     QCOMPARE(quits, answer == QMessageBox::Yes ? 1 : 0);
+}
+
+// An account without an update address: the window's check fails as a download would, and the
+// log says so; nothing is sent anywhere.
+void TestMainWindow::emptyUpdateAddressIsLogged()
+{
+    UserData::instance()->reset();
+    DebugLogger::instance()->clear();
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QVERIFY(!Updater::instance()->isChecking());
+    QFile file(DebugLogger::instance()->getLogName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QVERIFY2(log.contains(QStringLiteral("Start checking for updates: linux")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("Error downloding update data: ")), qPrintable(log));
 }
 
 void TestMainWindow::messages_data()

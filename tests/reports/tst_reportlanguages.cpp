@@ -1,16 +1,25 @@
+#include "appconfig.h"
 #include "datafile.h"
 #include "energycomparereport.h"
 #include "energyfullreport.h"
+#include "languagemanager.h"
+#include "reportprinter.h"
 #include "reportscans.h"
 #include "serverfixture.h"
 #include "translatedtables.h"
 #include "utilsgui.h"
 #include "vantrafullreport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QThreadPool>
 #include <QTranslator>
 #include <QtTest>
@@ -33,8 +42,11 @@ private slots:
     void cleanup();
     void reports_data();
     void reports();
+    void italicTextIsDrawn_data();
+    void italicTextIsDrawn();
 
 private:
+    void installLanguage(const QString &code);
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
@@ -174,11 +186,12 @@ void TestReportLanguages::checkOwnTexts(const QString &html, const QString &code
         const QString where = QStringLiteral("%1: %2 / %3").arg(code, text.context, text.source);
         // German writes "Name" as English does.
         if (code != QLatin1String("de") || qstrcmp(text.source, "Name") != 0)
-            QVERIFY2(translated != QLatin1String(text.source), qPrintable(where + QStringLiteral(" untranslated")));
+            QVERIFY2(translated != QLatin1String(text.source),
+                     qPrintable(where + QStringLiteral(" untranslated")));
         QVERIFY2(html.contains(translated), qPrintable(where + QStringLiteral(" not in the report")));
     }
-    const QString energyAndStress = QCoreApplication::translate("EnergyFullReport", "Energy") + QStringLiteral(" & ")
-        + QCoreApplication::translate("EnergyFullReport", "Stress");
+    const QString energyAndStress = QCoreApplication::translate("EnergyFullReport", "Energy")
+        + QStringLiteral(" & ") + QCoreApplication::translate("EnergyFullReport", "Stress");
     QVERIFY2(energyAndStress != QLatin1String("Energy & Stress"), qPrintable(code));
     QVERIFY2(html.contains(energyAndStress), qPrintable(energyAndStress));
 }
@@ -263,12 +276,8 @@ void TestReportLanguages::reports()
     QFETCH(bool, rightToLeft);
     QFETCH(QString, fontPattern);
     QFETCH(bool, partnerVariant);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
-    QCoreApplication::installTranslator(m_translator.get());
-    TranslatedTables::rebuild();
+    installLanguage(code);
     // The program's own language switch: the application's layout direction follows the language.
-    setRTL(nullptr);
     QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
 
     EnergyFullReport full(false, true, true, true, true);
@@ -356,6 +365,67 @@ void TestReportLanguages::reports()
     const QString partnerHeading = firstHeading(QString::fromUtf8(partnerFile.readAll()));
     QVERIFY(!partnerHeading.isEmpty());
     QVERIFY2(partner.content().contains(partnerHeading.toHtmlEscaped()), qPrintable(partnerHeading));
+}
+
+void TestReportLanguages::installLanguage(const QString &code)
+{
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(m_translator.get());
+    TranslatedTables::rebuild();
+    setRTL(nullptr);
+}
+
+void TestReportLanguages::italicTextIsDrawn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Russian") << "ru";
+    QTest::newRow("Greek") << "el";
+    QTest::newRow("Japanese") << "jp";
+    QTest::newRow("English") << "en";
+}
+
+// Every letter of the reports as laid onto the page is in the face that draws it: the italic
+// closing note in Arabic, whose italic face has no Arabic letters, is set upright rather than
+// printed as boxes. The printed page shows it too: the note's line is not a row of boxes.
+void TestReportLanguages::italicTextIsDrawn()
+{
+    QFETCH(QString, code);
+    if (code != QLatin1String("en"))
+        installLanguage(code);
+    EnergyFullReport full(false, true, true, true, true);
+    EnergyCompareReport compare(false, true, true, false, false);
+    fill(full);
+    fill(compare);
+    for (Report *report : { static_cast<Report *>(&full), static_cast<Report *>(&compare) }) {
+        ReportPrinter printer(report->settingsName());
+        std::unique_ptr<QTextDocument> document(report->createPageDocument(printer));
+        int italicLetters = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QFont font = fragment.charFormat().font().resolve(document->defaultFont());
+                const QFontMetricsF metrics(font);
+                const QVector<uint> characters = fragment.text().toUcs4();
+                for (uint c : characters) {
+                    if (!QChar::isLetter(c))
+                        continue;
+                    if (font.italic())
+                        ++italicLetters;
+                    QVERIFY2(metrics.inFontUcs4(c),
+                             qPrintable(QStringLiteral("%1 %2: U+%3 of \"%4\" in %5 %6")
+                                            .arg(code, report->templateName())
+                                            .arg(c, 4, 16, QLatin1Char('0'))
+                                            .arg(fragment.text().left(40), font.family(),
+                                                 font.italic() ? QStringLiteral("italic") : QString())));
+                }
+            }
+        }
+        // Languages whose italic face has their letters keep the italic note.
+        if (code != QLatin1String("ar") && code != QLatin1String("jp"))
+            QVERIFY2(italicLetters > 20, qPrintable(code + QStringLiteral(": no italic text left")));
+    }
 }
 
 QTEST_MAIN(TestReportLanguages)

@@ -3,6 +3,7 @@
 #include "drawingutils.h"
 #include "pageelement.h"
 #include "reportprinter.h"
+#include "reporttext.h"
 #include "thememanager.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -91,7 +92,8 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
-    // The size corrections are part of loading, not edits the user could undo.
+    ReportText::prepare(document());
+    // The size and text corrections are part of loading, not edits the user could undo.
     document()->clearUndoRedoStacks();
     m_loading = false;
     updateDocument();

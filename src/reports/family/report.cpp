@@ -6,6 +6,7 @@
 #include "lumetraresources.h"
 #include "reportdocument.h"
 #include "reportprinter.h"
+#include "reporttext.h"
 #include "resourcefreedocument.h"
 #include "userdata.h"
 #include "utils.h"
@@ -260,6 +261,7 @@ QTextDocument *Report::createDocument()
 {
     auto *document = new ReportDocument(m_resources);
     document->setHtml(content());
+    ReportText::prepare(document);
     return document;
 }
 
@@ -268,10 +270,16 @@ void Report::prepareAndPrintDocument(QPagedPaintDevice &device)
     ReportPrinter printer(m_settingsName, this);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     device.setPageLayout(QPageLayout(QPageSize(printer.getPageFormat()), QPageLayout::Portrait, QMarginsF()));
-    std::unique_ptr<QTextDocument> document(createDocument());
-    printer.updateDocumentMargins(document.get(), printer.getPxPageSize());
-    correctDocumentElementSizes(document.get(), defaultDpi(false), defaultDpi(true), true);
+    std::unique_ptr<QTextDocument> document(createPageDocument(printer));
     printer.print(&device, document.get(), 0, 0, 0, 1, false);
+}
+
+QTextDocument *Report::createPageDocument(ReportPrinter &printer)
+{
+    QTextDocument *document = createDocument();
+    printer.updateDocumentMargins(document, printer.getPxPageSize());
+    correctDocumentElementSizes(document, defaultDpi(false), defaultDpi(true), true);
+    return document;
 }
 
 QByteArray Report::saveToPDF(int resolution)

@@ -28,6 +28,7 @@
 #include <QVector>
 
 class QPagedPaintDevice;
+class ReportPrinter;
 class QTextDocument;
 
 class Report : public QObject
@@ -81,6 +82,9 @@ public:
     Q_INVOKABLE void reset();
 
     void prepareAndPrintDocument(QPagedPaintDevice &device);
+    // The document as prepareAndPrintDocument lays it onto the printer's pages (page size,
+    // margins, picture and table sizes, line breaking); the caller owns it.
+    QTextDocument *createPageDocument(ReportPrinter &printer);
     Q_INVOKABLE QByteArray saveToPDF(int resolution);
     // False (and a log entry) when the PDF cannot be made or the file cannot be written.
     Q_INVOKABLE bool saveToPDF(const QString &fileName, int resolution);
