@@ -1,6 +1,7 @@
 #include "energywindow.h"
 
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
@@ -503,10 +504,8 @@ void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 
 QString EnergyWindow::interfaceLanguage()
 {
-    // The language manager stores the code of the language it switched the interface to; with
-    // nothing stored no translation was installed and the interface speaks English.
-    const QString stored = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
-    return stored.isEmpty() ? QStringLiteral("en") : stored;
+    // The engine's current language (made at start-up, before any window; none: no language).
+    return AppEngineWidgets::exists() ? AppEngineWidgets::instance()->getCurrentLanguageLocale() : QString();
 }
 
 QUrl EnergyWindow::interpretationVideo(const QString &language)
