@@ -1,6 +1,8 @@
 // Picture helpers of drawingutils.h.
 #include "drawingutils.h"
 
+#include "geometry.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,7 +19,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <random>
 
 namespace {
 qreal applicationRatio()
@@ -267,11 +268,9 @@ void createGrayscalePalette(QImage &image)
 
 GaussNoise::GaussNoise()
 {
-    // Any standard normal source will do; a fixed seed keeps preview images reproducible.
-    std::mt19937 generator(20260101u);
-    std::normal_distribution<double> normal(0.0, 1.0);
+    // Drawn from the program's shared normal generator (over the C library's rand()).
     for (quint8 &value : m_data) {
-        const quint8 v = quint8(int(std::trunc(5 * normal(generator) + 10)));
+        const quint8 v = quint8(int(std::trunc(5 * gaussian() + 10)));
         value = v >= 20 ? 20 : v;
     }
 }

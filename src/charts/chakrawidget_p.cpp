@@ -24,12 +24,6 @@ int chakraTrunc(double value)
 {
     return static_cast<int>(value);
 }
-
-// Used before the description table is loaded and for indices it lacks.
-const QColor chakraFallbackColors[7]
-    = { QColor(0xE5, 0x2B, 0x2B), QColor(0xF2, 0x8C, 0x1E), QColor(0xF5, 0xD3, 0x1F),
-        QColor(0x3C, 0xB0, 0x43), QColor(0x1E, 0xA0, 0xE0), QColor(0x3F, 0x4D, 0xB8),
-        QColor(0x8E, 0x44, 0xAD) };
 } // namespace
 
 ChakraGeometry ChakraGeometry::compute(const QRect &rect, int numberWidth, int wordSpacing)
@@ -74,20 +68,17 @@ ChakraWidgetPrivate::ChakraWidgetPrivate()
     }
 }
 
+// The colours of the chakra description table, which holds all seven from its first use on.
 QColor ChakraWidgetPrivate::chakraColor(int chakra) const
 {
     const auto &items = ChakraInformation::instance()->items();
-    return chakra >= 0 && chakra < items.size() && items.at(chakra)->color().isValid()
-        ? items.at(chakra)->color()
-        : chakraFallbackColors[chakra];
+    return chakra >= 0 && chakra < items.size() ? items.at(chakra)->color() : QColor();
 }
 
 QColor ChakraWidgetPrivate::chakraAltColor(int chakra) const
 {
     const auto &items = ChakraInformation::instance()->items();
-    return chakra >= 0 && chakra < items.size() && items.at(chakra)->altColor().isValid()
-        ? items.at(chakra)->altColor()
-        : chakraColor(chakra);
+    return chakra >= 0 && chakra < items.size() ? items.at(chakra)->altColor() : QColor();
 }
 
 void ChakraWidgetPrivate::reset()

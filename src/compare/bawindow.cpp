@@ -57,7 +57,7 @@ BAWindow::~BAWindow()
     delete ui;
 }
 
-QWidget *BAWindow::getToolbarWidget() const
+QToolBar *BAWindow::getToolbarWidget() const
 {
     return ui->mainToolBar;
 }
@@ -96,7 +96,7 @@ bool BAWindow::loadFile(DataFile *file)
 void BAWindow::loadOneSet(const QString &title, bool before)
 {
     const bool second = !before;
-    const DataFile *file = document();
+    const DataFile *file = dataFile;
     const bool chakras = chakraView->load(file, title, second, second ? 1 : 0);
     if (chakras)
         chakraHalves.added(second ? 1 : 0);
@@ -132,17 +132,17 @@ void BAWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
     auraDetails->clearAll();
     // Without the before half's field the after half is the view's first data set.
     const int half = auraHalves.scan(auraView->getSelectedAuraData());
-    if (sector == -1 || !document() || half < 0)
+    if (sector == -1 || !dataFile || half < 0)
         return;
-    auraDetails->showFingerSector(document()->fingerParams(half == 1)->get(finger), sector);
+    auraDetails->showFingerSector(dataFile->fingerParams(half == 1)->get(finger), sector);
 }
 
 void BAWindow::showChakraDescription(ChakraWidget *sender, int index)
 {
     QString text;
     const int half = sender ? chakraHalves.scan(sender->selectedChakraData()) : -1;
-    if (document() && half >= 0)
-        text = document()->chakraParams(half == 1)->smallDescription(index, chakraView->onlyCenters());
+    if (dataFile && half >= 0)
+        text = dataFile->chakraParams(half == 1)->smallDescription(index, chakraView->onlyCenters());
     if (text.isEmpty())
         text = hoverHint();
     ui->ChakraDescriptionLabel->setHtml(text);
@@ -165,11 +165,11 @@ void BAWindow::on_actionChakras_triggered()
 
 void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 {
-    if (!document())
+    if (!dataFile)
         return;
     const QString name
         = getSaveFileName(window(), tr("Save energy field"),
-                          document()->defaultSaveFileName(QStringLiteral("png"), tr("(energy field)")),
+                          dataFile->defaultSaveFileName(QStringLiteral("png"), tr("(energy field)")),
                           tr("PNG files (*.png)"));
     if (!name.isEmpty())
         auraView->saveAsPicture(name, QSize(-1, -1), true, false, auraView->imagePalette());
@@ -177,11 +177,11 @@ void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 
 void BAWindow::on_ChakraSaveAsPictureButton_clicked()
 {
-    if (!document())
+    if (!dataFile)
         return;
     const QString name = getSaveFileName(
         window(), tr("Save as picture"),
-        document()->defaultSaveFileName(QStringLiteral("png"), tr("(chakras)")), tr("PNG files (*.png)"));
+        dataFile->defaultSaveFileName(QStringLiteral("png"), tr("(chakras)")), tr("PNG files (*.png)"));
     if (name.isEmpty())
         return;
     chakraView->saveAsPicture(name, QSize(-1, -1), false, false);

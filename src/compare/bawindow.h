@@ -25,7 +25,7 @@ public:
     ~BAWindow() override;
 
     bool loadFile(DataFile *file) override;
-    QWidget *getToolbarWidget() const override;
+    QToolBar *getToolbarWidget() const override;
     void loadOneSet(const QString &title, bool before);
 
     // The hint shown while no chakra is hovered.

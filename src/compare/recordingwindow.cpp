@@ -51,12 +51,11 @@ void RecordingWindow::setTextBesideIcon(QAction *action) const
 
 RecordingWindow::RecordingWindow(QWidget *parent, QWidget *viewer, const QString &group,
                                  const char *textContext)
-    : ExpWindow(parent)
+    : ExpWindow(parent, viewer)
     , rootGroup(group)
     , m_textContext(textContext)
 {
     ensureCompareResources();
-    setViewWidget(viewer);
 }
 
 void RecordingWindow::setUpWindow(const Form &form)
@@ -141,7 +140,7 @@ void RecordingWindow::preparePlotStack(MultiPlotWidget *) const { }
 void RecordingWindow::on_actionStatistics_triggered()
 {
     MonStatwindow statistics(this);
-    const QString name = document() ? document()->defaultSaveFileName(QString(), QString()) : QString();
+    const QString name = dataFile ? dataFile->defaultSaveFileName(QString(), QString()) : QString();
     statistics.setWindowTitle(QStringLiteral("%1 - %2 [*]").arg(statistics.windowTitle(), name));
     fillStatistics(statistics);
     DialogSeam::exec(&statistics);
@@ -154,14 +153,14 @@ void RecordingWindow::on_actionStatistics_triggered()
 
 RecordingWindow::~RecordingWindow() = default;
 
-QWidget *RecordingWindow::getToolbarWidget() const
+QToolBar *RecordingWindow::getToolbarWidget() const
 {
     return m_form.mainToolBar;
 }
 
-bool RecordingWindow::saveFile()
+bool RecordingWindow::saveFile() const
 {
-    DataFile *file = document();
+    DataFile *file = dataFile;
     if (!file || !plots->save(file, rootGroup, selectedOnly))
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -245,7 +244,7 @@ void RecordingWindow::on_actionCut_triggered()
     plots->deleteSelectedBlock();
     notifyDataChanged();
     setWindowModified(true);
-    if (DataFile *file = document()) {
+    if (DataFile *file = dataFile) {
         const QDateTime now = QDateTime::currentDateTime();
         if (file->modified() != now)
             file->setModified(now);
@@ -339,7 +338,7 @@ void RecordingWindow::paintRequested(QPrinter *printer)
 
 void RecordingWindow::on_actionSave_as_picture_triggered()
 {
-    const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("png"), QString())
+    const QString defaultName = dataFile ? dataFile->defaultSaveFileName(QStringLiteral("png"), QString())
                                            : defaultBaseName() + QStringLiteral(".png");
     const QString fileName
         = getSaveFileName(this, text("Save as picture"), defaultName, text("PNG files (*.png)"));
@@ -353,7 +352,7 @@ void RecordingWindow::on_actionSave_as_picture_triggered()
 
 bool RecordingWindow::on_actionExport_to_CSV_triggered()
 {
-    const QString defaultName = document() ? document()->defaultSaveFileName(QStringLiteral("csv"), QString())
+    const QString defaultName = dataFile ? dataFile->defaultSaveFileName(QStringLiteral("csv"), QString())
                                            : defaultBaseName() + QStringLiteral(".csv");
     QString failedFile;
     if (plots->exportData(this, defaultName, &failedFile))
@@ -367,8 +366,8 @@ bool RecordingWindow::on_actionExport_to_CSV_triggered()
 
 void RecordingWindow::on_actionSave_selected_triggered()
 {
-    DataFile *file = document();
-    auto *viewer = qobject_cast<ViewExpWidget *>(viewWidget());
+    DataFile *file = dataFile;
+    auto *viewer = qobject_cast<ViewExpWidget *>(viewWidget);
     // The viewer's Save As saves the document of the window it shows.
     if (!file || !viewer || viewer->shownWindow() != this || viewer->document() != file)
         return;

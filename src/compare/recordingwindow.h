@@ -33,8 +33,8 @@ public:
     ~RecordingWindow() override;
 
     bool loadFile(DataFile *document) override;
-    bool saveFile() override;
-    QWidget *getToolbarWidget() const override;
+    bool saveFile() const override;
+    QToolBar *getToolbarWidget() const override;
 
     // Asks about unsaved changes; false keeps the window open (Cancel, or a save that failed).
     bool maybeSave();

@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <cstdlib>
 
 VorxEmulator::VorxEmulator(QObject *parent)
     : VorxDevice(parent)
@@ -51,11 +52,11 @@ DeviceNoiseTable &VorxEmulator::noiseTable()
 
 void VorxEmulator::genInternalFrame()
 {
-    auto *rng = QRandomGenerator::global();
+    // The newest row: low bytes of the C library's generator (locked by the C library, so the
+    // device thread may draw while the GUI thread draws its noise).
     const int last = flameHeight - 1;
     for (int c = 0; c < flameWidth; ++c)
-        m_second[static_cast<size_t>(last * flameWidth + c)]
-            = static_cast<unsigned char>(rng->generate() & 0xFF);
+        m_second[static_cast<size_t>(last * flameWidth + c)] = static_cast<unsigned char>(std::rand() & 0xFF);
     for (int j = flameHeight - 2; j >= 1; --j) {
         for (int c = 1; c < flameWidth - 1; ++c) {
             const int below = (j + 1) * flameWidth;

@@ -59,15 +59,10 @@ bool VorxLumetra::receiveNotification(InboundCommands kind) const
     if (!receivePacketWithMarkerDetection(packet, 3, 0x45))
         return false;
     DeviceServices::log(QStringLiteral("Receive inbound command: %1").arg(VorxDevice::dumpBuffer(packet, 3)));
-    if (packet[2] != (packet[0] ^ packet[1]))
-        return false;
-    // Devices send notice codes the protocol gives no meaning to; a well-formed notice answers
-    // the request whatever its code, and an unexpected code is only logged.
-    if (packet[1] != static_cast<unsigned char>(kind))
-        DeviceServices::log(QStringLiteral("Unexpected inbound command: %1 instead of %2")
-                                .arg(int(packet[1]))
-                                .arg(int(kind)));
-    return true;
+    // The kind expected is not looked at: a well-formed notice answers the request whatever its
+    // code (devices send codes the protocol gives no meaning to).
+    Q_UNUSED(kind)
+    return packet[2] == (packet[0] ^ packet[1]);
 }
 
 bool VorxLumetra::receivePacketWithMarkerDetection(unsigned char *buffer, unsigned int length,

@@ -96,19 +96,19 @@ bool OfWindow::objectsMode()
     return DataFile::functionOption(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"), false);
 }
 
-QWidget *OfWindow::getToolbarWidget() const
+QToolBar *OfWindow::getToolbarWidget() const
 {
     return ui->mainToolBar;
 }
 
 QString OfWindow::defaultName(const QString &extension, const QString &suffix) const
 {
-    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
+    return dataFile ? dataFile->defaultSaveFileName(extension, suffix) : QString();
 }
 
 QStringList OfWindow::firstRecordSectorNames() const
 {
-    const FingerParam *first = document() ? document()->fingerParams(false)->fingers().value(0) : nullptr;
+    const FingerParam *first = dataFile ? dataFile->fingerParams(false)->fingers().value(0) : nullptr;
     if (!first)
         return {};
     return objectsMode() ? first->statSectorNames() : first->sectorNames();
@@ -172,14 +172,14 @@ bool OfWindow::loadFile(DataFile *document)
 void OfWindow::loadFinger(FingerPanel *panel)
 {
     const int k = int(m_fingersGrid->getPanels().indexOf(panel));
-    if (k < 0 || !document())
+    if (k < 0 || !dataFile)
         return;
     m_fingersGrid->setCurrentFinger(k);
     const bool objects = objectsMode();
     // The finger view keeps its own display choices (palette, sectors, contours); its changes go
     // to the row, never the other way.
     m_loadingFinger = true;
-    m_fingerView->loadParams(document()->fingerParams(false)->fingers().value(k), objects);
+    m_fingerView->loadParams(dataFile->fingerParams(false)->fingers().value(k), objects);
     m_loadingFinger = false;
     m_fingerView->setSelectedSectors(panel->getSelectedSectors());
     const int n = panel->property("pindex").toInt() + 1;
@@ -273,11 +273,11 @@ void OfWindow::statComboSelected(int)
 {
     const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
     const int p = ui->StatParamCombo->currentIndex();
-    if (p < 0 || p >= properties.size() || !document())
+    if (p < 0 || p >= properties.size() || !dataFile)
         return;
     const QString key = properties.at(p)->propertyName();
     const QVariantList list
-        = document()->getFingerStatValues(std::max(0, ui->StatSectorCombo->currentIndex()), key);
+        = dataFile->getFingerStatValues(std::max(0, ui->StatSectorCombo->currentIndex()), key);
     if (list.isEmpty())
         return;
     QVector<double> values;
@@ -289,9 +289,9 @@ void OfWindow::statComboSelected(int)
 
 void OfWindow::on_actionExport_to_CSV_triggered()
 {
-    if (m_fingersGrid->getPanels().isEmpty() || !document())
+    if (m_fingersGrid->getPanels().isEmpty() || !dataFile)
         return;
-    exportData(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), { document() },
+    exportData(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), { dataFile },
                firstRecordSectorNames());
 }
 

@@ -31,7 +31,7 @@ public:
     ~OfWindow() override;
 
     bool loadFile(DataFile *document) override;
-    QWidget *getToolbarWidget() const override;
+    QToolBar *getToolbarWidget() const override;
 
     // The finger-parameter export of one or more one-finger scans (documents not empty).
     static bool exportData(QWidget *parent, const QString &defaultFileName,

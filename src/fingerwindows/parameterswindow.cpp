@@ -77,14 +77,14 @@ void ParametersWindow::hideFullScanBars()
         m_analysisBars->setVisibleWidget(bar, false);
 }
 
-QWidget *ParametersWindow::getToolbarWidget() const
+QToolBar *ParametersWindow::getToolbarWidget() const
 {
     return ui->mainToolBar;
 }
 
 QString ParametersWindow::defaultName(const QString &extension, const QString &suffix) const
 {
-    return document() ? document()->defaultSaveFileName(extension, suffix) : QString();
+    return dataFile ? dataFile->defaultSaveFileName(extension, suffix) : QString();
 }
 
 void ParametersWindow::setPalette(int palette)
@@ -141,9 +141,9 @@ void ParametersWindow::on_actionShowNewPalette_triggered()
 
 void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
 {
-    if (!document())
+    if (!dataFile)
         return;
-    const FingerParam *record = document()->fingerParams(false)->get(finger);
+    const FingerParam *record = dataFile->fingerParams(false)->get(finger);
     if (!record)
         return;
     const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
@@ -154,14 +154,14 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
 
 void ParametersWindow::on_actionExport_to_CSV_triggered()
 {
-    if (!document())
+    if (!dataFile)
         return;
     QString path;
     QSharedPointer<BaseOutFile> file
         = FingerWindows::openExportFile(this, defaultName(QStringLiteral("csv"), tr("(parameters)")), &path);
     if (!file)
         return;
-    document()->exportSingleStressTest(file);
+    dataFile->exportSingleStressTest(file);
     FingerWindows::finishOutFile(this, *file, path);
 }
 

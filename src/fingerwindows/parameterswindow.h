@@ -24,7 +24,7 @@ public:
     ~ParametersWindow() override;
 
     bool loadFile(DataFile *file) override;
-    QWidget *getToolbarWidget() const override;
+    QToolBar *getToolbarWidget() const override;
 
     FingersGridWidget *fingersGrid() const { return m_fingersGrid; }
     SEBContainerWidget *analysisBars() const { return m_analysisBars; }

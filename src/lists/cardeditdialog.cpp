@@ -23,9 +23,6 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int id, QWidget *pare
     birthdayEdit = new DateComboWidget(0, this);
     birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     birthdayEdit->setExpanding();
-    // The row keeps the pickers' own width: stretched across the dialog, each drop-down arrow
-    // would stand far from its "DD", "MM" or "YYYY".
-    birthdayEdit->setSizePolicy(QSizePolicy::Maximum, birthdayEdit->sizePolicy().verticalPolicy());
     ui->formLayout->setWidget(2, QFormLayout::FieldRole, birthdayEdit);
     centerWindowOnDesktop(this);
 

@@ -1,6 +1,7 @@
 #include "energywindow.h"
 
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "aurachakraspage.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
@@ -121,7 +122,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     // The summary's coloured texts follow the theme.
     if (ThemeManager::exists())
         connect(ThemeManager::instance(), &ThemeManager::changed, this, [this] {
-            if (document())
+            if (dataFile)
                 updateSummary();
         });
 }
@@ -436,8 +437,8 @@ QList<EnergyWindow::TabAction> EnergyWindow::tabActions() const
 void EnergyWindow::reloadTabs()
 {
     reorderToolBarActions(m_ui->mainToolBar, AppConfig::instance()->keyValue<bool>(kTabsKey));
-    if (document())
-        loadFile(document());
+    if (dataFile)
+        loadFile(dataFile);
     activateFirstvisibleAction(m_tabGroup->actions(), true);
     correctToolBar(m_ui->mainToolBar, true);
 }
@@ -503,10 +504,8 @@ void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
 
 QString EnergyWindow::interfaceLanguage()
 {
-    // The language manager stores the code of the language it switched the interface to; with
-    // nothing stored no translation was installed and the interface speaks English.
-    const QString stored = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
-    return stored.isEmpty() ? QStringLiteral("en") : stored;
+    // The engine's current language (made at start-up, before any window; none: no language).
+    return AppEngineWidgets::exists() ? AppEngineWidgets::instance()->getCurrentLanguageLocale() : QString();
 }
 
 QUrl EnergyWindow::interpretationVideo(const QString &language)
@@ -533,10 +532,10 @@ void EnergyWindow::on_BalancedChakrasButton_clicked()
 
 void EnergyWindow::on_ChakrasDynamicButton_clicked()
 {
-    if (!document())
+    if (!dataFile)
         return;
     // A top-level window of its own that deletes itself when closed.
-    auto *dynamics = new ChakrasDynamicWindow(document()->cardId(), m_auraChakras->onlyCenters());
+    auto *dynamics = new ChakrasDynamicWindow(dataFile->cardId(), m_auraChakras->onlyCenters());
     dynamics->setAttribute(Qt::WA_DeleteOnClose);
     dynamics->show();
 }
@@ -563,7 +562,7 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
         m_auraChakras->waiting()->resizeToParent();
 }
 
-QWidget *EnergyWindow::getToolbarWidget() const
+QToolBar *EnergyWindow::getToolbarWidget() const
 {
     return m_ui->mainToolBar;
 }

@@ -77,7 +77,7 @@ public:
     ~EnergyWindow() override;
 
     bool loadFile(DataFile *document) override;
-    QWidget *getToolbarWidget() const override;
+    QToolBar *getToolbarWidget() const override;
     // Reads a scan file into a document of the window's own and shows it; a file that cannot be
     // read leaves the shown scan and its document as they were.
     bool openFile(const QString &fileName, int expId = -1, int cardId = -1);

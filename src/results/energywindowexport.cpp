@@ -58,8 +58,8 @@ bool EnergyWindow::exportData(QWidget *parent, const QString &chakrasTitle, bool
 
 void EnergyWindow::on_actionExportParameters_triggered()
 {
-    if (!document())
+    if (!dataFile)
         return;
     exportData(this, m_ui->actionChakras->text(), m_auraChakras->chakra()->onlyCenters(),
-               getDefaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")), { document() });
+               getDefaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")), { dataFile });
 }

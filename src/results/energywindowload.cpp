@@ -195,7 +195,7 @@ void EnergyWindow::loadReportContent(int expId)
 {
     DownloadSource *source
         = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
-    if (!source || !document())
+    if (!source || !dataFile)
         return;
     QFile file(source->getTempCacheFileName(expId));
     QByteArray bytes;
@@ -205,7 +205,7 @@ void EnergyWindow::loadReportContent(int expId)
     if (zero >= 0)
         bytes.truncate(zero);
     VantraReport report(this);
-    report.setDataFile(document());
+    report.setDataFile(dataFile);
     // The product list is JSON, and JSON is UTF-8.
     report.setJsonContent(QString::fromUtf8(bytes));
     m_products->setHtml(report.content());
@@ -309,9 +309,9 @@ bool EnergyWindow::viewFinger(FingerType::Type finger, int sector) const
 
 bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &sectors) const
 {
-    if (!document())
+    if (!dataFile)
         return false;
-    const FingerParam *record = document()->fingerParams(false)->get(finger);
+    const FingerParam *record = dataFile->fingerParams(false)->get(finger);
     // A finger without a result record opens nothing.
     if (!record)
         return false;

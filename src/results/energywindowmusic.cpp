@@ -28,9 +28,9 @@
 void EnergyWindow::on_CreateMusicButton_clicked()
 {
     // One piece of music at a time; the button is disabled meanwhile, this guards queued clicks.
-    if (m_musicJob || !document())
+    if (m_musicJob || !dataFile)
         return;
-    const ChakraParams *chakras = document()->chakraParams(false);
+    const ChakraParams *chakras = dataFile->chakraParams(false);
     if (!chakras->loaded() || chakras->chakras().size() < ChakraMusicParams::ChakraCount)
         return;
     const QString fileName

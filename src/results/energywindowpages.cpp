@@ -92,7 +92,7 @@ void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
 void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &errorstring)
 {
     // The download source serves every window and list: only the shown scan's report counts.
-    if (!document() || id != document()->expId())
+    if (!dataFile || id != dataFile->expId())
         return;
     if (!iserror) {
         loadReportContent(id);

@@ -56,7 +56,7 @@ QPixmap halved(const QPixmap &pixmap)
 
 std::unique_ptr<EnergyFullReport> EnergyWindow::newConclusionsReport()
 {
-    DataFile *file = document();
+    DataFile *file = dataFile;
     const OrgansParams *organs = file->organsParams();
     auto report = std::make_unique<EnergyFullReport>(
         m_auraChakras->chakra()->onlyCenters(), file->lifestyleParams()->loaded(),
@@ -79,7 +79,7 @@ std::unique_ptr<EnergyFullReport> EnergyWindow::createConclusionsReport(const QS
 
 void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QStringList &modules)
 {
-    DataFile *file = document();
+    DataFile *file = dataFile;
     const bool centres = m_auraChakras->chakra()->onlyCenters();
     QStringList offered;
     for (const ReportItem &item : report->modules())
@@ -176,7 +176,7 @@ void EnergyWindow::fillConclusionsReport(EnergyFullReport *report, const QString
 
 void EnergyWindow::on_actionConclusions_triggered()
 {
-    if (!document())
+    if (!dataFile)
         return;
     std::unique_ptr<EnergyFullReport> report = newConclusionsReport();
     QStringList modules;

@@ -99,7 +99,7 @@ void EnergyWindow::updateChakrasCard()
 {
     // The card shows the chart as it is drawn now and names it as its tab does: chakras or
     // nervous centres, whichever view the user chose last.
-    DataFile *file = document();
+    DataFile *file = dataFile;
     if (m_cards.size() <= 2)
         return;
     CardWidget *card = m_cards.at(2);
@@ -118,7 +118,7 @@ void EnergyWindow::updateChakrasCard()
 
 void EnergyWindow::updateSummary()
 {
-    DataFile *file = document();
+    DataFile *file = dataFile;
     if (!file)
         return;
     const qreal ratio = devicePixelRatioF();

@@ -12,22 +12,22 @@
 
 ExpWindow::ExpWindow(QWidget *parent, QWidget *viewWidget)
     : QWidget(parent)
-    , m_viewWidget(viewWidget)
+    , viewWidget(viewWidget)
 {
 }
 
 bool ExpWindow::loadFile(DataFile *document)
 {
-    m_document = document;
+    dataFile = document;
     return document != nullptr;
 }
 
-bool ExpWindow::saveFile()
+bool ExpWindow::saveFile() const
 {
-    if (!m_document)
+    if (!dataFile)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = m_document->saveFile();
+    const bool saved = dataFile->saveFile();
     QApplication::restoreOverrideCursor();
     return saved;
 }
@@ -39,21 +39,18 @@ QString ExpWindow::getUpdatedDataToServer() const
 
 void ExpWindow::initTopPanel(QLayout *toolBarContainer)
 {
-    auto *toolBar = qobject_cast<QToolBar *>(getToolbarWidget());
-    QWidget *panel = toolBar ? toolBar : getToolbarWidget();
-    if (!panel)
+    QToolBar *toolBar = getToolbarWidget();
+    if (!toolBar)
         return;
-    if (toolBar)
-        toolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
-    m_placedToolBar = panel;
+    toolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+    m_placedToolBar = toolBar;
     if (toolBarContainer)
-        toolBarContainer->addWidget(panel);
+        toolBarContainer->addWidget(toolBar);
     // The tool bar's overflow button appears when not every action fits: it must be seen.
-    if (toolBar)
-        markToolBarOverflow(toolBar);
+    markToolBarOverflow(toolBar);
 }
 
-QWidget *ExpWindow::getToolbarWidget() const
+QToolBar *ExpWindow::getToolbarWidget() const
 {
     if (m_placedToolBar)
         return m_placedToolBar;
@@ -66,5 +63,5 @@ QWidget *ExpWindow::getToolbarWidget() const
 
 QString ExpWindow::getDefaultSaveFileName(const QString &extension, const QString &suffix) const
 {
-    return m_document ? m_document->defaultSaveFileName(extension, suffix) : QString();
+    return dataFile ? dataFile->defaultSaveFileName(extension, suffix) : QString();
 }

@@ -13,8 +13,8 @@ ExpWindow *ExpWindowFactory::createWindow(ExperimentTypes::Type kind, QWidget *v
 {
     const auto creator = m_creators.constFind(int(kind));
     ExpWindow *window = creator != m_creators.constEnd() ? (*creator)(viewWidget) : create(kind);
-    if (window && !window->viewWidget())
-        window->setViewWidget(viewWidget);
+    if (window && !window->hostWidget())
+        window->setHostWidget(viewWidget);
     return window;
 }
 

@@ -1,4 +1,5 @@
 #include "drawingutils.h"
+#include "geometry.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
 
@@ -12,6 +13,11 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 class TestDrawingUtils : public QObject
 {
@@ -335,6 +341,29 @@ void TestDrawingUtils::noiseTable()
         sum += table.at(i);
     }
     QVERIFY(sum > 8500 && sum < 11500); // centred on 10
+
+    // The table is drawn from the program's shared normal generator, so it follows the C
+    // library's generator: the same seed gives the values the generator gives, another seed
+    // another table. A thread of its own starts without a kept second value of a pair.
+    std::vector<quint8> seeded, expected, reseeded;
+    std::thread drawing([&] {
+        std::srand(11);
+        const GaussNoise first;
+        for (int i = 0; i < first.size(); ++i)
+            seeded.push_back(first.at(i));
+        std::srand(11);
+        for (int i = 0; i < first.size(); ++i) {
+            const quint8 v = quint8(int(std::trunc(5 * gaussian() + 10)));
+            expected.push_back(v >= 20 ? 20 : v);
+        }
+        std::srand(12);
+        const GaussNoise second;
+        for (int i = 0; i < second.size(); ++i)
+            reseeded.push_back(second.at(i));
+    });
+    drawing.join();
+    QCOMPARE(seeded, expected);
+    QVERIFY(seeded != reseeded);
 
     // Filling continues the shared sequence: 32*32 = 1024 values, so the second fill
     // starts with value 25 of the table.

@@ -623,7 +623,7 @@ void TestBAWindow::viewerGivenAtConstruction()
 {
     QWidget viewer;
     BAWindow w(nullptr, &viewer);
-    QCOMPARE(w.viewWidget(), &viewer);
+    QCOMPARE(w.hostWidget(), &viewer);
 }
 
 QTEST_MAIN(TestBAWindow)

@@ -130,36 +130,43 @@ void TestDeviceProtocol::notices_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("noiseLine");
+    QTest::addColumn<QStringList>("logLines"); // what the exchange logs after its request
 
-    QTest::newRow("plain") << QByteArray::fromHex("450045") << true << QString();
-    QTest::newRow("noise skipped") << QByteArray::fromHex("1234450045") << true
-                                   << QStringLiteral("Noise bytes: [0x12, 0x34]");
-    // Any well-formed notice answers a command; a code other than the acknowledgement is logged.
+    const QString received = QStringLiteral("Receive inbound command: %1");
+    QTest::newRow("plain") << QByteArray::fromHex("450045") << true
+                           << QStringList { received.arg("[0x45, 0x00, 0x45]") };
+    QTest::newRow("noise skipped")
+        << QByteArray::fromHex("1234450045") << true
+        << QStringList { QStringLiteral("Noise bytes: [0x12, 0x34]"), received.arg("[0x45, 0x00, 0x45]") };
+    // Any well-formed notice answers a command, whatever its code, with nothing more said.
     QTest::newRow("other code") << QByteArray::fromHex("450742") << true
-                                << QStringLiteral("Unexpected inbound command: 7 instead of 0");
-    QTest::newRow("bad xor") << QByteArray::fromHex("450000") << false << QString();
+                                << QStringList { received.arg("[0x45, 0x07, 0x42]") };
+    QTest::newRow("bad xor") << QByteArray::fromHex("450000") << false
+                             << QStringList { received.arg("[0x45, 0x00, 0x00]") };
     QTest::newRow("marker as code") << QByteArray::fromHex("454500") << true
-                                    << QStringLiteral("Unexpected inbound command: 69 instead of 0");
-    QTest::newRow("short") << QByteArray::fromHex("4500") << false << QString();
-    QTest::newRow("silence") << QByteArray() << false << QString();
+                                    << QStringList { received.arg("[0x45, 0x45, 0x00]") };
+    QTest::newRow("short") << QByteArray::fromHex("4500") << false << QStringList();
+    QTest::newRow("silence") << QByteArray() << false << QStringList();
 }
 
 void TestDeviceProtocol::notices()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, accepted);
-    QFETCH(QString, noiseLine);
+    QFETCH(QStringList, logLines);
     LogCapture log;
     ScriptHardware hw(answer);
     QVERIFY(hw.open(QIODevice::ReadWrite));
     VorxLumetra driver;
     driver.open(&hw); // fails (script is a notice only); the transport stays set
     hw.setScript(answer);
+    log.clear();
     SetDischargeEnergyCommand cmd;
     QCOMPARE(driver.sendCommand(cmd), accepted);
-    if (!noiseLine.isEmpty())
-        QVERIFY(log.contains(noiseLine));
+    const QStringList lines = log.lines();
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Sending ")), qPrintable(lines.first()));
+    QCOMPARE(lines.mid(1), logLines);
 }
 
 // ---- response parsing

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -37,6 +38,7 @@ private slots:
     void noiseValues_data();
     void noiseValues();
     void emulatorsShareOneNoiseTable();
+    void flameRowFromCLibraryGenerator();
 
 private:
     QTemporaryDir m_dir;
@@ -386,6 +388,40 @@ void TestDeviceTransports::emulatorsShareOneNoiseTable()
         QCOMPARE(int(uchar(row.at(i))), int(table.at((cursor + i) % DeviceNoiseTable::size)));
     for (int i = 0; i < DeviceNoiseTable::size; ++i)
         QVERIFY(table.at(i) <= 20);
+}
+
+// The glow's newest row is the low bytes of the C library's generator, so a seed fixes it: the
+// image shows the generation before the newest, whose last row (the ring's inner edge) is the
+// 35th row the emulator drew (35 steps at construction, one more for the image).
+void TestDeviceTransports::flameRowFromCLibraryGenerator()
+{
+    VorxEmulator::noiseTable(); // made before the seed: its draws do not count here
+    std::srand(4321);
+    std::vector<unsigned char> drawn;
+    for (int i = 0; i < (VorxEmulator::flameHeight + 5) * VorxEmulator::flameWidth; ++i)
+        drawn.push_back(static_cast<unsigned char>(std::rand() & 0xFF));
+    std::srand(4321);
+    ScanningEmulator emulator;
+    QList<QByteArray> images;
+    bool compressed = true;
+    QVERIFY(emulator.makeScan(images, compressed, 0, false));
+    QCOMPARE(images.size(), 1);
+    const QByteArray &image = images.first();
+    const size_t rowStart = static_cast<size_t>((VorxEmulator::flameHeight + 4) * VorxEmulator::flameWidth);
+    int checked = 0;
+    for (int y = 0; y < VorxEmulator::height; ++y) {
+        for (int x = 0; x < VorxEmulator::width; ++x) {
+            const quint16 entry = emulator.ringEntry(x, y);
+            if (entry == 0xFFFF || entry / VorxEmulator::flameWidth != VorxEmulator::flameHeight - 1)
+                continue;
+            const unsigned char expected = drawn[rowStart + entry % VorxEmulator::flameWidth];
+            if (expected <= 29) // the background noise may show through a low value
+                continue;
+            QCOMPARE(int(uchar(image.at(y * VorxEmulator::width + x))), int(expected));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceTransports)

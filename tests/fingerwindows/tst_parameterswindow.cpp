@@ -127,7 +127,7 @@ void TestParametersWindow::computedScanShowsBothPages()
         QCOMPARE(made != nullptr, kind != ExperimentTypes::FULL_SCAN);
         if (made) {
             QVERIFY(!made->parent());
-            QCOMPARE(made->viewWidget(), &viewer);
+            QCOMPARE(made->hostWidget(), &viewer);
         }
     }
 

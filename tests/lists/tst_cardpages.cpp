@@ -87,7 +87,7 @@ private slots:
 
     void addCardChecksAndTrims();
     void editSendsChangedFieldsOnly();
-    void birthdayPickersKeepTheirWidth();
+    void birthdayPickersFillTheRow();
     void storedSexKeptUnlessChanged();
     void serverErrorOnOverlayThenRetry();
     void labelDialogs();
@@ -203,24 +203,26 @@ void TestCardPages::editSendsChangedFieldsOnly()
              (QJsonObject { { "id", id }, { "comments", "new note" } }));
 }
 
-// In a wide dialog the day, month and year pickers stay as wide as their texts need, so each
-// drop-down arrow stays beside its text; a longer chosen value widens its picker to fit.
-void TestCardPages::birthdayPickersKeepTheirWidth()
+// The day, month and year pickers share the whole field column, as wide as the name above them;
+// none is narrower than its text needs, also when a longer value is chosen.
+void TestCardPages::birthdayPickersFillTheRow()
 {
     CardsJSONModel model;
     model.setNumLines(20);
     SETTLE(model);
     cardEditDialog dialog(&model, -1);
-    dialog.resize(700, 320);
+    dialog.resize(1000, 320);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *birthday = child<DateComboWidget>(&dialog, "BirthdayEdit");
+    auto *name = child<QLineEdit>(&dialog, "NameEdit");
     const QList<MultiColumnPopupButton *> pickers { birthday->dayPicker(), birthday->monthPicker(),
                                                     birthday->yearPicker() };
-    const auto checkWidths = [&pickers]() {
+    const auto checkWidths = [&]() {
+        if (qAbs(birthday->width() - name->width()) > 1)
+            return QStringLiteral("birthday %1 wide beside a name of %2").arg(birthday->width()).arg(name->width());
         for (MultiColumnPopupButton *picker : pickers) {
-            if (picker->width() < picker->sizeHint().width()
-                || picker->width() > picker->sizeHint().width() + 8)
+            if (picker->width() < picker->sizeHint().width())
                 return QStringLiteral("%1: %2 wide for a hint of %3")
                     .arg(picker->text())
                     .arg(picker->width())
@@ -229,11 +231,9 @@ void TestCardPages::birthdayPickersKeepTheirWidth()
         return QString();
     };
     QCOMPARE(checkWidths(), QString());
-    const int narrowMonth = pickers.at(1)->width();
     birthday->setDate(QDate(1980, 9, 23));
     QVERIFY(pickers.at(1)->text().size() > 2);
     QTRY_COMPARE(checkWidths(), QString());
-    QVERIFY(pickers.at(1)->width() > narrowMonth);
 }
 
 void TestCardPages::storedSexKeptUnlessChanged()

@@ -138,7 +138,7 @@ void TestResultWindows::viewerOpensEachKindInItsWindow()
     ExpWindow *shown = viewer.shownWindow();
     QVERIFY(shown);
     QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), window);
-    QCOMPARE(shown->viewWidget(), &viewer);
+    QCOMPARE(shown->hostWidget(), &viewer);
     QCOMPARE(shown->document(), viewer.document());
     QCOMPARE(viewer.currentToolBar(), shown->getToolbarWidget());
 
@@ -330,7 +330,7 @@ void TestResultWindows::everyKindWithAWindowIsRegistered()
         ViewExpWidget viewer;
         ExpWindow *window = ExpWindowFactory::defaultFactory()->createWindow(kind, &viewer);
         QVERIFY(window);
-        QCOMPARE(window->viewWidget(), &viewer);
+        QCOMPARE(window->hostWidget(), &viewer);
         delete window;
     }
 }

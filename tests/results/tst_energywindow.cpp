@@ -1775,7 +1775,7 @@ void TestEnergyWindow::viewerShowsFullScans()
         QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
         QVERIFY(dynamics->close());
         QTRY_VERIFY(dynamics.isNull());
-        QCOMPARE(window->viewWidget(), &viewer);
+        QCOMPARE(window->hostWidget(), &viewer);
         QCOMPARE(window->document()->userName(), QStringLiteral("Boris"));
         QVERIFY(window->form()->actionChakras->isVisible());
         // A second scan reuses the viewer's full-scan window.

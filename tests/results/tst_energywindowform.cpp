@@ -3,6 +3,7 @@
 
 #include "analysiszoneslist.h"
 #include "appconfig.h"
+#include "appenginewidgets.h"
 #include "auradetailswidget.h"
 #include "aurawidget.h"
 #include "colorcontrast.h"
@@ -13,6 +14,7 @@
 #include "fingersgridwidget.h"
 #include "formhandlers.h"
 #include "hzonesbarwidget.h"
+#include "languageitem.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "multiimagepanel.h"
@@ -88,6 +90,7 @@ class TestEnergyWindowForm : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void actions_data();
     void actions();
@@ -124,6 +127,12 @@ void TestEnergyWindowForm::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestEnergyWindowForm::cleanupTestCase()
+{
+    if (AppEngineWidgets::exists())
+        AppEngineWidgets::free();
 }
 
 void TestEnergyWindowForm::init()
@@ -517,29 +526,46 @@ void TestEnergyWindowForm::interpretationVideoFollowsTheInterfaceLanguage()
     const QUrl russian = EnergyWindow::interpretationVideo(QStringLiteral("ru"));
     const QUrl other = EnergyWindow::interpretationVideo(QStringLiteral("en"));
     QVERIFY(russian != other);
+
+    // The program's engine, as at start-up; it reads its own settings file, so the test's file is
+    // loaded again after it.
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    LanguageManager *languages = engine->languageManager();
+    const auto indexOf = [languages](const QString &code) {
+        const QVector<LanguageItem *> &items = languages->getLanguagesVector();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i)->locale() == code)
+                return i;
+        return -1;
+    };
+    const int englishIndex = indexOf(QStringLiteral("en"));
+    const int russianIndex = indexOf(QStringLiteral("ru"));
+    QVERIFY(englishIndex >= 0 && russianIndex >= 0);
+    const auto restore = qScopeGuard([&] {
+        languages->setCurrentLangIndex(englishIndex);
+        QLocale::setDefault(before);
+        LinkOpener::setOpener(previous);
+    });
     EnergyWindow window;
 
-    // A Russian system, but no Russian translation: the interface, and so the video, is English.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    {
-        LanguageManager languages;
-        languages.initTranslations(m_dir.filePath(QStringLiteral("no-translations")),
-                                   QStringLiteral("ru_RU"));
-        QCOMPARE(languages.getCurrentLanguageLocale(), QStringLiteral("en"));
-    }
-    window.interpretationButton()->click();
     // The interface switched to Russian on a German system.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("ru"));
+    languages->setCurrentLangIndex(russianIndex);
+    QCOMPARE(engine->getCurrentLanguageLocale(), QStringLiteral("ru"));
     window.interpretationButton()->click();
-    // Nothing chosen yet: no translation is installed, the interface is English.
+    // A Russian system with the interface in English.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
+    languages->setCurrentLangIndex(englishIndex);
     window.interpretationButton()->click();
+    // A stored choice the interface does not show (written by hand, or by a newer version with a
+    // language this one lacks): the video follows what the interface shows.
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("ru"));
+    QCOMPARE(engine->getCurrentLanguageLocale(), QStringLiteral("en"));
+    window.interpretationButton()->click();
+    AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
 
-    QLocale::setDefault(before);
-    LinkOpener::setOpener(previous);
-    QCOMPARE(opened, QList<QUrl>({ other, russian, other }));
+    QCOMPARE(opened, QList<QUrl>({ russian, other, other }));
 }
 
 void TestEnergyWindowForm::productsOnPaperInTheDarkTheme()

@@ -131,7 +131,7 @@ void TestExpWindow::plainWindow()
     QVERIFY(document.load(m_scan));
     QWidget viewer;
     ExpWindow window(nullptr, &viewer);
-    QCOMPARE(window.viewWidget(), &viewer);
+    QCOMPARE(window.hostWidget(), &viewer);
     QVERIFY(!window.document());
     QVERIFY(!window.getToolbarWidget());
     QWidget panel;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -231,25 +232,36 @@ void TestPropertiesDialog::sexSwitchesOnlyAfterEdit()
 
 void TestPropertiesDialog::birthdayInTheLanguagesOrder_data()
 {
+    QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("order");
-    QTest::newRow("Japanese: year, month, day") << "jp"
-                                                << "ymd";
-    QTest::newRow("Chinese: year, month, day") << "cn"
-                                               << "ymd";
-    QTest::newRow("German: day, month, year") << "de"
-                                              << "dmy";
-    QTest::newRow("English: month, day, year") << "en"
-                                               << "mdy";
+    // The order is the system's, whatever language the program speaks.
+    QTest::newRow("Japanese system, English program: year, month, day") << "ja_JP"
+                                                                       << "en"
+                                                                       << "ymd";
+    QTest::newRow("Chinese system, German program: year, month, day") << "zh_CN"
+                                                                     << "de"
+                                                                     << "ymd";
+    QTest::newRow("German system, Japanese program: day, month, year") << "de_DE"
+                                                                      << "jp"
+                                                                      << "dmy";
+    QTest::newRow("American system, Japanese program: month, day, year") << "en_US"
+                                                                        << "jp"
+                                                                        << "mdy";
 }
 
-// The birthday field shows the date in the order of the program's language, the year in full.
+// The birthday field shows the date in the system's order, the year in full (the German and
+// American short forms have a two-digit year).
 void TestPropertiesDialog::birthdayInTheLanguagesOrder()
 {
+    QFETCH(QString, system);
     QFETCH(QString, language);
     QFETCH(QString, order);
     AppConfig::instance()->load(m_home.filePath(QStringLiteral("config.ini")));
     AppConfig::instance()->setValue("lang/sellang", language);
+    const QLocale before;
+    QLocale::setDefault(QLocale(system));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     PropertiesDialog dialog(nullptr);
     QDateEdit *birthday = dialog.form()->BirthdayEdit;
     birthday->setDate(QDate(1990, 4, 23));

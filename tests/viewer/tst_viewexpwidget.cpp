@@ -221,7 +221,7 @@ void TestViewExpWidget::windowPerKind()
     ExpWindow *window = viewer.shownWindow();
     QVERIFY(window);
     QCOMPARE(window->metaObject(), &ExpWindow::staticMetaObject);
-    QCOMPARE(window->viewWidget(), &viewer);
+    QCOMPARE(window->hostWidget(), &viewer);
     QCOMPARE(window->document(), viewer.document());
     QCOMPARE(viewer.getExpWindow(type), window);
     QVERIFY(viewer.fullViewButton()->isEnabled());
