@@ -1,7 +1,10 @@
+#include "datafile.h"
 #include "dialogplacement.h"
+#include "energywindow.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "paramsexportdialog.h"
+#include "scripteddialoghandler.h"
 #include "spheredialog.h"
 
 #include <QCheckBox>
@@ -27,6 +30,8 @@ private slots:
     void exportDialogNeedsOneCheck();
     void exportDialogCancel();
     void exportDialogWiredByPointer();
+    void exportOffersSections_data();
+    void exportOffersSections();
 };
 
 void TestScanDialogs::sphereDialogShowsSphere()
@@ -202,6 +207,44 @@ void TestScanDialogs::exportDialogWiredByPointer()
     dialog.open();
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestScanDialogs::exportOffersSections_data()
+{
+    QTest::addColumn<int>("scans");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList all = { "ParametersCheck",       "LifestyleCheck", "ChakrasCheck",
+                              "DoshasCheck",           "VertebraeCheck", "TeethCheck",
+                              "EnneagramCheck",        "YinYangCheck",   "OrgansAndSystemsCheck",
+                              "FingersAndSectorsCheck" };
+    // A scan without lifestyle, dosha, vertebra, tooth and enneagram results: the sections it
+    // cannot fill go; with several scans every section stays.
+    QTest::newRow("one empty scan") << 1 << QStringList { "ParametersCheck", "ChakrasCheck", "YinYangCheck",
+                                                          "OrgansAndSystemsCheck", "FingersAndSectorsCheck" };
+    QTest::newRow("two empty scans") << 2 << all;
+}
+
+// The sections the full-scan export offers, as the user sees them in its choice dialog.
+void TestScanDialogs::exportOffersSections()
+{
+    QFETCH(int, scans);
+    QFETCH(QStringList, offered);
+    DataFile first;
+    DataFile second;
+    const QVector<DataFile *> list
+        = scans == 1 ? QVector<DataFile *> { &first } : QVector<DataFile *> { &first, &second };
+    const auto seam = ScriptedDialogHandler::install();
+    QStringList shown;
+    seam->handler->answerDialog(QDialog::Rejected, [&](QDialog *dialog) {
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            if (!box->isHidden())
+                shown << box->objectName();
+    });
+    QVERIFY(
+        !EnergyWindow::exportData(nullptr, QStringLiteral("Chakras"), false, QStringLiteral("x.csv"), list));
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    QCOMPARE(shown, offered);
+    QVERIFY(seam->handler->fileRequests.isEmpty());
 }
 
 QTEST_MAIN(TestScanDialogs)
