@@ -189,7 +189,7 @@ bool CalcResultsModel::removeRows(int row, int count, const QModelIndex &parent)
 {
     // Nothing in the program removes single rows; a range outside the table is refused rather
     // than trusted.
-    if (parent.isValid() || count < 1 || row < 0 || row + count > m_items.size())
+    if (parent.isValid() || count < 1 || row < 0 || count > m_items.size() - row)
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_items.remove(row, count);

@@ -21,7 +21,7 @@ QcCheckPage::QcCheckPage(DeviceController *controller, Ui_DeviceConfigForm *ui, 
     : m_controller(controller)
     , ui(ui)
     , m_form(form)
-    , m_calibrator(new Calibrator(this))
+    , m_calibrator(new Calibrator(form))
 {
     m_calibrator->setOffline(true);
     ui->QCProgressBar->hide();
@@ -48,6 +48,9 @@ QcCheckPage::~QcCheckPage()
 {
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
+    // The calibrator is the form's child, but it reports to this page and works on the form's
+    // controls through it: it goes with the page, before the controls do.
+    delete m_calibrator;
 }
 
 bool QcCheckPage::isRunning() const

@@ -6,6 +6,7 @@
 #include "datafile.h"
 #include "dialogseam.h"
 #include "energywindow.h"
+#include "enneagramparams.h"
 #include "excelfile.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
@@ -32,7 +33,8 @@ bool EnergyWindow::exportData(QWidget *parent, const QString &chakrasTitle, bool
             dialog.removeCheck(QStringLiteral("VertebraeCheck"));
         if (organs->teeths().isEmpty())
             dialog.removeCheck(QStringLiteral("TeethCheck"));
-        // The enneagram section stays offered: a scan without its values gets its empty rows.
+        if (!scan->enneagramParams()->loaded())
+            dialog.removeCheck(QStringLiteral("EnneagramCheck"));
     }
     dialog.setCheckText(QStringLiteral("ChakrasCheck"), chakrasTitle);
     if (DialogSeam::exec(&dialog) != QDialog::Accepted)

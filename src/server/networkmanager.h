@@ -2,8 +2,10 @@
 
 // The one place that knows the account server's addresses. The server itself (scheme, host, port)
 // is the one ServerAddress reads from the settings for the current country; every other address
-// is derived from it; the relay uses its host without the port plus "server/relayPort" (default
-// 8080), over wss when the server is reached over https.
+// is derived from it; the relay uses its host without the port plus the relay port that
+// ServerAddress::relayPort() gives ("server/relayPort", else the port handed over with the stand-in
+// server's address in $LUMETRA_RELAY_PORT, else 8080), over wss when the server is reached over
+// https.
 //
 // Owns the plain and the cached network access managers. GUI thread only.
 
@@ -22,8 +24,6 @@ class NetworkManager : public Singleton<NetworkManager>
     Q_OBJECT
 
 public:
-    static constexpr int DefaultRelayPort = 8080;
-
     explicit NetworkManager(QObject *parent = nullptr);
     ~NetworkManager() override;
 

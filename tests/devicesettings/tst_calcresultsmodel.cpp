@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 class TestCalcResultsModel : public QObject
 {
@@ -85,6 +86,8 @@ void TestCalcResultsModel::appendClearAndRemove()
     QVERIFY(!model.removeRows(2, 5));
     QVERIFY(!model.removeRows(0, 0));
     QVERIFY(!model.removeRows(-1, 1));
+    // A count so large that row + count leaves the int range.
+    QVERIFY(!model.removeRows(1, std::numeric_limits<int>::max()));
     QCOMPARE(model.rowCount(), 3);
     removed.clear();
     model.clear();

@@ -141,6 +141,8 @@ void TestDeviceConfigQc::qcRun()
     auto dialogs = ScriptedDialogHandler::install();
     QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
     form->show();
+    // The check's calibrator is the form's own.
+    QCOMPARE(form->findChildren<Calibrator *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
     auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);

@@ -218,9 +218,8 @@ void TestScanDialogs::exportOffersSections_data()
                               "EnneagramCheck",        "YinYangCheck",   "OrgansAndSystemsCheck",
                               "FingersAndSectorsCheck" };
     // A scan without lifestyle, dosha, vertebra, tooth and enneagram results: the sections it
-    // cannot fill go, the enneagram's stays.
-    QTest::newRow("one empty scan") << 1 << QStringList { "ParametersCheck",       "ChakrasCheck",
-                                                          "EnneagramCheck",        "YinYangCheck",
+    // cannot fill go; with several scans every section stays.
+    QTest::newRow("one empty scan") << 1 << QStringList { "ParametersCheck", "ChakrasCheck", "YinYangCheck",
                                                           "OrgansAndSystemsCheck", "FingersAndSectorsCheck" };
     QTest::newRow("two empty scans") << 2 << all;
 }
