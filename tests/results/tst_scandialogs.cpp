@@ -1,4 +1,5 @@
 #include "dialogplacement.h"
+#include "formhandlers.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "paramsexportdialog.h"
@@ -26,7 +27,7 @@ private slots:
     void exportDialogDefaults();
     void exportDialogNeedsOneCheck();
     void exportDialogCancel();
-    void exportDialogWiredByPointer();
+    void exportDialogHandlers();
 };
 
 void TestScanDialogs::sphereDialogShowsSphere()
@@ -189,19 +190,21 @@ void TestScanDialogs::exportDialogCancel()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-// The buttons are connected by pointer: no method of the dialog has a name that the form's
-// setupUi would wire to a child's signal by itself.
-void TestScanDialogs::exportDialogWiredByPointer()
+// The button box reaches its private slot by name, once: one OK, one acceptance.
+void TestScanDialogs::exportDialogHandlers()
 {
-    ParamsExportDialog dialog;
-    const QMetaObject *meta = dialog.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QString name = QString::fromLatin1(meta->method(i).name());
-        QVERIFY2(!name.startsWith(QLatin1String("on_")), qPrintable(name));
+    {
+        ByNameWarnings warnings;
+        ParamsExportDialog dialog;
+        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QStringList());
     }
+    ParamsExportDialog dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.open();
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(TestScanDialogs)
