@@ -364,7 +364,7 @@ void TestViewLogsWindow::formHandlers()
     QCOMPARE(byNameHandlerFaults(&widget,
                                  { "on_SearchEdit_returnPressed()", "on_SearchDownButton_clicked()",
                                    "on_SearchUpButton_clicked()", "on_ClearAllButton_clicked()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestViewLogsWindow)

@@ -587,7 +587,7 @@ void TestBAWindow::formHandlers()
                  { "on_actionCompare_triggered()", "on_actionEnergy_field_triggered()",
                    "on_actionChakras_triggered()", "on_EnergyFieldSaveAsPictureButton_clicked()",
                    "on_ChakraSaveAsPictureButton_clicked()", "on_CompareSaveAsPictureButton_clicked()" }),
-             QStringList());
+             QString());
     // The field's selection and legend handlers are public slots, reachable by signature.
     for (const char *slot :
          { "currentAuraSelectionChanged(FingerType::Type,int)", "currentAuraLegendRowChanged(int)" }) {

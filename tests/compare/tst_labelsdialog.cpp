@@ -361,7 +361,7 @@ void TestLabelsDialog::formHandlers()
                                  { "on_AddLabelsButton_clicked()", "on_AddLabelButton_clicked()",
                                    "on_EditButton_clicked()", "on_DeleteButton_clicked()",
                                    "on_LabelsTable_itemSelectionChanged()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestLabelsDialog)

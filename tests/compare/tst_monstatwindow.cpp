@@ -678,7 +678,7 @@ void TestMonStatwindow::formHandlers()
                                    "on_actionZoomOut_triggered()", "on_actionZoomInVertical_triggered()",
                                    "on_actionZoomOutVertical_triggered()", "on_actionEdit_labels_triggered()",
                                    "on_actionCalculate_triggered()" }),
-             QStringList());
+             QString());
 }
 
 void TestMonStatwindow::signalHandlers_data()

@@ -876,7 +876,7 @@ void TestMonWindow::formHandlers()
                                    "on_actionSave_as_picture_triggered()",
                                    "on_actionExport_to_CSV_triggered()",
                                    "on_actionSave_selected_triggered()" }),
-             QStringList());
+             QString());
 }
 
 void TestMonWindow::signalHandlers_data()

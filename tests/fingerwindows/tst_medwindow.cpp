@@ -567,7 +567,7 @@ void TestMedWindow::formHandlers()
                               "on_actionStatistics_triggered()", "on_actionPrint_triggered()",
                               "on_actionPrintSelected_triggered()", "on_actionSave_as_picture_triggered()",
                               "on_actionExport_to_CSV_triggered()", "on_actionSave_selected_triggered()" }),
-        QStringList());
+        QString());
     // The window has neither the environment's bar display, cloud nor video.
     for (const char *absent :
          { "on_actionAnalysis_triggered(bool)", "on_actionCloud_triggered()", "playVideo()" })

@@ -619,7 +619,7 @@ void TestParametersWindow::formHandlers()
                    "on_actionExport_to_CSV_triggered()", "on_AnalysisSaveAsPictureButton_clicked()",
                    "on_FingersSaveAsPictureButton_clicked()", "on_actionShowOriginalImage_triggered()",
                    "on_actionShowOldPalette_triggered()", "on_actionShowNewPalette_triggered()" }),
-             QStringList());
+             QString());
     // The finger panels' clicks reach their own private slot.
     QCOMPARE(signalHandlerFault(&window, "fingerPanelClicked(FingerType::Type)", QMetaMethod::Private,
                                 window.fingersGrid()->getPanels().at(0), "clicked(FingerType::Type)"),

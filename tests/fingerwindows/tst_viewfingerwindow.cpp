@@ -884,7 +884,7 @@ void TestViewFingerWindow::formHandlers()
                    "on_CopyToClipBoardButton_clicked()", "on_SaveAsPictureButton_clicked()",
                    "on_PrintButton_clicked()", "on_ViewSectorsComboBox_currentIndexChanged(int)",
                    "on_InfoExportToCSVButton_clicked()", "on_ShowFingerParamsInfopushButton_clicked()" }),
-             QStringList());
+             QString());
 }
 
 void TestViewFingerWindow::signalHandlers()

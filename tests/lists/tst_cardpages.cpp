@@ -716,7 +716,7 @@ void TestCardPages::formHandlers()
     QVERIFY2(widget, qPrintable(form));
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(widget.get(), named), QStringList());
+    QCOMPARE(byNameHandlerFaults(widget.get(), named), QString());
 }
 
 void TestCardPages::form_data()

@@ -357,7 +357,7 @@ void TestChakrasDynamicWindow::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFaults(&window, { "on_MoveLeftButton_clicked()", "on_MoveRightButton_clicked()" }),
-             QStringList());
+             QString());
     QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
 }
 

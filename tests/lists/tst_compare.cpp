@@ -554,7 +554,7 @@ void TestCompare::formHandlers()
     QCOMPARE(byNameHandlerFaults(&widget,
                                  { "on_ExpTypeComboBox_currentIndexChanged(int)",
                                    "on_CompareButton_clicked()", "on_tableView_clicked(QModelIndex)" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestCompare)

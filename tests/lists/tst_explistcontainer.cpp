@@ -722,7 +722,7 @@ void TestExpListContainer::formHandlers()
                                    "on_actionFilterByDate_triggered()", "on_actionCut_triggered()",
                                    "on_actionPaste_triggered()" },
                                  { "on_actionSend_triggered()", "on_actionDelete_triggered()" }),
-             QStringList());
+             QString());
 }
 
 // The generated form as the container shows it: its title and size, the eight actions with their

@@ -474,7 +474,7 @@ void TestNewExperimentWindow::formHandlers()
                                  { "on_FullScanButton_clicked()", "on_QuickScanButton_clicked()",
                                    "on_SattrelButton_clicked()", "on_OneFingerScanButton_clicked()",
                                    "on_CalibrationButton_clicked()", "on_actionImportOldFiles_triggered()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestNewExperimentWindow)

@@ -2357,7 +2357,7 @@ void TestNewExpWidget::formHandlers()
                    "on_OneFingerSelectFingerCombo_currentIndexChanged(int)", "on_EnergyFanButton_clicked()",
                    "on_ParamsFanButton_clicked()", "on_OneFingerFanButton_clicked()",
                    "on_DeviceInfoButton_clicked()", "on_actionSelectDevice_triggered()" }),
-             QStringList());
+             QString());
 }
 
 void TestNewExpWidget::namedSlots_data()

@@ -769,7 +769,7 @@ void TestEditDocumentWindow::formHandlers()
                                    "on_actionAlign_left_triggered()", "on_actionAlign_center_triggered()",
                                    "on_actionAlign_right_triggered()", "on_actionAlign_justify_triggered()",
                                    "on_actionFont_color_triggered()", "on_actionBackground_triggered()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestEditDocumentWindow)

@@ -195,7 +195,7 @@ void TestExportFingerParamsDialog::formHandlers()
                             { "on_SelectAllSectorsButton_clicked()", "on_UnselectAllSectorsButton_clicked()",
                               "on_SelectAllParamsButton_clicked()", "on_UnselectAllParamsButton_clicked()",
                               "on_buttonBox_clicked(QAbstractButton*)" }),
-        QStringList());
+        QString());
 }
 
 QTEST_MAIN(TestExportFingerParamsDialog)

@@ -231,7 +231,7 @@ void TestFullReportOptionsDialog::formHandlers()
     FullReportOptionsDialog widget(&report);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(&widget, { "on_buttonBox_clicked(QAbstractButton*)" }), QStringList());
+    QCOMPARE(byNameHandlerFaults(&widget, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
 }
 
 QTEST_MAIN(TestFullReportOptionsDialog)

@@ -197,7 +197,7 @@ void TestScanDialogs::exportDialogHandlers()
         ByNameWarnings warnings;
         ParamsExportDialog dialog;
         QCOMPARE(warnings.messages(), QStringList());
-        QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QStringList());
+        QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
     }
     ParamsExportDialog dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);

@@ -728,7 +728,7 @@ void TestCalcScriptWindow::formHandlers()
                    "on_ParamsTree_doubleClicked(QModelIndex)", "on_ParamSearchEdit_textChanged(QString)",
                    "on_DataCombo_currentIndexChanged(int)", "on_actionHelp_triggered()",
                    "on_actionExportFingerImages_triggered()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)

@@ -1047,7 +1047,7 @@ void TestLoginDialog::formHandlers()
     QCOMPARE(byNameHandlerFaults(&dialog,
                                  { "on_LoginButton_clicked()", "on_WorkOfflineButton_clicked()",
                                    "on_PasswordEdit_returnPressed()", "on_DeleteAccountButton_clicked()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestLoginDialog)

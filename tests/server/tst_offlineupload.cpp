@@ -353,7 +353,7 @@ void TestOfflineUpload::formHandlers()
     ByNameWarnings warnings;
     UploadWidget page(nullptr, m_folder->path());
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(&page, { "on_UploadButton_clicked()" }), QStringList());
+    QCOMPARE(byNameHandlerFaults(&page, { "on_UploadButton_clicked()" }), QString());
 }
 
 QTEST_MAIN(TestOfflineUpload)

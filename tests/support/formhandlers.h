@@ -148,15 +148,15 @@ inline QList<QByteArray> byNameHandlerSignatures(const QMetaObject &meta, const 
     return handlers;
 }
 
-// What is wrong with the handlers that `form` has connected by name, one text a fault, none when
-// nothing is. The handlers are read from the form's meta-object: every slot named
+// What is wrong with the handlers that `form` has connected by name, the faults joined by "; ", or
+// an empty text when nothing is. The handlers are read from the form's meta-object: every slot named
 // on_<object>_<signal>, so that a handler added later is checked without being listed. Each must be
 // private (or public when `publicHandlers` names it), an object of the name it gives (the form or
 // one of its children) must have the signal, and that signal must reach the handler exactly once,
 // from one object of that name, and reach the form no other way. `named` are the handlers the form
 // must have: one that is no slot (a plain function connected by hand, say) is a fault, as is a
 // form without any handler. The check disconnects the handlers: give it a form made for the check.
-inline QStringList byNameHandlerFaults(QObject *form, const QList<QByteArray> &named = {},
+inline QString byNameHandlerFaults(QObject *form, const QList<QByteArray> &named = {},
                                        const QList<QByteArray> &publicHandlers = {})
 {
     const QMetaObject *meta = form->metaObject();
@@ -223,7 +223,7 @@ inline QStringList byNameHandlerFaults(QObject *form, const QList<QByteArray> &n
                 faults << QStringLiteral("%1 is connected more than once").arg(name);
         }
     }
-    return faults;
+    return faults.join(QStringLiteral("; "));
 }
 
 // The same for a form whose handlers' object names recur inside views made after the form (an

@@ -130,7 +130,7 @@ void TestLabelDialogs::formHandlers()
     ByNameWarnings warnings;
     AddLabelDialog dialog;
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QStringList());
+    QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
 }
 
 QTEST_MAIN(TestLabelDialogs)

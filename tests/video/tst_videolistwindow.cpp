@@ -432,7 +432,7 @@ void TestVideoListWindow::formHandlers()
         byNameHandlerFaults(&page,
                             { "on_FileListTableView_doubleClicked(QModelIndex)", "on_ExportButton_clicked()",
                               "on_DeleteButton_clicked()", "on_ExportFramesButton_clicked()" }),
-        QStringList());
+        QString());
 }
 
 QTEST_MAIN(TestVideoListWindow)

@@ -281,7 +281,7 @@ void TestPropertiesDialog::formHandlers()
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(
         byNameHandlerFaults(&widget, { "on_EditButton_clicked()", "on_buttonBox_clicked(QAbstractButton*)" }),
-        QStringList());
+        QString());
 }
 
 QTEST_MAIN(TestPropertiesDialog)

@@ -394,7 +394,7 @@ void TestSingleExperimentWindow::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFaults(&widget, { "on_actionSave_triggered()", "on_actionInfo_triggered()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestSingleExperimentWindow)

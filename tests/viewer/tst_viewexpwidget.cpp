@@ -846,7 +846,7 @@ void TestViewExpWidget::formHandlers()
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
     QCOMPARE(byNameHandlerFaults(&viewer, { "on_FullViewButton_clicked()", "on_actionExport_triggered()" }),
-             QStringList());
+             QString());
 }
 
 QTEST_MAIN(TestViewExpWidget)

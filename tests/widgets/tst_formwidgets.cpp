@@ -744,7 +744,7 @@ void TestFormWidgets::formHandlers()
     QVERIFY(widget);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(widget.get(), named), QStringList());
+    QCOMPARE(byNameHandlerFaults(widget.get(), named), QString());
 }
 
 void TestFormWidgets::formButtonsRunOnce_data()
