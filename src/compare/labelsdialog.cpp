@@ -29,13 +29,7 @@ LabelsDialog::LabelsDialog(QWidget *parent)
     ui->GotoButton->setEnabled(false);
     ui->AddLabelsButton->hide();
 
-    connect(ui->AddLabelsButton, &QPushButton::clicked, this, &LabelsDialog::on_AddLabelsButton_clicked);
-    connect(ui->AddLabelButton, &QPushButton::clicked, this, &LabelsDialog::on_AddLabelButton_clicked);
-    connect(ui->EditButton, &QPushButton::clicked, this, &LabelsDialog::on_EditButton_clicked);
-    connect(ui->DeleteButton, &QPushButton::clicked, this, &LabelsDialog::on_DeleteButton_clicked);
     connect(ui->GotoButton, &QPushButton::pressed, this, &QDialog::accept);
-    connect(ui->LabelsTable, &QTableWidget::itemSelectionChanged, this,
-            &LabelsDialog::on_LabelsTable_itemSelectionChanged);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowModified(false);

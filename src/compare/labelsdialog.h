@@ -39,13 +39,14 @@ public:
     // in `edited`, cleaned for the data text (LabelText::clean).
     static bool editPlotLabels(QWidget *parent, MultiPlotWidget *plots, QVector<LinePlotValue> &edited);
 
-private:
-    // Button handlers, connected by hand.
+private slots:
+    // Connected by name by the form.
     void on_AddLabelsButton_clicked();
     void on_AddLabelButton_clicked();
     void on_EditButton_clicked();
     void on_DeleteButton_clicked();
     void on_LabelsTable_itemSelectionChanged();
 
+private:
     std::unique_ptr<Ui_LabelsDialog> ui;
 };

@@ -231,6 +231,9 @@ qint64 ExperimentPropertyModel::typeFilter(const QVector<int> &kinds)
 
 void ExperimentPropertyModel::sync()
 {
+    // No card chosen: nothing is asked and nothing changes, not even a load that is under way.
+    if (m_cardId == -1)
+        return;
     if (m_loading) {
         m_syncAgain = true;
         return;
@@ -238,8 +241,8 @@ void ExperimentPropertyModel::sync()
     m_syncAgain = false;
     setIsError(false);
     setErrorString(QString());
-    // No card (none chosen yet, or a scan opened from disk, whose card is 0): nothing to ask the
-    // server for, and nothing of an earlier card stays shown.
+    // A scan opened from disk belongs to no card of the account (its card is 0): nothing to ask
+    // the server for, and nothing of the card shown before stays shown.
     if (m_cardId <= 0) {
         if (!m_rows.isEmpty()) {
             beginResetModel();

@@ -73,11 +73,6 @@ LoginDialog::LoginDialog(QWidget *parent, LanguageManager *languages)
     connect(m_ui->LoginCombo, qOverload<int>(&QComboBox::activated), m_ui->StatusLabel, &QWidget::hide);
     if (QLineEdit *loginEdit = m_ui->LoginCombo->lineEdit())
         connect(loginEdit, &QLineEdit::textEdited, m_ui->StatusLabel, &QWidget::hide);
-    connect(m_ui->LoginButton, &QPushButton::clicked, this, &LoginDialog::on_LoginButton_clicked);
-    connect(m_ui->WorkOfflineButton, &QToolButton::clicked, this, &LoginDialog::on_WorkOfflineButton_clicked);
-    connect(m_ui->PasswordEdit, &QLineEdit::returnPressed, this, &LoginDialog::on_PasswordEdit_returnPressed);
-    connect(m_ui->DeleteAccountButton, &QToolButton::clicked, this,
-            &LoginDialog::on_DeleteAccountButton_clicked);
     connect(m_ui->ForgotPasswordLabel, &QLabel::linkActivated, this,
             [this](const QString &link) { LinkOpener::openForUser(this, QUrl(link)); });
     // Whether the password can be kept is asked when the user wants it kept.

@@ -54,12 +54,13 @@ private slots:
     void beginlogin();
     void endlogin(const QString &error);
     void showDeviceConfig();
-
-private:
+    // Connected by name by the form.
     void on_LoginButton_clicked();
     void on_WorkOfflineButton_clicked();
     void on_PasswordEdit_returnPressed();
     void on_DeleteAccountButton_clicked();
+
+private:
     void initTranslations();
     // The logo in the theme's variant: a light wordmark on the dark theme's window.
     void showLogo();

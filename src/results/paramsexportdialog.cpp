@@ -12,7 +12,6 @@ ParamsExportDialog::ParamsExportDialog(QWidget *parent)
     , m_ui(new Ui::ParamsExportDialog)
 {
     m_ui->setupUi(this);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &ParamsExportDialog::buttonClicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     DialogPlacement::centerOnScreen(this);
@@ -45,7 +44,7 @@ bool ParamsExportDialog::checked(const QString &name) const
     return box && box->isChecked();
 }
 
-void ParamsExportDialog::buttonClicked(QAbstractButton *button)
+void ParamsExportDialog::on_buttonBox_clicked(QAbstractButton *button)
 {
     const QDialogButtonBox::ButtonRole role = m_ui->buttonBox->buttonRole(button);
     if (role == QDialogButtonBox::RejectRole) {

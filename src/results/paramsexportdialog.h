@@ -24,8 +24,11 @@ public:
     void setCheckText(const QString &name, const QString &text);
     bool checked(const QString &name) const;
 
+private slots:
+    // Connected by name by the form.
+    void on_buttonBox_clicked(QAbstractButton *button);
+
 private:
-    void buttonClicked(QAbstractButton *button);
     QCheckBox *check(const QString &name) const;
 
     std::unique_ptr<Ui::ParamsExportDialog> m_ui;

@@ -33,7 +33,6 @@ UploadWidget::UploadWidget(QWidget *parent, const QString &folder)
     m_ui->setupUi(this);
     m_source = ContentSourceManager::instance()->createSource(this);
     connect(m_source, &ContentSource::ready, this, &UploadWidget::readResponse);
-    connect(m_ui->UploadButton, &QPushButton::clicked, this, &UploadWidget::on_UploadButton_clicked);
 
     m_table = new UploadTableWidget(this);
     m_table->setObjectName(QStringLiteral("UploadTable"));

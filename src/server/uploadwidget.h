@@ -42,6 +42,8 @@ private slots:
     void startNextUpload();
     void readResponse(const QJsonRpcMessage &response);
     void clickOnCell(UploadTableWidget::EditButtonKind kind, int row);
+    // Connected by name by the form.
+    void on_UploadButton_clicked();
 
 private:
     enum class Outcome
@@ -51,7 +53,6 @@ private:
         BatchFailure
     };
 
-    void on_UploadButton_clicked();
     void continueBatch();
     void failBatch(const QString &message);
     void finishBatchState();

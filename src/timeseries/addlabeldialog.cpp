@@ -15,7 +15,6 @@ AddLabelDialog::AddLabelDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QSpinBox *spin : { m_ui->HourSpin, m_ui->MinuteSpin, m_ui->SecondSpin })
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &AddLabelDialog::timeChanged);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &AddLabelDialog::on_buttonBox_clicked);
     centerWindowOnDesktop(this);
 }
 

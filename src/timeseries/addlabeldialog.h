@@ -24,11 +24,12 @@ public:
     QString label() const;
     Ui_AddLabelDialog *form() const { return m_ui.get(); }
 
-    // OK accepts only with a name; Cancel rejects. Connected by hand, not by name.
-    void on_buttonBox_clicked(QAbstractButton *button);
-
 public slots:
     void timeChanged(int value);
+
+private slots:
+    // OK accepts only with a name; Cancel rejects. Connected by name by the form.
+    void on_buttonBox_clicked(QAbstractButton *button);
 
 private:
     std::unique_ptr<Ui_AddLabelDialog> m_ui;

@@ -49,12 +49,6 @@ VideoListWindow::VideoListWindow(QWidget *parent)
     , m_folder(checkLocalDirectory(QStringLiteral("video")))
 {
     m_ui->setupUi(this);
-    connect(m_ui->FileListTableView, &QTableView::doubleClicked, this,
-            &VideoListWindow::on_FileListTableView_doubleClicked);
-    connect(m_ui->ExportButton, &QToolButton::clicked, this, &VideoListWindow::on_ExportButton_clicked);
-    connect(m_ui->DeleteButton, &QToolButton::clicked, this, &VideoListWindow::on_DeleteButton_clicked);
-    connect(m_ui->ExportFramesButton, &QToolButton::clicked, this,
-            &VideoListWindow::on_ExportFramesButton_clicked);
     m_ui->InfoLabel->clear();
     QTableView *view = m_ui->FileListTableView;
     setupModel();

@@ -49,12 +49,14 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+private slots:
+    // Connected by name by the form.
     void on_FileListTableView_doubleClicked(const QModelIndex &index);
     void on_ExportButton_clicked();
     void on_DeleteButton_clicked();
     void on_ExportFramesButton_clicked();
 
+private:
     void setupModel();
     void updateButtons();
     void reportFailures(const QString &heading, const QStringList &files);

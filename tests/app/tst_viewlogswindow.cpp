@@ -63,7 +63,6 @@ private slots:
     void accessCodeAskedOncePerWindow();
     void accessCodeFromSettings();
     void saveDebugInfo();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -353,39 +352,19 @@ void TestViewLogsWindow::saveDebugInfo()
     QCOMPARE(DebugInfoActions::askArchiveName(&mainWindow), target);
 }
 
-void TestViewLogsWindow::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "ViewLogsWindow", "on_SearchEdit_returnPressed()", QMetaMethod::Private },
-        { "ViewLogsWindow", "on_SearchDownButton_clicked()", QMetaMethod::Private },
-        { "ViewLogsWindow", "on_SearchUpButton_clicked()", QMetaMethod::Private },
-        { "ViewLogsWindow", "on_ClearAllButton_clicked()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestViewLogsWindow::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("ViewLogsWindow"));
-    auto widget = std::make_unique<ViewLogsWindow>();
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    ViewLogsWindow widget;
+    widget.setAttribute(Qt::WA_DeleteOnClose, false);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&widget,
+                                 { "on_SearchEdit_returnPressed()", "on_SearchDownButton_clicked()",
+                                   "on_SearchUpButton_clicked()", "on_ClearAllButton_clicked()" }),
+             QString());
 }
 
 QTEST_MAIN(TestViewLogsWindow)

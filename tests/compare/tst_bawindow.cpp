@@ -111,7 +111,6 @@ private slots:
     void topRows();
     void form_data();
     void form();
-    void formHandlers_data();
     void formHandlers();
     void viewerGivenAtConstruction();
 
@@ -575,40 +574,20 @@ void TestBAWindow::form()
     QCOMPARE(w.ui->CompareContainerLayout->indexOf(w.compareFields), 0);
 }
 
-void TestBAWindow::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "BAWindow", "on_actionCompare_triggered()", QMetaMethod::Private },
-        { "BAWindow", "on_actionEnergy_field_triggered()", QMetaMethod::Private },
-        { "BAWindow", "on_actionChakras_triggered()", QMetaMethod::Private },
-        { "BAWindow", "on_EnergyFieldSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "BAWindow", "on_ChakraSaveAsPictureButton_clicked()", QMetaMethod::Private },
-        { "BAWindow", "on_CompareSaveAsPictureButton_clicked()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestBAWindow::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("BAWindow"));
-    auto widget = std::make_unique<BAWindow>(nullptr, nullptr);
+    BAWindow widget(nullptr, nullptr);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(
+                 &widget,
+                 { "on_actionCompare_triggered()", "on_actionEnergy_field_triggered()",
+                   "on_actionChakras_triggered()", "on_EnergyFieldSaveAsPictureButton_clicked()",
+                   "on_ChakraSaveAsPictureButton_clicked()", "on_CompareSaveAsPictureButton_clicked()" }),
+             QString());
     // The field's selection and legend handlers are public slots, reachable by signature.
     for (const char *slot :
          { "currentAuraSelectionChanged(FingerType::Type,int)", "currentAuraLegendRowChanged(int)" }) {

@@ -571,33 +571,35 @@ void TestCompareWindow::formHandlers_data()
 {
     QTest::addColumn<QByteArray>("handler");
     QTest::addColumn<QString>("object");
-    const char *const rows[][2] = {
-        { "on_ReturnButton_clicked()", "ReturnButton" },
-        { "on_actionCompare_triggered()", "actionCompare" },
-        { "on_actionEnergy_field_triggered()", "actionEnergy_field" },
-        { "on_actionChakras_triggered()", "actionChakras" },
-        { "on_actionDiagram_S_triggered()", "actionDiagram_S" },
-        { "on_actionDiagram_J_triggered()", "actionDiagram_J" },
-        { "on_actionGraphs_triggered()", "actionGraphs" },
-        { "on_actionAnalysis_triggered()", "actionAnalysis" },
-        { "on_actionFingers_triggered()", "actionFingers" },
-        { "on_actionBalance_triggered()", "actionBalance" },
-        { "on_actionNeurodynamic_triggered()", "actionNeurodynamic" },
-        { "on_actionDoshas_triggered()", "actionDoshas" },
-        { "on_actionLifestyle_triggered()", "actionLifestyle" },
-        { "on_actionEnneagram_triggered()", "actionEnneagram" },
-        { "on_EnPlotsButton_clicked()", "EnPlotsButton" },
-        { "on_EnChartsButton_clicked()", "EnChartsButton" },
-        { "on_EnCloudButton_clicked()", "EnCloudButton" },
-        { "on_OfStatAnalysisButton_toggled(bool)", "OfStatAnalysisButton" },
-        { "on_SaveAsPictureButton_clicked()", "SaveAsPictureButton" },
-        { "on_ReportButton_clicked()", "ReportButton" },
-        { "on_StatisticsButton_clicked()", "StatisticsButton" },
-        { "on_actionPrintParameters_triggered()", "actionPrintParameters" },
-        { "on_actionParametersExport_to_CSV_triggered()", "actionParametersExport_to_CSV" },
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QByteArray(row[0]) << QString::fromLatin1(row[1]);
+    // The handlers the window must have, then every other one its meta-object lists; the object is
+    // the one the handler names.
+    for (const QByteArray &handler :
+         byNameHandlerSignatures(CompareWindow::staticMetaObject,
+                                 { "on_ReturnButton_clicked()",
+                                   "on_actionCompare_triggered()",
+                                   "on_actionEnergy_field_triggered()",
+                                   "on_actionChakras_triggered()",
+                                   "on_actionDiagram_S_triggered()",
+                                   "on_actionDiagram_J_triggered()",
+                                   "on_actionGraphs_triggered()",
+                                   "on_actionAnalysis_triggered()",
+                                   "on_actionFingers_triggered()",
+                                   "on_actionBalance_triggered()",
+                                   "on_actionNeurodynamic_triggered()",
+                                   "on_actionDoshas_triggered()",
+                                   "on_actionLifestyle_triggered()",
+                                   "on_actionEnneagram_triggered()",
+                                   "on_EnPlotsButton_clicked()",
+                                   "on_EnChartsButton_clicked()",
+                                   "on_EnCloudButton_clicked()",
+                                   "on_OfStatAnalysisButton_toggled(bool)",
+                                   "on_SaveAsPictureButton_clicked()",
+                                   "on_ReportButton_clicked()",
+                                   "on_StatisticsButton_clicked()",
+                                   "on_actionPrintParameters_triggered()",
+                                   "on_actionParametersExport_to_CSV_triggered()" }))
+        QTest::newRow(handler.constData())
+            << handler << QString::fromLatin1(handler.mid(3, handler.lastIndexOf('_') - 3));
 }
 
 // Every button and action of the window reaches its private slot by object name, once, and the

@@ -2,6 +2,7 @@
 // modified flag as the change report, and label texts that cannot break the data text.
 
 #include "addlabeldialog.h"
+#include "formhandlers.h"
 #include "labelsdialog.h"
 #include "labelsintervaldialog.h"
 #include "scripteddialoghandler.h"
@@ -98,6 +99,7 @@ private slots:
     void editLabel();
     void deleteRows();
     void cancelledCommandsChangeNothing();
+    void formHandlers();
 
 private:
     // Pictures of what the test shows, for a developer to look at while it runs.
@@ -347,6 +349,19 @@ void TestLabelsDialog::cancelledCommandsChangeNothing()
     QCOMPARE(labelled(dialog.values), QStringList({ "4:four" }));
     QCOMPARE(guard->handler->dialogs.size(), 3);
     QCOMPARE(guard->handler->messageRequests.size(), 1);
+}
+
+// The buttons and the table's selection reach their private slots by name, once.
+void TestLabelsDialog::formHandlers()
+{
+    ByNameWarnings warnings;
+    LabelsDialog dialog;
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFaults(&dialog,
+                                 { "on_AddLabelsButton_clicked()", "on_AddLabelButton_clicked()",
+                                   "on_EditButton_clicked()", "on_DeleteButton_clicked()",
+                                   "on_LabelsTable_itemSelectionChanged()" }),
+             QString());
 }
 
 QTEST_MAIN(TestLabelsDialog)

@@ -51,7 +51,6 @@ private slots:
     void meditationAndTinyStacks();
     void gridBlocksAndPages();
     void exportFailure();
-    void formHandlers_data();
     void formHandlers();
     void signalHandlers_data();
     void signalHandlers();
@@ -664,34 +663,22 @@ void TestMonStatwindow::exportFailure()
     QCOMPARE(guard->handler->messageRequests.first().kind, MessageRequest::Warning);
 }
 
-void TestMonStatwindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    const char *const handlers[] = {
-        "on_SB_valueChanged(int)",
-        "on_actionTo_begin_triggered()",
-        "on_actionTo_end_triggered()",
-        "on_actionPrevious_triggered()",
-        "on_actionNext_triggered()",
-        "on_actionZoomIn_triggered()",
-        "on_actionZoomOut_triggered()",
-        "on_actionZoomInVertical_triggered()",
-        "on_actionZoomOutVertical_triggered()",
-        "on_actionEdit_labels_triggered()",
-        "on_actionCalculate_triggered()",
-    };
-    for (const char *handler : handlers)
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot of the window that the form connects by name, once.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestMonStatwindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     MonStatwindow w(nullptr);
+    // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(&w,
+                                 { "on_SB_valueChanged(int)", "on_actionTo_begin_triggered()",
+                                   "on_actionTo_end_triggered()", "on_actionPrevious_triggered()",
+                                   "on_actionNext_triggered()", "on_actionZoomIn_triggered()",
+                                   "on_actionZoomOut_triggered()", "on_actionZoomInVertical_triggered()",
+                                   "on_actionZoomOutVertical_triggered()", "on_actionEdit_labels_triggered()",
+                                   "on_actionCalculate_triggered()" }),
+             QString());
 }
 
 void TestMonStatwindow::signalHandlers_data()

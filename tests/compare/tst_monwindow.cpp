@@ -74,7 +74,6 @@ private slots:
     void videoButton();
     void closingWithChanges_data();
     void closingWithChanges();
-    void formHandlers_data();
     void formHandlers();
     void signalHandlers_data();
     void signalHandlers();
@@ -848,44 +847,36 @@ void TestMonWindow::closingWithChanges()
     }
 }
 
-void TestMonWindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    const char *const handlers[] = {
-        "on_SB_valueChanged(int)",
-        "on_actionTo_begin_triggered()",
-        "on_actionTo_end_triggered()",
-        "on_actionPrevious_triggered()",
-        "on_actionNext_triggered()",
-        "on_actionZoomIn_triggered()",
-        "on_actionZoomOut_triggered()",
-        "on_actionZoomInVertical_triggered()",
-        "on_actionZoomOutVertical_triggered()",
-        "on_actionAnalysis_triggered(bool)",
-        "on_actionCloud_triggered()",
-        "on_actionCut_triggered()",
-        "on_actionUndo_triggered()",
-        "on_actionEdit_labels_triggered()",
-        "on_actionStatistics_triggered()",
-        "on_actionPrint_triggered()",
-        "on_actionPrintSelected_triggered()",
-        "on_actionSave_as_picture_triggered()",
-        "on_actionExport_to_CSV_triggered()",
-        "on_actionSave_selected_triggered()",
-    };
-    for (const char *handler : handlers)
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot of the window that the form connects by name, once.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestMonWindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     MonWindow w(nullptr, nullptr, { 0, 1 });
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(&w,
+                                 { "on_SB_valueChanged(int)",
+                                   "on_actionTo_begin_triggered()",
+                                   "on_actionTo_end_triggered()",
+                                   "on_actionPrevious_triggered()",
+                                   "on_actionNext_triggered()",
+                                   "on_actionZoomIn_triggered()",
+                                   "on_actionZoomOut_triggered()",
+                                   "on_actionZoomInVertical_triggered()",
+                                   "on_actionZoomOutVertical_triggered()",
+                                   "on_actionAnalysis_triggered(bool)",
+                                   "on_actionCloud_triggered()",
+                                   "on_actionCut_triggered()",
+                                   "on_actionUndo_triggered()",
+                                   "on_actionEdit_labels_triggered()",
+                                   "on_actionStatistics_triggered()",
+                                   "on_actionPrint_triggered()",
+                                   "on_actionPrintSelected_triggered()",
+                                   "on_actionSave_as_picture_triggered()",
+                                   "on_actionExport_to_CSV_triggered()",
+                                   "on_actionSave_selected_triggered()" }),
+             QString());
 }
 
 void TestMonWindow::signalHandlers_data()

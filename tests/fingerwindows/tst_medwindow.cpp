@@ -55,7 +55,6 @@ private slots:
     void cutKeepsStoredEntropyForServerAndFile();
     void statisticsGetsTheSameSevenPlots();
     void printSelected();
-    void formHandlers_data();
     void formHandlers();
     void signalHandlers_data();
     void signalHandlers();
@@ -549,43 +548,27 @@ void TestMedWindow::printSelected()
     QVERIFY(pages >= 2);
 }
 
-void TestMedWindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    const char *const handlers[] = {
-        "on_SB_valueChanged(int)",
-        "on_actionTo_begin_triggered()",
-        "on_actionTo_end_triggered()",
-        "on_actionPrevious_triggered()",
-        "on_actionNext_triggered()",
-        "on_actionZoomIn_triggered()",
-        "on_actionZoomOut_triggered()",
-        "on_actionZoomInVertical_triggered()",
-        "on_actionZoomOutVertical_triggered()",
-        "on_actionCut_triggered()",
-        "on_actionUndo_triggered()",
-        "on_actionEdit_labels_triggered()",
-        "on_actionStatistics_triggered()",
-        "on_actionPrint_triggered()",
-        "on_actionPrintSelected_triggered()",
-        "on_actionSave_as_picture_triggered()",
-        "on_actionExport_to_CSV_triggered()",
-        "on_actionSave_selected_triggered()",
-    };
-    for (const char *handler : handlers)
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot of the window that the form connects by name, once;
-// the window has neither the environment's bar display, cloud nor video.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestMedWindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     MedWindow w(nullptr, nullptr);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&w, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(
+        byNameHandlerFaults(&w,
+                            { "on_SB_valueChanged(int)", "on_actionTo_begin_triggered()",
+                              "on_actionTo_end_triggered()", "on_actionPrevious_triggered()",
+                              "on_actionNext_triggered()", "on_actionZoomIn_triggered()",
+                              "on_actionZoomOut_triggered()", "on_actionZoomInVertical_triggered()",
+                              "on_actionZoomOutVertical_triggered()", "on_actionCut_triggered()",
+                              "on_actionUndo_triggered()", "on_actionEdit_labels_triggered()",
+                              "on_actionStatistics_triggered()", "on_actionPrint_triggered()",
+                              "on_actionPrintSelected_triggered()", "on_actionSave_as_picture_triggered()",
+                              "on_actionExport_to_CSV_triggered()", "on_actionSave_selected_triggered()" }),
+        QString());
+    // The window has neither the environment's bar display, cloud nor video.
     for (const char *absent :
          { "on_actionAnalysis_triggered(bool)", "on_actionCloud_triggered()", "playVideo()" })
         QVERIFY2(w.metaObject()->indexOfSlot(absent) < 0, absent);

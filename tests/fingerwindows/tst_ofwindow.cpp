@@ -657,11 +657,13 @@ void TestOfWindow::formActions()
 void TestOfWindow::formHandlers_data()
 {
     QTest::addColumn<QByteArray>("handler");
-    for (const char *handler :
-         { "on_actionFingers_triggered()", "on_actionStatistics_triggered()",
-           "on_actionExport_to_CSV_triggered()", "on_FingersSaveAsPictureButton_clicked()",
-           "on_StatSaveAsPictureButton_clicked()", "on_FingersSaveAllPicturesButton_clicked()" })
-        QTest::newRow(handler) << QByteArray(handler);
+    // The handlers the window must have, then every other one its meta-object lists.
+    for (const QByteArray &handler : byNameHandlerSignatures(
+             OfWindow::staticMetaObject,
+             { "on_actionFingers_triggered()", "on_actionStatistics_triggered()",
+               "on_actionExport_to_CSV_triggered()", "on_FingersSaveAsPictureButton_clicked()",
+               "on_StatSaveAsPictureButton_clicked()", "on_FingersSaveAllPicturesButton_clicked()" }))
+        QTest::newRow(handler.constData()) << handler;
 }
 
 // Each handler of the form is a private slot that the form connects by name, once, to the form's

@@ -55,7 +55,6 @@ private slots:
     void formWidgets();
     void formActions_data();
     void formActions();
-    void formHandlers_data();
     void formHandlers();
     void formHandlersRunOnceByUse();
 
@@ -606,26 +605,22 @@ void TestParametersWindow::formActions()
     QCOMPARE(onBar.indexOf(a), toolBarPlace);
 }
 
-void TestParametersWindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    for (const char *handler :
-         { "on_actionParameters_triggered()", "on_actionFingers_triggered()",
-           "on_actionExport_to_CSV_triggered()", "on_AnalysisSaveAsPictureButton_clicked()",
-           "on_FingersSaveAsPictureButton_clicked()", "on_actionShowOriginalImage_triggered()",
-           "on_actionShowOldPalette_triggered()", "on_actionShowNewPalette_triggered()" })
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot that the form connects by name, once; the finger
-// panels' clicks reach their own private slot.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestParametersWindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     ParametersWindow window(nullptr, nullptr);
+    // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(
+                 &window,
+                 { "on_actionParameters_triggered()", "on_actionFingers_triggered()",
+                   "on_actionExport_to_CSV_triggered()", "on_AnalysisSaveAsPictureButton_clicked()",
+                   "on_FingersSaveAsPictureButton_clicked()", "on_actionShowOriginalImage_triggered()",
+                   "on_actionShowOldPalette_triggered()", "on_actionShowNewPalette_triggered()" }),
+             QString());
+    // The finger panels' clicks reach their own private slot.
     QCOMPARE(signalHandlerFault(&window, "fingerPanelClicked(FingerType::Type)", QMetaMethod::Private,
                                 window.fingersGrid()->getPanels().at(0), "clicked(FingerType::Type)"),
              QString());

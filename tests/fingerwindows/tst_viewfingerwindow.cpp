@@ -62,7 +62,6 @@ private slots:
     void form_data();
     void form();
     void pagesAndActions();
-    void formHandlers_data();
     void formHandlers();
     void signalHandlers();
     void pageButtons_data();
@@ -867,40 +866,25 @@ void TestViewFingerWindow::pagesAndActions()
     }
 }
 
-void TestViewFingerWindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    const char *const handlers[] = {
-        "on_actionMain_triggered()",
-        "on_actionSpectrum_triggered()",
-        "on_actionIsoline_triggered()",
-        "on_actionInformation_triggered()",
-        "on_actionDevice_triggered()",
-        "on_actionShowOriginalImage_triggered()",
-        "on_actionShowOldPalette_triggered()",
-        "on_actionShowNewPalette_triggered()",
-        "on_ShowSectorsButton_toggled(bool)",
-        "on_ShowContoursButton_toggled(bool)",
-        "on_CopyToClipBoardButton_clicked()",
-        "on_SaveAsPictureButton_clicked()",
-        "on_PrintButton_clicked()",
-        "on_ViewSectorsComboBox_currentIndexChanged(int)",
-        "on_InfoExportToCSVButton_clicked()",
-        "on_ShowFingerParamsInfopushButton_clicked()",
-    };
-    for (const char *handler : handlers)
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot of the window that the form connects by name, once.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestViewFingerWindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     ViewFingerWindow window;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(
+                 &window,
+                 { "on_actionMain_triggered()", "on_actionSpectrum_triggered()",
+                   "on_actionIsoline_triggered()", "on_actionInformation_triggered()",
+                   "on_actionDevice_triggered()", "on_actionShowOriginalImage_triggered()",
+                   "on_actionShowOldPalette_triggered()", "on_actionShowNewPalette_triggered()",
+                   "on_ShowSectorsButton_toggled(bool)", "on_ShowContoursButton_toggled(bool)",
+                   "on_CopyToClipBoardButton_clicked()", "on_SaveAsPictureButton_clicked()",
+                   "on_PrintButton_clicked()", "on_ViewSectorsComboBox_currentIndexChanged(int)",
+                   "on_InfoExportToCSVButton_clicked()", "on_ShowFingerParamsInfopushButton_clicked()" }),
+             QString());
 }
 
 void TestViewFingerWindow::signalHandlers()

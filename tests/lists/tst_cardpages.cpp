@@ -678,35 +678,29 @@ void TestCardPages::menuSlots()
 void TestCardPages::formHandlers_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "CardListWidget", "on_QFilterEdit_textChanged(QString)", QMetaMethod::Private },
-        { "CardListWidget", "on_actionAddCard_triggered()", QMetaMethod::Private },
-        { "CardListWidget", "on_actionEditCard_triggered()", QMetaMethod::Private },
-        { "CardListWidget", "on_actionDeleteCard_triggered()", QMetaMethod::Private },
-        { "CardListWidget", "on_actionPaste_triggered()", QMetaMethod::Private },
-        { "cardEditDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
-        { "cardLabelsDialog", "on_AddButton_clicked()", QMetaMethod::Private },
-        { "cardLabelsDialog", "on_EditButton_clicked()", QMetaMethod::Private },
-        { "cardLabelsDialog", "on_DeleteButton_clicked()", QMetaMethod::Private },
-        { "editCardLabelDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
+    QTest::addColumn<QList<QByteArray>>("named");
+    QTest::newRow("CardListWidget") << QStringLiteral("CardListWidget")
+                                    << QList<QByteArray> { "on_QFilterEdit_textChanged(QString)",
+                                                           "on_actionAddCard_triggered()",
+                                                           "on_actionEditCard_triggered()",
+                                                           "on_actionDeleteCard_triggered()",
+                                                           "on_actionPaste_triggered()" };
+    QTest::newRow("cardEditDialog") << QStringLiteral("cardEditDialog")
+                                    << QList<QByteArray> { "on_buttonBox_clicked(QAbstractButton*)" };
+    QTest::newRow("cardLabelsDialog")
+        << QStringLiteral("cardLabelsDialog")
+        << QList<QByteArray> { "on_AddButton_clicked()", "on_EditButton_clicked()",
+                               "on_DeleteButton_clicked()" };
+    QTest::newRow("editCardLabelDialog") << QStringLiteral("editCardLabelDialog")
+                                         << QList<QByteArray> { "on_buttonBox_clicked(QAbstractButton*)" };
 }
 
+// Every handler of each form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestCardPages::formHandlers()
 {
     QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
+    QFETCH(QList<QByteArray>, named);
     CardsJSONModel model;
     LabelJSONModel labels;
     ByNameWarnings warnings;
@@ -722,7 +716,7 @@ void TestCardPages::formHandlers()
     QVERIFY2(widget, qPrintable(form));
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(widget.get(), named), QString());
 }
 
 void TestCardPages::form_data()

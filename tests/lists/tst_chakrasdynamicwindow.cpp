@@ -60,7 +60,6 @@ private slots:
     void missingValueKeepsTheRows();
     void emptyCardAndCentres();
     void errorOnOverlay();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -347,38 +346,18 @@ void TestChakrasDynamicWindow::errorOnOverlay()
     QVERIFY(!window.overlay()->isVisible());
 }
 
-void TestChakrasDynamicWindow::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "ChakrasDynamicWindow", "on_MoveLeftButton_clicked()", QMetaMethod::Private },
-        { "ChakrasDynamicWindow", "on_MoveRightButton_clicked()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestChakrasDynamicWindow::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
-    const qint64 card = m_server.addCard(QStringLiteral("Handlers"), 0);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("ChakrasDynamicWindow"));
+    const qint64 card = m_server.addCard(QStringLiteral("Handlers"), 0);
     ChakrasDynamicWindow window(int(card), false);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&window, handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&window, { "on_MoveLeftButton_clicked()", "on_MoveRightButton_clicked()" }),
+             QString());
     QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), 30000);
 }
 

@@ -75,7 +75,6 @@ private slots:
     void panelsFollowAddedKind();
     void deleteColumnAsks();
     void deleteIconCentred();
-    void formHandlers_data();
     void formHandlers();
 };
 
@@ -544,37 +543,18 @@ void TestCompare::panelKindNamesFollowLanguage()
     QCOMPARE(kinds->itemText(full), QStringLiteral("Full Scan"));
 }
 
-void TestCompare::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "CompareListWindow", "on_ExpTypeComboBox_currentIndexChanged(int)", QMetaMethod::Private },
-        { "CompareListWindow", "on_CompareButton_clicked()", QMetaMethod::Private },
-        { "CompareListWindow", "on_tableView_clicked(QModelIndex)", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestCompare::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("CompareListWindow"));
-    auto widget = std::make_unique<CompareListWindow>();
+    CompareListWindow widget;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&widget,
+                                 { "on_ExpTypeComboBox_currentIndexChanged(int)",
+                                   "on_CompareButton_clicked()", "on_tableView_clicked(QModelIndex)" }),
+             QString());
 }
 
 QTEST_MAIN(TestCompare)

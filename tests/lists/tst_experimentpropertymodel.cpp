@@ -33,6 +33,8 @@ private slots:
 
     void rowsCarryValues();
     void changesDuringLoadSyncOnce();
+    void noCardChangesNothing_data();
+    void noCardChangesNothing();
     void kindFilter();
     void dateRangeRules();
     void errorTexts();
@@ -224,6 +226,69 @@ void TestExperimentPropertyModel::dateRangeRules()
     model.setDateBegin(QDate());
     SETTLE(model);
     QVERIFY(!requests().calls(QStringLiteral("exp_getExpList")).last().contains("ymdfilter"));
+}
+
+void TestExperimentPropertyModel::noCardChangesNothing_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("rows of a card shown") << QStringLiteral("rows");
+    QTest::newRow("a load under way") << QStringLiteral("loading");
+    QTest::newRow("an error shown") << QStringLiteral("error");
+}
+
+// Going back to no card (-1) asks the server nothing and leaves the model as it is: its rows, a
+// load under way (which ends with that card's rows and runs no second synchronisation) and an
+// error shown.
+void TestExperimentPropertyModel::noCardChangesNothing()
+{
+    QFETCH(QString, state);
+    ExperimentPropertyModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    prepare(model);
+    model.setCardId(int(m_card));
+    if (state == QLatin1String("loading")) {
+        QVERIFY(model.loading());
+    } else {
+        SETTLE(model);
+        QCOMPARE(model.rowCount(), 3);
+    }
+    if (state == QLatin1String("error")) {
+        Fault broken;
+        broken.rpcError = -32000;
+        m_server.server().core().faults().setFault(QStringLiteral("exp_getExpList"), broken);
+        model.setExpLimit(2);
+        SETTLE(model);
+        QVERIFY(model.isError());
+        m_server.server().core().faults().clear();
+    }
+    const QString error = model.errorString();
+    const bool isError = model.isError();
+    const int asked = requests().entries().size();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy loading(&model, &ExperimentPropertyModel::loadingChanged);
+    QSignalSpy errors(&model, &ExperimentPropertyModel::isErrorChanged);
+    QSignalSpy errorTexts(&model, &ExperimentPropertyModel::errorStringChanged);
+
+    model.setCardId(-1);
+    QCOMPARE(model.cardId(), -1);
+    model.sync();
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(errorTexts.count(), 0);
+    QCOMPARE(model.isError(), isError);
+    QCOMPARE(model.errorString(), error);
+    if (state == QLatin1String("loading")) {
+        // The load that was under way ends as it would have: the card's rows, no further request.
+        SETTLE(model);
+        QCOMPARE(loading.count(), 1);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    } else {
+        QCOMPARE(loading.count(), 0);
+        QCOMPARE(requests().entries().size(), asked);
+    }
+    QCOMPARE(model.rowCount(), 3);
 }
 
 void TestExperimentPropertyModel::errorTexts()

@@ -120,7 +120,6 @@ private slots:
     void commentsWaitWhileAReloadHoldsTheRow();
     void noteHeaderKeepsItsHeadline();
     void calcScriptLeavesOutMissingFiles();
-    void formHandlers_data();
     void formHandlers();
     void form();
 
@@ -710,40 +709,20 @@ void TestExpListContainer::calcScriptLeavesOutMissingFiles()
     QVERIFY(page.container->findChildren<QMainWindow *>().isEmpty());
 }
 
-void TestExpListContainer::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "ExpListContainer", "on_actionSend_triggered()", QMetaMethod::Public },
-        { "ExpListContainer", "on_actionDelete_triggered()", QMetaMethod::Public },
-        { "ExpListContainer", "on_actionFilterByDate_triggered()", QMetaMethod::Private },
-        { "ExpListContainer", "on_actionCut_triggered()", QMetaMethod::Private },
-        { "ExpListContainer", "on_actionPaste_triggered()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a slot that the form connects by
+// name, once; Send and Delete are public (the page's owner runs them), the others private.
 void TestExpListContainer::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("ExpListContainer"));
     CardScansPage page(1);
-    std::unique_ptr<ExpListContainer> &widget = page.container;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(page.container.get(),
+                                 { "on_actionSend_triggered()", "on_actionDelete_triggered()",
+                                   "on_actionFilterByDate_triggered()", "on_actionCut_triggered()",
+                                   "on_actionPaste_triggered()" },
+                                 { "on_actionSend_triggered()", "on_actionDelete_triggered()" }),
+             QString());
 }
 
 // The generated form as the container shows it: its title and size, the eight actions with their

@@ -53,7 +53,6 @@ private slots:
     void offlineFullScanIsSavedAndUploadedLater();
     void offlineOneImageScan();
     void closeWhenIdleDeletesTheDialog();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -462,41 +461,20 @@ void TestNewExperimentWindow::closeWhenIdleDeletesTheDialog()
     delete owned;
 }
 
-void TestNewExperimentWindow::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "NewExperimentWindow", "on_FullScanButton_clicked()", QMetaMethod::Private },
-        { "NewExperimentWindow", "on_QuickScanButton_clicked()", QMetaMethod::Private },
-        { "NewExperimentWindow", "on_SattrelButton_clicked()", QMetaMethod::Private },
-        { "NewExperimentWindow", "on_OneFingerScanButton_clicked()", QMetaMethod::Private },
-        { "NewExperimentWindow", "on_CalibrationButton_clicked()", QMetaMethod::Private },
-        { "NewExperimentWindow", "on_actionImportOldFiles_triggered()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestNewExperimentWindow::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("NewExperimentWindow"));
-    auto widget = std::make_unique<NewExperimentWindow>();
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    NewExperimentWindow widget;
+    widget.setAttribute(Qt::WA_DeleteOnClose, false);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&widget,
+                                 { "on_FullScanButton_clicked()", "on_QuickScanButton_clicked()",
+                                   "on_SattrelButton_clicked()", "on_OneFingerScanButton_clicked()",
+                                   "on_CalibrationButton_clicked()", "on_actionImportOldFiles_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestNewExperimentWindow)

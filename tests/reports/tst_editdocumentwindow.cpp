@@ -10,6 +10,7 @@
 #include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "exttextedit.h"
+#include "formhandlers.h"
 #include "imagepageddevice.h"
 #include "networkmanager.h"
 #include "pagedefaults.h"
@@ -68,6 +69,7 @@ private slots:
     void geometryStored();
     void generatedReport();
     void picture();
+    void formHandlers();
 
 private:
     static QString reportHtml(int paragraphs);
@@ -751,6 +753,23 @@ void TestEditDocumentWindow::picture()
     QTRY_COMPARE(window->editor()->verticalScrollBar()->value(), 0);
     QCOMPARE(window->editor()->horizontalScrollBar()->value(), 0);
     QVERIFY(window->grab().save(m_dir.filePath(QStringLiteral("reports-editwindow.png"))));
+}
+
+// The twelve actions reach their private slots by name, once each.
+void TestEditDocumentWindow::formHandlers()
+{
+    ByNameWarnings warnings;
+    EditDocumentWindow window(QStringLiteral("energyfullreport"));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFaults(&window,
+                                 { "on_actionSave_triggered()", "on_actionPrint_triggered()",
+                                   "on_actionPageOptions_triggered()", "on_actionBold_triggered()",
+                                   "on_actionItalic_triggered()", "on_actionUnderline_triggered()",
+                                   "on_actionAlign_left_triggered()", "on_actionAlign_center_triggered()",
+                                   "on_actionAlign_right_triggered()", "on_actionAlign_justify_triggered()",
+                                   "on_actionFont_color_triggered()", "on_actionBackground_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestEditDocumentWindow)

@@ -3,6 +3,7 @@
 
 #include "exportfingerparamsdialog.h"
 #include "fingerpropertylist.h"
+#include "formhandlers.h"
 #include "scripteddialoghandler.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@ private slots:
     void okRefusesEmptyChoice_data();
     void okRefusesEmptyChoice();
     void picture();
+    void formHandlers();
 
 private:
     static QListWidget *list(ExportFingerParamsDialog &dialog, const char *name)
@@ -180,6 +182,20 @@ void TestExportFingerParamsDialog::picture()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     click(list(dialog, "SectorsList"), 2);
     QVERIFY(dialog.grab().save(m_pictures.filePath(QStringLiteral("reports-exportoptions.png"))));
+}
+
+// The four selection buttons and the button box reach their private slots by name, once.
+void TestExportFingerParamsDialog::formHandlers()
+{
+    ByNameWarnings warnings;
+    ExportFingerParamsDialog dialog(sectorNames(3));
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(
+        byNameHandlerFaults(&dialog,
+                            { "on_SelectAllSectorsButton_clicked()", "on_UnselectAllSectorsButton_clicked()",
+                              "on_SelectAllParamsButton_clicked()", "on_UnselectAllParamsButton_clicked()",
+                              "on_buttonBox_clicked(QAbstractButton*)" }),
+        QString());
 }
 
 QTEST_MAIN(TestExportFingerParamsDialog)

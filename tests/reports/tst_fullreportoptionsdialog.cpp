@@ -50,7 +50,6 @@ private slots:
     void everyModuleHasItsOwnTitle();
     void damagedStoredList();
     void picture();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -223,36 +222,16 @@ void TestFullReportOptionsDialog::picture()
     QVERIFY(dialog.grab().save(m_dir.filePath(QStringLiteral("reports-moduleoptions.png"))));
 }
 
-void TestFullReportOptionsDialog::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "FullReportOptionsDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestFullReportOptionsDialog::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("FullReportOptionsDialog"));
     ModuleReport report(m_fullIds);
-    auto widget = std::make_unique<FullReportOptionsDialog>(&report);
+    FullReportOptionsDialog widget(&report);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&widget, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
 }
 
 QTEST_MAIN(TestFullReportOptionsDialog)

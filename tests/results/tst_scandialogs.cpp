@@ -1,6 +1,7 @@
 #include "datafile.h"
 #include "dialogplacement.h"
 #include "energywindow.h"
+#include "formhandlers.h"
 #include "lifestyleparams.h"
 #include "lifestylewidget.h"
 #include "paramsexportdialog.h"
@@ -29,7 +30,7 @@ private slots:
     void exportDialogDefaults();
     void exportDialogNeedsOneCheck();
     void exportDialogCancel();
-    void exportDialogWiredByPointer();
+    void exportDialogHandlers();
     void exportOffersSections_data();
     void exportOffersSections();
 };
@@ -194,19 +195,21 @@ void TestScanDialogs::exportDialogCancel()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-// The buttons are connected by pointer: no method of the dialog has a name that the form's
-// setupUi would wire to a child's signal by itself.
-void TestScanDialogs::exportDialogWiredByPointer()
+// The button box reaches its private slot by name, once: one OK, one acceptance.
+void TestScanDialogs::exportDialogHandlers()
 {
-    ParamsExportDialog dialog;
-    const QMetaObject *meta = dialog.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QString name = QString::fromLatin1(meta->method(i).name());
-        QVERIFY2(!name.startsWith(QLatin1String("on_")), qPrintable(name));
+    {
+        ByNameWarnings warnings;
+        ParamsExportDialog dialog;
+        QCOMPARE(warnings.messages(), QStringList());
+        QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
     }
+    ParamsExportDialog dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.open();
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestScanDialogs::exportOffersSections_data()

@@ -58,7 +58,6 @@ private slots:
     void failedSaveAsKeepsTheOldName();
     void exportFingerPictures();
     void noScanDisablesRunning();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -714,35 +713,22 @@ void TestCalcScriptWindow::noScanDisablesRunning()
     QVERIFY((*m_dialogs)->dialogs.isEmpty());
 }
 
-void TestCalcScriptWindow::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    const char *const handlers[] = {
-        "on_actionNew_triggered()",
-        "on_actionOpen_triggered()",
-        "on_actionSave_triggered()",
-        "on_actionSaveAs_triggered()",
-        "on_actionRun_triggered()",
-        "on_actionRunAll_triggered()",
-        "on_ParamsTree_doubleClicked(QModelIndex)",
-        "on_ParamSearchEdit_textChanged(QString)",
-        "on_DataCombo_currentIndexChanged(int)",
-        "on_actionHelp_triggered()",
-        "on_actionExportFingerImages_triggered()",
-    };
-    for (const char *handler : handlers)
-        QTest::newRow(handler) << QByteArray(handler);
-}
-
-// Each handler of the form is a private slot that the form connects by name, once.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestCalcScriptWindow::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     auto w = window({ m_probe });
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(w.get(), handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(
+                 w.get(),
+                 { "on_actionNew_triggered()", "on_actionOpen_triggered()", "on_actionSave_triggered()",
+                   "on_actionSaveAs_triggered()", "on_actionRun_triggered()", "on_actionRunAll_triggered()",
+                   "on_ParamsTree_doubleClicked(QModelIndex)", "on_ParamSearchEdit_textChanged(QString)",
+                   "on_DataCombo_currentIndexChanged(int)", "on_actionHelp_triggered()",
+                   "on_actionExportFingerImages_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)

@@ -3,6 +3,7 @@
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
 #include "fakethemechangedetector.h"
+#include "formhandlers.h"
 #include "informationlabel.h"
 #include "languageitem.h"
 #include "languagemanager.h"
@@ -107,6 +108,7 @@ private slots:
     void deviceConfigShortcut_data();
     void deviceConfigShortcut();
     void workOffline();
+    void formHandlers();
 
 private:
     template<typename T> T *child(LoginDialog &dialog, const char *name)
@@ -1032,6 +1034,20 @@ void TestLoginDialog::workOffline()
     QVERIFY(!window);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// The login, offline, delete and Return handlers are private slots that the form connects by name,
+// once each.
+void TestLoginDialog::formHandlers()
+{
+    ByNameWarnings warnings;
+    LoginDialog dialog;
+    // Every handler of the form found its child: Qt says so only with a warning.
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFaults(&dialog,
+                                 { "on_LoginButton_clicked()", "on_WorkOfflineButton_clicked()",
+                                   "on_PasswordEdit_returnPressed()", "on_DeleteAccountButton_clicked()" }),
+             QString());
 }
 
 QTEST_MAIN(TestLoginDialog)

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 #include "contentsourcemanager.h"
 #include "debuglogger.h"
+#include "formhandlers.h"
 #include "listmodeltester.h"
 #include "networkmanager.h"
 #include "offlinescanfiles.h"
@@ -31,6 +32,7 @@ private slots:
     void cellButtons();
     void deleteLastScan();
     void unreadableFileInBatch();
+    void formHandlers();
 
 private:
     int scansOnServer();
@@ -343,6 +345,15 @@ void TestOfflineUpload::unreadableFileInBatch()
     QVERIFY(QFile::exists(broken));
     QCOMPARE(model->uploadItem(1)->status(), UploadItem::UPLOADED);
     QVERIFY(!QFile::exists(good));
+}
+
+// "Upload" reaches its private slot by name, once.
+void TestOfflineUpload::formHandlers()
+{
+    ByNameWarnings warnings;
+    UploadWidget page(nullptr, m_folder->path());
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFaults(&page, { "on_UploadButton_clicked()" }), QString());
 }
 
 QTEST_MAIN(TestOfflineUpload)

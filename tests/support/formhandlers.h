@@ -6,6 +6,8 @@
 // is never connected that way; one connected by name and again with connect() runs twice a click;
 // a child named otherwise leaves the handler unconnected and only a warning says so.
 
+#include <QByteArray>
+#include <QList>
 #include <QMetaMethod>
 #include <QObject>
 #include <QString>
@@ -123,6 +125,105 @@ inline QString byNameHandlerFault(QObject *form, const char *signature, QMetaMet
         return QString();
     }
     return QStringLiteral("no child with the signal of %1").arg(QLatin1String(normalized));
+}
+
+// The handlers of a form class that Qt connects by name, normalized: `named` (those the form must
+// have, slots or not) first, then every other slot of the class and its bases named
+// on_<object>_<signal>, read from the meta-object.
+inline QList<QByteArray> byNameHandlerSignatures(const QMetaObject &meta, const QList<QByteArray> &named = {})
+{
+    QList<QByteArray> handlers;
+    for (const QByteArray &handler : named) {
+        const QByteArray normalized = QMetaObject::normalizedSignature(handler.constData());
+        if (!handlers.contains(normalized))
+            handlers << normalized;
+    }
+    for (int i = 0; i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        // A slot with default arguments is listed again, cloned, for each shorter signature.
+        if (method.methodType() == QMetaMethod::Slot && method.name().startsWith("on_")
+            && !(method.attributes() & QMetaMethod::Cloned) && !handlers.contains(method.methodSignature()))
+            handlers << method.methodSignature();
+    }
+    return handlers;
+}
+
+// What is wrong with the handlers that `form` has connected by name, the faults joined by "; ", or
+// an empty text when nothing is. The handlers are read from the form's meta-object: every slot named
+// on_<object>_<signal>, so that a handler added later is checked without being listed. Each must be
+// private (or public when `publicHandlers` names it), an object of the name it gives (the form or
+// one of its children) must have the signal, and that signal must reach the handler exactly once,
+// from one object of that name, and reach the form no other way. `named` are the handlers the form
+// must have: one that is no slot (a plain function connected by hand, say) is a fault, as is a
+// form without any handler. The check disconnects the handlers: give it a form made for the check.
+inline QString byNameHandlerFaults(QObject *form, const QList<QByteArray> &named = {},
+                                       const QList<QByteArray> &publicHandlers = {})
+{
+    const QMetaObject *meta = form->metaObject();
+    QStringList faults;
+    QList<QByteArray> publics;
+    for (const QByteArray &handler : publicHandlers)
+        publics << QMetaObject::normalizedSignature(handler.constData());
+
+    QList<QMetaMethod> handlers;
+    for (const QByteArray &handler : byNameHandlerSignatures(*meta, named)) {
+        const int index = meta->indexOfSlot(handler.constData());
+        if (index < 0)
+            faults << QStringLiteral("%1 is not a slot").arg(QLatin1String(handler));
+        else
+            handlers << meta->method(index);
+    }
+    if (handlers.isEmpty() && named.isEmpty())
+        faults << QStringLiteral("%1 has no handler connected by name").arg(QLatin1String(meta->className()));
+
+    // The objects in the order Qt connects by name: the children, then the form itself.
+    QObjectList objects = form->findChildren<QObject *>();
+    objects << form;
+    for (const QMetaMethod &slot : qAsConst(handlers)) {
+        const QByteArray signature = slot.methodSignature();
+        const QString name = QLatin1String(signature);
+        const QMetaMethod::Access access
+            = publics.contains(signature) ? QMetaMethod::Public : QMetaMethod::Private;
+        if (slot.access() != access)
+            faults << QStringLiteral("%1 has access %2, not %3").arg(name).arg(slot.access()).arg(access);
+
+        int sources = 0;
+        int connections = 0;
+        QObject *connected = nullptr;
+        QMetaMethod connectedSignal;
+        for (QObject *object : qAsConst(objects)) {
+            const QByteArray objectName = object->objectName().toLatin1();
+            const QByteArray prefix = "on_" + objectName + '_';
+            if (objectName.isEmpty() || !signature.startsWith(prefix))
+                continue;
+            const int signalIndex
+                = object->metaObject()->indexOfSignal(signature.mid(prefix.size()).constData());
+            if (signalIndex < 0)
+                continue;
+            ++sources;
+            const QMetaMethod signal = object->metaObject()->method(signalIndex);
+            const int count = connectionCount(object, signal, form, slot);
+            if (count > 0) {
+                connections += count;
+                connected = object;
+                connectedSignal = signal;
+            }
+        }
+        if (sources == 0) {
+            faults << QStringLiteral("no object has the signal of %1").arg(name);
+        } else if (connections == 0) {
+            faults << QStringLiteral("%1 is not connected by name").arg(name);
+        } else if (connections > 1) {
+            faults << QStringLiteral("%1 is connected more than once").arg(name);
+        } else {
+            QObject::disconnect(connected, connectedSignal, form, slot);
+            // Whatever else still leads from this signal to the form (a connect() to the same
+            // handler, a lambda calling it) would run next to it.
+            if (QObject::disconnect(connected, connectedSignal, form, QMetaMethod()))
+                faults << QStringLiteral("%1 is connected more than once").arg(name);
+        }
+    }
+    return faults.join(QStringLiteral("; "));
 }
 
 // The same for a form whose handlers' object names recur inside views made after the form (an

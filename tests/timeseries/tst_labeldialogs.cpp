@@ -1,4 +1,5 @@
 #include "addlabeldialog.h"
+#include "formhandlers.h"
 #include "labelsintervaldialog.h"
 #include "scripteddialoghandler.h"
 
@@ -20,6 +21,7 @@ private slots:
     void nameRequired();
     void separatorsRemoved();
     void intervalDialog();
+    void formHandlers();
 };
 
 void TestLabelDialogs::maxTime_data()
@@ -120,6 +122,15 @@ void TestLabelDialogs::intervalDialog()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(accepted.count(), 1);
+}
+
+// OK and Cancel reach the label dialog's private slot by name, once.
+void TestLabelDialogs::formHandlers()
+{
+    ByNameWarnings warnings;
+    AddLabelDialog dialog;
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(byNameHandlerFaults(&dialog, { "on_buttonBox_clicked(QAbstractButton*)" }), QString());
 }
 
 QTEST_MAIN(TestLabelDialogs)

@@ -6,6 +6,7 @@
 #include "appfolders.h"
 #include "custommessageform.h"
 #include "debuglogger.h"
+#include "formhandlers.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "videoencoder.h"
@@ -68,6 +69,7 @@ private slots:
     void exportFrames();
     void failedFrameExportsShareOneBox();
     void closingDuringFrameExport();
+    void formHandlers();
 
 private:
     void writeVideo(const QString &name, int frames, const QDateTime &modified);
@@ -418,6 +420,19 @@ void TestVideoListWindow::closingDuringFrameExport()
         QImage picture;
         QVERIFY2(picture.load(frame.absoluteFilePath()), qPrintable(frame.fileName()));
     }
+}
+
+// The table's double click and the three buttons reach their private slots by name, once.
+void TestVideoListWindow::formHandlers()
+{
+    ByNameWarnings warnings;
+    VideoListWindow page;
+    QCOMPARE(warnings.messages(), QStringList());
+    QCOMPARE(
+        byNameHandlerFaults(&page,
+                            { "on_FileListTableView_doubleClicked(QModelIndex)", "on_ExportButton_clicked()",
+                              "on_DeleteButton_clicked()", "on_ExportFramesButton_clicked()" }),
+        QString());
 }
 
 QTEST_MAIN(TestVideoListWindow)

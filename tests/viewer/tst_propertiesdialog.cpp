@@ -36,7 +36,6 @@ private slots:
     void sexSwitchesOnlyAfterEdit();
     void birthdayInTheLanguagesOrder_data();
     void birthdayInTheLanguagesOrder();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -284,36 +283,17 @@ void TestPropertiesDialog::birthdayInTheLanguagesOrder()
                                                    : QDateTimeEdit::DaySection);
 }
 
-void TestPropertiesDialog::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "PropertiesDialog", "on_EditButton_clicked()", QMetaMethod::Private },
-        { "PropertiesDialog", "on_buttonBox_clicked(QAbstractButton*)", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestPropertiesDialog::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("PropertiesDialog"));
-    auto widget = std::make_unique<PropertiesDialog>();
+    PropertiesDialog widget;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(
+        byNameHandlerFaults(&widget, { "on_EditButton_clicked()", "on_buttonBox_clicked(QAbstractButton*)" }),
+        QString());
 }
 
 QTEST_MAIN(TestPropertiesDialog)

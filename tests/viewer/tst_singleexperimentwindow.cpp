@@ -49,7 +49,6 @@ private slots:
     void firstOpenShowsTheContent_data();
     void firstOpenShowsTheContent();
     void handedOverFileComesToFront();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -385,37 +384,17 @@ void TestSingleExperimentWindow::handedOverFileComesToFront()
     QTRY_VERIFY(window.isNull());
 }
 
-void TestSingleExperimentWindow::formHandlers_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const struct
-    {
-        const char *form;
-        const char *handler;
-        QMetaMethod::Access access;
-    } rows[] = {
-        { "SingleExperimentWindow", "on_actionSave_triggered()", QMetaMethod::Private },
-        { "SingleExperimentWindow", "on_actionInfo_triggered()", QMetaMethod::Private },
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << int(row.access);
-}
-
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestSingleExperimentWindow::formHandlers()
 {
-    QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
     ByNameWarnings warnings;
-    QCOMPARE(form, QStringLiteral("SingleExperimentWindow"));
-    auto widget = std::make_unique<SingleExperimentWindow>();
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    SingleExperimentWindow widget;
+    widget.setAttribute(Qt::WA_DeleteOnClose, false);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(&widget, { "on_actionSave_triggered()", "on_actionInfo_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestSingleExperimentWindow)

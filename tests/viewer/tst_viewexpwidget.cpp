@@ -113,7 +113,6 @@ private slots:
     void fullViewWithoutToolBarOrSplitter();
     void form_data();
     void form();
-    void formHandlers_data();
     void formHandlers();
 
 private:
@@ -838,22 +837,16 @@ void TestViewExpWidget::form()
     }
 }
 
-void TestViewExpWidget::formHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    QTest::newRow("Full screen button") << QByteArray("on_FullViewButton_clicked()");
-    QTest::newRow("Export action") << QByteArray("on_actionExport_triggered()");
-}
-
-// The Full screen button and the Export action reach their private slots by object name, once.
+// Every handler of the form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestViewExpWidget::formHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     ViewExpWidget viewer;
-    // Every handler of the viewer found its child: Qt says so only with a warning.
+    // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&viewer, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(&viewer, { "on_FullViewButton_clicked()", "on_actionExport_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestViewExpWidget)

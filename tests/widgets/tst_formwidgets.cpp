@@ -716,46 +716,35 @@ std::unique_ptr<QWidget> makeForm(const QString &form)
 void TestFormWidgets::formHandlers_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QByteArray>("handler");
-    QTest::addColumn<int>("access");
-    const int Private = QMetaMethod::Private;
-    const struct
-    {
-        const char *form;
-        const char *handler;
-    } rows[] = {
-        { "EditImageWindow", "on_SaveAndCloseButton_clicked()" },
-        { "EditImageWindow", "on_EditEllipseButton_toggled(bool)" },
-        { "EditImageWindow", "on_ResetEllipseButton_clicked()" },
-        { "DatefilterPopup", "on_ApplyButton_clicked()" },
-        { "DatefilterPopup", "on_ResetButton_clicked()" },
-        { "SelectDirDialog", "on_buttonBox_clicked(QAbstractButton*)" },
-        { "SmallTextEditorWidget", "on_actionFont_triggered()" },
-        { "SmallTextEditorWidget", "on_actionBold_triggered(bool)" },
-        { "SmallTextEditorWidget", "on_actionItalic_triggered(bool)" },
-        { "SmallTextEditorWidget", "on_actionAlign_left_triggered()" },
-        { "SmallTextEditorWidget", "on_actionAlign_center_triggered()" },
-        { "SmallTextEditorWidget", "on_actionAlign_right_triggered()" },
-        { "SmallTextEditorWidget", "on_actionFont_color_triggered()" },
-        { "SmallTextEditorWidget", "on_actionBackground_triggered()" },
-        { "EditStyleForm", "on_ApplyButton_clicked()" },
+    QTest::addColumn<QList<QByteArray>>("named");
+    const auto add = [](const char *form, const QList<QByteArray> &named) {
+        QTest::newRow(form) << QString::fromLatin1(form) << named;
     };
-    for (const auto &row : rows)
-        QTest::addRow("%s %s", row.form, row.handler)
-            << QString::fromLatin1(row.form) << QByteArray(row.handler) << Private;
+    add("EditImageWindow",
+        { "on_SaveAndCloseButton_clicked()", "on_EditEllipseButton_toggled(bool)",
+          "on_ResetEllipseButton_clicked()" });
+    add("DatefilterPopup", { "on_ApplyButton_clicked()", "on_ResetButton_clicked()" });
+    add("SelectDirDialog", { "on_buttonBox_clicked(QAbstractButton*)" });
+    add("SmallTextEditorWidget",
+        { "on_actionFont_triggered()", "on_actionBold_triggered(bool)", "on_actionItalic_triggered(bool)",
+          "on_actionAlign_left_triggered()", "on_actionAlign_center_triggered()",
+          "on_actionAlign_right_triggered()", "on_actionFont_color_triggered()",
+          "on_actionBackground_triggered()" });
+    add("EditStyleForm", { "on_ApplyButton_clicked()" });
 }
 
+// Every handler of each form, as its meta-object lists them, is a private slot that the form
+// connects by name, once; the handlers it must have are named.
 void TestFormWidgets::formHandlers()
 {
     QFETCH(QString, form);
-    QFETCH(QByteArray, handler);
-    QFETCH(int, access);
+    QFETCH(QList<QByteArray>, named);
     ByNameWarnings warnings;
     std::unique_ptr<QWidget> widget = makeForm(form);
     QVERIFY(widget);
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(widget.get(), handler.constData(), QMetaMethod::Access(access)), QString());
+    QCOMPARE(byNameHandlerFaults(widget.get(), named), QString());
 }
 
 void TestFormWidgets::formButtonsRunOnce_data()

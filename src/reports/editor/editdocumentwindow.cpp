@@ -50,26 +50,6 @@ EditDocumentWindow::EditDocumentWindow(const QString &settingsName, QWidget *par
     initReportEditorResources();
     setRTL(this);
     m_ui->setupUi(this);
-    connect(m_ui->actionSave, &QAction::triggered, this, &EditDocumentWindow::on_actionSave_triggered);
-    connect(m_ui->actionPrint, &QAction::triggered, this, &EditDocumentWindow::on_actionPrint_triggered);
-    connect(m_ui->actionPageOptions, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionPageOptions_triggered);
-    connect(m_ui->actionBold, &QAction::triggered, this, &EditDocumentWindow::on_actionBold_triggered);
-    connect(m_ui->actionItalic, &QAction::triggered, this, &EditDocumentWindow::on_actionItalic_triggered);
-    connect(m_ui->actionUnderline, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionUnderline_triggered);
-    connect(m_ui->actionAlign_left, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionAlign_left_triggered);
-    connect(m_ui->actionAlign_center, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionAlign_center_triggered);
-    connect(m_ui->actionAlign_right, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionAlign_right_triggered);
-    connect(m_ui->actionAlign_justify, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionAlign_justify_triggered);
-    connect(m_ui->actionFont_color, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionFont_color_triggered);
-    connect(m_ui->actionBackground, &QAction::triggered, this,
-            &EditDocumentWindow::on_actionBackground_triggered);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
 

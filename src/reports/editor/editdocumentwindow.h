@@ -60,8 +60,7 @@ private slots:
     void textFamily(const QString &family);
     void textSize(const QString &pointSize);
     void onSingleTimer();
-
-private:
+    // Connected by name by the form.
     void on_actionSave_triggered();
     void on_actionPrint_triggered();
     void on_actionPageOptions_triggered();
@@ -75,6 +74,7 @@ private:
     void on_actionFont_color_triggered();
     void on_actionBackground_triggered();
 
+private:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     void fontColorChanged(const QColor &color);
     void fontBgColorChanged(const QColor &color);

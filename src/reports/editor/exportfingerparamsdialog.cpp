@@ -15,16 +15,6 @@ ExportFingerParamsDialog::ExportFingerParamsDialog(const QStringList &sectorName
     , m_ui(std::make_unique<Ui_ExportFingerParamsDialog>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->SelectAllSectorsButton, &QToolButton::clicked, this,
-            &ExportFingerParamsDialog::on_SelectAllSectorsButton_clicked);
-    connect(m_ui->UnselectAllSectorsButton, &QToolButton::clicked, this,
-            &ExportFingerParamsDialog::on_UnselectAllSectorsButton_clicked);
-    connect(m_ui->SelectAllParamsButton, &QToolButton::clicked, this,
-            &ExportFingerParamsDialog::on_SelectAllParamsButton_clicked);
-    connect(m_ui->UnselectAllParamsButton, &QToolButton::clicked, this,
-            &ExportFingerParamsDialog::on_UnselectAllParamsButton_clicked);
-    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this,
-            &ExportFingerParamsDialog::on_buttonBox_clicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -30,14 +30,14 @@ public:
 
 private slots:
     void onItemClicked(QListWidgetItem *item);
-
-private:
+    // Connected by name by the form.
     void on_SelectAllSectorsButton_clicked();
     void on_UnselectAllSectorsButton_clicked();
     void on_SelectAllParamsButton_clicked();
     void on_UnselectAllParamsButton_clicked();
     void on_buttonBox_clicked(QAbstractButton *button);
 
+private:
     static void addRow(QListWidget *list, const QString &text);
     static void setAllChecked(QListWidget *list, bool checked);
     static void fitToRows(QListWidget *list);
