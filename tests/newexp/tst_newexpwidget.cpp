@@ -139,7 +139,12 @@ private:
     void grab(const QString &name)
     {
         QApplication::processEvents();
-        QVERIFY(m_page->grab().save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
+        const QPixmap picture = m_page->grab();
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
+        // LUMETRA_TEST_SHOTS names a folder that keeps the pictures for a look after the run.
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty())
+            QVERIFY(picture.save(QDir(shots).filePath(QStringLiteral("newexp-%1.png").arg(name))));
     }
     QString writeBitmaps(const QStringList &names);
     // Writes the files in sizes of their own, none the device's, so that every image tells where
