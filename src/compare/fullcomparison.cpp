@@ -63,6 +63,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,6 +79,36 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+namespace {
+
+// Keeps a button just right of another on the same line (one pixel under the other's right
+// edge): the other's width is what it is on screen, also after a theme or a font changed it.
+class FollowRightEdge : public QObject
+{
+public:
+    FollowRightEdge(QWidget *leader, QWidget *follower)
+        : QObject(follower)
+        , m_follower(follower)
+    {
+        leader->installEventFilter(this);
+        place(leader);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void place(const QWidget *leader) { m_follower->move(leader->width() - 1, m_follower->y()); }
+
+    QWidget *m_follower;
+};
+
+} // namespace
 
 FullComparison::FullComparison(CompareWindow *window)
     : ComparisonKind(window)
@@ -126,7 +157,8 @@ void FullComparison::buildViews()
     m_nervousCentersButton->setObjectName(QStringLiteral("nervousCentersButton"));
     m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
     m_nervousCentersButton->setCheckable(true);
-    m_nervousCentersButton->move(m_coloredViewButton->sizeHint().width() - 1, 17);
+    m_nervousCentersButton->move(m_coloredViewButton->width() - 1, 17);
+    new FollowRightEdge(m_coloredViewButton, m_nervousCentersButton);
     connect(m_coloredViewButton, &QToolButton::clicked, this,
             [this](bool checked) { m_chakraView->setSimpleView(!checked); });
     connect(m_nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {

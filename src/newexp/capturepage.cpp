@@ -10,25 +10,15 @@
 #include "imageareawidget.h"
 #include "newexpwidget.h"
 #include "scanner.h"
+#include "wraprowlayout.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace {
-
-void setCaptureClass(QWidget *widget, const QString &cls)
-{
-    widget->setProperty("class", cls);
-}
-
-} // namespace
 
 CapturePage::CapturePage(QWidget *parent)
     : QWidget(parent)
@@ -55,111 +45,15 @@ void CapturePage::attachControls(Scanner *scanner, const CapturePageSetup &setup
     m_next = control<QToolButton>(m_prefix + QStringLiteral("_NextButton"));
     m_reset = control<QToolButton>(QLatin1String(setup.resetName));
     m_cancel = control<QToolButton>(m_prefix + QStringLiteral("_CancelButton"));
-    m_controls = control<QHBoxLayout>(m_prefix + QStringLiteral("ControlsLayout"));
-
-    // The further lines of the row, right below it, empty (and taking no room) until the row has
-    // to wrap; then the controls after the gap move there, at their right end as in the one line.
-    const int at = m_layout->indexOf(m_controls);
-    for (int line = 0; line < 3; ++line) {
-        auto *further = new QHBoxLayout;
-        further->addStretch(1);
-        m_layout->insertLayout(at + 1 + line, further);
-        m_furtherLines << further;
-    }
-    bool afterGap = false;
-    for (int i = 0; i < m_controls->count(); ++i) {
-        QLayoutItem *item = m_controls->itemAt(i);
-        if (item->spacerItem())
-            afterGap = true;
-        else if (afterGap && item->widget())
-            m_wrappingControls << item->widget();
-        auto *button = qobject_cast<QToolButton *>(item->widget());
-        if (button && button->property("class").toString().contains(QLatin1String("btn_big"))
-            && button->toolButtonStyle() != Qt::ToolButtonIconOnly)
-            m_rowButtons << button;
-    }
-    m_lineOfControl.fill(0, m_wrappingControls.size());
+    // The control row goes on further lines where the page is too narrow for it (a long
+    // language, a small window): every control keeps its whole text, and the row never makes the
+    // page wider than its widest control.
+    m_controls = WrapRowLayout::replace(m_layout, control<QHBoxLayout>(m_prefix + QStringLiteral("ControlsLayout")));
 }
 
-void CapturePage::resizeEvent(QResizeEvent *event)
+int CapturePage::heightForWidth(int width) const
 {
-    QWidget::resizeEvent(event);
-    fitControlRow();
-}
-
-void CapturePage::fitControlRow()
-{
-    if (!m_controls || !m_layout)
-        return;
-    // The width the row asks for is measured with the wide buttons on one line and kept while
-    // they are narrow; the width of the narrow buttons on one line is kept while the row wraps.
-    if (!m_narrowRow && !m_wrappedRow) {
-        m_controls->invalidate();
-        m_wideRowWidth = m_controls->sizeHint().width();
-    }
-    const QMargins margins = m_layout->contentsMargins();
-    const int room = width() - margins.left() - margins.right();
-    const bool narrow = room < m_wideRowWidth;
-    setNarrowRow(narrow);
-    if (narrow && !m_wrappedRow) {
-        // The layout keeps the buttons' sizes from before the new room at their sides.
-        m_controls->invalidate();
-        m_narrowRowWidth = m_controls->sizeHint().width();
-    }
-    m_wrappedRow = narrow && room < m_narrowRowWidth;
-    placeWrappingControls(m_wrappedRow ? room : -1);
-}
-
-void CapturePage::placeWrappingControls(int room)
-{
-    // Line 0 is the row itself; the controls after its gap fill the further lines in their order,
-    // each line as many as fit, the last line the rest.
-    QVector<int> lineOf(m_wrappingControls.size(), 0);
-    if (room >= 0) {
-        const int spacing = m_controls->spacing() >= 0 ? m_controls->spacing() : 6;
-        int line = 1;
-        int used = 0;
-        for (int i = 0; i < m_wrappingControls.size(); ++i) {
-            QWidget *control = m_wrappingControls.at(i);
-            const int width = control->isHidden() ? 0 : control->sizeHint().width();
-            if (used > 0 && width > 0 && used + spacing + width > room && line < m_furtherLines.size()) {
-                ++line;
-                used = 0;
-            }
-            if (width > 0)
-                used += (used > 0 ? spacing : 0) + width;
-            lineOf[i] = line;
-        }
-    }
-    if (lineOf == m_lineOfControl)
-        return;
-    m_lineOfControl = lineOf;
-    for (QWidget *control : qAsConst(m_wrappingControls)) {
-        m_controls->removeWidget(control);
-        for (QHBoxLayout *further : qAsConst(m_furtherLines))
-            further->removeWidget(control);
-    }
-    for (int i = 0; i < m_wrappingControls.size(); ++i)
-        (lineOf.at(i) == 0 ? m_controls : m_furtherLines.at(lineOf.at(i) - 1))
-            ->addWidget(m_wrappingControls.at(i));
-}
-
-void CapturePage::setNarrowRow(bool narrow)
-{
-    if (narrow == m_narrowRow)
-        return;
-    m_narrowRow = narrow;
-    for (QToolButton *button : qAsConst(m_rowButtons)) {
-        QStringList classes
-            = button->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        classes.removeAll(QStringLiteral("narrow"));
-        if (narrow)
-            classes << QStringLiteral("narrow");
-        setCaptureClass(button, classes.join(QLatin1Char(' ')));
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-        button->updateGeometry();
-    }
+    return isHidden() ? -1 : QWidget::heightForWidth(width);
 }
 
 void CapturePage::finishSetup()

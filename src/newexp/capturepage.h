@@ -27,11 +27,11 @@
 struct CalcParams;
 class FingersGridWidget;
 class QCheckBox;
-class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class Scanner;
+class WrapRowLayout;
 
 // Object names of a page's controls in the form (the pages do not share one scheme).
 struct CapturePageSetup
@@ -54,6 +54,9 @@ public:
     // The start of the capture controls' object names.
     const QString &namePrefix() const { return m_prefix; }
     virtual FingersGridWidget *grid() const = 0;
+    // Hidden (another kind's page is shown in the stack), the page asks for no height: the stack
+    // takes the largest height any of its pages asks for at its width, hidden ones included.
+    int heightForWidth(int width) const override;
 
     QToolButton *scanButton() const { return m_scan; }
     QToolButton *importButton() const { return m_import; }
@@ -103,7 +106,6 @@ protected:
     template<class T> T *control(const QString &name) const { return findChild<T *>(name); }
     // The analysed image on its panel: picture, noise level, ellipse and the edit button.
     void showCapture(FingerPanel *panel, const CalcParams &record);
-    void resizeEvent(QResizeEvent *event) override;
 
     Scanner *m_scanner = nullptr;
     FingerPanelReceiver m_panelReceiver;
@@ -112,15 +114,6 @@ protected:
     QToolButton *m_next = nullptr;
 
 private:
-    // In a page narrower than the row of big buttons needs, the buttons give up most of the room
-    // at their sides, so that each still shows its whole text; where even that is too wide, the
-    // controls after the gap of the row go to a second line.
-    void fitControlRow();
-    void setNarrowRow(bool narrow);
-    // The controls after the row's gap on as many further lines as `room` needs; all on the row
-    // itself when `room` is negative.
-    void placeWrappingControls(int room);
-
     ExperimentTypes::Type m_kind = ExperimentTypes::FULL_SCAN;
     QString m_prefix;
     QLabel *m_title = nullptr;
@@ -134,13 +127,5 @@ private:
     QToolButton *m_ellipseUp = nullptr;
     QToolButton *m_reset = nullptr;
     QToolButton *m_cancel = nullptr;
-    QHBoxLayout *m_controls = nullptr;
-    QList<QHBoxLayout *> m_furtherLines;
-    QList<QToolButton *> m_rowButtons;
-    QList<QWidget *> m_wrappingControls;
-    QVector<int> m_lineOfControl;
-    int m_wideRowWidth = 0;
-    int m_narrowRowWidth = 0;
-    bool m_narrowRow = false;
-    bool m_wrappedRow = false;
+    WrapRowLayout *m_controls = nullptr;
 };

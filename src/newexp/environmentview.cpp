@@ -2,13 +2,13 @@
 
 #include "calcparams.h"
 #include "dialogseam.h"
-#include "grabimagepreviewwidget.h"
 #include "graphsform.h"
 #include "multiplotwidget.h"
 #include "programcolors.h"
 #include "scanner.h"
 #include "utils.h"
 #include "utilsgui.h"
+#include "wraprowlayout.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -21,38 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <QResizeEvent>
-
 #include <cstdlib>
-
-namespace {
-
-// The room of the capture preview between the status row and the plots: the preview is laid in it,
-// centred, so that it never covers a graph while it shows the first images of a recording.
-class EnvironmentPreviewArea : public QWidget
-{
-public:
-    static constexpr int Height = 300;
-
-    explicit EnvironmentPreviewArea(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("EnvironmentPreviewArea"));
-        setFixedHeight(Height);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        for (GrabImagePreviewWidget *preview :
-             findChildren<GrabImagePreviewWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            preview->resizeToParent();
-    }
-};
-
-} // namespace
 
 const QString EnvironmentView::PlotSettingsGroup = QStringLiteral("envplotsget");
 
@@ -79,11 +48,6 @@ void EnvironmentView::attach(Scanner *scanner, bool offline)
     m_timerLabel = findChild<QLabel *>(QStringLiteral("ViewEStateTimerLabel"));
     auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("EStateButtonsLayout"));
     auto *plotsLayout = findChild<QVBoxLayout *>(QStringLiteral("PlotsLayout"));
-
-    // The preview's room lies between the status row and the plots.
-    m_previewArea = new EnvironmentPreviewArea(this);
-    m_previewArea->hide();
-    layout->insertWidget(layout->count() - 1, m_previewArea);
 
     m_plots = new MultiPlotWidget(this);
     m_plots->setObjectName(QStringLiteral("EnvironmentPlots"));
@@ -130,6 +94,9 @@ void EnvironmentView::attach(Scanner *scanner, bool offline)
         buttons->insertWidget(3, m_view);
         m_plots->loadFromConfig(PlotSettingsGroup);
     }
+    // The button row goes on further lines where the page is too narrow for it (a long language,
+    // a small window): every button keeps its whole text.
+    WrapRowLayout::replace(layout, buttons);
     m_addLabel->setEnabled(false);
     m_fullScreen->setEnabled(false);
     m_waitLabel->hide();
@@ -142,6 +109,11 @@ EnvironmentView::~EnvironmentView()
     // The full-screen graphs have no parent: they go with the page.
     if (m_graphs)
         m_graphs->close();
+}
+
+int EnvironmentView::heightForWidth(int width) const
+{
+    return isHidden() ? -1 : QWidget::heightForWidth(width);
 }
 
 GraphsForm *EnvironmentView::graphsForm() const

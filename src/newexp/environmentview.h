@@ -7,8 +7,8 @@
 // forwards the controller's image, waiting and prepare notifications to it, drives the enabled
 // states of its buttons and has the handlers of their clicks, which call the operations below.
 // Offline there are no live plots, only a notice. Its rows are the new-scan page's form
-// (newexpwidget.ui); attach takes its controls from there and adds the plot stack, the preview
-// area and, online, the "View" button. Its texts and its boxes' title "Experiment" are
+// (newexpwidget.ui); attach takes its controls from there and adds the plot stack and, online,
+// the "View" button. Its texts and its boxes' title "Experiment" are
 // the new-scan page's own: they are translated in the context NewExpWidget.
 //
 // Threads: GUI thread only.
@@ -34,6 +34,10 @@ public:
     explicit EnvironmentView(QWidget *parent = nullptr);
     ~EnvironmentView() override;
 
+    // Hidden (another kind's page is shown in the stack), the page asks for no height: the stack
+    // takes the largest height any of its pages asks for at its width, hidden ones included.
+    int heightForWidth(int width) const override;
+
     // Takes the page's controls from the form and adds what the page makes itself.
     void attach(Scanner *scanner, bool offline);
 
@@ -51,9 +55,6 @@ public:
     QToolButton *addLabelButton() const { return m_addLabel; }
     QToolButton *fullScreenButton() const { return m_fullScreen; }
     QToolButton *cancelButton() const { return m_cancel; }
-    // Where the capture preview goes (its parent): a row above the plots, shown only with the
-    // preview, which pushes the plots down instead of covering them.
-    QWidget *previewArea() const { return m_previewArea; }
     // The full-screen graphs while they are open.
     GraphsForm *graphsForm() const;
 
@@ -88,7 +89,6 @@ private:
     QPointer<Scanner> m_scanner;
     bool m_offline = false;
     MultiPlotWidget *m_plots = nullptr;
-    QWidget *m_previewArea = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_userName = nullptr;
     QLabel *m_waitLabel = nullptr;

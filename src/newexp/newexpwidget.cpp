@@ -104,8 +104,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
             [this]() { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
-    // Only an environment recording shows the preview: it lies above that page's plots.
-    m_preview = new GrabImagePreviewWidget(m_env->previewArea());
+    // The preview lies over the page, centred, outside its layouts: during the first images of an
+    // environment recording it shows the latest one large, over the plots.
+    m_preview = new GrabImagePreviewWidget(this);
     connect(m_env->importButton(), &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
     for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
         connect(page->importButton(), &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
@@ -116,7 +117,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
         m_calibration->setOffline(true);
     }
 
+    // Only the page shown counts for the stack's size: a hidden page (another kind's longer rows)
+    // never makes the new-scan page wider or taller than the page on screen needs.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &NewExpWidget::followShownPage);
     ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
+    followShownPage();
 
     connectScanner();
 
@@ -253,7 +258,6 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
     switch (kind) {
     case ExperimentTypes::CALIBRATION_SCAN:
         m_scanner->startExperiment(kind);
-        m_env->previewArea()->hide();
         m_preview->hide();
         ui->ExpcommentWidget->hide();
         ui->stackedWidget->setCurrentWidget(m_calibration);
@@ -456,7 +460,6 @@ void NewExpWidget::waitSeconds()
 void NewExpWidget::onPreview()
 {
     const bool shown = m_scanner->onPreview();
-    m_env->previewArea()->setVisible(shown);
     m_preview->setVisible(shown);
 }
 
@@ -721,10 +724,22 @@ bool NewExpWidget::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+void NewExpWidget::followShownPage()
+{
+    QStackedWidget *stack = ui->stackedWidget;
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget *page = stack->widget(i);
+        const QSizePolicy::Policy policy
+            = page == stack->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        page->setSizePolicy(policy, policy);
+    }
+}
+
 void NewExpWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     for (CustomMessageForm *panel : { m_controls->deviceNotFoundPanel(), m_calibration->failedPanel(),
                                       m_calibration->pausePanel(), m_resultsPanel, m_recalcPanel })
         panel->resizeToParent();
+    m_preview->resizeToParent();
 }

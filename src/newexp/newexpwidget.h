@@ -173,6 +173,8 @@ private:
     CapturePage *currentCapturePage() const;
     // The capture page whose grid holds the panel that sent a panel's signal, or null.
     CapturePage *pageOfSendingPanel(FingerPanel **panel) const;
+    // The stack's size follows the page shown: the hidden pages ignore their size hints.
+    void followShownPage();
 
     DeviceController *m_device;
     bool m_offline;

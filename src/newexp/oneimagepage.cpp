@@ -75,8 +75,10 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     auto *lower = control<QWidget>(QStringLiteral("OneFingerResultsPanel"));
     auto *lowerLayout = control<QVBoxLayout>(QStringLiteral("OneFingerResultsLayout"));
     QWidget *gridArea = m_grid->makeScrollable();
-    // A row of panels stays readable however much room the plot below takes.
-    gridArea->setMinimumHeight(130);
+    // A row of panels stays readable however much room the plot below takes; at 1000 x 700, in
+    // a language whose control row takes two lines and with the calibration notice shown, the
+    // panels, the sector box and the whole plot still fit without scrolling.
+    gridArea->setMinimumHeight(120);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));

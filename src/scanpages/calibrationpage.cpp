@@ -21,6 +21,11 @@ CalibrationPage::CalibrationPage(QWidget *parent)
 {
 }
 
+int CalibrationPage::heightForWidth(int width) const
+{
+    return isHidden() ? -1 : QWidget::heightForWidth(width);
+}
+
 void CalibrationPage::attach(DeviceController *controller, Calibrator *calibrator, ScannerSeam *scanner,
                              QWidget *panelOwner)
 {

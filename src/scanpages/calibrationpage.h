@@ -28,6 +28,10 @@ class CalibrationPage : public QWidget
 public:
     explicit CalibrationPage(QWidget *parent = nullptr);
 
+    // Hidden (another kind's page is shown in the stack), the page asks for no height: the stack
+    // takes the largest height any of its pages asks for at its width, hidden ones included.
+    int heightForWidth(int width) const override;
+
     // Takes the page's controls (its children) and wires the page to the calibrator. The failed
     // and pause panels lie over panelOwner, centred on it (the new-scan page, which re-centres
     // them from its resize event), and the whole of panelOwner is disabled while the calibration

@@ -205,6 +205,8 @@ private slots:
     void graphsStartFromZero();
     void diagramHolderStaysInItsPage_data();
     void diagramHolderStaysInItsPage();
+    void chakraButtonsStandSideBySide_data();
+    void chakraButtonsStandSideBySide();
     void nervousCentersValuesRead_data();
     void nervousCentersValuesRead();
     void platedValuesStayInside_data();
@@ -1310,6 +1312,53 @@ void TestCompareWindow::diagramHolderStaysInItsPage()
         QTRY_VERIFY(holder->geometry().top() > above->geometry().bottom());
         QVERIFY(holder->height() > page.height() / 2);
     }
+}
+
+void TestCompareWindow::chakraButtonsStandSideBySide_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("larger font") << QStringLiteral("font");
+    QTest::newRow("wider buttons") << QStringLiteral("sheet");
+}
+
+// The two switches over the chakra view stand side by side: "Nervous centers" starts one pixel
+// under the right edge of "Colored view" as that button is on screen, also when the font or the
+// look changed between making the window and showing it (so the first button's text is whole
+// and nothing lies over it).
+void TestCompareWindow::chakraButtonsStandSideBySide()
+{
+    QFETCH(QString, change);
+    const auto restore = qScopeGuard([font = QApplication::font(), sheet = qApp->styleSheet()] {
+        QApplication::setFont(font);
+        qApp->setStyleSheet(sheet);
+    });
+    CompareWindow w;
+    w.resize(1280, 800);
+    QToolButton *colored = w.findChild<QToolButton *>(QStringLiteral("coloredViewButton"));
+    QToolButton *nervous = w.nervousCentersButton();
+    QVERIFY(colored && nervous);
+    QCOMPARE(colored->parentWidget(), w.chakraView());
+    QCOMPARE(nervous->parentWidget(), w.chakraView());
+    if (change == QLatin1String("font")) {
+        QFont larger = QApplication::font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.6);
+        QApplication::setFont(larger);
+    } else if (change == QLatin1String("sheet")) {
+        qApp->setStyleSheet(QStringLiteral("QToolButton { padding: 4px 24px; }"));
+    }
+    w.show();
+    put(601, ExperimentTypes::FULL_SCAN, QStringLiteral("Boris"), 0, m_full[0]);
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    w.tabAction(QStringLiteral("chakras"))->trigger();
+    QTRY_VERIFY(colored->isVisible() && nervous->isVisible());
+    QCOMPARE(colored->pos(), QPoint(2, 17));
+    QVERIFY2(colored->width() >= colored->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(colored->width()).arg(colored->sizeHint().width())));
+    QCOMPARE(nervous->pos(), QPoint(colored->width() - 1, 17));
+    // Only their borders meet.
+    QVERIFY(nervous->x() >= colored->geometry().right() - 2);
 }
 
 void TestCompareWindow::nervousCentersValuesRead_data()

@@ -21,27 +21,35 @@
 #include "grabimagepreviewwidget.h"
 #include "informationlabel.h"
 #include "loginmanager.h"
+#include "lumetraresources.h"
 #include "newexpwidget.h"
+#include "onefingerstatplot.h"
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
 #include "serverfixture.h"
 #include "testhttpserver.h"
+#include "thememanager.h"
 #include "ui_newexpwidget.h"
 #include "vorxhardwareftdi.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 class TestNewExpDevice : public QObject
@@ -63,6 +71,8 @@ private slots:
     void failedCaptureGivesTheButtonsBack();
     void deviceHandlersRunOnce_data();
     void deviceHandlersRunOnce();
+    void pageFitsInEveryLanguage_data();
+    void pageFitsInEveryLanguage();
 
 private:
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
@@ -599,6 +609,120 @@ void TestNewExpDevice::deviceHandlersRunOnce()
         QVERIFY(deviceCaughtUp());
         QCOMPARE(fanWrites(), 0);
     }
+}
+
+void TestNewExpDevice::pageFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("theme");
+    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    for (const char *language : languages)
+        QTest::newRow(language) << QString::fromLatin1(language) << QStringLiteral("light");
+    for (const char *language : { "de", "ru", "ar" })
+        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
+            << QString::fromLatin1(language) << QStringLiteral("dark");
+}
+
+// In every language the page fits a window 1000 pixels wide, with the device's controls (the fan
+// buttons, the device information) shown, on every page of its stack: the page asks for no more
+// than that (a hidden page does not count), no control lies beyond its edges or shows less than
+// its whole text, and the one-image page's chart stands whole, its axis shown.
+void TestNewExpDevice::pageFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, theme);
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    const auto restore = qScopeGuard([&translator, sheet = qApp->styleSheet(), palette = qApp->palette()] {
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(sheet);
+        QApplication::setPalette(palette);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // The theme's style sheet and palette, as the program applies them.
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(theme == QLatin1String("dark"));
+    // The page as a user opens it with the language chosen.
+    m_page.reset();
+    m_page = std::make_unique<NewExpWidget>(false);
+    NewExpWidget &page = *m_page;
+    page.setCardId(int(m_card));
+    page.setUserName(QStringLiteral("Device Person"));
+    page.setScanNames(QStringLiteral("Device Person"));
+    page.resize(1000, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->fanSupported() && m_controller->connected(), 30000);
+    QVERIFY(button(QStringLiteral("EnergyFanButton"))->isVisibleTo(&page));
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    const ExperimentTypes::Type kinds[]
+        = { ExperimentTypes::ENVIRONMENT_SCAN, ExperimentTypes::FULL_SCAN, ExperimentTypes::STRESSTEST_SCAN,
+            ExperimentTypes::ONEFINGER_SCAN, ExperimentTypes::CALIBRATION_SCAN };
+    QStringList shown;
+    for (ExperimentTypes::Type kind : kinds) {
+        page.beginNewExperiment(kind);
+        QApplication::processEvents();
+        QWidget *current = stack->currentWidget();
+        const QString name = current->objectName();
+        shown << name;
+        QVERIFY2(page.minimumSizeHint().width() <= 1000,
+                 qPrintable(QStringLiteral("%1 asks for %2").arg(name).arg(page.minimumSizeHint().width())));
+        QTRY_COMPARE(page.size(), QSize(1000, 700));
+        if (!shots.isEmpty())
+            page.grab().save(QDir(shots).filePath(QStringLiteral("newexp-%1-%2-%3.png").arg(language, theme, name)));
+
+        int checked = 0;
+        const QRect inside = page.rect();
+        for (QWidget *w : current->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            auto *label = qobject_cast<QLabel *>(w);
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QAbstractSpinBox *>(w) || (label && !label->wordWrap() && !label->text().isEmpty());
+            if (!control)
+                continue;
+            const QRect at(w->mapTo(&page, QPoint(0, 0)), w->size());
+            const QString what = QStringLiteral("%1 %2 \"%3\" at %4..%5 (%6 wide, asks %7)")
+                                     .arg(name, w->objectName(), w->property("text").toString())
+                                     .arg(at.left())
+                                     .arg(at.right())
+                                     .arg(w->width())
+                                     .arg(w->sizeHint().width());
+            QVERIFY2(inside.contains(at), qPrintable(what));
+            if (!qobject_cast<QComboBox *>(w))
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+            ++checked;
+        }
+        QVERIFY2(checked >= 3, qPrintable(name));
+
+        if (kind == ExperimentTypes::ONEFINGER_SCAN) {
+            // The chart stands whole: no widget between it and the page (a scroll area's view)
+            // cuts off its bottom, where its axis is.
+            OneFingerStatPlot *plot = page.oneImageStatPlot();
+            QVERIFY(plot->isVisible());
+            QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+            for (QWidget *w = plot; w != &page; w = w->parentWidget()) {
+                QWidget *parent = w->parentWidget();
+                const QRect inParent(plot->mapTo(parent, QPoint(0, 0)), plot->size());
+                QVERIFY2(parent->rect().contains(inParent),
+                         qPrintable(QStringLiteral("%1 (%2 high) cuts the chart at %3")
+                                        .arg(parent->objectName())
+                                        .arg(parent->height())
+                                        .arg(inParent.bottom())));
+            }
+        }
+    }
+    QCOMPARE(shown, QStringList({ QStringLiteral("EnergyStatePage"), QStringLiteral("EnergyPage"),
+                                  QStringLiteral("ParamsPage"), QStringLiteral("OneFingerPage"),
+                                  QStringLiteral("CalibrationPage") }));
 }
 
 QTEST_MAIN(TestNewExpDevice)

@@ -93,8 +93,8 @@ private slots:
     void importAfterCancellingACapture_data();
     void importAfterCancellingACapture();
     void environmentRecording();
-    void previewLiesAboveThePlots_data();
-    void previewLiesAboveThePlots();
+    void previewLiesOverThePageCentred_data();
+    void previewLiesOverThePageCentred();
     void environmentRefresh_data();
     void environmentRefresh();
     void environmentTimerText_data();
@@ -141,7 +141,12 @@ private:
     void grab(const QString &name)
     {
         QApplication::processEvents();
-        QVERIFY(m_page->grab().save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
+        const QPixmap picture = m_page->grab();
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("newexp-%1.png").arg(name))));
+        // LUMETRA_TEST_SHOTS names a folder that keeps the pictures for a look after the run.
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty())
+            QVERIFY(picture.save(QDir(shots).filePath(QStringLiteral("newexp-%1.png").arg(name))));
     }
     QString writeBitmaps(const QStringList &names);
     // Writes the files in sizes of their own, none the device's, so that every image tells where
@@ -715,20 +720,31 @@ void TestNewExpWidget::oneImageCancelWhileAStepIsUnderWay()
     QVERIFY(!analyze->isEnabled());
 }
 
-void TestNewExpWidget::previewLiesAboveThePlots_data()
+void TestNewExpWidget::previewLiesOverThePageCentred_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("1000 x 700") << QSize(1000, 700);
-    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QSize>("resized");
+    QTest::addColumn<QRect>("expectedResized");
+    // 370 x 285 fitted into the page less 40 pixels each way, at most 500 wide, centred.
+    QTest::newRow("1000 x 800, then 1600 x 1000")
+        << QSize(1000, 800) << QRect(250, 208, 500, 384) << QSize(1600, 1000) << QRect(550, 307, 500, 385);
+    QTest::newRow("1600 x 1000, then 1000 x 800")
+        << QSize(1600, 1000) << QRect(550, 307, 500, 385) << QSize(1000, 800) << QRect(250, 208, 500, 384);
 }
 
-// While a recording shows its first images in the capture preview, the preview takes its own row
-// above the graphs: it never covers them, and the graphs get their room back when it goes.
-void TestNewExpWidget::previewLiesAboveThePlots()
+// While a recording shows its first images in the capture preview, the preview lies over the
+// page, centred on it and over the graphs, and follows the page's size; when the preview goes,
+// it shows "No image" again.
+void TestNewExpWidget::previewLiesOverThePageCentred()
 {
     QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    QFETCH(QSize, resized);
+    QFETCH(QRect, expectedResized);
     NewExpWidget &page = *m_page;
     page.resize(size);
+    QTRY_COMPARE(page.size(), size);
     Scanner *s = page.scanner();
     EnvironmentView *view = page.environmentView();
     MultiPlotWidget *plots = view->plots();
@@ -749,32 +765,30 @@ void TestNewExpWidget::previewLiesAboveThePlots()
     s->captureTimes()->setNumSkipPreviewPointsEnvironment(1000);
     view->startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible() && !preview->previewPanel()->isEmptyImage(), 60000);
-    const auto rectIn = [&page](const QWidget *w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
-    // Laid out: the preview sits centred in its row, the row between the status line and the plots.
-    QTRY_VERIFY(rectIn(preview).bottom() < rectIn(plots).top());
-    const QRect shown = rectIn(preview);
-    QVERIFY(page.rect().contains(shown));
-    QVERIFY(shown.width() >= 300 && shown.height() >= 200);
-    for (int plot = 0; plot < 2; ++plot) {
-        const QWidget *line = plots->plotInfo(plot).plot;
-        QVERIFY(line->isVisible());
-        QVERIFY(!rectIn(line).intersects(shown));
-    }
-    QVERIFY(plots->height() > 0);
-    const int plotsHeightWithPreview = plots->height();
-    QVERIFY(rectIn(view->timerLabel()).bottom() < shown.top());
+    // A free child of the page, outside its layouts.
+    QCOMPARE(preview->parentWidget(), static_cast<QWidget *>(&page));
+    QCOMPARE(page.layout()->indexOf(preview), -1);
+    QCOMPARE(preview->geometry(), expected);
+    // Over the graphs: what a user sees at the middle of the page is the preview.
+    const QRect plotsInPage(plots->mapTo(&page, QPoint(0, 0)), plots->size());
+    QVERIFY(plotsInPage.intersects(expected));
+    QWidget *atCentre = page.childAt(expected.center());
+    QVERIFY(atCentre == preview || preview->isAncestorOf(atCentre));
     grab(QStringLiteral("environment-preview-%1x%2").arg(size.width()).arg(size.height()));
 
-    // Stopped before its first sample, the recording ends; the preview and its row go, and the
-    // plots take the room again.
+    // The page resized: the preview is centred again.
+    page.resize(resized);
+    QTRY_COMPARE(page.size(), resized);
+    QTRY_COMPARE(preview->geometry(), expectedResized);
+
+    // Stopped before its first sample, the recording ends; the preview goes and shows "No image"
+    // when it comes again.
     auto dialogs = ScriptedDialogHandler::install();
     (*dialogs)->answerMessage(QMessageBox::Yes);
     view->stopButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!s->expStarted() && !s->canStop(), 30000);
     QVERIFY(!preview->isVisible());
-    QVERIFY(!view->previewArea()->isVisible());
-    // (less the line that says nothing was recorded)
-    QTRY_VERIFY(plots->height() >= plotsHeightWithPreview + 200);
+    QVERIFY(preview->previewPanel()->isEmptyImage());
 }
 
 void TestNewExpWidget::kindWithoutPageOnlyClearsTheComment()
@@ -2440,30 +2454,38 @@ void TestNewExpWidget::formPages()
 void TestNewExpWidget::formHandlers_data()
 {
     QTest::addColumn<bool>("offline");
-    QTest::newRow("online") << false;
-    QTest::newRow("offline") << true;
+    QTest::addColumn<QByteArray>("handler");
+    static const char *const handlers[] = {
+        "on_StartEStateButton_clicked()",
+        "on_StopEStateButton_clicked()",
+        "on_AddLabelEStateButton_clicked()",
+        "on_EnergyStateSettingsButton_clicked()",
+        "on_EState_OnlyGraphsButton_clicked()",
+        "on_OneFinger_ScanSerieButton_clicked()",
+        "on_OneFingerSelectFingerCombo_currentIndexChanged(int)",
+        "on_EnergyFanButton_clicked()",
+        "on_ParamsFanButton_clicked()",
+        "on_OneFingerFanButton_clicked()",
+        "on_DeviceInfoButton_clicked()",
+        "on_actionSelectDevice_triggered()",
+    };
+    for (const bool offline : { false, true })
+        for (const char *handler : handlers)
+            QTest::addRow("%s %s", offline ? "offline" : "online", handler) << offline << QByteArray(handler);
 }
 
-// The handlers of the pages' buttons, as the page's meta-object lists them, are the page's private
-// slots, connected by the buttons' names and by nothing else, online and offline (where some of the
-// buttons are hidden); the handlers it must have are named.
+// The handlers of the pages' buttons are the page's private slots, connected by the buttons' names
+// and by nothing else, online and offline (where some of the buttons are hidden).
 void TestNewExpWidget::formHandlers()
 {
     QFETCH(bool, offline);
+    QFETCH(QByteArray, handler);
     m_page.reset();
     ByNameWarnings warnings;
     NewExpWidget page(offline);
     // Every handler found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFaults(
-                 &page,
-                 { "on_StartEStateButton_clicked()", "on_StopEStateButton_clicked()",
-                   "on_AddLabelEStateButton_clicked()", "on_EnergyStateSettingsButton_clicked()",
-                   "on_EState_OnlyGraphsButton_clicked()", "on_OneFinger_ScanSerieButton_clicked()",
-                   "on_OneFingerSelectFingerCombo_currentIndexChanged(int)", "on_EnergyFanButton_clicked()",
-                   "on_ParamsFanButton_clicked()", "on_OneFingerFanButton_clicked()",
-                   "on_DeviceInfoButton_clicked()", "on_actionSelectDevice_triggered()" }),
-             QString());
+    QCOMPARE(byNameHandlerFault(&page, handler.constData(), QMetaMethod::Private), QString());
 }
 
 void TestNewExpWidget::namedSlots_data()

@@ -1,0 +1,161 @@
+// The wrapping control row of the new-scan page: it takes over a form's row in its place, lays
+// everything on one line where there is room (the gaps sharing what is left), wraps where there is
+// not (the controls after the last gap at the right end), skips hidden controls, mirrors right to
+// left, and asks for no more width than its widest control.
+
+#include "wraprowlayout.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TestWrapRowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesTheRowsPlace();
+    void linesAtAWidth_data();
+    void linesAtAWidth();
+    void sizes();
+};
+
+namespace {
+
+// A page with a row like the form's: A B, a gap, C D (each 100 x 30, 6 apart), and a widget under it.
+struct Page
+{
+    Page()
+    {
+        widget = std::make_unique<QWidget>();
+        auto *outer = new QVBoxLayout(widget.get());
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(0);
+        row = new QHBoxLayout;
+        row->setObjectName(QStringLiteral("ControlsLayout"));
+        row->setSpacing(6);
+        for (const char *name : { "A", "B", "", "C", "D" }) {
+            if (!*name) {
+                row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+                continue;
+            }
+            auto *control = new QWidget(widget.get());
+            control->setObjectName(QString::fromLatin1(name));
+            control->setFixedSize(100, 30);
+            row->addWidget(control);
+        }
+        outer->addLayout(row);
+        // Like the plots and grids under the page's rows, it takes the height left.
+        below = new QWidget(widget.get());
+        below->setMinimumSize(50, 50);
+        below->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        outer->addWidget(below);
+    }
+    QWidget *control(const char *name) const { return widget->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QWidget> widget;
+    QHBoxLayout *row = nullptr;
+    QWidget *below = nullptr;
+};
+
+} // namespace
+
+void TestWrapRowLayout::takesTheRowsPlace()
+{
+    Page page;
+    QPointer<QHBoxLayout> row = page.row;
+    auto *outer = qobject_cast<QVBoxLayout *>(page.widget->layout());
+    WrapRowLayout *wrap = WrapRowLayout::replace(outer, row);
+    QVERIFY(wrap);
+    QVERIFY(row.isNull());
+    QCOMPARE(outer->indexOf(wrap), 0);
+    QCOMPARE(wrap->objectName(), QStringLiteral("ControlsLayout"));
+    QCOMPARE(wrap->spacing(), 6);
+    QCOMPARE(wrap->count(), 5);
+    QCOMPARE(wrap->itemAt(0)->widget(), page.control("A"));
+    QVERIFY(wrap->itemAt(2)->spacerItem());
+    QCOMPARE(wrap->itemAt(4)->widget(), page.control("D"));
+    // A row that is not in the layout is left alone.
+    QHBoxLayout stray;
+    QVERIFY(!WrapRowLayout::replace(outer, &stray));
+}
+
+void TestWrapRowLayout::linesAtAWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("hideB");
+    QTest::addColumn<int>("lines");
+    // x, y of A, B, C, D
+    QTest::addColumn<QVector<QPoint>>("at");
+    QTest::newRow("one line") << 600 << false << false << 1
+                              << QVector<QPoint> { { 0, 0 }, { 106, 0 }, { 394, 0 }, { 500, 0 } };
+    QTest::newRow("two lines, the second at the right")
+        << 300 << false << false << 2 << QVector<QPoint> { { 0, 0 }, { 106, 0 }, { 94, 36 }, { 200, 36 } };
+    QTest::newRow("a control a line") << 150 << false << false << 4
+                                      << QVector<QPoint> { { 0, 0 }, { 0, 36 }, { 50, 72 }, { 50, 108 } };
+    QTest::newRow("right to left") << 300 << true << false << 2
+                                   << QVector<QPoint> { { 200, 0 }, { 94, 0 }, { 106, 36 }, { 0, 36 } };
+    // B hidden: A and C share the first line with the gap between them.
+    QTest::newRow("hidden control") << 300 << false << true << 2
+                                    << QVector<QPoint> { { 0, 0 }, { -1, -1 }, { 200, 0 }, { 200, 36 } };
+}
+
+void TestWrapRowLayout::linesAtAWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, hideB);
+    QFETCH(int, lines);
+    QFETCH(QVector<QPoint>, at);
+    Page page;
+    WrapRowLayout *wrap = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
+    QVERIFY(wrap);
+    if (rightToLeft)
+        page.widget->setLayoutDirection(Qt::RightToLeft);
+    if (hideB)
+        page.control("B")->hide();
+    page.widget->resize(width, 400);
+    page.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget.get()));
+    QTRY_COMPARE(page.widget->width(), width);
+    QCOMPARE(wrap->lineCount(width), lines);
+    const int rowHeight = lines * 30 + (lines - 1) * 6;
+    QCOMPARE(wrap->heightForWidth(width), rowHeight);
+    const char *const names[] = { "A", "B", "C", "D" };
+    for (int i = 0; i < 4; ++i) {
+        QWidget *control = page.control(names[i]);
+        if (at.at(i).x() < 0) {
+            QVERIFY(!control->isVisible());
+            continue;
+        }
+        QCOMPARE(control->size(), QSize(100, 30));
+        QVERIFY2(control->pos() == at.at(i),
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(QLatin1String(names[i])).arg(control->x()).arg(control->y())));
+    }
+    // The widget under the row starts right below its last line.
+    QCOMPARE(page.below->y(), rowHeight);
+}
+
+void TestWrapRowLayout::sizes()
+{
+    Page page;
+    WrapRowLayout *wrap = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
+    QVERIFY(wrap);
+    QVERIFY(wrap->hasHeightForWidth());
+    // Everything on one line, or only the widest control.
+    QCOMPARE(wrap->sizeHint(), QSize(418, 30));
+    QCOMPARE(wrap->minimumSize(), QSize(100, 30));
+    QCOMPARE(page.widget->minimumSizeHint().width(), 100);
+    page.control("A")->setFixedSize(180, 40);
+    QCOMPARE(wrap->minimumSize(), QSize(180, 40));
+    QCOMPARE(wrap->heightForWidth(300), 40 + 6 + 30);
+}
+
+QTEST_MAIN(TestWrapRowLayout)
+#include "tst_wraprowlayout.moc"
