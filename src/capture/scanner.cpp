@@ -889,7 +889,15 @@ void Scanner::calculate()
         QString fileName;
         ok = saveOfflineExperiment(fileName);
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        const int generation = m_scanGeneration;
         ok = calculateEnvironment();
+        if (generation != m_scanGeneration) {
+            // Reset while the recording was uploaded (Cancel comes back with a new connection):
+            // the scan now prepared keeps its flags and hears of no end.
+            DebugLogger::instance()->write(
+                QStringLiteral("The upload of the recording returned after the scan was reset."));
+            return;
+        }
     } else {
         const int generation = m_scanGeneration;
         ServerCallGuard guard(this);

@@ -15,9 +15,8 @@
 // imageReceived(index) reads the image of that index. The end of a series is likewise handled
 // after the images that came before it.
 //
-// The device controller is given to the constructor and must outlive the controller; the account
-// (UserData), the server address and the cache folder (ContentSourceManager) are the process-wide
-// services.
+// The device controller (DeviceController::instance()), the account (UserData), the server address
+// and the cache folder (ContentSourceManager) are the process-wide services.
 
 #include "capturetimes.h"
 #include "experimenttypes.h"

@@ -8,9 +8,6 @@ EllipsePosSettings::EllipsePosSettings(QObject *parent)
     : QObject(parent)
     , m_ellipse(new Ellipse(this))
 {
-    // Manual placement before anything is loaded (the image editor's own settings, a controller
-    // whose settings hold no group) uses the same ellipse that loading gives for a missing key.
-    m_ellipse->set(DefaultCx, DefaultCy, DefaultAxis, DefaultAxis, DefaultTheta);
 }
 
 void EllipsePosSettings::setIsAuto(bool on)

@@ -5,7 +5,7 @@
 // radius of the cut-off circle outside which every pixel is removed before the contour is traced.
 // The device controller owns the one process-wide instance and reads it for every image it
 // analyses; the capture settings dialog and the ellipse editor change it in place. The image
-// editor makes a private one with the construction values, which are the defaults below.
+// editor makes a private one with the construction values.
 //
 // Loading and saving work on the program's settings file (reached through ProgramSettings, which
 // the device layer points at the file the program chose) or on a settings file given, so this
@@ -29,8 +29,8 @@ public:
     explicit EllipsePosSettings(QObject *parent = nullptr);
 
     static constexpr unsigned DefaultEraseRadius = 120;
-    // The stored ellipse from construction on, and when the settings hold none: a circle of
-    // radius 60 in the middle of a 370 x 285 device image, angle 3 pi / 2.
+    // The stored ellipse when the settings hold none: a circle of radius 60 in the middle of a
+    // 370 x 285 device image, angle 3 pi / 2.
     static constexpr double DefaultCx = 185.0;
     static constexpr double DefaultCy = 142.5;
     static constexpr double DefaultAxis = 60.0;

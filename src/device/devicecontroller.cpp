@@ -446,13 +446,14 @@ void DeviceController::sendImageToDevice(const QByteArray &bytes, const QSize &s
     setImageSize(size);
     // The scan id becomes the current one: device images that follow are reported under it.
     m_currentScanId = currentScanId;
-    // The size and scan id are taken now: a second image handed over before this one is analysed
-    // must not change them. The finger is the one current when the analysis takes the image up,
-    // as for a device image.
+    // Everything the analysis needs is taken now: a second image handed over before this one is
+    // analysed must not change its size, scan id or finger, and neither may a finger chosen while
+    // the image waits (the scan files the image under the finger it was handed over for).
     ImageJob job;
     job.size = size;
     job.dt = dt;
     job.scanId = currentScanId;
+    job.finger = m_currentFinger;
     QPointer<Ellipse> guard(ellipse);
     QMetaObject::invokeMethod(
         this,
@@ -466,7 +467,6 @@ void DeviceController::analyseSent(const QByteArray &bytes, const ImageJob &job,
                                    Ellipse *ellipse)
 {
     ImageJob own = job;
-    own.finger = m_currentFinger;
     own.customEllipse = customEllipse && ellipse;
     own.given = takeEllipse(customEllipse, ellipse);
     // While the image is signalled the size property is its size; it returns to the device's

@@ -6,6 +6,7 @@
 #include "experimentproperty.h"
 #include "experimentpropertycache.h"
 #include "experimentpropertyitem.h"
+#include "jsoninteger.h"
 #include "qjsonrpcmessage.h"
 #include "utils.h"
 
@@ -301,7 +302,8 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
         return;
     }
     const QJsonObject result = message.result().toObject();
-    if (result.value(QStringLiteral("errorcode")).toInt() != 0) {
+    // Only a whole-number 0 is success: a code of "7", 0.5 or null is no code at all.
+    if (jsonIntValue(result.value(QStringLiteral("errorcode"))) != 0) {
         fail(tr("Invalid return value."));
         return;
     }

@@ -123,11 +123,14 @@ void CalibrationPage::setOffline(bool offline)
 void CalibrationPage::calibrationWorking()
 {
     const bool working = isExpStarted();
-    m_start->setEnabled(!working);
+    // A run that ends because the device went (the calibrator stops at once) gives neither Start
+    // nor Reset back: both wait for the device.
+    const bool connected = !m_scanner || m_scanner->connected();
+    m_start->setEnabled(!working && connected);
     m_cancel->setEnabled(!working);
     m_stop->setEnabled(working);
     if (!working) {
-        m_reset->setEnabled(m_scanner && m_scanner->isZf3DeviceFamily());
+        m_reset->setEnabled(connected && m_scanner && m_scanner->isZf3DeviceFamily());
         if (m_scanner && m_scanner->scanKind() == ExperimentTypes::CALIBRATION_SCAN)
             m_start->setFocus();
         return;
@@ -241,9 +244,9 @@ void CalibrationPage::calibrationImageReceived(int)
 
 void CalibrationPage::connectionChanged(bool connected)
 {
-    // A connection gives Start, and for a third-generation device Reset; a calibration run never
-    // hears of one, since a lost device ends the run before it is found again. Both begin their
-    // run afresh, ending the one under way.
+    // A connection gives Start, and for a third-generation device Reset; a lost device takes both
+    // (the run it ends does not give them back). Both begin their run afresh, ending the one under
+    // way.
     m_start->setEnabled(connected);
     m_reset->setEnabled(connected && m_scanner && m_scanner->isZf3DeviceFamily());
 }

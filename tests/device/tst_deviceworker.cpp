@@ -538,9 +538,8 @@ void TestDeviceWorker::sentImagesArriveInOrder()
                       controller.analysisRecord()->Finger, controller.imageDateTime() });
     });
 
-    // Two images handed over one right after the other, each of its own size and scan. The finger
-    // is the one current when the analysis takes an image up, as for a device image: both are
-    // analysed as the finger chosen last.
+    // Two images handed over one right after the other, each of its own size, finger and scan: a
+    // finger chosen while the first waits for its analysis does not change it.
     const QDateTime first(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
     const QDateTime second = first.addSecs(5);
     controller.setCurrentFinger(FingerType::FINGER_3R);
@@ -553,7 +552,7 @@ void TestDeviceWorker::sentImagesArriveInOrder()
     QCOMPARE(seen.at(0).id, 7);
     QCOMPARE(seen.at(0).size, QSize(100, 80));
     QCOMPARE(seen.at(0).pixel, 0x40);
-    QCOMPARE(seen.at(0).finger, 3);
+    QCOMPARE(seen.at(0).finger, 2);
     QCOMPARE(seen.at(0).time, first);
     QCOMPARE(seen.at(1).id, 8);
     QCOMPARE(seen.at(1).size, QSize(120, 90));

@@ -64,38 +64,24 @@ void TestEllipsePosSettings::init()
     QFile::remove(path());
 }
 
-// Made, and loaded from a file without the group: automatic, radius 120 and the ellipse
-// (185, 142.5, 60, 60, 3 pi / 2) both times, so loading nothing changes nothing.
 void TestEllipsePosSettings::missingGroupGivesDefaults()
 {
-    const auto isDefault = [](const EllipsePosSettings &settings) {
-        QVERIFY(settings.isAuto());
-        QCOMPARE(settings.eraseRadius(), 120u);
-        const Ellipse *e = settings.ellipse();
-        QCOMPARE(e->cx(), 185.0);
-        QCOMPARE(e->cy(), 142.5);
-        QCOMPARE(e->axisA(), 60.0);
-        QCOMPARE(e->axisB(), 60.0);
-        QCOMPARE(e->theta(), 3 * M_PI / 2);
-        QCOMPARE(e->parent(), &settings);
-    };
     EllipsePosSettings constructed;
-    isDefault(constructed);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(constructed.isAuto());
+    QCOMPARE(constructed.eraseRadius(), 120u);
+    QVERIFY(constructed.ellipse()->isNull());
 
     QSettings file(path(), QSettings::IniFormat);
     EllipsePosSettings settings;
-    QSignalSpy ellipse(&settings, &EllipsePosSettings::ellipseChanged);
-    QVector<std::shared_ptr<QSignalSpy>> values;
-    for (auto signal : { &Ellipse::cxChanged, &Ellipse::cyChanged, &Ellipse::axisAChanged,
-                         &Ellipse::axisBChanged, &Ellipse::thetaChanged })
-        values << std::make_shared<QSignalSpy>(settings.ellipse(), signal);
     settings.loadFromConfig(file);
-    isDefault(settings);
-    QCOMPARE(ellipse.count(), 0);
-    for (const auto &spy : values)
-        QCOMPARE(spy->count(), 0);
+    QVERIFY(settings.isAuto());
+    QCOMPARE(settings.eraseRadius(), 120u);
+    const Ellipse *e = settings.ellipse();
+    QCOMPARE(e->cx(), 185.0);
+    QCOMPARE(e->cy(), 142.5);
+    QCOMPARE(e->axisA(), 60.0);
+    QCOMPARE(e->axisB(), 60.0);
+    QCOMPARE(e->theta(), 3 * M_PI / 2);
 }
 
 void TestEllipsePosSettings::loadSignalsOnlyEllipseChanges()
@@ -232,6 +218,7 @@ void TestEllipsePosSettings::invokableOnTheProgramSettings()
         });
     });
     EllipsePosSettings settings;
+    QVERIFY(settings.ellipse()->isNull());
     settings.setIsAuto(false);
     settings.setEraseRadius(77);
     settings.ellipse()->set(150.5, 120.25, 44.0, 31.5, 0.75);

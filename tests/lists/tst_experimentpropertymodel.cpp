@@ -19,6 +19,8 @@
 #include "serverfixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #define SETTLE(model) QTRY_VERIFY_WITH_TIMEOUT(!(model).loading(), 30000)
@@ -318,6 +320,21 @@ void TestExperimentPropertyModel::errorTexts()
     model.setExpLimit(1);
     SETTLE(model);
     QCOMPARE(model.errorString(), QStringLiteral("Invalid return value."));
+
+    // A code that is no whole number is no success either, whatever it would read as.
+    for (const QJsonValue &code : { QJsonValue(QStringLiteral("7")), QJsonValue(0.5), QJsonValue() }) {
+        Fault odd;
+        odd.rawResult = QJsonObject { { QStringLiteral("errorcode"), code } };
+        m_server.server().core().faults().clear();
+        model.sync();
+        SETTLE(model);
+        QVERIFY(!model.isError());
+        m_server.server().core().faults().setFault(QStringLiteral("exp_getExpList"), odd);
+        model.sync();
+        SETTLE(model);
+        QVERIFY2(model.isError(), qPrintable(QJsonDocument(QJsonObject { { "code", code } }).toJson()));
+        QCOMPARE(model.errorString(), QStringLiteral("Invalid return value."));
+    }
 
     m_server.server().core().faults().clear();
     model.sync();

@@ -71,6 +71,7 @@ private slots:
     void failedCaptureGivesTheButtonsBack();
     void deviceHandlersRunOnce_data();
     void deviceHandlersRunOnce();
+    void lostDeviceDuringCalibration();
     void pageFitsInEveryLanguage_data();
     void pageFitsInEveryLanguage();
 
@@ -723,6 +724,26 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
     QCOMPARE(shown, QStringList({ QStringLiteral("EnergyStatePage"), QStringLiteral("EnergyPage"),
                                   QStringLiteral("ParamsPage"), QStringLiteral("OneFingerPage"),
                                   QStringLiteral("CalibrationPage") }));
+}
+
+// A device lost while a calibration runs ends the run, and neither Start nor Reset comes back
+// until the device does: pressed, they could only fail without a word.
+void TestNewExpDevice::lostDeviceDuringCalibration()
+{
+    NewExpWidget &page = *m_page;
+    page.beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN);
+    CalibrationPage *calibration = page.calibrationPage();
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->startButton()->isEnabled(), 30000);
+    calibration->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.calibrator()->working(), 30000);
+    m_api->setConnected("SIM0001", false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanner()->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.calibrator()->working(), 30000);
+    QVERIFY(!calibration->stopButton()->isEnabled());
+    QVERIFY(!calibration->startButton()->isEnabled());
+    QVERIFY(!calibration->resetButton()->isEnabled());
+    m_api->setConnected("SIM0001", true);
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->startButton()->isEnabled(), 30000);
 }
 
 QTEST_MAIN(TestNewExpDevice)
