@@ -69,17 +69,16 @@ void OneFingerStatPlot::addValue(double value)
         if (m_series->getPointsNumber() == 0) {
             start = value - step;
             end = value + step;
-        } else if (value < start + step / 2) {
+        } else if (value < start) {
             start -= step;
-            // A point beyond the axis would be drawn on the frame without its value, and one at
-            // an end (or within a pixel of it) falls outside the plot area and is not drawn at
-            // all: a value nearer an end than half a step gets one step of room beyond it, as
-            // the extremes of a whole series do.
-            if (value < start + step / 2)
+            // A point beyond the axis would be drawn on the frame without its value: where one
+            // step does not reach the value, the axis goes a step past it, as the extremes of a
+            // whole series do.
+            if (value < start)
                 start = value - step;
-        } else if (value > end - step / 2) {
+        } else if (value > end) {
             end += step;
-            if (value > end - step / 2)
+            if (value > end)
                 end = value + step;
         }
         m_valueAxis->setLimits(start, end);

@@ -56,9 +56,8 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
             m_fingerCombo->addItem(FingerType::name(FingerType::Type(k)), k);
     }
 
-    // The series settings sit beside the information text, where the row has room (in the row of
-    // big buttons they would make the page wider than a small window); they are never squeezed
-    // below what their texts and values need.
+    // The series settings sit in the row of controls, which wraps where the page is narrow; they
+    // are never squeezed below what their texts and values need.
     for (QWidget *w : std::initializer_list<QWidget *> {
              control<QLabel>(QStringLiteral("label_2")), m_imageNum, m_numImages,
              control<QLabel>(QStringLiteral("label_3")), m_interval }) {

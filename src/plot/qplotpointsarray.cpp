@@ -120,7 +120,11 @@ void QPlotPointsArray::draw(QPainter &painter, QPlotAxis *xAxis, QPlotAxis *yAxi
         const int px = xSymbolic
             ? PlotGeometry::symbolicX(area, xMarks, i)
             : PlotGeometry::numericX(area, xNumeric->getStart(), xNumeric->getEnd(), point.argument);
-        const int py = PlotGeometry::numericY(area, a, b, point.value);
+        int py = PlotGeometry::numericY(area, a, b, point.value);
+        // A value on the axis's end, or within a pixel of it, maps to the row just outside the
+        // area: it lies on the axis and is drawn on its edge.
+        if (point.value >= qMin(a, b) && point.value <= qMax(a, b))
+            py = qBound(area.top(), py, area.bottom());
         if (havePrevious && getLinesVisibility()) {
             painter.setPen(m_pen);
             painter.drawLine(previous, QPoint(px, py));

@@ -127,11 +127,11 @@ void TestResultPlots::oneFingerAppendedValueIsInside_data()
     // 4 to 6, step 0.2: 9 lies beyond 6.2, so the end goes a step past it.
     QTest::newRow("far above") << QVector<double>() << QVector<double> { 5, 9 } << 4.0 << 9.2;
     QTest::newRow("far below") << QVector<double>() << QVector<double> { 5, 1 } << 0.8 << 6.0;
-    // Within half a step of an end, or on it: the axis grows by a step, so that the point and
-    // its value are drawn inside the plot (on the end it would not be drawn at all).
-    QTest::newRow("near the end") << QVector<double>() << QVector<double> { 5, 5.95 } << 4.0 << 6.2;
-    QTest::newRow("near the start") << QVector<double>() << QVector<double> { 5, 4.05 } << 3.8 << 6.0;
-    QTest::newRow("on the end") << QVector<double>() << QVector<double> { 5, 6 } << 4.0 << 6.2;
+    // Inside or on an end: the axis stays (the point is drawn on the end).
+    QTest::newRow("near the end") << QVector<double>() << QVector<double> { 5, 5.95 } << 4.0 << 6.0;
+    QTest::newRow("near the start") << QVector<double>() << QVector<double> { 5, 4.05 } << 4.0 << 6.0;
+    QTest::newRow("on the end") << QVector<double>() << QVector<double> { 5, 6 } << 4.0 << 6.0;
+    QTest::newRow("on the start") << QVector<double>() << QVector<double> { 5, 4 } << 4.0 << 6.0;
     // Just outside: one step.
     QTest::newRow("just above") << QVector<double>() << QVector<double> { 5, 6.05 } << 4.0 << 6.2;
     QTest::newRow("just below") << QVector<double>() << QVector<double> { 5, 3.95 } << 3.8 << 6.0;
@@ -144,9 +144,9 @@ void TestResultPlots::oneFingerAppendedValueIsInside_data()
                                   << 5.119 << 6.481922;
 }
 
-// Every appended value lies inside the value axis, where its point and its value text are drawn
-// (a point beyond it sits on the frame without its value), however far it lies from the values
-// before it.
+// Every appended value lies on the value axis, where its point and its value text are drawn (a
+// point beyond it sits on the frame without its value), however far it lies from the values before
+// it; the axis grows only for a value beyond an end.
 void TestResultPlots::oneFingerAppendedValueIsInside()
 {
     QFETCH(QVector<double>, series);
@@ -159,7 +159,7 @@ void TestResultPlots::oneFingerAppendedValueIsInside()
         plot.setValues(series, QStringLiteral("energyI"));
     for (double value : appended) {
         plot.addValue(value);
-        QVERIFY2(value > plot.valueAxis()->getStart() && value < plot.valueAxis()->getEnd(),
+        QVERIFY2(value >= plot.valueAxis()->getStart() && value <= plot.valueAxis()->getEnd(),
                  qPrintable(QStringLiteral("%1 outside %2 to %3")
                                 .arg(value)
                                 .arg(plot.valueAxis()->getStart())
@@ -182,12 +182,14 @@ void TestResultPlots::oneFingerAppendedPointIsDrawn_data()
     QTest::newRow("near the end") << QVector<double> { 5, 5.95 };
     QTest::newRow("near the start") << QVector<double> { 5, 4.05 };
     QTest::newRow("at the end") << QVector<double> { 5, 6 };
+    QTest::newRow("within a pixel of the end") << QVector<double> { 5, 5.999 };
+    QTest::newRow("at the start") << QVector<double> { 5, 4 };
     QTest::newRow("one step below") << QVector<double> { 5, 3.8 };
     QTest::newRow("far below") << QVector<double> { 5, 1 };
 }
 
-// Each captured value shows its whole point marker and its value text inside the plot area: the
-// plot draws no point on or beyond the axis ends, however close or far the value lies.
+// Each captured value shows its point marker, centred inside the plot area (on its edge for a value
+// on an axis end), and its value text inside the area, however close or far the value lies.
 void TestResultPlots::oneFingerAppendedPointIsDrawn()
 {
     QFETCH(QVector<double>, values);
@@ -222,7 +224,7 @@ void TestResultPlots::oneFingerAppendedPointIsDrawn()
                                   .arg(area.y())
                                   .arg(area.width())
                                   .arg(area.height());
-        QVERIFY2(!marker.isEmpty() && area.contains(marker), qPrintable(where));
+        QVERIFY2(!marker.isEmpty() && area.contains(marker.center()), qPrintable(where));
         QVERIFY2(!texts.at(i).isEmpty() && area.contains(texts.at(i)), qPrintable(where));
     }
 }
