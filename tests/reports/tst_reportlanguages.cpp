@@ -485,6 +485,13 @@ void TestReportLanguages::tablesKeepWordsWhole()
         }
         if (report == &compare)
             QVERIFY2(datesSeen >= 2, qPrintable(code));
+        // A few languages' reports are written as PDF to be looked at.
+        if (QStringList { QStringLiteral("ru"), QStringLiteral("de"), QStringLiteral("jp") }.contains(code)) {
+            const QString kind = report == &compare ? QStringLiteral("compare") : QStringLiteral("full");
+            QVERIFY(report->saveToPDF(QDir(QStringLiteral(LUMETRA_TEST_OUT))
+                                          .filePath(QStringLiteral("tables_%1_%2.pdf").arg(kind, code)),
+                                      150));
+        }
     }
 }
 
