@@ -240,7 +240,11 @@ void TestComparisonReport::datesInTheProgramLanguage()
     report.setDataFileList({ m_scans[1].get(), m_scans[2].get() });
     report.setActiveModules({ QStringLiteral("areadiagram") });
     report.content();
-    const QString names = report.reportValue(QStringLiteral("NAMES")).toString();
+    // The date and time are held on one line (no-break spaces, word joiners); the text is the same.
+    const QString names = report.reportValue(QStringLiteral("NAMES"))
+                              .toString()
+                              .remove(QChar(0x2060))
+                              .replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QLocale::setDefault(system);
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), stored);
 

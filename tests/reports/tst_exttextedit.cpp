@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QtTest>
 
 #include <cmath>
@@ -49,6 +51,7 @@ private slots:
     void printToImages();
     void floatedPicturesKeepTextBeside_data();
     void floatedPicturesKeepTextBeside();
+    void wideTableFitsTheSheet();
 
 private:
     static QString paragraphs(int count);
@@ -529,6 +532,37 @@ void TestExtTextEdit::floatedPicturesKeepTextBeside()
             }
         }
     }
+}
+
+// A table whose headings, kept whole, are wider than the sheet's text is set smaller on loading
+// until it fits, as on the printed page; loading is not an edit to undo.
+void TestExtTextEdit::wideTableFitsTheSheet()
+{
+    QString headings;
+    for (const char *word :
+         { "Umgebungsbedingungen", "Widerstandsfähigkeit", "Ernährungsgewohnheiten", "Lebensgewohnheiten" })
+        headings += QStringLiteral("<td><b>%1</b></td>").arg(QString::fromUtf8(word));
+    auto editor
+        = makeEditor(QStringLiteral("<p>Lebensstil</p><table border=\"1\" style=\"border-style:solid\" "
+                                    "cellspacing=\"-1\" cellpadding=\"3\" width=\"540\"><tr>%1</tr></table>")
+                         .arg(headings),
+                     QSize(900, 700));
+    QVERIFY(editor);
+    QTextDocument *document = editor->document();
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(frame);
+    QVERIFY(table);
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const qreal textWidth = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+    const qreal width = document->documentLayout()->frameBoundingRect(table).width();
+    QVERIFY2(width <= textWidth, qPrintable(QStringLiteral("%1 on %2").arg(width).arg(textWidth)));
+    // Smaller than the 10 pt the editor's text is otherwise set in, the words still whole.
+    const QTextBlock heading = table->cellAt(0, 1).firstCursorPosition().block();
+    QVERIFY(heading.begin().fragment().charFormat().font().resolve(document->defaultFont()).pointSizeF()
+            < 10);
+    QCOMPARE(heading.layout()->lineCount(), 1);
+    QVERIFY(!document->isUndoAvailable());
 }
 
 QTEST_MAIN(TestExtTextEdit)

@@ -5,6 +5,7 @@
 #include "languagemanager.h"
 #include "reportprinter.h"
 #include "reportscans.h"
+#include "reporttext.h"
 #include "serverfixture.h"
 #include "translatedtables.h"
 #include "utilsgui.h"
@@ -42,11 +43,16 @@ private slots:
     void cleanup();
     void reports_data();
     void reports();
+    void tablesKeepWordsWhole_data();
+    void tablesKeepWordsWhole();
     void italicTextIsDrawn_data();
     void italicTextIsDrawn();
+    void tablesFitTheText_data();
+    void tablesFitTheText();
 
 private:
     void installLanguage(const QString &code);
+    static QList<QTextTable *> tables(QTextFrame *frame);
     static QString firstHeading(const QString &templateText);
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
@@ -376,6 +382,119 @@ void TestReportLanguages::installLanguage(const QString &code)
     setRTL(nullptr);
 }
 
+QList<QTextTable *> TestReportLanguages::tables(QTextFrame *frame)
+{
+    QList<QTextTable *> found;
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            found.append(table);
+        found += tables(child);
+    }
+    return found;
+}
+
+void TestReportLanguages::tablesKeepWordsWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    // English, the program's own texts, and the 20 translations.
+    const char *const codes[] = { "en", "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                  "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    for (const char *code : codes)
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The tables of both reports as laid onto the page in the language: a line inside a cell ends
+// only where a word ends (never "Окружающа" / "я" or "ジュー" / "ル"), each scan's date and time
+// stand on one line, and every table still fits the page's text width.
+void TestReportLanguages::tablesKeepWordsWhole()
+{
+    QFETCH(QString, code);
+    if (code != QLatin1String("en"))
+        installLanguage(code);
+    // The dates are written as the chosen language writes them.
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("language.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), code);
+    const auto freeConfig = qScopeGuard([] { AppConfig::free(); });
+    const QLocale locale = LanguageManager::chosenLocale();
+    QVERIFY2(locale.language() != QLocale::C, qPrintable(code));
+
+    EnergyFullReport full(false, true, true, true, true);
+    EnergyCompareReport compare(false, true, true, false, false);
+    fill(full);
+    fill(compare);
+    QStringList dates;
+    for (const auto &scan : m_scans)
+        dates << locale.toString(scan->created().toLocalTime(), QLocale::ShortFormat);
+    const QRegularExpression invisible(QStringLiteral("[\\x{2060}\\x{200e}\\x{200f}]"));
+
+    for (Report *report : { static_cast<Report *>(&full), static_cast<Report *>(&compare) }) {
+        ReportPrinter printer(report->settingsName());
+        std::unique_ptr<QTextDocument> document(report->createPageDocument(printer));
+        const int pages = document->pageCount(); // lays the whole document out
+        QVERIFY(pages > 1);
+        const QTextFrameFormat root = document->rootFrame()->frameFormat();
+        const double textWidth = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+        const QList<QTextTable *> all = tables(document->rootFrame());
+        QVERIFY(!all.isEmpty());
+        int datesSeen = 0;
+        for (QTextTable *table : all) {
+            const QRectF box = document->documentLayout()->frameBoundingRect(table);
+            QVERIFY2(box.width() <= textWidth,
+                     qPrintable(QStringLiteral("%1 %2: a table %3 wide on a text width of %4")
+                                    .arg(code, report->templateName())
+                                    .arg(box.width())
+                                    .arg(textWidth)));
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    for (QTextBlock block = cell.firstCursorPosition().block();
+                         block.isValid() && block.position() < cell.lastCursorPosition().position() + 1;
+                         block = block.next()) {
+                        const QString text = block.text();
+                        const QTextLayout *layout = block.layout();
+                        QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+                        QStringList lines;
+                        for (int i = 0; i < layout->lineCount(); ++i)
+                            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+                        const QString where = QStringLiteral("%1 %2, table row %3 column %4: %5")
+                                                  .arg(code, report->templateName())
+                                                  .arg(row)
+                                                  .arg(column)
+                                                  .arg(lines.join(QStringLiteral(" / ")));
+                        for (int i = 1; i < layout->lineCount(); ++i) {
+                            const int start = layout->lineAt(i).textStart();
+                            words.setPosition(start);
+                            QVERIFY2(text.at(start - 1).isSpace() || words.isAtBoundary(), qPrintable(where));
+                        }
+                        for (const QString &date : qAsConst(dates)) {
+                            QString plain = text;
+                            plain.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+                            if (!plain.contains(date.simplified().remove(invisible)))
+                                continue;
+                            ++datesSeen;
+                            const bool oneLine = std::any_of(lines.cbegin(), lines.cend(), [&](QString line) {
+                                line.remove(invisible).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+                                return line.contains(date.simplified().remove(invisible));
+                            });
+                            QVERIFY2(oneLine, qPrintable(where + QStringLiteral(" breaks the date ") + date));
+                        }
+                    }
+                }
+            }
+        }
+        if (report == &compare)
+            QVERIFY2(datesSeen >= 2, qPrintable(code));
+        // A few languages' reports are written as PDF to be looked at.
+        if (QStringList { QStringLiteral("ru"), QStringLiteral("de"), QStringLiteral("jp") }.contains(code)) {
+            const QString kind = report == &compare ? QStringLiteral("compare") : QStringLiteral("full");
+            QVERIFY(report->saveToPDF(QDir(QStringLiteral(LUMETRA_TEST_OUT))
+                                          .filePath(QStringLiteral("tables_%1_%2.pdf").arg(kind, code)),
+                                      150));
+        }
+    }
+}
+
 void TestReportLanguages::italicTextIsDrawn_data()
 {
     QTest::addColumn<QString>("code");
@@ -426,6 +545,78 @@ void TestReportLanguages::italicTextIsDrawn()
         if (code != QLatin1String("ar") && code != QLatin1String("jp"))
             QVERIFY2(italicLetters > 20, qPrintable(code + QStringLiteral(": no italic text left")));
     }
+}
+
+void TestReportLanguages::tablesFitTheText_data()
+{
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("fits");
+    const QString words = QStringLiteral("<td>Umgebungsbedingungen</td><td>Widerstandsfähigkeit</td>");
+    // Whole words wider than the text: set smaller until they fit.
+    QTest::newRow("long words") << words << 1 << true << true;
+    // Words that fit: nothing changes.
+    QTest::newRow("short words") << "<td>Herz</td><td>Lunge</td>" << 0 << false << true;
+    // A picture wider than the text: smaller text would not help and is not kept.
+    QTest::newRow("picture") << "<td>Herz</td><td><img src=\"wide.png\" width=\"500\" height=\"10\" /></td>"
+                             << 1 << false << false;
+    // A hyphen is a place to break: no smaller text needed.
+    QTest::newRow("hyphens") << "<td>Herz-Kreislauf-Regulation-Umgebungsbedingungen-Widerstandsfähigkeit</td>"
+                             << 0 << false << true;
+}
+
+// ReportText::fitTablesToWidth on a page whose text is 300 px wide, with a table of that fixed
+// width: only what needs it is changed, its words stay whole and its text is never set below the
+// floor.
+void TestReportLanguages::tablesFitTheText()
+{
+    QFETCH(QString, cells);
+    QFETCH(int, changed);
+    QFETCH(bool, smaller);
+    QFETCH(bool, fits);
+    const qreal width = 300;
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("wide.png")),
+                         reportscans::picture({ 500, 10 }, Qt::cyan));
+    document.setHtml(QStringLiteral("<p>Text</p><table border=\"1\" style=\"border-style:solid\" "
+                                    "cellspacing=\"-1\" cellpadding=\"3\" width=\"300\"><tr>%1</tr></table>")
+                         .arg(cells));
+    ReportText::prepare(&document);
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    document.rootFrame()->setFrameFormat(root);
+    document.setPageSize(QSizeF(width, 1000));
+    QFont font = document.defaultFont();
+    font.setPointSizeF(12);
+    document.setDefaultFont(font);
+    const QList<QTextTable *> all = tables(document.rootFrame());
+    QCOMPARE(all.size(), 1);
+    QTextTable *table = all.first();
+
+    QCOMPARE(ReportText::fitTablesToWidth(&document, width), changed);
+    const qreal fitted = document.documentLayout()->frameBoundingRect(table).width();
+    QCOMPARE(fitted <= width, fits);
+    qreal smallest = 12;
+    for (QTextBlock block = document.findBlock(table->firstPosition());
+         block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QFont used = it.fragment().charFormat().font().resolve(document.defaultFont());
+            smallest = qMin(smallest, used.pointSizeF());
+        }
+        const QTextLayout *layout = block.layout();
+        QTextBoundaryFinder words(QTextBoundaryFinder::Word, block.text());
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            words.setPosition(start);
+            QVERIFY2(block.text().at(start - 1).isSpace() || words.isAtBoundary(), qPrintable(block.text()));
+        }
+    }
+    QCOMPARE(smallest < 12, smaller);
+    QVERIFY2(smallest >= 12 * ReportText::TableFontFloor - 0.01, qPrintable(QString::number(smallest)));
+    // Fitting again changes nothing more.
+    if (fits)
+        QCOMPARE(ReportText::fitTablesToWidth(&document, width), 0);
 }
 
 QTEST_MAIN(TestReportLanguages)

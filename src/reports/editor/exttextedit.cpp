@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtMath>
@@ -43,6 +44,8 @@ ExtTextEdit::ExtTextEdit(const QString &settingsName, QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setTextColor(Qt::black);
+    // A report's words and dates are never split between lines (ReportText).
+    setWordWrapMode(QTextOption::WordWrap);
     m_printer = new ReportPrinter(settingsName, this);
     // The choice stored from the page setup stands; a report without one gets page numbers.
     m_pagedNumbers = !m_printer->hasStoredShowPageNumbers() || m_printer->showPageNumbers();
@@ -93,6 +96,13 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
     ReportText::prepare(document());
+    if (m_pageMode) {
+        // On the sheets, as on the printed page, a table is no wider than the text.
+        updateDocumentGeometry();
+        const QTextFrameFormat root = document()->rootFrame()->frameFormat();
+        ReportText::fitTablesToWidth(document(),
+                                     document()->pageSize().width() - root.leftMargin() - root.rightMargin());
+    }
     // The size and text corrections are part of loading, not edits the user could undo.
     document()->clearUndoRedoStacks();
     m_loading = false;

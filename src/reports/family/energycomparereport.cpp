@@ -12,6 +12,7 @@
 #include "languagemanager.h"
 #include "lifestyleparams.h"
 #include "organsparams.h"
+#include "reporttext.h"
 #include "userdata.h"
 #include "utils.h"
 
@@ -88,8 +89,9 @@ EnergyCompareReport::EnergyCompareReport(bool centres, bool lifestyle, bool dosh
 
 QString EnergyCompareReport::scanLabel(const DataFile *file, const QLocale &locale)
 {
+    // The date with its time stays on one line of the narrow name column.
     return (file->userName() + QLatin1Char(' ')
-            + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat))
+            + ReportText::unbreakable(locale.toString(file->created().toLocalTime(), QLocale::ShortFormat)))
         .toHtmlEscaped();
 }
 

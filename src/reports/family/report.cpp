@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <memory>
 
@@ -279,6 +280,9 @@ QTextDocument *Report::createPageDocument(ReportPrinter &printer)
     QTextDocument *document = createDocument();
     printer.updateDocumentMargins(document, printer.getPxPageSize());
     correctDocumentElementSizes(document, defaultDpi(false), defaultDpi(true), true);
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    ReportText::fitTablesToWidth(document,
+                                 document->pageSize().width() - root.leftMargin() - root.rightMargin());
     return document;
 }
 

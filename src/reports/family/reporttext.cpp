@@ -1,14 +1,79 @@
 #include "reporttext.h"
 
+#include "debuglogger.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextOption>
+#include <QTextTable>
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+const QChar WordJoiner(0x2060);
+
+// Positions inside `text` (neither end) where a line may break although no word ends there.
+QVector<int> breaksInsideWords(const QString &text)
+{
+    QVector<int> positions;
+    if (text.size() < 2)
+        return positions;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    for (int p = lines.toNextBoundary(); p > 0 && p < text.size(); p = lines.toNextBoundary()) {
+        // A break after a blank or a joiner already there is where it belongs.
+        if (text.at(p - 1).isSpace() || text.at(p - 1) == WordJoiner || text.at(p) == WordJoiner)
+            continue;
+        words.setPosition(p);
+        if (!words.isAtBoundary())
+            positions.append(p);
+    }
+    return positions;
+}
+
+void joinWordsOfBlock(QTextDocument *document, const QTextBlock &block)
+{
+    const QVector<int> positions = breaksInsideWords(block.text());
+    // From the end, so that earlier positions stay where they are.
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        QTextCursor cursor(document);
+        cursor.setPosition(block.position() + *it);
+        cursor.insertText(QString(WordJoiner));
+    }
+}
+
+void joinWordsOfFrame(QTextDocument *document, QTextFrame *frame)
+{
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        auto *table = qobject_cast<QTextTable *>(child);
+        if (!table) {
+            joinWordsOfFrame(document, child);
+            continue;
+        }
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (!cell.isValid() || cell.row() != row || cell.column() != column)
+                    continue; // the rest of a spanned cell
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    if (it.currentFrame())
+                        joinWordsOfFrame(document, it.currentFrame());
+                    else
+                        joinWordsOfBlock(document, it.currentBlock());
+                }
+            }
+        }
+    }
+}
 
 // Whether the italic face lacks a letter of `text` that the upright face draws.
 bool italicLacksGlyphs(const QString &text, const QFont &italic)
@@ -23,6 +88,105 @@ bool italicLacksGlyphs(const QString &text, const QFont &italic)
     });
 }
 
+// A stretch of a table's text with the size its face has before the table is fitted.
+struct SizedText
+{
+    int position;
+    int length;
+    bool inPixels;
+    qreal size;
+};
+
+QVector<SizedText> sizesOfTable(QTextDocument *document, const QTextTable *table)
+{
+    QVector<SizedText> sizes;
+    const QFont defaultFont = document->defaultFont();
+    for (QTextBlock block = document->findBlock(table->firstPosition());
+         block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            const QFont font = fragment.charFormat().font().resolve(defaultFont);
+            if (font.pixelSize() > 0)
+                sizes.append({ fragment.position(), fragment.length(), true, qreal(font.pixelSize()) });
+            else if (font.pointSizeF() > 0)
+                sizes.append({ fragment.position(), fragment.length(), false, font.pointSizeF() });
+        }
+    }
+    return sizes;
+}
+
+// The table's text at `scale` times the sizes it had (1 puts them back), laid out once.
+void scaleTableText(QTextDocument *document, const QVector<SizedText> &sizes, qreal scale)
+{
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    for (const SizedText &text : sizes) {
+        QTextCharFormat format;
+        if (text.inPixels)
+            format.setProperty(QTextFormat::FontPixelSize, qMax(1, qRound(text.size * scale)));
+        else
+            format.setFontPointSize(text.size * scale);
+        QTextCursor cursor(document);
+        cursor.setPosition(text.position);
+        cursor.setPosition(text.position + text.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    edit.endEditBlock();
+}
+
+qreal tableWidth(QTextDocument *document, QTextTable *table)
+{
+    return document->documentLayout()->frameBoundingRect(table).width();
+}
+
+// Sets the table's text to `scale` times its own sizes and lays it out at its own width, or, for a
+// fixed width, narrowed by as much as the layout reaches past `width`: a table of many columns
+// with collapsed borders comes out a pixel or two wider than its fixed width. Returns the width
+// it is laid out at.
+qreal layTableOut(QTextDocument *document, QTextTable *table, const QVector<SizedText> &sizes,
+                  const QTextLength &ownWidth, qreal scale, qreal width)
+{
+    QTextTableFormat format = table->format();
+    if (format.width() != ownWidth) {
+        format.setWidth(ownWidth);
+        table->setFormat(format);
+    }
+    if (!sizes.isEmpty())
+        scaleTableText(document, sizes, scale);
+    qreal current = tableWidth(document, table);
+    if (current > width && ownWidth.type() == QTextLength::FixedLength) {
+        format.setWidth(
+            QTextLength(QTextLength::FixedLength, qMax(0.0, ownWidth.rawValue() - (current - width))));
+        table->setFormat(format);
+        current = tableWidth(document, table);
+    }
+    return current;
+}
+
+// Whether `table` had to be changed to fit `width` (its words whole).
+bool fitTable(QTextDocument *document, QTextTable *table, qreal width)
+{
+    qreal current = tableWidth(document, table);
+    if (current <= width)
+        return false;
+    const QTextLength ownWidth = table->format().width();
+    const QVector<SizedText> sizes = sizesOfTable(document, table);
+    // At its own size first (only the borders too wide), then smaller text, 5 % at a time.
+    const int steps = qRound((1 - ReportText::TableFontFloor) / 0.05);
+    for (int step = 0; step <= steps && current > width; ++step)
+        current = layTableOut(document, table, step == 0 ? QVector<SizedText>() : sizes, ownWidth,
+                              1 - 0.05 * step, width);
+    if (current > width) {
+        // Not the text's doing (a picture wider than the page) or a word too long even at the
+        // smallest size: smaller text would not help, the table keeps its own.
+        current = layTableOut(document, table, sizes, ownWidth, 1, width);
+        DebugLogger::Helper() << "Report table" << current << "px wide on a text width of" << width << "px";
+    }
+    return true;
+}
+
 } // namespace
 
 namespace ReportText {
@@ -33,8 +197,25 @@ void prepare(QTextDocument *document)
         return;
     QTextCursor edit(document);
     edit.beginEditBlock();
+    wrapAtWordsOnly(document);
+    keepTableWordsWhole(document);
     uprightWhereItalicLacksGlyphs(document);
     edit.endEditBlock();
+}
+
+void wrapAtWordsOnly(QTextDocument *document)
+{
+    if (!document)
+        return;
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
+}
+
+void keepTableWordsWhole(QTextDocument *document)
+{
+    if (document)
+        joinWordsOfFrame(document, document->rootFrame());
 }
 
 void uprightWhereItalicLacksGlyphs(QTextDocument *document)
@@ -61,6 +242,40 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document)
         cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(upright);
     }
+}
+
+int fitTablesToWidth(QTextDocument *document, qreal width)
+{
+    if (!document || width <= 0 || document->pageSize().width() <= 0)
+        return 0;
+    // Nested tables are set smaller with the table around them.
+    std::function<int(QTextFrame *)> fitIn = [&](QTextFrame *parent) {
+        int fitted = 0;
+        const QList<QTextFrame *> children = parent->childFrames();
+        for (QTextFrame *frame : children) {
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                fitted += fitTable(document, table, width) ? 1 : 0;
+            else
+                fitted += fitIn(frame);
+        }
+        return fitted;
+    };
+    return fitIn(document->rootFrame());
+}
+
+QString unbreakable(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        if (c == QLatin1Char(' '))
+            c = QChar(QChar::Nbsp);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, result);
+    QVector<int> positions;
+    for (int p = lines.toNextBoundary(); p > 0 && p < result.size(); p = lines.toNextBoundary())
+        positions.append(p);
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it)
+        result.insert(*it, WordJoiner);
+    return result;
 }
 
 } // namespace ReportText

@@ -1,17 +1,50 @@
 #pragma once
 
-// Which face draws report text, on screen (the report editor) and on the page alike: italic text
-// whose italic face lacks letters the upright face has is set upright (Arabic in a face whose
-// oblique has Latin, Greek and Cyrillic only), where it would otherwise print as boxes.
+// How report text is broken into lines and which face draws it, on screen (the report editor) and
+// on the page alike. A report's tables are narrow: a heading or a date broken inside a word
+// ("Окружающа" / "я", "17.12.20" / "26") reads as two words, and an italic face without the
+// letters of a script prints boxes.
+//
+// - Lines break only where a word ends (never "anywhere" when a word is wider than its column):
+//   a table column is then at least as wide as its longest word.
+// - Inside the cells of a table, a word that the line-breaking rules would still split (a
+//   katakana word such as "ジュール", which the rules break between any two kana) is held
+//   together with word joiners (U+2060), which draw nothing.
+// - Italic text whose italic face lacks letters the upright face has is set upright (Arabic in a
+//   face whose oblique has Latin, Greek and Cyrillic only).
+// - On a page, a table whose whole words need more room than the page's text width (long
+//   compound headings in German or Greek) has its text set smaller, a step at a time, until it
+//   fits; a hyphen already in a word remains a place to break. Words are never split and a table
+//   never reaches past the text.
+
+#include <QString>
 
 class QTextDocument;
 
 namespace ReportText {
 
-// Applied to a document after its HTML is set. Running it again changes nothing more.
+// The first three rules above, applied to a document after its HTML is set. Running it again changes
+// nothing more.
 void prepare(QTextDocument *document);
 
+// Lines of the document break at word boundaries only.
+void wrapAtWordsOnly(QTextDocument *document);
+// Word joiners inside the words of every table cell where a line could otherwise break.
+void keepTableWordsWhole(QTextDocument *document);
 // Italic fragments that their italic face cannot draw become upright.
 void uprightWhereItalicLacksGlyphs(QTextDocument *document);
+
+// Every table of the document, laid out on its pages, at most `width` wide: a table of a fixed
+// width that its collapsed borders push a pixel or two past is narrowed by that much; a table
+// whose whole words do not fit has the text of its cells set smaller, 5 % at a time, down to
+// TableFontFloor of its size. Returns how many tables were set smaller or tried to be. Applied after the
+// document's page size and margins are set; a table still too wide at the smallest size (a picture wider than
+// the page, a very long name) keeps its text's own size, its words whole, and is logged.
+int fitTablesToWidth(QTextDocument *document, qreal width);
+constexpr qreal TableFontFloor = 0.6;
+
+// The text on one line wherever it stands: blanks become no-break spaces and every other place a
+// line could break gets a word joiner (a date with its time, "17.12.2026 10:00").
+QString unbreakable(const QString &text);
 
 } // namespace ReportText
