@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 #include <random>
 
 QPoint calcPolarPoint(const QPoint &center, double angleDegrees, double distance)
@@ -73,10 +74,45 @@ QFont setupFont(QPainter &painter, int pixelSize)
     return font;
 }
 
+namespace {
+
+// The family fontconfig puts first for the font's family, asked as the font database asks it for
+// a family it does not hold (the configuration's substitutions and defaults, the slant): the family
+// the font database then draws with. Empty when fontconfig finds none.
+QString fontconfigFamily(const QFont &font)
+{
+    FcPattern *pattern = FcPatternCreate();
+    if (!pattern)
+        return QString();
+    const QByteArray family = font.family().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
+    if (font.style() != QFont::StyleNormal)
+        FcPatternAddInteger(pattern, FC_SLANT, font.style() == QFont::StyleItalic ? FC_SLANT_ITALIC : FC_SLANT_OBLIQUE);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    QString name;
+    FcChar8 *value = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch && value)
+        name = QString::fromUtf8(reinterpret_cast<const char *>(value));
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return name;
+}
+
+} // namespace
+
 QFont withConcreteFamily(const QFont &font)
 {
     QFont concrete = font;
-    const QString family = QFontInfo(font).family();
+    // Fontconfig is asked directly: measuring the font (QFontInfo) would look up the generic
+    // family's fallbacks and load a font of it only to read its name, and the font of the concrete
+    // family is loaded again at the first text. A concrete family is its own best match.
+    QString family = fontconfigFamily(font);
+    if (family.isEmpty())
+        family = QFontInfo(font).family();
     if (!family.isEmpty())
         concrete.setFamily(family);
     return concrete;

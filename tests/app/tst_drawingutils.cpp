@@ -53,6 +53,8 @@ private slots:
     void insertedPictureSizes();
     void numbersKeepTheFontAfterAnyWord_data();
     void numbersKeepTheFontAfterAnyWord();
+    void concreteFamilyAsDrawn_data();
+    void concreteFamilyAsDrawn();
 };
 
 void TestDrawingUtils::polarPoints_data()
@@ -579,8 +581,6 @@ void TestDrawingUtils::insertedPictureSizes()
     QCOMPARE(documentPictureWidths(document), expected);
 }
 
-QTEST_MAIN(TestDrawingUtils)
-#include "tst_drawingutils.moc"
 
 void TestDrawingUtils::numbersKeepTheFontAfterAnyWord_data()
 {
@@ -610,3 +610,31 @@ void TestDrawingUtils::numbersKeepTheFontAfterAnyWord()
     QCOMPARE(font.family(), QFontInfo(generic).family());
     QCOMPARE(font.pointSize(), 11);
 }
+
+void TestDrawingUtils::concreteFamilyAsDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("style");
+    QTest::newRow("sans serif") << QStringLiteral("Sans Serif") << int(QFont::StyleNormal);
+    QTest::newRow("sans serif, italic") << QStringLiteral("Sans Serif") << int(QFont::StyleItalic);
+    QTest::newRow("serif") << QStringLiteral("Serif") << int(QFont::StyleNormal);
+    QTest::newRow("monospace") << QStringLiteral("Monospace") << int(QFont::StyleNormal);
+    QTest::newRow("concrete") << QStringLiteral("DejaVu Sans") << int(QFont::StyleNormal);
+    QTest::newRow("unknown") << QStringLiteral("No Such Family Here") << int(QFont::StyleNormal);
+}
+
+// The concrete family is the one the font is drawn with.
+void TestDrawingUtils::concreteFamilyAsDrawn()
+{
+    QFETCH(QString, family);
+    QFETCH(int, style);
+    QFont font(family, 10);
+    font.setStyle(QFont::Style(style));
+    const QFont concrete = withConcreteFamily(font);
+    QCOMPARE(concrete.family(), QFontInfo(font).family());
+    QCOMPARE(concrete.style(), font.style());
+    QCOMPARE(concrete.pointSize(), 10);
+}
+
+QTEST_MAIN(TestDrawingUtils)
+#include "tst_drawingutils.moc"
