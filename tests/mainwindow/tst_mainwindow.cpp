@@ -1829,7 +1829,8 @@ void TestMainWindow::form()
 void TestMainWindow::formHandlers()
 {
     // One window for all handlers: the window takes a while to build.
-    const char *const handlers[] = {
+    // The handlers the window must have; every other on_<object>_<signal> slot is checked too.
+    const QList<QByteArray> named = {
         "on_actionNewEnergyField_triggered()", "on_actionNewParameters_triggered()",
         "on_actionNewEnv_triggered()",         "on_actionNewOneFingerScan_triggered()",
         "on_actionCalibration_triggered()",    "on_actionImportOldFiles_triggered()",
@@ -1846,13 +1847,7 @@ void TestMainWindow::formHandlers()
     std::unique_ptr<MainWindow> window(makeWindow());
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QStringList faults;
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(window.get(), handler, QMetaMethod::Private);
-        if (!fault.isEmpty())
-            faults.append(fault);
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(byNameHandlerFaults(window.get(), named), QString());
 }
 
 QTEST_MAIN(TestMainWindow)
