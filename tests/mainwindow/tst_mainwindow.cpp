@@ -230,6 +230,10 @@ void TestMainWindow::initTestCase()
     DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
     for (const char *scheme : { "http", "https", "file", "ftp" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+    // The engine, made with the first window otherwise, moves the log to the data folder, where it
+    // outlives the run: made here, the log stays in this run's folder from the first test on.
+    AppEngineWidgets::instance();
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
 }
 
 MainWindow *TestMainWindow::makeWindow(bool ownFileOpener)
@@ -459,7 +463,12 @@ void TestMainWindow::updateQuestion()
 // log says so; nothing is sent anywhere.
 void TestMainWindow::emptyUpdateAddressIsLogged()
 {
-    UserData::instance()->reset();
+    // The built-in options (reset()) give an update address on the server: an account's own
+    // options without one replace them.
+    UserData::instance()->load(QJsonObject());
+    const auto restore = qScopeGuard([] { UserData::instance()->reset(); });
+    QCOMPARE(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("update")),
+             QString());
     DebugLogger::instance()->clear();
     std::unique_ptr<MainWindow> window(makeWindow());
     QVERIFY(!Updater::instance()->isChecking());
