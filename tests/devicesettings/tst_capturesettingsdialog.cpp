@@ -391,19 +391,17 @@ void TestCaptureSettingsDialog::formObjectsAndHandlers()
         QVERIFY(!driven.findChild<QAction *>(QStringLiteral("actionShowNewPalette"))->isChecked());
     }
 
-    const char *handlers[] = { "on_GetImageButton_clicked()",
-                               "on_ShowContoursButton_clicked(bool)",
-                               "on_CopyToClipBoardButton_clicked()",
-                               "on_SaveAsPictureButton_clicked()",
-                               "on_ShowSectorsButton_toggled(bool)",
-                               "on_ShowSectorsEllipseButton_toggled(bool)",
-                               "on_actionShowOriginalImage_triggered()",
-                               "on_actionShowOldPalette_triggered()",
-                               "on_actionShowNewPalette_triggered()" };
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(&dialog, handler, QMetaMethod::Private);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    QCOMPARE(byNameHandlerFaults(&dialog,
+                                 { "on_GetImageButton_clicked()",
+                                   "on_ShowContoursButton_clicked(bool)",
+                                   "on_CopyToClipBoardButton_clicked()",
+                                   "on_SaveAsPictureButton_clicked()",
+                                   "on_ShowSectorsButton_toggled(bool)",
+                                   "on_ShowSectorsEllipseButton_toggled(bool)",
+                                   "on_actionShowOriginalImage_triggered()",
+                                   "on_actionShowOldPalette_triggered()",
+                                   "on_actionShowNewPalette_triggered()" }),
+             QString());
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

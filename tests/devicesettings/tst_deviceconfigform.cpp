@@ -907,28 +907,26 @@ void TestDeviceConfigForm::formObjectsAndHandlers()
         QCOMPARE(drivenTabs->currentWidget()->objectName(), QStringLiteral("ResultsTab"));
     }
 
-    const char *handlers[] = { "on_GetImageButton_clicked()",
-                               "on_StartSerie_clicked()",
-                               "on_ReadParamsButton_clicked()",
-                               "on_SerieResultsButton_clicked()",
-                               "on_ExportSerieResultsButton_clicked()",
-                               "on_CopyToClipBoardButton_clicked()",
-                               "on_SaveAsPictureButton_clicked()",
-                               "on_ShowNonFilteredImageButton_toggled(bool)",
-                               "on_ShowFilteredSpectrumButton_toggled(bool)",
-                               "on_actionShowOriginalImage_triggered()",
-                               "on_actionShowOldPalette_triggered()",
-                               "on_actionShowNewPalette_triggered()",
-                               "on_ShowContoursButton_clicked(bool)",
-                               "on_ShowImageCenterButton_clicked(bool)",
-                               "on_QCStartButton_clicked()",
-                               "on_QCStopButton_clicked()",
-                               "on_HardwareCombo_currentTextChanged(QString)",
-                               "on_HardwareItemCombo_currentIndexChanged(int)" };
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(form, handler, QMetaMethod::Private);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    QCOMPARE(byNameHandlerFaults(form,
+                                 { "on_GetImageButton_clicked()",
+                                   "on_StartSerie_clicked()",
+                                   "on_ReadParamsButton_clicked()",
+                                   "on_SerieResultsButton_clicked()",
+                                   "on_ExportSerieResultsButton_clicked()",
+                                   "on_CopyToClipBoardButton_clicked()",
+                                   "on_SaveAsPictureButton_clicked()",
+                                   "on_ShowNonFilteredImageButton_toggled(bool)",
+                                   "on_ShowFilteredSpectrumButton_toggled(bool)",
+                                   "on_actionShowOriginalImage_triggered()",
+                                   "on_actionShowOldPalette_triggered()",
+                                   "on_actionShowNewPalette_triggered()",
+                                   "on_ShowContoursButton_clicked(bool)",
+                                   "on_ShowImageCenterButton_clicked(bool)",
+                                   "on_QCStartButton_clicked()",
+                                   "on_QCStopButton_clicked()",
+                                   "on_HardwareCombo_currentTextChanged(QString)",
+                                   "on_HardwareItemCombo_currentIndexChanged(int)" }),
+             QString());
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

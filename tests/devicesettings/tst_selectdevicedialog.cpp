@@ -221,14 +221,13 @@ void TestSelectDeviceDialog::formObjectsAndHandlers()
         QCOMPARE(clicked.result(), int(QDialog::Accepted));
     }
 
-    const char *handlers[]
-        = { "on_buttonBox_clicked(QAbstractButton*)", "on_TypeCombo_currentIndexChanged(QString)",
-            "on_NameCombo_currentIndexChanged(int)", "on_AutoButton_clicked()",
-            "on_FromListButton_clicked()" };
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(&dialog, handler, QMetaMethod::Private);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    QCOMPARE(byNameHandlerFaults(&dialog,
+                                 { "on_buttonBox_clicked(QAbstractButton*)",
+                                   "on_TypeCombo_currentIndexChanged(QString)",
+                                   "on_NameCombo_currentIndexChanged(int)",
+                                   "on_AutoButton_clicked()",
+                                   "on_FromListButton_clicked()" }),
+             QString());
 }
 
 void TestSelectDeviceDialog::eachWayOfClosingEndsOnce_data()

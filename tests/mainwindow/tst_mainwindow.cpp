@@ -230,6 +230,10 @@ void TestMainWindow::initTestCase()
     DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
     for (const char *scheme : { "http", "https", "file", "ftp" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+    // The engine, made with the first window otherwise, moves the log to the data folder, where it
+    // outlives the run: made here, the log stays in this run's folder from the first test on.
+    AppEngineWidgets::instance();
+    DebugLogger::instance()->setLogPath(m_home.filePath(QStringLiteral("logs")));
 }
 
 MainWindow *TestMainWindow::makeWindow(bool ownFileOpener)
@@ -459,7 +463,12 @@ void TestMainWindow::updateQuestion()
 // log says so; nothing is sent anywhere.
 void TestMainWindow::emptyUpdateAddressIsLogged()
 {
-    UserData::instance()->reset();
+    // The built-in options (reset()) give an update address on the server: an account's own
+    // options without one replace them.
+    UserData::instance()->load(QJsonObject());
+    const auto restore = qScopeGuard([] { UserData::instance()->reset(); });
+    QCOMPARE(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), QStringLiteral("update")),
+             QString());
     DebugLogger::instance()->clear();
     std::unique_ptr<MainWindow> window(makeWindow());
     QVERIFY(!Updater::instance()->isChecking());
@@ -1829,7 +1838,8 @@ void TestMainWindow::form()
 void TestMainWindow::formHandlers()
 {
     // One window for all handlers: the window takes a while to build.
-    const char *const handlers[] = {
+    // The handlers the window must have; every other on_<object>_<signal> slot is checked too.
+    const QList<QByteArray> named = {
         "on_actionNewEnergyField_triggered()", "on_actionNewParameters_triggered()",
         "on_actionNewEnv_triggered()",         "on_actionNewOneFingerScan_triggered()",
         "on_actionCalibration_triggered()",    "on_actionImportOldFiles_triggered()",
@@ -1846,13 +1856,7 @@ void TestMainWindow::formHandlers()
     std::unique_ptr<MainWindow> window(makeWindow());
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QStringList faults;
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(window.get(), handler, QMetaMethod::Private);
-        if (!fault.isEmpty())
-            faults.append(fault);
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(byNameHandlerFaults(window.get(), named), QString());
 }
 
 QTEST_MAIN(TestMainWindow)

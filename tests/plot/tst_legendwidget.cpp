@@ -39,7 +39,6 @@ private slots:
     void pictures();
     void panel();
     void scaleDialog();
-    void scaleDialogHandlers_data();
     void scaleDialogHandlers();
 };
 
@@ -411,21 +410,15 @@ void TestLegendWidget::scaleDialog()
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>("YMaxEdit"), dialog.ui()->YMaxEdit);
 }
 
-void TestLegendWidget::scaleDialogHandlers_data()
-{
-    QTest::addColumn<QByteArray>("handler");
-    QTest::newRow("minimum") << QByteArray("on_YMinEdit_valueChanged(QString)");
-    QTest::newRow("maximum") << QByteArray("on_YMaxEdit_valueChanged(QString)");
-}
-
-// Each handler is a private slot that the form connects by name, once, to its spin box.
+// The handlers are private slots that the form connects by name, once each, to its spin boxes.
 void TestLegendWidget::scaleDialogHandlers()
 {
-    QFETCH(QByteArray, handler);
     ByNameWarnings warnings;
     LonePlotScaleDialog dialog;
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&dialog, handler.constData(), QMetaMethod::Private), QString());
+    QCOMPARE(byNameHandlerFaults(&dialog,
+                                 { "on_YMinEdit_valueChanged(QString)", "on_YMaxEdit_valueChanged(QString)" }),
+             QString());
 }
 
 QTEST_MAIN(TestLegendWidget)

@@ -968,7 +968,8 @@ void TestEnergyWindowForm::chakraHintReadsOnEitherTheme()
 void TestEnergyWindowForm::formHandlers()
 {
     // One window for all handlers: the window takes a while to build.
-    const char *const handlers[] = {
+    // The handlers the window must have; every other on_<object>_<signal> slot is checked too.
+    const QList<QByteArray> named = {
         "on_actionSummary_triggered()",
         "on_actionFingers_triggered()",
         "on_actionEnergy_field_triggered()",
@@ -1040,13 +1041,7 @@ void TestEnergyWindowForm::formHandlers()
     EnergyWindow window;
     // Every handler of the form found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QStringList faults;
-    for (const char *handler : handlers) {
-        const QString fault = byNameHandlerFault(&window, handler, QMetaMethod::Private);
-        if (!fault.isEmpty())
-            faults.append(fault);
-    }
-    QCOMPARE(faults, QStringList());
+    QCOMPARE(byNameHandlerFaults(&window, named), QString());
 }
 
 QTEST_MAIN(TestEnergyWindowForm)
