@@ -2454,38 +2454,34 @@ void TestNewExpWidget::formPages()
 void TestNewExpWidget::formHandlers_data()
 {
     QTest::addColumn<bool>("offline");
-    QTest::addColumn<QByteArray>("handler");
-    static const char *const handlers[] = {
-        "on_StartEStateButton_clicked()",
-        "on_StopEStateButton_clicked()",
-        "on_AddLabelEStateButton_clicked()",
-        "on_EnergyStateSettingsButton_clicked()",
-        "on_EState_OnlyGraphsButton_clicked()",
-        "on_OneFinger_ScanSerieButton_clicked()",
-        "on_OneFingerSelectFingerCombo_currentIndexChanged(int)",
-        "on_EnergyFanButton_clicked()",
-        "on_ParamsFanButton_clicked()",
-        "on_OneFingerFanButton_clicked()",
-        "on_DeviceInfoButton_clicked()",
-        "on_actionSelectDevice_triggered()",
-    };
-    for (const bool offline : { false, true })
-        for (const char *handler : handlers)
-            QTest::addRow("%s %s", offline ? "offline" : "online", handler) << offline << QByteArray(handler);
+    QTest::newRow("online") << false;
+    QTest::newRow("offline") << true;
 }
 
 // The handlers of the pages' buttons are the page's private slots, connected by the buttons' names
-// and by nothing else, online and offline (where some of the buttons are hidden).
+// and by nothing else, online and offline (where some of the buttons are hidden). They are read
+// from the page's meta-object; these are the ones the page must have.
 void TestNewExpWidget::formHandlers()
 {
     QFETCH(bool, offline);
-    QFETCH(QByteArray, handler);
     m_page.reset();
     ByNameWarnings warnings;
     NewExpWidget page(offline);
     // Every handler found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    QCOMPARE(byNameHandlerFault(&page, handler.constData(), QMetaMethod::Private), QString());
+    const QString faults = byNameHandlerFaults(&page, { "on_StartEStateButton_clicked()",
+                                                        "on_StopEStateButton_clicked()",
+                                                        "on_AddLabelEStateButton_clicked()",
+                                                        "on_EnergyStateSettingsButton_clicked()",
+                                                        "on_EState_OnlyGraphsButton_clicked()",
+                                                        "on_OneFinger_ScanSerieButton_clicked()",
+                                                        "on_OneFingerSelectFingerCombo_currentIndexChanged(int)",
+                                                        "on_EnergyFanButton_clicked()",
+                                                        "on_ParamsFanButton_clicked()",
+                                                        "on_OneFingerFanButton_clicked()",
+                                                        "on_DeviceInfoButton_clicked()",
+                                                        "on_actionSelectDevice_triggered()" });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestNewExpWidget::namedSlots_data()

@@ -83,50 +83,6 @@ inline int connectionCount(QObject *sender, const QMetaMethod &signal, QObject *
     return count;
 }
 
-// What is wrong with the handler `signature` of `form` (for instance "on_SaveButton_clicked()"), or
-// an empty text when nothing is: it must be a slot with the given access; a child of the object
-// name the handler gives (the first one, as Qt takes it) must have the signal; and that signal must
-// reach the form through this handler alone, connected once. The check disconnects the handler:
-// give it a form made for the check.
-inline QString byNameHandlerFault(QObject *form, const char *signature, QMetaMethod::Access access)
-{
-    const QMetaObject *meta = form->metaObject();
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    const int slotIndex = meta->indexOfSlot(normalized.constData());
-    if (slotIndex < 0)
-        return QStringLiteral("%1 is not a slot").arg(QLatin1String(normalized));
-    const QMetaMethod slot = meta->method(slotIndex);
-    if (slot.access() != access)
-        return QStringLiteral("%1 has access %2, not %3")
-            .arg(QLatin1String(normalized))
-            .arg(slot.access())
-            .arg(access);
-
-    QObjectList candidates = form->findChildren<QObject *>();
-    candidates << form;
-    for (QObject *child : qAsConst(candidates)) {
-        const QByteArray objectName = child->objectName().toLatin1();
-        const QByteArray prefix = "on_" + objectName + '_';
-        if (objectName.isEmpty() || !normalized.startsWith(prefix))
-            continue;
-        const QByteArray signalSignature = normalized.mid(prefix.size());
-        const int signalIndex = child->metaObject()->indexOfSignal(signalSignature.constData());
-        if (signalIndex < 0)
-            continue;
-        const QMetaMethod signal = child->metaObject()->method(signalIndex);
-        if (connectionCount(child, signal, form, slot) > 1)
-            return QStringLiteral("%1 is connected more than once").arg(QLatin1String(normalized));
-        if (!QObject::disconnect(child, signal, form, slot))
-            return QStringLiteral("%1 is not connected by name").arg(QLatin1String(normalized));
-        // Whatever else still leads from this signal to the form (a connect() to the same handler,
-        // a lambda calling it) would run next to it.
-        if (QObject::disconnect(child, signal, form, QMetaMethod()))
-            return QStringLiteral("%1 is connected more than once").arg(QLatin1String(normalized));
-        return QString();
-    }
-    return QStringLiteral("no child with the signal of %1").arg(QLatin1String(normalized));
-}
-
 // The handlers of a form class that Qt connects by name, normalized: `named` (those the form must
 // have, slots or not) first, then every other slot of the class and its bases named
 // on_<object>_<signal>, read from the meta-object.
