@@ -224,7 +224,9 @@ void TestResultPlots::oneFingerAppendedPointIsDrawn()
                                   .arg(area.y())
                                   .arg(area.width())
                                   .arg(area.height());
-        QVERIFY2(!marker.isEmpty() && area.contains(marker.center()), qPrintable(where));
+        // The marker's middle: where the point lies (on the area's edge for a value on an end).
+        const QPoint middle(marker.x() + marker.width() / 2, marker.y() + marker.height() / 2);
+        QVERIFY2(!marker.isEmpty() && area.contains(middle), qPrintable(where));
         QVERIFY2(!texts.at(i).isEmpty() && area.contains(texts.at(i)), qPrintable(where));
     }
 }
