@@ -26,8 +26,10 @@ void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
     // The printer gives no answer when its file cannot be written: the file is tried first (without
-    // touching what it holds), and what was printed is checked after.
-    bool written = QFile(name).open(QIODevice::WriteOnly | QIODevice::Append);
+    // touching what it holds), and what was printed is checked after. A file made here and left
+    // empty by a failed print is taken away again; one that was there before is left alone.
+    bool created = QFile(name).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    bool written = created || QFile(name).open(QIODevice::WriteOnly | QIODevice::Append);
     if (written) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -39,6 +41,8 @@ void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document
         document->print(&printer);
         written = printer.printerState() != QPrinter::Error && QFileInfo(name).size() > 0;
     }
+    if (!written && created)
+        QFile::remove(name);
     // The user chose a file and would otherwise take it as written.
     if (!written)
         DialogSeam::warning(parent, caption,

@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QSplitter>
 #include <QStyleOptionToolButton>
 #include <QTextDocument>
@@ -100,13 +99,6 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     if (labelButton)
         labelButton->setPopupMode(QToolButton::InstantPopup);
     addSpacerToToolBar(m_toolBar, nullptr, -1);
-    // Counts the scans sent to another account while a send runs.
-    m_sendProgress = new QProgressBar(m_toolBar);
-    m_sendProgress->setObjectName(QStringLiteral("SendProgress"));
-    m_sendProgress->setFormat(QStringLiteral("%v/%m"));
-    m_sendProgress->setMaximumWidth(120);
-    m_sendProgressAction = m_toolBar->addWidget(m_sendProgress);
-    m_sendProgressAction->setVisible(false);
     m_dateButton = addActionToToolBar(m_toolBar, ui->actionFilterByDate, QStringLiteral("left_border"),
                                       Qt::ToolButtonIconOnly);
     QToolButton *typeButton = addActionToToolBar(m_toolBar, ui->actionFilterByType,
@@ -364,19 +356,11 @@ void ExpListContainer::showFilter(bool on)
 
 void ExpListContainer::updateList()
 {
-    updateScanActions();
-}
-
-void ExpListContainer::updateScanActions()
-{
-    // While scans are being sent, none can be sent again, deleted or moved.
     const bool rows = m_model->rowCount() > 0;
-    ui->actionSend->setEnabled(rows && !m_sendSource);
-    ui->actionDelete->setEnabled(rows && !m_sendSource);
-    ui->actionCut->setEnabled(rows && !m_sendSource);
+    ui->actionSend->setEnabled(rows);
+    ui->actionDelete->setEnabled(rows);
+    ui->actionCut->setEnabled(rows);
     ui->actionExpLabel->setEnabled(rows);
-    if (m_sendSource)
-        ui->actionPaste->setEnabled(false);
 }
 
 QSharedPointer<ExpItem> ExpListContainer::currentItem() const
@@ -403,14 +387,14 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QM
 
 void ExpListContainer::prepareContextMenu()
 {
-    ui->actionCut->setEnabled(m_view->currentIndex().isValid() && !m_sendSource);
+    ui->actionCut->setEnabled(m_view->currentIndex().isValid());
     if (auto *cardScans = qobject_cast<ExpListModel *>(m_model)) {
         // Only this program's own Cut can be pasted; data another program put under the list type
         // offers nothing.
         const auto *own = qobject_cast<const ExpCutMimeData *>(QApplication::clipboard()->mimeData());
         const QStringList formats = m_model->mimeTypes();
         ui->actionPaste->setEnabled(own && !formats.isEmpty() && own->hasFormat(formats.first())
-                                    && cardScans->cardId() > 0 && !m_sendSource);
+                                    && cardScans->cardId() > 0);
     }
 }
 
@@ -439,9 +423,6 @@ QStringList ExpListContainer::rememberedLogins()
 
 void ExpListContainer::on_actionSend_triggered()
 {
-    // One send at a time; the action is disabled meanwhile, this guards a queued trigger.
-    if (m_sendSource)
-        return;
     const QVector<int> ids = m_view->selectedIds();
     if (ids.isEmpty())
         return;
@@ -456,71 +437,45 @@ void ExpListContainer::on_actionSend_triggered()
     const int result = DialogSeam::exec(dialog);
     const QString login = dialog->textValue();
     delete dialog;
-    if (result != QDialog::Accepted || login.isEmpty() || m_sendSource)
+    if (result != QDialog::Accepted || login.isEmpty())
         return;
 
-    // The requests go one after another, each started by the answer to the one before; the
-    // window stays live and a source destroyed with this page takes its pending answer with it.
-    m_sendLogin = login;
-    m_sendQueue = ids;
-    m_sendSource = ContentSourceManager::instance()->createSource(this);
-    connect(m_sendSource, &ContentSource::ready, this, &ExpListContainer::sendAnswered);
-    m_sendProgress->setRange(0, ids.size());
-    m_sendProgress->setValue(0);
-    m_sendProgressAction->setVisible(true);
-    updateScanActions();
-    sendNext();
-}
-
-void ExpListContainer::sendNext()
-{
-    QJsonObject params;
-    params.insert(QStringLiteral("expid"), m_sendQueue.first());
-    params.insert(QStringLiteral("sendlogin"), m_sendLogin);
-    m_sendSource->sendRequest(QStringLiteral("exp_sendExp"), params);
-}
-
-void ExpListContainer::sendAnswered(const QJsonRpcMessage &response)
-{
-    QJsonValue value;
-    const int code = ContentSource::responseResult(response, value)
-        ? ContentSource::numberResult(QStringLiteral("exp_sendExp"), value)
-        : -1;
-    m_sendQueue.removeFirst();
-    m_sendProgress->setValue(m_sendProgress->value() + 1);
-    if (code != 0 || m_sendQueue.isEmpty()) {
-        finishSending(code);
-        return;
+    // One scan after another; the first refusal stops the rest, and the scans sent before it
+    // stay sent.
+    for (int id : ids) {
+        const int code = sendExperiment(id, login);
+        if (code != 0) {
+            QString text = tr("Error sending experiment.");
+            if (code == 20)
+                text += tr(" Experiment already sent.");
+            else if (code == 10)
+                text += tr(" Invalid login.");
+            DialogSeam::critical(this, windowTitle(), text);
+            return;
+        }
     }
-    sendNext();
-}
-
-void ExpListContainer::finishSending(int code)
-{
-    m_sendSource->deleteLater();
-    m_sendSource = nullptr;
-    m_sendQueue.clear();
-    m_sendProgressAction->setVisible(false);
-    updateScanActions();
-    emit sendingFinished();
-    if (code != 0) {
-        QString text = tr("Error sending experiment.");
-        if (code == 20)
-            text += tr(" Experiment already sent.");
-        else if (code == 10)
-            text += tr(" Invalid login.");
-        DialogSeam::critical(this, windowTitle(), text);
-        return;
-    }
-    m_lastSendLogin = m_sendLogin;
-    const QStringList logins = rememberedLogins();
-    if (!logins.contains(m_sendLogin)) {
+    m_lastSendLogin = login;
+    if (!logins.contains(login)) {
         AppConfig *config = AppConfig::instance();
         config->beginGroup(kSendLoginsGroup);
-        config->setValue(loginKey(m_sendLogin), true);
+        config->setValue(loginKey(login), true);
         config->endGroup();
     }
     DialogSeam::information(this, windowTitle(), tr("Experiment has been sent."));
+}
+
+int ExpListContainer::sendExperiment(int id, const QString &login)
+{
+    ContentSource *source = ContentSourceManager::instance()->createSource(this);
+    QJsonObject params;
+    params.insert(QStringLiteral("expid"), id);
+    params.insert(QStringLiteral("sendlogin"), login);
+    // The page takes no input while the server answers.
+    setEnabled(false);
+    const int code = source->sendSimpleBlockingRequest(QStringLiteral("exp_sendExp"), params);
+    setEnabled(true);
+    delete source;
+    return code;
 }
 
 void ExpListContainer::on_actionDelete_triggered()

@@ -2,9 +2,8 @@
 
 // The working area of a scan list page: tool bar, search row, the table with its comments panel,
 // the context menu and the commands behind them (send, delete, move by Cut/Paste, labels, kind
-// and date filters, comments, result data, calculation scripts). Sending to another account runs
-// one request after another without blocking: Send, Delete, Cut and Paste stay disabled and a
-// progress bar in the tool bar counts the scans until the last answer.
+// and date filters, comments, result data, calculation scripts). Sending to another account asks
+// the server scan by scan and waits for each answer with the container disabled.
 
 #include "expitem.h"
 #include "jsonrequest.h"
@@ -25,9 +24,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QProgressBar;
-class ContentSource;
-class QJsonRpcMessage;
 class QToolBar;
 class QHBoxLayout;
 class QToolButton;
@@ -46,6 +42,9 @@ public:
     QVector<QSharedPointer<ExpItem>> getSelectedExpList() const;
     bool isEmpty() const;
     void updateExpData(const QString &data);
+    // Sends one scan to the account with that login: 0 sent, 10 no such login, 20 already sent to
+    // it, -1 when the call failed; any other code is an error too.
+    int sendExperiment(int id, const QString &login);
     void showComments(bool on);
     void showFilter(bool on);
     void addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,
@@ -83,15 +82,11 @@ public:
     QWidget *filterRow() const { return m_filterRow; }
     QWidget *commentsPanel() const { return m_commentsPanel; }
     QString lastSendLogin() const { return m_lastSendLogin; }
-    bool isSending() const { return m_sendSource != nullptr; }
-    QProgressBar *sendProgress() const { return m_sendProgress; }
     // The context menu's enabling, without opening it.
     void prepareContextMenu();
 
 signals:
     void labelListChanged();
-    // The last answer of a send arrived (or the first failure stopped it); messages follow.
-    void sendingFinished();
 
 private slots:
     void currentExpRowChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -127,10 +122,6 @@ private:
     void renameKindFilters();
 
     QSharedPointer<ExpItem> currentItem() const;
-    void sendNext();
-    void sendAnswered(const QJsonRpcMessage &response);
-    void finishSending(int code);
-    void updateScanActions();
 
     std::unique_ptr<Ui_ExpListContainer> ui;
     ExpModel *m_model;
@@ -154,10 +145,4 @@ private:
     QMenu *m_labelMenu = nullptr;
     LabelMenus *m_labelMenus = nullptr;
     QAction *m_actionCalcScript = nullptr;
-    // Sending to another account: the request source while it runs, the scans still to send.
-    ContentSource *m_sendSource = nullptr;
-    QVector<int> m_sendQueue;
-    QString m_sendLogin;
-    QProgressBar *m_sendProgress = nullptr;
-    QAction *m_sendProgressAction = nullptr;
 };

@@ -9,6 +9,12 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -195,26 +201,67 @@ void TestUtilsGui::pdfName()
 void TestUtilsGui::pdfNotWritten_data()
 {
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("no such folder") << "missing/report.pdf";
-    QTest::newRow("a folder of that name") << "folder.pdf";
+    // Bytes the chosen file holds before; null: there is no such file.
+    QTest::addColumn<QByteArray>("before");
+    // Whether every write to a file fails, as on a full disk, once the file is open.
+    QTest::addColumn<bool>("writesFail");
+    // Whether the chosen path is there afterwards.
+    QTest::addColumn<bool>("thereAfter");
+    QTest::newRow("no such folder") << "missing/report.pdf" << QByteArray() << false << false;
+    QTest::newRow("a folder of that name") << "folder.pdf" << QByteArray() << false << true;
+    // The file made for the print is taken away again, not left behind empty.
+    QTest::newRow("new file, print fails") << "report.pdf" << QByteArray() << true << false;
+    // A file that was there before is the user's: it stays.
+    QTest::newRow("file there before, print fails") << "report.pdf" << QByteArray("old") << true << true;
 }
 
 // A chosen file that cannot be written is reported, naming it.
 void TestUtilsGui::pdfNotWritten()
 {
     QFETCH(QString, chosen);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, writesFail);
+    QFETCH(bool, thereAfter);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
     const QString path = dir.filePath(chosen);
+    if (!before.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
     (*m_dialogs)->answerFile(path);
     QTextDocument doc;
     doc.setHtml("<p>Hello PDF</p>");
-    saveToPDF(nullptr, "base", &doc);
+    if (writesFail) {
+#ifdef Q_OS_UNIX
+        // No byte may be written to a file for the length of the save: opening still works, every
+        // write fails (EFBIG, its signal ignored).
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        {
+            const auto restore = qScopeGuard([&] {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, oldHandler);
+            });
+            saveToPDF(nullptr, "base", &doc);
+        }
+#else
+        QSKIP("Failing writes are made with a file size limit, which this platform lacks.");
+#endif
+    } else {
+        saveToPDF(nullptr, "base", &doc);
+    }
     QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
     const MessageRequest request = (*m_dialogs)->messageRequests.first();
     QCOMPARE(request.kind, MessageRequest::Warning);
     QCOMPARE(request.title, QStringLiteral("Save as PDF"));
     QVERIFY2(request.text.contains(QDir::toNativeSeparators(path)), qPrintable(request.text));
+    QCOMPARE(QFileInfo::exists(path), thereAfter);
 }
 
 void TestUtilsGui::question_data()

@@ -30,16 +30,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -69,15 +67,6 @@ struct CardScansPage
     JSONTableWidget *table = nullptr;
     std::unique_ptr<ExpListContainer> container;
 };
-
-// Whether the tool bar shows the send progress (its action is visible).
-bool sendProgressShown(ExpListContainer &container)
-{
-    for (QAction *action : container.toolBar()->actions())
-        if (container.toolBar()->widgetForAction(action) == container.sendProgress())
-            return action->isVisible();
-    return false;
-}
 
 QStringList menuTexts(QMenu *menu)
 {
@@ -109,7 +98,6 @@ private slots:
     void sendToAnotherAccount();
     void sendMessages_data();
     void sendMessages();
-    void closingWhileSending();
     void loginsWithSeparatorsAreRemembered();
     void deleteAsksAndDeletesCurrentOnly();
     void cutAndPasteMoveOwnCutOnly();
@@ -237,148 +225,208 @@ void TestExpListContainer::kindFiltersFollowLanguage()
     QCOMPARE(full->text(), QStringLiteral("Full Scan"));
 }
 
+// Sends through the page as a user does: clicks Send in the tool bar and, in the login prompt,
+// types the login and clicks OK (an empty login: clicks Cancel). While the click runs, a timer
+// notes every few milliseconds how many sends the server has taken, whether the container
+// takes input and how many messages were shown.
+struct SendWatch
+{
+    struct Seen
+    {
+        int sends;
+        bool enabled;
+        int messages;
+    };
+
+    SendWatch(ExpListContainer *container, ScriptedDialogHandler *dialogs, RequestLog *log)
+        : container(container), dialogs(dialogs), log(log)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (watching)
+                seen.append({ int(this->log->calls(QStringLiteral("exp_sendExp")).size()),
+                              this->container->isEnabled(), int(this->dialogs->messageRequests.size()) });
+        });
+    }
+
+    void send(const QString &login, const std::function<void(QInputDialog *)> &check = {})
+    {
+        seen.clear();
+        dialogs->useDialog([this, login, check](QDialog *dialog) {
+            auto *input = qobject_cast<QInputDialog *>(dialog);
+            QVERIFY(input);
+            if (check)
+                check(input);
+            auto *buttons = input->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            if (login.isEmpty()) {
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                return;
+            }
+            // The login field: the combo box's line edit once logins are remembered, a plain one
+            // before.
+            QLineEdit *edit = nullptr;
+            for (QLineEdit *candidate : input->findChildren<QLineEdit *>())
+                if (candidate->isVisible())
+                    edit = candidate;
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, login);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            // The prompt is done: from here on the send runs.
+            watching = true;
+            timer.start(5);
+        });
+        QWidget *sendButton = container->toolBar()->widgetForAction(container->sendAction());
+        QVERIFY(sendButton && sendButton->isEnabled());
+        QTest::mouseClick(sendButton, Qt::LeftButton);
+        watching = false;
+        timer.stop();
+    }
+
+    // Whether the container took no input at any moment of the send before its message, and was
+    // seen so while the server held each of the sends from..to.
+    bool disabledThroughout(int from, int to) const
+    {
+        QSet<int> held;
+        for (const Seen &s : seen) {
+            if (s.messages > 0 && s.enabled)
+                continue; // the message came after the send
+            if (s.enabled)
+                return false;
+            held.insert(s.sends);
+        }
+        for (int n = from; n <= to; ++n)
+            if (!held.contains(n))
+                return false;
+        return true;
+    }
+
+    ExpListContainer *container;
+    ScriptedDialogHandler *dialogs;
+    RequestLog *log;
+    QTimer timer;
+    bool watching = false;
+    QVector<Seen> seen;
+};
+
 void TestExpListContainer::sendToAnotherAccount()
 {
     const qint64 card = m_server.addCard(QStringLiteral("Sender"));
     const qint64 a = addScan(card), b = addScan(card);
     CardScansPage page { int(card) };
+    // Shown, the view sets its page size and the list loads again: the rows are chosen after.
+    page.container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.container.get()));
     SETTLE(page.model);
     QCOMPARE(page.model.rowCount(), 2);
     selectRows(page.view, { 0, 1 });
+    const QVector<int> order = page.view->selectedIds();
+
+    // The server holds every send a while, so that the page can be seen waiting for it.
+    Fault slow;
+    slow.delayMs = 300;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_sendExp"), slow);
+    const auto noFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
 
     auto dialogs = ScriptedDialogHandler::install();
+    SendWatch watch(page.container.get(), dialogs->handler.get(), &requests());
     // A cancelled prompt sends nothing.
-    page.container->sendAction()->trigger();
+    watch.send(QString());
     QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 0);
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
 
-    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
-        QVERIFY(input);
+    watch.send(QStringLiteral("bob"), [](QInputDialog *input) {
         QVERIFY(input->isComboBoxEditable());
         QCOMPARE(input->labelText(),
-                 QStringLiteral("Please enter LOGIN of the Lumetra user whom to send "
-                                "experiment to."));
-        input->setTextValue(QStringLiteral("bob"));
+                 QStringLiteral("Please enter LOGIN of the Lumetra user whom to send experiment to."));
     });
-    QSignalSpy finished(page.container.get(), &ExpListContainer::sendingFinished);
-    page.container->sendAction()->trigger();
-    // The trigger returns at once: the answers arrive through the event loop while Send and
-    // the commands that change scans wait, and the tool bar counts the scans sent.
-    QVERIFY(page.container->isSending());
-    for (QAction *action :
-         { page.container->sendAction(), page.container->deleteAction(), page.container->cutAction() })
-        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    page.container->prepareContextMenu();
-    QVERIFY(!page.container->cutAction()->isEnabled());
-    QVERIFY(!page.container->pasteAction()->isEnabled());
-    QCOMPARE(page.container->sendProgress()->maximum(), 2);
-    QVERIFY(sendProgressShown(*page.container));
-    // A trigger that was already queued (a second click) starts no second send.
-    QMetaObject::invokeMethod(page.container->sendAction(), "triggered", Qt::QueuedConnection,
-                              Q_ARG(bool, false));
-    int ticks = 0;
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-    timer.start(0);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
-    QVERIFY(ticks > 0);
-    // The cancelled prompt and this one; the queued trigger asked nothing.
-    QCOMPARE(dialogs->handler->dialogs.size(), 2);
-    QVERIFY(!page.container->isSending());
-    QVERIFY(page.container->sendAction()->isEnabled());
-    QVERIFY(page.container->deleteAction()->isEnabled());
-    QVERIFY(!sendProgressShown(*page.container));
+    // The click returns when every scan is sent, one after another in the order of the
+    // selection; the container took no input while the server held each of them.
     const auto sends = requests().calls(QStringLiteral("exp_sendExp"));
     QCOMPARE(sends.size(), 2);
-    const QVector<int> order = page.view->selectedIds();
     QCOMPARE(QSet<int>(order.begin(), order.end()), (QSet<int> { int(a), int(b) }));
     QCOMPARE(sends.at(0), (QJsonObject { { "expid", order.at(0) }, { "sendlogin", "bob" } }));
     QCOMPARE(sends.at(1), (QJsonObject { { "expid", order.at(1) }, { "sendlogin", "bob" } }));
+    QVERIFY(watch.disabledThroughout(1, 2));
+    QVERIFY(page.container->isEnabled());
+    QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Information);
     QCOMPARE(dialogs->handler->messageRequests.last().text, QStringLiteral("Experiment has been sent."));
     QCOMPARE(page.container->lastSendLogin(), QStringLiteral("bob"));
     QVERIFY(ExpListContainer::rememberedLogins().contains(QStringLiteral("bob")));
-    QVERIFY(page.container->isEnabled());
 
     // The prompt proposes the last login; an already remembered login gets no second key.
     const int before = ExpListContainer::rememberedLogins().size();
-    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
+    watch.send(QStringLiteral("bob"), [](QInputDialog *input) {
         QCOMPARE(input->textValue(), QStringLiteral("bob"));
         QVERIFY(input->comboBoxItems().contains(QStringLiteral("bob")));
     });
-    page.container->sendAction()->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
-    // Both were already sent: the first answer 20 stops the run.
+    // Both were already sent: the first answer 20 stops the run, the second is not tried.
     QCOMPARE(requests().calls(QStringLiteral("exp_sendExp")).size(), 3);
+    QVERIFY(watch.disabledThroughout(3, 3));
+    QVERIFY(page.container->isEnabled());
+    QCOMPARE(dialogs->handler->messageRequests.size(), 2);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
+    QCOMPARE(dialogs->handler->messageRequests.last().text,
+             QStringLiteral("Error sending experiment. Experiment already sent."));
     QCOMPARE(ExpListContainer::rememberedLogins().size(), before);
 }
 
 void TestExpListContainer::sendMessages_data()
 {
     QTest::addColumn<QString>("login");
+    // The JSON-RPC error the server answers instead (0: none).
+    QTest::addColumn<int>("rpcError");
     QTest::addColumn<QString>("message");
-    QTest::newRow("already sent") << "bob"
-                                  << "Error sending experiment. Experiment already sent.";
-    QTest::newRow("no such login") << "nobody-here"
-                                   << "Error sending experiment. Invalid login.";
+    QTest::newRow("already sent") << "bob" << 0 << "Error sending experiment. Experiment already sent.";
+    QTest::newRow("no such login") << "nobody-here" << 0 << "Error sending experiment. Invalid login.";
+    QTest::newRow("call fails") << "carol" << -32603 << "Error sending experiment.";
 }
 
+// A refused send: the first scan's refusal is the message, the second scan is not tried, the
+// login is not remembered, and the container takes input again.
 void TestExpListContainer::sendMessages()
 {
     QFETCH(QString, login);
+    QFETCH(int, rpcError);
     QFETCH(QString, message);
     const qint64 card = m_server.addCard(QStringLiteral("Messages"));
-    const qint64 scan = addScan(card);
-    QCOMPARE(
-        m_server.result(QStringLiteral("exp_sendExp"), { { "expid", int(scan) }, { "sendlogin", "bob" } }),
-        QJsonValue(0));
+    const qint64 first = addScan(card), second = addScan(card);
+    for (qint64 scan : { first, second })
+        QCOMPARE(m_server.result(QStringLiteral("exp_sendExp"),
+                                 { { "expid", int(scan) }, { "sendlogin", "bob" } }),
+                 QJsonValue(0));
+    requests().clear();
     CardScansPage page { int(card) };
+    page.container->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.container.get()));
     SETTLE(page.model);
-    selectRows(page.view, { 0 });
+    selectRows(page.view, { 0, 1 });
+    const int firstSelected = page.view->selectedIds().first();
+
+    Fault fault;
+    fault.delayMs = 300;
+    if (rpcError != 0)
+        fault.rpcError = rpcError;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_sendExp"), fault);
+    const auto noFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
+
     auto dialogs = ScriptedDialogHandler::install();
-    dialogs->handler->answerDialog(QDialog::Accepted, [login](QDialog *dialog) {
-        qobject_cast<QInputDialog *>(dialog)->setTextValue(login);
-    });
-    page.container->sendAction()->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!page.container->isSending(), 30000);
+    SendWatch watch(page.container.get(), dialogs->handler.get(), &requests());
+    const QStringList remembered = ExpListContainer::rememberedLogins();
+    watch.send(login);
+    const auto sends = requests().calls(QStringLiteral("exp_sendExp"));
+    QCOMPARE(sends.size(), 1);
+    QCOMPARE(sends.first(),
+             (QJsonObject { { "expid", firstSelected }, { "sendlogin", login } }));
+    QVERIFY(watch.disabledThroughout(1, 1));
+    QVERIFY(page.container->isEnabled());
     QCOMPARE(dialogs->handler->messageRequests.size(), 1);
     QCOMPARE(dialogs->handler->messageRequests.last().kind, MessageRequest::Critical);
     QCOMPARE(dialogs->handler->messageRequests.last().text, message);
-    QVERIFY(!ExpListContainer::rememberedLogins().contains(QStringLiteral("nobody-here")));
-}
-
-void TestExpListContainer::closingWhileSending()
-{
-    const qint64 card = m_server.addCard(QStringLiteral("Closing"));
-    addScan(card);
-    addScan(card);
-    CardScansPage page { int(card) };
-    SETTLE(page.model);
-    selectRows(page.view, { 0, 1 });
-    auto dialogs = ScriptedDialogHandler::install();
-    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
-        qobject_cast<QInputDialog *>(dialog)->setTextValue(QStringLiteral("bob"));
-    });
-    const int before = requests().calls(QStringLiteral("exp_sendExp")).size();
-    QNetworkAccessManager *network = NetworkManager::getManager(false);
-    const QList<QNetworkReply *> earlier = network->findChildren<QNetworkReply *>();
-    page.container->sendAction()->trigger();
-    QVERIFY(page.container->isSending());
-    QList<QPointer<QNetworkReply>> sending;
-    for (QNetworkReply *reply : network->findChildren<QNetworkReply *>())
-        if (!earlier.contains(reply))
-            sending.append(reply);
-    QCOMPARE(sending.size(), 1);
-    // The page goes away with its request under way: the answer reaches nobody, nothing is shown.
-    page.container.reset();
-    // The request is aborted with its source: its network reply goes away, after which no late
-    // answer can come.
-    QTRY_VERIFY_WITH_TIMEOUT(sending.first().isNull(), 10000);
-    QCoreApplication::processEvents();
-    QVERIFY(dialogs->handler->messageRequests.isEmpty());
-    QVERIFY(requests().calls(QStringLiteral("exp_sendExp")).size() <= before + 1);
+    QCOMPARE(ExpListContainer::rememberedLogins(), remembered);
+    QVERIFY(page.container->lastSendLogin().isEmpty());
 }
 
 void TestExpListContainer::loginsWithSeparatorsAreRemembered()
