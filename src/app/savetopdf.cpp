@@ -14,7 +14,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
+
+#include <cstdio>
 
 void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document)
 {
@@ -25,24 +28,28 @@ void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
-    // The printer gives no answer when its file cannot be written: the file is tried first (without
-    // touching what it holds), and what was printed is checked after. A file made here and left
-    // empty by a failed print is taken away again; one that was there before is left alone.
-    bool created = QFile(name).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    bool written = created || QFile(name).open(QIODevice::WriteOnly | QIODevice::Append);
+    // The printer gives no answer when its file cannot be written, and it empties the file it is
+    // given before it writes: the document is printed into a file of its own beside the chosen one
+    // and checked, and only a whole PDF takes the chosen name. A failed print leaves nothing behind
+    // and a file that was there before as it was.
+    QTemporaryFile partial(name + QStringLiteral(".XXXXXX"));
+    bool written = partial.open();
     if (written) {
+        partial.close();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(name);
+        printer.setOutputFileName(partial.fileName());
         printer.setPageSize(QPageSize(QPageSize::A4));
         const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
         document->setPageSize(QSizeF(full.width() - 50, full.height() - 50));
         printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
         document->print(&printer);
-        written = printer.printerState() != QPrinter::Error && QFileInfo(name).size() > 0;
+        written = printer.printerState() != QPrinter::Error && QFileInfo(partial.fileName()).size() > 0
+            && std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(name).constData())
+                == 0;
+        if (written)
+            partial.setAutoRemove(false);
     }
-    if (!written && created)
-        QFile::remove(name);
     // The user chose a file and would otherwise take it as written.
     if (!written)
         DialogSeam::warning(parent, caption,

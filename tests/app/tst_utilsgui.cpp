@@ -211,7 +211,7 @@ void TestUtilsGui::pdfNotWritten_data()
     QTest::newRow("a folder of that name") << "folder.pdf" << QByteArray() << false << true;
     // The file made for the print is taken away again, not left behind empty.
     QTest::newRow("new file, print fails") << "report.pdf" << QByteArray() << true << false;
-    // A file that was there before is the user's: it stays.
+    // A file that was there before is the user's: it stays as it was.
     QTest::newRow("file there before, print fails") << "report.pdf" << QByteArray("old") << true << true;
 }
 
@@ -262,6 +262,15 @@ void TestUtilsGui::pdfNotWritten()
     QCOMPARE(request.title, QStringLiteral("Save as PDF"));
     QVERIFY2(request.text.contains(QDir::toNativeSeparators(path)), qPrintable(request.text));
     QCOMPARE(QFileInfo::exists(path), thereAfter);
+    if (!before.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+    // Nothing half written is left beside it.
+    const QStringList left = thereAfter && !before.isNull() ? QStringList { QFileInfo(path).fileName() }
+                                                            : QStringList();
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), left);
 }
 
 void TestUtilsGui::question_data()
