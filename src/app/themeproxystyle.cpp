@@ -3,7 +3,6 @@
 #include "thememanager.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -24,9 +23,6 @@ const char kThemedIconKeys[] = "themedIconKeys";
 // edge pixel a few more, rounded from premultiplied values).
 const int kGreyTint = 28;
 const int kTintedEdgeAlpha = 0x80;
-// The box of a combo box's drop-down arrow (its ::down-arrow rule in the themes' style sheets),
-// centred in the drop-down button.
-const QSize kComboArrowSize(12, 12);
 
 // The lightest grey level of the picture's pixels that are not nearly transparent (-1 without any).
 int themeLightestGrey(const QImage &image)
@@ -144,7 +140,7 @@ void ThemeProxyStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
     if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTabBar *>(widget)
-        || qobject_cast<QMenu *>(widget) || qobject_cast<QComboBox *>(widget))
+        || qobject_cast<QMenu *>(widget))
         widget->installEventFilter(this);
 }
 
@@ -156,38 +152,9 @@ void ThemeProxyStyle::unpolish(QWidget *widget)
 
 bool ThemeProxyStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        auto *combo = qobject_cast<QComboBox *>(watched);
-        if (combo && !m_controls.isEmpty()) {
-            // The box paints itself (the style sheet leaves its arrow out), then its arrow goes on
-            // top, where the style sheet would have drawn it.
-            static_cast<QObject *>(combo)->event(event);
-            drawComboArrow(combo);
-            return true;
-        }
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
         themeIcons(static_cast<QWidget *>(watched));
-    }
     return QProxyStyle::eventFilter(watched, event);
-}
-
-void ThemeProxyStyle::drawComboArrow(QComboBox *combo) const
-{
-    // As QComboBox describes itself to its style, as far as the drop-down button's place goes.
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.frame = combo->hasFrame();
-    option.subControls = QStyle::SC_All;
-    if (combo->hasFocus() && !option.editable)
-        option.state |= QStyle::State_Selected;
-    const QRect button = combo->style()->subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, combo);
-    if (button.isEmpty())
-        return;
-    const QRect box = QStyle::alignedRect(option.direction, Qt::AlignCenter, kComboArrowSize, button);
-    QPainter painter(combo);
-    const QPixmap picture = indicator(QStringLiteral("dropdown"), box.size(), painter.device()->devicePixelRatioF());
-    if (!picture.isNull())
-        painter.drawPixmap(box, picture);
 }
 
 void ThemeProxyStyle::themeIcons(QWidget *widget)

@@ -17,15 +17,10 @@
 // radio button indicators are the theme's own pictures ("checkbox.svg", "checkbox-checked.svg",
 // "radio.svg", "radio-checked.svg" in its controls folder), drawn when first needed: as style
 // sheet images they would be read, and the image plugins searched, when the first dialog is sized.
-// For the same reason a combo box's drop-down arrow is the theme's "dropdown.svg", drawn by the
-// style over the box once the box has painted itself (the style sheet sizes the drop-down button
-// and its arrow, and gives no picture).
 
 #include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
-
-class QComboBox;
 
 class ThemeProxyStyle : public QProxyStyle
 {
@@ -73,7 +68,6 @@ protected:
 
 private:
     static void themeIcons(QWidget *widget);
-    void drawComboArrow(QComboBox *combo) const;
 
     QPixmap indicator(const QString &name, const QSize &size, qreal ratio) const;
 

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDBusVariant>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -72,8 +71,6 @@ private slots:
     void tabIconsFillTheirBox();
     void spinBoxArrowsWhole_data();
     void spinBoxArrowsWhole();
-    void comboBoxArrow_data();
-    void comboBoxArrow();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -422,71 +419,6 @@ void TestThemeManager::themeIndicators()
         const QPoint inside(drawn.second.left() + 7, drawn.second.center().y());
         QCOMPARE(drawn.first.pixelColor(inside), centre);
     }
-}
-
-void TestThemeManager::comboBoxArrow_data()
-{
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::addColumn<bool>("editable");
-    QTest::addColumn<bool>("enabled");
-    for (const bool dark : { false, true }) {
-        const char *theme = dark ? "dark" : "light";
-        QTest::addRow("%s, left to right", theme) << dark << Qt::LeftToRight << false << true;
-        QTest::addRow("%s, right to left", theme) << dark << Qt::RightToLeft << false << true;
-        QTest::addRow("%s, editable", theme) << dark << Qt::LeftToRight << true << true;
-        QTest::addRow("%s, editable, right to left", theme) << dark << Qt::RightToLeft << true << true;
-        QTest::addRow("%s, disabled", theme) << dark << Qt::LeftToRight << false << false;
-    }
-}
-
-// A combo box's drop-down arrow is the theme's picture, drawn by the application style exactly
-// where and as the style sheet would draw it as the arrow's image.
-void TestThemeManager::comboBoxArrow()
-{
-    QFETCH(bool, dark);
-    QFETCH(Qt::LayoutDirection, direction);
-    QFETCH(bool, editable);
-    QFETCH(bool, enabled);
-    startManager(dark);
-    ThemeManager::instance()->init();
-    const QString folder = QStringLiteral(":/theme/%1/controls").arg(dark ? "dark" : "light");
-    QVERIFY(!qApp->styleSheet().contains(QStringLiteral("dropdown.svg)")));
-
-    auto shoot = [direction, editable, enabled] {
-        QWidget page;
-        if (direction != Qt::LeftToRight)
-            page.setLayoutDirection(direction);
-        auto *layout = new QVBoxLayout(&page);
-        auto *box = new QComboBox;
-        box->setEditable(editable);
-        box->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
-        box->setEnabled(enabled);
-        layout->addWidget(box);
-        page.resize(160, 50);
-        page.ensurePolished();
-        return page.grab().toImage();
-    };
-    const QImage drawn = shoot();
-
-    // The same picture as the style sheet's image gives the same pixels.
-    ThemeProxyStyle *style = ThemeManager::instance()->style();
-    const QString sheet = qApp->styleSheet();
-    style->setControlsFolder(QString());
-    qApp->setStyleSheet(sheet + QStringLiteral("\nQComboBox::down-arrow { image: url(%1/dropdown.svg); }").arg(folder));
-    const QImage reference = shoot();
-    qApp->setStyleSheet(sheet);
-    // With LUMETRA_TEST_SHOTS naming a folder, both pictures go there for a look.
-    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
-    if (!shots.isEmpty()) {
-        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-");
-        drawn.save(QDir(shots).filePath(QStringLiteral("combo-%1.png").arg(name)));
-        reference.save(QDir(shots).filePath(QStringLiteral("combo-%1-sheet.png").arg(name)));
-    }
-    QCOMPARE(drawn, reference);
-
-    // Without the theme's pictures the box shows no arrow: the picture above is the style's.
-    QVERIFY(shoot() != drawn);
 }
 
 void TestThemeManager::monoIconRecolouring_data()
