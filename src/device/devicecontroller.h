@@ -159,9 +159,8 @@ public:
     bool calibrated() const;
     QVector<VorxHardware *> availableHardware() const { return m_worker->availableHardware(); }
     // Hands an image from outside to the analysis as if the device had sent it. It is analysed
-    // later, on the event loop, with the size and scan id it was handed over with and the finger
-    // current when it is analysed; images handed over one after the other are analysed in that
-    // order.
+    // later, on the event loop, with the size, scan id and finger it was handed over with; images
+    // handed over one after the other are analysed in that order.
     // With customEllipse the caller hands the ellipse over: it is deleted once the image is analysed.
     void sendImageToDevice(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
                            bool customEllipse, Ellipse *ellipse, int currentScanId);

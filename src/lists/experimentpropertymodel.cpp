@@ -302,8 +302,10 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
         return;
     }
     const QJsonObject result = message.result().toObject();
-    // Only a whole-number 0 is success: a code of "7", 0.5 or null is no code at all.
-    if (jsonIntValue(result.value(QStringLiteral("errorcode"))) != 0) {
+    // A reply without a code is success; a code that is there must be a whole-number 0 ("7", 0.5
+    // or null is no code at all).
+    const QJsonValue code = result.value(QStringLiteral("errorcode"));
+    if (!code.isUndefined() && jsonIntValue(code) != 0) {
         fail(tr("Invalid return value."));
         return;
     }
