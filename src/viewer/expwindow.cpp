@@ -43,7 +43,6 @@ void ExpWindow::initTopPanel(QLayout *toolBarContainer)
     if (!toolBar)
         return;
     toolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
-    m_placedToolBar = toolBar;
     if (toolBarContainer)
         toolBarContainer->addWidget(toolBar);
     // The tool bar's overflow button appears when not every action fits: it must be seen.
@@ -52,8 +51,6 @@ void ExpWindow::initTopPanel(QLayout *toolBarContainer)
 
 QToolBar *ExpWindow::getToolbarWidget() const
 {
-    if (m_placedToolBar)
-        return m_placedToolBar;
     const QList<QToolBar *> toolBars = findChildren<QToolBar *>();
     for (QToolBar *toolBar : toolBars)
         if (toolBar->objectName() == QLatin1String("mainToolBar"))

@@ -7,7 +7,6 @@
 // Ownership: the viewer owns the document and outlives its windows; the window never deletes the
 // document. The view widget is the viewer hosting the window (may be null). GUI thread only.
 
-#include <QPointer>
 #include <QWidget>
 
 class DataFile;
@@ -52,9 +51,4 @@ signals:
 protected:
     DataFile *dataFile = nullptr; // owned by the viewer, which outlives its windows
     QWidget *viewWidget = nullptr; // the viewer hosting the window, which outlives it; may be null
-
-private:
-    // The tool bar placed into the viewer's panel, which is no longer among this window's
-    // descendants once it sits there.
-    QPointer<QToolBar> m_placedToolBar;
 };
