@@ -193,6 +193,13 @@ void TestUtilsGui::pdfName()
     QFile pdf(dir.filePath(written));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    // Readable as any new file is, and nothing else left in the folder.
+    QFile probe(dir.filePath(QStringLiteral("probe")));
+    QVERIFY(probe.open(QIODevice::WriteOnly));
+    QCOMPARE(pdf.permissions(), probe.permissions());
+    probe.close();
+    probe.remove();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
     QCOMPARE((*m_dialogs)->fileRequests.at(0).startPath.endsWith("base.pdf"), true);
     // A4 less 50 points each way.
     QVERIFY(qAbs(doc.pageSize().width() - (595.28 - 50)) < 1);
@@ -203,16 +210,19 @@ void TestUtilsGui::pdfNotWritten_data()
     QTest::addColumn<QString>("chosen");
     // Bytes the chosen file holds before; null: there is no such file.
     QTest::addColumn<QByteArray>("before");
-    // Whether every write to a file fails, as on a full disk, once the file is open.
-    QTest::addColumn<bool>("writesFail");
+    // How many bytes a file may take before every write fails, as on a full disk (-1: no limit).
+    QTest::addColumn<int>("writesFail");
     // Whether the chosen path is there afterwards.
     QTest::addColumn<bool>("thereAfter");
-    QTest::newRow("no such folder") << "missing/report.pdf" << QByteArray() << false << false;
-    QTest::newRow("a folder of that name") << "folder.pdf" << QByteArray() << false << true;
+    QTest::newRow("no such folder") << "missing/report.pdf" << QByteArray() << -1 << false;
+    QTest::newRow("a folder of that name") << "folder.pdf" << QByteArray() << -1 << true;
     // The file made for the print is taken away again, not left behind empty.
-    QTest::newRow("new file, print fails") << "report.pdf" << QByteArray() << true << false;
-    // A file that was there before is the user's: it stays as it was.
-    QTest::newRow("file there before, print fails") << "report.pdf" << QByteArray("old") << true << true;
+    QTest::newRow("new file, print fails") << "report.pdf" << QByteArray() << 0 << false;
+    // A file that was there before is the user's: it stays as it was, also when the print stops
+    // part-way and what it wrote is no whole PDF.
+    QTest::newRow("file there before, print fails") << "report.pdf" << QByteArray("old") << 0 << true;
+    QTest::newRow("file there before, print stops part-way")
+        << "report.pdf" << QByteArray("old") << 1024 << true;
 }
 
 // A chosen file that cannot be written is reported, naming it.
@@ -220,7 +230,7 @@ void TestUtilsGui::pdfNotWritten()
 {
     QFETCH(QString, chosen);
     QFETCH(QByteArray, before);
-    QFETCH(bool, writesFail);
+    QFETCH(int, writesFail);
     QFETCH(bool, thereAfter);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
@@ -233,14 +243,14 @@ void TestUtilsGui::pdfNotWritten()
     (*m_dialogs)->answerFile(path);
     QTextDocument doc;
     doc.setHtml("<p>Hello PDF</p>");
-    if (writesFail) {
+    if (writesFail >= 0) {
 #ifdef Q_OS_UNIX
-        // No byte may be written to a file for the length of the save: opening still works, every
-        // write fails (EFBIG, its signal ignored).
+        // No byte beyond the limit may be written to a file for the length of the save: opening
+        // still works, every write past it fails (EFBIG, its signal ignored).
         rlimit saved {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         rlimit none = saved;
-        none.rlim_cur = 0;
+        none.rlim_cur = rlim_t(writesFail);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
         {

@@ -55,6 +55,9 @@ public:
         names << document->userName();
         return !document->userName().startsWith(QStringLiteral("Refused"));
     }
+    // As every window with a tool bar, it names its own: once shown in the viewer's panel the tool
+    // bar is no longer among the window's descendants.
+    QToolBar *getToolbarWidget() const override { return toolBar; }
     QToolBar *toolBar = nullptr;
     int loads = 0;
     QStringList names;
