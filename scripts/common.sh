@@ -99,6 +99,13 @@ server_relay_port() {
 # to whatever answers on the port it would guess. Sets server_port_in_use and
 # server_relay_port_in_use, and server_pid when it started one (also when it failed, for the
 # caller's clean-up).
+# stop_started_server: ends the stand-in server this script started (server_pid) and forgets it.
+stop_started_server() {
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
+}
+
 use_standin_server() {
     local server="$1" data="$2"
     server_relay_port_in_use=""
@@ -142,9 +149,7 @@ use_standin_server() {
                 if ! server_relay_port_in_use="$(server_relay_port "$data")"; then
                     echo "error: the stand-in server opened no relay (see its message above); it is" \
                         "stopped" >&2
-                    kill "$server_pid" 2>/dev/null
-                    wait "$server_pid" 2>/dev/null
-                    server_pid=""
+                    stop_started_server
                     return 1
                 fi
                 server_port_in_use="$port"
@@ -156,8 +161,6 @@ use_standin_server() {
     done
     echo "error: the stand-in server did not listen within $limit seconds" \
         "(LUMETRA_SERVER_PORT_WAIT); it is stopped" >&2
-    kill "$server_pid" 2>/dev/null
-    wait "$server_pid" 2>/dev/null
-    server_pid=""
+    stop_started_server
     return 1
 }
