@@ -178,8 +178,7 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
     case JSONRequest::Delete:
         return acceptChange(result, [&] { removeItem(request->data().toInt()); });
     case JSONRequest::Get: {
-        if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0
-            || jsonIntValue(object.value(QStringLiteral("total"))) != 1)
+        if (!objectReplyAccepted(result) || jsonIntValue(object.value(QStringLiteral("total"))) != 1)
             return false;
         QSharedPointer<BaseItem> card = createItem();
         card->fromJson(object.value(QStringLiteral("cardslist")).toArray().at(0).toObject());
@@ -187,7 +186,7 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
         return true;
     }
     case JSONRequest::Find: {
-        if (!result.isObject() || resultCode(object.value(QStringLiteral("errorcode"))) != 0)
+        if (!objectReplyAccepted(result))
             return false;
         int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(-1);
         if (p < 0) {

@@ -295,13 +295,18 @@ int JSONModel::resultCode(const QJsonValue &result)
     return ContentSource::resultCode(code).value_or(NoResultCode);
 }
 
+bool JSONModel::objectReplyAccepted(const QJsonValue &result)
+{
+    // A code that is there must be 0; a reply that names none carries no refusal and reads as 0.
+    const QJsonValue code = result.toObject().value(QStringLiteral("errorcode"));
+    return result.isObject() && (code.isUndefined() || resultCode(code) == 0);
+}
+
 bool JSONModel::readListHeader(const QJsonValue &result)
 {
     m_total = 0;
     const QJsonObject object = result.toObject();
-    // A code that is there must be 0; a list that names none carries no refusal and reads as 0.
-    const QJsonValue code = object.value(QStringLiteral("errorcode"));
-    if (!result.isObject() || (!code.isUndefined() && resultCode(code) != 0))
+    if (!objectReplyAccepted(result))
         return false;
     // The count is the peer's word: a huge one must not turn into a huge page count.
     qint64 total = 0;

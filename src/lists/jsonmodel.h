@@ -133,6 +133,8 @@ protected:
     // page count).
     static constexpr int NoResultCode = -1;
     static int resultCode(const QJsonValue &result);
+    // True for an object reply whose "errorcode" is 0 or left out.
+    static bool objectReplyAccepted(const QJsonValue &result);
     bool readListHeader(const QJsonValue &result);
     void setCurrentPage(int page) { m_page = page; }
     // Sets the page size without loading (constructors).

@@ -806,40 +806,84 @@ void TestJsonModels::oddResultCodesAreRefused()
 
 void TestJsonModels::listReplyCode_data()
 {
+    QTest::addColumn<QString>("method");
     QTest::addColumn<QJsonValue>("errorcode"); // undefined: the reply leaves it out
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("zero") << QJsonValue(0) << true;
-    QTest::newRow("left out") << QJsonValue(QJsonValue::Undefined) << true;
-    QTest::newRow("refusal") << QJsonValue(3) << false;
-    QTest::newRow("text zero") << QJsonValue(QStringLiteral("0")) << false;
-    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+    const struct
+    {
+        const char *name;
+        QJsonValue code;
+        bool accepted;
+    } codes[] = {
+        { "zero", QJsonValue(0), true },
+        { "left out", QJsonValue(QJsonValue::Undefined), true },
+        { "refusal", QJsonValue(3), false },
+        { "text zero", QJsonValue(QStringLiteral("0")), false },
+        { "null", QJsonValue(QJsonValue::Null), false },
+    };
+    for (const char *method : { "labels_getLabels", "cards_getCard", "cards_findCard" })
+        for (const auto &code : codes)
+            QTest::addRow("%s, %s", method, code.name) << QString::fromLatin1(method) << code.code << code.accepted;
 }
 
-// A list reply is refused by its "errorcode"; one that names none is a list like any other.
+// An object reply (a list, one card, a card's page) is refused by its "errorcode"; one that
+// names none is answered like any other.
 void TestJsonModels::listReplyCode()
 {
+    QFETCH(QString, method);
     QFETCH(QJsonValue, errorcode);
     QFETCH(bool, accepted);
-    QJsonObject reply { { QStringLiteral("total"), 1 },
-                        { QStringLiteral("labellist"),
-                          QJsonArray {
-                              QJsonObject { { "id", 7 }, { "name", "Seven" }, { "color", 255 } } } } };
+    const QJsonObject seven { { "id", 7 }, { "name", "Seven" }, { "color", 255 } };
+    QJsonObject reply;
+    if (method == QLatin1String("labels_getLabels"))
+        reply = { { QStringLiteral("total"), 1 }, { QStringLiteral("labellist"), QJsonArray { seven } } };
+    else if (method == QLatin1String("cards_getCard"))
+        reply = { { QStringLiteral("total"), 1 }, { QStringLiteral("cardslist"), QJsonArray { seven } } };
+    else
+        reply = { { QStringLiteral("pagenum"), 2 } };
     if (!errorcode.isUndefined())
         reply.insert(QStringLiteral("errorcode"), errorcode);
     Fault raw;
     raw.rawResult = QJsonValue(reply);
-    m_server.server().core().faults().setFault(QStringLiteral("labels_getLabels"), raw);
-    LabelJSONModel labels;
-    ListModelTester tester(&labels);
-    QSignalSpy ended(&labels, &JSONModel::endLoading);
-    labels.refreshData();
-    SETTLE(labels);
+    m_server.server().core().faults().setFault(method, raw);
+
+    if (method == QLatin1String("labels_getLabels")) {
+        LabelJSONModel labels;
+        ListModelTester tester(&labels);
+        QSignalSpy ended(&labels, &JSONModel::endLoading);
+        labels.refreshData();
+        SETTLE(labels);
+        QVERIFY(!ended.isEmpty());
+        QCOMPARE(ended.last().at(0).toBool(), !accepted);
+        QCOMPARE(labels.rowCount(), accepted ? 1 : 0);
+        QCOMPARE(labels.getTotalRecords(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(labels.getAllLabels().first()->name(), QStringLiteral("Seven"));
+        return;
+    }
+    CardsJSONModel cards;
+    cards.setNumLines(10);
+    SETTLE(cards);
+    QSignalSpy ended(&cards, &JSONModel::endLoading);
+    requests().clear();
+    if (method == QLatin1String("cards_getCard")) {
+        QSignalSpy fetched(&cards, &JSONModel::fetchedItemChanged);
+        cards.fetch(7);
+        SETTLE(cards);
+        QCOMPARE(fetched.size(), accepted ? 1 : 0);
+        QCOMPARE(cards.getFetchedItem() ? cards.getFetchedItem()->property("name").toString() : QString(),
+                 accepted ? QStringLiteral("Seven") : QString());
+    } else {
+        cards.setFindFieldValue(QStringLiteral("Card 27"));
+        SETTLE(cards);
+        // Accepted, the page it names is loaded.
+        const auto lists = requests().calls(QStringLiteral("cards_getCards"));
+        QCOMPARE(lists.size(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(lists.first().value(QStringLiteral("frompos")).toInt(), 20);
+    }
     QVERIFY(!ended.isEmpty());
-    QCOMPARE(ended.last().at(0).toBool(), !accepted);
-    QCOMPARE(labels.rowCount(), accepted ? 1 : 0);
-    QCOMPARE(labels.getTotalRecords(), accepted ? 1 : 0);
-    if (accepted)
-        QCOMPARE(labels.getAllLabels().first()->name(), QStringLiteral("Seven"));
+    QCOMPARE(ended.first().at(0).toBool(), !accepted);
 }
 
 void TestJsonModels::hugeTotalIsBounded_data()

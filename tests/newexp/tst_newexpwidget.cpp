@@ -157,6 +157,15 @@ private:
     // Keeps the device thread from capturing until the returned function is called (null when the
     // device thread did not stop).
     std::function<void()> holdDevice();
+    // Lets the timers of zero the last event queued run: an import ends in one such step after
+    // its last image has come back.
+    void settle()
+    {
+        bool settled = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&settled]() { settled = true; });
+        QTRY_VERIFY(settled);
+    }
     // The number of the scan the stand-in server opened last.
     int newestScanId()
     {
@@ -1275,9 +1284,7 @@ void TestNewExpWidget::scanDuringAnImportTakesNoImage()
     QTRY_VERIFY_WITH_TIMEOUT(sentAtClick >= 0 && s->importQueue().isEmpty() && analysed.count() >= queued
                                  && !s->scanning() && !s->isSerie() && !device->busy(),
                              60000);
-    bool settled = false;
-    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
-    QTRY_VERIFY(settled);
+    settle();
 
     // The page offers the capture meanwhile; the click starts none while the import runs.
     QVERIFY(offered);
@@ -1421,9 +1428,7 @@ void TestNewExpWidget::importedFileKeepsItsFinger()
     QTRY_VERIFY_WITH_TIMEOUT(current >= 0 && s->importQueue().isEmpty() && analysed.count() >= images
                                  && s->canScan() && !device->busy(),
                              60000);
-    bool settled = false;
-    QTimer::singleShot(0, &context, [&settled]() { settled = true; });
-    QTRY_VERIFY(settled);
+    settle();
 
     // The choice came while the second file was being analysed, and took.
     QCOMPARE(sentAtChoice - analysedAtChoice, 1);
@@ -1505,6 +1510,9 @@ void TestNewExpWidget::cleanDuringACaptureMixesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(s->importQueue().isEmpty() && s->fingerCache()->count() == files.size()
                                  && s->canAnalyze() && clean->isEnabled() && !device->busy(),
                              60000);
+    // The import ends once its last image is handled, a step later: a click before would be
+    // refused as one during the import.
+    settle();
     RequestLog &requests = m_rig.server().server().core().requests();
     requests.clear();
     QSignalSpy analysed(device, &DeviceController::imageReady);
@@ -1523,9 +1531,7 @@ void TestNewExpWidget::cleanDuringACaptureMixesNothing()
                                  && !device->busy() && s->importQueue().isEmpty() && !device->manualClean()
                                  && s->canScan(),
                              60000);
-    bool settled = false;
-    QTimer::singleShot(0, this, [&settled]() { settled = true; });
-    QTRY_VERIFY(settled);
+    settle();
 
     QVERIFY(offered);
     // A full scan takes the capture as the current finger, the last; a one-image scan adds it.
@@ -1612,9 +1618,7 @@ void TestNewExpWidget::importAfterCancellingACapture()
     QTRY_VERIFY_WITH_TIMEOUT(analysed.count() >= files.size() + 1 && s->importQueue().isEmpty()
                                  && !device->busy() && s->canScan(),
                              60000);
-    bool settled = false;
-    QTimer::singleShot(0, this, [&settled]() { settled = true; });
-    QTRY_VERIFY(settled);
+    settle();
 
     QCOMPARE(analysed.count(), files.size() + 1);
     QList<int> indexes;
