@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 CardsJSONModel::CardsJSONModel(QObject *parent)
     : LFJSONModel(parent)
 {
@@ -75,7 +77,9 @@ int CardsJSONModel::getIdByFindValue() const
     if (value.size() >= 7 && value.startsWith(QLatin1String("###")) && value.endsWith(QLatin1String("+++"))) {
         bool ok = false;
         const int id = value.mid(3, value.size() - 6).toInt(&ok);
-        return ok && itemExists(id) ? id : -1;
+        if (ok)
+            return itemExists(id) ? id : -1;
+        // Without a number between the marks it is no card id but a name like any other.
     }
     return findByProperty("name", value);
 }
@@ -180,23 +184,32 @@ bool CardsJSONModel::parseResponse(const QJsonValue &result, QSharedPointer<JSON
     case JSONRequest::Get: {
         if (!objectReplyAccepted(result) || jsonIntValue(object.value(QStringLiteral("total"))) != 1)
             return false;
+        // A reply with no card or with several is refused, and the card fetched before stays.
+        const QJsonArray cards = object.value(QStringLiteral("cardslist")).toArray();
+        if (cards.size() != 1 || !cards.first().isObject())
+            return false;
         QSharedPointer<BaseItem> card = createItem();
-        card->fromJson(object.value(QStringLiteral("cardslist")).toArray().at(0).toObject());
+        card->fromJson(cards.first().toObject());
         setFetchedItem(card);
         return true;
     }
     case JSONRequest::Find: {
         if (!objectReplyAccepted(result))
             return false;
-        int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(-1);
+        // The page counted from 0; one left out, or no whole number in int range, is the first.
+        int p = jsonIntValue(object.value(QStringLiteral("pagenum"))).value_or(0);
         if (p < 0) {
-            // Not found: keep the page; a pending append has had its answer.
-            m_findAfterAppend = false;
+            // Not found: the page stays. The list is reloaded all the same after an append, whose
+            // card is then on it if anywhere.
+            if (m_findAfterAppend) {
+                m_findAfterAppend = false;
+                refreshData();
+            }
             return true;
         }
-        // The page is the peer's word: past the last page the list can have it would overflow the
-        // page and its first row.
-        p = qMin(p, MaxPages - 1);
+        // The page is the peer's word: past the last page the list can have, or with its first row
+        // beyond an int, it would overflow the page or its first row.
+        p = qMin(p, qMin(MaxPages - 1, std::numeric_limits<int>::max() / qMax(1, getNumLines())));
         if (p + 1 != getPageNum() || m_findAfterAppend) {
             m_findAfterAppend = false;
             setCurrentPage(p + 1);

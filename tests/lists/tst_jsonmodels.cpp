@@ -39,9 +39,12 @@ private slots:
     void cardPagingSearchSort();
     void cardFindForms_data();
     void cardFindForms();
+    void markedNameIsAName();
     void findNotFoundKeepsPage();
     void findPageIsBounded_data();
     void findPageIsBounded();
+    void getTakesExactlyOneCard_data();
+    void getTakesExactlyOneCard();
     void addEditDeleteCard();
     void labelsAndLabelFilter();
     void scanListFilters();
@@ -232,6 +235,24 @@ void TestJsonModels::cardFindForms()
     }
 }
 
+// A name between the id form's marks but without a number in it is looked up as a name.
+void TestJsonModels::markedNameIsAName()
+{
+    const QString name = QStringLiteral("###abc+++");
+    const qint64 marked = m_server.addCard(name, 0);
+    QVERIFY(marked > 0);
+    const auto tidy = qScopeGuard([this, marked]() {
+        m_server.result(QStringLiteral("cards_deleteCard"), { { "id", marked } });
+    });
+    CardsJSONModel model;
+    model.setSortColumn(QStringLiteral("name"));
+    model.setNumLines(10);
+    SETTLE(model);
+    model.setFindFieldValue(name);
+    SETTLE(model);
+    QCOMPARE(model.getIdByFindValue(), int(marked));
+}
+
 void TestJsonModels::findNotFoundKeepsPage()
 {
     CardsJSONModel model;
@@ -251,13 +272,23 @@ void TestJsonModels::findNotFoundKeepsPage()
     const int finds = requests().calls(QStringLiteral("cards_findCard")).size();
     model.setPageNum(2);
     SETTLE(model);
-    // The next find is answered "not found": the flag goes, the page stays (and is not 0).
+    // The next find is answered "not found": the flag goes, the page stays (and is not 0), and is
+    // loaded again, as it is after every append.
+    int lists = requests().calls(QStringLiteral("cards_getCards")).size();
     model.setFindFieldValue(QStringLiteral("nobody at all"));
     SETTLE(model);
     QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), finds + 1);
     QVERIFY(!model.findAfterAppend());
     QCOMPARE(model.getPageNum(), 2);
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).size(), lists + 1);
     QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).last().value("frompos").toInt(), 10);
+    // Without an append pending, "not found" loads nothing.
+    lists = requests().calls(QStringLiteral("cards_getCards")).size();
+    model.setFindFieldValue(QStringLiteral("nobody either"));
+    SETTLE(model);
+    QCOMPARE(requests().calls(QStringLiteral("cards_findCard")).size(), finds + 2);
+    QCOMPARE(requests().calls(QStringLiteral("cards_getCards")).size(), lists);
+    QCOMPARE(model.getPageNum(), 2);
     // Tidy up the extra card.
     const int extra = model.findByProperty("name", QStringLiteral("Card 05"));
     Q_UNUSED(extra)
@@ -275,32 +306,46 @@ void TestJsonModels::findNotFoundKeepsPage()
 
 void TestJsonModels::findPageIsBounded_data()
 {
-    QTest::addColumn<QJsonValue>("pagenum");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("page"); // shown when the find goes out
+    QTest::addColumn<QJsonValue>("pagenum"); // undefined: the reply leaves it out
     QTest::addColumn<int>("frompos"); // of the list that follows; -1: none follows
     const int last = (JSONModel::MaxPages - 1) * 10;
-    QTest::newRow("third page") << QJsonValue(2) << 20;
-    QTest::newRow("first page, already shown") << QJsonValue(0) << -1;
-    QTest::newRow("last page a list can have") << QJsonValue(JSONModel::MaxPages - 1) << last;
-    QTest::newRow("one past it") << QJsonValue(JSONModel::MaxPages) << last;
-    QTest::newRow("1e9") << QJsonValue(1.0e9) << last;
-    QTest::newRow("int max") << QJsonValue(double(INT_MAX)) << last;
-    QTest::newRow("beyond int: not found") << QJsonValue(1.0e10) << -1;
-    QTest::newRow("negative: not found") << QJsonValue(-3) << -1;
+    QTest::newRow("third page") << 10 << 1 << QJsonValue(2) << 20;
+    QTest::newRow("first page, already shown") << 10 << 1 << QJsonValue(0) << -1;
+    QTest::newRow("last page a list can have") << 10 << 1 << QJsonValue(JSONModel::MaxPages - 1) << last;
+    QTest::newRow("one past it") << 10 << 1 << QJsonValue(JSONModel::MaxPages) << last;
+    QTest::newRow("1e9") << 10 << 1 << QJsonValue(1.0e9) << last;
+    QTest::newRow("int max") << 10 << 1 << QJsonValue(double(INT_MAX)) << last;
+    // With tall pages the last page is the last whose first row is still an int.
+    QTest::newRow("tall pages, one past the cap")
+        << 5000 << 1 << QJsonValue(JSONModel::MaxPages) << (INT_MAX / 5000) * 5000;
+    QTest::newRow("negative: not found") << 10 << 3 << QJsonValue(-3) << -1;
+    // A page that is no whole number in int range reads as the first.
+    QTest::newRow("left out: the first page") << 10 << 3 << QJsonValue(QJsonValue::Undefined) << 0;
+    QTest::newRow("beyond int: the first page") << 10 << 3 << QJsonValue(1.0e10) << 0;
+    QTest::newRow("text: the first page") << 10 << 3 << QJsonValue(QStringLiteral("2")) << 0;
 }
 
 // The page a find answers is the peer's word: a page the list cannot have is its last one, and
 // the first row asked for stays a sound number.
 void TestJsonModels::findPageIsBounded()
 {
+    QFETCH(int, lines);
+    QFETCH(int, page);
     QFETCH(QJsonValue, pagenum);
     QFETCH(int, frompos);
     CardsJSONModel model;
-    model.setNumLines(10);
+    model.setNumLines(lines);
     SETTLE(model);
-    QCOMPARE(model.getPageNum(), 1);
+    model.setPageNum(page);
+    SETTLE(model);
+    QCOMPARE(model.getPageNum(), page);
     Fault answer;
-    answer.rawResult
-        = QJsonObject { { QStringLiteral("errorcode"), 0 }, { QStringLiteral("pagenum"), pagenum } };
+    QJsonObject reply { { QStringLiteral("errorcode"), 0 } };
+    if (!pagenum.isUndefined())
+        reply.insert(QStringLiteral("pagenum"), pagenum);
+    answer.rawResult = reply;
     m_server.server().core().faults().setFault(QStringLiteral("cards_findCard"), answer);
     requests().clear();
     model.setFindFieldValue(QStringLiteral("Card 07"));
@@ -309,13 +354,57 @@ void TestJsonModels::findPageIsBounded()
     const auto lists = requests().calls(QStringLiteral("cards_getCards"));
     if (frompos < 0) {
         QCOMPARE(lists.size(), 0);
-        QCOMPARE(model.getPageNum(), 1);
+        QCOMPARE(model.getPageNum(), page);
         return;
     }
     QVERIFY(!lists.isEmpty());
     QCOMPARE(lists.first().value(QStringLiteral("frompos")).toInt(), frompos);
     // The reply's count brings a page beyond the list back to its last one.
     QVERIFY(model.getPageNum() >= 1 && model.getPageNum() <= model.getTotalPages());
+}
+
+void TestJsonModels::getTakesExactlyOneCard_data()
+{
+    QTest::addColumn<QJsonValue>("cardslist"); // undefined: the reply leaves it out
+    QTest::addColumn<QString>("fetched"); // the fetched card's name after the reply
+    const QJsonObject eight { { "id", 8 }, { "name", "Eight" } };
+    QTest::newRow("one card") << QJsonValue(QJsonArray { eight }) << "Eight";
+    QTest::newRow("no list") << QJsonValue(QJsonValue::Undefined) << "Seven";
+    QTest::newRow("empty list") << QJsonValue(QJsonArray()) << "Seven";
+    QTest::newRow("two cards") << QJsonValue(QJsonArray { eight, eight }) << "Seven";
+    QTest::newRow("a number for a card") << QJsonValue(QJsonArray { 5 }) << "Seven";
+}
+
+// A card reply that says "total": 1 but brings no card, or several, is refused: the card fetched
+// before stays, and the load ends in an error.
+void TestJsonModels::getTakesExactlyOneCard()
+{
+    QFETCH(QJsonValue, cardslist);
+    QFETCH(QString, fetched);
+    CardsJSONModel cards;
+    Fault seven;
+    seven.rawResult = QJsonObject { { "errorcode", 0 }, { "total", 1 },
+                                    { "cardslist", QJsonArray { QJsonObject { { "id", 7 }, { "name", "Seven" } } } } };
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCard"), seven);
+    cards.fetch(7);
+    SETTLE(cards);
+    QCOMPARE(cards.getFetchedItem()->property("name").toString(), QStringLiteral("Seven"));
+
+    QJsonObject reply { { "errorcode", 0 }, { "total", 1 } };
+    if (!cardslist.isUndefined())
+        reply.insert(QStringLiteral("cardslist"), cardslist);
+    Fault answer;
+    answer.rawResult = reply;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCard"), answer);
+    QSignalSpy ended(&cards, &JSONModel::endLoading);
+    QSignalSpy changed(&cards, &JSONModel::fetchedItemChanged);
+    cards.fetch(8);
+    SETTLE(cards);
+    const bool accepted = fetched == QLatin1String("Eight");
+    QCOMPARE(cards.getFetchedItem()->property("name").toString(), fetched);
+    QCOMPARE(changed.size(), accepted ? 1 : 0);
+    QVERIFY(!ended.isEmpty());
+    QCOMPARE(ended.last().at(0).toBool(), !accepted);
 }
 
 void TestJsonModels::addEditDeleteCard()
