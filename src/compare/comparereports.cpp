@@ -3,6 +3,7 @@
 // report editing window. The views are drawn into the report's pictures at fixed sizes; every
 // selection or display switch changed for drawing is put back afterwards.
 
+#include "accountwindows.h"
 #include "appenginewidgets.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
@@ -87,6 +88,7 @@ void FullComparison::printParameters()
     report->setReportValue(QStringLiteral("CHAKRASHEADER"), tabAction(QStringLiteral("chakras"))->text());
     // The editor lives on by itself and deletes itself when closed.
     auto *editor = new EditDocumentWindow(QStringLiteral("paramsreport"), m_window);
+    AccountWindows::addOpenedFrom(editor, m_window);
     editor->addImageResources(report->resources());
     editor->loadHtml(report->content(), compareReportTitle());
     editor->show();
@@ -110,6 +112,7 @@ void FullComparison::report()
     }
     addReportPictures(report.get());
     auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), m_window);
+    AccountWindows::addOpenedFrom(editor, m_window);
     editor->addImageResources(report->resources());
     editor->loadHtml(report->content(), compareReportTitle());
     editor->show();

@@ -2,6 +2,7 @@
 
 #include "comparewindow.h"
 
+#include "accountwindows.h"
 #include "comparisonkinds.h"
 #include "ui_comparewindow.h"
 
@@ -76,9 +77,11 @@ void FullComparison::viewFinger(int fileIndex, FingerType::Type finger, int sect
     if (!record)
         return;
     // The finger window adds the finger's name to the scan's name itself.
-    ViewFingerWindow::showFingerWindow(record, sector,
-                                       files()[fileIndex]->defaultSaveFileName(QString(), QString()),
-                                       compareNotFinger(), PALETTE_NEW);
+    AccountWindows::addOpenedFrom(
+        ViewFingerWindow::showFingerWindow(record, sector,
+                                           files()[fileIndex]->defaultSaveFileName(QString(), QString()),
+                                           compareNotFinger(), PALETTE_NEW),
+        m_window);
 }
 
 void FullComparison::calcNeurodynamic()

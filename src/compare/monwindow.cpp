@@ -1,5 +1,6 @@
 #include "monwindow.h"
 
+#include "accountwindows.h"
 #include "appfolders.h"
 #include "datafile.h"
 #include "environmentcloudwidget.h"
@@ -123,6 +124,7 @@ void MonWindow::on_actionCloud_triggered()
     if (area && intensity)
         cloud->load(area->plot, intensity->plot, true);
     cloud->setAttribute(Qt::WA_DeleteOnClose);
+    AccountWindows::addOpenedFrom(cloud, this);
     cloud->show();
 }
 

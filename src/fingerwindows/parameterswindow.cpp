@@ -1,5 +1,6 @@
 #include "parameterswindow.h"
 
+#include "accountwindows.h"
 #include "appconfig.h"
 #include "baseoutfile.h"
 #include "datafile.h"
@@ -148,8 +149,10 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
         return;
     const QVector<FingerPanel *> panels = m_fingersGrid->getPanels();
     const int palette = panels.isEmpty() ? int(PALETTE_NEW) : panels.first()->showImagePalette();
-    ViewFingerWindow::showFingerWindow(record, -1, defaultName(QString(), QString()), false,
-                                       ImagePaletteOptions(palette));
+    AccountWindows::addOpenedFrom(ViewFingerWindow::showFingerWindow(record, -1,
+                                                                     defaultName(QString(), QString()), false,
+                                                                     ImagePaletteOptions(palette)),
+                                  this);
 }
 
 void ParametersWindow::on_actionExport_to_CSV_triggered()

@@ -1,4 +1,5 @@
 #include "explistcontainer.h"
+#include "accountwindows.h"
 #include "ui_explistcontainer.h"
 
 #include "cardlabelsdialog.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStyleOptionToolButton>
 #include <QTextDocument>
@@ -470,7 +472,9 @@ int ExpListContainer::sendExperiment(int id, const QString &login)
     QJsonObject params;
     params.insert(QStringLiteral("expid"), id);
     params.insert(QStringLiteral("sendlogin"), login);
-    // The page takes no input while the server answers.
+    // The page takes no input while the server answers, and its window stays (the close guard
+    // asks isSending()).
+    const QScopedValueRollback<bool> sending(m_sending, true);
     setEnabled(false);
     const int code = source->sendSimpleBlockingRequest(QStringLiteral("exp_sendExp"), params);
     setEnabled(true);
@@ -628,5 +632,6 @@ void ExpListContainer::actionCalcScript_triggered()
         return;
     auto *window = new CalcScriptWindow(files, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AccountWindows::addOpenedFrom(window, this);
     window->show();
 }

@@ -45,6 +45,8 @@ public:
     // Sends one scan to the account with that login: 0 sent, 10 no such login, 20 already sent to
     // it, -1 when the call failed; any other code is an error too.
     int sendExperiment(int id, const QString &login);
+    // True while a send waits for the server: the window must not go away under it.
+    bool isSending() const { return m_sending; }
     void showComments(bool on);
     void showFilter(bool on);
     void addFilterTypeMenuItem(QMenu *menu, QActionGroup *group, const QString &name, int type,
@@ -136,6 +138,7 @@ private:
     QLabel *m_noteLabel = nullptr;
     QHBoxLayout *m_noteHeader = nullptr;
     QString m_lastSendLogin;
+    bool m_sending = false;
     QWidget *m_filterRow = nullptr;
     QWidget *m_commentsPanel = nullptr;
     QToolBar *m_toolBar = nullptr;

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "accountwindows.h"
 #include "appconfig.h"
 #include "appengine.h"
 #include "appenginewidgets.h"
@@ -73,6 +74,8 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     , m_pages(std::move(pages))
 {
     initMainWindowResourcesOutsideNamespace();
+    // The account's windows are this one and those opened from it: they close at log-out.
+    AccountWindows::add(this);
     if (!m_pages.openScanFile)
         m_pages.openScanFile = defaultPages().openScanFile;
 
@@ -603,6 +606,8 @@ bool MainWindow::canCloseOrPrompt()
         text = tr("Please stop the experiment.");
     else if (m_upload && m_upload->isSubmitting())
         text = tr("Can't close while uploading.");
+    else if (isSendingScans())
+        text = tr("Can't close while experiments are being sent.");
     if (text.isEmpty())
         return false;
     DialogSeam::information(this, windowTitle(), text);
@@ -614,7 +619,24 @@ void MainWindow::on_actionLog_out_triggered()
     // Logging out destroys the window and its pages: the same guard as closing it.
     if (canCloseOrPrompt())
         return;
+    // The account's other windows go first; one whose user keeps its unsaved work keeps the
+    // account signed in.
+    if (!AccountWindows::closeAll(this))
+        return;
     QCoreApplication::exit(LogoutResult);
+}
+
+bool MainWindow::isSendingScans() const
+{
+    // A send waits for the server inside the page; ending the loop under it would drop the rest
+    // of the selection.
+    for (const ExpListWidgetBase *page : { static_cast<const ExpListWidgetBase *>(m_expList),
+                                           static_cast<const ExpListWidgetBase *>(m_expLast),
+                                           static_cast<const ExpListWidgetBase *>(m_expRecv) }) {
+        if (page && page->container && page->container->isSending())
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::applyAccountScanNames()

@@ -68,6 +68,8 @@ public:
     NewExpWidget *getExperimentWidget();
     // True when leaving the window must be refused (the user has been told why).
     bool canCloseOrPrompt();
+    // True while one of the scan list pages sends scans to another account.
+    bool isSendingScans() const;
 
     Ui_MainWindow *form() const { return m_ui.get(); }
     CardListWidget *cardList() const override { return m_cardList; }

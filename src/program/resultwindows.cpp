@@ -20,8 +20,8 @@ void installResultWindows()
     registerResultsWindows();
     // A finger of a full scan opens in the finger view.
     EnergyWindow::setFingerWindowOpener([](const FingerParam *record, const QVector<int> &sectors,
-                                           const QString &title, ImagePaletteOptions palette) {
-        ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
+                                           const QString &title, ImagePaletteOptions palette) -> QWidget * {
+        return ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
     });
     const std::shared_ptr<ExpWindowFactory> factory = ExpWindowFactory::defaultFactory();
     // The environment window starts with the area and intensity plots shown.

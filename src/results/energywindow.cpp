@@ -1,5 +1,6 @@
 #include "energywindow.h"
 
+#include "accountwindows.h"
 #include "appconfig.h"
 #include "appenginewidgets.h"
 #include "aurachakraspage.h"
@@ -537,6 +538,7 @@ void EnergyWindow::on_ChakrasDynamicButton_clicked()
     // A top-level window of its own that deletes itself when closed.
     auto *dynamics = new ChakrasDynamicWindow(dataFile->cardId(), m_auraChakras->onlyCenters());
     dynamics->setAttribute(Qt::WA_DeleteOnClose);
+    AccountWindows::addOpenedFrom(dynamics, this);
     dynamics->show();
 }
 

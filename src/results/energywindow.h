@@ -69,9 +69,10 @@ public:
     using TabAction = std::tuple<QString, QIcon, QString>;
     // Opens the finger window of one finger record: the sectors to select (from 0, -1 for none),
     // the window title (the scan's default name) and the finger grid's image palette. The record
-    // belongs to the shown document and is only read during the call.
-    using FingerWindowOpener = std::function<void(const FingerParam *record, const QVector<int> &sectors,
-                                                  const QString &title, ImagePaletteOptions palette)>;
+    // belongs to the shown document and is only read during the call. Gives the window it opened
+    // (null: none).
+    using FingerWindowOpener = std::function<QWidget *(const FingerParam *record, const QVector<int> &sectors,
+                                                       const QString &title, ImagePaletteOptions palette)>;
 
     explicit EnergyWindow(QWidget *parent = nullptr, QWidget *host = nullptr);
     ~EnergyWindow() override;

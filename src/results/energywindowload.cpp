@@ -1,5 +1,6 @@
 // Filling every page of the full-scan window from one scan document.
 
+#include "accountwindows.h"
 #include "analysisparams.h"
 #include "aurachakraspage.h"
 #include "auradetailswidget.h"
@@ -316,8 +317,9 @@ bool EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int> &secto
     if (!record)
         return false;
     if (s_fingerWindowOpener) {
-        s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()),
-                             m_fingers->palette());
+        QWidget *opened = s_fingerWindowOpener(record, sectors, getDefaultSaveFileName(QString(), QString()),
+                                               m_fingers->palette());
+        AccountWindows::addOpenedFrom(opened, this);
     }
     return true;
 }

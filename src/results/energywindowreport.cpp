@@ -1,6 +1,7 @@
 // The conclusions report of the full-scan window: the full energy report with pictures of the
 // window's own charts.
 
+#include "accountwindows.h"
 #include "aurachakraspage.h"
 #include "aurawidget.h"
 #include "balancewidget.h"
@@ -189,6 +190,7 @@ void EnergyWindow::on_actionConclusions_triggered()
     fillConclusionsReport(report.get(), modules);
     // The editor lives on by itself and deletes itself when closed.
     auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
+    AccountWindows::addOpenedFrom(editor, this);
     editor->addImageResources(report->resources());
     editor->loadHtml(report->content(), getDefaultSaveFileName(QString(), tr("(Conclusions)")));
     editor->show();

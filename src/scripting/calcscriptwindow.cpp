@@ -1,5 +1,6 @@
 #include "calcscriptwindow.h"
 
+#include "accountwindows.h"
 #include "ui_calcscriptwindow.h"
 
 #include "appconfig.h"
@@ -256,6 +257,7 @@ void CalcScriptWindow::showImage(const JSImage *image)
     const QImage picture = image->image();
     auto *window = new QWidget(nullptr, Qt::Tool);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AccountWindows::addOpenedFrom(window, this);
     window->setWindowTitle(tr("Image %1x%2").arg(picture.width()).arg(picture.height()));
     auto *layout = new QHBoxLayout(window);
     auto *label = new QLabel(window);

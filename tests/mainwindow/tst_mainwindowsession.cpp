@@ -3,17 +3,20 @@
 // put two into the comparison, look at every page, run a full scan on the emulated device from
 // the program's new-scan page and open its results, log out (the comparison is emptied) and log
 // in again, then close the window. Before that, a recording left over by a crash is sent when the
-// window is built.
+// window is built. Log-out closes the windows opened from the account's scans (a script with
+// unsaved text asks first) and waits for a send to another account.
 
 #include "appconfig.h"
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "appfolders.h"
 #include "appsession.h"
+#include "calcscriptwindow.h"
 #include "carditem.h"
 #include "cardlistjsontable.h"
 #include "cardlistwidget.h"
 #include "cardsjsonmodel.h"
+#include "chakrasdynamicwindow.h"
 #include "chakrawidget.h"
 #include "compare.h"
 #include "comparelistwindow.h"
@@ -27,6 +30,7 @@
 #include "experimenttempfile.h"
 #include "expitem.h"
 #include "explastwidget.h"
+#include "explistcontainer.h"
 #include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
@@ -35,35 +39,44 @@
 #include "faultinjector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
+#include "jsedit.h"
 #include "jsontableview.h"
 #include "loginmanager.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
 #include "networkmanager.h"
 #include "newexpwidget.h"
-#include "resultswindowfactory.h"
+#include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "singleexperimentwindow.h"
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
+#include "viewfingerwindow.h"
 #include "vorxhardwareemulator.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <type_traits>
 
 class TestMainWindowSession : public QObject
 {
@@ -76,8 +89,12 @@ private slots:
     void logInWorkLogOutAndBack();
     void settingsChakraChoiceStays();
     void settingsLeaveTheComparisonChakras();
+    void logOutClosesTheAccountsWindows();
+    void logOutWaitsForASend();
 
 private:
+    // The two scans of initTestCase moved to a new card, which the window's database page shows.
+    void showScansOfNewCard(MainWindow *window, const QString &name);
     // Runs the settings dialog from the account menu as the user does: reads the chakra radios
     // into onlyCenters and simpleView, then clicks the given radios (none: nothing) and OK.
     void runSettings(MainWindow *window, bool &onlyCenters, bool &simpleView, const QStringList &radios = {});
@@ -101,8 +118,8 @@ void TestMainWindowSession::initTestCase()
 {
     AppEngine::init();
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
-    // Full scans open in the results window, as in the program.
-    registerResultsWindows();
+    // Full scans open in the results window and fingers in their own windows, as in the program.
+    installResultWindows();
     QVERIFY(m_server.start());
     {
         AppConfig config;
@@ -130,7 +147,8 @@ void TestMainWindowSession::initTestCase()
 MainWindowPages TestMainWindowSession::programPages()
 {
     MainWindowPages pages = MainWindow::defaultPages();
-    DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    DeviceController::setTransportFactory(
+        [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
     installDeviceTuning(pages);
     installSettingsWindows(pages);
     installCrashCopyUpload(pages);
@@ -534,6 +552,195 @@ void TestMainWindowSession::settingsLeaveTheComparisonChakras()
     QVERIFY(chart->simpleView());
     QVERIFY(!comparison->nervousCentersButton()->isChecked());
     Compare::instance()->clear();
+    m_dialogs.reset();
+}
+
+void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString &name)
+{
+    const qint64 card = m_server.addCard(name);
+    QVERIFY(card > 0);
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        for (qint64 scan : qAsConst(m_scans)) {
+            auto st = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+            st->bind(1, card).bind(2, scan);
+            QVERIFY(st->exec());
+        }
+    }
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    cards->findCard(int(card));
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
+                                 && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == card,
+                             30000);
+    ExpListWidget *scans = window->expList();
+    QTRY_VERIFY_WITH_TIMEOUT(scans->model->rowCount() == 2 && !scans->model->isBusy(), 30000);
+}
+
+// A finger window, the chakra dynamics and a script window opened from the account's scans, and a
+// scan file opened from disk. Log-out asks about the script's unsaved text: kept, the account stays
+// signed in with every window open; discarded, the account's windows close and the loop ends for
+// the login dialog. The file's window is no window of the account and stays.
+void TestMainWindowSession::logOutClosesTheAccountsWindows()
+{
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    QVERIFY(logIn());
+    QTemporaryDir files;
+    const QString file = files.filePath(QStringLiteral("from-disk.kvx"));
+    QVERIFY(m_server.saveScanFile(m_scans.first(), file));
+    QPointer<SingleExperimentWindow> fileWindow;
+    {
+        MainWindow window(nullptr, programPages());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showScansOfNewCard(&window, QStringLiteral("Lena Logout"));
+        if (QTest::currentTestFailed())
+            return;
+        ExpListWidget *scans = window.expList();
+
+        // The first scan's results in the viewer; a finger and the chakra dynamics from there.
+        scans->table->selectRow(0);
+        ViewExpWidget *viewer = window.expListView()->viewer();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr && !viewer->isLoadingShown(), 60000);
+        auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+        QVERIFY(results);
+        const auto topLevel = [](auto *type) {
+            using Window = std::remove_pointer_t<decltype(type)>;
+            QList<QPointer<Window>> found;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+                    found.append(window);
+            }
+            return found;
+        };
+        FingerPanel *panel = results->fingersGrid()->panelForFinger(FingerType::FINGER_3R);
+        QVERIFY(panel);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
+        const QList<QPointer<ViewFingerWindow>> fingers = topLevel(static_cast<ViewFingerWindow *>(nullptr));
+        QCOMPARE(fingers.size(), 1);
+        auto *dynamicsButton = results->findChild<QAbstractButton *>(QStringLiteral("ChakrasDynamicButton"));
+        QVERIFY(dynamicsButton);
+        dynamicsButton->click();
+        const QList<QPointer<ChakrasDynamicWindow>> dynamics
+            = topLevel(static_cast<ChakrasDynamicWindow *>(nullptr));
+        QCOMPARE(dynamics.size(), 1);
+
+        // A script over both scans, with a line typed and not saved.
+        scans->table->selectAll();
+        DownloadSource *downloads
+            = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        for (qint64 scan : qAsConst(m_scans))
+            QTRY_VERIFY_WITH_TIMEOUT(downloads->exists(int(scan)), 60000);
+        scans->container->calcScriptAction()->trigger();
+        const QList<QPointer<CalcScriptWindow>> scripts = topLevel(static_cast<CalcScriptWindow *>(nullptr));
+        QCOMPARE(scripts.size(), 1);
+        QPointer<CalcScriptWindow> script = scripts.first();
+        QTest::keyClicks(script->editor(), QStringLiteral("var kept = 1;"));
+
+        // A scan file handed over by a second start opens in a window of its own.
+        window.handleMessage(file);
+        const QList<QPointer<SingleExperimentWindow>> opened
+            = topLevel(static_cast<SingleExperimentWindow *>(nullptr));
+        QCOMPARE(opened.size(), 1);
+        fileWindow = opened.first();
+
+        const int messages = (*m_dialogs)->messageRequests.size();
+        bool keptOpen = false;
+        bool secondTry = false;
+        QTimer::singleShot(0, &window, [&] {
+            // Cancel keeps the script's text, and the account.
+            (*m_dialogs)->answerMessage(QMessageBox::Cancel);
+            window.form()->actionLog_out->trigger();
+            keptOpen = script && script->isVisible() && window.isVisible();
+            QTimer::singleShot(0, &window, [&] {
+                secondTry = true;
+                (*m_dialogs)->answerMessage(QMessageBox::Discard);
+                window.form()->actionLog_out->trigger();
+            });
+        });
+        QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
+        QVERIFY(keptOpen);
+        QVERIFY(secondTry);
+        QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 2);
+        for (int i = messages; i < messages + 2; ++i)
+            QCOMPARE((*m_dialogs)->messageRequests.at(i).text,
+                     QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+        // What the start-up loop runs at log-out.
+        Compare::instance()->clear();
+        // The windows went before the main window did, off screen at once and deleted after.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(fingers.first().isNull());
+        QVERIFY(dynamics.first().isNull());
+        QVERIFY(script.isNull());
+        QVERIFY(fileWindow && fileWindow->isVisible());
+    }
+    // Nothing of the account is left on screen but the file's window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible() || widget == fileWindow,
+                 qPrintable(QString::fromLatin1(widget->metaObject()->className())));
+    delete fileWindow.data();
+    m_dialogs.reset();
+}
+
+// Log-out while a send to another account waits for the server: refused with a message; the send
+// goes on, every scan of the selection is sent, and the user is told so.
+void TestMainWindowSession::logOutWaitsForASend()
+{
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    QVERIFY(logIn());
+    MainWindow window(nullptr, programPages());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showScansOfNewCard(&window, QStringLiteral("Sam Sender"));
+    if (QTest::currentTestFailed())
+        return;
+    ExpListWidget *scans = window.expList();
+    scans->table->selectAll();
+
+    // The server holds each send a while; the user logs out once the page waits for the first.
+    Fault slow;
+    slow.delayMs = 400;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_sendExp"), slow);
+    const auto noFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
+    int logOuts = 0;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        if (logOuts == 0 && !scans->container->isEnabled()) {
+            ++logOuts;
+            window.form()->actionLog_out->trigger();
+        }
+    });
+    watch.start();
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("bob"));
+    });
+    const int messages = (*m_dialogs)->messageRequests.size();
+    scans->container->sendAction()->trigger();
+    watch.stop();
+    QCOMPARE(logOuts, 1);
+    QStringList said;
+    for (int i = messages; i < (*m_dialogs)->messageRequests.size(); ++i)
+        said << (*m_dialogs)->messageRequests.at(i).text;
+    QCOMPARE(said,
+             (QStringList { QStringLiteral("Can't close while experiments are being sent."),
+                            QStringLiteral("Experiment has been sent.") }));
+    QVERIFY(window.isVisible());
+    // Both scans reached the other account.
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT COUNT(*) FROM sends WHERE origin IN (?, ?)");
+        st->bind(1, m_scans.at(0)).bind(2, m_scans.at(1));
+        QVERIFY(st->next());
+        QCOMPARE(st->integer(0), 2);
+    }
     m_dialogs.reset();
 }
 

@@ -1681,6 +1681,7 @@ void TestEnergyWindow::fingerWithoutRecordOpensNothing()
     EnergyWindow::setFingerWindowOpener([&opened](const FingerParam *record, const QVector<int> &sectors,
                                                   const QString &title, ImagePaletteOptions palette) {
         opened.append({ record, sectors, title, palette });
+        return nullptr;
     });
 
     EnergyWindow window;
