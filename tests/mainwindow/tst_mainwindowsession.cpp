@@ -93,6 +93,8 @@ private slots:
     void logOutWaitsForASend();
 
 private:
+    // The two scans of initTestCase given to the card.
+    void moveScansToCard(qint64 card);
     // The two scans of initTestCase moved to a new card, which the window's database page shows.
     void showScansOfNewCard(MainWindow *window, const QString &name);
     // Runs the settings dialog from the account menu as the user does: reads the chakra radios
@@ -242,15 +244,7 @@ void TestMainWindowSession::firstVisit(MainWindow *window)
     QVERIFY(window->form()->actionNewEnergyField->isEnabled());
 
     // Its scans: the two calculated scans now belong to it.
-    {
-        ServerDatabase &db = m_server.server().core().db();
-        std::lock_guard<std::recursive_mutex> lock(db.mutex());
-        for (qint64 scan : qAsConst(m_scans)) {
-            auto st = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
-            st->bind(1, cardId).bind(2, scan);
-            QVERIFY(st->exec());
-        }
-    }
+    moveScansToCard(cardId);
     ExpListWidget *scans = window->expList();
     scans->refreshData();
     QTRY_COMPARE_WITH_TIMEOUT(scans->model->rowCount(), 2, 30000);
@@ -555,19 +549,22 @@ void TestMainWindowSession::settingsLeaveTheComparisonChakras()
     m_dialogs.reset();
 }
 
+void TestMainWindowSession::moveScansToCard(qint64 card)
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    for (qint64 scan : qAsConst(m_scans)) {
+        auto st = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
+        st->bind(1, card).bind(2, scan);
+        QVERIFY(st->exec());
+    }
+}
+
 void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString &name)
 {
     const qint64 card = m_server.addCard(name);
     QVERIFY(card > 0);
-    {
-        ServerDatabase &db = m_server.server().core().db();
-        std::lock_guard<std::recursive_mutex> lock(db.mutex());
-        for (qint64 scan : qAsConst(m_scans)) {
-            auto st = db.prepare("UPDATE scans SET card = ? WHERE id = ?");
-            st->bind(1, card).bind(2, scan);
-            QVERIFY(st->exec());
-        }
-    }
+    moveScansToCard(card);
     CardListWidget *cards = window->cardList();
     QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
     cards->findCard(int(card));
