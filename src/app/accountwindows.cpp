@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr const char *kAccountWindowProperty = "lumetraAccountWindow";
 }
@@ -35,6 +37,9 @@ bool AccountWindows::closeAll(const QWidget *except)
         if (window != except && window->property(kAccountWindowProperty).toBool())
             windows.append(window);
     }
+    // Those that say they hold unsaved work ask first: a user who keeps it keeps every window.
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QPointer<QWidget> &window) { return window->isWindowModified(); });
     for (const QPointer<QWidget> &window : qAsConst(windows)) {
         if (window && !window->close())
             return false;

@@ -22,8 +22,9 @@ void addOpenedFrom(QWidget *window, const QWidget *origin);
 // True when the window holding widget is one of the account's.
 bool holds(const QWidget *widget);
 
-// Closes every window of the account other than except, each through its close event. False as
-// soon as one stays open (its user kept unsaved work); the ones not reached yet stay open too.
+// Closes every window of the account other than except, each through its close event, those
+// marked modified first. False as soon as one stays open (its user kept unsaved work); the ones not
+// reached yet stay open too.
 bool closeAll(const QWidget *except);
 
 } // namespace AccountWindows

@@ -576,9 +576,10 @@ void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString
 }
 
 // A finger window, the chakra dynamics and a script window opened from the account's scans, and a
-// scan file opened from disk. Log-out asks about the script's unsaved text: kept, the account stays
-// signed in with every window open; discarded, the account's windows close and the loop ends for
-// the login dialog. The file's window is no window of the account and stays.
+// scan file opened from disk with a finger of its own. Log-out asks about the script's unsaved text
+// first: kept, the account stays signed in with every window open; discarded, the account's windows
+// close and the loop ends for the login dialog. The file's windows are none of the account's and
+// stay.
 void TestMainWindowSession::logOutClosesTheAccountsWindows()
 {
     m_dialogs.reset();
@@ -588,6 +589,7 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
     const QString file = files.filePath(QStringLiteral("from-disk.kvx"));
     QVERIFY(m_server.saveScanFile(m_scans.first(), file));
     QPointer<SingleExperimentWindow> fileWindow;
+    QPointer<ViewFingerWindow> fileFinger;
     {
         MainWindow window(nullptr, programPages());
         window.show();
@@ -642,6 +644,16 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
             = topLevel(static_cast<SingleExperimentWindow *>(nullptr));
         QCOMPARE(opened.size(), 1);
         fileWindow = opened.first();
+        // A finger of that file, opened from its window.
+        auto *fileResults = qobject_cast<EnergyWindow *>(fileWindow->viewer()->shownWindow());
+        QVERIFY(fileResults);
+        FingerPanel *filePanel = fileResults->fingersGrid()->panelForFinger(FingerType::FINGER_1L);
+        QVERIFY(filePanel);
+        QTest::mouseClick(filePanel, Qt::LeftButton, Qt::NoModifier, filePanel->rect().center());
+        const QList<QPointer<ViewFingerWindow>> allFingers
+            = topLevel(static_cast<ViewFingerWindow *>(nullptr));
+        QCOMPARE(allFingers.size(), 2);
+        fileFinger = allFingers.first() == fingers.first() ? allFingers.last() : allFingers.first();
 
         const int messages = (*m_dialogs)->messageRequests.size();
         bool keptOpen = false;
@@ -650,7 +662,8 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
             // Cancel keeps the script's text, and the account.
             (*m_dialogs)->answerMessage(QMessageBox::Cancel);
             window.form()->actionLog_out->trigger();
-            keptOpen = script && script->isVisible() && window.isVisible();
+            keptOpen = script && script->isVisible() && window.isVisible() && fingers.first()
+                && fingers.first()->isVisible() && dynamics.first() && dynamics.first()->isVisible();
             QTimer::singleShot(0, &window, [&] {
                 secondTry = true;
                 (*m_dialogs)->answerMessage(QMessageBox::Discard);
@@ -672,12 +685,14 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         QVERIFY(dynamics.first().isNull());
         QVERIFY(script.isNull());
         QVERIFY(fileWindow && fileWindow->isVisible());
+        QVERIFY(fileFinger && fileFinger->isVisible());
     }
-    // Nothing of the account is left on screen but the file's window.
+    // Nothing of the account is left on screen, only the file's windows.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible() || widget == fileWindow,
+        QVERIFY2(!widget->isVisible() || widget == fileWindow || widget == fileFinger,
                  qPrintable(QString::fromLatin1(widget->metaObject()->className())));
+    delete fileFinger.data();
     delete fileWindow.data();
     m_dialogs.reset();
 }
