@@ -1,11 +1,11 @@
 #include "explistcontainer.h"
-#include "accountwindows.h"
 #include "ui_explistcontainer.h"
 
 #include "cardlabelsdialog.h"
 #include "labelmenus.h"
 #include "outsidetext.h"
 
+#include "accountwindows.h"
 #include "appconfig.h"
 #include "appenginewidgets.h"
 #include "calcscriptwindow.h"
