@@ -693,7 +693,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (canCloseOrPrompt()) {
+    // The account's other windows go first, as at log-out: a script's unsaved text is asked
+    // about, not lost with the program.
+    if (canCloseOrPrompt() || !AccountWindows::closeAll(this)) {
         event->ignore();
         return;
     }

@@ -89,6 +89,7 @@ private slots:
     void logInWorkLogOutAndBack();
     void settingsChakraChoiceStays();
     void settingsLeaveTheComparisonChakras();
+    void logOutClosesTheAccountsWindows_data();
     void logOutClosesTheAccountsWindows();
     void logOutWaitsForASend();
 
@@ -580,8 +581,20 @@ void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString
 // first: kept, the account stays signed in with every window open; discarded, the account's windows
 // close and the loop ends for the login dialog. The file's windows are none of the account's and
 // stay.
+// Leaving the account, by log-out or by closing the program, closes its windows, each through its
+// close event: the one with unsaved work asks first, and Cancel keeps everything as it was.
+void TestMainWindowSession::logOutClosesTheAccountsWindows_data()
+{
+    QTest::addColumn<bool>("closeProgram");
+    QTest::addColumn<int>("result");
+    QTest::newRow("log out") << false << int(MainWindowBase::LogoutResult);
+    QTest::newRow("close the program") << true << 0;
+}
+
 void TestMainWindowSession::logOutClosesTheAccountsWindows()
 {
+    QFETCH(bool, closeProgram);
+    QFETCH(int, result);
     m_dialogs.reset();
     m_dialogs = ScriptedDialogHandler::install();
     QVERIFY(logIn());
@@ -658,19 +671,25 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         const int messages = (*m_dialogs)->messageRequests.size();
         bool keptOpen = false;
         bool secondTry = false;
+        const auto leave = [&] {
+            if (closeProgram)
+                window.close();
+            else
+                window.form()->actionLog_out->trigger();
+        };
         QTimer::singleShot(0, &window, [&] {
             // Cancel keeps the script's text, and the account.
             (*m_dialogs)->answerMessage(QMessageBox::Cancel);
-            window.form()->actionLog_out->trigger();
+            leave();
             keptOpen = script && script->isVisible() && window.isVisible() && fingers.first()
                 && fingers.first()->isVisible() && dynamics.first() && dynamics.first()->isVisible();
             QTimer::singleShot(0, &window, [&] {
                 secondTry = true;
                 (*m_dialogs)->answerMessage(QMessageBox::Discard);
-                window.form()->actionLog_out->trigger();
+                leave();
             });
         });
-        QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
+        QCOMPARE(QApplication::exec(), result);
         QVERIFY(keptOpen);
         QVERIFY(secondTry);
         QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 2);
