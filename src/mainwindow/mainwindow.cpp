@@ -47,7 +47,6 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
-
 static void initMainWindowResourcesOutsideNamespace()
 {
     // Q_INIT_RESOURCE must stand outside any namespace.

@@ -65,7 +65,9 @@ int main(int argc, char *argv[])
         return primary(args.value(2), args.value(3));
     if (mode == QLatin1String("send")) {
         SingleInstance single(args.value(3), nullptr, args.value(2));
-        return single.isRunning() && single.sendMessage(args.value(4), SingleInstance::DefaultTimeout) ? 0 : 2;
+        const bool taken
+            = single.isRunning() && single.sendMessage(args.value(4), SingleInstance::DefaultTimeout);
+        return taken ? 0 : 2;
     }
     if (mode == QLatin1String("fatal")) {
         DebugLogger::instance()->setLogPath(args.value(2));

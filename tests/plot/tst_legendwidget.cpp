@@ -221,7 +221,8 @@ void TestLegendWidget::longTitleEndsWithAnEllipsis()
     // With LUMETRA_TEST_SHOTS naming a folder, the row's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        image.save(QDir(shots).filePath(QStringLiteral("legend-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        image.save(QDir(shots).filePath(
+            QStringLiteral("legend-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     QVERIFY(image == expected);
 
     // On screen: the row stays one line high however narrow the legend is.

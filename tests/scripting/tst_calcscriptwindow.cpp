@@ -4,9 +4,9 @@
 #include "formhandlers.h"
 #include "jsedit.h"
 #include "kvxdocument.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
-#include "lumetraresources.h"
 #include "serverfixture.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
@@ -806,7 +806,8 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 
     QTest::mouseClick(extension, Qt::LeftButton);
     QTRY_VERIFY(runButton->isVisible());
-    QVERIFY(bar->widgetForAction(w->findChild<QAction *>(QStringLiteral("actionExportFingerImages")))->isVisible());
+    QVERIFY(bar->widgetForAction(w->findChild<QAction *>(QStringLiteral("actionExportFingerImages")))
+                ->isVisible());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)
