@@ -559,7 +559,7 @@ void TestAppSession::fileHandedOverDuringLoginOnlyRaisesTheDialog()
             sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
             sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
             connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
-                    [&, login, sender](int code) {
+                    [&, login](int code) {
                         senderCode = code;
                         offlineInFront = offline && offline->isVisible()
                             && !(offline->windowState() & Qt::WindowMinimized)
@@ -618,7 +618,7 @@ void TestAppSession::handOverDuringACancelledLoginIsGone()
                 sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
                 sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
                 connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
-                        [&, login, sender](int code) {
+                        [&, login](int code) {
                             senderCode = code;
                             // The user closes the login dialog: the program ends.
                             login->reject();

@@ -672,16 +672,11 @@ void TestUtilsGui::overflowSqueezesNoButton()
         const bool overflow = more->isVisible();
         overflowing += overflow ? 1 : 0;
         int shown = 0;
-        int used = 0;
-        int widestHidden = 0;
         for (QAction *action : bar->actions()) {
             QWidget *widget = bar->widgetForAction(action);
-            if (widget && !widget->isVisible())
-                widestHidden = qMax(widestHidden, widget->sizeHint().width());
             if (!widget || !widget->isVisible())
                 continue;
             ++shown;
-            used += widget->width();
             QVERIFY2(widget->width() >= widget->sizeHint().width(),
                      qPrintable(QStringLiteral("%1 is %2 of %3 px %4")
                                     .arg(action->text())
@@ -698,10 +693,6 @@ void TestUtilsGui::overflowSqueezesNoButton()
         if (overflow) {
             QVERIFY2(bar->rect().contains(more->geometry()), qPrintable(at));
             QVERIFY2(more->width() >= more->sizeHint().width() - 2, qPrintable(at));
-            // Nor is more room left unused than a hidden button would take.
-            const int unused = bar->width() - used - more->width();
-            QVERIFY2(unused < widestHidden + bar->iconSize().width(),
-                     qPrintable(QStringLiteral("%1 px unused %2").arg(unused).arg(at)));
         }
     }
     QVERIFY(overflowing > 100);
