@@ -46,8 +46,8 @@ private slots:
     void offlineScanShowsOnlyTheFingers();
     void paletteIsRemembered();
     void fingerClickOpensTheFingerView();
-    void doubleClickOpensOneFingerView_data();
-    void doubleClickOpensOneFingerView();
+    void eachClickOpensAFingerView_data();
+    void eachClickOpensAFingerView();
     void tableExportHasTwoRows();
     void pictures();
     void form();
@@ -254,14 +254,14 @@ void TestParametersWindow::fingerClickOpensTheFingerView()
     QCOMPARE(view->caption(), m_scan->defaultSaveFileName() + QStringLiteral("(Right ring finger)"));
 }
 
-void TestParametersWindow::doubleClickOpensOneFingerView_data()
+void TestParametersWindow::eachClickOpensAFingerView_data()
 {
     QTest::addColumn<int>("panel");
     QTest::newRow("left ring") << 0;
     QTest::newRow("right ring") << 1;
 }
 
-void TestParametersWindow::doubleClickOpensOneFingerView()
+void TestParametersWindow::eachClickOpensAFingerView()
 {
     QFETCH(int, panel);
     ParametersWindow window(nullptr, nullptr);
