@@ -755,17 +755,23 @@ private:
     QString m_archive;
 };
 
-} // namespace
-
-// Without a stored geometry the window first shows at its form's size, however wide the tool bar
-// would be with the account's long scan names.
-void TestMainWindow::firstShowAtTheFormSize()
+// The account names the scan kinds, here at length: the tool bar is wider than the window.
+void loadLongScanNames()
 {
     QJsonObject names;
     for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
         names.insert(QLatin1String(option), QStringLiteral("%1 with a long name").arg(QLatin1String(option)));
     UserData::instance()->load(
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
+}
+
+} // namespace
+
+// Without a stored geometry the window first shows at its form's size, however wide the tool bar
+// would be with the account's long scan names.
+void TestMainWindow::firstShowAtTheFormSize()
+{
+    loadLongScanNames();
     AppConfig::instance()->remove(QStringLiteral("main/geometry"));
     std::unique_ptr<MainWindow> window(makeWindow());
     QToolBar *bar = window->form()->toolBar;
@@ -779,12 +785,7 @@ void TestMainWindow::firstShowAtTheFormSize()
 // extension button is there, wide enough to be seen, and leads to the actions out of sight.
 void TestMainWindow::narrowWindowShowsMore()
 {
-    // The account names the scan kinds, here at length.
-    QJsonObject names;
-    for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
-        names.insert(QLatin1String(option), QStringLiteral("%1 with a long name").arg(QLatin1String(option)));
-    UserData::instance()->load(
-        QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
+    loadLongScanNames();
     std::unique_ptr<MainWindow> window(makeWindow());
     QToolBar *bar = window->form()->toolBar;
     window->resize(window->minimumSizeHint().width(), 700);
