@@ -4,10 +4,8 @@
 // low-disk-space question, then login dialog -> main window -> event loop, round again on
 // log-out (event-loop result 1000), and the shutdown. The dialogs are made by factories so that
 // main() supplies the real ones and tests supply their own; the disk-space question goes
-// through a function object for the same reason. A scan file handed over while nobody is logged
-// in waits for the next main window; when the program ends before one came (the login was
-// cancelled), it is kept in the settings ("start/handedover") and opens after the next start's
-// login. GUI thread only.
+// through a function object for the same reason. A later start's hand-over goes to the main
+// window; while the login dialog is up it only brings the dialog to the front. GUI thread only.
 
 #include "singleinstance.h"
 
@@ -45,9 +43,6 @@ public:
 
     // argv[1] .. argv[argc-1], decoded as UTF-8, joined with "##########".
     static QString joinArguments(int argc, char **argv);
-    // What a later start tells its user after it handed its arguments to the running program:
-    // where the scan file it names opens. Empty when they name no file.
-    static QString handOverReport(const QString &arguments, SingleInstance::Delivery delivery);
     // The critical box with Abort (default) and Ignore.
     static QMessageBox::StandardButton askWithMessageBox(const QString &title, const QString &text);
 
@@ -59,14 +54,10 @@ signals:
 private:
     bool confirmLowDiskSpace();
     int runMainWindow(const QString &ownArguments);
-    // Keeps the hand-overs no main window took for the next start's login.
-    void keepHandOversForNextStart();
 
     SingleInstance *m_single = nullptr;
     LoginDialogFactory m_makeLogin;
     MainWindowFactory m_makeMainWindow;
     Question m_askDiskSpace;
     std::vector<std::function<void()>> m_logoutHooks;
-    // Hand-overs an earlier start kept, until a main window has taken them.
-    QStringList m_earlierHandOvers;
 };

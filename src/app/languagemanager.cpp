@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -78,32 +77,6 @@ QString LanguageManager::startLanguageCode(const QString &stored, const QString 
     if (underscore >= 0)
         wanted.truncate(underscore);
     return wanted;
-}
-
-QTranslator *LanguageManager::installStartTranslation(const QString &settingsFile, QObject *parent,
-                                                      const QString &folder)
-{
-    QString stored;
-    if (QFileInfo::exists(settingsFile)) {
-        // Only read: the running program owns the file.
-        const QSettings settings(settingsFile, QSettings::IniFormat);
-        stored = settings.value(languageKey).toString();
-    }
-    const QString code = startLanguageCode(stored);
-    // Only one of the offered files, as the program itself chooses: the stored text names no path.
-    const QStringList files
-        = QDir(folder).entryList(QStringList(QStringLiteral("lumetra_*.qm")), QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        if (codeFromFileName(file) != code)
-            continue;
-        auto *translator = new QTranslator(parent);
-        if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
-            delete translator;
-            return nullptr;
-        }
-        return translator;
-    }
-    return nullptr;
 }
 
 void LanguageManager::installQtTranslation(const QString &code)

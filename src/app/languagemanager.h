@@ -58,11 +58,6 @@ public:
     // The code of the language the program starts in: the stored code, or, when none is stored,
     // the language of systemLocale (empty: the system's), as "de" for "de_AT".
     static QString startLanguageCode(const QString &stored, const QString &systemLocale = QString());
-    // For a process that shows no window (a second start telling its user where a file went):
-    // installs the translation the program starts in, read from the settings file without writing
-    // it. Null for English or when there is no such translation.
-    static QTranslator *installStartTranslation(const QString &settingsFile, QObject *parent,
-                                                const QString &folder = QStringLiteral(":/lang"));
 
     // Where Qt's own translations are read (Qt's translations folder unless set; empty: none).
     // Takes effect at the next switch.

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QTabBar>
 
@@ -21,7 +20,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->MainTabWidget->setCurrentIndex(0);
-    // A tab row wider than the dialog scrolls; the dialog widens first where the screen has room.
+    // A tab row wider than the dialog scrolls (long translations of the tab titles), its titles whole.
     m_ui->MainTabWidget->setUsesScrollButtons(true);
     m_ui->MainTabWidget->tabBar()->setElideMode(Qt::ElideNone);
 
@@ -52,33 +51,6 @@ void SettingsDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         indentThemeChoice();
-}
-
-void SettingsDialog::showEvent(QShowEvent *event)
-{
-    fitTabRow();
-    QDialog::showEvent(event);
-}
-
-void SettingsDialog::fitTabRow()
-{
-    QTabBar *bar = m_ui->MainTabWidget->tabBar();
-    // The translated titles, the theme's padding and the dialog's own layout are all known now.
-    layout()->activate();
-    const int missing = bar->sizeHint().width() - bar->width();
-    if (missing <= 0)
-        return;
-    int widest = maximumWidth();
-    if (const QScreen *shown = screen()) {
-        // The window frame takes its share of the screen too.
-        const int frame = frameGeometry().width() - width();
-        widest = qMin(widest, shown->availableGeometry().width() - frame);
-    }
-    const int wanted = qMin(width() + missing, widest);
-    if (wanted <= width())
-        return;
-    resize(wanted, height());
-    centerWindowOnDesktop(this);
 }
 
 void SettingsDialog::indentThemeChoice()

@@ -32,16 +32,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void addColorRow(int row, const QString &label, const QString &name);
     // The light/dark choice is indented under "Manual" on the leading side: the form's margins
     // (20 leading, 8 trailing) change sides when the dialog lays out right to left.
     void indentThemeChoice();
-    // Widens the dialog, as far as its screen allows, until the whole tab row is in sight (long
-    // translations of the tab titles); what the screen cannot hold the row's scroll buttons reach.
-    void fitTabRow();
 
     std::unique_ptr<Ui::SettingsDialog> m_ui;
 };

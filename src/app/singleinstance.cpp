@@ -128,14 +128,10 @@ private:
         const QString message = QString::fromUtf8(m_buffer.constData() + 4, int(size));
         // The message is this instance's now: the sender is told so at once and can end, however
         // long its handling takes (opening a file may show a dialog and wait for the user).
-        const bool keep = m_owner->m_hold;
-        ::send(m_fd, keep ? "\x01\x02" : "\x01\x01", 2, MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::send(m_fd, "\x01", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
         QPointer<SingleInstance> owner = m_owner;
         finish();
-        if (keep)
-            owner->m_kept.append(message);
-        else
-            emit owner->messageReceived(message);
+        emit owner->messageReceived(message);
         // a receiver may have ended the instance
         if (owner && owner->m_activateOnMessage)
             owner->activateWindow();
@@ -222,7 +218,7 @@ bool SingleInstance::listen()
     return true;
 }
 
-bool SingleInstance::sendMessage(const QString &message, int timeout, Delivery *delivery)
+bool SingleInstance::sendMessage(const QString &message, int timeout)
 {
     if (m_primary)
         return false;
@@ -270,23 +266,8 @@ bool SingleInstance::sendMessage(const QString &message, int timeout, Delivery *
         else
             ok = false;
     }
-    ok = ok && ack == '\x01';
-    // What became of it; a receiver that closes after the first byte handed it on.
-    char status = '\x01';
-    while (ok) {
-        const ssize_t got = ::recv(fd, &status, 1, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLIN, deadline))
-            continue;
-        if (got != 1)
-            status = '\x01';
-        break;
-    }
     ::close(fd);
-    if (ok && delivery)
-        *delivery = status == '\x02' ? Delivery::Kept : Delivery::Delivered;
-    return ok;
+    return ok && ack == '\x01';
 }
 
 void SingleInstance::acceptConnection()
@@ -300,26 +281,6 @@ void SingleInstance::acceptConnection()
         }
         new Connection(fd, this);
     }
-}
-
-void SingleInstance::holdMessages()
-{
-    m_hold = true;
-}
-
-void SingleInstance::releaseMessages()
-{
-    m_hold = false;
-    QPointer<SingleInstance> self(this);
-    while (self && !m_hold && !m_kept.isEmpty())
-        emit messageReceived(m_kept.takeFirst());
-}
-
-QStringList SingleInstance::takeKeptMessages()
-{
-    QStringList kept;
-    kept.swap(m_kept);
-    return kept;
 }
 
 void SingleInstance::setActivationWindow(QWidget *window, bool activateOnMessage)

@@ -6,9 +6,7 @@
 //
 // Wire format: a 32-bit big-endian byte count, then the UTF-8 message; the receiver answers one
 // byte ('\x01') as soon as the whole message is in, before it emits messageReceived, so a
-// sender never waits on what the receiver does with it, and then one byte saying what becomes of
-// it: '\x01' handed on now, '\x02' kept until a window can take it (an earlier version of the
-// program sends the first byte only: handed on). Oversized or broken messages are dropped.
+// sender never waits on what the receiver does with it. Oversized or broken messages are dropped.
 //
 // The socket is a plain Unix-domain stream socket served through QSocketNotifier (QtCore only), so
 // the program does not load Qt Network before its login dialog.
@@ -16,7 +14,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 class QSocketNotifier;
@@ -29,13 +27,6 @@ public:
     static constexpr int DefaultTimeout = 5000;
     static constexpr quint32 MaxMessageSize = 1 << 20;
 
-    // What the running instance did with a message.
-    enum class Delivery
-    {
-        Delivered, // handed on at once
-        Kept, // kept until messages are released (the user has not logged in yet)
-    };
-
     // id names the program; runtimeDir defaults to the user's runtime location.
     explicit SingleInstance(const QString &id, QObject *parent = nullptr,
                             const QString &runtimeDir = QString());
@@ -43,21 +34,12 @@ public:
 
     // True when another process of this user holds the lock.
     bool isRunning() const { return !m_primary; }
-    // Offers message to the running instance; true when it took it within timeout milliseconds,
-    // and then delivery (when given) says what it did with it. Always false for the primary
-    // instance.
-    bool sendMessage(const QString &message, int timeout = DefaultTimeout, Delivery *delivery = nullptr);
+    // Offers message to the running instance; true when it took it within timeout milliseconds.
+    // Always false for the primary instance.
+    bool sendMessage(const QString &message, int timeout = DefaultTimeout);
     // Becomes the primary instance if no other is running (also after a failed hand-over).
     bool listen();
     bool isListening() const { return m_listenFd >= 0; }
-
-    // While held, received messages are kept (their senders are told so) instead of emitted;
-    // releasing emits the kept ones in the order they came.
-    void holdMessages();
-    void releaseMessages();
-    bool messagesHeld() const { return m_hold; }
-    // The kept messages, in the order they came, handed to the caller (no longer kept here).
-    QStringList takeKeptMessages();
 
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }
@@ -89,6 +71,4 @@ private:
     bool m_primary = false;
     QPointer<QWidget> m_window;
     bool m_activateOnMessage = false;
-    bool m_hold = false;
-    QStringList m_kept;
 };

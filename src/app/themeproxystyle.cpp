@@ -24,19 +24,6 @@ const char kThemedIconKeys[] = "themedIconKeys";
 const int kGreyTint = 28;
 const int kTintedEdgeAlpha = 0x80;
 
-// The lightest grey level of the picture's pixels that are not nearly transparent (-1 without any).
-int themeLightestGrey(const QImage &image)
-{
-    int lightest = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) >= kTintedEdgeAlpha)
-                lightest = qMax(lightest, qGray(line[x]));
-    }
-    return lightest;
-}
-
 // Draws the wrapped icon; its normal-mode pictures pass through ThemeProxyStyle::normalModePixmap
 // each time, so a switch of the theme shows at the next paint. The other modes already pass through
 // the style's generatedIconPixmap in the wrapped icon's own engine.
@@ -125,8 +112,7 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
     if (QPixmapCache::find(key, &themed))
         return themed;
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    // Dark grey on the dark window is what is hard to see; white pictures stay white.
-    if (!isMonoIcon(image) || themeLightestGrey(image) >= 0x80) {
+    if (!isMonoIcon(image)) {
         themed = pixmap;
     } else {
         themed = replaceColor(image, 0xFFA6A6A6u);

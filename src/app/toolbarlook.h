@@ -11,9 +11,9 @@ class QToolButton;
 
 // The button a tool bar shows when not all its actions fit (null before the tool bar made it).
 QToolButton *toolBarOverflowButton(const QToolBar *toolBar);
-// Gives that button a themed double chevron and the word "More", and room for both.
+// Gives that button a themed double chevron, a frame that stands out in either theme and room for
+// its icon.
 void markToolBarOverflow(QToolBar *toolBar);
-int toolBarOverflowExtent(const QToolBar *toolBar);
 
 // The program's logo for tool bars, with the light wordmark on the dark theme.
 QPixmap toolBarLogo();

@@ -29,7 +29,7 @@
 namespace {
 
 const char kOverflowButtonName[] = "qt_toolbar_ext_button";
-const char kOverflowClass[] = "toolbar_more";
+const char kOverflowClass[] = "toolbar_extension";
 const char kRoomKeeperName[] = "OverflowRoomKeeper";
 
 // The overflow button's double chevron, drawn in the application's current text colour when it is
@@ -70,8 +70,15 @@ public:
     QIconEngine *clone() const override { return new OverflowIconEngine; }
 };
 
-// Makes room for the overflow button's icon and text: without it the style keeps the button a
-// dozen pixels wide, too narrow to be noticed. The tool bar's buttons take their style from the
+// The overflow button's width: its icon at the bar's icon size, and the button's padding and border
+// on both sides.
+int overflowExtent(const QToolBar *toolBar)
+{
+    return toolBar->iconSize().width() + 20;
+}
+
+// Makes room for the overflow button's icon: without it the style keeps the button a dozen pixels
+// wide, too narrow to be noticed. The tool bar's buttons take their style from the
 // tool bar, so it keeps the theme's icon colours too.
 class OverflowToolBarStyle : public ThemeProxyStyle
 {
@@ -84,26 +91,13 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_ToolBarExtensionExtent && m_toolBar)
-            return toolBarOverflowExtent(m_toolBar);
+            return overflowExtent(m_toolBar);
         return ThemeProxyStyle::pixelMetric(metric, option, widget);
     }
 
 private:
     QPointer<QToolBar> m_toolBar;
 };
-
-// The overflow button's width with or without its word "More".
-int overflowExtent(const QToolBar *toolBar, const QToolButton *button, bool withText)
-{
-    const QString text = button && withText ? button->text() : QString();
-    const int icon = toolBar->iconSize().width();
-    // The themes write the text in bold.
-    QFont font = button ? button->font() : toolBar->font();
-    font.setBold(true);
-    const int textWidth = text.isEmpty() ? 0 : 6 + QFontMetrics(font).horizontalAdvance(text);
-    // Icon, gap, text, and the button's padding and border on both sides.
-    return icon + textWidth + 20;
-}
 
 // The width a layout gives a widget at the least (what a QWidgetItem reports).
 int layoutMinimumWidth(const QWidget *widget)
@@ -120,10 +114,11 @@ int layoutMinimumWidth(const QWidget *widget)
 }
 
 // Qt's tool-bar layout fits its items by their minimum widths and, when not all fit, gives only
-// the one item before the cut to the menu to make room for the overflow button. With the wide
-// "More" button that is often not enough, and the layout then squeezes the items it keeps below
-// their width, eliding their texts. Returns the widest room up to `space` in which the layout
-// squeezes nothing (the rest stays empty after the "More" button), or -1 where there is none.
+// the one item before the cut to the menu to make room for the overflow button. With a button
+// wide enough to be seen that is often not enough, and the layout then squeezes the items it keeps
+// below their width, eliding their texts. Returns the widest room up to `space` in which the
+// layout squeezes nothing (the rest stays empty after the overflow button), or -1 where there is
+// none.
 int unsqueezedToolBarRoom(const QToolBar *toolBar, int space, int extent)
 {
     QVector<int> widths;
@@ -167,7 +162,6 @@ public:
     explicit OverflowRoomKeeper(QToolBar *toolBar)
         : QObject(toolBar)
         , m_toolBar(toolBar)
-        , m_button(toolBarOverflowButton(toolBar))
     {
         setObjectName(QLatin1String(kRoomKeeperName));
         toolBar->installEventFilter(this);
@@ -178,7 +172,6 @@ public:
         if (m_fitting || m_toolBar->orientation() != Qt::Horizontal || !m_toolBar->layout())
             return;
         m_fitting = true;
-        matchLabelSize();
         const QMargins layoutMargins = m_toolBar->layout()->contentsMargins();
         const bool handle = m_toolBar->isMovable() && qobject_cast<QMainWindow *>(m_toolBar->parentWidget());
         const int handleExtent = handle
@@ -187,18 +180,8 @@ public:
         const int space = m_toolBar->width() - layoutMargins.left() - layoutMargins.right() - handleExtent;
         int spare = 0;
         if (space > 0) {
-            // The button says "More" where that leaves the shown items whole and hides no more of
-            // them than the word takes, else it shows its icon alone; where even that squeezes
-            // them, the layout takes the whole room.
-            const int wordedExtent = overflowExtent(m_toolBar, m_button, true);
-            const int compactExtent = overflowExtent(m_toolBar, m_button, false);
-            const int worded = unsqueezedToolBarRoom(m_toolBar, space, wordedExtent);
-            const int compact = unsqueezedToolBarRoom(m_toolBar, space, compactExtent);
-            // The word is worth the room it takes, not the room of buttons it would hide.
-            const int wordWidth = wordedExtent - compactExtent;
-            const bool useWord = worded >= 0 && (compact < 0 || worded + wordWidth >= compact);
-            setOverflowCompact(!useWord);
-            const int room = useWord ? worded : compact;
+            // Where even the widest unsqueezed room is none, the layout takes the whole room.
+            const int room = unsqueezedToolBarRoom(m_toolBar, space, overflowExtent(m_toolBar));
             spare = room < 0 ? 0 : space - room;
         }
         // The layout lays its items out from the bar's left edge and mirrors them in its own
@@ -209,45 +192,6 @@ public:
     }
 
 protected:
-    // The word "More" in the size of the bar's other words. The style sheet makes it bold and takes
-    // the rest of its font from the tool bar when the button is polished, which is before the
-    // style sheet has given the bar and its buttons their fonts: a tool bar with a font of its own
-    // (the main window's) would have a word in that size beside buttons in another.
-    void matchLabelSize()
-    {
-        if (!m_button)
-            return;
-        QToolButton *label = nullptr;
-        const QList<QAction *> actions = m_toolBar->actions();
-        for (QAction *action : actions) {
-            label = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action));
-            if (label)
-                break;
-        }
-        if (!label)
-            return;
-        label->ensurePolished();
-        const QFont wanted = label->font();
-        QFont font = m_button->font();
-        if (wanted.pixelSize() > 0) {
-            if (font.pixelSize() == wanted.pixelSize())
-                return;
-            font.setPixelSize(wanted.pixelSize());
-        } else {
-            if (font.pixelSize() <= 0 && qFuzzyCompare(font.pointSizeF(), wanted.pointSizeF()))
-                return;
-            font.setPointSizeF(wanted.pointSizeF());
-        }
-        m_button->setFont(font);
-    }
-
-    void setOverflowCompact(bool compact)
-    {
-        const Qt::ToolButtonStyle style = compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
-        if (m_button && m_button->toolButtonStyle() != style)
-            m_button->setToolButtonStyle(style);
-    }
-
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_toolBar
@@ -259,7 +203,6 @@ protected:
 
 private:
     QToolBar *m_toolBar;
-    QPointer<QToolButton> m_button;
     bool m_fitting = false;
 };
 
@@ -276,24 +219,15 @@ QToolButton *toolBarOverflowButton(const QToolBar *toolBar)
     return nullptr;
 }
 
-int toolBarOverflowExtent(const QToolBar *toolBar)
-{
-    const QToolButton *button = toolBarOverflowButton(toolBar);
-    return overflowExtent(toolBar, button, button && button->toolButtonStyle() != Qt::ToolButtonIconOnly);
-}
-
 void markToolBarOverflow(QToolBar *toolBar)
 {
     QToolButton *button = toolBarOverflowButton(toolBar);
     if (!button)
         return;
     button->setIcon(QIcon(new OverflowIconEngine));
-    button->setText(QCoreApplication::translate("ToolBar", "More"));
-    button->setToolTip(QCoreApplication::translate("ToolBar", "More tabs and actions"));
-    if (!toolBar->findChild<QObject *>(QLatin1String(kRoomKeeperName), Qt::FindDirectChildrenOnly)) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (!toolBar->findChild<QObject *>(QLatin1String(kRoomKeeperName), Qt::FindDirectChildrenOnly))
         new OverflowRoomKeeper(toolBar);
-    }
     if (!button->property("class").toString().contains(QLatin1String(kOverflowClass))) {
         button->setProperty("class", QLatin1String(kOverflowClass));
         button->style()->unpolish(button);

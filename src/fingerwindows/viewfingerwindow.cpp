@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTimer>
@@ -222,20 +223,7 @@ ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, c
 {
     if (!param)
         return nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *open = qobject_cast<ViewFingerWindow *>(widget);
-        if (!open || open->m_openedRecord != param || open->m_openedSectors != sectors
-            || open->m_openedTitle != title || open->m_useStatSectors != useStatSectors || open->isHidden())
-            continue;
-        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
     auto *window = new ViewFingerWindow();
-    window->m_openedRecord = param;
-    window->m_openedSectors = sectors;
-    window->m_openedTitle = title;
     window->setWindowTitle(param->name());
     window->setCurrentPalette(palette);
     window->loadParams(param, useStatSectors);

@@ -9,7 +9,6 @@
 
 #include "fingerpanel.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -39,9 +38,8 @@ public:
     ~ViewFingerWindow() override;
 
     // Opens a new top-level window for the record (never null: callers without a record open
-    // nothing). `sectors` counts from 0; one index chooses that sector, several are highlighted.
-    // While a window opened for the same record, sectors and title is still open, that window
-    // comes to the front instead: a double click (which also clicks) opens one window.
+    // nothing), each time it is called. `sectors` counts from 0; one index chooses that sector,
+    // several are highlighted.
     static ViewFingerWindow *showFingerWindow(const FingerParam *param, const QVector<int> &sectors,
                                               const QString &title, bool useStatSectors,
                                               ImagePaletteOptions palette);
@@ -113,12 +111,6 @@ private:
     QVector<QStringList> m_sectorRows;
     QString m_captionTemplate;
     bool m_useStatSectors = false;
-
-    // What showFingerWindow opened this window for; the record is watched, so a new record at a
-    // freed one's address is never taken for it.
-    QPointer<const FingerParam> m_openedRecord;
-    QVector<int> m_openedSectors;
-    QString m_openedTitle;
 
     QActionGroup *m_pageGroup = nullptr;
     QActionGroup *m_paletteGroup = nullptr;

@@ -26,17 +26,18 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int id, QWidget *pare
     ui->formLayout->setWidget(2, QFormLayout::FieldRole, birthdayEdit);
     centerWindowOnDesktop(this);
 
+    bool female = false;
     if (cardId != -1) {
         setWindowTitle(tr("Edit Person"));
         const auto card = qSharedPointerObjectCast<CardItem>(model->getItem(cardId));
         if (card) {
             ui->NameEdit->setText(card->name());
-            m_openedFemale = card->sex() != 0;
+            female = card->sex() != 0;
             birthdayEdit->setDate(card->birthday());
             ui->CommentsEdit->setPlainText(card->comments());
         }
     }
-    (m_openedFemale ? ui->FemaleRadioButton : ui->MaleRadioButton)->setChecked(true);
+    (female ? ui->FemaleRadioButton : ui->MaleRadioButton)->setChecked(true);
 
     overlay = new OverlayWidget(this);
     overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
@@ -80,8 +81,6 @@ void cardEditDialog::on_buttonBox_clicked(QAbstractButton *button)
     }
     item->setId(stored->id());
     item->setLabel(stored->label());
-    if (female == m_openedFemale)
-        item->setSex(stored->sex());
     if (!model->editDiff(stored, item))
         accept();
 }

@@ -38,7 +38,4 @@ private:
     CardsJSONModel *model;
     int cardId;
     OverlayWidget *overlay;
-    // The sex the card was opened with, as the radio buttons showed it; the stored value is kept
-    // unless the user changes the buttons (a stored value other than 0 or 1 is not rewritten).
-    bool m_openedFemale = false;
 };

@@ -44,13 +44,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
-
-#include <algorithm>
 
 static void initMainWindowResourcesOutsideNamespace()
 {
@@ -140,7 +136,7 @@ MainWindow::MainWindow(QWidget *parent, MainWindowPages pages)
     for (QAction *action : scanActions)
         addActionToToolBar(m_ui->toolBar, action, QString(), Qt::ToolButtonTextUnderIcon);
     applyAccountScanNames();
-    // In a narrow window the actions that do not fit are behind a "More" button that stands out.
+    // In a narrow window the actions that do not fit are behind the extension button, made to stand out.
     markToolBarOverflow(m_ui->toolBar);
 
     // The database page splitter.
@@ -668,27 +664,6 @@ void MainWindow::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         applyAccountScanNames();
     }
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    MainWindowBase::showEvent(event);
-    if (m_fittedToToolBar)
-        return;
-    m_fittedToToolBar = true;
-    // At the first start the themed tool bar needs more than the form's width, which would hide
-    // the scan actions behind the tool bar's extension button: widen the window to show them all,
-    // within the screen. A stored geometry is the user's own choice and stays.
-    if (!AppConfig::instance()->value(QStringLiteral("main/geometry")).toByteArray().isEmpty())
-        return;
-    const int frame = width() - m_ui->toolBar->width();
-    int wanted = m_ui->toolBar->sizeHint().width() + frame;
-    if (const QScreen *screen = this->screen())
-        wanted = std::min(wanted, screen->availableGeometry().width());
-    if (wanted <= width())
-        return;
-    resize(wanted, height());
-    centerWindowOnDesktop(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -110,7 +110,6 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void expEnded(bool iscalc, bool cancel);
@@ -197,7 +196,6 @@ private:
     FeedReader *m_feedReader = nullptr;
     FeedWindow *m_feedWindow = nullptr;
     int m_savedPage = 0;
-    bool m_fittedToToolBar = false;
     MainWindowPages m_pages;
     // What the last settings run was given of the open windows.
     std::unique_ptr<ChakraViewOptions> m_chakraSource;

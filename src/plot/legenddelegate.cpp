@@ -41,6 +41,7 @@ QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
         return QSize(-1, -1);
     const int width = m_legend->viewport()->width();
     const QStandardItem *item = model->itemFromIndex(index);
-    return QSize(width, 4 + LegendWidget::titleHeight(option.font, item ? item->text() : QString(), width - 24)
-                            + LegendWidget::commentsHeight(item, width - 24));
+    return QSize(width,
+                 4 + LegendWidget::titleHeight(QFontMetrics(option.font))
+                     + LegendWidget::commentsHeight(item, width - 24));
 }

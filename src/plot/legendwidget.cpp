@@ -9,43 +9,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QTextLayout>
 #include <QTextOption>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-// A row's title never loses its end (the person's name of a scan label): where it is wider than
-// the row, it breaks between words (inside a word only where one word is wider than the row) onto
-// at most this many lines, of which only the last is elided.
-constexpr int LegendTitleMaxLines = 3;
-
-QStringList legendTitleLines(const QString &title, const QFont &font, QPaintDevice *device, int width)
-{
-    const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    if (width <= 0 || metrics.horizontalAdvance(title) <= width)
-        return { title };
-    QTextLayout layout(title, font, device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == LegendTitleMaxLines - 1) {
-            lines.append(metrics.elidedText(title.mid(line.textStart()).trimmed(), Qt::ElideRight, width));
-            break;
-        }
-        lines.append(title.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
-}
-
-} // namespace
 
 LegendWidget::LegendWidget(QWidget *parent)
     : QListView(parent)
@@ -109,7 +76,7 @@ int LegendWidget::suitableVertSize(int width, bool withComments) const
 {
     int height = 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        height += titleHeight(font(), m_model->item(row)->text(), width - 20);
+        height += titleHeight(QFontMetrics(font()));
         if (withComments)
             height += commentsHeight(m_model->item(row), width - 20);
     }
@@ -125,7 +92,7 @@ QPixmap LegendWidget::getAsPicture(double scale, bool withComments) const
         int w = getFontSize(metrics, item->text()).width();
         if (withComments)
             w *= 3;
-        const int title = titleHeight(font(), item->text(), w);
+        const int title = titleHeight(metrics);
         const int h = withComments ? commentsHeight(item, w) + title : title;
         QPixmap pixmap(qRound((w + 20) * scale), qRound(h * scale));
         pixmap.setDevicePixelRatio(scale);
@@ -163,17 +130,12 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
     if (left > right || y1 > y2)
         return;
     const QFontMetrics metrics = painter->fontMetrics();
-    // Each line of the title is as high as the font needs (descenders such as an underscore
-    // included), a single line at least as high as the colour square. Leading alignment: the right
-    // edge when right to left.
-    const QStringList titleLines = legendTitleLines(item->text(), painter->font(), painter->device(), right - left + 1);
-    const int line = titleHeight(metrics, int(titleLines.size()));
-    const int lineHeight = titleLines.size() > 1 ? metrics.height() : line;
-    for (int k = 0; k < titleLines.size(); ++k) {
-        const int top = y1 + k * lineHeight;
-        painter->drawText(QRect(QPoint(left, top), QPoint(right, top + lineHeight - 1)),
-                          Qt::AlignLeft | Qt::AlignVCenter, titleLines.at(k));
-    }
+    // One line, as high as the font needs (descenders such as an underscore included) and at least
+    // as high as the colour square; a title wider than the row ends with an ellipsis. Leading
+    // alignment: the right edge when right to left.
+    const int line = titleHeight(metrics);
+    painter->drawText(QRect(QPoint(left, y1), QPoint(right, y1 + line - 1)), Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(item->text(), Qt::ElideRight, right - left + 1));
     const QString comments = item->data(CommentsRole).toString();
     if (!withComments || comments.isEmpty() || y1 + line > y2)
         return;
@@ -191,14 +153,9 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
     painter->restore();
 }
 
-int LegendWidget::titleHeight(const QFontMetrics &metrics, int lines)
+int LegendWidget::titleHeight(const QFontMetrics &metrics)
 {
-    return std::max(16, std::max(1, lines) * metrics.height());
-}
-
-int LegendWidget::titleHeight(const QFont &font, const QString &title, int width)
-{
-    return titleHeight(QFontMetrics(font), int(legendTitleLines(title, font, nullptr, width).size()));
+    return std::max(16, metrics.height());
 }
 
 int LegendWidget::commentsHeight(const QStandardItem *item, int width)

@@ -31,18 +31,14 @@ public:
     int count() const;
     QStandardItemModel *legendModel() const { return m_model; }
 
-    // Height that shows every row: the title lines per row at width - 20 (titleHeight), plus the comments
-    // laid out at width - 20.
+    // Height that shows every row: the title's line per row (titleHeight), plus the comments laid
+    // out at width - 20.
     int suitableVertSize(int width, bool withComments) const;
     // All rows, 4 pixels apart on white; a null pixmap without rows.
     QPixmap getAsPicture(double scale, bool withComments) const;
 
-    // Height of a row's title of that many lines: the font's height per line, at least the 16-pixel
-    // colour square.
-    static int titleHeight(const QFontMetrics &metrics, int lines = 1);
-    // Height of a title laid out at the width: a title wider than the width breaks between its
-    // words onto at most three lines (the last elided) instead of losing its end.
-    static int titleHeight(const QFont &font, const QString &title, int width);
+    // Height of a row's title line: the font's height, at least the 16-pixel colour square.
+    static int titleHeight(const QFontMetrics &metrics);
     static void paintItem(QPainter *painter, const QStandardItem *item, QRect rect, const QColor &textColor,
                           bool withComments);
     // Height of a row's comments laid out at the width, at most 200 pixels.

@@ -8,7 +8,6 @@
 #include "drawingutils.h"
 #include "firstidlewatch.h"
 #include "iconsource.h"
-#include "languagemanager.h"
 #include "loadedlibraries.h"
 #include "logindialog.h"
 #include "loginnetwork.h"
@@ -124,17 +123,9 @@ int main(int argc, char *argv[])
     AppConfig::instance()->holdWrites(true);
     PasswordKeyring::holdRequests(true);
     SingleInstance single(QStringLiteral("Lumetra"));
-    SingleInstance::Delivery delivery = SingleInstance::Delivery::Delivered;
-    if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout, &delivery)) {
-        // The user who started this one learns where the file went (a terminal, a launcher's log),
-        // in the language the program shows, as UTF-8 whatever the locale's codec (a C locale
-        // would turn every letter beyond ASCII into a question mark).
-        LanguageManager::installStartTranslation(getSettingsFileName(), &app);
-        const QString report = AppSession::handOverReport(arguments, delivery);
-        if (!report.isEmpty())
-            std::printf("%s\n", report.toUtf8().constData());
+    // A running program takes this one's arguments: this one ends at once, without a word.
+    if (single.isRunning() && single.sendMessage(arguments, SingleInstance::DefaultTimeout))
         return 0;
-    }
     single.listen();
 
     AppEngine::StartupHooks hooks;

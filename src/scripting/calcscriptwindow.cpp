@@ -21,6 +21,7 @@
 #include "paramproxyfilter.h"
 #include "scriptwatchdog.h"
 #include "selectdirdialog.h"
+#include "toolbarlook.h"
 #include "utilsgui.h"
 
 #include <QApplication>
@@ -170,6 +171,8 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     insertButton->setPopupMode(QToolButton::InstantPopup);
     insertButton->setMenu(m_functionsMenu.get());
     ui->toolBar->insertWidget(ui->actionHelp, insertButton);
+    // In long-worded languages Run, Stop and Export are behind the extension button: made to be seen.
+    markToolBarOverflow(ui->toolBar);
 
     auto *console = new JSConsole(this, this);
     m_engine.globalObject().setProperty(QStringLiteral("console"), m_engine.newQObject(console));

@@ -9,8 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -30,8 +28,9 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
     m_viewer->fullViewButton()->hide();
     m_ui->MainLayout->addWidget(m_viewer);
     const QByteArray geometry = AppConfig::instance()->value(GeometryKey).toByteArray();
+    // Without a stored geometry the window keeps its form's size.
     if (!geometry.isEmpty())
-        m_geometryRestored = restoreGeometry(geometry);
+        restoreGeometry(geometry);
 }
 
 SingleExperimentWindow::~SingleExperimentWindow()
@@ -67,29 +66,12 @@ SingleExperimentWindow *SingleExperimentWindow::openFile(const QString &fileName
         DialogSeam::warning(messageParent, tr("Open"), plainForAutoText(error)); // names a file
         return nullptr;
     }
-    if (!window->m_geometryRestored)
-        window->fitToContent();
     window->show();
     window->bringToFront();
     // A file handed over by a second copy of the program is opened before the main window is
     // brought forward for the same message; the file's window goes on top again after that.
     QTimer::singleShot(0, window, &SingleExperimentWindow::bringToFront);
     return window;
-}
-
-void SingleExperimentWindow::fitToContent()
-{
-    // The form's size cuts most result pages: the window opens at the size its pages ask for, and
-    // at least at four fifths of the screen, within the screen's free area.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize wanted = sizeHint().expandedTo(available.size() * 4 / 5).boundedTo(available.size());
-    resize(wanted);
-    // Centred in the free area.
-    move(available.topLeft()
-         + QPoint((available.width() - wanted.width()) / 2, (available.height() - wanted.height()) / 2));
 }
 
 void SingleExperimentWindow::bringToFront()

@@ -43,12 +43,10 @@ private slots:
     void on_actionInfo_triggered();
 
 private:
-    void fitToContent();
     void bringToFront();
 
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;
-    bool m_geometryRestored = false;
     // Only a window that was on screen keeps its geometry for the next one.
     bool m_shown = false;
 };

@@ -6,7 +6,6 @@
 //   apphelper fatal <logDir> <text>             logs through qFatal and aborts
 //   apphelper settings <file>                   rewrites the settings file until killed
 #include "appconfig.h"
-#include "appsession.h"
 #include "debuglogger.h"
 #include "singleinstance.h"
 
@@ -66,14 +65,9 @@ int main(int argc, char *argv[])
         return primary(args.value(2), args.value(3));
     if (mode == QLatin1String("send")) {
         SingleInstance single(args.value(3), nullptr, args.value(2));
-        SingleInstance::Delivery delivery = SingleInstance::Delivery::Delivered;
-        if (!single.isRunning()
-            || !single.sendMessage(args.value(4), SingleInstance::DefaultTimeout, &delivery))
-            return 2;
-        // What the program's second start prints.
-        QTextStream(stdout) << (delivery == SingleInstance::Delivery::Kept ? "kept" : "delivered") << '\n'
-                            << AppSession::handOverReport(args.value(4), delivery) << Qt::endl;
-        return 0;
+        const bool taken
+            = single.isRunning() && single.sendMessage(args.value(4), SingleInstance::DefaultTimeout);
+        return taken ? 0 : 2;
     }
     if (mode == QLatin1String("fatal")) {
         DebugLogger::instance()->setLogPath(args.value(2));

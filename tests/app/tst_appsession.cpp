@@ -78,9 +78,9 @@ private slots:
     void languagesOnTheEngine();
     void engineStartsInTheStoredLanguage();
     void secondInstanceMessagesReachTheMainWindow();
-    void fileHandedOverBeforeLoginOpensAfterIt();
-    void handOverOutlivesACancelledLogin_data();
-    void handOverOutlivesACancelledLogin();
+    void fileHandedOverDuringLoginOnlyRaisesTheDialog();
+    void handOverDuringACancelledLoginIsGone_data();
+    void handOverDuringACancelledLoginIsGone();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -499,7 +499,6 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
     AppSession session(&single);
     session.setLoginDialogFactory(logins.factory());
     QStringList opened;
-    QString report;
     int raised = 0;
     connect(&session, &AppSession::mainWindowShown, this, [&](MainWindowBase *window) {
         QCOMPARE(single.activationWindow(), window);
@@ -511,7 +510,6 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
         connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), window,
                 [&, window, sender](int code) {
                     QCOMPARE(code, 0);
-                    report = QString::fromUtf8(sender->readAllStandardOutput());
                     opened = qobject_cast<PlaceholderMainWindow *>(window)->openedFiles();
                     sender->deleteLater();
                     QCoreApplication::exit(0);
@@ -520,19 +518,15 @@ void TestAppSession::secondInstanceMessagesReachTheMainWindow()
     });
     QCOMPARE(session.run(QString()), 0);
     QCOMPARE(opened, QStringList { QStringLiteral("/tmp/second.kvx") });
-    // The second start says where the file went.
-    QCOMPARE(report,
-             QStringLiteral("delivered\nLumetra is already running: /tmp/second.kvx opens in its window.\n"));
     // The message asked for the window to come to the front.
     QCOMPARE(raised, 1);
     QVERIFY(!single.activationWindow());
 }
 
 // A scan file handed over while the offline scan window is open over the login dialog: the
-// offline window comes to the front (it takes the clicks and keys, not the dialog under it), the
-// second start says the file waits for the login, and the main window opens it once the user has
-// logged in.
-void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
+// offline window comes to the front (it takes the clicks and keys, not the dialog under it), and
+// that is all: the main window after the login opens nothing.
+void TestAppSession::fileHandedOverDuringLoginOnlyRaisesTheDialog()
 {
     QTemporaryDir runtime;
     const QString id = QStringLiteral("session-before-login");
@@ -545,8 +539,7 @@ void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
     bool offlineInFront = false;
     bool loginStaysBehind = false;
     int senderCode = -1;
-    QString report;
-    QStringList opened;
+    QStringList opened { QStringLiteral("<no main window>") };
     int logins = 0;
     session.setLoginDialogFactory([&] {
         auto *login = new PlaceholderLoginDialog();
@@ -566,9 +559,8 @@ void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
             sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
             sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
             connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
-                    [&, login, sender](int code) {
+                    [&, login](int code) {
                         senderCode = code;
-                        report = QString::fromUtf8(sender->readAllStandardOutput());
                         offlineInFront = offline && offline->isVisible()
                             && !(offline->windowState() & Qt::WindowMinimized)
                             && QApplication::activeModalWidget() == offline;
@@ -589,16 +581,12 @@ void TestAppSession::fileHandedOverBeforeLoginOpensAfterIt()
     });
     QCOMPARE(session.run(QString()), 0);
     QCOMPARE(senderCode, 0);
-    QCOMPARE(report,
-             QStringLiteral("kept\nLumetra is already running and waits for a login: %1 opens once you "
-                            "have logged in.\n")
-                 .arg(file));
     QVERIFY(offlineInFront);
     QVERIFY(loginStaysBehind);
-    QCOMPARE(opened, QStringList { file });
+    QCOMPARE(opened, QStringList());
 }
 
-void TestAppSession::handOverOutlivesACancelledLogin_data()
+void TestAppSession::handOverDuringACancelledLoginIsGone_data()
 {
     QTest::addColumn<bool>("logOutFirst");
     QTest::newRow("login after a log-out") << true;
@@ -606,15 +594,14 @@ void TestAppSession::handOverOutlivesACancelledLogin_data()
 }
 
 // A scan file handed over while the login dialog is up, and then the user closes the dialog: the
-// second start said the file opens once the user has logged in, so the next start's main window
-// opens it after the login, and only that one.
-void TestAppSession::handOverOutlivesACancelledLogin()
+// hand-over only brought the dialog to the front, so the next start opens only its own file.
+void TestAppSession::handOverDuringACancelledLoginIsGone()
 {
     QFETCH(bool, logOutFirst);
     QTemporaryDir runtime;
     const QString id = QStringLiteral("session-cancelled");
     const QString file = QStringLiteral("/tmp/handed over, then cancelled.kvx");
-    QString report;
+    int senderCode = -1;
     {
         SingleInstance single(id, nullptr, runtime.path());
         QVERIFY(single.isListening());
@@ -631,9 +618,8 @@ void TestAppSession::handOverOutlivesACancelledLogin()
                 sender->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/apphelper"));
                 sender->setArguments({ QStringLiteral("send"), runtime.path(), id, file });
                 connect(sender, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), login,
-                        [&, login, sender](int code) {
-                            QCOMPARE(code, 0);
-                            report = QString::fromUtf8(sender->readAllStandardOutput());
+                        [&, login](int code) {
+                            senderCode = code;
                             // The user closes the login dialog: the program ends.
                             login->reject();
                         });
@@ -650,12 +636,10 @@ void TestAppSession::handOverOutlivesACancelledLogin()
         QCOMPARE(session.run(QString()), 0);
         QCOMPARE(opened, QStringList());
     }
-    QCOMPARE(report,
-             QStringLiteral("kept\nLumetra is already running and waits for a login: %1 opens once you "
-                            "have logged in.\n")
-                 .arg(file));
+    QCOMPARE(senderCode, 0);
+    QVERIFY(!readAll(getSettingsFileName()).contains("handedover"));
 
-    // The next start: the file opens after its login, beside the start's own file.
+    // The next start: only its own file opens after its login.
     const auto nextStart = [this, &id, &runtime](const QString &ownFile) {
         SingleInstance single(id, nullptr, runtime.path());
         ScriptedLogins logins { { true } };
@@ -669,8 +653,6 @@ void TestAppSession::handOverOutlivesACancelledLogin()
         return session.run(ownFile) == 0 ? opened : QStringList { QStringLiteral("<failed>") };
     };
     const QString own = QStringLiteral("/tmp/own.kvx");
-    QCOMPARE(nextStart(own), (QStringList { own, file }));
-    // Opened once: the start after it opens only its own.
     QCOMPARE(nextStart(own), QStringList { own });
 }
 

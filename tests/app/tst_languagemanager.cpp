@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTimer>
@@ -33,8 +32,6 @@ private slots:
     void everyLanguageNamesItself();
     void startLanguage_data();
     void startLanguage();
-    void secondStartSpeaksTheStartLanguage_data();
-    void secondStartSpeaksTheStartLanguage();
     void switchingRebuildsTables();
     void ignoredSwitches();
     void itemsBelongToTheParent_data();
@@ -149,50 +146,6 @@ void TestLanguageManager::startLanguage()
     QCOMPARE(AppConfig::instance()->stringValue("lang/sellang"), expectedCode);
     QCOMPARE(m_rebuilds, 1);
     QCOMPARE(getMonthName(0), expectedCode == "ru" ? QString::fromUtf8("Янв") : QStringLiteral("Jan"));
-}
-
-void TestLanguageManager::secondStartSpeaksTheStartLanguage_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("said");
-    const QString english = QStringLiteral("Lumetra is already running: /tmp/a.kvx opens in its window.");
-    QTest::newRow("German") << "de"
-                            << QStringLiteral(
-                                   "Lumetra läuft bereits: /tmp/a.kvx wird in seinem Fenster geöffnet.");
-    QTest::newRow("English") << "en" << english;
-    QTest::newRow("unknown") << "xx" << english;
-    // The stored text only picks one of the offered files; it names no path.
-    QTest::newRow("a path") << "../lang/lumetra_de" << english;
-}
-
-// A second start loads no engine: it takes the language from the settings file, which it only
-// reads (the running program owns it).
-void TestLanguageManager::secondStartSpeaksTheStartLanguage()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, said);
-    const QString file = m_dir.filePath(QStringLiteral("second.ini"));
-    QFile::remove(file);
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("lang/sellang"), stored);
-    }
-    const QByteArray before = [&file] {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QVERIFY(before.contains("sellang"));
-    QObject owner;
-    QTranslator *translator = LanguageManager::installStartTranslation(file, &owner);
-    QCOMPARE(translator != nullptr,
-             said != QStringLiteral("Lumetra is already running: /tmp/a.kvx opens in its window."));
-    QCOMPARE(AppSession::handOverReport(QStringLiteral("/tmp/a.kvx"), SingleInstance::Delivery::Delivered),
-             said);
-    if (translator)
-        QCoreApplication::removeTranslator(translator);
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
 }
 
 void TestLanguageManager::switchingRebuildsTables()

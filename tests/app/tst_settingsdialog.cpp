@@ -774,8 +774,7 @@ void TestSettingsDialog::everyTabReachable_data()
 
 // With a translation whose tab titles are long, on a small screen, every tab of the dialog is
 // reached with the mouse: it is in sight or comes into sight through the tab row's scroll
-// buttons, and a click on it opens it. Where the screen has the room, the dialog shows the whole
-// row at once.
+// buttons, and a click on it opens it. The dialog keeps its size for that.
 void TestSettingsDialog::everyTabReachable()
 {
     QFETCH(QString, language);
@@ -825,15 +824,8 @@ void TestSettingsDialog::everyTabReachable()
                 return false;
         return true;
     };
-    // The dialog hides no tab while it may still grow.
-    const int wholeRow = bar->tabRect(0).united(bar->tabRect(tabs->count() - 1)).width();
-    const int room = qMin(screenWidth, dialog.screen()->availableGeometry().width());
-    QVERIFY2((scrollButtons().isEmpty() && bar->width() >= wholeRow)
-                 || dialog.frameGeometry().width() >= room,
-             qPrintable(QStringLiteral("row %1 of %2 pixels shown in a dialog %3 pixels wide")
-                            .arg(bar->width())
-                            .arg(wholeRow)
-                            .arg(dialog.width())));
+    // However wide the row, the dialog keeps its form's width (or what its layout needs).
+    QCOMPARE(dialog.width(), qMax(562, dialog.minimumSizeHint().width()));
 
     for (const int index : { tabs->count() - 1, 0, 3, 1, 4, 2 }) {
         // Up to ten clicks on each scroll button the row shows, until the tab is in sight.

@@ -260,21 +260,13 @@ void TestSingleInstance::activationWindowComesToTheFront()
 void TestSingleInstance::secondProgramStartHandsOver_data()
 {
     QTest::addColumn<QString>("language"); // stored in the settings; empty: none chosen
-    QTest::addColumn<QString>("said");
-    QTest::newRow("no language chosen")
-        << QString()
-        << QStringLiteral("Lumetra is already running and waits for a login: /tmp/some scan.kvx opens once "
-                          "you have logged in.");
-    // The second start speaks the language the program shows, also where the locale is plain C.
-    QTest::newRow("German") << QStringLiteral("de")
-                            << QStringLiteral("Lumetra läuft bereits und wartet auf die Anmeldung: /tmp/some "
-                                              "scan.kvx wird geöffnet, sobald Sie angemeldet sind.");
+    QTest::newRow("no language chosen") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
 }
 
 void TestSingleInstance::secondProgramStartHandsOver()
 {
     QFETCH(QString, language);
-    QFETCH(QString, said);
     // The build names the program it made for this test; only a run outside CTest lacks it, and
     // in CI even that is a failure rather than a quiet skip.
     const QString program = qEnvironmentVariable("LUMETRA_PROGRAM");
@@ -288,7 +280,6 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/run"));
-    // The system language plays no part: without a chosen one the program speaks English.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     env.remove(QStringLiteral("LANGUAGE"));
     QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/run")));
@@ -324,9 +315,8 @@ void TestSingleInstance::secondProgramStartHandsOver()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
-    // The first program shows its login dialog: the second says the file waits for the login.
-    const QString output = QString::fromUtf8(second.readAllStandardOutput());
-    QVERIFY2(output.contains(said), qPrintable(output));
+    // The second start hands its file over and ends without a word.
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
 
     first.kill();
     QVERIFY(first.waitForFinished(30000));

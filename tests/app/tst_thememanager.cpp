@@ -513,10 +513,13 @@ void TestThemeManager::widgetIconColours_data()
                                                << "chakras.svg" << grey;
         QTest::addRow("%s menu", theme) << dark << "menu"
                                         << "enneagram.svg" << slate;
+        // A white picture is a grey one too: light grey like the others on the dark theme.
+        QTest::addRow("%s tool button, white icon", theme) << dark << "button"
+                                                           << "close_white.svg" << QColor(Qt::white);
     }
 }
 
-// The program's grey and slate icons as a window shows them: light grey on the dark theme, their
+// The program's grey, slate and white icons as a window shows them: light grey on the dark theme, their
 // own colour on the light one, also after a switch and for an icon set while the window is open.
 void TestThemeManager::widgetIconColours()
 {

@@ -87,8 +87,6 @@ private slots:
     void overflowStandsOut();
     void overflowSqueezesNoButton_data();
     void overflowSqueezesNoButton();
-    void overflowWordAsLargeAsTheLabels_data();
-    void overflowWordAsLargeAsTheLabels();
     void logoOnEitherTheme_data();
     void logoOnEitherTheme();
     void smallWidgets();
@@ -595,13 +593,14 @@ void TestUtilsGui::overflowStandsOut()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-    // The button that leads to the actions out of sight is wide enough for its word and icon.
+    // The tool bar's own extension button leads to the actions out of sight: its chevron alone,
+    // at least as big as the bar's icons.
     QToolButton *more = toolBarOverflowButton(bar);
     QVERIFY(more);
     QTRY_VERIFY(more->isVisible());
-    QCOMPARE(more->text(), QStringLiteral("More"));
-    QVERIFY2(more->width() >= bar->iconSize().width() + more->fontMetrics().horizontalAdvance(more->text()),
-             qPrintable(QString::number(more->width())));
+    QCOMPARE(more->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY2(more->width() >= bar->iconSize().width() && more->height() >= bar->iconSize().height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(more->width()).arg(more->height())));
 
     // It stands out from the tool bar in either theme.
     const QImage shot = bar->grab().toImage();
@@ -635,7 +634,7 @@ void TestUtilsGui::overflowSqueezesNoButton()
 {
     // A recording window's tool bar in a long-worded language: buttons with their text, separators
     // and icon-only buttons. At no width may a shown button be narrower than its text and icon
-    // need (an elided "Als Bil…eichern"), nor the wide "More" button cover a shown one.
+    // need (an elided "Als Bil…eichern"), nor the overflow button cover a shown one.
     QFETCH(Qt::LayoutDirection, direction);
     QWidget host;
     host.setLayoutDirection(direction);
@@ -665,7 +664,6 @@ void TestUtilsGui::overflowSqueezesNoButton()
     QVERIFY(more);
 
     int overflowing = 0;
-    int worded = 0;
     for (int width = bar->sizeHint().width() + 20; width >= bar->minimumSizeHint().width(); --width) {
         host.resize(width, 80);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -674,16 +672,11 @@ void TestUtilsGui::overflowSqueezesNoButton()
         const bool overflow = more->isVisible();
         overflowing += overflow ? 1 : 0;
         int shown = 0;
-        int used = 0;
-        int widestHidden = 0;
         for (QAction *action : bar->actions()) {
             QWidget *widget = bar->widgetForAction(action);
-            if (widget && !widget->isVisible())
-                widestHidden = qMax(widestHidden, widget->sizeHint().width());
             if (!widget || !widget->isVisible())
                 continue;
             ++shown;
-            used += widget->width();
             QVERIFY2(widget->width() >= widget->sizeHint().width(),
                      qPrintable(QStringLiteral("%1 is %2 of %3 px %4")
                                     .arg(action->text())
@@ -694,83 +687,15 @@ void TestUtilsGui::overflowSqueezesNoButton()
                      qPrintable(action->text() + QLatin1Char(' ') + at));
             if (overflow)
                 QVERIFY2(!widget->geometry().intersects(more->geometry()),
-                         qPrintable(action->text() + QStringLiteral(" under More ") + at));
+                         qPrintable(action->text() + QStringLiteral(" under the extension button ") + at));
         }
         QVERIFY2(shown > 0, qPrintable(at));
         if (overflow) {
             QVERIFY2(bar->rect().contains(more->geometry()), qPrintable(at));
             QVERIFY2(more->width() >= more->sizeHint().width() - 2, qPrintable(at));
-            // It says "More" where the word hides no button; its icon alone otherwise.
-            worded += more->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? 1 : 0;
-            // Nor does the word leave room for more than a hidden button and the word itself.
-            const int word = more->fontMetrics().horizontalAdvance(more->text()) * 2;
-            const int unused = bar->width() - used - more->width();
-            QVERIFY2(unused < widestHidden + word,
-                     qPrintable(QStringLiteral("%1 px unused %2").arg(unused).arg(at)));
         }
     }
     QVERIFY(overflowing > 100);
-    // Beside the wide "Als Bild speichern" the word costs no button; among the icons it would.
-    QVERIFY2(worded > 20 && worded < overflowing,
-             qPrintable(QStringLiteral("%1 of %2").arg(worded).arg(overflowing)));
-}
-
-void TestUtilsGui::overflowWordAsLargeAsTheLabels_data()
-{
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("light, left to right") << false << Qt::LeftToRight;
-    QTest::newRow("dark, right to left") << true << Qt::RightToLeft;
-    QTest::newRow("light, right to left") << false << Qt::RightToLeft;
-}
-
-void TestUtilsGui::overflowWordAsLargeAsTheLabels()
-{
-    // The main window's tool bar: a smaller font of its own, each button's word under its icon.
-    // In a narrow window the "More" button's word is written as large as the buttons' words.
-    QFETCH(bool, dark);
-    QFETCH(Qt::LayoutDirection, direction);
-    QApplication::setLayoutDirection(direction);
-    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
-    ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
-    theme->init();
-    theme->setAutoTheme(false);
-    theme->setDarkTheme(dark);
-
-    QMainWindow window;
-    auto *bar = new QToolBar(&window);
-    QFont small = bar->font();
-    small.setPointSize(8);
-    bar->setFont(small);
-    bar->setMovable(false);
-    bar->setIconSize(QSize(24, 24));
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    window.addToolBar(Qt::TopToolBarArea, bar);
-    QPixmap square(24, 24);
-    square.fill(Qt::darkCyan);
-    for (int i = 0; i < 14; ++i)
-        bar->addAction(QIcon(square), QStringLiteral("Database %1").arg(i));
-    markToolBarOverflow(bar);
-    window.resize(560, 300);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QToolButton *more = toolBarOverflowButton(bar);
-    QVERIFY(more);
-    QTRY_VERIFY(more->isVisible());
-    QCOMPARE(more->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    const QWidget *label = bar->widgetForAction(bar->actions().first());
-    QVERIFY(label && label->isVisible());
-    const QFontInfo word(more->font());
-    const QFontInfo labels(label->font());
-    QVERIFY2(word.pixelSize() == labels.pixelSize(),
-             qPrintable(QStringLiteral("\"More\" %1 px, the labels %2 px")
-                            .arg(word.pixelSize())
-                            .arg(labels.pixelSize())));
-    // Its word still fits beside the icon.
-    QVERIFY(more->width() >= bar->iconSize().width() + more->fontMetrics().horizontalAdvance(more->text()));
-    theme->setDarkTheme(false);
 }
 
 void TestUtilsGui::logoOnEitherTheme_data()

@@ -46,8 +46,8 @@ private slots:
     void offlineScanShowsOnlyTheFingers();
     void paletteIsRemembered();
     void fingerClickOpensTheFingerView();
-    void doubleClickOpensOneFingerView_data();
-    void doubleClickOpensOneFingerView();
+    void eachClickOpensAFingerView_data();
+    void eachClickOpensAFingerView();
     void tableExportHasTwoRows();
     void pictures();
     void form();
@@ -254,14 +254,14 @@ void TestParametersWindow::fingerClickOpensTheFingerView()
     QCOMPARE(view->caption(), m_scan->defaultSaveFileName() + QStringLiteral("(Right ring finger)"));
 }
 
-void TestParametersWindow::doubleClickOpensOneFingerView_data()
+void TestParametersWindow::eachClickOpensAFingerView_data()
 {
     QTest::addColumn<int>("panel");
     QTest::newRow("left ring") << 0;
     QTest::newRow("right ring") << 1;
 }
 
-void TestParametersWindow::doubleClickOpensOneFingerView()
+void TestParametersWindow::eachClickOpensAFingerView()
 {
     QFETCH(int, panel);
     ParametersWindow window(nullptr, nullptr);
@@ -281,19 +281,24 @@ void TestParametersWindow::doubleClickOpensOneFingerView()
     const QImage left = picture(0);
     const QImage right = picture(1);
 
-    // Through the window, as a user's double click comes: press, release, double click.
+    // Through the window, as a user's click comes. Each click opens a new window of its own.
     FingerPanel *clicked = panels.at(panel);
     const QPoint centre = clicked->mapTo(&window, clicked->rect().center());
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
-    QCOMPARE(fingerWindows().size(), 1);
-    // A later click on the same finger brings that window back instead of opening another.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(fingerWindows().size(), 1);
-    QPointer<ViewFingerWindow> view = fingerWindows().first();
-    QCOMPARE(view->fingerPanel()->finger(), clicked->finger());
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    QVERIFY(view->close());
-    QTRY_VERIFY(view.isNull());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(fingerWindows().size(), 2);
+    QList<QPointer<ViewFingerWindow>> views;
+    for (ViewFingerWindow *view : fingerWindows()) {
+        QVERIFY(view->isWindow());
+        QCOMPARE(view->fingerPanel()->finger(), clicked->finger());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        views.append(view);
+    }
+    for (const QPointer<ViewFingerWindow> &view : views) {
+        QVERIFY(view->close());
+        QTRY_VERIFY(view.isNull());
+    }
     QApplication::processEvents();
 
     // Both ring pictures are still there, as they were.

@@ -1,6 +1,6 @@
 // The card list page and the card and label dialogs against the stand-in server over real HTTP:
-// adding and editing cards (only changed fields go out, the sex a card was stored with is kept
-// unless the user changes it), server errors on the dialog's overlay, labels added, edited and
+// adding and editing cards (only changed fields go out, a stored sex other than 0 opens as Female
+// and is saved as 1), server errors on the dialog's overlay, labels added, edited and
 // deleted, the label filter and label menus, search and letters, deleting and pasting scans.
 
 #include "accountstore.h"
@@ -88,7 +88,7 @@ private slots:
     void addCardChecksAndTrims();
     void editSendsChangedFieldsOnly();
     void birthdayPickersFillTheRow();
-    void storedSexKeptUnlessChanged();
+    void storedSexTwoSavedAsFemale();
     void serverErrorOnOverlayThenRetry();
     void labelDialogs();
     void pageStateAndSearch();
@@ -236,7 +236,7 @@ void TestCardPages::birthdayPickersFillTheRow()
     QTRY_COMPARE(checkWidths(), QString());
 }
 
-void TestCardPages::storedSexKeptUnlessChanged()
+void TestCardPages::storedSexTwoSavedAsFemale()
 {
     // A value other than 0 or 1, as older records may hold.
     const qint64 stored = m_server.addCard(QStringLiteral("Yara"), 1);
@@ -254,14 +254,14 @@ void TestCardPages::storedSexKeptUnlessChanged()
     const int id = int(stored);
     QCOMPARE(model.getItem(id)->property("sex").toInt(), 2);
 
-    // Opens as Female; a note change does not rewrite the stored value.
+    // Opens as Female, and is saved as Female: 1.
     cardEditDialog dialog(&model, id);
     QVERIFY(child<QRadioButton>(&dialog, "FemaleRadioButton")->isChecked());
     child<QPlainTextEdit>(&dialog, "CommentsEdit")->setPlainText(QStringLiteral("only the note"));
     pressOk(&dialog);
     QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     const QJsonObject fields = calls("cards_editCard").last().value(QStringLiteral("fieldsarray")).toObject();
-    QVERIFY2(!fields.contains(QStringLiteral("sex")), qPrintable(QJsonDocument(fields).toJson()));
+    QCOMPARE(fields.value(QStringLiteral("sex")), QJsonValue(1));
 
     // Choosing Male (then Female again is a change too) sends the new value.
     SETTLE(model);

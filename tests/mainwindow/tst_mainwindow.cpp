@@ -179,6 +179,7 @@ private slots:
     void scanNamesShownAsText_data();
     void scanNamesShownAsText();
     void narrowWindowShowsMore();
+    void firstShowAtTheFormSize();
     void badgesAndNewsBell();
     void supportArchiveWaitsOverThePage();
     void orderedFlagListReadByOtherReader();
@@ -754,18 +755,37 @@ private:
     QString m_archive;
 };
 
-} // namespace
-
-// At the smallest width the scan actions do not fit beside the page actions: the tool bar's "More"
-// button is there, wide enough to be seen, and leads to the actions out of sight.
-void TestMainWindow::narrowWindowShowsMore()
+// The account names the scan kinds, here at length: the tool bar is wider than the window.
+void loadLongScanNames()
 {
-    // The account names the scan kinds, here at length.
     QJsonObject names;
     for (const char *option : { "full_scan_name", "stress_test_name", "one_finger_name", "environment_name" })
         names.insert(QLatin1String(option), QStringLiteral("%1 with a long name").arg(QLatin1String(option)));
     UserData::instance()->load(
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "scan", names } } } });
+}
+
+} // namespace
+
+// Without a stored geometry the window first shows at its form's size, however wide the tool bar
+// would be with the account's long scan names.
+void TestMainWindow::firstShowAtTheFormSize()
+{
+    loadLongScanNames();
+    AppConfig::instance()->remove(QStringLiteral("main/geometry"));
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QToolBar *bar = window->form()->toolBar;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(bar->sizeHint().width() > 1000);
+    QCOMPARE(window->size(), QSize(1000, 600));
+}
+
+// At the smallest width the scan actions do not fit beside the page actions: the tool bar's
+// extension button is there, wide enough to be seen, and leads to the actions out of sight.
+void TestMainWindow::narrowWindowShowsMore()
+{
+    loadLongScanNames();
     std::unique_ptr<MainWindow> window(makeWindow());
     QToolBar *bar = window->form()->toolBar;
     window->resize(window->minimumSizeHint().width(), 700);
@@ -779,7 +799,7 @@ void TestMainWindow::narrowWindowShowsMore()
     QWidget *envButton = bar->widgetForAction(window->form()->actionNewEnv);
     QVERIFY(envButton && !envButton->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // Every shown item is whole and none lies under "More".
+    // Every shown item is whole and none lies under the extension button.
     for (QAction *action : bar->actions()) {
         QWidget *widget = bar->widgetForAction(action);
         if (!widget || !widget->isVisible())

@@ -31,8 +31,8 @@ private slots:
     void commentsShownAsText_data();
     void commentsShownAsText();
     void paintItem();
-    void longTitleKeepsItsEnd_data();
-    void longTitleKeepsItsEnd();
+    void longTitleEndsWithAnEllipsis_data();
+    void longTitleEndsWithAnEllipsis();
     void largeFontKeepsDescenders();
     void rightToLeftMirrors();
     void commentsLoadNoResources();
@@ -176,53 +176,38 @@ void TestLegendWidget::paintItem()
     QVERIFY(commentPixels > 0);
 }
 
-void TestLegendWidget::longTitleKeepsItsEnd_data()
+void TestLegendWidget::longTitleEndsWithAnEllipsis_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    // A comparison's scan label: time, then the person's name, which must stay readable.
-    QTest::newRow("scan label") << QStringLiteral("2026-11-15 21_16 - Peter Lind")
-                                << QStringList { QStringLiteral("2026-11-15 21_16 - Peter"), QStringLiteral("Lind") }
-                                << Qt::LeftToRight;
-    QTest::newRow("short name") << QStringLiteral("2026-11-15 21_16 - demo")
-                                << QStringList { QStringLiteral("2026-11-15 21_16 -"), QStringLiteral("demo") }
-                                << Qt::LeftToRight;
+    QTest::newRow("scan label") << QStringLiteral("2026-11-15 21_16 - Peter Lind") << Qt::LeftToRight;
     const QString label = QChar(0x2066) + QStringLiteral("2026-11-15 21_16 - ") + QChar(0x2068)
         + QString::fromUtf8("سلمى") + QChar(0x2069) + QChar(0x2069);
-    QTest::newRow("isolated label, right to left")
-        << label
-        << QStringList { QChar(0x2066) + QStringLiteral("2026-11-15 21_16 -"),
-                         QChar(0x2068) + QString::fromUtf8("سلمى") + QChar(0x2069) + QChar(0x2069) }
-        << Qt::RightToLeft;
+    QTest::newRow("isolated label, right to left") << label << Qt::RightToLeft;
 }
 
-void TestLegendWidget::longTitleKeepsItsEnd()
+void TestLegendWidget::longTitleEndsWithAnEllipsis()
 {
-    // A row narrower than its title shows the whole title on more lines instead of eliding its end.
+    // A row narrower than its title shows one line that ends with an ellipsis.
     QFETCH(QString, title);
-    QFETCH(QStringList, lines);
     QFETCH(Qt::LayoutDirection, direction);
     const QFont font = QApplication::font();
     const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QString &line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    // A pixel or two for the rounding of the advances: still far too narrow for the whole title.
-    width += 2;
-    QVERIFY(metrics.horizontalAdvance(title) > width);
-    const int line = metrics.height();
+    const int width = metrics.horizontalAdvance(title) * 2 / 3;
+    const QString elided = metrics.elidedText(title, Qt::ElideRight, width);
+    QVERIFY(elided.contains(QChar(0x2026)));
+    const int line = std::max(16, metrics.height());
 
     QStandardItem item(title);
     item.setData(QColor(Qt::red), LegendWidget::ColorRole);
-    const QSize size(20 + width, 2 * line);
+    const QSize size(20 + width, 3 * line);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setLayoutDirection(direction);
     LegendWidget::paintItem(&painter, &item, QRect(QPoint(0, 0), size), Qt::black, false);
     painter.end();
-    // Exactly the lines, each leading in its own line of the row.
+    // Exactly the elided line, leading in the row's first line, nothing below it.
     QImage expected(size, QImage::Format_ARGB32);
     expected.fill(Qt::white);
     QPainter reference(&expected);
@@ -231,19 +216,16 @@ void TestLegendWidget::longTitleKeepsItsEnd()
     reference.fillRect(direction == Qt::RightToLeft ? QRect(size.width() - 16, 0, 16, 16) : QRect(0, 0, 16, 16),
                        Qt::red);
     reference.setPen(Qt::black);
-    for (int k = 0; k < lines.size(); ++k)
-        reference.drawText(QRect(x, k * line, width, line), Qt::AlignLeft | Qt::AlignVCenter, lines.at(k));
+    reference.drawText(QRect(x, 0, width, line), Qt::AlignLeft | Qt::AlignVCenter, elided);
     reference.end();
     // With LUMETRA_TEST_SHOTS naming a folder, the row's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
-    if (!shots.isEmpty()) {
-        image.save(QDir(shots).filePath(QStringLiteral("legend-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
-        expected.save(QDir(shots).filePath(QStringLiteral("legend-%1-expected.png").arg(QTest::currentDataTag()).replace(' ', '-')));
-    }
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(
+            QStringLiteral("legend-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     QVERIFY(image == expected);
 
-    // On screen: the row is as high as its lines, and shrinks back to one line when the legend
-    // widens. (A widget's font can measure differently from the application font on a picture.)
+    // On screen: the row stays one line high however narrow the legend is.
     LegendWidget legend;
     legend.setFont(font);
     legend.addLegendItem(Qt::red, title);
@@ -252,12 +234,7 @@ void TestLegendWidget::longTitleKeepsItsEnd()
     legend.show();
     QVERIFY(QTest::qWaitForWindowExposed(&legend));
     QTRY_COMPARE(legend.viewport()->width(), size.width() + 4);
-    const int rows = legend.suitableVertSize(size.width(), false) / shown.height();
-    QVERIFY(rows >= 2);
-    QCOMPARE(legend.suitableVertSize(size.width(), false), rows * shown.height());
-    QTRY_COMPARE(legend.visualRect(legend.legendModel()->index(0, 0)).height(), rows * shown.height() + 4);
-    QCOMPARE(legend.suitableVertSize(20 + shown.horizontalAdvance(title), false), std::max(16, shown.height()));
-    legend.resize(shown.horizontalAdvance(title) + 60, 200);
+    QCOMPARE(legend.suitableVertSize(size.width(), false), std::max(16, shown.height()));
     QTRY_COMPARE(legend.visualRect(legend.legendModel()->index(0, 0)).height(), std::max(16, shown.height()) + 4);
 }
 

@@ -1,11 +1,15 @@
 #include "appconfig.h"
 #include "calcscriptwindow.h"
+#include "fakethemechangedetector.h"
 #include "formhandlers.h"
 #include "jsedit.h"
 #include "kvxdocument.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "serverfixture.h"
+#include "thememanager.h"
+#include "toolbarlook.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -17,7 +21,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -59,6 +67,8 @@ private slots:
     void exportFingerPictures();
     void noScanDisablesRunning();
     void formHandlers();
+    void hiddenActionsBehindAVisibleExtension_data();
+    void hiddenActionsBehindAVisibleExtension();
 
 private:
     QString probeScan();
@@ -729,6 +739,75 @@ void TestCalcScriptWindow::formHandlers()
                    "on_DataCombo_currentIndexChanged(int)", "on_actionHelp_triggered()",
                    "on_actionExportFingerImages_triggered()" }),
              QString());
+}
+
+void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("Russian, light") << QStringLiteral("ru") << false;
+    QTest::newRow("Russian, dark") << QStringLiteral("ru") << true;
+    QTest::newRow("Greek, light") << QStringLiteral("el") << false;
+    QTest::newRow("Greek, dark") << QStringLiteral("el") << true;
+}
+
+// In long-worded languages the window's last actions do not fit its tool bar: the tool bar's
+// extension button that leads to them is as big as the bar's icons, stands out in either theme and
+// shows them when clicked.
+void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+    const auto restore = qScopeGuard([&font, &translation, theme] {
+        QCoreApplication::removeTranslator(&translation);
+        QApplication::setFont(font);
+        theme->setDarkTheme(false);
+    });
+
+    auto w = window({ m_fullScans.first() });
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *bar = w->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(bar);
+    QToolButton *extension = toolBarOverflowButton(bar);
+    QVERIFY(extension);
+    QTRY_VERIFY(extension->isVisible());
+    QAction *run = w->findChild<QAction *>(QStringLiteral("actionRun"));
+    QVERIFY(run);
+    QWidget *runButton = bar->widgetForAction(run);
+    QVERIFY(runButton && !runButton->isVisible());
+
+    QVERIFY2(extension->width() >= bar->iconSize().width() && extension->height() >= bar->iconSize().height(),
+             qPrintable(QStringLiteral("%1 x %2 beside icons of %3 px")
+                            .arg(extension->width())
+                            .arg(extension->height())
+                            .arg(bar->iconSize().width())));
+    // Pixels far from the bar's background: its frame and chevron, not a sliver.
+    const QImage shot = bar->grab().toImage();
+    const QColor background = shot.pixelColor(1, 1);
+    int standing = 0;
+    const QRect area = extension->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            standing += std::abs(qGray(shot.pixel(x, y)) - qGray(background.rgb())) >= 96 ? 1 : 0;
+    QVERIFY2(standing >= 60, qPrintable(QString::number(standing)));
+
+    QTest::mouseClick(extension, Qt::LeftButton);
+    QTRY_VERIFY(runButton->isVisible());
+    QVERIFY(bar->widgetForAction(w->findChild<QAction *>(QStringLiteral("actionExportFingerImages")))
+                ->isVisible());
 }
 
 QTEST_MAIN(TestCalcScriptWindow)

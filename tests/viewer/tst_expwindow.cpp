@@ -178,10 +178,10 @@ void TestExpWindow::initTopPanel()
     QCOMPARE(layout->count(), 1);
     QCOMPARE(layout->itemAt(0)->widget(), window.toolBar);
     QCOMPARE(window.toolBar->parentWidget(), &panel);
-    // The overflow button is made to be seen: a chevron of its own and the word "More".
+    // The tool bar's extension button is made to be seen: a chevron of its own, no word beside it.
     QVERIFY(iconImage(extension->icon()) != before);
-    QCOMPARE(extension->text(), QStringLiteral("More"));
-    QCOMPARE(extension->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(extension->text().isEmpty());
+    QCOMPARE(extension->toolButtonStyle(), Qt::ToolButtonIconOnly);
     AppEngineWidgets::instance()->setLargeIcons(false);
 }
 

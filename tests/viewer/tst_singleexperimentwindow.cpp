@@ -46,8 +46,8 @@ private slots:
     void failedSaveIsReported();
     void saveCancelledChangesNothing();
     void geometryOfTheLastClosed();
-    void firstOpenShowsTheContent_data();
-    void firstOpenShowsTheContent();
+    void firstOpenKeepsTheFormSize_data();
+    void firstOpenKeepsTheFormSize();
     void handedOverFileComesToFront();
     void formHandlers();
 
@@ -304,7 +304,7 @@ void TestSingleExperimentWindow::geometryOfTheLastClosed()
     QCOMPARE(third.size(), QSize(720, 480));
 }
 
-void TestSingleExperimentWindow::firstOpenShowsTheContent_data()
+void TestSingleExperimentWindow::firstOpenKeepsTheFormSize_data()
 {
     QTest::addColumn<bool>("brokenFirst");
     QTest::newRow("first file") << false;
@@ -312,9 +312,8 @@ void TestSingleExperimentWindow::firstOpenShowsTheContent_data()
     QTest::newRow("after a file that could not be opened") << true;
 }
 
-// Without a kept geometry the window opens at what its pages ask for (at least four fifths of
-// the screen), within the screen, instead of the form's size that cuts the values.
-void TestSingleExperimentWindow::firstOpenShowsTheContent()
+// Without a kept geometry the window opens at its form's size; a geometry the user left is kept.
+void TestSingleExperimentWindow::firstOpenKeepsTheFormSize()
 {
     QFETCH(bool, brokenFirst);
     if (brokenFirst) {
@@ -328,22 +327,7 @@ void TestSingleExperimentWindow::firstOpenShowsTheContent()
         = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize wanted = window->sizeHint().boundedTo(available.size());
-    QVERIFY2(window->width() >= wanted.width() && window->height() >= wanted.height(),
-             qPrintable(QStringLiteral("%1x%2 < %3x%4")
-                            .arg(window->width())
-                            .arg(window->height())
-                            .arg(wanted.width())
-                            .arg(wanted.height())));
-    QVERIFY2(window->width() >= available.width() * 4 / 5 - 1
-                 && window->height() >= available.height() * 4 / 5 - 1,
-             qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                            .arg(window->width())
-                            .arg(window->height())
-                            .arg(available.width())
-                            .arg(available.height())));
-    QVERIFY(available.contains(window->geometry()));
+    QCOMPARE(window->size(), QSize(700, 450));
     window->close();
     QTRY_VERIFY(window.isNull());
 
