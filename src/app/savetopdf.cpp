@@ -35,14 +35,39 @@ bool endsLikeAPdf(const QString &path)
     return file.readAll().trimmed().endsWith("%%EOF");
 }
 
+#ifdef Q_OS_UNIX
+// The process's file creation mask. umask() can only tell it by setting another one, and a file
+// another thread made in that moment would get the wrong permissions: it is read from the kernel's
+// status of the process instead, and taken as the usual 022 where that holds no such line.
+mode_t processFileMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok && mask <= 0777)
+                return mode_t(mask);
+            break;
+        }
+    }
+    return S_IWGRP | S_IWOTH;
+}
+#endif
+
 // What a file made by opening it for writing gets: read and write for all, less the process's mask.
 QFile::Permissions newFilePermissions()
 {
     QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
         | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 #ifdef Q_OS_UNIX
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    const mode_t mask = processFileMask();
+    if (mask & S_IRUSR)
+        all &= ~(QFile::ReadOwner | QFile::ReadUser);
+    if (mask & S_IWUSR)
+        all &= ~(QFile::WriteOwner | QFile::WriteUser);
     if (mask & S_IWGRP)
         all &= ~QFile::WriteGroup;
     if (mask & S_IRGRP)
@@ -53,6 +78,73 @@ QFile::Permissions newFilePermissions()
         all &= ~QFile::ReadOther;
 #endif
     return all;
+}
+
+// The file that writing to the chosen name changes: the end of its symbolic links (a link that
+// names no file yet leads to the file it would make). Empty when the links never end.
+QString fileBehindLinks(const QString &name)
+{
+    QString path = QFileInfo(name).absoluteFilePath();
+    // As many links as the system itself follows before it gives up.
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return path;
+        path = info.symLinkTarget();
+    }
+    return QString();
+}
+
+// Prints the document into the file as a PDF; whether a whole PDF was written.
+bool printPdf(QTextDocument *document, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
+    document->setPageSize(QSizeF(full.width() - 50, full.height() - 50));
+    printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+    document->print(&printer);
+    // The PDF engine goes on past a failed write: only a file that ends with the PDF's last line
+    // was written whole.
+    return printer.printerState() != QPrinter::Error && endsLikeAPdf(path);
+}
+
+// Prints the document into the file at `target` (no link); whether it was written.
+bool savePdfFile(QTextDocument *document, const QString &target)
+{
+    const QFileInfo chosen(target);
+    // A file the user may not write is not replaced behind its back.
+    if (chosen.exists() && !chosen.isWritable())
+        return false;
+    // The printer gives no answer when its file cannot be written, and it empties the file it is
+    // given before it writes: the document is printed into a file of its own beside the chosen one
+    // and checked, and only a whole PDF takes the chosen name. A failed print leaves nothing behind
+    // and a file that was there before as it was.
+    QTemporaryFile partial(target + QStringLiteral(".XXXXXX"));
+    if (partial.open()) {
+        partial.close();
+        if (!printPdf(document, partial.fileName()))
+            return false;
+        // The file keeps the permissions it had, and a new one gets those of any new file.
+        partial.setPermissions(chosen.exists() ? QFile::permissions(target) : newFilePermissions());
+        if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(target).constData())
+            != 0)
+            return false;
+        partial.setAutoRemove(false);
+        return true;
+    }
+    // No file can be made beside it (a folder the user may not write, a name at the length
+    // limit): the chosen file itself is printed into. A failed print then leaves no new file
+    // behind, but what the file held before is lost, and the warning says the file was not
+    // written.
+    const bool existed = chosen.exists();
+    if (printPdf(document, target))
+        return true;
+    if (!existed)
+        QFile::remove(target);
+    return false;
 }
 
 } // namespace
@@ -66,37 +158,9 @@ void saveToPDF(QWidget *parent, const QString &baseName, QTextDocument *document
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
-    // The printer gives no answer when its file cannot be written, and it empties the file it is
-    // given before it writes: the document is printed into a file of its own beside the chosen one
-    // and checked, and only a whole PDF takes the chosen name. A failed print leaves nothing behind
-    // and a file that was there before as it was.
-    const QFileInfo chosen(name);
-    QTemporaryFile partial(name + QStringLiteral(".XXXXXX"));
-    // A file the user may not write is not replaced behind its back.
-    bool written = !(chosen.exists() && !chosen.isWritable()) && partial.open();
-    if (written) {
-        partial.close();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial.fileName());
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
-        document->setPageSize(QSizeF(full.width() - 50, full.height() - 50));
-        printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
-        document->print(&printer);
-        // The PDF engine goes on past a failed write: only a file that ends with the PDF's last
-        // line was written whole.
-        written = printer.printerState() != QPrinter::Error && endsLikeAPdf(partial.fileName());
-        if (written) {
-            // The file keeps the permissions it had, and a new one gets those of any new file.
-            partial.setPermissions(chosen.exists() ? QFile::permissions(name) : newFilePermissions());
-            written = std::rename(QFile::encodeName(partial.fileName()).constData(),
-                                  QFile::encodeName(name).constData())
-                == 0;
-        }
-        if (written)
-            partial.setAutoRemove(false);
-    }
+    // A chosen name that is a link stays one: the file it names gets the document.
+    const QString target = fileBehindLinks(name);
+    const bool written = !target.isEmpty() && savePdfFile(document, target);
     // The user chose a file and would otherwise take it as written.
     if (!written)
         DialogSeam::warning(parent, caption,

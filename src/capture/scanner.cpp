@@ -881,6 +881,7 @@ void Scanner::ticker(int counter)
 
 void Scanner::calculate()
 {
+    m_calculationError.clear();
     emit beginCalculate();
     setCanScan(false);
     setCanReset(false);

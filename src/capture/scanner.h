@@ -174,6 +174,9 @@ public:
     void setCurrentFingerIndex(int index);
     bool isError() const { return m_isError; }
     QString errorString() const { return m_errorString; }
+    // Why the last calculation failed, for the operator; empty when there is nothing more to say
+    // than that it failed.
+    QString calculationError() const { return m_calculationError; }
     bool isErrorFingers() const { return m_isErrorFingers; }
     QString errorFingersString() const { return m_errorFingersString; }
     void setErrorFingersString(const QString &text);
@@ -219,6 +222,9 @@ public:
     void addEnvironmentData(const QDateTime &time, int area, double midIntensity);
     // A sample record's mid intensity: printf "%g" in the C locale.
     static QString formatMidIntensity(double value);
+    // What the server's answer to the upload of a recording means, for the operator (-1: no
+    // answer that holds a code).
+    static QString uploadRefusalReason(int code);
     QList<FPSData> fullFPSList() const { return m_fullFps; }
     QList<ImportImageRecord> importQueue() const { return m_importQueue; }
 
@@ -477,6 +483,7 @@ private:
     int m_currentFingerIndex = -1;
     bool m_isError = false;
     QString m_errorString;
+    QString m_calculationError;
     bool m_serverUnreachable = false; // the error shown is the server's silence
     bool m_isErrorFingers = false;
     QString m_errorFingersString;

@@ -345,8 +345,35 @@ bool Scanner::calculateEnvironment()
         ServerCallGuard guard(this);
         result = RPCWorker::syncUpload(&file, m_cardId);
     }
-    if (result != 0)
-        return false; // the file stays as an offline scan for a later upload
+    if (result != 0) {
+        // The file stays as an offline scan for a later upload. The operator is told why the
+        // server did not take it, and that nothing was lost.
+        DebugLogger::instance()->write(
+            QStringLiteral("The recording was not uploaded (code %1); it is kept as %2").arg(result).arg(fileName));
+        m_calculationError = tr("The server did not take the recording: %1 The recording is kept as an "
+                                "offline scan and can be uploaded later.")
+                                 .arg(uploadRefusalReason(result));
+        setError(m_calculationError);
+        return false;
+    }
     QFile::remove(fileName);
     return true;
+}
+
+QString Scanner::uploadRefusalReason(int code)
+{
+    switch (code) {
+    case -1:
+        return tr("Error connect to server. Please check internet connection.");
+    case 1:
+        return tr("Invalid login or password. Please try again.");
+    case 2:
+        return tr("Incorrect password, please try again.");
+    case 5:
+        return tr("Experiment data was wrong and can not be calculated.");
+    case 6:
+        return tr("Access denied.");
+    default:
+        return tr("The server refused it (error code %1).").arg(code);
+    }
 }

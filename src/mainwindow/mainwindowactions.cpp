@@ -145,8 +145,8 @@ void MainWindow::startUpdateCheck()
     connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);
     const QString address = UserData::instance()->getFunctionOptionString(
         QStringLiteral("urls"), QStringLiteral("update"), QString());
-    // An absent address is checked too: the updater logs it as a failed download and sends nothing
-    // (it refuses any address that is not https, or plain http to this computer).
+    // An absent address is checked too: the updater logs that there is none and sends nothing (it
+    // also refuses any address that is not https, or plain http to this computer).
     updater->check(address.trimmed() + QStringLiteral("%1"), QString::fromLatin1(AppEngine::Version));
 }
 

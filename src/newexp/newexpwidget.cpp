@@ -16,6 +16,7 @@
 #include "informationlabel.h"
 #include "offlinefingercache.h"
 #include "oneimagepage.h"
+#include "outsidetext.h"
 #include "scannerseamadapter.h"
 #include "selectdirdialog.h"
 #include "singleton.h"
@@ -504,7 +505,12 @@ void NewExpWidget::endCalculate(bool error)
     for (CapturePage *page : std::initializer_list<CapturePage *> { m_full, m_stress, m_one })
         page->nextButton()->setEnabled(true);
     if (error) {
-        DialogSeam::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
+        // Where the controller knows more (a recording the server did not take, kept for a later
+        // upload), the operator is told that rather than to try again.
+        const QString reason = m_scanner->calculationError();
+        DialogSeam::critical(this, windowTitle(),
+                             reason.isEmpty() ? tr("Error calculating data. Please try again.")
+                                              : plainForAutoText(reason));
         return;
     }
     emit expEnded(true, false);

@@ -107,6 +107,12 @@ void Updater::check(const QString &url, const QString &version)
     dropPendingReply();
     const bool allowInsecure
         = AppConfig::instance()->boolValue(QStringLiteral("server/allowInsecure"), false);
+    // The caller adds the placeholder to whatever the account options hold: with nothing else
+    // there is no address at all, which is no matter of its scheme.
+    if (QString(url).remove(QLatin1String("%1")).trimmed().isEmpty()) {
+        log(QStringLiteral("Error downloding update data: %1").arg(tr("there is no update list address")));
+        return;
+    }
     if (!isAllowedListUrl(address, allowInsecure)) {
         log(QStringLiteral("Error downloding update data: %1")
                 .arg(tr("the update list address must be https (plain http only on this computer)")));

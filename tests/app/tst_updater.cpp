@@ -127,6 +127,8 @@ private slots:
     void fetchFromLocalServer_data();
     void fetchFromLocalServer();
     void refusedAddressSendsNothing();
+    void noAddressIsLoggedAsNone_data();
+    void noAddressIsLoggedAsNone();
     void newCheckDropsPendingReply();
     void programEndsWhileChecking();
     void launcherGetsArgumentsInOrder();
@@ -351,9 +353,30 @@ void TestUpdater::refusedAddressSendsNothing()
     updater.check(QStringLiteral("http://updates.example.org/list/%1"), QStringLiteral("6.1.3.88"));
     QVERIFY(!updater.isChecking());
     QCOMPARE(updater.listAddress(), QStringLiteral("http://updates.example.org/list/linux"));
-    QVERIFY(log().contains(QStringLiteral("Error downloding update data: ")));
-    updater.check(QString(), QStringLiteral("6.1.3.88"));
+    QVERIFY(log().contains(QStringLiteral("Error downloding update data: the update list address must be https")));
+    QCOMPARE(spy.count(), 0);
+}
+
+// Without an update address in the account options the caller passes the placeholder alone: the
+// log says there is no address rather than blaming its scheme.
+void TestUpdater::noAddressIsLoggedAsNone_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("placeholder alone") << "%1";
+    QTest::newRow("blank before the placeholder") << "  %1";
+    QTest::newRow("nothing") << "";
+}
+
+void TestUpdater::noAddressIsLoggedAsNone()
+{
+    QFETCH(QString, url);
+    Updater updater;
+    QSignalSpy spy(&updater, &Updater::updateAvailable);
+    updater.check(url, QStringLiteral("6.1.3.88"));
     QVERIFY(!updater.isChecking());
+    QVERIFY2(log().contains(QStringLiteral("Error downloding update data: there is no update list address")),
+             qPrintable(log()));
+    QVERIFY2(!log().contains(QStringLiteral("https")), qPrintable(log()));
     QCOMPARE(spy.count(), 0);
 }
 

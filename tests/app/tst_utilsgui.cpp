@@ -10,10 +10,20 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#endif
+
+#include <atomic>
+#include <thread>
 
 #include <QAction>
 #include <QActionGroup>
@@ -54,6 +64,69 @@ struct FakeExcel : FakeWriter
 };
 } // namespace
 
+#ifdef Q_OS_UNIX
+namespace {
+// While set, every change of the process's file creation mask is answered at once by a file that
+// another thread makes in this folder, and its permissions are kept in the list.
+std::atomic<const char *> g_madeDuringMaskChange { nullptr };
+QVector<mode_t> g_madeDuringMaskChangeModes;
+} // namespace
+
+// The program's calls of umask() come here: the mask is set as the C library sets it, and what a
+// file made meanwhile by another thread gets is seen.
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    const mode_t old = mode_t(syscall(SYS_umask, mask & 0777));
+    const char *folder = g_madeDuringMaskChange.load();
+    if (folder && mask != old) {
+        std::thread maker([folder] {
+            const QByteArray path = QByteArray(folder) + "/made-meanwhile";
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0666);
+            struct stat info {};
+            if (fd >= 0 && ::fstat(fd, &info) == 0)
+                g_madeDuringMaskChangeModes.append(info.st_mode & 0777);
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(path.constData());
+        });
+        maker.join();
+    }
+    return old;
+}
+#endif
+
+#ifdef Q_OS_LINUX
+namespace {
+// For its life, this thread may not pass over file permissions (which root may): folders and
+// files read-only to it are so for their owner too. The process keeps the power and the thread
+// gets it back at the end; other threads keep it throughout.
+class NoPermissionOverride
+{
+public:
+    NoPermissionOverride()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = { m_saved[0], m_saved[1] };
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (m_reduced)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    NoPermissionOverride(const NoPermissionOverride &) = delete;
+    NoPermissionOverride &operator=(const NoPermissionOverride &) = delete;
+
+private:
+    __user_cap_header_struct m_header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_saved[2] {};
+    bool m_reduced = false;
+};
+} // namespace
+#endif
+
 class TestUtilsGui : public QObject
 {
     Q_OBJECT
@@ -70,6 +143,12 @@ private slots:
     void pdfName();
     void pdfNotWritten_data();
     void pdfNotWritten();
+    void pdfKeepsTheFileMask_data();
+    void pdfKeepsTheFileMask();
+    void pdfThroughLinks_data();
+    void pdfThroughLinks();
+    void pdfInAFolderNotWritable_data();
+    void pdfInAFolderNotWritable();
     void question_data();
     void question();
     void placement_data();
@@ -279,6 +358,191 @@ void TestUtilsGui::pdfNotWritten()
     const QStringList left = thereAfter && !before.isNull() ? QStringList { QFileInfo(path).fileName() }
                                                             : QStringList();
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), left);
+}
+
+void TestUtilsGui::pdfKeepsTheFileMask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("022") << 022;
+    QTest::newRow("027") << 027;
+    QTest::newRow("077") << 077;
+}
+
+// The new PDF gets the permissions of any new file under the process's mask, and the mask is never
+// changed meanwhile: a file another thread makes during the save gets the permissions it asked for
+// less that same mask.
+void TestUtilsGui::pdfKeepsTheFileMask()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    QTemporaryDir others;
+    const QByteArray othersPath = QFile::encodeName(others.path());
+    (*m_dialogs)->answerFile(dir.filePath(QStringLiteral("report.pdf")));
+    QTextDocument doc;
+    doc.setHtml("<p>Hello PDF</p>");
+    const mode_t before = ::umask(mode_t(mask));
+    g_madeDuringMaskChangeModes.clear();
+    {
+        const auto restore = qScopeGuard([&] {
+            g_madeDuringMaskChange = nullptr;
+            ::umask(before);
+        });
+        g_madeDuringMaskChange = othersPath.constData();
+        saveToPDF(nullptr, "base", &doc);
+    }
+    QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("report.pdf"))).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0666 & ~mask);
+    for (const mode_t made : qAsConst(g_madeDuringMaskChangeModes))
+        QCOMPARE(int(made), 0666 & ~mask);
+#else
+    QSKIP("File creation masks are a Unix matter.");
+#endif
+}
+
+void TestUtilsGui::pdfThroughLinks_data()
+{
+    // Links, "name>target" each, made in this order in an empty folder with a folder "sub"; the
+    // chosen name; the file that gets the PDF (empty: none, the save is refused); what that file
+    // held before (null: nothing).
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("link to a file") << QStringList { "link.pdf>real.pdf" } << "link.pdf"
+                                    << "real.pdf" << QByteArray("old");
+    QTest::newRow("link to a link") << QStringList { "link.pdf>real.pdf", "outer.pdf>link.pdf" }
+                                    << "outer.pdf"
+                                    << "real.pdf" << QByteArray("old");
+    QTest::newRow("link into another folder")
+        << QStringList { "link.pdf>sub/real.pdf" } << "link.pdf"
+        << "sub/real.pdf" << QByteArray("old");
+    QTest::newRow("link to no file yet") << QStringList { "link.pdf>new.pdf" } << "link.pdf"
+                                         << "new.pdf" << QByteArray();
+    QTest::newRow("links in a circle") << QStringList { "a.pdf>b.pdf", "b.pdf>a.pdf" } << "a.pdf"
+                                       << "" << QByteArray();
+}
+
+// A chosen name that is a symbolic link stays that link; the file it leads to gets the PDF.
+void TestUtilsGui::pdfThroughLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, before);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(folder.mkdir(QStringLiteral("sub")));
+    if (!before.isNull()) {
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    QMap<QString, QString> targets;
+    for (const QString &link : links) {
+        const QStringList parts = link.split(QLatin1Char('>'));
+        targets.insert(parts.at(0), parts.at(1));
+        QVERIFY(QFile::link(parts.at(1), folder.filePath(parts.at(0))));
+    }
+    (*m_dialogs)->answerFile(folder.filePath(chosen));
+    QTextDocument doc;
+    doc.setHtml("<p>Hello PDF</p>");
+    saveToPDF(nullptr, "base", &doc);
+
+    if (written.isEmpty()) {
+        QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+        QVERIFY((*m_dialogs)->messageRequests.first().text.contains(folder.filePath(chosen)));
+    } else {
+        QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+        QFile pdf(folder.filePath(written));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(!QFileInfo(pdf.fileName()).isSymLink());
+    }
+    // Every link is still the same link, and nothing else is left in either folder.
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QFileInfo link(folder.filePath(it.key()));
+        QVERIFY2(link.isSymLink(), qPrintable(it.key()));
+        QCOMPARE(QFile::symLinkTarget(link.filePath()), QDir::cleanPath(folder.filePath(it.value())));
+    }
+    QStringList expected = targets.keys();
+    if (!written.isEmpty() && !written.contains(QLatin1Char('/')))
+        expected.append(written);
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::System, QDir::Name), expected);
+    const QStringList inSub = written.startsWith(QLatin1String("sub/")) ? QStringList { "real.pdf" }
+                                                                         : QStringList();
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::System), inSub);
+}
+
+void TestUtilsGui::pdfInAFolderNotWritable_data()
+{
+    // What the chosen file holds before (null: there is none) and its permissions; whether the
+    // PDF is written.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a file the user may write") << QByteArray("old") << 0644 << true;
+    QTest::newRow("a file the user may not write") << QByteArray("old") << 0444 << false;
+    QTest::newRow("no file yet") << QByteArray() << 0 << false;
+}
+
+// No file can be made in the folder: a file the user may write is printed into in place, and where
+// that cannot be done either the user is told and the file keeps what it held.
+void TestUtilsGui::pdfInAFolderNotWritable()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QByteArray, before);
+    QFETCH(int, mode);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(folder.mkdir(QStringLiteral("locked")));
+    const QString lockedPath = folder.filePath(QStringLiteral("locked"));
+    const QString path = lockedPath + QStringLiteral("/report.pdf");
+    if (!before.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(lockedPath).constData(), 0555), 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(lockedPath).constData(), 0755); });
+    (*m_dialogs)->answerFile(path);
+    QTextDocument doc;
+    doc.setHtml("<p>Hello PDF</p>");
+    {
+        const NoPermissionOverride asAUser;
+        // The folder really takes no new file from this thread (also when the tests run as root).
+        QFile probe(lockedPath + QStringLiteral("/probe"));
+        QVERIFY2(!probe.open(QIODevice::WriteOnly), "a read-only folder took a new file");
+        saveToPDF(nullptr, "base", &doc);
+    }
+    QCOMPARE(QDir(lockedPath).entryList(QDir::Files | QDir::System),
+             before.isNull() ? QStringList() : QStringList { QStringLiteral("report.pdf") });
+    if (written) {
+        QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(pdf.readAll().trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
+        const MessageRequest request = (*m_dialogs)->messageRequests.first();
+        QCOMPARE(request.kind, MessageRequest::Warning);
+        QVERIFY2(request.text.contains(QDir::toNativeSeparators(path)), qPrintable(request.text));
+        if (!before.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+    }
+#else
+    QSKIP("Folders are made read-only to this thread with Linux capabilities.");
+#endif
 }
 
 void TestUtilsGui::question_data()

@@ -13,6 +13,7 @@
 #include "experimenttempfile.h"
 #include "offlinefingercache.h"
 #include "requestlog.h"
+#include "rpcworker.h"
 #include "scripteddialoghandler.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -106,6 +108,8 @@ private slots:
     void midIntensityText();
     void midIntensityInACommaLocale();
     void environmentRecordingWithLabelsAndVideo();
+    void refusedRecordingIsKeptAndSaysWhy_data();
+    void refusedRecordingIsKeptAndSaysWhy();
     void recordingSurvivesACrash_data();
     void recordingSurvivesACrash();
     void givenUpRecordingLeavesNoCopy_data();
@@ -370,6 +374,85 @@ void TestScannerRecording::environmentRecordingWithLabelsAndVideo()
     QVERIFY(QFileInfo(video.path).fileName().startsWith(QStringLiteral("Dynamic_")));
     QVERIFY(video.path.contains(QStringLiteral("/video/")));
     QVERIFY(video.path.endsWith(QStringLiteral(".mov")));
+}
+
+void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy_data()
+{
+    // The server's answer to the upload: a code, or (rpcError) an error response instead.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("rpcError");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong password") << 2 << false << "Incorrect password, please try again.";
+    QTest::newRow("unknown login") << 1 << false << "Invalid login or password. Please try again.";
+    QTest::newRow("data refused") << 5 << false << "Experiment data was wrong and can not be calculated.";
+    QTest::newRow("access denied") << 6 << false << "Access denied.";
+    QTest::newRow("another code") << 9 << false << "The server refused it (error code 9).";
+    QTest::newRow("no answer") << -32603 << true
+                               << "Error connect to server. Please check internet connection.";
+}
+
+// A recording the server does not take ends in an error that says why and that the recording is
+// kept; it is kept whole as an offline scan, and that scan is taken once the server accepts it.
+void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
+{
+    QFETCH(int, code);
+    QFETCH(bool, rpcError);
+    QFETCH(QString, reason);
+    Scanner &s = *m_scanner;
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    const auto removeKept = [&cache]() {
+        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+            cache.remove(name);
+    };
+    removeKept();
+    const auto cleanKept = qScopeGuard(removeKept);
+    Fault fault;
+    if (rpcError)
+        fault.rpcError = code;
+    else
+        fault.result = code;
+    m_rig.setFault(QStringLiteral("exp_uploadExperiment"), fault);
+    const int before = m_rig.scansOf(m_card).size();
+    RequestLog &log = m_rig.server().server().core().requests();
+    const int uploadsBefore = log.calls(QStringLiteral("exp_uploadExperiment")).size();
+
+    // The server takes a second upload of a recording with the same start, device and card for
+    // a repetition of the first: no later recording starts in this one's second.
+    qint64 created = QDateTime::currentSecsSinceEpoch() + 1;
+    const auto nextSecond
+        = qScopeGuard([&created]() { QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > created); });
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000); // 2 images at the 1 s interval
+    const int samples = 8 - s.captureTimes()->numSkipPoints();
+    QVERIFY(samples >= 2);
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    s.startSerie(60, 8);
+    QVERIFY(ended.wait(120000));
+    QCOMPARE(ended.first().first().toBool(), true);
+    QVERIFY(!s.expStarted());
+    QVERIFY2(s.calculationError().contains(reason), qPrintable(s.calculationError()));
+    QVERIFY2(s.calculationError().contains(QStringLiteral("kept")), qPrintable(s.calculationError()));
+    QVERIFY(s.isError());
+    QCOMPARE(s.errorString(), s.calculationError());
+
+    // The recording as it was sent is kept as an offline scan.
+    const QVector<QJsonObject> uploads = log.calls(QStringLiteral("exp_uploadExperiment"));
+    QCOMPARE(uploads.size(), uploadsBefore + 1);
+    const QString sent = uploads.last().value(QStringLiteral("expdata")).toString();
+    created = uploads.last().value(QStringLiteral("created")).toVariant().toLongLong();
+    QCOMPARE(recordsOf(sent).size(), samples + 2); // the samples, "Start" and "End"
+    const QStringList kept = cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    DataFile file;
+    QVERIFY(file.load(cache.filePath(kept.first())));
+    QCOMPARE(file.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(file.offlineDataString(), sent);
+    QCOMPARE(m_rig.scansOf(m_card).size(), before);
+
+    // Once the server takes it, it is there.
+    m_rig.clearFaults();
+    QCOMPARE(RPCWorker::syncUpload(&file, int(m_card)), 0);
+    QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
 }
 
 void TestScannerRecording::recordingSurvivesACrash_data()

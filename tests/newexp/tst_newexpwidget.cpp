@@ -68,6 +68,7 @@ private slots:
     void keyboard();
     void spaceWithoutCanScanIsConsumed();
     void calculationErrorKeepsTheScan();
+    void refusedRecordingSaysWhy();
     void cancelEndsTheScan();
     void cancelWithImagesAsksNothing_data();
     void cancelWithImagesAsksNothing();
@@ -424,6 +425,43 @@ void TestNewExpWidget::calculationErrorKeepsTheScan()
     button(QStringLiteral("Params_NextButton"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     QCOMPARE(ended.first().at(0).toBool(), true);
+}
+
+// Stop on a recording the server does not take: the operator reads why, and that the recording is
+// kept, rather than a calculation error to try again.
+void TestNewExpWidget::refusedRecordingSaysWhy()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    EnvironmentView *view = page.environmentView();
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    const auto removeKept = [&cache]() {
+        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+            cache.remove(name);
+    };
+    removeKept();
+    const auto cleanKept = qScopeGuard(removeKept);
+    Fault refused;
+    refused.result = 2;
+    m_rig.setFault(QStringLiteral("exp_uploadExperiment"), refused);
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s->setCaptureDelayTime(100);
+    s->captureTimes()->setNumSkipTime(300);
+    const auto slower = qScopeGuard([s]() { s->setCaptureDelayTime(1000); });
+    view->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(s->sampleCount() >= 3, 30000);
+    (*dialogs).handler->answerMessage(QMessageBox::Yes);
+    view->stopButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT((*dialogs).handler->messageRequests.size(), 2, 60000);
+    const MessageRequest box = (*dialogs).handler->messageRequests.last();
+    QCOMPARE(box.kind, MessageRequest::Critical);
+    QCOMPARE(box.title, QStringLiteral("Experiment"));
+    QCOMPARE(box.text,
+             QStringLiteral("The server did not take the recording: Incorrect password, please try again. The "
+                            "recording is kept as an offline scan and can be uploaded later."));
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files).size(), 1);
+    QVERIFY(!page.isExpStarted());
 }
 
 void TestNewExpWidget::cancelEndsTheScan()
