@@ -6,6 +6,7 @@
 #include "formhandlers.h"
 #include "informationlabel.h"
 #include "languageitem.h"
+#include "languagebox.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "logindialog.h"
@@ -35,6 +36,7 @@
 #include <QShortcut>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -103,6 +105,9 @@ private slots:
     void languageBoxFitsStartName_data();
     void languageBoxFitsStartName();
     void languageBoxFitsChosenName();
+    void languageListBuiltWhenOpened();
+    void languageBoxAsksAsQComboBox_data();
+    void languageBoxAsksAsQComboBox();
     void choosingLanguageRetranslates();
     void unsafeAccountLinkIgnored();
     void deviceConfigShortcut_data();
@@ -852,6 +857,79 @@ void TestLoginDialog::languageBoxFitsChosenName()
         QTRY_VERIFY2(
             box->width() >= wanted,
             qPrintable(QStringLiteral("%1: %2 < %3").arg(box->currentText()).arg(box->width()).arg(wanted)));
+    }
+}
+
+// The language list is built when the user first opens it, not with the dialog (a window of its
+// own whose widgets each meet the style sheet); opened, it offers every language.
+void TestLoginDialog::languageListBuiltWhenOpened()
+{
+    lumetraInitResources();
+    ThemeManager::instance()->init();
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    LoginDialog dialog(nullptr, &languages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = child<QComboBox>(dialog, "LangBox");
+    QVERIFY(box->findChildren<QAbstractItemView *>().isEmpty());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
+    QCOMPARE(box->findChildren<QAbstractItemView *>(), QList<QAbstractItemView *>({ list }));
+    QCOMPARE(list->model()->rowCount(), languages.getLanguagesVector().size());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), QStringLiteral("English"));
+}
+
+void TestLoginDialog::languageBoxAsksAsQComboBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::newRow("short name") << QStringLiteral("English") << 9 << QSize(16, 16);
+    QTest::newRow("long name, large font") << QStringLiteral("Slovenščina") << 16 << QSize(16, 16);
+    QTest::newRow("Chinese") << QStringLiteral("中文") << 9 << QSize(16, 16);
+    QTest::newRow("Arabic, tall icon") << QStringLiteral("العربية") << 9 << QSize(24, 40);
+}
+
+// The box asks for the size QComboBox asks for under AdjustToMinimumContentsLengthWithIcon with
+// the same contents length, with the program's style sheet as without.
+void TestLoginDialog::languageBoxAsksAsQComboBox()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pointSize);
+    QFETCH(QSize, iconSize);
+    lumetraInitResources();
+    for (const bool themed : { false, true }) {
+        if (themed)
+            ThemeManager::instance()->init();
+        else
+            qApp->setStyleSheet(QString());
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QPixmap flag(iconSize);
+        flag.fill(Qt::darkGreen);
+        auto *box = new LanguageBox(&window);
+        auto *reference = new QComboBox(&window);
+        for (QComboBox *combo : { static_cast<QComboBox *>(box), reference }) {
+            combo->setFont(QFont(QStringLiteral("DejaVu Sans"), pointSize));
+            combo->setIconSize(iconSize);
+            combo->addItem(QIcon(flag), QStringLiteral("Deutsch"));
+            combo->addItem(QIcon(flag), name);
+            combo->setCurrentIndex(1);
+            layout->addWidget(combo);
+        }
+        reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        reference->setMinimumContentsLength(box->contentsLength());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QFontMetrics metrics(box->font());
+        QVERIFY(box->contentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) >= metrics.horizontalAdvance(name));
+        QCOMPARE(box->sizeHint(), reference->sizeHint());
+        QCOMPARE(box->minimumSizeHint(), reference->minimumSizeHint());
+        QCOMPARE(box->size(), reference->size());
     }
 }
 
