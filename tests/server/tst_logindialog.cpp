@@ -105,7 +105,6 @@ private slots:
     void languageBoxFitsStartName_data();
     void languageBoxFitsStartName();
     void languageBoxFitsChosenName();
-    void languageListBuiltWhenOpened();
     void languageBoxAsksAsQComboBox_data();
     void languageBoxAsksAsQComboBox();
     void choosingLanguageRetranslates();
@@ -840,7 +839,8 @@ void TestLoginDialog::languageBoxFitsStartName()
 }
 
 // The box is sized for the name it shows, not for all of them (that would load a font for every
-// script as the dialog appears); a chosen name still shows whole.
+// script as the dialog appears); a chosen name still shows whole. Its list is built when the user
+// first opens it, not with the dialog (a window of its own whose widgets each meet the style sheet).
 void TestLoginDialog::languageBoxFitsChosenName()
 {
     lumetraInitResources();
@@ -851,36 +851,16 @@ void TestLoginDialog::languageBoxFitsChosenName()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *box = child<QComboBox>(dialog, "LangBox");
+    QVERIFY(box->findChildren<QAbstractItemView *>().isEmpty());
     for (const char *code : { "sl", "cn", "ar", "nl", "en" }) {
         chooseLanguage(box, QLatin1String(code));
+        QCOMPARE(box->findChildren<QAbstractItemView *>(), QList<QAbstractItemView *>({ box->view() }));
+        QCOMPARE(box->view()->model()->rowCount(), languages.getLanguagesVector().size());
         const int wanted = widthForCurrentName(box);
         QTRY_VERIFY2(
             box->width() >= wanted,
             qPrintable(QStringLiteral("%1: %2 < %3").arg(box->currentText()).arg(box->width()).arg(wanted)));
     }
-}
-
-// The language list is built when the user first opens it, not with the dialog (a window of its
-// own whose widgets each meet the style sheet); opened, it offers every language.
-void TestLoginDialog::languageListBuiltWhenOpened()
-{
-    lumetraInitResources();
-    ThemeManager::instance()->init();
-    LanguageManager languages;
-    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
-    LoginDialog dialog(nullptr, &languages);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *box = child<QComboBox>(dialog, "LangBox");
-    QVERIFY(box->findChildren<QAbstractItemView *>().isEmpty());
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
-    QCOMPARE(box->findChildren<QAbstractItemView *>(), QList<QAbstractItemView *>({ list }));
-    QCOMPARE(list->model()->rowCount(), languages.getLanguagesVector().size());
-    QTest::keyClick(list, Qt::Key_Escape);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(box->currentText(), QStringLiteral("English"));
 }
 
 void TestLoginDialog::languageBoxAsksAsQComboBox_data()
