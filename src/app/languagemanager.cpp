@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 const QString languageKey = QStringLiteral("lang/sellang");
 }
@@ -43,6 +45,20 @@ QString LanguageManager::codeFromFileName(const QString &fileName)
     if (first < 0 || last <= first)
         return QString();
     return fileName.mid(first + 1, last - first - 1);
+}
+
+QStringList LanguageManager::translationFiles(const QString &folder)
+{
+    // As the name filter "lumetra_*.qm" would choose them (without case), compared by hand: a name
+    // filter compiles a regular expression at start.
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    const auto offered = [](const QString &name) {
+        return name.size() >= 11 && name.startsWith(QLatin1String("lumetra_"), Qt::CaseInsensitive)
+            && name.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive);
+    };
+    files.erase(std::remove_if(files.begin(), files.end(), [&](const QString &name) { return !offered(name); }),
+                files.end());
+    return files;
 }
 
 QString LanguageManager::isoLocaleName(const QString &code)
@@ -110,8 +126,7 @@ void LanguageManager::clear()
 
 void LanguageManager::initTranslations(const QString &folder, const QString &systemLocale)
 {
-    const QStringList files
-        = QDir(folder).entryList(QStringList(QStringLiteral("lumetra_*.qm")), QDir::Files, QDir::Name);
+    const QStringList files = translationFiles(folder);
     clear();
 
     const bool haveConfig = AppConfig::exists() && AppConfig::instance()->isLoaded();

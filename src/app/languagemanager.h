@@ -16,6 +16,7 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -48,6 +49,8 @@ public:
     const QVector<LanguageItem *> &getLanguagesVector() const { return m_items; }
     bool getRTL() const;
 
+    // The translation files in folder ("lumetra_*.qm", any case), by name.
+    static QStringList translationFiles(const QString &folder);
     // The code of a translation file name: after the first "_", before the last ".".
     static QString codeFromFileName(const QString &fileName);
     // The ISO name of the locale a language code stands for ("cn" gives "zh_CN", "jp" gives "ja").

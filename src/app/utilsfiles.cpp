@@ -8,6 +8,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
+
 qint64 fileSize(const QString &path)
 {
     QFile file(path);
@@ -32,6 +34,24 @@ QString findSuitableFileName(const QString &folder, const QString &baseName, con
     }
 }
 
+namespace {
+
+// The ".ext" of a pattern "*.ext" without further wildcards, else an empty text.
+QString plainSuffixOfPattern(const QString &pattern)
+{
+    if (pattern.size() < 3 || !pattern.startsWith(QLatin1String("*.")))
+        return QString();
+    const QString suffix = pattern.mid(1);
+    for (const QChar c : suffix) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')
+            || c == QLatin1Char('\\') || c == QLatin1Char('/'))
+            return QString();
+    }
+    return suffix;
+}
+
+} // namespace
+
 QList<QFileInfo> listDirectory(const QString &folder, const QString &pattern, const QString &exclude,
                                QDir::SortFlags sort)
 {
@@ -39,7 +59,20 @@ QList<QFileInfo> listDirectory(const QString &folder, const QString &pattern, co
     if (path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator()))
         path.chop(1);
     const QDir dir(path);
-    const QStringList names = dir.entryList(QStringList(pattern), QDir::Files | QDir::NoSymLinks, sort);
+    const QDir::Filters filters = QDir::Files | QDir::NoSymLinks;
+    // The usual "*.ext" is compared by hand, as the name filter would (without case): a name filter
+    // compiles a regular expression, which costs more than listing a small folder (the program's
+    // start clears its caches this way).
+    const QString suffix = plainSuffixOfPattern(pattern);
+    QStringList names;
+    if (suffix.isEmpty()) {
+        names = dir.entryList(QStringList(pattern), filters, sort);
+    } else {
+        names = dir.entryList(filters, sort);
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&suffix](const QString &name) { return !name.endsWith(suffix, Qt::CaseInsensitive); }),
+                    names.end());
+    }
     QList<QFileInfo> result;
     for (const QString &name : names) {
         const QString full = path + QDir::separator() + name;

@@ -2,15 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
+#include <QtMath>
 
 #include <cmath>
 
 LanguageBox::LanguageBox(QWidget *parent)
     : QComboBox(parent)
 {
-    // Any policy that sizes the box by its contents measures every name.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Any size policy of QComboBox's own that sizes the box by its contents measures every name;
+    // sizeHint() sizes it by the current name instead.
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &LanguageBox::fitCurrentName);
     // The first name added to an empty box becomes current without an index signal where the
     // box's signals are blocked while it is filled, and a name may change in place; the model's
@@ -51,7 +53,30 @@ void LanguageBox::fitCurrentName()
     const QFontMetrics metrics = fontMetrics();
     const int width = qMax(metrics.horizontalAdvance(name), metrics.boundingRect(name).width());
     const int letter = qMax(1, metrics.horizontalAdvance(QLatin1Char('X')));
-    setMinimumContentsLength(qMax(1, (width + letter - 1) / letter));
+    const int length = qMax(1, (width + letter - 1) / letter);
+    if (length != m_contentsLength) {
+        m_contentsLength = length;
+        updateGeometry();
+    }
+}
+
+QSize LanguageBox::sizeHint() const
+{
+    // As QComboBox computes it for AdjustToMinimumContentsLengthWithIcon: the letters and an icon
+    // beside them, at least a line of text high, then the style's frame and arrow.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize icon = iconSize();
+    QSize size(m_contentsLength * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+               qMax(qMax(qCeil(QFontMetricsF(metrics).height()), 14) + 2, icon.height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+}
+
+QSize LanguageBox::minimumSizeHint() const
+{
+    // The same with a contents length: QComboBox asks no less than the length either.
+    return sizeHint();
 }
 
 void LanguageBox::fitListToNames()

@@ -4,6 +4,10 @@
 // they are drawn anyway: the box fits the current name, and the list is sized when it opens.
 // Measuring all of them when the dialog appears would load a font for every script (Chinese,
 // Korean, Arabic, Greek...), which takes longer than building and showing the whole dialog.
+// The box asks for the room QComboBox gives under AdjustToMinimumContentsLengthWithIcon, computed
+// here: setting that policy, or a contents length under it, makes QComboBox build its drop-down
+// list (a window of seven widgets, each matched against the style sheet) at once, where it is
+// otherwise built when the list first opens.
 
 #include <QComboBox>
 #include <QFont>
@@ -17,6 +21,10 @@ public:
     explicit LanguageBox(QWidget *parent = nullptr);
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Room for this many letters X besides the icon, as QComboBox::minimumContentsLength.
+    int contentsLength() const { return m_contentsLength; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -31,4 +39,5 @@ private:
     QString m_fittedName;
     QFont m_fittedFont;
     bool m_fitted = false;
+    int m_contentsLength = 1;
 };

@@ -2,18 +2,30 @@
 
 #include "appconfig.h"
 
-#include <QRegularExpression>
+#include <QStringRef>
+#include <QVector>
 
 namespace {
 
 const char *const kLocalStandInAddress = "http://127.0.0.1:8765";
 const int kDefaultRelayPort = 8080;
 
+// Four groups of one to three digits 0-9 joined by dots, the first 127. Read by hand: a regular
+// expression is compiled at its first use, which the login dialog's first address would pay.
 bool isLoopbackIpv4(const QString &text)
 {
-    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,3})\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
-    const QRegularExpressionMatch match = dotted.match(text);
-    return match.hasMatch() && match.captured(1) == QLatin1String("127");
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QStringRef &part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+    }
+    return parts.first() == QLatin1String("127");
 }
 
 } // namespace

@@ -44,6 +44,7 @@ private slots:
     void standardButtonsWithoutQt();
     void codes_data();
     void codes();
+    void translationFilesAsTheNameFilter();
     void dateTexts();
 
 private:
@@ -424,6 +425,29 @@ void TestLanguageManager::dateTexts()
     QCOMPARE(DateTexts::weekNumber(QDate(2021, 1, 3)), 53);
     QVERIFY(DateTexts::currentTimeStamp() > qint64(1700000000));
     QCOMPARE(DateTexts::monthShortName(12), QString());
+}
+
+// The offered files are those the name filter "lumetra_*.qm" chooses (without case, no folders or
+// hidden files), by name, in the program's resources as in a folder on disk.
+void TestLanguageManager::translationFilesAsTheNameFilter()
+{
+    const auto byFilter = [](const QString &folder) {
+        return QDir(folder).entryList(QStringList(QStringLiteral("lumetra_*.qm")), QDir::Files, QDir::Name);
+    };
+    lumetraInitResources();
+    const QStringList offered = LanguageManager::translationFiles(QStringLiteral(":/lang"));
+    QVERIFY(offered.size() > 10);
+    QCOMPARE(offered, byFilter(QStringLiteral(":/lang")));
+
+    QTemporaryDir dir;
+    for (const char *name : { "lumetra_de.qm", "LUMETRA_FR.QM", "lumetra_.qm", "lumetra_ru.qm.bak", "lumetra.qm",
+                              "xlumetra_it.qm", "qtbase_de.qm", ".lumetra_es.qm", "lumetra_pl.qmx", "lumetra_a_b.qm" })
+        QVERIFY(string2file(dir.filePath(QString::fromLatin1(name)), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lumetra_dir.qm")));
+    const QStringList fromDisk = LanguageManager::translationFiles(dir.path());
+    QCOMPARE(fromDisk, byFilter(dir.path()));
+    QCOMPARE(fromDisk, QStringList({ QStringLiteral("LUMETRA_FR.QM"), QStringLiteral("lumetra_.qm"),
+                                     QStringLiteral("lumetra_a_b.qm"), QStringLiteral("lumetra_de.qm") }));
 }
 
 QTEST_MAIN(TestLanguageManager)

@@ -45,6 +45,8 @@ private slots:
     void unreadableFiles();
     void suitableFileName();
     void listingAndExclusion();
+    void listingChoosesAsTheNameFilter_data();
+    void listingChoosesAsTheNameFilter();
     void clearBySize();
     void clearByDate();
     void copyTree();
@@ -444,6 +446,40 @@ void TestUtils::listingAndExclusion()
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.first().fileName(), QStringLiteral("a.png"));
     QVERIFY(listDirectory(dir.filePath("missing"), "*", QString()).isEmpty());
+}
+
+void TestUtils::listingChoosesAsTheNameFilter_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("a suffix") << QStringLiteral("*.png");
+    QTest::newRow("a suffix of several dots") << QStringLiteral("*.png.bak");
+    QTest::newRow("a suffix in capitals") << QStringLiteral("*.PNG");
+    QTest::newRow("a name's beginning as well") << QStringLiteral("tmpdata_*.png");
+    QTest::newRow("a wildcard in the suffix") << QStringLiteral("*.p?g");
+    QTest::newRow("a character class") << QStringLiteral("*.[pt]ng");
+    QTest::newRow("everything") << QStringLiteral("*");
+}
+
+// Whether a pattern is compared by hand or handed to QDir, the same names are listed, in the same
+// order, as QDir's name filter lists them (without case, no folders, links or hidden files).
+void TestUtils::listingChoosesAsTheNameFilter()
+{
+    QFETCH(QString, pattern);
+    QTemporaryDir dir;
+    for (const char *name : { "a.png", "B.PNG", "c.Png", "apng", ".png", ".hidden.png", "d.png.bak", "e.pngx",
+                              "tmpdata_1.png", "f.tng", "g.p.g", "h.pg" })
+        QVERIFY(string2file(dir.filePath(QString::fromLatin1(name)), "x"));
+    QVERIFY(QDir(dir.path()).mkdir("sub.png"));
+    QVERIFY(QFile::link(dir.filePath("a.png"), dir.filePath("link.png")));
+    for (const QDir::SortFlags sort : { QDir::SortFlags(QDir::Name), QDir::SortFlags(QDir::Name | QDir::Reversed) }) {
+        const QStringList expected
+            = QDir(dir.path()).entryList(QStringList(pattern), QDir::Files | QDir::NoSymLinks, sort);
+        QVERIFY(!expected.isEmpty());
+        QStringList listed;
+        for (const QFileInfo &info : listDirectory(dir.path(), pattern, QString(), sort))
+            listed << info.fileName();
+        QCOMPARE(listed, expected);
+    }
 }
 
 void TestUtils::clearBySize()

@@ -10,10 +10,12 @@
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareserial.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -98,6 +100,10 @@ struct Hang
     QSemaphore entered;
     QSemaphore letGo;
     std::atomic_bool transportGone { false };
+    // The settings file as it was when the controller asked the transport to stop, which it does
+    // just before it waits for the device thread; and how often it asked.
+    QByteArray settingsAtStop;
+    std::atomic_int stops { 0 };
 };
 
 class HangingHardware : public VorxHardware
@@ -116,6 +122,16 @@ public:
         m_hang->entered.release();
         m_hang->letGo.acquire();
         return false;
+    }
+    // Called from the controller's thread while the device thread hangs.
+    void stop() override
+    {
+        VorxHardware::stop();
+        if (m_hang->stops.fetch_add(1) == 0) {
+            QFile file(DeviceServices::settingsFile());
+            if (file.open(QIODevice::ReadOnly))
+                m_hang->settingsAtStop = file.readAll();
+        }
     }
 
 protected:
@@ -1193,6 +1209,11 @@ void TestDeviceWorker::directTransportAccessIsLogged()
 void TestDeviceWorker::hangingDeviceThreadIsLeftRunning()
 {
     LogCapture log;
+    // Other values on disk to begin with, so that only the controller's writing can bring these.
+    DeviceServices::setValue(QStringLiteral("device/autoClean"), true);
+    DeviceServices::setValue(QStringLiteral("device/fixedNoiseLevel"), false);
+    DeviceServices::setValue(QStringLiteral("device/noiseLevel"), 0);
+    DeviceServices::withSettings([](QSettings &settings) { settings.sync(); });
     auto hang = std::make_shared<Hang>();
     // Whatever happens below, the hanging call returns before the test ends.
     const auto letGo = qScopeGuard([hang] { hang->letGo.release(); });
@@ -1211,12 +1232,18 @@ void TestDeviceWorker::hangingDeviceThreadIsLeftRunning()
     QVERIFY(thread);
     QVERIFY(thread->isRunning());
     QVERIFY(log.contains(QStringLiteral("Device thread did not stop")));
-    // On disk, not only in the process's settings cache.
+    // On disk, not only in the process's settings cache, and already when the controller began to
+    // wait: the file as the transport read it when asked to stop. Written after the wait they
+    // would be lost with a thread that never ends.
+    QCOMPARE(hang->stops.load(), 1);
+    const QString atStop = QString::fromUtf8(hang->settingsAtStop);
     QFile file(DeviceServices::settingsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString stored = QString::fromUtf8(file.readAll());
-    for (const char *line : { "autoClean=false", "fixedNoiseLevel=true", "noiseLevel=77" })
+    for (const char *line : { "autoClean=false", "fixedNoiseLevel=true", "noiseLevel=77" }) {
+        QVERIFY2(atStop.contains(QLatin1String(line)), line);
         QVERIFY2(stored.contains(QLatin1String(line)), line);
+    }
 
     // Let go, the thread ends, with its worker and transport.
     hang->letGo.release();

@@ -6,6 +6,7 @@
 #include "formhandlers.h"
 #include "informationlabel.h"
 #include "languageitem.h"
+#include "languagebox.h"
 #include "languagemanager.h"
 #include "linkopener.h"
 #include "logindialog.h"
@@ -35,6 +36,7 @@
 #include <QShortcut>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -103,6 +105,8 @@ private slots:
     void languageBoxFitsStartName_data();
     void languageBoxFitsStartName();
     void languageBoxFitsChosenName();
+    void languageBoxAsksAsQComboBox_data();
+    void languageBoxAsksAsQComboBox();
     void choosingLanguageRetranslates();
     void unsafeAccountLinkIgnored();
     void deviceConfigShortcut_data();
@@ -835,7 +839,8 @@ void TestLoginDialog::languageBoxFitsStartName()
 }
 
 // The box is sized for the name it shows, not for all of them (that would load a font for every
-// script as the dialog appears); a chosen name still shows whole.
+// script as the dialog appears); a chosen name still shows whole. Its list is built when the user
+// first opens it, not with the dialog (a window of its own whose widgets each meet the style sheet).
 void TestLoginDialog::languageBoxFitsChosenName()
 {
     lumetraInitResources();
@@ -846,12 +851,65 @@ void TestLoginDialog::languageBoxFitsChosenName()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *box = child<QComboBox>(dialog, "LangBox");
+    QVERIFY(box->findChildren<QAbstractItemView *>().isEmpty());
     for (const char *code : { "sl", "cn", "ar", "nl", "en" }) {
         chooseLanguage(box, QLatin1String(code));
+        QCOMPARE(box->findChildren<QAbstractItemView *>(), QList<QAbstractItemView *>({ box->view() }));
+        QCOMPARE(box->view()->model()->rowCount(), languages.getLanguagesVector().size());
         const int wanted = widthForCurrentName(box);
         QTRY_VERIFY2(
             box->width() >= wanted,
             qPrintable(QStringLiteral("%1: %2 < %3").arg(box->currentText()).arg(box->width()).arg(wanted)));
+    }
+}
+
+void TestLoginDialog::languageBoxAsksAsQComboBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::newRow("short name") << QStringLiteral("English") << 9 << QSize(16, 16);
+    QTest::newRow("long name, large font") << QStringLiteral("Slovenščina") << 16 << QSize(16, 16);
+    QTest::newRow("Chinese") << QStringLiteral("中文") << 9 << QSize(16, 16);
+    QTest::newRow("Arabic, tall icon") << QStringLiteral("العربية") << 9 << QSize(24, 40);
+}
+
+// The box asks for the size QComboBox asks for under AdjustToMinimumContentsLengthWithIcon with
+// the same contents length, with the program's style sheet as without.
+void TestLoginDialog::languageBoxAsksAsQComboBox()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pointSize);
+    QFETCH(QSize, iconSize);
+    lumetraInitResources();
+    for (const bool themed : { false, true }) {
+        if (themed)
+            ThemeManager::instance()->init();
+        else
+            qApp->setStyleSheet(QString());
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QPixmap flag(iconSize);
+        flag.fill(Qt::darkGreen);
+        auto *box = new LanguageBox(&window);
+        auto *reference = new QComboBox(&window);
+        for (QComboBox *combo : { static_cast<QComboBox *>(box), reference }) {
+            combo->setFont(QFont(QStringLiteral("DejaVu Sans"), pointSize));
+            combo->setIconSize(iconSize);
+            combo->addItem(QIcon(flag), QStringLiteral("Deutsch"));
+            combo->addItem(QIcon(flag), name);
+            combo->setCurrentIndex(1);
+            layout->addWidget(combo);
+        }
+        reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        reference->setMinimumContentsLength(box->contentsLength());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QFontMetrics metrics(box->font());
+        QVERIFY(box->contentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) >= metrics.horizontalAdvance(name));
+        QCOMPARE(box->sizeHint(), reference->sizeHint());
+        QCOMPARE(box->minimumSizeHint(), reference->minimumSizeHint());
+        QCOMPARE(box->size(), reference->size());
     }
 }
 
