@@ -14,9 +14,11 @@
 #include "imagehistogramwidget.h"
 #include "outsidetext.h"
 #include "utilsgui.h"
+#include "wraprowlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -34,6 +36,14 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     for (QScrollArea *area : { ui->FPanelParamsSrollArea, ui->SpectrumParamsScrollArea })
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The tabs' tool bars go on further lines where the dialog is too narrow for their words (a
+    // long language on a small screen), so they never make it wider than the screen.
+    for (QWidget *bar : { ui->ResultsToolBarWidget, ui->FingerParamsToolbarWidget })
+        WrapRowLayout::replace(bar);
+    // So do the right column's rows, a field below its label where the two do not fit side by
+    // side (the chip id is one long word).
+    for (QFormLayout *rows : { ui->formLayout_3, ui->formLayout_4 })
+        rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
     setUpPaletteSwitch(this, *ui);
 
