@@ -40,10 +40,9 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     // long language on a small screen), so they never make it wider than the screen.
     for (QWidget *bar : { ui->ResultsToolBarWidget, ui->FingerParamsToolbarWidget })
         WrapRowLayout::replace(bar);
-    // So do the right column's rows, a field below its label where the two do not fit side by
-    // side (the chip id is one long word).
-    for (QFormLayout *rows : { ui->formLayout_3, ui->formLayout_4 })
-        rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // The right column's common rows put each field below its label: side by side, a long label
+    // and the chip id (one long word) would make the column, and so the dialog, too wide.
+    ui->formLayout_3->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     setUpPaletteSwitch(this, *ui);
 

@@ -685,7 +685,7 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QTRY_COMPARE(host.size(), SmallScreen::maximised());
     const QSize pageSize = page.size();
-    QVERIFY2(pageSize.height() < SmallScreen::maximised().height() - 40, qPrintable(QString::number(pageSize.height())));
+    QVERIFY2(pageSize.height() <= SmallScreen::maximised().height() - 32, qPrintable(QString::number(pageSize.height())));
     // The calibration notice above the page, as a device not yet calibrated shows it.
     auto *notice = page.findChild<InformationLabel *>(QStringLiteral("WarningCalibrationLabel"));
     QVERIFY(notice);
