@@ -79,7 +79,7 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // language whose control row takes two lines and with the calibration notice shown, the
     // panels, the sector box and the whole plot with its axis still fit without the page
     // scrolling. Where there is room the panels take it.
-    gridArea->setMinimumHeight(72);
+    gridArea->setMinimumHeight(48);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));

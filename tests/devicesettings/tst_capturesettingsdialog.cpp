@@ -14,7 +14,6 @@
 #include "thememanager.h"
 #include "vorxhardwareemulator.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -415,15 +413,7 @@ void TestCaptureSettingsDialog::formObjectsAndHandlers()
 
 void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("dark");
-    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
-                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
-    for (const char *language : languages)
-        QTest::newRow(language) << QString::fromLatin1(language) << false;
-    for (const char *language : { "de", "ru", "ar" })
-        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
-            << QString::fromLatin1(language) << true;
+    SmallScreen::addLanguageRows();
 }
 
 // In every language the dialog fits a framed window on a 1000 x 700 screen with a panel: it asks
@@ -501,30 +491,13 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
             dialog.grab().save(QDir(shots).filePath(
                 QStringLiteral("capturesettings-%1-%2-%3.png").arg(language, dark ? "dark" : "light", name)));
         int checked = 0;
-        const QRect inside = dialog.rect();
         for (QWidget *w : dialog.findChildren<QWidget *>()) {
-            if (!w->isVisible())
+            if (!w->isVisible() || !SmallScreen::isTextControl(w))
                 continue;
-            auto *label = qobject_cast<QLabel *>(w);
-            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
-                || qobject_cast<QAbstractSpinBox *>(w) || (label && !label->wordWrap() && !label->text().isEmpty());
-            if (!control)
-                continue;
-            // Rows scrolled inside a scroll area are judged by the area.
-            bool scrolled = false;
-            for (QWidget *p = w->parentWidget(); p && p != &dialog; p = p->parentWidget())
-                scrolled = scrolled || qobject_cast<QScrollArea *>(p);
-            const QRect at(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-            const QString what = QStringLiteral("%1 %2 \"%3\" at %4..%5 (%6 wide, asks %7)")
-                                     .arg(name, w->objectName(), w->property("text").toString())
-                                     .arg(at.left())
-                                     .arg(at.right())
-                                     .arg(w->width())
-                                     .arg(w->sizeHint().width());
-            if (!scrolled)
-                QVERIFY2(inside.contains(at), qPrintable(what));
-            if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w))
-                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+            // The figures and the editor's rows scroll; its spin boxes take what their column gives.
+            const QString fault = SmallScreen::controlFault(w, &dialog, name,
+                                                            SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;
         }
         QVERIFY2(checked >= 10, qPrintable(name));

@@ -618,15 +618,7 @@ void TestNewExpDevice::deviceHandlersRunOnce()
 
 void TestNewExpDevice::pageFitsInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("theme");
-    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
-                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
-    for (const char *language : languages)
-        QTest::newRow(language) << QString::fromLatin1(language) << QStringLiteral("light");
-    for (const char *language : { "de", "ru", "ar" })
-        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
-            << QString::fromLatin1(language) << QStringLiteral("dark");
+    SmallScreen::addLanguageRows();
 }
 
 // In every language the page fits the main window maximised on a 1000 x 700 screen with a panel,
@@ -637,7 +629,8 @@ void TestNewExpDevice::pageFitsInEveryLanguage_data()
 void TestNewExpDevice::pageFitsInEveryLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, theme);
+    QFETCH(bool, dark);
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
     lumetraInitResources();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
@@ -717,25 +710,11 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
             page.grab().save(QDir(shots).filePath(QStringLiteral("newexp-%1-%2-%3.png").arg(language, theme, name)));
 
         int checked = 0;
-        const QRect inside = page.rect();
         for (QWidget *w : current->findChildren<QWidget *>()) {
-            if (!w->isVisible())
+            if (!w->isVisible() || !SmallScreen::isTextControl(w))
                 continue;
-            auto *label = qobject_cast<QLabel *>(w);
-            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
-                || qobject_cast<QAbstractSpinBox *>(w) || (label && !label->wordWrap() && !label->text().isEmpty());
-            if (!control)
-                continue;
-            const QRect at(w->mapTo(&page, QPoint(0, 0)), w->size());
-            const QString what = QStringLiteral("%1 %2 \"%3\" at %4..%5 (%6 wide, asks %7)")
-                                     .arg(name, w->objectName(), w->property("text").toString())
-                                     .arg(at.left())
-                                     .arg(at.right())
-                                     .arg(w->width())
-                                     .arg(w->sizeHint().width());
-            QVERIFY2(inside.contains(at), qPrintable(what));
-            if (!qobject_cast<QComboBox *>(w))
-                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+            const QString fault = SmallScreen::controlFault(w, &page, name);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;
         }
         QVERIFY2(checked >= 3, qPrintable(name));
