@@ -17,8 +17,8 @@ PlotNavigation::PlotNavigation(MultiPlotWidget *plots, QScrollBar *scrollBar, co
     // icons; a menu (the tool bar's "More" menu of the actions it has no room for) lists them by
     // their texts, so there each says what it scales: the words of its tool tip. The tool bar
     // keeps the short words.
-    for (QAction *action : { m_actions.zoomIn, m_actions.zoomOut, m_actions.zoomInVertical,
-                             m_actions.zoomOutVertical }) {
+    for (QAction *action :
+         { m_actions.zoomIn, m_actions.zoomOut, m_actions.zoomInVertical, m_actions.zoomOutVertical }) {
         if (!action || action->toolTip().isEmpty() || action->toolTip() == action->text())
             continue;
         action->setIconText(action->text());

@@ -105,8 +105,8 @@ protected:
     void addOwnParameter(const char *name, const char *context, const char *description, int min, int max,
                          bool readOnly)
     {
-        auto *p = new DeviceParameter(DeviceParameter::Integer, QString::fromLatin1(name), QString(), min, max,
-                                      readOnly, this);
+        auto *p = new DeviceParameter(DeviceParameter::Integer, QString::fromLatin1(name), QString(), min,
+                                      max, readOnly, this);
         p->setDescription(QString::fromUtf8(description), context);
         addParameter(p);
     }

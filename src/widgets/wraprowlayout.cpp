@@ -105,8 +105,8 @@ int WrapRowLayout::heightForWidth(int width) const
     if (width != m_cachedWidth) {
         const QMargins m = contentsMargins();
         m_cachedWidth = width;
-        m_cachedHeight = arrange(QRect(0, 0, std::max(0, width - m.left() - m.right()), 0), nullptr)
-            + m.top() + m.bottom();
+        m_cachedHeight = arrange(QRect(0, 0, std::max(0, width - m.left() - m.right()), 0), nullptr) + m.top()
+            + m.bottom();
     }
     return m_cachedHeight;
 }
@@ -209,7 +209,8 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
         if (item->isEmpty())
             continue;
         const QSize size = wrapItemSize(item);
-        if (lines.isEmpty() || (!lines.last().items.isEmpty() && lines.last().used + spacing + size.width() > room)) {
+        if (lines.isEmpty()
+            || (!lines.last().items.isEmpty() && lines.last().used + spacing + size.width() > room)) {
             // A gap at the break goes with it: the new line starts with this control.
             lines.append(Line());
             gapPending = false;

@@ -357,9 +357,11 @@ void TestMonWindow::moreMenuTellsTheZoomsApart()
     for (QAction *item : menu->actions())
         if (!item->isSeparator() && item->isVisible())
             texts.append(item->text());
-    for (const char *name : { "actionZoomIn", "actionZoomOut", "actionZoomInVertical", "actionZoomOutVertical" })
+    for (const char *name :
+         { "actionZoomIn", "actionZoomOut", "actionZoomInVertical", "actionZoomOutVertical" })
         QVERIFY2(menu->actions().contains(action(w, name)), name);
-    QVERIFY2(texts.contains(QStringLiteral("Increase X scale")) && texts.contains(QStringLiteral("Increase Y scale"))
+    QVERIFY2(texts.contains(QStringLiteral("Increase X scale"))
+                 && texts.contains(QStringLiteral("Increase Y scale"))
                  && texts.contains(QStringLiteral("Decrease X scale"))
                  && texts.contains(QStringLiteral("Decrease Y scale")),
              qPrintable(texts.join(QLatin1Char(','))));

@@ -434,13 +434,14 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
     const QFont font = QApplication::font();
-    const auto restore = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
-        QCoreApplication::removeTranslator(&translator);
-        qApp->setStyleSheet(sheet);
-        QApplication::setPalette(palette);
-        QApplication::setFont(font);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    });
+    const auto restore
+        = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
+              QCoreApplication::removeTranslator(&translator);
+              qApp->setStyleSheet(sheet);
+              QApplication::setPalette(palette);
+              QApplication::setFont(font);
+              QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+          });
     QVERIFY(QCoreApplication::installTranslator(&translator));
     if (language == QLatin1String("ar"))
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -495,8 +496,8 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
             if (!w->isVisible() || !SmallScreen::isTextControl(w))
                 continue;
             // The figures and the editor's rows scroll; its spin boxes take what their column gives.
-            const QString fault = SmallScreen::controlFault(w, &dialog, name,
-                                                            SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            const QString fault = SmallScreen::controlFault(
+                w, &dialog, name, SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;
         }

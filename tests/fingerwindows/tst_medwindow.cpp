@@ -356,7 +356,9 @@ void TestMedWindow::textsInTheirOwnContext()
     // The tool bar shows the form's words; in menus (the tool bar's "More" menu) the two axes'
     // zoom actions go by the words of their tool tips, which tell them apart.
     QCOMPARE(a->iconText(), QStringLiteral("MedWindow|") + text);
-    QCOMPARE(a->text(), QStringLiteral("MedWindow|") + (action.startsWith(QLatin1String("actionZoom")) ? toolTip : text));
+    QCOMPARE(a->text(),
+             QStringLiteral("MedWindow|")
+                 + (action.startsWith(QLatin1String("actionZoom")) ? toolTip : text));
     if (!toolTip.isEmpty())
         QCOMPARE(a->toolTip(), QStringLiteral("MedWindow|") + toolTip);
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));

@@ -36,13 +36,13 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
-#include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -670,7 +670,8 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
     logo->setFixedSize(103, 32);
     bar->addWidget(logo);
     for (const char *icon : { "database", "history", "inbox", "compare" })
-        bar->addAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(icon))), QLatin1String(icon));
+        bar->addAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(icon))),
+                       QLatin1String(icon));
     host.addToolBar(Qt::TopToolBarArea, bar);
     host.setCentralWidget(&page);
     host.resize(SmallScreen::maximised());
@@ -678,7 +679,8 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QTRY_COMPARE(host.size(), SmallScreen::maximised());
     const QSize pageSize = page.size();
-    QVERIFY2(pageSize.height() <= SmallScreen::maximised().height() - 32, qPrintable(QString::number(pageSize.height())));
+    QVERIFY2(pageSize.height() <= SmallScreen::maximised().height() - 32,
+             qPrintable(QString::number(pageSize.height())));
     // The calibration notice above the page, as a device not yet calibrated shows it.
     auto *notice = page.findChild<InformationLabel *>(QStringLiteral("WarningCalibrationLabel"));
     QVERIFY(notice);
@@ -703,7 +705,8 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
                  qPrintable(QStringLiteral("%1 asks for %2").arg(name).arg(page.minimumSizeHint().width())));
         QTRY_COMPARE(page.size(), pageSize);
         // A series' wait, counted down from its longest.
-        for (QLabel *wait : current->findChildren<QLabel *>(QRegularExpression(QStringLiteral("_WaitLabel$"))))
+        for (QLabel *wait :
+             current->findChildren<QLabel *>(QRegularExpression(QStringLiteral("_WaitLabel$"))))
             wait->setText(NewExpWidget::tr("Please wait %1 seconds...").arg(180));
         QApplication::processEvents();
         if (!shots.isEmpty())

@@ -57,7 +57,8 @@ inline bool isTextControl(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w)
-        || qobject_cast<const QAbstractSpinBox *>(w) || (label && !label->wordWrap() && !label->text().isEmpty());
+        || qobject_cast<const QAbstractSpinBox *>(w)
+        || (label && !label->wordWrap() && !label->text().isEmpty());
 }
 
 // What a fit check lets pass: rows inside a scroll area beyond the frame's edges (the area
@@ -72,7 +73,8 @@ enum Allowance
 // What is wrong with a shown control inside `frame`, or an empty text: it lies beyond the
 // frame's edges, or it is narrower than its text needs (a choice box may be narrower than its
 // longest entry). `where` begins the description.
-inline QString controlFault(const QWidget *w, const QWidget *frame, const QString &where, int allowed = Strict)
+inline QString controlFault(const QWidget *w, const QWidget *frame, const QString &where,
+                            int allowed = Strict)
 {
     bool scrolled = false;
     if (allowed & ScrolledRows)

@@ -204,7 +204,8 @@ void TestStatusWidgets::labelPicture()
     }
     QVERIFY(first >= 0);
     if (rtl) {
-        QVERIFY2(last < iconLeft - 2 && last > iconLeft - 12, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+        QVERIFY2(last < iconLeft - 2 && last > iconLeft - 12,
+                 qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
     } else {
         QVERIFY2(first > iconLeft + 16 + 2 && first < iconLeft + 16 + 12,
                  qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
