@@ -357,8 +357,9 @@ void DeviceController::parametersChanged()
     QObject owner;
     QVector<DeviceParameter *> copies;
     for (const DeviceSnapshot::Parameter &p : s.parameters) {
-        auto *c = new DeviceParameter(static_cast<DeviceParameter::Type>(p.type), p.name, p.description,
-                                      p.min, p.max, p.readOnly, &owner);
+        auto *c = new DeviceParameter(static_cast<DeviceParameter::Type>(p.type), p.name, QString(), p.min,
+                                      p.max, p.readOnly, &owner);
+        c->setDescription(p.description, p.descriptionContext);
         c->setValue(p.value);
         copies.append(c);
     }

@@ -1,5 +1,7 @@
 #include "deviceparameter.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 DeviceParameter::DeviceParameter(Type type, const QString &name, const QString &description,
@@ -31,11 +33,24 @@ void DeviceParameter::setName(const QString &name)
     emit nameChanged();
 }
 
+QString DeviceParameter::description() const
+{
+    if (m_descriptionContext.isEmpty() || m_description.isEmpty())
+        return m_description;
+    return QCoreApplication::translate(m_descriptionContext.constData(), m_description.toUtf8().constData());
+}
+
 void DeviceParameter::setDescription(const QString &description)
 {
-    if (m_description == description)
+    setDescription(description, QByteArray());
+}
+
+void DeviceParameter::setDescription(const QString &source, const QByteArray &context)
+{
+    if (m_description == source && m_descriptionContext == context)
         return;
-    m_description = description;
+    m_description = source;
+    m_descriptionContext = context;
     emit descriptionChanged();
 }
 
@@ -120,7 +135,7 @@ void DeviceParameter::assign(const DeviceParameter *other)
         return;
     setType(other->type());
     setName(other->name());
-    setDescription(other->description());
+    setDescription(other->descriptionSource(), other->descriptionContext());
     setValue(other->value());
     setMin(other->min());
     setMax(other->max());
@@ -128,9 +143,9 @@ void DeviceParameter::assign(const DeviceParameter *other)
 }
 
 void DeviceParameter::setAddData(const QString &description, const QVariant &min, const QVariant &max,
-                                 bool readOnly)
+                                 bool readOnly, const QByteArray &context)
 {
-    setDescription(description);
+    setDescription(description, context);
     setMin(min);
     setMax(max);
     setReadOnly(readOnly);

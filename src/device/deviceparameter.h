@@ -2,6 +2,9 @@
 
 // One named, typed device parameter that keeps written values within its bounds.
 // Bounds that are invalid or equal mean "unbounded".
+// A description the program itself gives (with a translation context) is kept as its source text
+// and translated each time it is read, so a parameter made before the user chose a language shows
+// in that language; a description the device sends is shown as it came.
 
 #include <QObject>
 #include <QVariant>
@@ -32,7 +35,9 @@ public:
 
     Type type() const { return m_type; }
     QString name() const { return m_name; }
-    QString description() const { return m_description; }
+    QString description() const;
+    QString descriptionSource() const { return m_description; }
+    QByteArray descriptionContext() const { return m_descriptionContext; }
     QVariant value() const { return m_value; }
     QVariant min() const { return m_min; }
     QVariant max() const { return m_max; }
@@ -41,6 +46,7 @@ public:
     void setType(Type type);
     void setName(const QString &name);
     void setDescription(const QString &description);
+    void setDescription(const QString &source, const QByteArray &context);
     void setValue(const QVariant &value);
     void setMin(const QVariant &min);
     void setMax(const QVariant &max);
@@ -49,7 +55,8 @@ public:
     QVariant bound(const QVariant &v) const;
     bool notEqual(const QVariant &v) const;
     void assign(const DeviceParameter *other);
-    void setAddData(const QString &description, const QVariant &min, const QVariant &max, bool readOnly);
+    void setAddData(const QString &description, const QVariant &min, const QVariant &max, bool readOnly,
+                    const QByteArray &context = QByteArray());
     QString toString() const;
 
 signals:
@@ -67,6 +74,7 @@ private:
     Type m_type;
     QString m_name;
     QString m_description;
+    QByteArray m_descriptionContext;
     QVariant m_value;
     QVariant m_min;
     QVariant m_max;

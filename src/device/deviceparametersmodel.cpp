@@ -140,7 +140,7 @@ void DeviceParametersModel::setValues(const QVector<DeviceParameter *> &driverPa
         qDeleteAll(m_params);
         m_params.clear();
         for (const DeviceParameter *p : driverParameters) {
-            auto *copy = new DeviceParameter(p->type(), p->name(), p->description(), p->min(), p->max(),
+            auto *copy = new DeviceParameter(p->type(), p->name(), QString(), p->min(), p->max(),
                                              p->readOnly(), this);
             copy->assign(p);
             m_params.append(copy);

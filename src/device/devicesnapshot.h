@@ -17,7 +17,9 @@ struct DeviceSnapshot
     {
         int type = 0;
         QString name;
+        // The description's source text and its translation context (see DeviceParameter).
         QString description;
+        QByteArray descriptionContext;
         QVariant value;
         QVariant min;
         QVariant max;

@@ -330,8 +330,8 @@ void DeviceWorker::refreshSnapshot()
         s.brightness = m_device->processImageBrightness();
         s.contrast = m_device->processImageContrast();
         for (const DeviceParameter *p : m_device->parameters())
-            s.parameters.append({ int(p->type()), p->name(), p->description(), p->value(), p->min(), p->max(),
-                                  p->readOnly() });
+            s.parameters.append({ int(p->type()), p->name(), p->descriptionSource(), p->descriptionContext(),
+                                  p->value(), p->min(), p->max(), p->readOnly() });
     }
     QMutexLocker lock(&m_mutex);
     m_snapshot = s;

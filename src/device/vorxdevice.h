@@ -100,6 +100,16 @@ protected:
 
     void setDeviceType(DeviceType::Type type) { m_type.setType(type); }
     void addParameter(DeviceParameter *parameter) { m_parameters.append(parameter); }
+    // An integer parameter of the program's own whose description is a source text of the
+    // translation context (a class's tr() context), translated whenever it is shown.
+    void addOwnParameter(const char *name, const char *context, const char *description, int min, int max,
+                         bool readOnly)
+    {
+        auto *p = new DeviceParameter(DeviceParameter::Integer, QString::fromLatin1(name), QString(), min,
+                                      max, readOnly, this);
+        p->setDescription(QString::fromUtf8(description), context);
+        addParameter(p);
+    }
     void deleteParameters();
     void loadImageSettings();
     QString settingsGroup() const;

@@ -35,12 +35,10 @@ VorxEmulator::VorxEmulator(QObject *parent)
     }
     for (int i = 0; i < flameHeight + 5; ++i)
         genInternalFrame();
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("battery"), tr("Battery"), 0,
-                                     100, true, this));
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("fan_on"), tr("Fan on"), 0, 1,
-                                     false, this));
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("fan_timeout"),
-                                     tr("Fan timeout"), 0, 255, false, this));
+    const char *const context = staticMetaObject.className();
+    addOwnParameter("battery", context, QT_TR_NOOP("Battery"), 0, 100, true);
+    addOwnParameter("fan_on", context, QT_TR_NOOP("Fan on"), 0, 1, false);
+    addOwnParameter("fan_timeout", context, QT_TR_NOOP("Fan timeout"), 0, 255, false);
 }
 
 DeviceNoiseTable &VorxEmulator::noiseTable()

@@ -10,14 +10,11 @@ VorxLumetra::VorxLumetra(QObject *parent)
     : VorxDevice(parent)
 {
     setDeviceType(DeviceType::LUMETRA);
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("blacklevel"),
-                                     tr("Black level [0..255]"), 0, 255, false, this));
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("gain"), tr("Gain [0..255]"), 0,
-                                     255, false, this));
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("voltage"),
-                                     tr("Discharge energy [0..255]"), 0, 255, false, this));
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("frequency"),
-                                     tr("Frequency, x100 Hz"), 5, 100, true, this));
+    const char *const context = staticMetaObject.className();
+    addOwnParameter("blacklevel", context, QT_TR_NOOP("Black level [0..255]"), 0, 255, false);
+    addOwnParameter("gain", context, QT_TR_NOOP("Gain [0..255]"), 0, 255, false);
+    addOwnParameter("voltage", context, QT_TR_NOOP("Discharge energy [0..255]"), 0, 255, false);
+    addOwnParameter("frequency", context, QT_TR_NOOP("Frequency, x100 Hz"), 5, 100, true);
 }
 
 int VorxLumetra::paramInt(const QString &name) const

@@ -8,8 +8,8 @@ VorxLumetra2::VorxLumetra2(QObject *parent)
     setDeviceType(DeviceType::LUMETRA2);
     if (DeviceParameter *frequency = findParam(QStringLiteral("frequency")))
         frequency->setReadOnly(false);
-    addParameter(new DeviceParameter(DeviceParameter::Integer, QStringLiteral("pulsewidth"),
-                                     tr("Power level [0..100]"), 0, 255, false, this));
+    addOwnParameter("pulsewidth", staticMetaObject.className(), QT_TR_NOOP("Power level [0..100]"), 0, 255,
+                    false);
 }
 
 bool VorxLumetra2::internalOpen()

@@ -238,7 +238,7 @@ void VorxLumetra3::annotate(DeviceParameter *p, bool opening)
             && (name == QLatin1String("chip_id") || name == QLatin1String("width")
                 || name == QLatin1String("height")))
             break;
-        p->setAddData(tr(k.description), k.min, k.max, k.readOnly);
+        p->setAddData(QString::fromUtf8(k.description), k.min, k.max, k.readOnly, "VorxLumetra3");
         return;
     }
     p->setReadOnly(false);

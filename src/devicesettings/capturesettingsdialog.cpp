@@ -14,9 +14,11 @@
 #include "imagehistogramwidget.h"
 #include "outsidetext.h"
 #include "utilsgui.h"
+#include "wraprowlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -34,6 +36,13 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     for (QScrollArea *area : { ui->FPanelParamsSrollArea, ui->SpectrumParamsScrollArea })
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The tabs' tool bars go on further lines where the dialog is too narrow for their words (a
+    // long language on a small screen), so they never make it wider than the screen.
+    for (QWidget *bar : { ui->ResultsToolBarWidget, ui->FingerParamsToolbarWidget })
+        WrapRowLayout::replace(bar);
+    // The right column's common rows put each field below its label: side by side, a long label
+    // and the chip id (one long word) would make the column, and so the dialog, too wide.
+    ui->formLayout_3->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     setUpPaletteSwitch(this, *ui);
 

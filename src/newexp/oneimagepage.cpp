@@ -74,10 +74,12 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     auto *lower = control<QWidget>(QStringLiteral("OneFingerResultsPanel"));
     auto *lowerLayout = control<QVBoxLayout>(QStringLiteral("OneFingerResultsLayout"));
     QWidget *gridArea = m_grid->makeScrollable();
-    // A row of panels stays readable however much room the plot below takes; at 1000 x 700, in
-    // a language whose control row takes two lines and with the calibration notice shown, the
-    // panels, the sector box and the whole plot still fit without scrolling.
-    gridArea->setMinimumHeight(120);
+    // The panels' own area scrolls, so it may give up height where room is short: in the main
+    // window maximised on a 1000 x 700 screen (a panel, a title bar, the main tool bar), in a
+    // language whose control row takes two lines and with the calibration notice shown, the
+    // panels, the sector box and the whole plot with its axis still fit without the page
+    // scrolling. Where there is room the panels take it.
+    gridArea->setMinimumHeight(48);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
@@ -85,7 +87,7 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
     // Room for the value labels of the scale, which a shorter plot leaves out.
-    m_statPlot->setMinimumHeight(200);
+    m_statPlot->setMinimumHeight(184);
     lowerLayout->addWidget(m_statPlot, 1);
     // The page's own background shows through.
     control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);

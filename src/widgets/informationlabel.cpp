@@ -1,5 +1,6 @@
 #include "informationlabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,13 +45,30 @@ void InformationLabel::setStyle(Style style)
         m_borderColor = QColor(QLatin1String(colors.border));
         m_fillColor = QColor(QLatin1String(colors.fill));
         setTextColor(QColor(QLatin1String(colors.text)));
-        setContentsMargins(m_margin + 20, m_margin, m_margin, m_margin);
         setMinimumHeight(2 * m_margin + 16);
     } else {
-        setContentsMargins(m_margin, m_margin, m_margin, m_margin);
         setMinimumHeight(2 * m_margin);
     }
+    applyMargins();
     update();
+}
+
+// The icon stands where a line of text begins: on the left, or on the right in a right-to-left
+// layout, and the text keeps its room beside it on that side.
+void InformationLabel::applyMargins()
+{
+    const int iconRoom = m_style != PlainStyle ? 20 : 0;
+    if (layoutDirection() == Qt::RightToLeft)
+        setContentsMargins(m_margin, m_margin, m_margin + iconRoom, m_margin);
+    else
+        setContentsMargins(m_margin + iconRoom, m_margin, m_margin, m_margin);
+}
+
+void InformationLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyMargins();
 }
 
 void InformationLabel::setMargins(int margin)
@@ -103,8 +121,10 @@ void InformationLabel::paintTo(QPainter &painter, const QRect &rect) const
         icon = &drawn;
     }
     if (icon) {
-        const QPoint corner = box.topLeft().toPoint();
-        icon->paint(&painter, QRect(corner.x() + m_margin, corner.y() + m_margin - 1, 16, 16));
+        const QRect outline = box.toRect();
+        const int x = layoutDirection() == Qt::RightToLeft ? outline.right() + 1 - m_margin - 16
+                                                           : outline.left() + m_margin;
+        icon->paint(&painter, QRect(x, outline.top() + m_margin - 1, 16, 16));
     }
     painter.restore();
 }

@@ -47,8 +47,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void applyMargins();
+
     bool m_showBorder = true;
     Style m_style = InfoStyle;
     // By style (info, alert, error), read when first drawn.

@@ -20,6 +20,7 @@
 #include "multiplotwidget.h"
 #include "plotclicks.h"
 #include "scripteddialoghandler.h"
+#include "toolbarlook.h"
 #include "viewexpwidget.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,6 +62,7 @@ private slots:
     void viewMenu_data();
     void viewMenu();
     void textsInItsOwnContext();
+    void moreMenuTellsTheZoomsApart();
     void dataText_data();
     void dataText();
     void dataTextOfTheWindow();
@@ -144,7 +147,7 @@ void TestMonWindow::construction()
     QStringList texts;
     const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
     for (QAction *a : actions)
-        texts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
+        texts.append(a->isSeparator() ? QStringLiteral("|") : a->iconText());
     QCOMPARE(texts.join(QLatin1Char(',')),
              QStringLiteral(
                  "Save as picture,|,Save selected,|,Edit labels,|,Cut,Undo,|,Statistics,Analysis,Cloud,|,"
@@ -334,6 +337,41 @@ void TestMonWindow::textsInItsOwnContext()
     QCOMPARE(guard->handler->messageRequests.size(), 1);
     QCOMPARE(guard->handler->messageRequests.last().title, QStringLiteral("MonWindow|Question"));
     QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("MonWindow|Cut selected ?"));
+}
+
+// A window too narrow for its tool bar lists the actions it has no room for in the "More" menu,
+// each by a text of its own: the two axes' zoom actions by what they scale.
+void TestMonWindow::moreMenuTellsTheZoomsApart()
+{
+    MonWindow w(nullptr, nullptr, { 0, 1 });
+    w.resize(260, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QToolBar *bar = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    QMenu *menu = more->menu();
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *item : menu->actions())
+        if (!item->isSeparator() && item->isVisible())
+            texts.append(item->text());
+    for (const char *name :
+         { "actionZoomIn", "actionZoomOut", "actionZoomInVertical", "actionZoomOutVertical" })
+        QVERIFY2(menu->actions().contains(action(w, name)), name);
+    QVERIFY2(texts.contains(QStringLiteral("Increase X scale"))
+                 && texts.contains(QStringLiteral("Increase Y scale"))
+                 && texts.contains(QStringLiteral("Decrease X scale"))
+                 && texts.contains(QStringLiteral("Decrease Y scale")),
+             qPrintable(texts.join(QLatin1Char(','))));
+    QStringList distinct = texts;
+    distinct.removeDuplicates();
+    QCOMPARE(distinct, texts);
+    // The tool bar's own buttons keep the short words.
+    auto *zoomIn = qobject_cast<QToolButton *>(bar->widgetForAction(action(w, "actionZoomInVertical")));
+    QVERIFY(zoomIn);
+    QCOMPARE(zoomIn->text(), QStringLiteral("Zoom in"));
 }
 
 void TestMonWindow::dataText_data()

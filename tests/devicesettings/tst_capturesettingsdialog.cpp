@@ -8,10 +8,14 @@
 #include "fingerpanel.h"
 #include "formhandlers.h"
 #include "imagehistogramwidget.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
+#include "smallscreen.h"
+#include "thememanager.h"
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace DeviceSettingsRig;
@@ -44,6 +49,8 @@ private slots:
     void intervalAndVideoAreReadBack();
     void saveAsPicture();
     void formObjectsAndHandlers();
+    void fitsTheSmallScreenInEveryLanguage_data();
+    void fitsTheSmallScreenInEveryLanguage();
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
@@ -402,6 +409,100 @@ void TestCaptureSettingsDialog::formObjectsAndHandlers()
                                    "on_actionShowOldPalette_triggered()",
                                    "on_actionShowNewPalette_triggered()" }),
              QString());
+}
+
+void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage_data()
+{
+    SmallScreen::addLanguageRows();
+}
+
+// In every language the dialog fits a framed window on a 1000 x 700 screen with a panel: it asks
+// for no more room, and at that size every control of every tab lies inside it and shows its
+// whole text. The device's parameters are named in the language chosen after the device was
+// opened.
+void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    // The device opened before the language is chosen, as at a log-in in another language.
+    ProgramController controller
+        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    const QFont font = QApplication::font();
+    const auto restore
+        = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
+              QCoreApplication::removeTranslator(&translator);
+              qApp->setStyleSheet(sheet);
+              QApplication::setPalette(palette);
+              QApplication::setFont(font);
+              QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+          });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setTheme(dark);
+
+    CaptureSettingsDialog dialog(nullptr);
+    const QSize room = SmallScreen::framedRoom();
+    const QSize asked = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+    QVERIFY2(asked.width() <= room.width() && asked.height() <= room.height(),
+             qPrintable(QStringLiteral("asks for %1 x %2").arg(asked.width()).arg(asked.height())));
+    // Shown, it takes its own size; then the user gives it the whole room.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(room);
+    QTRY_COMPARE(dialog.size(), room);
+
+    // The emulator's parameters, named in this language.
+    DeviceParametersEditor *editor = dialog.parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("fan_timeout")), 30000);
+    auto *form = editor->findChild<QFormLayout *>();
+    QVERIFY(form);
+    QStringList names;
+    for (const char *name : { "battery", "fan_on", "fan_timeout" }) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(editor->field(QLatin1String(name)), &row, &role);
+        QVERIFY2(row >= 0, name);
+        auto *label = qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        QVERIFY2(label, name);
+        names << label->text();
+    }
+    QCOMPARE(names,
+             QStringList({ QCoreApplication::translate("VorxEmulator", "Battery"),
+                           QCoreApplication::translate("VorxEmulator", "Fan on"),
+                           QCoreApplication::translate("VorxEmulator", "Fan timeout") }));
+    if (language != QLatin1String("de"))
+        QVERIFY2(!names.contains(QStringLiteral("Akku")), qPrintable(names.join(QLatin1Char(','))));
+
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    QTabWidget *tabs = dialog.tabWidget();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QString name = tabs->widget(tab)->objectName();
+        if (!shots.isEmpty())
+            dialog.grab().save(QDir(shots).filePath(
+                QStringLiteral("capturesettings-%1-%2-%3.png").arg(language, dark ? "dark" : "light", name)));
+        int checked = 0;
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (!w->isVisible() || !SmallScreen::isTextControl(w))
+                continue;
+            // The figures and the editor's rows scroll; its spin boxes take what their column gives.
+            const QString fault = SmallScreen::controlFault(
+                w, &dialog, name, SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            ++checked;
+        }
+        QVERIFY2(checked >= 10, qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

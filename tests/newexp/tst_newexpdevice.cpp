@@ -27,6 +27,7 @@
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
 #include "testhttpserver.h"
 #include "thememanager.h"
 #include "ui_newexpwidget.h"
@@ -35,19 +36,22 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -614,25 +618,19 @@ void TestNewExpDevice::deviceHandlersRunOnce()
 
 void TestNewExpDevice::pageFitsInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("theme");
-    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
-                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
-    for (const char *language : languages)
-        QTest::newRow(language) << QString::fromLatin1(language) << QStringLiteral("light");
-    for (const char *language : { "de", "ru", "ar" })
-        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
-            << QString::fromLatin1(language) << QStringLiteral("dark");
+    SmallScreen::addLanguageRows();
 }
 
-// In every language the page fits a window 1000 pixels wide, with the device's controls (the fan
-// buttons, the device information) shown, on every page of its stack: the page asks for no more
-// than that (a hidden page does not count), no control lies beyond its edges or shows less than
-// its whole text, and the one-image page's chart stands whole, its axis shown.
+// In every language the page fits the main window maximised on a 1000 x 700 screen with a panel,
+// below the main window's tool bar, with the device's controls (the fan buttons, the device
+// information) and the calibration notice shown, on every page of its stack: the page asks for no
+// more than that (a hidden page does not count), no control lies beyond its edges or shows less
+// than its whole text, and the one-image page's chart stands whole, its axis shown.
 void TestNewExpDevice::pageFitsInEveryLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, theme);
+    QFETCH(bool, dark);
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
     lumetraInitResources();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
@@ -655,9 +653,38 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
     page.setCardId(int(m_card));
     page.setUserName(QStringLiteral("Device Person"));
     page.setScanNames(QStringLiteral("Device Person"));
-    page.resize(1000, 700);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The main window's frame round the page: its tool bar of words under 24-pixel icons in 8
+    // points, after the 32-pixel logo; maximised, the window has the screen less the panel and
+    // its title bar.
+    QMainWindow host;
+    const auto giveBack = qScopeGuard([&page] { page.setParent(nullptr); });
+    auto *bar = new QToolBar(&host);
+    QFont barFont = bar->font();
+    barFont.setPointSize(8);
+    bar->setFont(barFont);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
+    auto *logo = new QLabel(bar);
+    logo->setFixedSize(103, 32);
+    bar->addWidget(logo);
+    for (const char *icon : { "database", "history", "inbox", "compare" })
+        bar->addAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(icon))),
+                       QLatin1String(icon));
+    host.addToolBar(Qt::TopToolBarArea, bar);
+    host.setCentralWidget(&page);
+    host.resize(SmallScreen::maximised());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(host.size(), SmallScreen::maximised());
+    const QSize pageSize = page.size();
+    QVERIFY2(pageSize.height() <= SmallScreen::maximised().height() - 32,
+             qPrintable(QString::number(pageSize.height())));
+    // The calibration notice above the page, as a device not yet calibrated shows it.
+    auto *notice = page.findChild<InformationLabel *>(QStringLiteral("WarningCalibrationLabel"));
+    QVERIFY(notice);
+    notice->show();
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->fanSupported() && m_controller->connected(), 30000);
     QVERIFY(button(QStringLiteral("EnergyFanButton"))->isVisibleTo(&page));
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
@@ -674,32 +701,23 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
         QWidget *current = stack->currentWidget();
         const QString name = current->objectName();
         shown << name;
-        QVERIFY2(page.minimumSizeHint().width() <= 1000,
+        QVERIFY2(page.minimumSizeHint().width() <= pageSize.width(),
                  qPrintable(QStringLiteral("%1 asks for %2").arg(name).arg(page.minimumSizeHint().width())));
-        QTRY_COMPARE(page.size(), QSize(1000, 700));
+        QTRY_COMPARE(page.size(), pageSize);
+        // A series' wait, counted down from its longest.
+        for (QLabel *wait :
+             current->findChildren<QLabel *>(QRegularExpression(QStringLiteral("_WaitLabel$"))))
+            wait->setText(NewExpWidget::tr("Please wait %1 seconds...").arg(180));
+        QApplication::processEvents();
         if (!shots.isEmpty())
             page.grab().save(QDir(shots).filePath(QStringLiteral("newexp-%1-%2-%3.png").arg(language, theme, name)));
 
         int checked = 0;
-        const QRect inside = page.rect();
         for (QWidget *w : current->findChildren<QWidget *>()) {
-            if (!w->isVisible())
+            if (!w->isVisible() || !SmallScreen::isTextControl(w))
                 continue;
-            auto *label = qobject_cast<QLabel *>(w);
-            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
-                || qobject_cast<QAbstractSpinBox *>(w) || (label && !label->wordWrap() && !label->text().isEmpty());
-            if (!control)
-                continue;
-            const QRect at(w->mapTo(&page, QPoint(0, 0)), w->size());
-            const QString what = QStringLiteral("%1 %2 \"%3\" at %4..%5 (%6 wide, asks %7)")
-                                     .arg(name, w->objectName(), w->property("text").toString())
-                                     .arg(at.left())
-                                     .arg(at.right())
-                                     .arg(w->width())
-                                     .arg(w->sizeHint().width());
-            QVERIFY2(inside.contains(at), qPrintable(what));
-            if (!qobject_cast<QComboBox *>(w))
-                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+            const QString fault = SmallScreen::controlFault(w, &page, name);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;
         }
         QVERIFY2(checked >= 3, qPrintable(name));

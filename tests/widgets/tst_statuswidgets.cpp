@@ -19,6 +19,7 @@ private slots:
     void textColourUnderAStyleSheet_data();
     void textColourUnderAStyleSheet();
     void flatWithoutBorder();
+    void labelPicture_data();
     void labelPicture();
     void spinnerGeometry_data();
     void spinnerGeometry();
@@ -155,21 +156,60 @@ void TestStatusWidgets::flatWithoutBorder()
     QCOMPARE(picture.pixelColor(59, 19), QColor(200, 0, 0));
 }
 
+void TestStatusWidgets::labelPicture_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The icon stands where the lines begin and the text beside it: on the left, or in a right-to-left
+// layout on the right, the text then ending beside the icon and not at the far border.
 void TestStatusWidgets::labelPicture()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    const bool rtl = direction == Qt::RightToLeft;
     InformationLabel label;
+    label.setLayoutDirection(direction);
     label.setStyle(InformationLabel::ErrorStyle);
-    label.setText(QStringLiteral("<b>Server</b> says no"));
+    // Text of the layout's direction, which a label aligns to the side its lines begin.
+    label.setText(rtl ? QStringLiteral("\u0627\u0644\u062E\u0627\u062F\u0645 \u064A\u0631\u0641\u0636")
+                      : QStringLiteral("<b>Server</b> says no"));
     label.resize(260, 40);
+    QCOMPARE(label.contentsMargins(), rtl ? QMargins(4, 4, 24, 4) : QMargins(24, 4, 4, 4));
     QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     label.render(&picture);
-    widgettest::savePicture(picture, QStringLiteral("informationlabel"));
-    QCOMPARE(picture.pixelColor(130, 20), QColor(QStringLiteral("#FDF5F5")));
+    widgettest::savePicture(picture, QStringLiteral("informationlabel-%1").arg(rtl ? "rtl" : "ltr"));
+    QCOMPARE(picture.pixelColor(rtl ? 12 : 247, 20), QColor(QStringLiteral("#FDF5F5")));
     // The one-pixel border, anti-aliased on the inset box: the border colour blends into row 1.
     QVERIFY(picture.pixelColor(130, 1).green() < 0xF5 - 4);
-    // The icon sits in the 16-pixel square at (margin, margin - 1) from the inset box corner.
-    QCOMPARE(picture.pixelColor(1 + 4 + 3, 1 + 3 + 8), QColor(QStringLiteral("#D31145"))); // left of the "!"
+    // The icon sits in the 16-pixel square at the margin (4) from the inset box's starting corner,
+    // one pixel up; the point is left of its "!".
+    const int iconLeft = rtl ? 259 - 1 - 4 - 15 : 1 + 4;
+    QCOMPARE(picture.pixelColor(iconLeft + 3, 1 + 3 + 8), QColor(QStringLiteral("#D31145")));
+
+    // The text's dark pixels lie beside the icon, the first of them close to it.
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 6; y < 34; ++y) {
+            if (qGray(picture.pixel(x, y)) < 140 && !(x >= iconLeft && x < iconLeft + 16)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY(first >= 0);
+    if (rtl) {
+        QVERIFY2(last < iconLeft - 2 && last > iconLeft - 12,
+                 qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    } else {
+        QVERIFY2(first > iconLeft + 16 + 2 && first < iconLeft + 16 + 12,
+                 qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
 }
 
 void TestStatusWidgets::spinnerGeometry_data()

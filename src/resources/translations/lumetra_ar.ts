@@ -419,6 +419,7 @@
     </message>
     <message>
         <source>Source</source>
+        <extracomment>The scan whose data the parameters below come from (a data source, not source code)</extracomment>
         <translation>المصدر</translation>
     </message>
     <message>

@@ -419,6 +419,7 @@
     </message>
     <message>
         <source>Source</source>
+        <extracomment>The scan whose data the parameters below come from (a data source, not source code)</extracomment>
         <translation>Πηγή</translation>
     </message>
     <message>
@@ -1131,7 +1132,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>control of feelings, confidence, harmony of Yang and Yin</source>
-        <translation>έλεγχος των συναισθημάτων, αυτοπεποίθηση, αρμονία του Yang και του Yin</translation>
+        <translation>έλεγχος των συναισθημάτων, αυτοπεποίθηση, αρμονία του Γιανγκ και του Γιν</translation>
     </message>
     <message>
         <source>Vishuddha</source>
@@ -1896,15 +1897,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation>Yin Yang</translation>
+        <translation>Γιν Γιανγκ</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation>Yin</translation>
+        <translation>Γιν</translation>
     </message>
     <message>
         <source>Yang</source>
-        <translation>Yang</translation>
+        <translation>Γιανγκ</translation>
     </message>
 </context>
 <context>
@@ -3754,7 +3755,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin – Yang balance</source>
-        <translation>Ισορροπία Yin – Yang</translation>
+        <translation>Ισορροπία Γιν – Γιανγκ</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -3858,7 +3859,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation>Yin Yang</translation>
+        <translation>Γιν Γιανγκ</translation>
     </message>
     <message>
         <source>Products</source>
@@ -3902,7 +3903,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;By TCM 6 meridians have acupuncture points on the hands and 6 on the feet, while the sector diagram is based on Su-Jok. This tab builds a bridge between the two and analyses the TCM meridians through Su-Jok points. Meridians with only one corresponding sector on the hands have no balance.&lt;br&gt;&lt;br&gt;Two parameters are shown:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Energy&lt;/i&gt; – the average energy of the meridian&apos;s sectors;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Balance&lt;/i&gt; – the difference between the left and the right sectors, in %.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>Το πρόγραμμα &quot;Yin Yang&quot; αφορά τους 12 ενεργειακούς μεσημβρινούς της παραδοσιακής κινεζικής ιατρικής (ΠΚΙ).&lt;br&gt;&lt;br&gt;Σύμφωνα με την ΠΚΙ, 6 μεσημβρινοί έχουν σημεία βελονισμού στα χέρια και 6 στα πόδια, ενώ το διάγραμμα των τομέων βασίζεται στο Su-Jok. Αυτή η καρτέλα γεφυρώνει τα δύο και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok. Οι μεσημβρινοί με έναν μόνο αντίστοιχο τομέα στα χέρια δεν έχουν ισορροπία.&lt;br&gt;&lt;br&gt;Εμφανίζονται δύο παράμετροι:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Ενέργεια&lt;/i&gt; – η μέση ενέργεια των τομέων του μεσημβρινού·&lt;/li&gt;&lt;li&gt;&lt;i&gt;Ισορροπία&lt;/i&gt; – η διαφορά ανάμεσα στους αριστερούς και τους δεξιούς τομείς, σε %.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>Το πρόγραμμα &quot;Γιν Γιανγκ&quot; αφορά τους 12 ενεργειακούς μεσημβρινούς της παραδοσιακής κινεζικής ιατρικής (ΠΚΙ).&lt;br&gt;&lt;br&gt;Σύμφωνα με την ΠΚΙ, 6 μεσημβρινοί έχουν σημεία βελονισμού στα χέρια και 6 στα πόδια, ενώ το διάγραμμα των τομέων βασίζεται στο Su-Jok. Αυτή η καρτέλα γεφυρώνει τα δύο και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok. Οι μεσημβρινοί με έναν μόνο αντίστοιχο τομέα στα χέρια δεν έχουν ισορροπία.&lt;br&gt;&lt;br&gt;Εμφανίζονται δύο παράμετροι:&lt;ul&gt;&lt;li&gt;&lt;i&gt;Ενέργεια&lt;/i&gt; – η μέση ενέργεια των τομέων του μεσημβρινού·&lt;/li&gt;&lt;li&gt;&lt;i&gt;Ισορροπία&lt;/i&gt; – η διαφορά ανάμεσα στους αριστερούς και τους δεξιούς τομείς, σε %.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>More than 30 years of research and application of Vorx technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.&lt;br&gt;&lt;br&gt;Six key areas of life affect the energy state most: &lt;ul&gt;&lt;li&gt;nutrition;&lt;/li&gt;&lt;li&gt;sleeping regime;&lt;/li&gt;&lt;li&gt;hormonal (sexual) activity;&lt;/li&gt;&lt;li&gt;environment;&lt;/li&gt;&lt;li&gt;physical activity (dan tien state);&lt;/li&gt;&lt;li&gt;psychology / state of consciousness.&lt;/li&gt;&lt;/ul&gt;Each area is linked to organs, systems and integral parameters. Click a sphere to see its description.&lt;br&gt;&lt;br&gt;The table below shows the norms for each area of life:&lt;br&gt;</source>
@@ -7174,51 +7175,51 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Heart</source>
-        <translation>Yin της Καρδιάς</translation>
+        <translation>Γιν της Καρδιάς</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation>Yin των Πνευμόνων</translation>
+        <translation>Γιν των Πνευμόνων</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation>Yin του Ήπατος</translation>
+        <translation>Γιν του Ήπατος</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation>Yin της Σπλήνας</translation>
+        <translation>Γιν της Σπλήνας</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation>Yin των Νεφρών</translation>
+        <translation>Γιν των Νεφρών</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation>Yin του Περικαρδίου</translation>
+        <translation>Γιν του Περικαρδίου</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation>Yang του Λεπτού εντέρου</translation>
+        <translation>Γιανγκ του Λεπτού εντέρου</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation>Yang του Παχέος εντέρου</translation>
+        <translation>Γιανγκ του Παχέος εντέρου</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation>Yang της Χοληδόχου κύστης</translation>
+        <translation>Γιανγκ της Χοληδόχου κύστης</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation>Yang του Στομάχου</translation>
+        <translation>Γιανγκ του Στομάχου</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation>Yang του Τριπλού θερμαστή</translation>
+        <translation>Γιανγκ του Τριπλού θερμαστή</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation>Yang της Ουροδόχου κύστης</translation>
+        <translation>Γιανγκ της Ουροδόχου κύστης</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -7457,7 +7458,7 @@ Do you want to save your changes?</source>
     <name>OrgansParams</name>
     <message>
         <source>Yin of Heart</source>
-        <translation>Yin της Καρδιάς</translation>
+        <translation>Γιν της Καρδιάς</translation>
     </message>
     <message>
         <source>Element: Fire</source>
@@ -7505,7 +7506,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation>Yin των Πνευμόνων</translation>
+        <translation>Γιν των Πνευμόνων</translation>
     </message>
     <message>
         <source>Element: Metal</source>
@@ -7545,7 +7546,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation>Yin του Ήπατος</translation>
+        <translation>Γιν του Ήπατος</translation>
     </message>
     <message>
         <source>Element: Wood</source>
@@ -7589,7 +7590,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation>Yin της Σπλήνας</translation>
+        <translation>Γιν της Σπλήνας</translation>
     </message>
     <message>
         <source>Element: Earth</source>
@@ -7633,7 +7634,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation>Yin των Νεφρών</translation>
+        <translation>Γιν των Νεφρών</translation>
     </message>
     <message>
         <source>Element: Water</source>
@@ -7673,7 +7674,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation>Yin του Περικαρδίου</translation>
+        <translation>Γιν του Περικαρδίου</translation>
     </message>
     <message>
         <source>Regulatory influence to cardiovascular system</source>
@@ -7705,7 +7706,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation>Yang του Λεπτού εντέρου</translation>
+        <translation>Γιανγκ του Λεπτού εντέρου</translation>
     </message>
     <message>
         <source>Digestion in duodenum and thin bowel</source>
@@ -7737,7 +7738,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation>Yang του Παχέος εντέρου</translation>
+        <translation>Γιανγκ του Παχέος εντέρου</translation>
     </message>
     <message>
         <source>Ensure elimination of food wastes, endotoxins and excess of mucus via thick bowel</source>
@@ -7765,7 +7766,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation>Yang της Χοληδόχου κύστης</translation>
+        <translation>Γιανγκ της Χοληδόχου κύστης</translation>
     </message>
     <message>
         <source>Functions of cholecyst</source>
@@ -7793,7 +7794,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation>Yang του Στομάχου</translation>
+        <translation>Γιανγκ του Στομάχου</translation>
     </message>
     <message>
         <source>Functions of stomach</source>
@@ -7821,7 +7822,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation>Yang του Τριπλού θερμαστή</translation>
+        <translation>Γιανγκ του Τριπλού θερμαστή</translation>
     </message>
     <message>
         <source>Retrieve energy</source>
@@ -7849,7 +7850,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation>Yang της Ουροδόχου κύστης</translation>
+        <translation>Γιανγκ της Ουροδόχου κύστης</translation>
     </message>
     <message>
         <source>Kidneys</source>
@@ -8096,7 +8097,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation>Yin Yang</translation>
+        <translation>Γιν Γιανγκ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
@@ -8123,7 +8124,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation>Yin Yang</translation>
+        <translation>Γιν Γιανγκ</translation>
     </message>
     <message>
         <source>Organs and systems</source>

@@ -419,7 +419,8 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>Código fuente</translation>
+        <extracomment>The scan whose data the parameters below come from (a data source, not source code)</extracomment>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Search</source>

@@ -419,7 +419,8 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>소스</translation>
+        <extracomment>The scan whose data the parameters below come from (a data source, not source code)</extracomment>
+        <translation>데이터 소스</translation>
     </message>
     <message>
         <source>Search</source>

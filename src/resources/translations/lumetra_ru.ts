@@ -419,7 +419,8 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>Исходный код</translation>
+        <extracomment>The scan whose data the parameters below come from (a data source, not source code)</extracomment>
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Search</source>
@@ -6637,7 +6638,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please wait %1 seconds...</source>
-        <translation>Подождите %1 с...</translation>
+        <translation>Подождите... Осталось %1 с</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>

@@ -28,6 +28,9 @@ public:
     // Puts a wrapping row in the place of `row` inside `outer`, with its items, spacing, margins
     // and object name; `row` is deleted. Answers the new row, or null when `row` is not in `outer`.
     static WrapRowLayout *replace(QBoxLayout *outer, QBoxLayout *row);
+    // The same for the box layout a widget holds itself (a form's tool bar row): the widget gets
+    // the wrapping row. Answers it, or null when the widget holds no box layout.
+    static WrapRowLayout *replace(QWidget *owner);
 
     void addItem(QLayoutItem *item) override;
     int count() const override;

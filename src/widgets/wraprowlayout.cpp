@@ -10,7 +10,7 @@
 namespace {
 
 // The size an item is laid out at: what it asks for, within its own bounds.
-QSize itemSize(const QLayoutItem *item)
+QSize wrapItemSize(const QLayoutItem *item)
 {
     return item->sizeHint().expandedTo(item->minimumSize()).boundedTo(item->maximumSize());
 }
@@ -44,8 +44,29 @@ WrapRowLayout *WrapRowLayout::replace(QBoxLayout *outer, QBoxLayout *row)
     return wrap;
 }
 
+WrapRowLayout *WrapRowLayout::replace(QWidget *owner)
+{
+    auto *row = owner ? qobject_cast<QBoxLayout *>(owner->layout()) : nullptr;
+    if (!row)
+        return nullptr;
+    auto *wrap = new WrapRowLayout;
+    wrap->setSpacing(row->spacing());
+    wrap->setContentsMargins(row->contentsMargins());
+    while (QLayoutItem *item = row->takeAt(0))
+        wrap->addItem(item);
+    const QString name = row->objectName();
+    delete row;
+    wrap->setObjectName(name);
+    owner->setLayout(wrap);
+    return wrap;
+}
+
 void WrapRowLayout::addItem(QLayoutItem *item)
 {
+    // A row within the row (a group of buttons) becomes this layout's child, which lays out its
+    // widgets and is deleted with it.
+    if (QLayout *inner = item->layout(); inner && !inner->parent())
+        addChildLayout(inner);
     m_items.append(item);
     invalidate();
 }
@@ -84,8 +105,8 @@ int WrapRowLayout::heightForWidth(int width) const
     if (width != m_cachedWidth) {
         const QMargins m = contentsMargins();
         m_cachedWidth = width;
-        m_cachedHeight = arrange(QRect(0, 0, std::max(0, width - m.left() - m.right()), 0), nullptr)
-            + m.top() + m.bottom();
+        m_cachedHeight = arrange(QRect(0, 0, std::max(0, width - m.left() - m.right()), 0), nullptr) + m.top()
+            + m.bottom();
     }
     return m_cachedHeight;
 }
@@ -104,7 +125,7 @@ QSize WrapRowLayout::minimumSize() const
     for (QLayoutItem *item : m_items) {
         if (item->spacerItem() || item->isEmpty())
             continue;
-        size = size.expandedTo(itemSize(item));
+        size = size.expandedTo(wrapItemSize(item));
     }
     const QMargins m = contentsMargins();
     return size.expandedTo(QSize(0, 0)) + QSize(m.left() + m.right(), m.top() + m.bottom());
@@ -118,7 +139,7 @@ QSize WrapRowLayout::sizeHint() const
     for (QLayoutItem *item : m_items) {
         if (item->spacerItem() || item->isEmpty())
             continue;
-        const QSize size = itemSize(item);
+        const QSize size = wrapItemSize(item);
         width += size.width();
         height = std::max(height, size.height());
         ++shown;
@@ -187,8 +208,9 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
         }
         if (item->isEmpty())
             continue;
-        const QSize size = itemSize(item);
-        if (lines.isEmpty() || (!lines.last().items.isEmpty() && lines.last().used + spacing + size.width() > room)) {
+        const QSize size = wrapItemSize(item);
+        if (lines.isEmpty()
+            || (!lines.last().items.isEmpty() && lines.last().used + spacing + size.width() > room)) {
             // A gap at the break goes with it: the new line starts with this control.
             lines.append(Line());
             gapPending = false;
@@ -221,7 +243,7 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
                 if (g >= 0)
                     x += free / gaps + (g < free % gaps ? 1 : 0);
                 QLayoutItem *item = m_items.at(line.items.at(k));
-                const QSize size = itemSize(item);
+                const QSize size = wrapItemSize(item);
                 const int width = std::min(size.width(), std::max(room, item->minimumSize().width()));
                 const int height = std::min(size.height(), line.height);
                 placed->append({ item, QRect(x, y + (line.height - height) / 2, width, height) });
