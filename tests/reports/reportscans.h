@@ -5,7 +5,11 @@
 // and loaded; and the small tools those tests share.
 
 #include "datafile.h"
+#include "energycomparereport.h"
+#include "energyfullreport.h"
 #include "serverfixture.h"
+
+#include <QCoreApplication>
 
 #include <QColor>
 #include <QImage>
@@ -60,6 +64,69 @@ inline QImage picture(const QSize &size, const QColor &color)
     painter.setBrush(color);
     painter.drawEllipse(image.rect().adjusted(4, 4, -4, -4));
     return image;
+}
+
+// The full-scan report of `scan` with every module chosen and stand-in pictures for its charts.
+inline void fillFullReport(EnergyFullReport &report, DataFile *scan)
+{
+    report.setDataFile(scan);
+    QStringList all;
+    for (const ReportItem &item : report.modules())
+        all << item.id;
+    report.setActiveModules(all);
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), false);
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), true);
+    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
+                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
+    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
+    report.setReportValue(QStringLiteral("VERTEBRAENAME"), QStringLiteral("Vertebrae"));
+    report.setReportValue(QStringLiteral("PARAMSHEIGHT"), 120);
+    report.setReportValue(QStringLiteral("DOSHASHEIGHT"), 120);
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } pictures[] = { { "aura.png", { 540, 360 } },      { "chakras.png", { 540, 360 } },
+                     { "diagram.png", { 540, 240 } },   { "diagrami.png", { 540, 240 } },
+                     { "params.png", { 540, 240 } },    { "doshas.png", { 540, 240 } },
+                     { "vertebrae.png", { 220, 440 } }, { "teeth.png", { 220, 440 } },
+                     { "enneagram.png", { 500, 500 } }, { "orgbalance.png", { 540, 460 } },
+                     { "biorhythms.png", { 540, 360 } } };
+    for (const auto &p : pictures)
+        report.addImage(QLatin1String(p.name), picture(p.size, Qt::cyan));
+    for (int i = 1; i <= 6; ++i)
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+}
+
+// The comparison report of two scans with every module chosen and stand-in pictures.
+inline void fillCompareReport(EnergyCompareReport &report, DataFile *first, DataFile *second)
+{
+    report.setDataFileList({ first, second });
+    QStringList all;
+    for (const ReportItem &item : report.modules())
+        all << item.id;
+    report.setActiveModules(all);
+    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
+                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
+    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
+    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
+    for (int i = 0; i < 2; ++i) {
+        report.addImage(QStringLiteral("aura%1.png").arg(i), picture({ 540, 220 }, Qt::cyan));
+        report.addImage(QStringLiteral("balance%1.png").arg(i), picture({ 540, 260 }, Qt::gray));
+    }
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } pictures[] = { { "chakras.png", { 540, 360 } },  { "diagram.png", { 540, 360 } },
+                     { "diagrami.png", { 540, 360 } }, { "params.png", { 1080, 300 } },
+                     { "doshas.png", { 1080, 300 } },  { "lifestyle.png", { 1080, 300 } },
+                     { "enneagram.png", { 500, 500 } } };
+    for (const auto &p : pictures)
+        report.addImage(QLatin1String(p.name), picture(p.size, Qt::green));
+    for (int i = 1; i <= 6; ++i)
+        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
 }
 
 } // namespace reportscans
