@@ -8,6 +8,8 @@
 #include "energycomparereport.h"
 #include "energyfullreport.h"
 #include "serverfixture.h"
+#include "translatedtables.h"
+#include "utilsgui.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +19,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +47,38 @@ inline void startWithScans(std::unique_ptr<ServerFixture> &server, const QTempor
         scans[j] = std::make_unique<DataFile>();
         QVERIFY(scans[j]->load(path));
     }
+}
+
+// The scans and the server gone, and the threads the scans' loading started ended.
+inline void stopWithScans(std::unique_ptr<ServerFixture> &server, std::unique_ptr<DataFile> *scans,
+                          std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j)
+        scans[j].reset();
+    server.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// The program's translation for `code` ("de", "jp") installed as its language switch installs it:
+// the tables of translated names rebuilt, the layout direction following the language. Fails the
+// calling test function through QVERIFY when the translation is not in the program.
+inline void installLanguage(std::unique_ptr<QTranslator> &translator, const QString &code)
+{
+    translator = std::make_unique<QTranslator>();
+    QVERIFY(translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
+    QCoreApplication::installTranslator(translator.get());
+    TranslatedTables::rebuild();
+    setRTL(nullptr);
+}
+
+// The program's own texts again (English, left to right).
+inline void removeLanguage(std::unique_ptr<QTranslator> &translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    TranslatedTables::rebuild();
+    setRTL(nullptr);
 }
 
 // The program's standard output; empty when it does not end in time.

@@ -7,8 +7,6 @@
 #include "reportscans.h"
 #include "reporttext.h"
 #include "serverfixture.h"
-#include "translatedtables.h"
-#include "utilsgui.h"
 #include "vantrafullreport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,7 +21,6 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QThreadPool>
 #include <QTranslator>
 #include <QtTest>
 
@@ -83,10 +80,7 @@ void TestReportLanguages::initTestCase()
 
 void TestReportLanguages::cleanupTestCase()
 {
-    for (auto &scan : m_scans)
-        scan.reset();
-    m_server.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    reportscans::stopWithScans(m_server, m_scans, 2);
 }
 
 void TestReportLanguages::init()
@@ -96,11 +90,7 @@ void TestReportLanguages::init()
 
 void TestReportLanguages::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    TranslatedTables::rebuild();
-    setRTL(nullptr);
+    reportscans::removeLanguage(m_translator);
 }
 
 // The text of the template's first "subhead" paragraph that is fixed text (no marker, no tag).
@@ -361,11 +351,7 @@ void TestReportLanguages::reports()
 
 void TestReportLanguages::installLanguage(const QString &code)
 {
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
-    QCoreApplication::installTranslator(m_translator.get());
-    TranslatedTables::rebuild();
-    setRTL(nullptr);
+    reportscans::installLanguage(m_translator, code);
 }
 
 QList<QTextTable *> TestReportLanguages::tables(QTextFrame *frame)

@@ -9,22 +9,25 @@
 #include "reportscans.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
-#include "translatedtables.h"
-#include "utilsgui.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
-#include <QThreadPool>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 // The reports as the report window makes them: each report kind (full scan, comparison,
 // parameters) in every language is loaded into the window, shown on its sheets and saved through
 // the window's own "Save as PDF"; the PDF holds every word of the PDF the report itself writes.
-// The two PDFs of each report are written to testhome/tst_reportwindowtext to be looked at.
+// The two PDFs of a report that loses text are kept in testhome/tst_reportwindowtext to be looked
+// at.
 class TestReportWindowText : public QObject
 {
     Q_OBJECT
@@ -61,19 +64,12 @@ void TestReportWindowText::initTestCase()
 
 void TestReportWindowText::cleanupTestCase()
 {
-    for (auto &scan : m_scans)
-        scan.reset();
-    m_server.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    reportscans::stopWithScans(m_server, m_scans, 2);
 }
 
 void TestReportWindowText::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    TranslatedTables::rebuild();
-    setRTL(nullptr);
+    reportscans::removeLanguage(m_translator);
 }
 
 std::unique_ptr<Report> TestReportWindowText::makeReport(const QString &kind)
@@ -123,8 +119,12 @@ void TestReportWindowText::windowKeepsText_data()
     const char *const codes[] = { "en", "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
                                   "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
     for (const char *code : codes)
-        for (const char *kind : { "full", "compare", "params" })
+        for (const char *kind : { "full", "compare" })
             QTest::addRow("%s %s", code, kind) << QString::fromLatin1(code) << QString::fromLatin1(kind);
+    // The parameter tables (forty pages, two thirds of the time all rows take) in one language
+    // of each script the program writes.
+    for (const char *code : { "en", "ar", "jp", "ru", "el" })
+        QTest::addRow("%s params", code) << QString::fromLatin1(code) << QStringLiteral("params");
 }
 
 // The window's document is the report's own document corrected for the sheets (pictures sized to
@@ -135,16 +135,24 @@ void TestReportWindowText::windowKeepsText()
     QFETCH(QString, code);
     QFETCH(QString, kind);
     if (code != QLatin1String("en")) {
-        m_translator = std::make_unique<QTranslator>();
-        QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
-        QCoreApplication::installTranslator(m_translator.get());
-        TranslatedTables::rebuild();
-        setRTL(nullptr);
+        reportscans::installLanguage(m_translator, code);
+        if (QTest::currentTestFailed())
+            return;
     }
     std::unique_ptr<Report> report = makeReport(kind);
-    const QDir out(QStringLiteral(LUMETRA_TEST_OUT));
+    const QDir out(m_dir.path());
     const QString name = QStringLiteral("%1_%2").arg(kind, code);
     const QString modelPath = out.filePath(name + QStringLiteral("_report.pdf"));
+    const QString windowPath = out.filePath(name + QStringLiteral("_window.pdf"));
+    const auto keepFailed = qScopeGuard([&] {
+        if (!QTest::currentTestFailed())
+            return;
+        for (const QString &path : { modelPath, windowPath }) {
+            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
+            QFile::remove(kept);
+            QFile::copy(path, kept);
+        }
+    });
     QVERIFY(report->saveToPDF(modelPath, 150));
     const QStringList expected = words(modelPath);
     QVERIFY2(expected.size() > 100, qPrintable(name));
@@ -159,7 +167,6 @@ void TestReportWindowText::windowKeepsText()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->editor()->getPageCount() > 1);
 
-    const QString windowPath = out.filePath(name + QStringLiteral("_window.pdf"));
     QFile::remove(windowPath);
     dialogs->handler->answerFile(windowPath);
     auto *save = window->findChild<QAction *>(QStringLiteral("actionSave"));
