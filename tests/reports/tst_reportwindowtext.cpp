@@ -16,6 +16,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -166,6 +169,20 @@ void TestReportWindowText::windowKeepsText()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->editor()->getPageCount() > 1);
+    // On the sheets: every paragraph with text has its lines, down to the last.
+    int unlaid = 0;
+    QString firstUnlaid;
+    for (QTextBlock block = window->editor()->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty() || block.layout()->lineCount() > 0)
+            continue;
+        if (unlaid++ == 0)
+            firstUnlaid = block.text().left(60);
+    }
+    QVERIFY2(unlaid == 0,
+             qPrintable(QStringLiteral("%1: %2 paragraphs without lines on the sheets, the first \"%3\"")
+                            .arg(name)
+                            .arg(unlaid)
+                            .arg(firstUnlaid)));
 
     QFile::remove(windowPath);
     dialogs->handler->answerFile(windowPath);
