@@ -7,12 +7,12 @@
 #include "reportscans.h"
 #include "reporttext.h"
 #include "serverfixture.h"
-#include "translatedtables.h"
-#include "utilsgui.h"
 #include "vantrafullreport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -21,7 +21,6 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QThreadPool>
 #include <QTranslator>
 #include <QtTest>
 
@@ -30,7 +29,8 @@
 // The full-scan and comparison reports of two stand-in scans, made as PDF with a language
 // installed from the program's own translation files: the language's template variant is used,
 // its headings reach the PDF's text together with the scans' values, right-to-left text is laid
-// out right to left, and CJK text is drawn with a CJK font. The first two pages of each PDF are
+// out right to left, and CJK letters are drawn with a face that has them (whichever of the
+// installed faces that is). The first two pages of each PDF are
 // written as pictures (testhome/tst_reportlanguages) to be looked at.
 class TestReportLanguages : public QObject
 {
@@ -57,6 +57,7 @@ private:
     static QString comparable(const QString &text);
     static void checkHeaderBand(const QString &name);
     static void checkOwnTexts(const QString &html, const QString &code);
+    static void checkCjkLettersDrawn(Report &report, const QString &name);
     void fill(EnergyFullReport &report);
     void fill(EnergyCompareReport &report);
 
@@ -79,10 +80,7 @@ void TestReportLanguages::initTestCase()
 
 void TestReportLanguages::cleanupTestCase()
 {
-    for (auto &scan : m_scans)
-        scan.reset();
-    m_server.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    reportscans::stopWithScans(m_server, m_scans, 2);
 }
 
 void TestReportLanguages::init()
@@ -92,11 +90,7 @@ void TestReportLanguages::init()
 
 void TestReportLanguages::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    TranslatedTables::rebuild();
-    setRTL(nullptr);
+    reportscans::removeLanguage(m_translator);
 }
 
 // The text of the template's first "subhead" paragraph that is fixed text (no marker, no tag).
@@ -202,85 +196,66 @@ void TestReportLanguages::checkOwnTexts(const QString &html, const QString &code
     QVERIFY2(html.contains(energyAndStress), qPrintable(energyAndStress));
 }
 
+// Every Han, hiragana and katakana letter of the report as laid onto the page (the document its
+// PDF is printed from) is drawn from a face that has the letter, never as the empty box of a face
+// without it. Which face that is depends on the fonts installed and is not looked at.
+void TestReportLanguages::checkCjkLettersDrawn(Report &report, const QString &name)
+{
+    ReportPrinter printer(report.settingsName());
+    std::unique_ptr<QTextDocument> document(report.createPageDocument(printer));
+    QVERIFY(document->pageCount() > 1); // lays the whole document out
+    int letters = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar::Script script = text.at(i).script();
+            if (script != QChar::Script_Han && script != QChar::Script_Hiragana
+                && script != QChar::Script_Katakana)
+                continue;
+            ++letters;
+            const QList<QGlyphRun> runs = block.layout()->glyphRuns(i, 1);
+            const QString where = QStringLiteral("%1: U+%2 of \"%3\"")
+                                      .arg(name)
+                                      .arg(text.at(i).unicode(), 4, 16, QLatin1Char('0'))
+                                      .arg(text.left(40));
+            QVERIFY2(!runs.isEmpty(), qPrintable(where + QStringLiteral(" not laid out")));
+            for (const QGlyphRun &run : runs) {
+                const QVector<quint32> glyphs = run.glyphIndexes();
+                QVERIFY2(run.rawFont().supportsCharacter(text.at(i))
+                             && std::find(glyphs.cbegin(), glyphs.cend(), 0u) == glyphs.cend(),
+                         qPrintable(where + QStringLiteral(" drawn with ") + run.rawFont().familyName()));
+            }
+        }
+    }
+    QVERIFY2(letters > 100, qPrintable(name));
+}
+
 void TestReportLanguages::fill(EnergyFullReport &report)
 {
-    report.setDataFile(m_scans[0].get());
-    QStringList all;
-    for (const ReportItem &item : report.modules())
-        all << item.id;
-    report.setActiveModules(all);
-    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), false);
-    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), true);
-    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
-                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
-    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
-    report.setReportValue(QStringLiteral("VERTEBRAENAME"), QStringLiteral("Vertebrae"));
-    report.setReportValue(QStringLiteral("PARAMSHEIGHT"), 120);
-    report.setReportValue(QStringLiteral("DOSHASHEIGHT"), 120);
-    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
-    const struct
-    {
-        const char *name;
-        QSize size;
-    } pictures[] = { { "aura.png", { 540, 360 } },      { "chakras.png", { 540, 360 } },
-                     { "diagram.png", { 540, 240 } },   { "diagrami.png", { 540, 240 } },
-                     { "params.png", { 540, 240 } },    { "doshas.png", { 540, 240 } },
-                     { "vertebrae.png", { 220, 440 } }, { "teeth.png", { 220, 440 } },
-                     { "enneagram.png", { 500, 500 } }, { "orgbalance.png", { 540, 460 } },
-                     { "biorhythms.png", { 540, 360 } } };
-    for (const auto &p : pictures)
-        report.addImage(QLatin1String(p.name), reportscans::picture(p.size, Qt::cyan));
-    for (int i = 1; i <= 6; ++i)
-        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i),
-                        reportscans::picture({ 160, 160 }, Qt::magenta));
+    reportscans::fillFullReport(report, m_scans[0].get());
 }
 
 void TestReportLanguages::fill(EnergyCompareReport &report)
 {
-    report.setDataFileList({ m_scans[0].get(), m_scans[1].get() });
-    QStringList all;
-    for (const ReportItem &item : report.modules())
-        all << item.id;
-    report.setActiveModules(all);
-    report.setReportValue(QStringLiteral("CHAKRASHEADER"),
-                          QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
-    report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
-    report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
-    for (int i = 0; i < 2; ++i) {
-        report.addImage(QStringLiteral("aura%1.png").arg(i), reportscans::picture({ 540, 220 }, Qt::cyan));
-        report.addImage(QStringLiteral("balance%1.png").arg(i), reportscans::picture({ 540, 260 }, Qt::gray));
-    }
-    const struct
-    {
-        const char *name;
-        QSize size;
-    } pictures[] = { { "chakras.png", { 540, 360 } },  { "diagram.png", { 540, 360 } },
-                     { "diagrami.png", { 540, 360 } }, { "params.png", { 1080, 300 } },
-                     { "doshas.png", { 1080, 300 } },  { "lifestyle.png", { 1080, 300 } },
-                     { "enneagram.png", { 500, 500 } } };
-    for (const auto &p : pictures)
-        report.addImage(QLatin1String(p.name), reportscans::picture(p.size, Qt::green));
-    for (int i = 1; i <= 6; ++i)
-        report.addImage(QStringLiteral("lifestyle_%1.png").arg(i),
-                        reportscans::picture({ 160, 160 }, Qt::magenta));
+    reportscans::fillCompareReport(report, m_scans[0].get(), m_scans[1].get());
 }
 
 void TestReportLanguages::reports_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<QString>("fontPattern");
+    QTest::addColumn<bool>("cjk");
     QTest::addColumn<bool>("partnerVariant");
-    QTest::newRow("German") << "de" << false << "" << true;
-    QTest::newRow("Arabic") << "ar" << true << "" << false;
-    QTest::newRow("Japanese") << "jp" << false << "CJK" << false;
+    QTest::newRow("German") << "de" << false << false << true;
+    QTest::newRow("Arabic") << "ar" << true << false << false;
+    QTest::newRow("Japanese") << "jp" << false << true << false;
 }
 
 void TestReportLanguages::reports()
 {
     QFETCH(QString, code);
     QFETCH(bool, rightToLeft);
-    QFETCH(QString, fontPattern);
+    QFETCH(bool, cjk);
     QFETCH(bool, partnerVariant);
     installLanguage(code);
     // The program's own language switch: the application's layout direction follows the language.
@@ -327,9 +302,10 @@ void TestReportLanguages::reports()
                 QVERIFY(text.contains(comparable(
                     file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-ddhh:mm:ss")))));
         }
-        if (!fontPattern.isEmpty()) {
-            const QString fonts = reportscans::run(QStringLiteral("pdffonts"), { path }, 120000);
-            QVERIFY2(fonts.contains(fontPattern), qPrintable(name + QStringLiteral(": ") + fonts));
+        if (cjk) {
+            checkCjkLettersDrawn(*c.report, name);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         // The language's own template, and its first heading in the PDF's text.
@@ -375,11 +351,7 @@ void TestReportLanguages::reports()
 
 void TestReportLanguages::installLanguage(const QString &code)
 {
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(QStringLiteral("lumetra_%1.qm").arg(code), QStringLiteral(":/lang")));
-    QCoreApplication::installTranslator(m_translator.get());
-    TranslatedTables::rebuild();
-    setRTL(nullptr);
+    reportscans::installLanguage(m_translator, code);
 }
 
 QList<QTextTable *> TestReportLanguages::tables(QTextFrame *frame)

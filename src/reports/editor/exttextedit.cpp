@@ -96,9 +96,17 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
     ReportText::prepare(document());
+    if (m_pageMode)
+        updateDocumentGeometry();
+    // The layout of the new text has only begun (the rest follows in the background), and the
+    // corrections above are edits inside it: laid out as edits, the stretch they span would be
+    // taken as the whole and the text after it left without lines, never drawn nor printed. The
+    // document is laid out anew from its start (setting a page size, even the same one, does
+    // that) and to its end, so that the tables are measured and fitted on a complete layout.
+    document()->setPageSize(document()->pageSize());
+    document()->pageCount();
     if (m_pageMode) {
         // On the sheets, as on the printed page, a table is no wider than the text.
-        updateDocumentGeometry();
         const QTextFrameFormat root = document()->rootFrame()->frameFormat();
         ReportText::fitTablesToWidth(document(),
                                      document()->pageSize().width() - root.leftMargin() - root.rightMargin());
