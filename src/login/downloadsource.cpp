@@ -20,6 +20,16 @@ qint64 freeSpace(const QString &folder)
     return storage.isValid() ? storage.bytesAvailable() : 0;
 }
 
+// The cache folder and each server and account's folder in it.
+QStringList downloadFolders(const QString &folder)
+{
+    QStringList folders { folder };
+    const QDir servers(QDir(folder).filePath(kServersFolder));
+    for (const QString &scope : servers.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        folders << servers.filePath(scope);
+    return folders;
+}
+
 } // namespace
 
 DownloadSource::DownloadSource(const QString &cdir, FileFormat format, const QString &extension,
@@ -188,7 +198,8 @@ void DownloadSource::moveToTop(int id)
 
 void DownloadSource::clearCache()
 {
-    clearDirectory(scopeFolder(), QStringLiteral("*.") + m_extension, kOfflineMark);
+    for (const QString &folder : downloadFolders(m_folder))
+        clearDirectory(folder, QStringLiteral("*.") + m_extension, kOfflineMark);
 }
 
 void DownloadSource::clearOldCache(int days)
@@ -199,11 +210,8 @@ void DownloadSource::clearOldCache(int days)
 void DownloadSource::clearOldFiles(const QString &folder, const QString &extension, int days)
 {
     const QDateTime limit = QDateTime::currentDateTime().addDays(-days);
-    const QString pattern = QStringLiteral("*.") + extension;
-    clearDirectory(folder, pattern, kOfflineMark, limit);
-    const QDir servers(QDir(folder).filePath(kServersFolder));
-    for (const QString &scope : servers.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        clearDirectory(servers.filePath(scope), pattern, kOfflineMark, limit);
+    for (const QString &each : downloadFolders(folder))
+        clearDirectory(each, QStringLiteral("*.") + extension, kOfflineMark, limit);
 }
 
 void DownloadSource::changeUrl(const QString &pattern)

@@ -65,6 +65,8 @@ public:
     QList<int> queue();
     int currentId();
 
+    // Deletes the downloaded files with the extension of every server and account; offline scans
+    // ("off_") stay.
     void clearCache();
     void clearOldCache(int days);
 

@@ -341,11 +341,11 @@ void TestDownloadSource::housekeepingSparesOfflineScans()
     QVERIFY(QFile::exists(names.at(1)));
     QVERIFY(QFile::exists(names.at(4)));
 
-    // Dropping the cache drops this server and account's scan files only.
+    // Dropping the cache drops the scan files of every server and account.
     source->clearCache();
     QVERIFY(!QFile::exists(names.at(1)));
     QVERIFY(!QFile::exists(names.at(2)));
-    QVERIFY(QFile::exists(names.at(4)));
+    QVERIFY(!QFile::exists(names.at(4)));
     QVERIFY(QFile::exists(names.at(6)));
     QVERIFY(QFile::exists(names.at(7)));
     QVERIFY(QFile::exists(names.at(8)));
@@ -397,12 +397,16 @@ void TestDownloadSource::filesOfEachServerAndAccountApart()
 
 void TestDownloadSource::onlyTheScanTheListNames_data()
 {
+    QTest::addColumn<int>("format");
     QTest::addColumn<qint64>("created");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("the same scan") << qint64(1700000000) << 2 << true;
-    QTest::newRow("created later") << qint64(1700000060) << 2 << false;
-    QTest::newRow("another kind") << qint64(1700000000) << 4 << false;
+    for (const int format : { int(DownloadSource::ScanFile), int(DownloadSource::JsonObject) }) {
+        const char *name = format == DownloadSource::ScanFile ? "scan file" : "report";
+        QTest::addRow("%s: the same scan", name) << format << qint64(1700000000) << 2 << true;
+        QTest::addRow("%s: created later", name) << format << qint64(1700000060) << 2 << false;
+        QTest::addRow("%s: another kind", name) << format << qint64(1700000000) << 4 << false;
+    }
 }
 
 // A cached file is taken only for the scan it was downloaded as: the id given again to a newer
@@ -412,11 +416,13 @@ void TestDownloadSource::onlyTheScanTheListNames()
     QFETCH(qint64, created);
     QFETCH(int, kind);
     QFETCH(bool, taken);
-    auto source = makeSource();
+    QFETCH(int, format);
+    auto source = makeSource(DownloadSource::FileFormat(format));
+    const QByteArray content = format == DownloadSource::ScanFile ? "<lumetra></lumetra>" : "{}";
     source->setEntry(12, 1700000000, 2);
-    writeFile(source->getTempCacheFileName(12), "<lumetra></lumetra>");
+    writeFile(source->getTempCacheFileName(12), content);
     // The flat cache of earlier versions is never read.
-    writeFile(m_cache + QStringLiteral("13.kvx"), "<lumetra></lumetra>");
+    writeFile(m_cache + QStringLiteral("13.") + source->extension(), content);
     QVERIFY(source->exists(12));
     source->setEntry(12, created, kind);
     QCOMPARE(source->exists(12), taken);
