@@ -129,6 +129,8 @@ private:
 
     // The view's scan shown and its document's person; false when it did not open.
     static bool showScan(ScanPage &page, int id, QString *person);
+    // The id and card of the server's newest scan.
+    static bool newestScan(ServerFixture &server, qint64 *scan, qint64 *card);
     void useServer(ServerFixture &server);
 
     ServerFixture m_server;
@@ -146,12 +148,7 @@ void TestExpListView::initTestCase()
                                                        [](QWidget *) { return new ExpWindow; });
     connectClientToStandIn(m_server, m_home);
     QVERIFY(!m_server.computeFullScan(QStringLiteral("Viewed Person"), 1).isEmpty());
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
-    QVERIFY(st->next());
-    m_scan = st->integer(0);
-    m_card = st->integer(1);
+    QVERIFY(newestScan(m_server, &m_scan, &m_card));
     downloads()->clearCache();
 }
 
@@ -551,6 +548,18 @@ void TestExpListView::cardFromTheMainWindow()
     QCOMPARE(viewer->document()->cardId(), cardOfScan ? int(m_card) : -1);
 }
 
+bool TestExpListView::newestScan(ServerFixture &server, qint64 *scan, qint64 *card)
+{
+    ServerDatabase &db = server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
+    if (!st->next())
+        return false;
+    *scan = st->integer(0);
+    *card = st->integer(1);
+    return true;
+}
+
 bool TestExpListView::showScan(ScanPage &page, int id, QString *person)
 {
     page.view->setCurrentIndex(page.model->index(page.model->getRowById(id), 0));
@@ -575,15 +584,8 @@ void TestExpListView::sameIdOnAnotherServer()
     QVERIFY(other.start());
     qint64 otherScan = 0;
     qint64 otherCard = 0;
-    {
-        QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
-        ServerDatabase &db = other.server().core().db();
-        std::lock_guard<std::recursive_mutex> lock(db.mutex());
-        auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
-        QVERIFY(st->next());
-        otherScan = st->integer(0);
-        otherCard = st->integer(1);
-    }
+    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
+    QVERIFY(newestScan(other, &otherScan, &otherCard));
     // Both servers are new: their first scans share the id.
     QCOMPARE(otherScan, m_scan);
 
