@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -215,6 +217,9 @@ void ExperimentPropertyCache::load()
 
 void ExperimentPropertyCache::save() const
 {
+    if (m_table.isEmpty() && !QFile::exists(m_fileName))
+        return;
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -91,7 +91,10 @@ void DownloadSource::updateScope()
         m_entries.clear();
         m_queue.clear();
     }
-    makeDirectory(folder);
+    // Made for a signed-in account (and by the first download): the server set before the login
+    // leaves no empty folder behind.
+    if (!m_login.isEmpty())
+        makeDirectory(folder);
 }
 
 QString DownloadSource::scopeFolder() const
@@ -243,6 +246,8 @@ void DownloadSource::startNextDownload()
         QString problem;
         {
             QMutexLocker locker(&m_lock);
+            // A server and account's folder is made with its first download.
+            makeDirectory(m_scopeFolder);
             m_output.setFileName(fileNameLocked(id));
             if (!m_output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 problem = QStringLiteral("Problem opening save file '%1': %2")
