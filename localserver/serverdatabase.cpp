@@ -137,7 +137,8 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
     Transaction transaction(*this);
     if (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
         || !exec(kSchema)
-        || !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
+        || !exec(
+            QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
         || !exec(kSchema))

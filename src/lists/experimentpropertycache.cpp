@@ -270,8 +270,9 @@ void ExperimentPropertyCache::write(QIODevice *device, const QHash<qint32, QVari
 
 bool ExperimentPropertyCache::matches(const QVariantMap &entry, const Scan &scan) const
 {
-    return entry.value(kPropertyCreatedKey).toLongLong() == scan.created && entry.value(kPropertyKindKey).toLongLong() == scan.kind
-        && entry.contains(kPropertyCreatedKey) && entry.contains(kPropertyKindKey);
+    return entry.contains(kPropertyCreatedKey) && entry.contains(kPropertyKindKey)
+        && entry.value(kPropertyCreatedKey).toLongLong() == scan.created
+        && entry.value(kPropertyKindKey).toLongLong() == scan.kind;
 }
 
 bool ExperimentPropertyCache::contains(const Scan &scan) const

@@ -4,8 +4,8 @@
 // extension. The files of each server and account live in a folder of their own under the cache
 // folder ("servers/<key>/"), and a scan's file carries in its name the creation time and kind the
 // list gave for its id, so a file of another server, account or an earlier scan under the same
-// id is never taken for the one the list names. Newest request first, one download at a time; the file is written in
-// place and tested (not trusted) when a consumer asks exists().
+// id is never taken for the one the list names. Newest request first, one download at a time;
+// the file is written in place and tested (not trusted) when a consumer asks exists().
 //
 // GUI thread owns the source. The lock guards the queue, the current id and the opening and
 // closing of the output file; no signal is emitted while it is held, so receivers may call back.
@@ -13,9 +13,9 @@
 // read counts as absent.
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QHash>
 #include <QObject>
 #include <QUrl>
 
@@ -72,9 +72,9 @@ public:
 
     // How long a downloaded file stays in the cache folder.
     static constexpr int CacheDays = 14;
-    // Deletes the downloaded files with that extension in folder and in its servers' folders whose
-    // last change is older than days; offline scans ("off_") stay. Plain file removal without a source, so the start-up can
-    // run it before any network code is loaded.
+    // Deletes the downloaded files with that extension in folder and in its servers' folders
+    // whose last change is older than days; offline scans ("off_") stay. Plain file removal
+    // without a source, so the start-up can run it before any network code is loaded.
     static void clearOldFiles(const QString &folder, const QString &extension, int days);
 
     // The integrity test of a cached file's whole text.

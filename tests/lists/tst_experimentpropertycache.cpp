@@ -174,7 +174,8 @@ void TestExperimentPropertyCache::serviceDropsDamagedFile()
     cache->setValue({ 5, 1700000000, 2 }, { { QStringLiteral("p"), 1.5 } });
     ExperimentPropertyCache::free();
     QVERIFY(QFile::exists(path));
-    QCOMPARE(ExperimentPropertyCache::instance()->value({ 5, 1700000000, 2 }), (QVariantMap { { QStringLiteral("p"), 1.5 } }));
+    QCOMPARE(ExperimentPropertyCache::instance()->value({ 5, 1700000000, 2 }),
+             (QVariantMap { { QStringLiteral("p"), 1.5 } }));
     ExperimentPropertyCache::free();
 }
 

@@ -1,5 +1,5 @@
-#include "httpfrontend.h"
 #include "accountstore.h"
+#include "httpfrontend.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
@@ -805,7 +805,8 @@ QByteArray postOnce(quint16 port, const QByteArray &body, QString *error)
     } else {
         qsizetype sent = 0;
         while (sent < request.size()) {
-            const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+            const ssize_t n
+                = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
             if (n <= 0) {
                 *error = QStringLiteral("send: ") + QString::fromLocal8Bit(std::strerror(errno));
                 break;
@@ -835,8 +836,8 @@ void TestRpcServer::listenQueue()
     // The listening socket's queue (the "Send-Q" that ss shows for a listener) holds a burst of
     // many clients, not the five connections an HTTP library listens with by default.
     QProcess ss;
-    ss.start(QStringLiteral("ss"), { QStringLiteral("-ltnH"),
-                                     QStringLiteral("sport = :%1").arg(f->server().httpPort()) });
+    ss.start(QStringLiteral("ss"),
+             { QStringLiteral("-ltnH"), QStringLiteral("sport = :%1").arg(f->server().httpPort()) });
     QVERIFY2(ss.waitForFinished(30000), "ss did not run");
     const QString out = QString::fromLocal8Bit(ss.readAllStandardOutput()).trimmed();
     const QStringList fields = out.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -868,8 +869,9 @@ void TestRpcServer::concurrentWriters()
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
             for (int round = 0; round < kRounds; ++round) {
-                const QByteArray body = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"cards_addCard\",\"params\":{"
-                                        "\"logindata\":\""
+                const QByteArray body
+                    = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"cards_addCard\",\"params\":{"
+                      "\"logindata\":\""
                     + login + "\",\"fieldsarray\":{\"id\":-1,\"name\":\"Writer " + QByteArray::number(w) + "-"
                     + QByteArray::number(round)
                     + "\",\"sex\":0,\"birthday\":\"\",\"comments\":\"\",\"label\":0}}}";
@@ -879,7 +881,8 @@ void TestRpcServer::concurrentWriters()
                 const int split = answer.indexOf("\r\n\r\n");
                 const QJsonObject reply
                     = split < 0 ? QJsonObject() : QJsonDocument::fromJson(answer.mid(split + 4)).object();
-                if (error.isEmpty() && answer.startsWith("HTTP/1.1 200") && reply.value(QStringLiteral("result")) == 0) {
+                if (error.isEmpty() && answer.startsWith("HTTP/1.1 200")
+                    && reply.value(QStringLiteral("result")) == 0) {
                     ++stored;
                     continue;
                 }
@@ -893,10 +896,11 @@ void TestRpcServer::concurrentWriters()
     }
     for (std::thread &writer : writers)
         writer.join();
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 requests failed; first: %3")
-                                                .arg(failures.size())
-                                                .arg(kWriters * kRounds)
-                                                .arg(failures.value(0))));
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 requests failed; first: %3")
+                            .arg(failures.size())
+                            .arg(kWriters * kRounds)
+                            .arg(failures.value(0))));
     QCOMPARE(stored.load(), kWriters * kRounds);
     QCOMPARE(cardCount(), before + kWriters * kRounds);
 }
@@ -1051,7 +1055,8 @@ void TestRpcServer::idsAreNeverGivenTwice()
     const qint64 account = accounts.createAccount(QStringLiteral("gina"), QStringLiteral("gina-pass"), {});
     QVERIFY(account > 0);
     QVERIFY(accounts.removeAccount(account));
-    const qint64 nextAccount = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
+    const qint64 nextAccount
+        = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
     QVERIFY2(nextAccount > account, qPrintable(QStringLiteral("%1 after %2").arg(nextAccount).arg(account)));
 }
 

@@ -319,17 +319,22 @@ void TestDownloadSource::housekeepingSparesOfflineScans()
     // Downloads of the current server and account, of another one, and of the earlier flat cache.
     const QString other = m_cache + QStringLiteral("servers/0123456789abcdef0123456789abcdef/");
     QVERIFY(QDir().mkpath(other));
-    const QStringList names = { scope + QStringLiteral("1.kvx"),        scope + QStringLiteral("2.kvx"),
-                                scope + QStringLiteral("7_1700000000_2.kvx"), other + QStringLiteral("8.kvx"),
-                                other + QStringLiteral("9.kvx"),        m_cache + QStringLiteral("10.kvx"),
-                                m_cache + QStringLiteral("off_3.kvx"),  m_cache + QStringLiteral("OFF_4.kvx"),
+    const QStringList names = { scope + QStringLiteral("1.kvx"),
+                                scope + QStringLiteral("2.kvx"),
+                                scope + QStringLiteral("7_1700000000_2.kvx"),
+                                other + QStringLiteral("8.kvx"),
+                                other + QStringLiteral("9.kvx"),
+                                m_cache + QStringLiteral("10.kvx"),
+                                m_cache + QStringLiteral("off_3.kvx"),
+                                m_cache + QStringLiteral("OFF_4.kvx"),
                                 scope + QStringLiteral("5.json") };
     for (const QString &name : names)
         writeFile(name, "<lumetra></lumetra>");
     for (const QString &name : { names.at(0), names.at(3), names.at(5), names.at(6) }) {
         QFile old(name);
         QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+        QVERIFY(
+            old.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
     }
 
     // Old downloads go from every server's folder and the flat cache; offline scans stay.
@@ -359,8 +364,8 @@ void TestDownloadSource::filesOfEachServerAndAccountApart_data()
     QTest::newRow("another host") << QStringLiteral("http://localhost:8080") << QStringLiteral("alice");
     QTest::newRow("another scheme") << QStringLiteral("https://127.0.0.1:8080") << QStringLiteral("alice");
     QTest::newRow("another login") << QStringLiteral("http://127.0.0.1:8080") << QStringLiteral("bob");
-    QTest::newRow("a login that is a path") << QStringLiteral("http://127.0.0.1:8080")
-                                            << QStringLiteral("../../../alice");
+    QTest::newRow("a login that is a path")
+        << QStringLiteral("http://127.0.0.1:8080") << QStringLiteral("../../../alice");
 }
 
 // The same id on another server or account is another scan: its file is never the one cached for
