@@ -9,21 +9,21 @@ namespace {
 
 const char *const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts(
-    id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
+    id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
     fname TEXT NOT NULL DEFAULT '', lname TEXT NOT NULL DEFAULT '', sex INTEGER NOT NULL DEFAULT 0,
     birthday TEXT NOT NULL DEFAULT '', account TEXT NOT NULL DEFAULT '', functions TEXT,
     kvxversion INTEGER NOT NULL DEFAULT 1, vantraversion INTEGER NOT NULL DEFAULT 1,
     sentexpcount INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS cards(
-    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '',
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '',
     sex INTEGER NOT NULL DEFAULT 0, birthday TEXT NOT NULL DEFAULT '',
     comments TEXT NOT NULL DEFAULT '', label INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS cards_account ON cards(account);
 CREATE TABLE IF NOT EXISTS labels(
-    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, isexp INTEGER NOT NULL,
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, isexp INTEGER NOT NULL,
     name TEXT NOT NULL DEFAULT '', color INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS scans(
-    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, card INTEGER NOT NULL,
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, card INTEGER NOT NULL,
     exptype INTEGER NOT NULL, dt INTEGER NOT NULL, length INTEGER NOT NULL DEFAULT 0,
     comments TEXT NOT NULL DEFAULT '', expdata TEXT NOT NULL DEFAULT '',
     label INTEGER NOT NULL DEFAULT 0, chipid TEXT NOT NULL DEFAULT '',
@@ -86,7 +86,7 @@ bool ServerDatabase::open(const QString &path, QString *error)
 
 bool ServerDatabase::createSchema()
 {
-    if (!exec(kSchema))
+    if (!exec(kSchema) || !keepIdsUnique())
         return false;
     // Stores made before images kept their analysis get the columns added (empty: not reused).
     bool hasAnalysis = false;
@@ -98,6 +98,56 @@ bool ServerDatabase::createSchema()
     if (!hasAnalysis)
         return exec("ALTER TABLE images ADD COLUMN analysis BLOB")
             && exec("ALTER TABLE images ADD COLUMN calkey TEXT NOT NULL DEFAULT ''");
+    return true;
+}
+
+bool ServerDatabase::keepIdsUnique()
+{
+    // Stores made before ids were kept unique hand a deleted newest row's id to the next row, so a
+    // client that cached the deleted scan under that id would take it for the new one. Each such
+    // table is rebuilt with the same rows and ids; from then on SQLite's sequence remembers the
+    // highest id ever given.
+    static const char *const tables[] = { "accounts", "cards", "labels", "scans" };
+    for (const char *table : tables) {
+        QString definition;
+        {
+            auto st = prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
+            st->bind(1, QString::fromLatin1(table));
+            if (st->next())
+                definition = st->text(0);
+        }
+        if (definition.isEmpty() || definition.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
+            continue;
+        if (!rebuildWithUniqueIds(QString::fromLatin1(table)))
+            return false;
+    }
+    return true;
+}
+
+bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
+{
+    const QString old = table + QStringLiteral("_before_unique_ids");
+    QStringList columns;
+    {
+        auto st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData());
+        while (st->next())
+            columns << st->text(1);
+    }
+    const QString list = columns.join(QLatin1Char(','));
+    Transaction transaction(*this);
+    if (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
+        || !exec(kSchema)
+        || !exec(
+            QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
+        || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
+        // The renamed table took its indexes along and dropped them with it.
+        || !exec(kSchema))
+        return false;
+    if (!transaction.commit())
+        return false;
+    qInfo().noquote() << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
+                             .arg(table)
+                             .arg(columns.size());
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
 
 private:
     bool createSchema();
+    bool keepIdsUnique();
+    bool rebuildWithUniqueIds(const QString &table);
 
     sqlite3 *m_db = nullptr;
     std::recursive_mutex m_mutex;

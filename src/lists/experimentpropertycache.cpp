@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -178,11 +180,31 @@ private:
 
 } // namespace
 
+namespace {
+
+const QString kPropertyCacheFileName = QStringLiteral("exp_params_cache.bin");
+// Kept in each entry beside the data paths, which never start with '@'.
+const QString kPropertyCreatedKey = QStringLiteral("@created");
+const QString kPropertyKindKey = QStringLiteral("@kind");
+
+} // namespace
+
 ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
     : Singleton<ExperimentPropertyCache>(parent)
-    , m_fileName(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"))
+    , m_fileName(checkLocalDirectory(QStringLiteral("cache")) + kPropertyCacheFileName)
 {
     registerRelease(ServiceRegistry::ExperimentPropertyCache);
+    load();
+}
+
+ExperimentPropertyCache::~ExperimentPropertyCache()
+{
+    save();
+}
+
+void ExperimentPropertyCache::load()
+{
+    m_table.clear();
     QFile file(m_fileName);
     if (file.exists() && file.open(QIODevice::ReadOnly) && !read(&file, m_table)) {
         // A damaged cache is dropped and filled again from the server.
@@ -193,8 +215,11 @@ ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
     }
 }
 
-ExperimentPropertyCache::~ExperimentPropertyCache()
+void ExperimentPropertyCache::save() const
 {
+    if (m_table.isEmpty() && !QFile::exists(m_fileName))
+        return;
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -202,6 +227,26 @@ ExperimentPropertyCache::~ExperimentPropertyCache()
     // A cache that cannot be saved is fetched again next time.
     if (file.flush())
         file.commit();
+}
+
+void ExperimentPropertyCache::useFolder(const QString &folder)
+{
+    QString name = folder;
+    if (!name.isEmpty() && !name.endsWith(QLatin1Char('/')))
+        name += QLatin1Char('/');
+    name += kPropertyCacheFileName;
+    QMutexLocker locker(&m_mutex);
+    if (name == m_fileName)
+        return;
+    save();
+    m_fileName = name;
+    load();
+}
+
+QString ExperimentPropertyCache::fileName() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_fileName;
 }
 
 bool ExperimentPropertyCache::read(QIODevice *device, QHash<qint32, QVariantMap> &table)
@@ -223,20 +268,37 @@ void ExperimentPropertyCache::write(QIODevice *device, const QHash<qint32, QVari
     stream << table;
 }
 
-bool ExperimentPropertyCache::contains(int id) const
+bool ExperimentPropertyCache::matches(const QVariantMap &entry, const Scan &scan) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_table.contains(id);
+    return entry.contains(kPropertyCreatedKey) && entry.contains(kPropertyKindKey)
+        && entry.value(kPropertyCreatedKey).toLongLong() == scan.created
+        && entry.value(kPropertyKindKey).toLongLong() == scan.kind;
 }
 
-QVariantMap ExperimentPropertyCache::value(int id) const
+bool ExperimentPropertyCache::contains(const Scan &scan) const
 {
     QMutexLocker locker(&m_mutex);
-    return m_table.value(id);
+    const auto entry = m_table.constFind(scan.id);
+    return entry != m_table.cend() && matches(*entry, scan);
 }
 
-void ExperimentPropertyCache::setValue(int id, const QVariantMap &values)
+QVariantMap ExperimentPropertyCache::value(const Scan &scan) const
 {
     QMutexLocker locker(&m_mutex);
-    m_table.insert(id, values);
+    const auto entry = m_table.constFind(scan.id);
+    if (entry == m_table.cend() || !matches(*entry, scan))
+        return {};
+    QVariantMap values = *entry;
+    values.remove(kPropertyCreatedKey);
+    values.remove(kPropertyKindKey);
+    return values;
+}
+
+void ExperimentPropertyCache::setValue(const Scan &scan, const QVariantMap &values)
+{
+    QVariantMap entry = values;
+    entry.insert(kPropertyCreatedKey, scan.created);
+    entry.insert(kPropertyKindKey, qint64(scan.kind));
+    QMutexLocker locker(&m_mutex);
+    m_table.insert(scan.id, entry);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 // Values of scans already fetched by the scan property models, per scan id (data path -> value).
-// Read from "exp_params_cache.bin" of the cache folder when first used and written back when the
-// engine releases it at shutdown (QDataStream version 15). Entries are never expired: a scan
+// Each server and account has its own "exp_params_cache.bin" in its folder of the cache
+// (QDataStream version 15); the file of the folder in use is read when first used and written back
+// when another folder is taken or the engine releases the cache at shutdown. An entry also holds
+// the creation time and kind of the scan it was fetched for, and serves only that scan: an id
+// that names another scan now is fetched again. Entries are never expired otherwise: a scan
 // recomputed on the server keeps the values first fetched. Thread-safe.
 
 #include "../app/singleton.h"
@@ -20,18 +23,34 @@ public:
     explicit ExperimentPropertyCache(QObject *parent = nullptr);
     ~ExperimentPropertyCache() override;
 
-    bool contains(int id) const;
-    QVariantMap value(int id) const;
-    // Replaces the scan's entry whole.
-    void setValue(int id, const QVariantMap &values);
+    // The scan the list names: its id, creation time (seconds since 1970) and kind.
+    struct Scan
+    {
+        int id = 0;
+        qint64 created = 0;
+        int kind = 0;
+    };
 
-    QString fileName() const { return m_fileName; }
+    // Takes the cache file of `folder` (a server and account's folder); the values so far are
+    // written to the file they came from.
+    void useFolder(const QString &folder);
+
+    bool contains(const Scan &scan) const;
+    QVariantMap value(const Scan &scan) const;
+    // Replaces the scan's entry whole.
+    void setValue(const Scan &scan, const QVariantMap &values);
+
+    QString fileName() const;
 
     // The stored form; false on a damaged stream, which leaves table empty.
     static bool read(QIODevice *device, QHash<qint32, QVariantMap> &table);
     static void write(QIODevice *device, const QHash<qint32, QVariantMap> &table);
 
 private:
+    void load();
+    void save() const;
+    bool matches(const QVariantMap &entry, const Scan &scan) const;
+
     QString m_fileName;
     QHash<qint32, QVariantMap> m_table;
     mutable QMutex m_mutex;

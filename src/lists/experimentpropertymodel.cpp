@@ -319,6 +319,8 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
     for (const ExperimentProperty *property : qAsConst(m_properties))
         paths << property->path();
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    // The values cached for this server and account.
+    cache->useFolder(ContentSourceManager::instance()->scopeFolder());
     QStringList ids;
     const QJsonArray list = result.value(QStringLiteral("explist")).toArray();
     for (const QJsonValue &entry : list) {
@@ -328,8 +330,9 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
             continue;
         m_pending.append(item);
         // A scan whose cached values hold every wanted path costs no request.
-        const QVariantMap cached = cache->value(item->id());
-        const bool complete = cache->contains(item->id())
+        const ExperimentPropertyCache::Scan scan = cachedScan(*item);
+        const QVariantMap cached = cache->value(scan);
+        const bool complete = cache->contains(scan)
             && std::all_of(paths.cbegin(), paths.cend(),
                            [&](const QString &path) { return cached.contains(path); });
         if (!complete)
@@ -344,14 +347,25 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &message)
                             { QStringLiteral("params"), paths.join(QStringLiteral("|||")) } });
 }
 
+ExperimentPropertyCache::Scan ExperimentPropertyModel::cachedScan(const ExperimentPropertyItem &item)
+{
+    return { item.id(), qint64(item.dt()), int(item.exptype()) };
+}
+
 void ExperimentPropertyModel::storeValues(const QJsonObject &values)
 {
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         bool ok = false;
         const int id = it.key().toInt(&ok);
-        if (ok && id > 0)
-            cache->setValue(id, it.value().toObject().toVariantMap());
+        if (!ok || id <= 0)
+            continue;
+        // Values are kept for the scan the list named under that id; an id the list did not
+        // name is not kept.
+        const auto item = std::find_if(m_pending.cbegin(), m_pending.cend(),
+                                       [id](const auto &pending) { return pending->id() == id; });
+        if (item != m_pending.cend())
+            cache->setValue(cachedScan(**item), it.value().toObject().toVariantMap());
     }
 }
 
@@ -361,9 +375,10 @@ void ExperimentPropertyModel::rebuild()
     beginResetModel();
     m_rows.clear();
     for (const auto &item : qAsConst(m_pending)) {
-        if (!cache->contains(item->id()))
+        const ExperimentPropertyCache::Scan scan = cachedScan(*item);
+        if (!cache->contains(scan))
             continue;
-        item->setExpValues(cache->value(item->id()));
+        item->setExpValues(cache->value(scan));
         m_rows.append(item);
     }
     m_pending.clear();

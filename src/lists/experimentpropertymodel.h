@@ -7,6 +7,7 @@
 // again; a change while a fetch runs is fetched once more when it ends. GUI thread only.
 
 #include "experimentproperty.h"
+#include "experimentpropertycache.h"
 #include "experimenttypes.h"
 
 #include <QAbstractListModel>
@@ -110,6 +111,7 @@ private slots:
 private:
     void fail(const QString &text);
     void storeValues(const QJsonObject &values);
+    static ExperimentPropertyCache::Scan cachedScan(const ExperimentPropertyItem &item);
     void rebuild();
 
     bool m_loading = false;

@@ -2,6 +2,7 @@
 
 #include "contentsourcemanager.h"
 #include "downloadsource.h"
+#include "expitem.h"
 #include "iconsource.h"
 #include "nofocusdelegate.h"
 #include "utils.h"
@@ -148,12 +149,15 @@ bool ExpModel::parseResponse(const QJsonValue &result, QSharedPointer<JSONReques
     case JSONRequest::ListAppend: {
         if (!readListHeader(result))
             return false;
-        DownloadSource *source
-            = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        ContentSourceManager *manager = ContentSourceManager::instance();
+        DownloadSource *source = manager->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
         QMutexLocker locker(&m_rowsMutex);
         for (const QJsonValue &entry : result.toObject().value(QStringLiteral("explist")).toArray()) {
             QSharedPointer<BaseItem> item = createItem();
             item->fromJson(entry.toObject());
+            // A cached file of this id is shown only when it is this scan.
+            if (const auto scan = item.dynamicCast<ExpItem>())
+                manager->setScanEntry(scan->id(), scan->dt(), int(scan->exptype()));
             if (source)
                 item->setProperty("downloading", source->isDownloading(item->id()));
             appendItem(item);

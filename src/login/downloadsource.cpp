@@ -4,6 +4,7 @@
 #include "serverlog.h"
 #include "utils.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStorageInfo>
 #include <QTimer>
@@ -11,11 +12,22 @@
 namespace {
 
 const QString kOfflineMark = QStringLiteral("off_");
+const QString kServersFolder = QStringLiteral("servers/");
 
 qint64 freeSpace(const QString &folder)
 {
     const QStorageInfo storage(folder);
     return storage.isValid() ? storage.bytesAvailable() : 0;
+}
+
+// The cache folder and each server and account's folder in it.
+QStringList downloadFolders(const QString &folder)
+{
+    QStringList folders { folder };
+    const QDir servers(QDir(folder).filePath(kServersFolder));
+    for (const QString &scope : servers.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        folders << servers.filePath(scope);
+    return folders;
 }
 
 } // namespace
@@ -31,6 +43,7 @@ DownloadSource::DownloadSource(const QString &cdir, FileFormat format, const QSt
         m_folder += QLatin1Char('/');
     makeDirectory(m_folder);
     m_maxFolderSize = qMin(freeSpace(m_folder) / 5, MaxFolderSizeLimit);
+    updateScope();
 }
 
 DownloadSource::~DownloadSource()
@@ -46,11 +59,69 @@ void DownloadSource::setLoginPassword(const QString &login, const QString &passw
 {
     m_login = login;
     m_password = password;
+    updateScope();
+}
+
+void DownloadSource::setServer(const QUrl &server)
+{
+    m_server = server;
+    updateScope();
+}
+
+QString DownloadSource::scopeKey(const QUrl &server, const QString &login)
+{
+    const QString origin = server.scheme().toLower() + QStringLiteral("://") + server.host().toLower()
+        + QLatin1Char(':') + QString::number(server.port(-1));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(origin.toUtf8());
+    hash.addData("\n", 1);
+    hash.addData(login.toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+void DownloadSource::updateScope()
+{
+    const QString folder = m_folder + kServersFolder + scopeKey(m_server, m_login) + QLatin1Char('/');
+    {
+        QMutexLocker locker(&m_lock);
+        if (folder == m_scopeFolder)
+            return;
+        m_scopeFolder = folder;
+        // Ids name other scans on another server or account.
+        m_entries.clear();
+        m_queue.clear();
+    }
+    // Made for a signed-in account (and by the first download): the server set before the login
+    // leaves no empty folder behind.
+    if (!m_login.isEmpty())
+        makeDirectory(folder);
+}
+
+QString DownloadSource::scopeFolder() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_scopeFolder;
+}
+
+void DownloadSource::setEntry(int id, qint64 created, int kind)
+{
+    QMutexLocker locker(&m_lock);
+    m_entries.insert(id, { created, kind });
 }
 
 QString DownloadSource::getTempCacheFileName(int id) const
 {
-    return m_folder + QString::number(id) + QLatin1Char('.') + m_extension;
+    QMutexLocker locker(&m_lock);
+    return fileNameLocked(id);
+}
+
+QString DownloadSource::fileNameLocked(int id) const
+{
+    const auto entry = m_entries.constFind(id);
+    if (entry == m_entries.cend())
+        return m_scopeFolder + QString::number(id) + QLatin1Char('.') + m_extension;
+    return m_scopeFolder
+        + QStringLiteral("%1_%2_%3.%4").arg(id).arg(entry->created).arg(entry->kind).arg(m_extension);
 }
 
 bool DownloadSource::isValidContent(const QByteArray &content, int format)
@@ -72,7 +143,7 @@ bool DownloadSource::exists(int id)
     // The file under a running download is incomplete by nature: not there yet, and left alone.
     if (id == m_currentId)
         return false;
-    const QString name = getTempCacheFileName(id);
+    const QString name = fileNameLocked(id);
     QFile file(name);
     if (!file.exists())
         return false;
@@ -130,7 +201,8 @@ void DownloadSource::moveToTop(int id)
 
 void DownloadSource::clearCache()
 {
-    clearDirectory(m_folder, QStringLiteral("*.") + m_extension, kOfflineMark);
+    for (const QString &folder : downloadFolders(m_folder))
+        clearDirectory(folder, QStringLiteral("*.") + m_extension, kOfflineMark);
 }
 
 void DownloadSource::clearOldCache(int days)
@@ -140,8 +212,9 @@ void DownloadSource::clearOldCache(int days)
 
 void DownloadSource::clearOldFiles(const QString &folder, const QString &extension, int days)
 {
-    clearDirectory(folder, QStringLiteral("*.") + extension, kOfflineMark,
-                   QDateTime::currentDateTime().addDays(-days));
+    const QDateTime limit = QDateTime::currentDateTime().addDays(-days);
+    for (const QString &each : downloadFolders(folder))
+        clearDirectory(each, QStringLiteral("*.") + extension, kOfflineMark, limit);
 }
 
 void DownloadSource::changeUrl(const QString &pattern)
@@ -152,7 +225,7 @@ void DownloadSource::changeUrl(const QString &pattern)
 void DownloadSource::trimFolder()
 {
     const qint64 limit = freeSpace(m_folder) < m_maxFolderSize / 5 ? m_maxFolderSize / 5 : m_maxFolderSize;
-    clearDirectoryMaxSize(m_folder, limit, QStringLiteral("*.") + m_extension, kOfflineMark);
+    clearDirectoryMaxSize(scopeFolder(), limit, QStringLiteral("*.") + m_extension, kOfflineMark);
 }
 
 void DownloadSource::startNextDownload()
@@ -173,7 +246,9 @@ void DownloadSource::startNextDownload()
         QString problem;
         {
             QMutexLocker locker(&m_lock);
-            m_output.setFileName(getTempCacheFileName(id));
+            // A server and account's folder is made with its first download.
+            makeDirectory(m_scopeFolder);
+            m_output.setFileName(fileNameLocked(id));
             if (!m_output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 problem = QStringLiteral("Problem opening save file '%1': %2")
                               .arg(m_output.fileName(), m_output.errorString());

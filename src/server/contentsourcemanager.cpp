@@ -100,6 +100,19 @@ void ContentSourceManager::setLoginPass(const QString &login, const QString &pas
         source->setLoginPassword(login, password);
 }
 
+void ContentSourceManager::setScanEntry(int id, qint64 created, int kind)
+{
+    for (DownloadSource *source : qAsConst(m_downloadSources))
+        source->setEntry(id, created, kind);
+}
+
+QString ContentSourceManager::scopeFolder() const
+{
+    if (const DownloadSource *source = getDownloadSource(EXP_DOWNLOAD_SOURCE))
+        return source->scopeFolder();
+    return checkLocalDirectory(QStringLiteral("cache"));
+}
+
 bool ContentSourceManager::expDownloaded(int id)
 {
     DownloadSource *source = getDownloadSource(EXP_DOWNLOAD_SOURCE);

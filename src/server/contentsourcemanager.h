@@ -1,7 +1,8 @@
 #pragma once
 
 // Hands out content sources that already carry the signed-in login, owns the two download
-// sources (scan files and partner report files, sharing the folder "cache") and keeps the login
+// sources (scan files and partner report files, sharing the folder "cache" and in it one folder
+// per server and account) and keeps the login
 // they put into download addresses. Process-wide singleton; GUI thread only.
 
 #include "downloadsource.h"
@@ -45,6 +46,13 @@ public:
     void dropCachedData(const QString &kind);
     QString login() const { return m_login; }
     QString password() const { return m_password; }
+
+    // The list names scan `id` with its creation time (seconds since 1970) and kind: the scan
+    // file and the report file of that id are taken from the cache only when they are that scan's.
+    void setScanEntry(int id, qint64 created, int kind);
+    // The folder of the current server and account's cached files (the cache folder before the
+    // download sources exist).
+    QString scopeFolder() const;
 
     Q_INVOKABLE bool expDownloaded(int id);
     Q_INVOKABLE QString getExpFileName(int id);

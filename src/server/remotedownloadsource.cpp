@@ -13,6 +13,7 @@ RemoteDownloadSource::RemoteDownloadSource(const QString &cdir, FileFormat forma
     : DownloadSource(cdir, format, extension, parent)
     , m_urlPattern(urlPattern)
 {
+    setServer(QUrl(urlPattern));
 }
 
 RemoteDownloadSource::~RemoteDownloadSource()
@@ -27,6 +28,7 @@ RemoteDownloadSource::~RemoteDownloadSource()
 void RemoteDownloadSource::changeUrl(const QString &pattern)
 {
     m_urlPattern = pattern;
+    setServer(QUrl(pattern));
 }
 
 QUrl RemoteDownloadSource::downloadUrl(int id) const

@@ -93,7 +93,7 @@ void TestChakrasDynamicWindow::initTestCase()
     initListResources();
     connectClientToStandIn(m_server, m_home);
     // The test's home outlives a run, the stand-in's scan ids do not: drop cached values.
-    QFile::remove(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"));
+    QFile::remove(ContentSourceManager::instance()->scopeFolder() + QStringLiteral("exp_params_cache.bin"));
 }
 
 void TestChakrasDynamicWindow::positions_data()

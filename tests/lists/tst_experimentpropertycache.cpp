@@ -167,14 +167,15 @@ void TestExperimentPropertyCache::serviceDropsDamagedFile()
         file.write(oneValue(QMetaType::QVariantList, w.bytes));
     }
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
-    QVERIFY(!cache->contains(5));
+    QVERIFY(!cache->contains({ 5, 1700000000, 2 }));
     QVERIFY(!QFile::exists(path));
 
     // Filled again and written at release: the next start reads it.
-    cache->setValue(5, { { QStringLiteral("p"), 1.5 } });
+    cache->setValue({ 5, 1700000000, 2 }, { { QStringLiteral("p"), 1.5 } });
     ExperimentPropertyCache::free();
     QVERIFY(QFile::exists(path));
-    QCOMPARE(ExperimentPropertyCache::instance()->value(5), (QVariantMap { { QStringLiteral("p"), 1.5 } }));
+    QCOMPARE(ExperimentPropertyCache::instance()->value({ 5, 1700000000, 2 }),
+             (QVariantMap { { QStringLiteral("p"), 1.5 } }));
     ExperimentPropertyCache::free();
 }
 

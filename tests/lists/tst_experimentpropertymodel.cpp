@@ -42,9 +42,13 @@ private slots:
     void errorTexts();
     void cachedScansCostNoRequest();
     void cacheFileFormat();
+    void valuesOfTheScanTheListNames();
 
 private:
-    qint64 addScan(int kind, qint64 dt, bool withValues);
+    qint64 addScan(int kind, qint64 dt, bool withValues, ServerFixture *server = nullptr, qint64 card = 0,
+                   double energy = 40.5);
+    // The cache's key of m_scans.at(i).
+    ExperimentPropertyCache::Scan cached(int i) const;
     RequestLog &requests() { return m_server.server().core().requests(); }
     void prepare(ExperimentPropertyModel &model);
 
@@ -52,23 +56,31 @@ private:
     QTemporaryDir m_home;
     qint64 m_card = 0;
     QVector<qint64> m_scans;
+    QVector<int> m_kinds;
+    QVector<qint64> m_times;
 };
 
-qint64 TestExperimentPropertyModel::addScan(int kind, qint64 dt, bool withValues)
+qint64 TestExperimentPropertyModel::addScan(int kind, qint64 dt, bool withValues, ServerFixture *server,
+                                            qint64 card, double energy)
 {
     ScanNode root(QStringLiteral("lumetra"));
     if (withValues)
         root.child(QStringLiteral("params"))
             .child(QStringLiteral("common"))
-            .setValue(QStringLiteral("Energy"), 40.5);
+            .setValue(QStringLiteral("Energy"), energy);
     StoredScan scan;
-    scan.card = m_card;
+    scan.card = server ? card : m_card;
     scan.kind = kind;
     scan.dt = dt;
     scan.length = 60;
     scan.comments = QString();
     scan.result = root.toXml();
-    return m_server.insertScan(scan);
+    return (server ? *server : m_server).insertScan(scan);
+}
+
+ExperimentPropertyCache::Scan TestExperimentPropertyModel::cached(int i) const
+{
+    return { int(m_scans.at(i)), m_times.at(i), m_kinds.at(i) };
 }
 
 void TestExperimentPropertyModel::initTestCase()
@@ -77,12 +89,14 @@ void TestExperimentPropertyModel::initTestCase()
     QVERIFY(m_server.start());
     connectClientToStandIn(m_server, m_home);
     // The test's home outlives a run: start without the values an earlier run cached.
-    QFile::remove(checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"));
+    QFile::remove(ContentSourceManager::instance()->scopeFolder() + QStringLiteral("exp_params_cache.bin"));
     m_card = m_server.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
     QVERIFY(m_card > 0);
     const qint64 day = QDateTime(QDate(2024, 3, 1), QTime(12, 0)).toSecsSinceEpoch();
     m_scans << addScan(2, day, true) << addScan(4, day + 86400, true) << addScan(2, day + 2 * 86400, false)
             << addScan(6, day + 3 * 86400, true);
+    m_kinds = { 2, 4, 2, 6 };
+    m_times = { day, day + 86400, day + 2 * 86400, day + 3 * 86400 };
     QVERIFY(!m_scans.contains(0));
 }
 
@@ -350,9 +364,10 @@ void TestExperimentPropertyModel::cachedScansCostNoRequest()
     const QString stress = QStringLiteral("//*/params/common/Stress");
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
     // Scan 0 cached with every wanted path, scan 1 with one of two paths; scan 2 not at all.
-    cache->setValue(int(m_scans.at(0)), { { energy, 1.0 }, { stress, 2.0 } });
-    cache->setValue(int(m_scans.at(1)), { { energy, 3.0 } });
-    cache->setValue(int(m_scans.at(2)), {});
+    cache->useFolder(ContentSourceManager::instance()->scopeFolder());
+    cache->setValue(cached(0), { { energy, 1.0 }, { stress, 2.0 } });
+    cache->setValue(cached(1), { { energy, 3.0 } });
+    cache->setValue(cached(2), {});
     ExperimentPropertyModel model;
     model.appendProperty(QStringLiteral("Energy"), energy);
     model.appendProperty(QStringLiteral("Stress"), stress);
@@ -366,13 +381,13 @@ void TestExperimentPropertyModel::cachedScansCostNoRequest()
     // Straight from the cache, not fetched again.
     QCOMPARE(model.get(0)->expValues(), (QVariantMap { { energy, 1.0 }, { stress, 2.0 } }));
     // The reply replaces the entry whole: the server has no Stress, so only Energy remains.
-    QCOMPARE(cache->value(int(m_scans.at(1))), (QVariantMap { { energy, 40.5 } }));
+    QCOMPARE(cache->value(cached(1)), (QVariantMap { { energy, 40.5 } }));
 
     // All wanted paths cached: no value request at all.
     requests().clear();
     ExperimentPropertyModel again;
     again.appendProperty(QStringLiteral("Energy"), energy);
-    cache->setValue(int(m_scans.at(2)), { { energy, 5.0 } });
+    cache->setValue(cached(2), { { energy, 5.0 } });
     again.setCardId(int(m_card));
     SETTLE(again);
     QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).size(), 0);
@@ -442,14 +457,71 @@ void TestExperimentPropertyModel::cacheFileFormat()
     QVERIFY(!ExperimentPropertyCache::read(&file, back));
     QVERIFY(back.isEmpty());
 
-    // The service keeps its table in the cache folder and writes it when released.
+    // The service keeps its table in the folder of the server and account and writes it when
+    // released.
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    const QString scope = ContentSourceManager::instance()->scopeFolder();
+    cache->useFolder(scope);
     const QString stored = cache->fileName();
-    QVERIFY(stored.endsWith(QStringLiteral("/cache/exp_params_cache.bin")));
-    cache->setValue(55, { { QStringLiteral("p"), 1.5 } });
+    QCOMPARE(stored, scope + QStringLiteral("exp_params_cache.bin"));
+    cache->setValue({ 55, 1700000000, 2 }, { { QStringLiteral("p"), 1.5 } });
     ExperimentPropertyCache::free();
     QVERIFY(QFile::exists(stored));
-    QCOMPARE(ExperimentPropertyCache::instance()->value(55), (QVariantMap { { QStringLiteral("p"), 1.5 } }));
+    ExperimentPropertyCache::instance()->useFolder(scope);
+    QCOMPARE(ExperimentPropertyCache::instance()->value({ 55, 1700000000, 2 }),
+             (QVariantMap { { QStringLiteral("p"), 1.5 } }));
+}
+
+// Cached values serve only the scan the list names: a scan of another server under the same id
+// and the same time, or a newer scan under a cached id, is asked for again.
+void TestExperimentPropertyModel::valuesOfTheScanTheListNames()
+{
+    const QString energy = QStringLiteral("//*/params/common/Energy");
+    auto energyOf = [&](int card) {
+        ExperimentPropertyModel model;
+        model.appendProperty(QStringLiteral("Energy"), energy);
+        model.setCardId(card);
+        if (!QTest::qWaitFor([&] { return !model.loading(); }, 30000) || model.rowCount() == 0)
+            return QVariant();
+        return model.get(0)->expValues().value(energy);
+    };
+    // What the first server's first scan shows (from the cache, as earlier cases left it).
+    const QVariant first = energyOf(int(m_card));
+    QVERIFY(first.isValid());
+
+    // A second server whose first card and scan carry the same ids and time.
+    ServerFixture other;
+    QVERIFY(other.start());
+    const qint64 card = other.addCard(QStringLiteral("Tracked"), 0, QStringLiteral("1980-05-17"));
+    QCOMPARE(card, m_card);
+    QCOMPARE(addScan(m_kinds.at(0), m_times.at(0), true, &other, card, 77.0), m_scans.at(0));
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), other.base());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    const QVariant second = energyOf(int(card));
+    const int asked = other.server().core().requests().calls(QStringLiteral("exp_getParams")).size();
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), m_server.base());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+    QCOMPARE(second, QVariant(77.0));
+    QCOMPARE(asked, 1);
+
+    // Back at the first server: its values, from the cache.
+    requests().clear();
+    QCOMPARE(energyOf(int(m_card)), first);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getParams")).size(), 0);
+
+    // The first scan's id now names a scan of another time: asked for again.
+    {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE scans SET dt = dt + 60 WHERE id = ?");
+        st->bind(1, m_scans.at(0));
+        QVERIFY(st->exec());
+    }
+    requests().clear();
+    energyOf(int(m_card));
+    const QVector<QJsonObject> again = requests().calls(QStringLiteral("exp_getParams"));
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.first().value("idlist").toString(), QString::number(m_scans.at(0)));
 }
 
 QTEST_MAIN(TestExperimentPropertyModel)

@@ -117,6 +117,8 @@ private slots:
     void madeWithItsPanelAndOverlay();
     void cardFromTheMainWindow_data();
     void cardFromTheMainWindow();
+    void sameIdOnAnotherServer();
+    void newerScanUnderACachedId();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -124,6 +126,12 @@ private:
     {
         return ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
     }
+
+    // The view's scan shown and its document's person; false when it did not open.
+    static bool showScan(ScanPage &page, int id, QString *person);
+    // The id and card of the server's newest scan.
+    static bool newestScan(ServerFixture &server, qint64 *scan, qint64 *card);
+    void useServer(ServerFixture &server);
 
     ServerFixture m_server;
     QTemporaryDir m_home;
@@ -140,12 +148,7 @@ void TestExpListView::initTestCase()
                                                        [](QWidget *) { return new ExpWindow; });
     connectClientToStandIn(m_server, m_home);
     QVERIFY(!m_server.computeFullScan(QStringLiteral("Viewed Person"), 1).isEmpty());
-    ServerDatabase &db = m_server.server().core().db();
-    std::lock_guard<std::recursive_mutex> lock(db.mutex());
-    auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
-    QVERIFY(st->next());
-    m_scan = st->integer(0);
-    m_card = st->integer(1);
+    QVERIFY(newestScan(m_server, &m_scan, &m_card));
     downloads()->clearCache();
 }
 
@@ -543,6 +546,111 @@ void TestExpListView::cardFromTheMainWindow()
     QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr, 30000);
     QCOMPARE(viewer->document()->expId(), int(m_scan));
     QCOMPARE(viewer->document()->cardId(), cardOfScan ? int(m_card) : -1);
+}
+
+bool TestExpListView::newestScan(ServerFixture &server, qint64 *scan, qint64 *card)
+{
+    ServerDatabase &db = server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT id, card FROM scans ORDER BY id DESC LIMIT 1");
+    if (!st->next())
+        return false;
+    *scan = st->integer(0);
+    *card = st->integer(1);
+    return true;
+}
+
+bool TestExpListView::showScan(ScanPage &page, int id, QString *person)
+{
+    page.view->setCurrentIndex(page.model->index(page.model->getRowById(id), 0));
+    ViewExpWidget *viewer = page.listView->viewer();
+    if (!QTest::qWaitFor([&] { return viewer->shownWindow() && viewer->document()->expId() == id; }, 30000))
+        return false;
+    *person = viewer->document()->userName();
+    return true;
+}
+
+void TestExpListView::useServer(ServerFixture &server)
+{
+    AppConfig::instance()->setValue(QStringLiteral("server/address"), server.base());
+    NetworkManager::instance()->setCountry(QStringLiteral("en"));
+}
+
+// Two servers used from one home give the same id to their own scans: each shows its own scan,
+// never the other's file from the cache.
+void TestExpListView::sameIdOnAnotherServer()
+{
+    ServerFixture other;
+    QVERIFY(other.start());
+    qint64 otherScan = 0;
+    qint64 otherCard = 0;
+    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
+    QVERIFY(newestScan(other, &otherScan, &otherCard));
+    // Both servers are new: their first scans share the id.
+    QCOMPARE(otherScan, m_scan);
+
+    QString person;
+    {
+        ScanPage page(int(m_card), QStringLiteral("test/firstserver"));
+        SETTLE(*page.model);
+        QVERIFY(showScan(page, int(m_scan), &person));
+        QCOMPARE(person, QStringLiteral("Viewed Person"));
+    }
+
+    useServer(other);
+    {
+        QSignalSpy started(downloads(), &DownloadSource::started);
+        ScanPage page(int(otherCard), QStringLiteral("test/secondserver"));
+        SETTLE(*page.model);
+        QCOMPARE(page.model->rowCount(), 1);
+        const bool shown = showScan(page, int(otherScan), &person);
+        useServer(m_server);
+        QVERIFY(shown);
+        QCOMPARE(person, QStringLiteral("Other Person"));
+        QCOMPARE(started.count(), 1);
+    }
+
+    // Back at the first server, its scan again.
+    ScanPage page(int(m_card), QStringLiteral("test/firstserver"));
+    SETTLE(*page.model);
+    QVERIFY(showScan(page, int(m_scan), &person));
+    QCOMPARE(person, QStringLiteral("Viewed Person"));
+}
+
+// A cached file is shown only for the scan it was downloaded as: when the list names another
+// scan under that id (its creation time differs, as on a server set up anew at the same address),
+// the scan is downloaded again.
+void TestExpListView::newerScanUnderACachedId()
+{
+    QString person;
+    {
+        ScanPage page(int(m_card), QStringLiteral("test/cached"));
+        SETTLE(*page.model);
+        QVERIFY(showScan(page, int(m_scan), &person));
+    }
+    auto moveScan = [&](int seconds) {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE scans SET dt = dt + ? WHERE id = ?");
+        st->bind(1, seconds).bind(2, m_scan);
+        return st->exec();
+    };
+    QSignalSpy started(downloads(), &DownloadSource::started);
+    {
+        // The same scan again: from the cache.
+        ScanPage page(int(m_card), QStringLiteral("test/cached"));
+        SETTLE(*page.model);
+        QVERIFY(showScan(page, int(m_scan), &person));
+        QCOMPARE(started.count(), 0);
+    }
+    QVERIFY(moveScan(3600));
+    ScanPage page(int(m_card), QStringLiteral("test/cached"));
+    SETTLE(*page.model);
+    const bool shown = showScan(page, int(m_scan), &person);
+    QVERIFY(moveScan(-3600));
+    QVERIFY(shown);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().first().toInt(), int(m_scan));
 }
 
 QTEST_MAIN(TestExpListView)

@@ -1,5 +1,7 @@
+#include "accountstore.h"
 #include "httpfrontend.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 
 #include <QBuffer>
@@ -16,6 +18,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -52,6 +56,8 @@ private slots:
     void listenQueue();
     void concurrentWriters();
     void demoAccount();
+    void idsAreNeverGivenTwice_data();
+    void idsAreNeverGivenTwice();
 
 private:
     std::unique_ptr<ServerFixture> f;
@@ -799,7 +805,8 @@ QByteArray postOnce(quint16 port, const QByteArray &body, QString *error)
     } else {
         qsizetype sent = 0;
         while (sent < request.size()) {
-            const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+            const ssize_t n
+                = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
             if (n <= 0) {
                 *error = QStringLiteral("send: ") + QString::fromLocal8Bit(std::strerror(errno));
                 break;
@@ -829,8 +836,8 @@ void TestRpcServer::listenQueue()
     // The listening socket's queue (the "Send-Q" that ss shows for a listener) holds a burst of
     // many clients, not the five connections an HTTP library listens with by default.
     QProcess ss;
-    ss.start(QStringLiteral("ss"), { QStringLiteral("-ltnH"),
-                                     QStringLiteral("sport = :%1").arg(f->server().httpPort()) });
+    ss.start(QStringLiteral("ss"),
+             { QStringLiteral("-ltnH"), QStringLiteral("sport = :%1").arg(f->server().httpPort()) });
     QVERIFY2(ss.waitForFinished(30000), "ss did not run");
     const QString out = QString::fromLocal8Bit(ss.readAllStandardOutput()).trimmed();
     const QStringList fields = out.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -862,8 +869,9 @@ void TestRpcServer::concurrentWriters()
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
             for (int round = 0; round < kRounds; ++round) {
-                const QByteArray body = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"cards_addCard\",\"params\":{"
-                                        "\"logindata\":\""
+                const QByteArray body
+                    = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"cards_addCard\",\"params\":{"
+                      "\"logindata\":\""
                     + login + "\",\"fieldsarray\":{\"id\":-1,\"name\":\"Writer " + QByteArray::number(w) + "-"
                     + QByteArray::number(round)
                     + "\",\"sex\":0,\"birthday\":\"\",\"comments\":\"\",\"label\":0}}}";
@@ -873,7 +881,8 @@ void TestRpcServer::concurrentWriters()
                 const int split = answer.indexOf("\r\n\r\n");
                 const QJsonObject reply
                     = split < 0 ? QJsonObject() : QJsonDocument::fromJson(answer.mid(split + 4)).object();
-                if (error.isEmpty() && answer.startsWith("HTTP/1.1 200") && reply.value(QStringLiteral("result")) == 0) {
+                if (error.isEmpty() && answer.startsWith("HTTP/1.1 200")
+                    && reply.value(QStringLiteral("result")) == 0) {
                     ++stored;
                     continue;
                 }
@@ -887,10 +896,11 @@ void TestRpcServer::concurrentWriters()
     }
     for (std::thread &writer : writers)
         writer.join();
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 requests failed; first: %3")
-                                                .arg(failures.size())
-                                                .arg(kWriters * kRounds)
-                                                .arg(failures.value(0))));
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 requests failed; first: %3")
+                            .arg(failures.size())
+                            .arg(kWriters * kRounds)
+                            .arg(failures.value(0))));
     QCOMPARE(stored.load(), kWriters * kRounds);
     QCOMPARE(cardCount(), before + kWriters * kRounds);
 }
@@ -920,6 +930,134 @@ void TestRpcServer::demoAccount()
                  .value(QStringLiteral("pagenum"))
                  .toInt(),
              0);
+}
+
+namespace {
+
+// The tables of a store written before ids were kept unique, as that version created them.
+const char *const kStoreWithReusedIds = R"sql(
+CREATE TABLE accounts(
+    id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
+    fname TEXT NOT NULL DEFAULT '', lname TEXT NOT NULL DEFAULT '', sex INTEGER NOT NULL DEFAULT 0,
+    birthday TEXT NOT NULL DEFAULT '', account TEXT NOT NULL DEFAULT '', functions TEXT,
+    kvxversion INTEGER NOT NULL DEFAULT 1, vantraversion INTEGER NOT NULL DEFAULT 1,
+    sentexpcount INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE cards(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '',
+    sex INTEGER NOT NULL DEFAULT 0, birthday TEXT NOT NULL DEFAULT '',
+    comments TEXT NOT NULL DEFAULT '', label INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX cards_account ON cards(account);
+CREATE TABLE labels(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, isexp INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '', color INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE scans(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, card INTEGER NOT NULL,
+    exptype INTEGER NOT NULL, dt INTEGER NOT NULL, length INTEGER NOT NULL DEFAULT 0,
+    comments TEXT NOT NULL DEFAULT '', expdata TEXT NOT NULL DEFAULT '',
+    label INTEGER NOT NULL DEFAULT 0, chipid TEXT NOT NULL DEFAULT '',
+    state INTEGER NOT NULL DEFAULT 0, result TEXT, fromlogin TEXT NOT NULL DEFAULT '',
+    origin INTEGER NOT NULL DEFAULT 0, modified INTEGER NOT NULL DEFAULT 0,
+    dedupe TEXT);
+CREATE INDEX scans_account ON scans(account);
+CREATE INDEX scans_card ON scans(card);
+INSERT INTO accounts(id, login, pwhash) VALUES(1, 'carol', 'x');
+INSERT INTO cards(id, account, name) VALUES(4, 1, 'Carol');
+INSERT INTO labels(id, account, isexp, name) VALUES(2, 1, 1, 'Old label');
+INSERT INTO scans(id, account, card, exptype, dt, comments, label) VALUES(6, 1, 4, 2, 1600000000, 'kept', 2);
+)sql";
+
+} // namespace
+
+void TestRpcServer::idsAreNeverGivenTwice_data()
+{
+    QTest::addColumn<bool>("oldStore");
+    QTest::newRow("new store") << false;
+    QTest::newRow("store of the earlier version") << true;
+}
+
+// Deleting the newest scan, card, label or account never hands its id to the next one: a client
+// that cached the deleted row would take it for the new one.
+void TestRpcServer::idsAreNeverGivenTwice()
+{
+    QFETCH(bool, oldStore);
+    ServerFixture store;
+    if (oldStore) {
+        sqlite3 *db = nullptr;
+        const QByteArray path = QDir(store.dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
+        QCOMPARE(sqlite3_open(path.constData(), &db), SQLITE_OK);
+        const int written = sqlite3_exec(db, kStoreWithReusedIds, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QCOMPARE(written, SQLITE_OK);
+    }
+    QVERIFY(store.start());
+    ServerDatabase &db = store.server().core().db();
+    auto count = [&](const char *sql) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare(sql);
+        return st->next() ? st->integer(0) : -1;
+    };
+    if (oldStore) {
+        // Every row of the earlier store is there under its own id, with its values.
+        QCOMPARE(count("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
+                       "comments = 'kept' AND label = 2 AND dt = 1600000000"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM cards WHERE id = 4 AND name = 'Carol'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM labels WHERE id = 2 AND name = 'Old label'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM accounts WHERE id = 1 AND login = 'carol'"), 1);
+        // The indexes came back with the tables.
+        QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                       "('cards_account', 'scans_account', 'scans_card')"),
+                 3);
+    }
+
+    // Scans
+    const qint64 card = store.addCard(QStringLiteral("Dora"));
+    QVERIFY(card > 0);
+    StoredScan scan;
+    scan.card = card;
+    const qint64 first = store.insertScan(scan);
+    QVERIFY(first > 0);
+    QCOMPARE(store.result(QStringLiteral("exp_deleteExp"), { { QStringLiteral("expid"), first } }),
+             QJsonValue(0));
+    scan.dt += 60;
+    const qint64 second = store.insertScan(scan);
+    QVERIFY2(second > first, qPrintable(QStringLiteral("%1 after %2").arg(second).arg(first)));
+
+    // Cards
+    const qint64 newestCard = store.addCard(QStringLiteral("Emil"));
+    QVERIFY(newestCard > card);
+    QCOMPARE(store.result(QStringLiteral("cards_deleteCard"), { { QStringLiteral("id"), newestCard } }),
+             QJsonValue(0));
+    const qint64 nextCard = store.addCard(QStringLiteral("Frida"));
+    QVERIFY2(nextCard > newestCard, qPrintable(QStringLiteral("%1 after %2").arg(nextCard).arg(newestCard)));
+
+    // Labels
+    auto addLabel = [&](const QString &name) {
+        const QJsonObject fields { { QStringLiteral("id"), -1 },
+                                   { QStringLiteral("name"), name },
+                                   { QStringLiteral("color"), 0 } };
+        if (store.result(QStringLiteral("labels_addLabel"),
+                         { { QStringLiteral("isexp"), true }, { QStringLiteral("fieldsarray"), fields } })
+            != QJsonValue(0))
+            return qint64(0);
+        return count("SELECT max(id) FROM labels");
+    };
+    const qint64 label = addLabel(QStringLiteral("Gone"));
+    QVERIFY(label > 0);
+    QCOMPARE(store.result(QStringLiteral("labels_deleteLabel"),
+                          { { QStringLiteral("isexp"), true }, { QStringLiteral("id"), label } }),
+             QJsonValue(0));
+    const qint64 nextLabel = addLabel(QStringLiteral("New"));
+    QVERIFY2(nextLabel > label, qPrintable(QStringLiteral("%1 after %2").arg(nextLabel).arg(label)));
+
+    // Accounts
+    AccountStore &accounts = store.server().core().accounts();
+    const qint64 account = accounts.createAccount(QStringLiteral("gina"), QStringLiteral("gina-pass"), {});
+    QVERIFY(account > 0);
+    QVERIFY(accounts.removeAccount(account));
+    const qint64 nextAccount
+        = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
+    QVERIFY2(nextAccount > account, qPrintable(QStringLiteral("%1 after %2").arg(nextAccount).arg(account)));
 }
 
 QTEST_GUILESS_MAIN(TestRpcServer)

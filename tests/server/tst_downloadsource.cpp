@@ -43,6 +43,10 @@ private slots:
     void integrity();
     void unreadableCachedFileCountsAsAbsent();
     void housekeepingSparesOfflineScans();
+    void filesOfEachServerAndAccountApart_data();
+    void filesOfEachServerAndAccountApart();
+    void onlyTheScanTheListNames_data();
+    void onlyTheScanTheListNames();
 
 private:
     std::unique_ptr<RemoteDownloadSource> makeSource(DownloadSource::FileFormat format
@@ -310,24 +314,125 @@ void TestDownloadSource::unreadableCachedFileCountsAsAbsent()
 void TestDownloadSource::housekeepingSparesOfflineScans()
 {
     auto source = makeSource();
-    const QStringList names = { QStringLiteral("1.kvx"), QStringLiteral("2.kvx"), QStringLiteral("off_3.kvx"),
-                                QStringLiteral("OFF_4.kvx"), QStringLiteral("5.json") };
+    const QString scope = source->scopeFolder();
+    QVERIFY(scope.startsWith(m_cache + QStringLiteral("servers/")));
+    // Downloads of the current server and account, of another one, and of the earlier flat cache.
+    const QString other = m_cache + QStringLiteral("servers/0123456789abcdef0123456789abcdef/");
+    QVERIFY(QDir().mkpath(other));
+    const QStringList names = { scope + QStringLiteral("1.kvx"),
+                                scope + QStringLiteral("2.kvx"),
+                                scope + QStringLiteral("7_1700000000_2.kvx"),
+                                other + QStringLiteral("8.kvx"),
+                                other + QStringLiteral("9.kvx"),
+                                m_cache + QStringLiteral("10.kvx"),
+                                m_cache + QStringLiteral("off_3.kvx"),
+                                m_cache + QStringLiteral("OFF_4.kvx"),
+                                scope + QStringLiteral("5.json") };
     for (const QString &name : names)
-        writeFile(m_cache + name, "<lumetra></lumetra>");
-    QFile old(m_cache + QStringLiteral("1.kvx"));
-    QVERIFY(old.open(QIODevice::ReadWrite));
-    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
-    old.close();
+        writeFile(name, "<lumetra></lumetra>");
+    for (const QString &name : { names.at(0), names.at(3), names.at(5), names.at(6) }) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(
+            old.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+    }
 
+    // Old downloads go from every server's folder and the flat cache; offline scans stay.
     source->clearOldCache(14);
-    QVERIFY(!QFile::exists(m_cache + QStringLiteral("1.kvx")));
-    QVERIFY(QFile::exists(m_cache + QStringLiteral("2.kvx")));
+    QVERIFY(!QFile::exists(names.at(0)));
+    QVERIFY(!QFile::exists(names.at(3)));
+    QVERIFY(!QFile::exists(names.at(5)));
+    QVERIFY(QFile::exists(names.at(6)));
+    QVERIFY(QFile::exists(names.at(1)));
+    QVERIFY(QFile::exists(names.at(4)));
 
+    // Dropping the cache drops the scan files of every server and account.
     source->clearCache();
-    QVERIFY(!QFile::exists(m_cache + QStringLiteral("2.kvx")));
-    QVERIFY(QFile::exists(m_cache + QStringLiteral("off_3.kvx")));
-    QVERIFY(QFile::exists(m_cache + QStringLiteral("OFF_4.kvx")));
-    QVERIFY(QFile::exists(m_cache + QStringLiteral("5.json")));
+    QVERIFY(!QFile::exists(names.at(1)));
+    QVERIFY(!QFile::exists(names.at(2)));
+    QVERIFY(!QFile::exists(names.at(4)));
+    QVERIFY(QFile::exists(names.at(6)));
+    QVERIFY(QFile::exists(names.at(7)));
+    QVERIFY(QFile::exists(names.at(8)));
+}
+
+void TestDownloadSource::filesOfEachServerAndAccountApart_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:8081") << QStringLiteral("alice");
+    QTest::newRow("another host") << QStringLiteral("http://localhost:8080") << QStringLiteral("alice");
+    QTest::newRow("another scheme") << QStringLiteral("https://127.0.0.1:8080") << QStringLiteral("alice");
+    QTest::newRow("another login") << QStringLiteral("http://127.0.0.1:8080") << QStringLiteral("bob");
+    QTest::newRow("a login that is a path")
+        << QStringLiteral("http://127.0.0.1:8080") << QStringLiteral("../../../alice");
+}
+
+// The same id on another server or account is another scan: its file is never the one cached for
+// the first. A login cannot lead the folder out of the cache.
+void TestDownloadSource::filesOfEachServerAndAccountApart()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, login);
+    auto source = makeSource();
+    source->setServer(QUrl(QStringLiteral("http://127.0.0.1:8080/nuvo/expget.php")));
+    source->setLoginPassword(QStringLiteral("alice"), QStringLiteral("x"));
+    source->setEntry(4, 1700000000, 2);
+    const QString first = source->getTempCacheFileName(4);
+    writeFile(first, "<lumetra></lumetra>");
+    QVERIFY(source->exists(4));
+
+    source->setServer(QUrl(server + QStringLiteral("/nuvo/expget.php?login=%1")));
+    source->setLoginPassword(login, QStringLiteral("x"));
+    QVERIFY(!source->exists(4));
+    source->setEntry(4, 1700000000, 2);
+    QVERIFY(!source->exists(4));
+    const QString second = source->getTempCacheFileName(4);
+    QVERIFY(second != first);
+    QCOMPARE(QFileInfo(second).absolutePath(), QFileInfo(source->scopeFolder()).absolutePath());
+    QCOMPARE(QFileInfo(QFileInfo(second).absolutePath()).absolutePath(),
+             QFileInfo(m_cache + QStringLiteral("servers")).absoluteFilePath());
+
+    // Back at the first: its file is there again.
+    source->setServer(QUrl(QStringLiteral("http://127.0.0.1:8080/nuvo/expget.php")));
+    source->setLoginPassword(QStringLiteral("alice"), QStringLiteral("x"));
+    source->setEntry(4, 1700000000, 2);
+    QVERIFY(source->exists(4));
+}
+
+void TestDownloadSource::onlyTheScanTheListNames_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<qint64>("created");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("taken");
+    for (const int format : { int(DownloadSource::ScanFile), int(DownloadSource::JsonObject) }) {
+        const char *name = format == DownloadSource::ScanFile ? "scan file" : "report";
+        QTest::addRow("%s: the same scan", name) << format << qint64(1700000000) << 2 << true;
+        QTest::addRow("%s: created later", name) << format << qint64(1700000060) << 2 << false;
+        QTest::addRow("%s: another kind", name) << format << qint64(1700000000) << 4 << false;
+    }
+}
+
+// A cached file is taken only for the scan it was downloaded as: the id given again to a newer
+// scan (a server set up anew at the same address) downloads again.
+void TestDownloadSource::onlyTheScanTheListNames()
+{
+    QFETCH(qint64, created);
+    QFETCH(int, kind);
+    QFETCH(bool, taken);
+    QFETCH(int, format);
+    auto source = makeSource(DownloadSource::FileFormat(format));
+    const QByteArray content = format == DownloadSource::ScanFile ? "<lumetra></lumetra>" : "{}";
+    source->setEntry(12, 1700000000, 2);
+    writeFile(source->getTempCacheFileName(12), content);
+    // The flat cache of earlier versions is never read.
+    writeFile(m_cache + QStringLiteral("13.") + source->extension(), content);
+    QVERIFY(source->exists(12));
+    source->setEntry(12, created, kind);
+    QCOMPARE(source->exists(12), taken);
+    source->setEntry(13, 1700000000, 2);
+    QVERIFY(!source->exists(13));
 }
 
 QTEST_MAIN(TestDownloadSource)
