@@ -1,8 +1,10 @@
 #include "directionisolates.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 
 namespace DirectionIsolates {
 
@@ -114,6 +116,12 @@ void drawText(QPainter &painter, const QRect &rect, int flags, const QString &te
         return;
     }
     painter.drawText(rect, flags, text, bounding);
+}
+
+QSize lineSize(const QFontMetrics &metrics, const QString &text)
+{
+    const QString drawn = wholeLeftToRightRun(text) ? text.mid(1, text.size() - 2) : text;
+    return metrics.size(Qt::TextSingleLine, drawn);
 }
 
 QString stripped(const QString &text)

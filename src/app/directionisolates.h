@@ -14,8 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+class QFontMetrics;
 class QPainter;
 class QRect;
+class QSize;
 
 namespace DirectionIsolates {
 // U+2066 LEFT-TO-RIGHT ISOLATE, U+2068 FIRST STRONG ISOLATE, U+2069 POP DIRECTIONAL ISOLATE.
@@ -45,4 +47,7 @@ QString stripped(const QString &text);
 // same number would stand lower right to left than left to right.
 void drawText(QPainter &painter, const QRect &rect, int flags, const QString &text,
               QRect *bounding = nullptr);
+// The size of text on one line as drawText() draws it: a whole left-to-right run is measured
+// without its outer isolate, so room laid out for it is the room it takes when drawn.
+QSize lineSize(const QFontMetrics &metrics, const QString &text);
 } // namespace DirectionIsolates

@@ -8,6 +8,7 @@
 #include "qplotwidget.h"
 #include "utils.h"
 #include "utilsgui.h"
+#include "wraprowlayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +63,9 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget *parent, const QDate &to
         controls->addWidget(close);
     }
     column->addLayout(controls);
+    // In a narrow window (a long translation, the viewer beside the lists) the dates go on a
+    // second line rather than showing parts of their months and years.
+    WrapRowLayout::replace(column, controls);
 
     m_plot = new QPlotWidget(tr("Biorhythms"), inner);
     m_plot->showTitle(false);

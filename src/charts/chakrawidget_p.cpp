@@ -382,25 +382,6 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
     painter.setPen(gridPen);
     for (int x : { g.centerX - zoneW, g.centerX + zoneW, g.leftX, g.rightX })
         painter.drawLine(x, y1, x, y2);
-    const QColor textColour = dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
-    if (m_simpleView) {
-        painter.setPen(QPen(textColour, 1, Qt::DashLine));
-        painter.drawLine(g.centerX, y1, g.centerX, y2);
-        for (int i = 0; i < 7; ++i) {
-            const int y = g.chakraY(i);
-            painter.setPen(textColour);
-            painter.drawText(QPoint(x1 + 2, y + ascent / 2), QString::number(i + 1));
-            painter.drawText(QPoint(x2 - numW - 2, y + ascent / 2), QString::number(i + 1));
-            painter.setPen(QPen(chakraColor(i), 1, Qt::DashLine));
-            painter.drawLine(x1 + numW + 4, y, x2 - numW - 4, y);
-        }
-    } else {
-        painter.setPen(gridPen);
-        painter.drawLine(g.centerX + 2 * zoneW, y1, g.centerX + 2 * zoneW, y2);
-        painter.drawLine(g.centerX - 2 * zoneW, y1, g.centerX - 2 * zoneW, y2);
-    }
-
-    painter.setPen(dark || !m_simpleView ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
     const int captionTop = y2 - 7 * g.step;
     const int captionBottom = m_simpleView ? y2 - 4 * g.step - 1 : y2 - 6 * g.step - 1;
     const QString format = QStringLiteral("%1\n%2\n%3\n%4");
@@ -434,6 +415,41 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
     const qreal smallest = captionFont.pointSizeF() * 7 / 12;
     while (!fits(captionFont) && captionFont.pointSizeF() - 0.5 >= smallest)
         captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+    // Where the captions' lines of text will stand: the chakra lines stop short of them, so that
+    // no dashed line runs through a word.
+    const QFontMetrics captionMetrics(captionFont, painter.device());
+    const QRect leftText = captionMetrics.boundingRect(leftBox, leftFlags, left);
+    const QRect rightText = captionMetrics.boundingRect(rightBox, rightFlags, right);
+
+    const QColor textColour = dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
+    if (m_simpleView) {
+        painter.setPen(QPen(textColour, 1, Qt::DashLine));
+        painter.drawLine(g.centerX, y1, g.centerX, y2);
+        for (int i = 0; i < 7; ++i) {
+            const int y = g.chakraY(i);
+            painter.setPen(textColour);
+            painter.drawText(QPoint(x1 + 2, y + ascent / 2), QString::number(i + 1));
+            painter.drawText(QPoint(x2 - numW - 2, y + ascent / 2), QString::number(i + 1));
+            painter.setPen(QPen(chakraColor(i), 1, Qt::DashLine));
+            int from = x1 + numW + 4;
+            const int to = x2 - numW - 4;
+            for (const QRect &words : { leftText, rightText }) {
+                if (y < words.top() - 1 || y > words.bottom() + 1)
+                    continue;
+                if (words.left() - 3 > from)
+                    painter.drawLine(from, y, words.left() - 3, y);
+                from = qMax(from, words.right() + 3);
+            }
+            if (to > from)
+                painter.drawLine(from, y, to, y);
+        }
+    } else {
+        painter.setPen(gridPen);
+        painter.drawLine(g.centerX + 2 * zoneW, y1, g.centerX + 2 * zoneW, y2);
+        painter.drawLine(g.centerX - 2 * zoneW, y1, g.centerX - 2 * zoneW, y2);
+    }
+
+    painter.setPen(dark || !m_simpleView ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
     painter.setFont(captionFont);
     painter.drawText(leftBox, leftFlags, left, &m_leftCaptionRect);
     painter.drawText(rightBox, rightFlags, right, &m_rightCaptionRect);

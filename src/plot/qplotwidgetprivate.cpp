@@ -1,5 +1,6 @@
 #include "qplotwidgetprivate.h"
 
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "programcolors.h"
 #include "qplotbase.h"
@@ -153,7 +154,8 @@ QSize plotLabelsSize(const QPlotAxis *axis, const QFontMetrics &metrics)
     if (!axis->needToShowLabels())
         return size;
     for (int i = 0; i < axis->getMarksNumber(); ++i) {
-        const QSize label = getFontSize(metrics, axis->getMarkLabel(i));
+        // Measured as drawn: a value's isolate characters never reach the painter.
+        const QSize label = DirectionIsolates::lineSize(metrics, axis->getMarkLabel(i));
         size = size.expandedTo(label);
     }
     return size;
@@ -334,7 +336,7 @@ void QPlotWidgetPrivate::drawXMarks(QPainter &painter, const QPen &axisPen, cons
                         label);
             painter.restore();
         } else if (fits) {
-            const int own = getFontSize(painter.fontMetrics(), label).width();
+            const int own = DirectionIsolates::lineSize(painter.fontMetrics(), label).width();
             drawCenteredText(painter, x - own / 2 - w / (2 * n), a.bottom() + spacing, own, label, false);
         } else {
             drawFitText(painter,
@@ -400,7 +402,7 @@ void QPlotWidgetPrivate::drawYMarks(QPainter &painter, const QPen &axisPen, cons
         painter.setPen(axisPen);
         const QString label = yAxis->getMarkLabel(j - 1);
         if (rotated) {
-            const int own = getFontSize(painter.fontMetrics(), label).width();
+            const int own = DirectionIsolates::lineSize(painter.fontMetrics(), label).width();
             drawCenteredText(painter, a.left() - spacing - yLabel.height(), y + h / (2 * n) + own / 2,
                              yLabel.width(), label, true);
         } else if (horizontal) {

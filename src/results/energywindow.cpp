@@ -47,6 +47,7 @@
 #include "utils.h"
 #include "utilsgui.h"
 #include "vertebraswidget.h"
+#include "wraprowlayout.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -63,6 +64,16 @@ const QString kTabsKey = QStringLiteral("viewFullScan/tabs");
 const QString kAreaDiagramKey = QStringLiteral("viewFullScan/areaDiagramOn");
 constexpr int kTrackerMinimumHeight = 170;
 
+// Whether the button is one of a summary card's own: a card keeps its buttons' whole texts, the
+// summary scrolling sideways where a row of cards is wider than the view.
+bool insideSummaryCard(const QWidget *button)
+{
+    for (const QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const CardWidget *>(w))
+            return true;
+    return false;
+}
+
 // In a window too narrow for a page's title row or button row (a long translation on a small
 // screen), page titles wrap and button texts are cut at their end with the whole text in the
 // tool tip, instead of being cut off at both ends.
@@ -72,7 +83,7 @@ void keepPageTextsWhole(QWidget *pages, const QWidget *except)
         if (label->objectName().endsWith(QLatin1String("HeaderLabel")))
             label->setWordWrap(true);
     for (QToolButton *button : pages->findChildren<QToolButton *>())
-        if (!except->isAncestorOf(button))
+        if (!except->isAncestorOf(button) && !insideSummaryCard(button))
             ButtonTextElider::install(button);
 }
 
@@ -113,6 +124,13 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
         user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")));
     m_ui->actionVertebras->setToolTip(plainForAutoText(m_ui->actionVertebras->text()));
     m_ui->VertebrasHeaderLabel->setText(m_ui->actionVertebras->text());
+
+    // The rows of switches above the chakra chart and the diagrams go on a second line where a
+    // language's words are too long for one, each button keeping its whole text.
+    WrapRowLayout::replace(m_ui->ChakrasLayout, m_ui->horizontalLayout_11);
+    m_ui->horizontalLayout_11 = nullptr;
+    WrapRowLayout::replace(m_ui->MainDiagramLayout, m_ui->DiagramTopLayout);
+    m_ui->DiagramTopLayout = nullptr;
 
     reloadTabs();
     buildPages();
@@ -408,7 +426,9 @@ void EnergyWindow::buildSummary()
     scroll->setObjectName(QStringLiteral("SummaryScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row of cards wider than a narrow view (long button texts of a language) scrolls sideways
+    // rather than cutting the cards' buttons.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("SummaryScrollContent"));
     auto *column = new QVBoxLayout(content);

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int TeethMinimumWidth = 240;
+
 void setupSpineTeethPlot(EnergyBalancePlot *plot)
 {
     plot->showLegend(false);
@@ -56,11 +58,20 @@ SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
     m_vertebrasPlot = new EnergyBalancePlot(host);
     setupSpineTeethPlot(m_vertebrasPlot);
     m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+    // The zone legend is one row as wide as its words: under the spine and its values, across the
+    // page, it never squeezes the column of values or is cut by it.
+    m_ui->VertebrasInfoLayout->removeWidget(m_ui->TeethLegendLabel_2);
+    m_ui->verticalLayout_2->addWidget(m_ui->TeethLegendLabel_2);
 
     m_teeth = new TeethWidget(host);
     m_ui->TeethContainerLayout->insertWidget(0, m_teeth);
     m_ui->TeethContainerLayout->setStretch(0, 2);
     m_ui->TeethContainerLayout->setStretch(1, 3);
+    // The arches keep the width at which their numbers stand apart and every tooth can be hit; the
+    // zone legend goes under both arches and values, across the page.
+    m_teeth->setMinimumWidth(TeethMinimumWidth);
+    m_ui->TeethInfoLayout->removeWidget(m_ui->TeethLegendLabel);
+    m_ui->TeethVerticalLayout->addWidget(m_ui->TeethLegendLabel);
     m_teethPlot = new EnergyBalancePlot(host);
     setupSpineTeethPlot(m_teethPlot);
     m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);

@@ -165,7 +165,10 @@ void HZonesBarWidgetPrivate::paintZones(QPainter &painter, const QRect &rect, in
         painter.setPen(zoneBarTextOn(zone->zoneColor(),
                                      zone->zoneColor().lightnessF() < 0.4 ? ProgramColors::POffWhite
                                                                           : ProgramColors::PDarkGray));
-        painter.drawText(block, Qt::AlignCenter | Qt::TextSingleLine, TextCase::capitals(zone->name()));
+        // A name longer than its block (a long word of a language in a narrow bar) is drawn smaller,
+        // so that neighbouring names never run into each other.
+        drawFitText(painter, block.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                    TextCase::capitals(zone->name()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "chakrainformation.h"
 #include "chakrawidget.h"
 #include "datafile.h"
 #include "legendwidget.h"
@@ -363,6 +364,27 @@ void TestChakraWidget::captionsBetweenTheLines()
              qPrintable(text(left, g.leftX, g.centerX - zoneW)));
     QVERIFY2(right.left() > g.centerX + zoneW && right.right() < g.rightX,
              qPrintable(text(right, g.centerX + zoneW, g.rightX)));
+    // Nor does a chakra's dashed line run through the words: inside the captions no pixel has the
+    // colour of a chakra line.
+    if (!simple)
+        return;
+    const auto &chakras = ChakraInformation::instance()->items();
+    QCOMPARE(chakras.size(), 7);
+    for (const QRect &caption : { left, right }) {
+        for (int i = 0; i < 7; ++i) {
+            const int y = g.chakraY(i);
+            if (y < caption.top() || y > caption.bottom())
+                continue;
+            int crossed = 0;
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                crossed += canvas.pixel(x, y) == chakras.at(i)->color().rgb();
+            QVERIFY2(crossed == 0, qPrintable(QStringLiteral("chakra %1 line crosses the caption at %2..%3, row %4")
+                                                  .arg(i + 1)
+                                                  .arg(caption.left())
+                                                  .arg(caption.right())
+                                                  .arg(y)));
+        }
+    }
 }
 
 void TestChakraWidget::centresFigureHoldsTheSpine_data()

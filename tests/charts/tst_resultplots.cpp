@@ -4,6 +4,7 @@
 #include "datecombowidget.h"
 #include "drawingutils.h"
 #include "isolineplot.h"
+#include "lumetraresources.h"
 #include "kvxnode.h"
 #include "onefingerstatplot.h"
 #include "programcolors.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The configured plots of the result charts: one-finger series, finger contour and biorhythms.
@@ -47,6 +49,7 @@ private slots:
     void biorhythmRange();
     void biorhythmEmptyBirthday();
     void biorhythmAxisRightToLeft();
+    void biorhythmReportPictureRightToLeft();
     void biorhythmDateRangeString_data();
     void biorhythmDateRangeString();
     void pictures();
@@ -538,6 +541,63 @@ void TestResultPlots::biorhythmAxisRightToLeft()
     QCOMPARE(negatives, 10);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QCOMPARE(form.plot()->getYAxis()->getMarkLabel(0), QStringLiteral("-100"));
+}
+
+// The Arabic report's biorhythm picture has its values 100 … -100 beside the value axis, as the
+// same picture laid out left to right. The marks carry isolate characters right to left, which
+// only a fallback font with a taller line supplies; measured with them, the labels seemed as high
+// as the room between two marks and were all left out. Pictures lower than the report's bring
+// that room down past the labels' height, whatever the fonts installed.
+void TestResultPlots::biorhythmReportPictureRightToLeft()
+{
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_ar.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    form.setBirthday(QDate(1985, 6, 20));
+    const auto picture = [&form](Qt::LayoutDirection direction, int height, QRect *area) {
+        QGuiApplication::setLayoutDirection(direction);
+        // The width and scale the report draws it at.
+        const QImage image = form.plot()->getAsPicture(QSize(540, height), 3).toImage();
+        *area = form.plot()->plotArea();
+        return image;
+    };
+    const auto inked = [](const QImage &image, const QRect &box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    for (int height = 360; height >= 280; height -= 4) {
+        QRect leftToRightArea;
+        QRect rightToLeftArea;
+        const QImage leftToRight = picture(Qt::LeftToRight, height, &leftToRightArea);
+        const QImage rightToLeft = picture(Qt::RightToLeft, height, &rightToLeftArea);
+        if (height == 360)
+            QVERIFY(rightToLeft.save(picturesFolder() + QStringLiteral("/biorhythms-rtl.png")));
+        QCOMPARE(rightToLeftArea, leftToRightArea);
+        // The value labels stand left of the chart's area, from its top to its bottom (the
+        // axis name at the far left is the same in both).
+        const qreal ratio = leftToRight.devicePixelRatio();
+        const QRect labels(0, qFloor(leftToRightArea.top() * ratio), qFloor(leftToRightArea.left() * ratio) - 4,
+                           qCeil(leftToRightArea.height() * ratio));
+        const QString what = QStringLiteral("540 x %1: %2 inked right to left, %3 left to right")
+                                 .arg(height)
+                                 .arg(inked(rightToLeft, labels))
+                                 .arg(inked(leftToRight, labels));
+        QVERIFY2(rightToLeft.copy(labels) == leftToRight.copy(labels), qPrintable(what));
+    }
+    // At the report's own size the values are there.
+    QRect area;
+    const QImage report = picture(Qt::RightToLeft, 360, &area);
+    const QRect values(area.left() - 30, area.top(), 26, area.height());
+    QVERIFY(inked(report, QRect(values.topLeft() * 3, values.size() * 3)) > 500);
 }
 
 void TestResultPlots::pictures()

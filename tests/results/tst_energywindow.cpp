@@ -1213,7 +1213,8 @@ void TestEnergyWindow::pageTextsInANarrowWindow_data()
 
 // In a window narrower than a page's title and buttons, the title wraps and shows all its
 // lines, and each button shows its whole text or its text cut at the end with "…", the whole
-// text in its tool tip; nothing runs past the page's right edge.
+// text in its tool tip; nothing runs past the page's right edge. The rows of switches of the
+// chakra and diagram pages go on further lines instead: every one of their buttons is whole.
 void TestEnergyWindow::pageTextsInANarrowWindow()
 {
     QFETCH(QString, page);
@@ -1262,7 +1263,7 @@ void TestEnergyWindow::pageTextsInANarrowWindow()
             QVERIFY2(button->mapTo(shownPage, QPoint(button->width(), 0)).x() <= shownPage->width(),
                      qPrintable(button->objectName()));
     if (page != QLatin1String("actionSummary"))
-        QVERIFY(squeezed > 0);
+        QCOMPARE(squeezed, 0);
 }
 
 void TestEnergyWindow::productsFromTheServer()

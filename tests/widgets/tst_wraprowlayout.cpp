@@ -1,7 +1,7 @@
-// The wrapping control row of the new-scan page: it takes over a form's row in its place, lays
-// everything on one line where there is room (the gaps sharing what is left), wraps where there is
-// not (the controls after the last gap at the right end), skips hidden controls, mirrors right to
-// left, and asks for no more width than its widest control.
+// The wrapping row of controls (the new-scan page's, the result pages'): it takes over a form's
+// row in its place, lays everything on one line where there is room (the gaps sharing what is
+// left), wraps where there is not (the controls after the last gap at the right end), skips hidden
+// controls, mirrors right to left, and asks for no more width than its widest control.
 
 #include "wraprowlayout.h"
 

@@ -45,6 +45,8 @@ private slots:
     void rightToLeftMirrors();
     void scaleValuesNeverOverlap_data();
     void scaleValuesNeverOverlap();
+    void zoneNamesStayInTheirBlocks_data();
+    void zoneNamesStayInTheirBlocks();
     void tooLowDrawsNothing();
     void capitals_data();
     void capitals();
@@ -501,6 +503,83 @@ void TestZoneBars::scaleValuesNeverOverlap()
     const bool rtl = direction == Qt::RightToLeft;
     QVERIFY(qAbs((rtl ? width - 1 - boxOf("0").right() : boxOf("0").left())) <= 1);
     QVERIFY(qAbs((rtl ? boxOf("100").left() : width - 1 - boxOf("100").right())) <= 3);
+}
+
+void TestZoneBars::zoneNamesStayInTheirBlocks_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("vertebrae column in a narrow viewer") << 280 << Qt::LeftToRight;
+    QTest::newRow("narrow, right to left") << 280 << Qt::RightToLeft;
+    QTest::newRow("wide") << 700 << Qt::LeftToRight;
+}
+
+// Each zone's name stays inside its own coloured block, drawn smaller where the block is
+// narrower than the word: long names of a language ran into each other ("НИЗКИЙПОНИЖЕННЫЙ").
+void TestZoneBars::zoneNamesStayInTheirBlocks()
+{
+    QFETCH(int, width);
+    QFETCH(Qt::LayoutDirection, direction);
+    const QColor colours[] = { QColor(0xe6, 0x85, 0x9f), QColor(0xf0, 0xba, 0x8a), QColor(0xb3, 0xd7, 0x9c),
+                               QColor(0xfb, 0xf9, 0xd2), QColor(0xfc, 0xf5, 0xa5) };
+    const QString names[] = { QString::fromUtf8("Низкий"), QString::fromUtf8("Пониженный"),
+                              QString::fromUtf8("Оптимальный"), QString::fromUtf8("Увеличенный"),
+                              QString::fromUtf8("Высокий") };
+    AnalysisZones set;
+    for (int i = 0; i < 5; ++i)
+        set.add(2 * i, 2 * i + 2, 2, names[i], colours[i]);
+    set.calc();
+    HZonesBarWidget bar;
+    for (const AnalysisZone *zone : set.zones())
+        bar.addZone(zone, 1);
+    bar.addValue(QString(), 7.85, QString(), QColor());
+    bar.calcAll();
+    const QImage image = paint(bar, QSize(width, 60), direction);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(
+            QStringLiteral("zonenames-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    const auto isZone = [&colours](QRgb pixel) {
+        for (const QColor &c : colours)
+            if (pixel == c.rgb())
+                return true;
+        return false;
+    };
+    // The zone row: the rows where the first and the last column are zone colours.
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (isZone(image.pixel(0, y)) && isZone(image.pixel(width - 1, y))) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    QVERIFY(top >= 0 && bottom - top > 6);
+    // Where one block meets the next, both columns are the blocks' own colours from top to
+    // bottom: no letter crosses a boundary.
+    int boundaries = 0;
+    for (int x = 1; x < width; ++x) {
+        const QRgb left = image.pixel(x - 1, top);
+        const QRgb right = image.pixel(x, top);
+        if (left == right || !isZone(left) || !isZone(right))
+            continue;
+        ++boundaries;
+        for (int y = top; y <= bottom; ++y)
+            QVERIFY2(isZone(image.pixel(x - 1, y)) && isZone(image.pixel(x, y)),
+                     qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    QCOMPARE(boundaries, 4);
+    // Every name is there: each block holds ink of its text.
+    for (int i = 0; i < 5; ++i) {
+        const int from = width * i / 5 + 2;
+        const int to = width * (i + 1) / 5 - 2;
+        int ink = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = from; x < to; ++x)
+                ink += !isZone(image.pixel(x, y));
+        QVERIFY2(ink > 10, qPrintable(names[i]));
+    }
 }
 
 void TestZoneBars::tooLowDrawsNothing()

@@ -1,0 +1,184 @@
+// The full-scan results window in every language on a small screen: each page shows its controls
+// whole, and its pictures keep the room they need to be read.
+
+#include "appconfig.h"
+#include "energywindow.h"
+#include "expwindowfactory.h"
+#include "fakethemechangedetector.h"
+#include "imagenoteitem.h"
+#include "lumetraresources.h"
+#include "resultswindowfactory.h"
+#include "serverfixture.h"
+#include "teethwidget.h"
+#include "testhttpserver.h"
+#include "thememanager.h"
+#include "ui_energywindow.h"
+#include "userdata.h"
+#include "viewexpwidget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A screen of 1000 x 700 with a desktop panel of 30 pixels: the main window filling the rest (a
+// title bar of 30 pixels and borders of 4) shows a scan in its viewer beside the card and scan
+// lists, on 586 x 556 pixels.
+const QSize MainWindowViewer(586, 556);
+
+QString describe(const QWidget *w, const QWidget *page)
+{
+    const QRect at(w->mapTo(page, QPoint(0, 0)), w->size());
+    return QStringLiteral("%1 %2 \"%3\" at %4,%5 %6x%7 (asks %8)")
+        .arg(page->objectName(), w->objectName(), w->property("text").toString().left(40))
+        .arg(at.left())
+        .arg(at.top())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(w->sizeHint().width());
+}
+
+} // namespace
+
+class TestResultsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pagesFitInEveryLanguage_data();
+    void pagesFitInEveryLanguage();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerFixture> m_server;
+    QString m_scan;
+};
+
+void TestResultsFit::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(m_server->start(options));
+    initServerTestEnvironment(m_dir.path(), m_server->base());
+    m_scan = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
+    QVERIFY(!m_scan.isEmpty());
+    registerResultsWindows();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+void TestResultsFit::pagesFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "en", "es", "fr", "hu", "it", "jp",
+                                      "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    for (const char *language : languages)
+        QTest::newRow(language) << QString::fromLatin1(language) << false;
+    for (const char *language : { "de", "ru", "el", "ar" })
+        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
+            << QString::fromLatin1(language) << true;
+}
+
+void TestResultsFit::pagesFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto restore = qScopeGuard([&translator, sheet = qApp->styleSheet(), palette = qApp->palette()] {
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(sheet);
+        QApplication::setPalette(palette);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+
+    // The viewer as the main window lays it out: a window manager keeps the window on the screen,
+    // so the viewer has that room even where its pages would ask for more.
+    QWidget frame;
+    frame.setFixedSize(MainWindowViewer);
+    auto *viewer = new ViewExpWidget(&frame);
+    QVERIFY(viewer->loadFile(m_scan));
+    auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+    QVERIFY(results);
+    viewer->setGeometry(frame.rect());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QWidget *shown = &frame;
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    Ui_EnergyWindow *ui = results->form();
+    QStringList faults;
+    for (QAction *action : results->pageActions()) {
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        QWidget *page = ui->stackedWidget->currentWidget();
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        if (!shots.isEmpty())
+            QVERIFY(shown->grab().save(QDir(shots).filePath(
+                QStringLiteral("results-%1-%2-%3.png")
+                    .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"), page->objectName()))));
+        // Every control of the page stands inside it and shows all of its text.
+        const QRect inside = page->rect();
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(page) || w->window() != shown->window())
+                continue;
+            auto *label = qobject_cast<QLabel *>(w);
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            const bool showsText = button ? !button->text().isEmpty()
+                                          : label && !label->wordWrap() && !label->text().isEmpty();
+            if (!showsText)
+                continue;
+            // Controls in a scrolled view count where the view shows them.
+            bool scrolled = false;
+            for (QWidget *up = w->parentWidget(); up && up != page; up = up->parentWidget())
+                scrolled = scrolled || up->objectName() == QLatin1String("qt_scrollarea_viewport");
+            const QRect at(w->mapTo(page, QPoint(0, 0)), w->size());
+            if ((!scrolled && !inside.contains(at)) || w->width() < w->sizeHint().width())
+                faults << describe(w, page);
+        }
+        // The teeth stay wide enough to be told apart and picked: no two tooth numbers overprint.
+        if (page == ui->TeethTab) {
+            auto *teeth = page->findChild<TeethWidget *>();
+            QVERIFY(teeth);
+            QList<QRect> numbers;
+            for (const ImageNoteItem *item : teeth->items())
+                if (auto *text = qobject_cast<const ImageNoteItemText *>(item))
+                    if (text->uid() == -1 && text->text().contains(QRegularExpression(QStringLiteral("^[1-4][1-8]$"))))
+                        numbers << text->rect();
+            QCOMPARE(numbers.size(), 32);
+            for (int i = 0; i < numbers.size(); ++i)
+                for (int j = i + 1; j < numbers.size(); ++j)
+                    if (numbers.at(i).intersects(numbers.at(j)))
+                        faults << QStringLiteral("teeth %1 wide: numbers overprint").arg(teeth->width());
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestResultsFit)
+#include "tst_resultsfit.moc"
