@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>يعمل %1 بالفعل وينتظر تسجيل الدخول: سيُفتح ⁨%2⁩ بعد أن تسجّل الدخول.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>يعمل %1 بالفعل: يُفتح ⁨%2⁩ في نافذته.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5685,6 +5674,10 @@ PNG (*.png)</source>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>يتوفر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8582,6 +8575,22 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>النهاية</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">بيانات التجربة غير صحيحة ولا يمكن حسابها.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8855,17 +8864,6 @@ Please check internet connection.</source>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>المزيد</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>مزيد من التبويبات والإجراءات</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8932,6 +8930,10 @@ Please check internet connection.</source>
     <message>
         <source>Software Update</source>
         <translation>تحديث البرنامج</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 je već pokrenut i čeka prijavu: %2 se otvara kada se prijavite.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 je već pokrenut: %2 se otvara u njegovom prozoru.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5679,6 +5668,10 @@ PNG slike (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li je sada preuzeti i instalirati?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8573,6 +8566,22 @@ Provjerite internet vezu.</translation>
         <source>End</source>
         <translation>Kraj</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Greška pri povezivanju sa serverom. Provjerite internet vezu.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">Podaci eksperimenta su pogrešni i se ne mogu obraditi.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8846,17 +8855,6 @@ Provjerite internet vezu.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Još</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Još kartica i radnji</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8923,6 +8921,10 @@ Provjerite internet vezu.</translation>
     <message>
         <source>Software Update</source>
         <translation>Ažuriranje programa</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

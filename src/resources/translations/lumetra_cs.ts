@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 už běží a čeká na přihlášení: %2 se otevře, jakmile se přihlásíte.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 už běží: %2 se otevře v jeho okně.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5679,6 +5668,10 @@ Obrázky PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Je k dispozici nová verze programu %1 (&lt;b&gt;%2&lt;/b&gt;). Chcete ji nyní stáhnout a nainstalovat?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8573,6 +8566,22 @@ Zkontrolujte připojení k internetu.</translation>
         <source>End</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">Data měření byla chybná a nelze je vypočítat.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8846,17 +8855,6 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Další</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Další karty a akce</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8923,6 +8921,10 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>Software Update</source>
         <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

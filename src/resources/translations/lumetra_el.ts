@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>Το %1 εκτελείται ήδη και περιμένει σύνδεση: το %2 θα ανοίξει μόλις συνδεθείτε.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>Το %1 εκτελείται ήδη: το %2 ανοίγει στο παράθυρό του.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5677,6 +5666,10 @@ PNG (*.png)</source>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Είναι διαθέσιμη νέα έκδοση του %1 (&lt;b&gt;%2&lt;/b&gt;). Θέλετε να γίνει λήψη και εγκατάσταση τώρα;</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8570,6 +8563,22 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>Τέλος</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Σφάλμα σύνδεσης με τον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">Τα δεδομένα του πειράματος ήταν λανθασμένα και δεν μπορούν να υπολογιστούν.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8843,17 +8852,6 @@ Please check internet connection.</source>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Περισσότερα</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Περισσότερες καρτέλες και ενέργειες</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8920,6 +8918,10 @@ Please check internet connection.</source>
     <message>
         <source>Software Update</source>
         <translation>Ενημέρωση λογισμικού</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 est déjà en cours d&apos;exécution et attend une connexion : %2 s&apos;ouvrira dès que vous serez connecté.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 est déjà en cours d&apos;exécution : %2 s&apos;ouvre dans sa fenêtre.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5677,6 +5666,10 @@ Images PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant ?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8570,6 +8563,22 @@ Veuillez vérifier la connexion Internet.</translation>
         <source>End</source>
         <translation>Fin</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">Les données de l&apos;expérience étaient incorrectes et ne peuvent pas être calculées.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8843,17 +8852,6 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Plus d&apos;onglets et d&apos;actions</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8920,6 +8918,10 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <source>Software Update</source>
         <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>A(z) %1 már fut, és bejelentkezésre vár: a(z) %2 a bejelentkezés után nyílik meg.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>A(z) %1 már fut: a(z) %2 az ablakában nyílik meg.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5675,6 +5664,10 @@ PNG-képek (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>A(z) %1 új verziója érhető el (&lt;b&gt;%2&lt;/b&gt;). Szeretné most letölteni és telepíteni?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8567,6 +8560,22 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>End</source>
         <translation>Vége</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Hiba a szerverhez való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">A mérés adatai hibásak voltak, és nem számíthatók ki.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8840,17 +8849,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Továbbiak</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>További lapok és műveletek</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8917,6 +8915,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>Software Update</source>
         <translation>Szoftverfrissítés</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 はすでに起動しており、ログインを待っています。ログインすると %2 が開きます。</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 はすでに起動しています。%2 はそのウィンドウで開きます。</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5675,6 +5664,10 @@ PNG 画像 (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8567,6 +8560,22 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">サーバーへの接続エラー。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">測定データに誤りがあり、計算できません。</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8840,17 +8849,6 @@ Please check internet connection.</source>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>その他</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>その他のタブと操作</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8917,6 +8915,10 @@ Please check internet connection.</source>
     <message>
         <source>Software Update</source>
         <translation>ソフトウェアの更新</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1이(가) 이미 실행 중이며 로그인을 기다리고 있습니다. 로그인하면 %2이(가) 열립니다.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1이(가) 이미 실행 중입니다. %2이(가) 해당 창에서 열립니다.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5675,6 +5664,10 @@ PNG 이미지 (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>%1의 새 버전(&lt;b&gt;%2&lt;/b&gt;)을 사용할 수 있습니다. 지금 다운로드하여 설치하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8567,6 +8560,22 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>끝</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">서버 연결 오류입니다. 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">측정 데이터가 잘못되어 계산할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8840,17 +8849,6 @@ Please check internet connection.</source>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>더 보기</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>더 많은 탭과 작업</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8917,6 +8915,10 @@ Please check internet connection.</source>
     <message>
         <source>Software Update</source>
         <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 is al actief en wacht op aanmelding: %2 wordt geopend zodra u bent aangemeld.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 is al actief: %2 wordt in het venster ervan geopend.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5677,6 +5666,10 @@ PNG-bestanden (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Er is een nieuwe versie van %1 beschikbaar (&lt;b&gt;%2&lt;/b&gt;). Wilt u deze nu downloaden en installeren?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8570,6 +8563,22 @@ Controleer de internetverbinding.</translation>
         <source>End</source>
         <translation>Einde</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8843,17 +8852,6 @@ Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Meer</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Meer tabbladen en acties</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8920,6 +8918,10 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>Software Update</source>
         <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

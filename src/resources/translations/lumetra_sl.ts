@@ -243,17 +243,6 @@
     </message>
 </context>
 <context>
-    <name>AppSession</name>
-    <message>
-        <source>%1 is already running and waits for a login: %2 opens once you have logged in.</source>
-        <translation>%1 že teče in čaka na prijavo: %2 se odpre, ko se prijavite.</translation>
-    </message>
-    <message>
-        <source>%1 is already running: %2 opens in its window.</source>
-        <translation>%1 že teče: %2 se odpre v njegovem oknu.</translation>
-    </message>
-</context>
-<context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
@@ -5681,6 +5670,10 @@ Slike PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite zdaj prenesti in namestiti?</translation>
     </message>
+    <message>
+        <source>Can&apos;t close while experiments are being sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MedWindow</name>
@@ -8576,6 +8569,22 @@ Preverite internetno povezavo.</translation>
         <source>End</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation type="unfinished">Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Experiment data was wrong and can not be calculated.</source>
+        <translation type="unfinished">Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
+    </message>
+    <message>
+        <source>The server refused it (error code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -8849,17 +8858,6 @@ Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar</name>
-    <message>
-        <source>More</source>
-        <translation>Več</translation>
-    </message>
-    <message>
-        <source>More tabs and actions</source>
-        <translation>Več zavihkov in dejanj</translation>
-    </message>
-</context>
-<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -8926,6 +8924,10 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>Software Update</source>
         <translation>Posodobitev programa</translation>
+    </message>
+    <message>
+        <source>there is no update list address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
