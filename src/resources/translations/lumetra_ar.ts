@@ -5676,7 +5676,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الإغلاق أثناء إرسال التجارب.</translation>
     </message>
 </context>
 <context>
@@ -8577,19 +8577,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يقبل الخادم التسجيل: %1 تم الاحتفاظ بالتسجيل كفحص دون اتصال، ويمكن رفعه لاحقًا.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
+        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">بيانات التجربة غير صحيحة ولا يمكن حسابها.</translation>
+        <translation>بيانات التجربة غير صحيحة ولا يمكن حسابها.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضه الخادم (رمز الخطأ %1).</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عنوان لقائمة التحديثات</translation>
     </message>
 </context>
 <context>

@@ -5670,7 +5670,7 @@ PNG slike (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvaranje nije moguće dok se eksperimenti šalju.</translation>
     </message>
 </context>
 <context>
@@ -8568,19 +8568,19 @@ Provjerite internet vezu.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nije prihvatio snimak: %1 Snimak je sačuvan kao skeniranje van mreže i može se kasnije otpremiti.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Greška pri povezivanju sa serverom. Provjerite internet vezu.</translation>
+        <translation>Greška pri povezivanju sa serverom. Provjerite internet vezu.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Podaci eksperimenta su pogrešni i se ne mogu obraditi.</translation>
+        <translation>Podaci eksperimenta su pogrešni i ne mogu se obraditi.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ga je odbio (kod greške %1).</translation>
     </message>
 </context>
 <context>
@@ -8924,7 +8924,7 @@ Provjerite internet vezu.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>nema adrese liste ažuriranja</translation>
     </message>
 </context>
 <context>
@@ -8993,7 +8993,7 @@ Provjerite internet vezu.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Podaci eksperimenta su pogrešni i se ne mogu obraditi.</translation>
+        <translation>Podaci eksperimenta su pogrešni i ne mogu se obraditi.</translation>
     </message>
     <message>
         <source>Access denied.</source>

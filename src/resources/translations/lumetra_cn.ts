@@ -5666,7 +5666,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送测量，无法关闭。</translation>
     </message>
 </context>
 <context>
@@ -8562,19 +8562,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器未接受该记录：%1该记录已保存为离线扫描，可稍后上传。</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">连接服务器出错。请检查网络连接。</translation>
+        <translation>连接服务器出错。请检查网络连接。</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">测量数据有误，无法计算。</translation>
+        <translation>测量数据有误，无法计算。</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝接收（错误代码 %1）。</translation>
     </message>
 </context>
 <context>
@@ -8918,7 +8918,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>没有更新列表地址</translation>
     </message>
 </context>
 <context>

@@ -5670,7 +5670,7 @@ Obrázky PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během odesílání měření nelze zavřít.</translation>
     </message>
 </context>
 <context>
@@ -8568,19 +8568,19 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server záznam nepřijal: %1 Záznam zůstává uložen jako offline sken a lze jej nahrát později.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
+        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Data měření byla chybná a nelze je vypočítat.</translation>
+        <translation>Data měření byla chybná a nelze je vypočítat.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server jej odmítl (kód chyby %1).</translation>
     </message>
 </context>
 <context>
@@ -8924,7 +8924,7 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí adresa seznamu aktualizací</translation>
     </message>
 </context>
 <context>

@@ -5668,7 +5668,7 @@ PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen während des Sendens von Messungen nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Aufzeichnung nicht angenommen: %1 Die Aufzeichnung bleibt als Offline-Scan erhalten und kann später hochgeladen werden.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Die Messdaten waren fehlerhaft und können nicht berechnet werden.</translation>
+        <translation>Die Messdaten waren fehlerhaft und können nicht berechnet werden.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat sie abgelehnt (Fehlercode %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Adresse für die Aktualisierungsliste angegeben</translation>
     </message>
 </context>
 <context>

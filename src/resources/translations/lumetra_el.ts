@@ -5668,7 +5668,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το κλείσιμο κατά την αποστολή πειραμάτων.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν δέχτηκε την εγγραφή: %1 Η εγγραφή διατηρείται ως σάρωση εκτός σύνδεσης και μπορεί να μεταφορτωθεί αργότερα.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Σφάλμα σύνδεσης με τον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
+        <translation>Σφάλμα σύνδεσης με τον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Τα δεδομένα του πειράματος ήταν λανθασμένα και δεν μπορούν να υπολογιστούν.</translation>
+        <translation>Τα δεδομένα του πειράματος ήταν λανθασμένα και δεν μπορούν να υπολογιστούν.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής την απέρριψε (κωδικός σφάλματος %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει διεύθυνση λίστας ενημερώσεων</translation>
     </message>
 </context>
 <context>

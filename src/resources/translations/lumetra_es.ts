@@ -5668,7 +5668,7 @@ Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar mientras se están enviando experimentos.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no ha aceptado la grabación: %1 La grabación se conserva como escaneo sin conexión y se puede subir más tarde.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Los datos del experimento eran incorrectos y no se pueden calcular.</translation>
+        <translation>Los datos del experimento eran incorrectos y no se pueden calcular.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor la ha rechazado (código de error %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay dirección de la lista de actualizaciones</translation>
     </message>
 </context>
 <context>

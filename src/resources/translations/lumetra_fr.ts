@@ -5668,7 +5668,7 @@ Images PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture impossible pendant l&apos;envoi des expériences.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas accepté l&apos;enregistrement : %1 L&apos;enregistrement est conservé comme scan hors ligne et pourra être téléversé plus tard.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
+        <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Les données de l&apos;expérience étaient incorrectes et ne peuvent pas être calculées.</translation>
+        <translation>Les données de l&apos;expérience étaient incorrectes et ne peuvent pas être calculées.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur l&apos;a refusé (code d&apos;erreur %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune adresse de la liste des mises à jour n&apos;est définie</translation>
     </message>
 </context>
 <context>

@@ -5666,7 +5666,7 @@ PNG-képek (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések küldése közben nem lehet bezárni.</translation>
     </message>
 </context>
 <context>
@@ -8562,19 +8562,19 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szerver nem fogadta el a felvételt: %1 A felvétel offline szkennelésként megmarad, és később feltölthető.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Hiba a szerverhez való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a szerverhez való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">A mérés adatai hibásak voltak, és nem számíthatók ki.</translation>
+        <translation>A mérés adatai hibásak voltak, és nem számíthatók ki.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A szerver elutasította (hibakód: %1).</translation>
     </message>
 </context>
 <context>
@@ -8918,7 +8918,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs megadva a frissítési lista címe</translation>
     </message>
 </context>
 <context>

@@ -5668,7 +5668,7 @@ File PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiudere durante l&apos;invio degli esperimenti.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha accettato la registrazione: %1 La registrazione viene conservata come scansione offline e potrà essere caricata in seguito.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Errore di connessione al server. Controllare la connessione a Internet.</translation>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">I dati dell&apos;esperimento sono errati e non possono essere calcolati.</translation>
+        <translation>I dati dell&apos;esperimento sono errati e non possono essere calcolati.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server l&apos;ha rifiutata (codice di errore %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;indirizzo dell&apos;elenco degli aggiornamenti</translation>
     </message>
 </context>
 <context>

@@ -5666,7 +5666,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定の送信中は閉じられません。</translation>
     </message>
 </context>
 <context>
@@ -8562,19 +8562,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが記録を受け付けませんでした: %1記録はオフラインスキャンとして保存されており、後でアップロードできます。</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">サーバーへの接続エラー。インターネット接続を確認してください。</translation>
+        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">測定データに誤りがあり、計算できません。</translation>
+        <translation>測定データに誤りがあり、計算できません。</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが拒否しました（エラーコード %1）。</translation>
     </message>
 </context>
 <context>
@@ -8918,7 +8918,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>更新リストのアドレスがありません</translation>
     </message>
 </context>
 <context>

@@ -5666,7 +5666,7 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>측정을 보내는 중에는 닫을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -8562,19 +8562,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 기록을 받아들이지 않았습니다. %1 기록은 오프라인 스캔으로 보관되며 나중에 업로드할 수 있습니다.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">서버 연결 오류입니다. 인터넷 연결을 확인하세요.</translation>
+        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">측정 데이터가 잘못되어 계산할 수 없습니다.</translation>
+        <translation>측정 데이터가 잘못되어 계산할 수 없습니다.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 거부했습니다(오류 코드 %1).</translation>
     </message>
 </context>
 <context>
@@ -8918,7 +8918,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 목록 주소가 없습니다</translation>
     </message>
 </context>
 <context>

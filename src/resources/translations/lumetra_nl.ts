@@ -5668,7 +5668,7 @@ PNG-bestanden (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet sluiten tijdens het verzenden van metingen.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de opname niet aangenomen: %1 De opname blijft bewaard als offline scan en kan later worden geüpload.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
+        <translation>De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de opname geweigerd (foutcode %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen adres voor de updatelijst</translation>
     </message>
 </context>
 <context>

@@ -5668,7 +5668,7 @@ Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fechar enquanto as experiências estão a ser enviadas.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não aceitou a gravação: %1 A gravação fica guardada como exame offline e pode ser enviada mais tarde.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Os dados da experiência estavam incorretos e não podem ser calculados.</translation>
+        <translation>Os dados da experiência estavam incorretos e não podem ser calculados.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou-a (código de erro %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>não há endereço da lista de atualizações</translation>
     </message>
 </context>
 <context>

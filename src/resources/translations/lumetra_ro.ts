@@ -5670,7 +5670,7 @@ Fișiere PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate închide în timpul trimiterii experimentelor.</translation>
     </message>
 </context>
 <context>
@@ -8568,19 +8568,19 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul nu a acceptat înregistrarea: %1 Înregistrarea este păstrată ca scanare offline și poate fi încărcată mai târziu.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Eroare de conectare la server. Verificați conexiunea la internet.</translation>
+        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Datele experimentului sunt greșite și nu pot fi calculate.</translation>
+        <translation>Datele experimentului sunt greșite și nu pot fi calculate.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a refuzat-o (cod de eroare %1).</translation>
     </message>
 </context>
 <context>
@@ -8924,7 +8924,7 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>nu există o adresă a listei de actualizări</translation>
     </message>
 </context>
 <context>

@@ -5670,7 +5670,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя закрыть программу во время отправки экспериментов.</translation>
     </message>
 </context>
 <context>
@@ -8568,19 +8568,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не принял запись: %1 Запись сохранена как автономное сканирование, её можно загрузить на сервер позже.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Ошибка подключения к серверу. Проверьте подключение к Интернету.</translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к Интернету.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Данные эксперимента некорректны, расчёт невозможен.</translation>
+        <translation>Данные эксперимента некорректны, расчёт невозможен.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил запись (код ошибки %1).</translation>
     </message>
 </context>
 <context>
@@ -8924,7 +8924,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес списка обновлений не задан</translation>
     </message>
 </context>
 <context>

@@ -5668,7 +5668,7 @@ PNG-filer (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att stänga medan mätningar skickas.</translation>
     </message>
 </context>
 <context>
@@ -8565,19 +8565,19 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern tog inte emot inspelningen: %1 Inspelningen sparas som offlineskanning och kan laddas upp senare.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Mätdata var felaktiga och kan inte beräknas.</translation>
+        <translation>Mätdata var felaktiga och kan inte beräknas.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern nekade den (felkod %1).</translation>
     </message>
 </context>
 <context>
@@ -8921,7 +8921,7 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>det finns ingen adress till uppdateringslistan</translation>
     </message>
 </context>
 <context>

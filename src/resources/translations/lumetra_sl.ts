@@ -5672,7 +5672,7 @@ Slike PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med pošiljanjem meritev ni mogoče zapreti.</translation>
     </message>
 </context>
 <context>
@@ -8571,19 +8571,19 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik ni sprejel posnetka: %1 Posnetek je shranjen kot skeniranje brez povezave in ga lahko naložite pozneje.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
+        <translation>Napaka pri povezavi s strežnikom. Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
+        <translation>Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik ga je zavrnil (koda napake %1).</translation>
     </message>
 </context>
 <context>
@@ -8927,7 +8927,7 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>ni naslova seznama posodobitev</translation>
     </message>
 </context>
 <context>

@@ -5670,7 +5670,7 @@ PNG слике (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затварање није могуће док се експерименти шаљу.</translation>
     </message>
 </context>
 <context>
@@ -8568,19 +8568,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер није прихватио снимак: %1 Снимак је сачуван као офлајн скенирање и може се касније отпремити.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Грешка при повезивању са сервером. Проверите интернет везу.</translation>
+        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">Подаци експеримента су погрешни и не могу да се обраде.</translation>
+        <translation>Подаци експеримента су погрешни и не могу да се обраде.</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер га је одбио (код грешке %1).</translation>
     </message>
 </context>
 <context>
@@ -8924,7 +8924,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>нема адресе листе ажурирања</translation>
     </message>
 </context>
 <context>

@@ -5666,7 +5666,7 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t close while experiments are being sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送測量，無法關閉。</translation>
     </message>
 </context>
 <context>
@@ -8562,19 +8562,19 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The server did not take the recording: %1 The recording is kept as an offline scan and can be uploaded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器未接受此記錄：%1此記錄已保存為離線掃描，可稍後上傳。</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">連線伺服器出錯。請檢查網路連線。</translation>
+        <translation>連線伺服器出錯。請檢查網路連線。</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished">測量資料有誤，無法計算。</translation>
+        <translation>測量資料有誤，無法計算。</translation>
     </message>
     <message>
         <source>The server refused it (error code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器拒絕接收（錯誤碼 %1）。</translation>
     </message>
 </context>
 <context>
@@ -8918,7 +8918,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>there is no update list address</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有更新清單網址</translation>
     </message>
 </context>
 <context>
