@@ -97,6 +97,9 @@ inline bool addToComparison(int id, ExperimentTypes::Type kind, const QString &n
                             const QString &file, qint64 time, const QString &comments = QString())
 {
     const QString cached = ContentSourceManager::instance()->getExpFileName(id);
+    // The server and account's folder is made by the first download, which a test skips.
+    if (!QDir().mkpath(QFileInfo(cached).absolutePath()))
+        return false;
     QFile::remove(cached);
     if (!QFile::copy(file, cached))
         return false;

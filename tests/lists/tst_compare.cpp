@@ -195,6 +195,8 @@ void TestCompare::enableCompareNeedsCachedFiles()
     DownloadSource *source = ContentSourceManager::instance()->getDownloadSource();
     QVERIFY(source);
     for (int id : { 31, 33 }) {
+        // The server and account's folder is made by the first download, which the test skips.
+        QVERIFY(QDir().mkpath(QFileInfo(source->getTempCacheFileName(id)).absolutePath()));
         QFile file(source->getTempCacheFileName(id));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<lumetra version=\"1\"></lumetra>");
