@@ -13,6 +13,10 @@ AccountStore::AccountStore(ServerDatabase &db, quint64 cipherKey, bool fastHash)
     , m_opsLimit(fastHash ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE)
     , m_memLimit(fastHash ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
 {
+    // The library picks its fast password-hash code and sets itself up for threads here; every
+    // later call relies on it. It may be called any number of times.
+    if (sodium_init() < 0)
+        qFatal("the password library could not be set up");
     m_cacheKey.resize(crypto_generichash_KEYBYTES);
     randombytes_buf(m_cacheKey.data(), size_t(m_cacheKey.size()));
 }
