@@ -13,8 +13,10 @@
 #include "thememanager.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScrollBar>
@@ -52,6 +54,7 @@ private slots:
     void floatedPicturesKeepTextBeside_data();
     void floatedPicturesKeepTextBeside();
     void wideTableFitsTheSheet();
+    void copiedTextHasNoJoiners();
 
 private:
     static QString paragraphs(int count);
@@ -563,6 +566,26 @@ void TestExtTextEdit::wideTableFitsTheSheet()
             < 10);
     QCOMPARE(heading.layout()->lineCount(), 1);
     QVERIFY(!document->isUndoAvailable());
+}
+
+// The words and numbers a report holds together on its sheets reach the clipboard as they read.
+void TestExtTextEdit::copiedTextHasNoJoiners()
+{
+    auto editor = makeEditor(QStringLiteral("<table border=\"1\" width=\"300\"><tr><td>Sektorwerte</td>"
+                                            "<td>7.98</td></tr></table><p>17.12.2026 09:15</p>"),
+                             QSize(900, 700));
+    QVERIFY(editor);
+    QVERIFY(editor->document()->toPlainText().contains(QChar(0x2060)));
+    editor->setFocus();
+    QTest::keyClick(editor.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    for (const QString &text : { copied->text(), copied->html() }) {
+        QVERIFY2(!text.contains(QChar(0x2060)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("7.98")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("17.12.2026")), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestExtTextEdit)

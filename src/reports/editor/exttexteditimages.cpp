@@ -127,6 +127,22 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
     QTextEdit::insertFromMimeData(source);
 }
 
+QMimeData *ExtTextEdit::createMimeDataFromSelection() const
+{
+    // Loading a report holds its words and numbers together with word joiners, which draw
+    // nothing; a copied "7.98" or word must arrive without them, or a spreadsheet takes the
+    // number for text and a search for the word finds nothing.
+    QMimeData *data = QTextEdit::createMimeDataFromSelection();
+    if (!data)
+        return data;
+    const QString joiner(QChar(0x2060));
+    if (data->hasHtml())
+        data->setHtml(data->html().remove(joiner));
+    if (data->hasText())
+        data->setText(data->text().remove(joiner));
+    return data;
+}
+
 void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
 {
     if (image.isNull())
