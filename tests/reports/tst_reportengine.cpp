@@ -5,12 +5,14 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFont>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -86,6 +88,7 @@ private slots:
     void emptyDataFileList();
     void templateVariant();
     void documentPictures();
+    void textLaidOutAsInTheWindow();
     void pdfTitleReadsNoPicture();
     void descriptionAllowList_data();
     void descriptionAllowList();
@@ -323,6 +326,25 @@ void TestReportEngine::documentPictures()
     // Laid out as HTML, the local file stays unloaded.
     document.setHtml(QStringLiteral("<img src=\"%1\" /><img src=\"file://%1\" />").arg(local));
     QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
+}
+
+// Text without a face of its own is set in the same font in the report's own PDF as on the
+// report window's sheets, so both break its lines alike.
+void TestReportEngine::textLaidOutAsInTheWindow()
+{
+    const QFont before = QGuiApplication::font();
+    QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    const QString html = QStringLiteral("<p>%1</p>").arg(QStringLiteral("Energie und Gleichgewicht ").repeated(40));
+    ReportDocument report({});
+    QTextDocument window;
+    for (QTextDocument *document : { static_cast<QTextDocument *>(&report), &window }) {
+        document->setTextWidth(500);
+        document->setHtml(html);
+    }
+    const QSizeF reportSize = report.size();
+    const QSizeF windowSize = window.size();
+    QGuiApplication::setFont(before);
+    QCOMPARE(reportSize, windowSize);
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #include "reportdocument.h"
 
-#include <QFont>
 #include <QImage>
 
 ReportDocument::ReportDocument(const QMap<QUrl, QVariant> &resources, QObject *parent)
     : QTextDocument(parent)
     , m_resources(resources)
 {
-    setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     for (auto it = resources.cbegin(); it != resources.cend(); ++it)
         addResource(QTextDocument::ImageResource, it.key(), it.value());
 }
