@@ -34,9 +34,9 @@ bool holds(const QWidget *widget);
 // that stays open and returns false: those after it stay open, those before it stay closed. So
 // Cancel on the first question keeps every window; with two windows holding unsaved work, the first
 // one is closed (saved or discarded as its user chose) before the second asks, and Cancel there
-// keeps only the second and those not reached. A window that refused without being marked
-// modified would be reached after the other modified ones closed (of the account's windows only a
-// script with unsaved work refuses, and it is marked).
+// keeps only the second and those not reached. A window that refuses without being marked modified
+// is reached only after every modified one and the unmarked ones before it have closed (of the
+// account's windows only a script with unsaved work refuses, and it is marked).
 bool closeAll(const QWidget *except);
 
 } // namespace AccountWindows

@@ -82,8 +82,7 @@
 namespace {
 
 // The top-level windows of one kind now on screen.
-template <typename Window>
-QList<QPointer<Window>> visibleWindows()
+template<typename Window> QList<QPointer<Window>> visibleWindows()
 {
     QList<QPointer<Window>> found;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -591,7 +590,11 @@ void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString
     QVERIFY(card > 0);
     moveScansToCard(card);
     CardListWidget *cards = window->cardList();
-    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    // The list looks for the user's own card once it knows its page size; that find would
+    // replace this one had it not run yet (a loaded machine lays the list out late).
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->pendingFindValue().isEmpty() && !cards->cardsModel->isBusy()
+                                 && cards->cardsModel->queuedCount() == 0,
+                             30000);
     cards->findCard(int(card));
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
                                  && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == card,
@@ -650,18 +653,17 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         auto *dynamicsButton = results->findChild<QAbstractButton *>(QStringLiteral("ChakrasDynamicButton"));
         QVERIFY(dynamicsButton);
         dynamicsButton->click();
-        const QList<QPointer<ChakrasDynamicWindow>> dynamics
-            = visibleWindows<ChakrasDynamicWindow>();
+        const QList<QPointer<ChakrasDynamicWindow>> dynamics = visibleWindows<ChakrasDynamicWindow>();
         QCOMPARE(dynamics.size(), 1);
 
         // A script over both scans, with a line typed and not saved.
-        const QPointer<CalcScriptWindow> script = openScriptWithText(&window, QStringLiteral("var kept = 1;"));
+        const QPointer<CalcScriptWindow> script
+            = openScriptWithText(&window, QStringLiteral("var kept = 1;"));
         QVERIFY(script);
 
         // A scan file handed over by a second start opens in a window of its own.
         window.handleMessage(file);
-        const QList<QPointer<SingleExperimentWindow>> opened
-            = visibleWindows<SingleExperimentWindow>();
+        const QList<QPointer<SingleExperimentWindow>> opened = visibleWindows<SingleExperimentWindow>();
         QCOMPARE(opened.size(), 1);
         fileWindow = opened.first();
         // A finger of that file, opened from its window.
@@ -670,8 +672,7 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         FingerPanel *filePanel = fileResults->fingersGrid()->panelForFinger(FingerType::FINGER_1L);
         QVERIFY(filePanel);
         QTest::mouseClick(filePanel, Qt::LeftButton, Qt::NoModifier, filePanel->rect().center());
-        const QList<QPointer<ViewFingerWindow>> allFingers
-            = visibleWindows<ViewFingerWindow>();
+        const QList<QPointer<ViewFingerWindow>> allFingers = visibleWindows<ViewFingerWindow>();
         QCOMPARE(allFingers.size(), 2);
         fileFinger = allFingers.first() == fingers.first() ? allFingers.last() : allFingers.first();
 
@@ -810,7 +811,8 @@ void TestMainWindowSession::fullViewWindowsAreTheAccounts_data()
     QTest::addColumn<bool>("closeProgram");
     QTest::addColumn<int>("result");
     QTest::newRow("finger, Back, log out") << false << true << false << int(MainWindowBase::LogoutResult);
-    QTest::newRow("finger, log out in full view") << false << false << false << int(MainWindowBase::LogoutResult);
+    QTest::newRow("finger, log out in full view")
+        << false << false << false << int(MainWindowBase::LogoutResult);
     QTest::newRow("chakra dynamics, Back, close the program") << true << true << true << 0;
     QTest::newRow("chakra dynamics, close the program in full view") << true << false << true << 0;
 }
