@@ -591,10 +591,16 @@ void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString
     moveScansToCard(card);
     CardListWidget *cards = window->cardList();
     // The list looks for the user's own card once it knows its page size; that find would
-    // replace this one had it not run yet (a loaded machine lays the list out late).
-    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->pendingFindValue().isEmpty() && !cards->cardsModel->isBusy()
-                                 && cards->cardsModel->queuedCount() == 0,
-                             30000);
+    // replace this one had it not run yet (a loaded machine lays the list out late). The card was
+    // added behind the list's back: a page loaded before holds no row for it, and a find that
+    // lands on the page shown loads nothing, so the list is loaded again first.
+    const auto listIdle = [cards] {
+        return cards->cardsTable->pendingFindValue().isEmpty() && !cards->cardsModel->isBusy()
+            && cards->cardsModel->queuedCount() == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listIdle(), 30000);
+    cards->cardsModel->refreshData();
+    QTRY_VERIFY_WITH_TIMEOUT(listIdle(), 30000);
     cards->findCard(int(card));
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
                                  && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == card,
