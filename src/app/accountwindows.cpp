@@ -8,6 +8,8 @@
 
 namespace {
 constexpr const char *kAccountWindowProperty = "lumetraAccountWindow";
+// On a window that stands for one of the account's (closed with it, not with them).
+constexpr const char *kAccountDetachedProperty = "lumetraAccountDetached";
 }
 
 void AccountWindows::add(QWidget *window)
@@ -22,9 +24,20 @@ void AccountWindows::addOpenedFrom(QWidget *window, const QWidget *origin)
         add(window);
 }
 
+void AccountWindows::addDetachedFrom(QWidget *window, const QWidget *home)
+{
+    // Set either way: the part may go back into a window that is not the account's.
+    if (window)
+        window->setProperty(kAccountDetachedProperty, holds(home));
+}
+
 bool AccountWindows::holds(const QWidget *widget)
 {
-    return widget && widget->window()->property(kAccountWindowProperty).toBool();
+    if (!widget)
+        return false;
+    const QWidget *window = widget->window();
+    return window->property(kAccountWindowProperty).toBool()
+        || window->property(kAccountDetachedProperty).toBool();
 }
 
 bool AccountWindows::closeAll(const QWidget *except)
@@ -37,7 +50,8 @@ bool AccountWindows::closeAll(const QWidget *except)
         if (window != except && window->property(kAccountWindowProperty).toBool())
             windows.append(window);
     }
-    // Those that say they hold unsaved work ask first: a user who keeps it keeps every window.
+    // Those that say they hold unsaved work ask first: Cancel on the first question keeps every
+    // window (after a Discard or a Save, the windows closed so far stay closed).
     std::stable_partition(windows.begin(), windows.end(),
                           [](const QPointer<QWidget> &window) { return window->isWindowModified(); });
     for (const QPointer<QWidget> &window : qAsConst(windows)) {

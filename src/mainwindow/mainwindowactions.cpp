@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 
+#include "accountwindows.h"
 #include "appengine.h"
 #include "appenginewidgets.h"
 #include "cardlistwidget.h"
@@ -163,8 +164,10 @@ void MainWindow::updateAvailable(const QString &newVersion)
     box.setDefaultButton(QMessageBox::Yes);
     if (DialogSeam::exec(&box) != QMessageBox::Yes)
         return;
-    // Installing ends the program: refused like closing while a scan or an upload runs.
-    if (canCloseOrPrompt())
+    // Installing ends the program: refused like closing while a scan or an upload runs, and the
+    // account's other windows go first, as when the program is closed (a script's unsaved text is
+    // asked about; a user who keeps it keeps the program running, without the update).
+    if (canCloseOrPrompt() || !AccountWindows::closeAll(this))
         return;
     Updater::instance()->startUpdate();
 }

@@ -29,7 +29,7 @@ public:
     bool loadFile(const QString &fileName);
 
     // Opens a file in a new window and shows it in front, active; on failure tells the user and
-    // returns null. Without a kept geometry the window opens large enough for what it shows.
+    // returns null. Without a kept geometry the window opens at its form's size (700 x 450).
     static SingleExperimentWindow *openFile(const QString &fileName, QWidget *messageParent = nullptr);
 
     ViewExpWidget *viewer() const { return m_viewer; }

@@ -1,5 +1,6 @@
 #include "viewexpwidget.h"
 
+#include "accountwindows.h"
 #include "carditem.h"
 #include "datafile.h"
 #include "dialogseam.h"
@@ -369,6 +370,9 @@ void ViewExpWidget::enterFullView()
     auto *placeholder = new QWidget;
     splitter->replaceWidget(m_splitterIndex, placeholder); // takes this viewer out, without parent
     m_placeholder = placeholder;
+    // A finger or a chart opened from here belongs where the viewer came from (the account's
+    // windows close with it), though the viewer is now a window of its own.
+    AccountWindows::addDetachedFrom(this, splitter);
     // A splitter that goes away while the viewer is detached takes the viewer with it.
     m_parentGone = connect(splitter, &QObject::destroyed, this, &QObject::deleteLater);
     showFullScreen();

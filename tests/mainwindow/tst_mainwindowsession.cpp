@@ -4,7 +4,8 @@
 // the program's new-scan page and open its results, log out (the comparison is emptied) and log
 // in again, then close the window. Before that, a recording left over by a crash is sent when the
 // window is built. Log-out closes the windows opened from the account's scans (a script with
-// unsaved text asks first) and waits for a send to another account.
+// unsaved text asks first), also those opened while the viewer is in full view, and waits for a send
+// to another account; installing an update closes them first too.
 
 #include "appconfig.h"
 #include "appengine.h"
@@ -53,6 +54,8 @@
 #include "serverfixture.h"
 #include "singleexperimentwindow.h"
 #include "ui_mainwindow.h"
+#include "updater.h"
+#include "updaterlauncher.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
 #include "viewfingerwindow.h"
@@ -76,7 +79,20 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <type_traits>
+namespace {
+
+// The top-level windows of one kind now on screen.
+template<typename Window> QList<QPointer<Window>> visibleWindows()
+{
+    QList<QPointer<Window>> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            found.append(window);
+    }
+    return found;
+}
+
+} // namespace
 
 class TestMainWindowSession : public QObject
 {
@@ -92,6 +108,10 @@ private slots:
     void logOutClosesTheAccountsWindows_data();
     void logOutClosesTheAccountsWindows();
     void logOutWaitsForASend();
+    void fullViewWindowsAreTheAccounts_data();
+    void fullViewWindowsAreTheAccounts();
+    void updateClosesTheAccountsWindowsFirst_data();
+    void updateClosesTheAccountsWindowsFirst();
 
 private:
     // The two scans of initTestCase given to the card.
@@ -109,6 +129,9 @@ private:
     void secondVisit(MainWindow *window);
     void screenshot(MainWindow *window, const QString &name);
     bool logIn();
+    // A script window over both scans of the list, with text typed and not saved; null when it
+    // did not open.
+    QPointer<CalcScriptWindow> openScriptWithText(MainWindow *window, const QString &text);
 
     ServerFixture m_server;
     QList<qint64> m_scans;
@@ -567,7 +590,17 @@ void TestMainWindowSession::showScansOfNewCard(MainWindow *window, const QString
     QVERIFY(card > 0);
     moveScansToCard(card);
     CardListWidget *cards = window->cardList();
-    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0, 30000);
+    // The list looks for the user's own card once it knows its page size; that find would
+    // replace this one had it not run yet (a loaded machine lays the list out late). The card was
+    // added behind the list's back: a page loaded before holds no row for it, and a find that
+    // lands on the page shown loads nothing, so the list is loaded again first.
+    const auto listIdle = [cards] {
+        return cards->cardsTable->pendingFindValue().isEmpty() && !cards->cardsModel->isBusy()
+            && cards->cardsModel->queuedCount() == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listIdle(), 30000);
+    cards->cardsModel->refreshData();
+    QTRY_VERIFY_WITH_TIMEOUT(listIdle(), 30000);
     cards->findCard(int(card));
     QTRY_VERIFY_WITH_TIMEOUT(cards->cardsTable->currentRow() >= 0
                                  && cards->cardsModel->getIdByRow(cards->cardsTable->currentRow()) == card,
@@ -618,43 +651,25 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr && !viewer->isLoadingShown(), 60000);
         auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
         QVERIFY(results);
-        const auto topLevel = [](auto *type) {
-            using Window = std::remove_pointer_t<decltype(type)>;
-            QList<QPointer<Window>> found;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
-                    found.append(window);
-            }
-            return found;
-        };
         FingerPanel *panel = results->fingersGrid()->panelForFinger(FingerType::FINGER_3R);
         QVERIFY(panel);
         QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
-        const QList<QPointer<ViewFingerWindow>> fingers = topLevel(static_cast<ViewFingerWindow *>(nullptr));
+        const QList<QPointer<ViewFingerWindow>> fingers = visibleWindows<ViewFingerWindow>();
         QCOMPARE(fingers.size(), 1);
         auto *dynamicsButton = results->findChild<QAbstractButton *>(QStringLiteral("ChakrasDynamicButton"));
         QVERIFY(dynamicsButton);
         dynamicsButton->click();
-        const QList<QPointer<ChakrasDynamicWindow>> dynamics
-            = topLevel(static_cast<ChakrasDynamicWindow *>(nullptr));
+        const QList<QPointer<ChakrasDynamicWindow>> dynamics = visibleWindows<ChakrasDynamicWindow>();
         QCOMPARE(dynamics.size(), 1);
 
         // A script over both scans, with a line typed and not saved.
-        scans->table->selectAll();
-        DownloadSource *downloads
-            = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        for (qint64 scan : qAsConst(m_scans))
-            QTRY_VERIFY_WITH_TIMEOUT(downloads->exists(int(scan)), 60000);
-        scans->container->calcScriptAction()->trigger();
-        const QList<QPointer<CalcScriptWindow>> scripts = topLevel(static_cast<CalcScriptWindow *>(nullptr));
-        QCOMPARE(scripts.size(), 1);
-        QPointer<CalcScriptWindow> script = scripts.first();
-        QTest::keyClicks(script->editor(), QStringLiteral("var kept = 1;"));
+        const QPointer<CalcScriptWindow> script
+            = openScriptWithText(&window, QStringLiteral("var kept = 1;"));
+        QVERIFY(script);
 
         // A scan file handed over by a second start opens in a window of its own.
         window.handleMessage(file);
-        const QList<QPointer<SingleExperimentWindow>> opened
-            = topLevel(static_cast<SingleExperimentWindow *>(nullptr));
+        const QList<QPointer<SingleExperimentWindow>> opened = visibleWindows<SingleExperimentWindow>();
         QCOMPARE(opened.size(), 1);
         fileWindow = opened.first();
         // A finger of that file, opened from its window.
@@ -663,8 +678,7 @@ void TestMainWindowSession::logOutClosesTheAccountsWindows()
         FingerPanel *filePanel = fileResults->fingersGrid()->panelForFinger(FingerType::FINGER_1L);
         QVERIFY(filePanel);
         QTest::mouseClick(filePanel, Qt::LeftButton, Qt::NoModifier, filePanel->rect().center());
-        const QList<QPointer<ViewFingerWindow>> allFingers
-            = topLevel(static_cast<ViewFingerWindow *>(nullptr));
+        const QList<QPointer<ViewFingerWindow>> allFingers = visibleWindows<ViewFingerWindow>();
         QCOMPARE(allFingers.size(), 2);
         fileFinger = allFingers.first() == fingers.first() ? allFingers.last() : allFingers.first();
 
@@ -772,6 +786,170 @@ void TestMainWindowSession::logOutWaitsForASend()
         QVERIFY(st->next());
         QCOMPARE(st->integer(0), 2);
     }
+    m_dialogs.reset();
+}
+
+QPointer<CalcScriptWindow> TestMainWindowSession::openScriptWithText(MainWindow *window, const QString &text)
+{
+    ExpListWidget *scans = window->expList();
+    scans->table->selectAll();
+    DownloadSource *downloads
+        = ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    for (qint64 scan : qAsConst(m_scans)) {
+        if (!QTest::qWaitFor([&] { return downloads->exists(int(scan)); }, 60000))
+            return {};
+    }
+    scans->container->calcScriptAction()->trigger();
+    const QList<QPointer<CalcScriptWindow>> scripts = visibleWindows<CalcScriptWindow>();
+    if (scripts.size() != 1)
+        return {};
+    QTest::keyClicks(scripts.first()->editor(), text);
+    return scripts.first();
+}
+
+// Full view takes the viewer out of the main window into a window of its own: what opens from
+// there is the account's all the same. It closes when the account is left, whether the viewer
+// went back first or is still in full view (the viewer then goes with the main window).
+void TestMainWindowSession::fullViewWindowsAreTheAccounts_data()
+{
+    QTest::addColumn<bool>("dynamics");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("closeProgram");
+    QTest::addColumn<int>("result");
+    QTest::newRow("finger, Back, log out") << false << true << false << int(MainWindowBase::LogoutResult);
+    QTest::newRow("finger, log out in full view")
+        << false << false << false << int(MainWindowBase::LogoutResult);
+    QTest::newRow("chakra dynamics, Back, close the program") << true << true << true << 0;
+    QTest::newRow("chakra dynamics, close the program in full view") << true << false << true << 0;
+}
+
+void TestMainWindowSession::fullViewWindowsAreTheAccounts()
+{
+    QFETCH(bool, dynamics);
+    QFETCH(bool, back);
+    QFETCH(bool, closeProgram);
+    QFETCH(int, result);
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    QVERIFY(logIn());
+    QPointer<QWidget> opened;
+    QPointer<ViewExpWidget> viewer;
+    {
+        MainWindow window(nullptr, programPages());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showScansOfNewCard(&window, QStringLiteral("Fay Fullview"));
+        if (QTest::currentTestFailed())
+            return;
+        window.expList()->table->selectRow(0);
+        viewer = window.expListView()->viewer();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->shownWindow() != nullptr && !viewer->isLoadingShown(), 60000);
+        auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+        QVERIFY(results);
+        QTest::mouseClick(viewer->fullViewButton(), Qt::LeftButton);
+        QVERIFY(viewer->isWindow());
+        QVERIFY(viewer->isFullView());
+        if (dynamics) {
+            auto *button = results->findChild<QAbstractButton *>(QStringLiteral("ChakrasDynamicButton"));
+            QVERIFY(button);
+            button->click();
+            const QList<QPointer<ChakrasDynamicWindow>> shown = visibleWindows<ChakrasDynamicWindow>();
+            QCOMPARE(shown.size(), 1);
+            opened = shown.first();
+        } else {
+            FingerPanel *panel = results->fingersGrid()->panelForFinger(FingerType::FINGER_3R);
+            QVERIFY(panel);
+            QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
+            const QList<QPointer<ViewFingerWindow>> shown = visibleWindows<ViewFingerWindow>();
+            QCOMPARE(shown.size(), 1);
+            opened = shown.first();
+        }
+        if (back) {
+            QTest::mouseClick(viewer->fullViewButton(), Qt::LeftButton);
+            QVERIFY(!viewer->isWindow());
+        }
+        QTimer::singleShot(0, &window, [&] {
+            if (closeProgram)
+                window.close();
+            else
+                window.form()->actionLog_out->trigger();
+        });
+        QCOMPARE(QApplication::exec(), result);
+        // What the start-up loop runs at log-out.
+        Compare::instance()->clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(opened.isNull());
+    }
+    // Nothing of the account is left on screen, the viewer in full view included.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(viewer.isNull());
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(QString::fromLatin1(widget->metaObject()->className())));
+    m_dialogs.reset();
+}
+
+// Installing an update ends the program: the account's windows close first, as when the program
+// is closed. Cancel on the script's question keeps its text and the program running, and the
+// updater is not started; Discard lets the update go on.
+void TestMainWindowSession::updateClosesTheAccountsWindowsFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("quits");
+    QTest::newRow("Cancel keeps the program running") << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("Discard installs") << int(QMessageBox::Discard) << 1;
+}
+
+void TestMainWindowSession::updateClosesTheAccountsWindowsFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, quits);
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    QVERIFY(logIn());
+    // An updater that starts and ends at once; the program's end is counted instead of run.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("quiet-updater.sh"));
+    {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+    }
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    AppConfig::instance()->setValue(QString::fromLatin1(UpdaterLauncher::ProgramKey), program);
+    int ended = 0;
+    Updater::instance()->setQuitHandler([&ended] { ++ended; });
+    const auto restore = qScopeGuard([] {
+        Updater::instance()->setQuitHandler(nullptr);
+        AppConfig::instance()->remove(QString::fromLatin1(UpdaterLauncher::ProgramKey));
+    });
+
+    MainWindow window(nullptr, programPages());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showScansOfNewCard(&window, QStringLiteral("Ulla Update"));
+    if (QTest::currentTestFailed())
+        return;
+    const QPointer<CalcScriptWindow> script = openScriptWithText(&window, QStringLiteral("var kept = 1;"));
+    QVERIFY(script);
+
+    const int messages = (*m_dialogs)->messageRequests.size();
+    (*m_dialogs)->answerDialog(QMessageBox::Yes);
+    (*m_dialogs)->answerMessage(QMessageBox::StandardButton(answer));
+    window.updateAvailable(QStringLiteral("7.0.0.0"));
+    QCOMPARE((*m_dialogs)->messageRequests.size(), messages + 1);
+    QCOMPARE((*m_dialogs)->messageRequests.last().text,
+             QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+    QCOMPARE(ended, quits);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(script && script->isVisible());
+        QCOMPARE(script->editor()->toPlainText(), QStringLiteral("var kept = 1;"));
+        // The user saves nothing and leaves: the script is asked about once more.
+        (*m_dialogs)->answerMessage(QMessageBox::Discard);
+        script->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(script.isNull());
     m_dialogs.reset();
 }
 
