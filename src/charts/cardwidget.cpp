@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -236,9 +237,9 @@ QString joinIdeographRuns(const QString &text)
 
 // The card's text. It wraps between words only: a word is never split. Where a word is wider
 // than the card (a long organ name in a narrow card) the text takes a smaller font, down to three
-// fifths of its size, and a word too wide even then is cut short with "…", its whole text in the
-// tool tip. A long word so never makes the card wider than its row, and a row of cards fits its
-// view with nothing cut off at the side.
+// fifths of its size; the card is at least as wide as its widest word in that font, so a word is
+// cut short with "…" (its whole text in the tool tip) only where a layout squeezes the card below
+// its least width.
 class CardTextLabel : public QLabel
 {
 public:
@@ -251,9 +252,15 @@ public:
     QSize minimumSizeHint() const override
     {
         QSize size = QLabel::minimumSizeHint();
-        // Room for a few letters a line; a shorter text keeps its own width.
+        // Room for a few letters a line, and for the widest word in the smallest font, so that no
+        // word is cut (a row wider than its view scrolls); a shorter text keeps its own width.
+        const QFontMetrics smallest(cardFontAtStep(font(), CardFontSteps));
+        int widest = 0;
+        for (const QString &word : joinIdeographRuns(plainText())
+                                       .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = qMax(widest, smallest.horizontalAdvance(word) + 1);
         const int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")) + horizontalSpace();
-        size.setWidth(qMin(size.width(), least));
+        size.setWidth(qMax(qMin(size.width(), least), widest + horizontalSpace()));
         return size;
     }
     bool hasHeightForWidth() const override { return true; }

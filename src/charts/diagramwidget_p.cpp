@@ -119,15 +119,53 @@ bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment)
     return true;
 }
 
-QRect nameBox(const QRect &rect, int alignment, const QString &text, const QFontMetrics &metrics)
+QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width, int maxLines)
 {
-    const int width = qMin(metrics.horizontalAdvance(text), rect.width());
+    QStringList lines;
+    QString rest = name;
+    while (lines.size() + 1 < maxLines && width > 0 && metrics.horizontalAdvance(rest) > width) {
+        int fit = 0;
+        while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
+            ++fit;
+        if (fit > 0 && rest.at(fit - 1).isHighSurrogate())
+            --fit;
+        if (fit == 0)
+            break;
+        // Break at the last blank in reach, else after a hyphen, else inside the word.
+        int cut = rest.lastIndexOf(QLatin1Char(' '), fit);
+        int next = cut + 1;
+        if (cut <= 0) {
+            cut = rest.lastIndexOf(QLatin1Char('-'), fit - 1) + 1;
+            next = cut;
+        }
+        if (cut <= 0) {
+            // Inside a word, at least three letters stay on each side of the break.
+            cut = qMin(fit, int(rest.size()) - 3);
+            if (cut < 3)
+                break;
+            next = cut;
+        }
+        lines << rest.left(cut).trimmed();
+        rest = rest.mid(next).trimmed();
+    }
+    lines << (metrics.horizontalAdvance(rest) <= width
+                  ? rest
+                  : metrics.elidedText(rest, Qt::ElideRight, qMax(width, 0)));
+    return lines;
+}
+
+QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int width = qMin(widest, rect.width());
     int left = rect.left();
     if (alignment & Qt::AlignRight)
         left = rect.right() + 1 - width;
     else if (alignment & Qt::AlignHCenter)
         left = rect.left() + (rect.width() - width) / 2;
-    return QRect(left, rect.top(), width, metrics.height());
+    return QRect(left, rect.top(), width, int(lines.size()) * metrics.height());
 }
 
 } // namespace DiagramGeometry
@@ -307,6 +345,7 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
         if (!m_isEnergy && m_zones.size() >= 3)
             m_zones[2].value = DiagramGeometry::normalZoneBound(selected.age);
         m_nameBoxes.clear();
+        m_nameTexts.clear();
         drawBackground(bg, leftSide, true, selected.leftValues, labelsOn, dark);
         drawBackground(bg, rightSide, false, selected.rightValues, labelsOn, dark);
         if (m_showTitle) {
@@ -446,20 +485,66 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     if (!labelsOn)
         return;
     painter.setPen(dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
+    // Each name first on its one line, cut as its rectangle requires; then a cut name takes up to
+    // three lines where they touch no other name (the names of the other circle included).
+    struct Name
+    {
+        QString text;
+        int m = 0;
+        QPoint anchor;
+        QSize size;
+        QRect rect;
+        int alignment = 0;
+        QStringList lines;
+        QRect box;
+    };
+    QVector<Name> names;
     for (int i = 0; i < n; ++i) {
-        int m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
-        if (m < 0)
-            m += 360;
-        const QPoint p = calcPolarPoint(c.center, m, radius + 10);
-        const QString &name = values.at(i).name;
-        QRect r = DiagramGeometry::anchorNameRect(p, m, small.boundingRect(name).size());
-        int align = 0;
-        if (!DiagramGeometry::fitNameRect(r, m, left, side.left(), side.right(), align))
+        Name name;
+        name.text = values.at(i).name;
+        name.m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
+        if (name.m < 0)
+            name.m += 360;
+        name.anchor = calcPolarPoint(c.center, name.m, radius + 10);
+        name.size = small.boundingRect(name.text).size();
+        name.rect = DiagramGeometry::anchorNameRect(name.anchor, name.m, name.size);
+        if (!DiagramGeometry::fitNameRect(name.rect, name.m, left, side.left(), side.right(), name.alignment))
             continue;
-        // One line, cut at the right where the rectangle is narrower than the name.
-        const QString text = small.elidedText(name, Qt::ElideRight, r.width());
-        m_nameBoxes.append(DiagramGeometry::nameBox(r, align, text, small));
-        painter.drawText(r, align, text);
+        name.lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), 1);
+        name.box = DiagramGeometry::nameBox(name.rect, name.alignment, name.lines, small);
+        names.append(name);
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        Name &name = names[i];
+        if (name.lines.first() == name.text)
+            continue;
+        for (int count = 3; count >= 2; --count) {
+            const QStringList lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), count);
+            QRect rect = DiagramGeometry::anchorNameRect(
+                name.anchor, name.m, QSize(name.size.width(), int(lines.size()) * small.height()));
+            int alignment = 0;
+            DiagramGeometry::fitNameRect(rect, name.m, left, side.left(), side.right(), alignment);
+            const QRect box = DiagramGeometry::nameBox(rect, alignment, lines, small);
+            bool free = true;
+            for (int j = 0; j < names.size() && free; ++j)
+                free = j == i || !names.at(j).box.intersects(box);
+            for (const QRect &other : qAsConst(m_nameBoxes))
+                free = free && !other.intersects(box);
+            if (free) {
+                name.rect = rect;
+                name.lines = lines;
+                name.box = box;
+                break;
+            }
+        }
+    }
+    for (const Name &name : qAsConst(names)) {
+        for (int line = 0; line < name.lines.size(); ++line)
+            painter.drawText(QRect(name.rect.left(), name.rect.top() + line * small.height(),
+                                   name.rect.width(), small.height()),
+                             name.alignment, name.lines.at(line));
+        m_nameBoxes.append(name.box);
+        m_nameTexts.append(name.lines);
     }
 }
 

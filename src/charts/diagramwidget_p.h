@@ -85,8 +85,12 @@ QRect anchorNameRect(const QPoint &p, int m, const QSize &size);
 // Applies the side rule to an anchored name rectangle; false when the name is not drawn (the
 // other circle's mirrored name stands in the middle).
 bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
-// The box a one-line text takes in a name rectangle with the given alignment.
-QRect nameBox(const QRect &rect, int alignment, const QString &text, const QFontMetrics &metrics);
+// The lines of a sector name in a rectangle of the given width, at most maxLines: each line
+// breaks at the last blank in reach, else after a hyphen, else inside the word (three letters at
+// least on either side); the last line is cut with "..." where the rest does not fit on it.
+QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width, int maxLines);
+// The box the lines of a name take in a name rectangle with the given alignment.
+QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics);
 
 } // namespace DiagramGeometry
 
@@ -142,8 +146,10 @@ public:
     bool hoverRight() const { return m_hoverRight; }
     // How often the background was rebuilt, for tests of its cache.
     int backgroundRenders() const { return m_backgroundRenders; }
-    // The boxes the sector names took in the latest background, both circles, in paint coordinates.
+    // The boxes the sector names took in the latest background, both circles, in paint coordinates,
+    // and the lines drawn in each.
     const QVector<QRect> &nameBoxes() const { return m_nameBoxes; }
+    const QVector<QStringList> &nameTexts() const { return m_nameTexts; }
 
     static constexpr int DefaultWidth = 1400;
     static constexpr int DefaultHeight = 600;
@@ -163,6 +169,7 @@ private:
     QPoint m_rightCenter;
     QPixmap m_background;
     QVector<QRect> m_nameBoxes;
+    QVector<QStringList> m_nameTexts;
     QSize m_backgroundSize;
     bool m_backgroundDark = false;
     int m_minValue = -3;

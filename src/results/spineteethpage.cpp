@@ -17,10 +17,14 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 
 constexpr int TeethMinimumWidth = 240;
+// The spine's energy plot keeps room for its title, its rotated vertebra names and bars that can
+// be told apart.
+constexpr int SpinePlotMinimumHeight = 220;
 
 void setupSpineTeethPlot(EnergyBalancePlot *plot)
 {
@@ -49,6 +53,18 @@ SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
 {
     m_vertebras = new VertebrasWidget(host);
     m_ui->VertebrasContainerLayout->addWidget(m_vertebras);
+    // The organs of the whole spine run to many lines in a long language: they scroll in the room
+    // the plot leaves them, so the plot is never squashed under them.
+    auto *organs = new QScrollArea(m_ui->VertebrasInfoWidget);
+    organs->setObjectName(QStringLiteral("VertebrasOrgansScrollArea"));
+    organs->setFrameShape(QFrame::NoFrame);
+    organs->setWidgetResizable(true);
+    organs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    organs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    delete m_ui->VertebrasInfoLayout->replaceWidget(m_ui->VertebrasOrgansLabel, organs);
+    organs->setWidget(m_ui->VertebrasOrgansLabel);
+    organs->viewport()->setAutoFillBackground(false);
+    m_ui->VertebrasOrgansLabel->setAutoFillBackground(false);
     m_vertebrasBars = new SEBContainerWidget(false, m_ui->VertebrasInfoWidget);
     m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_vertebrasBars->setVisibleAll(false);
@@ -57,7 +73,8 @@ SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
     m_ui->VertebrasInfoLayout->insertWidget(1, m_vertebrasBars);
     m_vertebrasPlot = new EnergyBalancePlot(host);
     setupSpineTeethPlot(m_vertebrasPlot);
-    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot);
+    m_vertebrasPlot->setMinimumHeight(SpinePlotMinimumHeight);
+    m_ui->VertebrasInfoLayout->insertWidget(2, m_vertebrasPlot, 1);
     // The zone legend is one row as wide as its words: under the spine and its values, across the
     // page, it never squeezes the column of values or is cut by it.
     m_ui->VertebrasInfoLayout->removeWidget(m_ui->TeethLegendLabel_2);

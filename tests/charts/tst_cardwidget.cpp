@@ -181,9 +181,9 @@ void TestCardWidget::longWordsStayInsideTheCard_data()
     QTest::newRow("plain words") << QStringLiteral("Coccyx, Pelvis minor zone: 0%") << 560;
 }
 
-// A word wider than its card takes a smaller font, or is cut short with "…", instead of widening
-// the card or being split: a row of five cards fits its width, and each card's text shows every
-// line.
+// A word wider than its card takes a smaller font instead of being split or cut; the card is at
+// least as wide as the word in that font (a row wider than its view scrolls), and each card's
+// text shows every line and every word whole.
 void TestCardWidget::longWordsStayInsideTheCard()
 {
     QFETCH(QString, text);
@@ -199,8 +199,8 @@ void TestCardWidget::longWordsStayInsideTheCard()
         layout->addWidget(card, 1);
         made.append(card);
     }
-    QVERIFY2(row.minimumSizeHint().width() <= width,
-             qPrintable(QString::number(row.minimumSizeHint().width())));
+    // The row as narrow as its view, or as its cards allow.
+    width = qMax(width, row.minimumSizeHint().width());
     row.resize(width, 700);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
@@ -227,19 +227,15 @@ void TestCardWidget::longWordsStayInsideTheCard()
                 if (qGray(drawn.pixel(x, y)) < 160)
                     ++(x < drawn.width() / 2 ? left : right);
         QVERIFY(left > 0 && right > 0);
-        // Whole words on every line, or a word cut short with "…" and the whole text in the tool tip.
+        // Whole words on every line, none cut short, so no tool tip is needed.
         QTextDocument plain;
         plain.setHtml(text);
         const QString whole = plain.toPlainText();
         const QStringList words = whole.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        bool shortened = false;
-        for (const QString &line : card->shownTextLines()) {
-            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                shortened = shortened || word.endsWith(QChar(0x2026));
-                QVERIFY2(words.contains(word) || word.endsWith(QChar(0x2026)), qPrintable(line));
-            }
-        }
-        QCOMPARE(label->toolTip(), shortened ? whole : QString());
+        for (const QString &line : card->shownTextLines())
+            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(words.contains(word), qPrintable(line));
+        QCOMPARE(label->toolTip(), QString());
     }
 }
 

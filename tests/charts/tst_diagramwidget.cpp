@@ -50,6 +50,8 @@ private slots:
     void backgroundCache();
     void namesFollowTheRule_data();
     void namesFollowTheRule();
+    void longNamesTakeMoreLines_data();
+    void longNamesTakeMoreLines();
     void factoryAndPictures();
     void labelsMenuAfterTheNextScan();
 
@@ -432,13 +434,14 @@ void TestDiagramWidget::namesFollowTheRule_data()
     QTest::newRow("narrow window, energy") << QSize(1000, 560) << true << 0;
     QTest::newRow("narrow window, woman") << QSize(1000, 560) << false << 1;
     QTest::newRow("small window, area") << QSize(800, 450) << false << 0;
+    QTest::newRow("viewer of a small screen, area") << QSize(570, 400) << false << 0;
 }
 
 void TestDiagramWidget::namesFollowTheRule()
 {
-    // Every sector name stands where the anchor table and the side rule put it, on one line, cut
-    // with an ellipsis at the right when it is wider than its rectangle; nothing wraps or moves
-    // aside, however close the names come.
+    // Every sector name stands where the anchor table and the side rule put it. A name wider than
+    // its rectangle takes up to three lines, anchored as a name of that height, where they touch
+    // no other name; else it stays on its line, cut with an ellipsis. No two names overprint.
     QFETCH(QSize, size);
     QFETCH(bool, energy);
     QFETCH(int, scan);
@@ -462,7 +465,15 @@ void TestDiagramWidget::namesFollowTheRule()
     // The side areas end above the mean boxes.
     const int bottom = size.height() - 1 - 3 * QFontMetrics(medium, &image).height() / 2;
     QVector<QRect> expected;
-    int elided = 0;
+    int wrapped = 0;
+    QVector<int> lineCounts;
+    // What a name that stays cut would have taken on more lines.
+    struct Cut
+    {
+        int index;
+        QVector<QRect> tried;
+    };
+    QVector<Cut> cuts;
     for (const bool left : { true, false }) {
         const QVector<DiagramValue> &values
             = left ? widget.diagramData().at(0).leftValues : widget.diagramData().at(0).rightValues;
@@ -478,27 +489,112 @@ void TestDiagramWidget::namesFollowTheRule()
             if (m < 0)
                 m += 360;
             const QPoint p = calcPolarPoint(c.center, m, c.radius + 10);
-            QRect r = DiagramGeometry::anchorNameRect(p, m, metrics.boundingRect(values.at(i).name).size());
+            const QSize oneLine = metrics.boundingRect(values.at(i).name).size();
+            QRect r = DiagramGeometry::anchorNameRect(p, m, oneLine);
             int alignment = 0;
             if (!DiagramGeometry::fitNameRect(r, m, left, x1, x2, alignment))
                 continue;
-            const QString text = metrics.elidedText(values.at(i).name, Qt::ElideRight, r.width());
-            if (text != values.at(i).name)
-                ++elided;
-            expected.append(DiagramGeometry::nameBox(r, alignment, { text }, metrics));
+            const int k = expected.size();
+            QVERIFY(k < d->nameTexts().size());
+            const QStringList lines = d->nameTexts().at(k);
+            if (lines.size() > 1) {
+                ++wrapped;
+                r = DiagramGeometry::anchorNameRect(
+                    p, m, QSize(oneLine.width(), int(lines.size()) * metrics.height()));
+                QVERIFY(DiagramGeometry::fitNameRect(r, m, left, x1, x2, alignment));
+                QCOMPARE(
+                    lines,
+                    DiagramGeometry::nameLines(values.at(i).name, metrics, r.width(), int(lines.size())));
+            } else {
+                QCOMPARE(lines.first(), metrics.elidedText(values.at(i).name, Qt::ElideRight, r.width()));
+                if (lines.first() != values.at(i).name) {
+                    Cut cut { k, {} };
+                    for (int count = 2; count <= 3; ++count) {
+                        const QStringList more
+                            = DiagramGeometry::nameLines(values.at(i).name, metrics, r.width(), count);
+                        QRect tall = DiagramGeometry::anchorNameRect(
+                            p, m, QSize(oneLine.width(), int(more.size()) * metrics.height()));
+                        int a = 0;
+                        QVERIFY(DiagramGeometry::fitNameRect(tall, m, left, x1, x2, a));
+                        cut.tried.append(DiagramGeometry::nameBox(tall, a, more, metrics));
+                    }
+                    cuts.append(cut);
+                }
+            }
+            expected.append(DiagramGeometry::nameBox(r, alignment, lines, metrics));
+            lineCounts.append(int(lines.size()));
         }
     }
     QVERIFY(!expected.isEmpty());
     QCOMPARE(d->nameBoxes(), expected);
-    for (const QRect &box : expected)
-        QCOMPARE(box.height(), metrics.height());
+    // A name stays cut only where its lines would run into another name.
+    for (const Cut &cut : qAsConst(cuts))
+        for (const QRect &box : cut.tried) {
+            bool touches = false;
+            for (int j = 0; j < expected.size(); ++j)
+                touches = touches || (j != cut.index && expected.at(j).intersects(box));
+            QVERIFY2(touches, qPrintable(d->nameTexts().at(cut.index).first()));
+        }
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(expected.at(i).height(), lineCounts.at(i) * metrics.height());
+        for (int j = i + 1; j < expected.size(); ++j)
+            QVERIFY2(lineCounts.at(i) + lineCounts.at(j) == 2 || !expected.at(i).intersects(expected.at(j)),
+                     qPrintable(d->nameTexts().at(i).join(QLatin1Char(' '))));
+    }
     if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
         image.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
                        .filePath(QStringLiteral("diagram-%1x%2-%3-%4.png")
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(energy ? 1 : 0)
-                                     .arg(elided)));
+                                     .arg(wrapped)));
+}
+
+void TestDiagramWidget::longNamesTakeMoreLines_data()
+{
+    // The rectangle is as wide as the room text, or else as the widest expected line ("|"
+    // separates the lines), so that the rows hold with any font; as many lines are allowed as
+    // expected; "…" stands for a cut line.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("fits") << QStringLiteral("Milz") << QString() << QStringLiteral("Milz");
+    QTest::newRow("at the blank") << QStringLiteral("Kiefer, Zähne rechte Seite") << QString()
+                                  << QStringLiteral("Kiefer, Zähne|rechte Seite");
+    QTest::newRow("after the hyphen")
+        << QStringLiteral("Herz-Kreislaufsystem") << QString() << QStringLiteral("Herz-|Kreislaufsystem");
+    QTest::newRow("inside a long word")
+        << QStringLiteral("Zirbeldrüse") << QString() << QStringLiteral("Zirbel|drüse");
+    QTest::newRow("three letters left")
+        << QStringLiteral("Nervensystem") << QStringLiteral("Nervensyste") << QStringLiteral("Nervensys|tem");
+    QTest::newRow("three lines") << QStringLiteral("Schilddrüse, Rachen, Kehlkopf") << QString()
+                                 << QStringLiteral("Schilddrüse,|Rachen,|Kehlkopf");
+    QTest::newRow("last line cut") << QStringLiteral("Urogenitalsystem der rechten Körperseite") << QString()
+                                   << QStringLiteral("Urogenitalsystem|…");
+}
+
+void TestDiagramWidget::longNamesTakeMoreLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, room);
+    QFETCH(QString, lines);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QFontMetrics metrics(setupFont(painter, 10), &image);
+    const QStringList expected = lines.split(QLatin1Char('|'));
+    int width = metrics.horizontalAdvance(room);
+    if (room.isEmpty())
+        for (const QString &line : expected)
+            if (line != QStringLiteral("…"))
+                width = qMax(width, metrics.horizontalAdvance(line));
+    const QStringList shown = DiagramGeometry::nameLines(name, metrics, width, int(expected.size()));
+    QCOMPARE(shown.size(), expected.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        if (expected.at(i) == QStringLiteral("…"))
+            QVERIFY2(shown.at(i).endsWith(QStringLiteral("…")), qPrintable(shown.at(i)));
+        else
+            QCOMPARE(shown.at(i), expected.at(i));
+    }
 }
 
 void TestDiagramWidget::factoryAndPictures()

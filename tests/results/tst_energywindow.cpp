@@ -1091,8 +1091,8 @@ void TestEnergyWindow::summaryWordsStayWhole_data()
     QTest::newRow("ru, narrower") << QStringLiteral("ru") << 520;
 }
 
-// In each language the summary's cards break their lines between words only; a word too wide for
-// its card even in the smaller font is cut short with "…", its whole text in the tool tip.
+// In each language the summary's cards break their lines between words only; a card is as wide as
+// its widest word in the smaller font, so no word is cut short.
 void TestEnergyWindow::summaryWordsStayWhole()
 {
     QFETCH(QString, language);
@@ -1117,7 +1117,10 @@ void TestEnergyWindow::summaryWordsStayWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("SummaryScrollArea"));
     QVERIFY(scroll);
-    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    // A row wider than the view (a word the cards keep whole) scrolls sideways: every card stays
+    // in reach.
+    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width()
+                || scroll->horizontalScrollBar()->isVisible());
     // A picture of the cards for a person to look at.
     const QString pictures
         = qEnvironmentVariable("LUMETRA_BINARY_DIR", m_dir.path()) + QStringLiteral("/pictures");
@@ -1148,6 +1151,7 @@ void TestEnergyWindow::summaryWordsStayWhole()
         document.setHtml(card->text());
         problem = wordCheck(card->shownTextLines(), document.toPlainText(), text->toolTip());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(!card->shownTextLines().join(QString()).contains(QChar(0x2026)), qPrintable(card->text()));
         problem = widthCheck(card->shownTextLines(), text);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         lines += card->shownTextLines().size();

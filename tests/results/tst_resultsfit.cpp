@@ -2,9 +2,14 @@
 // whole, and its pictures keep the room they need to be read.
 
 #include "appconfig.h"
+#include "cardwidget.h"
+#include "diagramwidget.h"
+#include "diagramwidget_p.h"
+#include "energybalanceplot.h"
 #include "energywindow.h"
 #include "expwindowfactory.h"
 #include "fakethemechangedetector.h"
+#include "hzonesbarwidget.h"
 #include "imagenoteitem.h"
 #include "lumetraresources.h"
 #include "resultswindowfactory.h"
@@ -12,6 +17,8 @@
 #include "teethwidget.h"
 #include "testhttpserver.h"
 #include "thememanager.h"
+#include "translatedreferencetables.h"
+#include "translatedtables.h"
 #include "ui_energywindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
@@ -47,6 +54,30 @@ QString describe(const QWidget *w, const QWidget *page)
         .arg(w->sizeHint().width());
 }
 
+// The texts a page shows: its labels and buttons, the titles and texts of its cards and the titles
+// of its zone bars.
+QStringList shownTexts(const QWidget *page)
+{
+    QStringList texts;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (auto *card = qobject_cast<const CardWidget *>(w))
+            texts << card->title() << card->text();
+        else if (auto *bar = qobject_cast<const HZonesBarWidget *>(w))
+            texts << bar->title();
+        else if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w))
+            texts << w->property("text").toString();
+    }
+    return texts;
+}
+
+bool hasArabicLetters(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic)
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestResultsFit : public QObject
@@ -75,6 +106,9 @@ void TestResultsFit::initTestCase()
     m_scan = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris"), 0);
     QVERIFY(!m_scan.isEmpty());
     registerResultsWindows();
+    // As the program does at start-up: the translated reference tables follow every language
+    // switch.
+    TranslatedReferenceTables::registerAll();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
@@ -82,8 +116,8 @@ void TestResultsFit::pagesFitInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("dark");
-    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "en", "es", "fr", "hu", "it", "jp",
-                                      "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "en", "es", "fr", "hu", "it",
+                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
     for (const char *language : languages)
         QTest::newRow(language) << QString::fromLatin1(language) << false;
     for (const char *language : { "de", "ru", "el", "ar" })
@@ -101,8 +135,11 @@ void TestResultsFit::pagesFitInEveryLanguage()
         QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
+    // A language switch of the program rebuilds the translated tables (the zone sets' names).
+    TranslatedTables::rebuild();
     const auto restore = qScopeGuard([&translator, sheet = qApp->styleSheet(), palette = qApp->palette()] {
         QCoreApplication::removeTranslator(&translator);
+        TranslatedTables::rebuild();
         qApp->setStyleSheet(sheet);
         QApplication::setPalette(palette);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -140,7 +177,8 @@ void TestResultsFit::pagesFitInEveryLanguage()
         if (!shots.isEmpty())
             QVERIFY(shown->grab().save(QDir(shots).filePath(
                 QStringLiteral("results-%1-%2-%3.png")
-                    .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"), page->objectName()))));
+                    .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                         page->objectName()))));
         // Every control of the page stands inside it and shows all of its text.
         const QRect inside = page->rect();
         for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -160,6 +198,52 @@ void TestResultsFit::pagesFitInEveryLanguage()
             if ((!scrolled && !inside.contains(at)) || w->width() < w->sizeHint().width())
                 faults << describe(w, page);
         }
+        // No text of an earlier language stays behind (Arabic letters are that language's own).
+        if (language != QLatin1String("ar"))
+            for (const QString &text : shownTexts(page))
+                if (hasArabicLetters(text))
+                    faults << QStringLiteral("%1 shows \"%2\"").arg(page->objectName(), text.left(60));
+        // Card titles and texts wrap between words and are never cut.
+        for (const CardWidget *card : page->findChildren<CardWidget *>()) {
+            if (!card->isVisibleTo(page))
+                continue;
+            for (const QString &line : card->shownTitleLines() + card->shownTextLines())
+                if (line.contains(QChar(0x2026)))
+                    faults << QStringLiteral("card %1 %2 wide shows \"%3\"")
+                                  .arg(card->title())
+                                  .arg(card->width())
+                                  .arg(line);
+        }
+        // The charts lay out their texts when they paint.
+        if (page == ui->DiagramTab || page == ui->VertebrasTab)
+            page->grab();
+        // The sector names of the diagrams, on more lines where one is too narrow, never overprint.
+        if (page == ui->DiagramTab) {
+            const QList<DiagramWidget *> diagrams = page->findChildren<DiagramWidget *>();
+            QVERIFY(!diagrams.isEmpty());
+            for (const DiagramWidget *diagram : diagrams) {
+                if (!diagram->isVisibleTo(page))
+                    continue;
+                const QVector<QRect> &boxes = diagram->privatePart()->nameBoxes();
+                const QVector<QStringList> &names = diagram->privatePart()->nameTexts();
+                QVERIFY(!boxes.isEmpty());
+                for (int i = 0; i < boxes.size(); ++i)
+                    for (int j = i + 1; j < boxes.size(); ++j)
+                        if ((names.at(i).size() > 1 || names.at(j).size() > 1)
+                            && boxes.at(i).intersects(boxes.at(j)))
+                            faults << QStringLiteral("diagram names overprint: %1 / %2")
+                                          .arg(names.at(i).join(QLatin1Char(' ')),
+                                               names.at(j).join(QLatin1Char(' ')));
+            }
+        }
+        // The spine's energy plot keeps a plot area that can be read below its title, however
+        // long the organ list above it.
+        if (page == ui->VertebrasTab) {
+            auto *plot = page->findChild<EnergyBalancePlot *>();
+            QVERIFY(plot);
+            if (plot->plotArea().height() < 100)
+                faults << QStringLiteral("spine plot area %1 high").arg(plot->plotArea().height());
+        }
         // The teeth stay wide enough to be told apart and picked: no two tooth numbers overprint.
         if (page == ui->TeethTab) {
             auto *teeth = page->findChild<TeethWidget *>();
@@ -167,7 +251,8 @@ void TestResultsFit::pagesFitInEveryLanguage()
             QList<QRect> numbers;
             for (const ImageNoteItem *item : teeth->items())
                 if (auto *text = qobject_cast<const ImageNoteItemText *>(item))
-                    if (text->uid() == -1 && text->text().contains(QRegularExpression(QStringLiteral("^[1-4][1-8]$"))))
+                    if (text->uid() == -1
+                        && text->text().contains(QRegularExpression(QStringLiteral("^[1-4][1-8]$"))))
                         numbers << text->rect();
             QCOMPARE(numbers.size(), 32);
             for (int i = 0; i < numbers.size(); ++i)
