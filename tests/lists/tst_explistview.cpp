@@ -119,6 +119,7 @@ private slots:
     void cardFromTheMainWindow();
     void sameIdOnAnotherServer();
     void newerScanUnderACachedId();
+    void probeDownloadUnderWayAtServerSwitch();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -651,6 +652,44 @@ void TestExpListView::newerScanUnderACachedId()
     QVERIFY(shown);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().first().toInt(), int(m_scan));
+}
+
+// PROBE (reader R4): a download of server A's scan is under way when the user logs out and picks
+// another server; server B's list names its own scan under the same id.
+void TestExpListView::probeDownloadUnderWayAtServerSwitch()
+{
+    ServerFixture other;
+    QVERIFY(other.start());
+    qint64 otherScan = 0;
+    qint64 otherCard = 0;
+    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
+    QVERIFY(newestScan(other, &otherScan, &otherCard));
+    QCOMPARE(otherScan, m_scan);
+    downloads()->clearCache();
+    Fault slow;
+    slow.delayMs = 3000;
+    m_server.server().core().faults().setFault(QStringLiteral("expget"), slow);
+    {
+        ScanPage page(int(m_card), QStringLiteral("test/probe-a"));
+        SETTLE(*page.model);
+        QSignalSpy started(downloads(), &DownloadSource::started);
+        page.view->setCurrentIndex(page.model->index(page.model->getRowById(int(m_scan)), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    } // log-out: the main window and its lists go, the download goes on
+    useServer(other); // the login dialog's choice names server B
+    QSignalSpy finished(downloads(), &DownloadSource::finished);
+    ScanPage page(int(otherCard), QStringLiteral("test/probe-b"));
+    SETTLE(*page.model);
+    QString person;
+    const bool shown = showScan(page, int(otherScan), &person);
+    m_server.server().core().faults().clear();
+    const QString text = page.listView->viewer()->loadingText();
+    qInfo() << "finished signals:" << finished << "viewer text:" << text
+            << "queue:" << downloads()->queue() << "current:" << downloads()->currentId()
+            << "B file exists:" << QFile::exists(ContentSourceManager::instance()->getExpFileName(int(otherScan)));
+    useServer(m_server);
+    QVERIFY2(shown, qPrintable(QStringLiteral("server B's scan not shown; viewer: '%1'").arg(text)));
+    QCOMPARE(person, QStringLiteral("Other Person"));
 }
 
 QTEST_MAIN(TestExpListView)

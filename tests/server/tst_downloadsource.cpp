@@ -2,6 +2,7 @@
 #include "remotedownloadsource.h"
 #include "testhttpserver.h"
 
+#include <QDirIterator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -47,6 +48,7 @@ private slots:
     void filesOfEachServerAndAccountApart();
     void onlyTheScanTheListNames_data();
     void onlyTheScanTheListNames();
+    void probeTrimKeepsTheCacheFolderWithinItsLimit();
 
 private:
     std::unique_ptr<RemoteDownloadSource> makeSource(DownloadSource::FileFormat format
@@ -433,6 +435,41 @@ void TestDownloadSource::onlyTheScanTheListNames()
     QCOMPARE(source->exists(12), taken);
     source->setEntry(13, 1700000000, 2);
     QVERIFY(!source->exists(13));
+}
+
+// PROBE (reader R4): 4.105 startNextDownload step 2 trims "the folder" (the cache folder) to its
+// maximum before each download.
+void TestDownloadSource::probeTrimKeepsTheCacheFolderWithinItsLimit()
+{
+    const QByteArray body = scanFile(2000);
+    m_server->setHandler([body](const RecordedRequest &) { return HttpAnswer { 200, body, "text/xml" }; });
+    auto source = makeSource();
+    const qint64 max = source->maxFolderSize();
+    QVERIFY(max > 0);
+    // Downloads kept for another account on this computer: sparse files, no disk used.
+    const QString other = m_cache + QStringLiteral("servers/0123456789abcdef0123456789abcdef/");
+    QVERIFY(QDir().mkpath(other));
+    for (int i = 1; i <= 3; ++i) {
+        QFile file(other + QString::number(i) + QStringLiteral("_1700000000_2.kvx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(max / 2));
+        file.close();
+        QFile old(file.fileName());
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2 - i), QFileDevice::FileModificationTime));
+    }
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->setEntry(77, 1700000000, 2);
+    source->append(77);
+    QVERIFY(finished.wait(10000));
+    qint64 total = 0;
+    QDirIterator it(m_cache, { QStringLiteral("*.kvx") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    qInfo() << "max" << max << "cache folder's downloads after the trim" << total;
+    QVERIFY2(total <= max, qPrintable(QStringLiteral("%1 bytes of downloads in the cache folder, limit %2").arg(total).arg(max)));
 }
 
 QTEST_MAIN(TestDownloadSource)
