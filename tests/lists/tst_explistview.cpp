@@ -119,7 +119,7 @@ private slots:
     void cardFromTheMainWindow();
     void sameIdOnAnotherServer();
     void newerScanUnderACachedId();
-    void probeDownloadUnderWayAtServerSwitch();
+    void downloadUnderWayAtServerSwitch();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -654,9 +654,10 @@ void TestExpListView::newerScanUnderACachedId()
     QCOMPARE(started.first().first().toInt(), int(m_scan));
 }
 
-// PROBE (reader R4): a download of server A's scan is under way when the user logs out and picks
-// another server; server B's list names its own scan under the same id.
-void TestExpListView::probeDownloadUnderWayAtServerSwitch()
+// A download of server A's scan is under way when the user logs out and picks another server,
+// whose list names its own scan under the same id: that scan downloads and shows, with no word of
+// the ended download on it.
+void TestExpListView::downloadUnderWayAtServerSwitch()
 {
     ServerFixture other;
     QVERIFY(other.start());
@@ -670,7 +671,7 @@ void TestExpListView::probeDownloadUnderWayAtServerSwitch()
     slow.delayMs = 3000;
     m_server.server().core().faults().setFault(QStringLiteral("expget"), slow);
     {
-        ScanPage page(int(m_card), QStringLiteral("test/probe-a"));
+        ScanPage page(int(m_card), QStringLiteral("test/switch-a"));
         SETTLE(*page.model);
         QSignalSpy started(downloads(), &DownloadSource::started);
         page.view->setCurrentIndex(page.model->index(page.model->getRowById(int(m_scan)), 0));
@@ -678,18 +679,17 @@ void TestExpListView::probeDownloadUnderWayAtServerSwitch()
     } // log-out: the main window and its lists go, the download goes on
     useServer(other); // the login dialog's choice names server B
     QSignalSpy finished(downloads(), &DownloadSource::finished);
-    ScanPage page(int(otherCard), QStringLiteral("test/probe-b"));
+    ScanPage page(int(otherCard), QStringLiteral("test/switch-b"));
     SETTLE(*page.model);
     QString person;
     const bool shown = showScan(page, int(otherScan), &person);
     m_server.server().core().faults().clear();
     const QString text = page.listView->viewer()->loadingText();
-    qInfo() << "finished signals:" << finished << "viewer text:" << text
-            << "queue:" << downloads()->queue() << "current:" << downloads()->currentId()
-            << "B file exists:" << QFile::exists(ContentSourceManager::instance()->getExpFileName(int(otherScan)));
     useServer(m_server);
     QVERIFY2(shown, qPrintable(QStringLiteral("server B's scan not shown; viewer: '%1'").arg(text)));
     QCOMPARE(person, QStringLiteral("Other Person"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), false);
 }
 
 QTEST_MAIN(TestExpListView)
