@@ -133,6 +133,9 @@ private:
     // The id and card of the server's newest scan.
     static bool newestScan(ServerFixture &server, qint64 *scan, qint64 *card);
     void useServer(ServerFixture &server);
+    // Starts a second server with one scan of "Other Person": both servers are new, so its id is
+    // the first server's scan's.
+    bool startWithTheSameScanId(ServerFixture &other, qint64 *scan, qint64 *card) const;
 
     ServerFixture m_server;
     QTemporaryDir m_home;
@@ -577,18 +580,20 @@ void TestExpListView::useServer(ServerFixture &server)
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
 }
 
+bool TestExpListView::startWithTheSameScanId(ServerFixture &other, qint64 *scan, qint64 *card) const
+{
+    return other.start() && !other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty()
+        && newestScan(other, scan, card) && *scan == m_scan;
+}
+
 // Two servers used from one home give the same id to their own scans: each shows its own scan,
 // never the other's file from the cache.
 void TestExpListView::sameIdOnAnotherServer()
 {
     ServerFixture other;
-    QVERIFY(other.start());
     qint64 otherScan = 0;
     qint64 otherCard = 0;
-    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
-    QVERIFY(newestScan(other, &otherScan, &otherCard));
-    // Both servers are new: their first scans share the id.
-    QCOMPARE(otherScan, m_scan);
+    QVERIFY(startWithTheSameScanId(other, &otherScan, &otherCard));
 
     QString person;
     {
@@ -660,12 +665,9 @@ void TestExpListView::newerScanUnderACachedId()
 void TestExpListView::downloadUnderWayAtServerSwitch()
 {
     ServerFixture other;
-    QVERIFY(other.start());
     qint64 otherScan = 0;
     qint64 otherCard = 0;
-    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
-    QVERIFY(newestScan(other, &otherScan, &otherCard));
-    QCOMPARE(otherScan, m_scan);
+    QVERIFY(startWithTheSameScanId(other, &otherScan, &otherCard));
     downloads()->clearCache();
     Fault slow;
     slow.delayMs = 3000;
