@@ -50,6 +50,22 @@ CREATE TABLE IF NOT EXISTS sends(
     origin INTEGER NOT NULL, recipient INTEGER NOT NULL, PRIMARY KEY(origin, recipient));
 )sql";
 
+// Where the store names a row's id besides the row itself: a scan sent on keeps its original's id
+// (scans.origin, sends.origin) after the original is deleted, and so on.
+struct IdMention
+{
+    const char *owner;
+    const char *table;
+    const char *column;
+};
+const IdMention kIdMentions[] = {
+    { "accounts", "cards", "account" }, { "accounts", "labels", "account" },
+    { "accounts", "scans", "account" }, { "accounts", "sends", "recipient" },
+    { "cards", "scans", "card" },       { "labels", "cards", "label" },
+    { "labels", "scans", "label" },     { "scans", "scans", "origin" },
+    { "scans", "sends", "origin" },     { "scans", "images", "scan" },
+};
+
 } // namespace
 
 ServerDatabase::~ServerDatabase()
@@ -141,7 +157,7 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
             QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
-        || !exec(kSchema))
+        || !exec(kSchema) || !seedSequence(table))
         return false;
     if (!transaction.commit())
         return false;
@@ -149,6 +165,41 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
                              .arg(table)
                              .arg(columns.size());
     return true;
+}
+
+bool ServerDatabase::seedSequence(const QString &table)
+{
+    // The rows copied set the sequence to the highest surviving id. A newest row deleted before
+    // the upgrade may still be named elsewhere: the sequence starts past every id named. An id
+    // deleted with every mention of it cannot be known and may be given once more.
+    qint64 highest = 0;
+    for (const IdMention &mention : kIdMentions) {
+        if (table != QLatin1String(mention.owner))
+            continue;
+        {
+            auto column = prepare("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?");
+            column->bind(1, QString::fromLatin1(mention.table)).bind(2, QString::fromLatin1(mention.column));
+            if (!column->next() || column->integer(0) == 0)
+                continue;
+        }
+        auto st = prepare(QStringLiteral("SELECT max(%1) FROM %2")
+                              .arg(QLatin1String(mention.column), QLatin1String(mention.table))
+                              .toUtf8()
+                              .constData());
+        if (st->next())
+            highest = qMax(highest, st->integer(0));
+    }
+    if (highest <= 0)
+        return true;
+    auto raise = prepare("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?");
+    raise->bind(1, highest).bind(2, table);
+    if (!raise->exec())
+        return false;
+    if (changes() > 0)
+        return true;
+    auto add = prepare("INSERT INTO sqlite_sequence(name, seq) VALUES(?, ?)");
+    add->bind(1, table).bind(2, highest);
+    return add->exec();
 }
 
 std::unique_ptr<SqlStatement> ServerDatabase::prepare(const char *sql)

@@ -44,6 +44,7 @@ private:
     bool createSchema();
     bool keepIdsUnique();
     bool rebuildWithUniqueIds(const QString &table);
+    bool seedSequence(const QString &table);
 
     sqlite3 *m_db = nullptr;
     std::recursive_mutex m_mutex;

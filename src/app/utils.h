@@ -61,6 +61,9 @@ void clearDirectory(const QString &folder, const QString &pattern, const QString
                     const QDateTime &limit = QDateTime());
 void clearDirectoryMaxSize(const QString &folder, qint64 maxSize, const QString &pattern,
                            const QString &exclude);
+// The same over several folders at once: their files count together, the oldest of any goes first.
+void clearDirectoriesMaxSize(const QStringList &folders, qint64 maxSize, const QString &pattern,
+                             const QString &exclude);
 bool copyDirectory(const QString &source, const QString &destination, bool overwrite);
 QString sanitizeFileName(const QString &fileName);
 // The cleaned path of the sanitized name inside the folder, or empty when nothing usable is left

@@ -97,9 +97,23 @@ void clearDirectory(const QString &folder, const QString &pattern, const QString
 void clearDirectoryMaxSize(const QString &folder, qint64 maxSize, const QString &pattern,
                            const QString &exclude)
 {
+    clearDirectoriesMaxSize(QStringList { folder }, maxSize, pattern, exclude);
+}
+
+void clearDirectoriesMaxSize(const QStringList &folders, qint64 maxSize, const QString &pattern,
+                             const QString &exclude)
+{
     if (maxSize <= 0)
         return;
-    const QList<QFileInfo> files = listDirectory(folder, pattern, exclude, QDir::Time | QDir::Reversed);
+    QList<QFileInfo> files;
+    for (const QString &folder : folders)
+        files += listDirectory(folder, pattern, exclude);
+    // Oldest first; files of one time by path, so the order is fixed.
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime first = a.lastModified();
+        const QDateTime second = b.lastModified();
+        return first != second ? first < second : a.absoluteFilePath() < b.absoluteFilePath();
+    });
     qint64 total = 0;
     for (const QFileInfo &info : files)
         total += info.size();

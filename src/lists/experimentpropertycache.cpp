@@ -1,6 +1,5 @@
 #include "experimentpropertycache.h"
 
-#include "../app/appfolders.h"
 #include "../app/debuglogger.h"
 
 #include <QBuffer>
@@ -191,10 +190,10 @@ const QString kPropertyKindKey = QStringLiteral("@kind");
 
 ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
     : Singleton<ExperimentPropertyCache>(parent)
-    , m_fileName(checkLocalDirectory(QStringLiteral("cache")) + kPropertyCacheFileName)
 {
+    // No file until a server and account's folder is taken: the one file of earlier versions in
+    // the cache folder mixed every server's scans under their ids and is never read.
     registerRelease(ServiceRegistry::ExperimentPropertyCache);
-    load();
 }
 
 ExperimentPropertyCache::~ExperimentPropertyCache()
@@ -205,6 +204,8 @@ ExperimentPropertyCache::~ExperimentPropertyCache()
 void ExperimentPropertyCache::load()
 {
     m_table.clear();
+    if (m_fileName.isEmpty())
+        return;
     QFile file(m_fileName);
     if (file.exists() && file.open(QIODevice::ReadOnly) && !read(&file, m_table)) {
         // A damaged cache is dropped and filled again from the server.
@@ -217,7 +218,7 @@ void ExperimentPropertyCache::load()
 
 void ExperimentPropertyCache::save() const
 {
-    if (m_table.isEmpty() && !QFile::exists(m_fileName))
+    if (m_fileName.isEmpty() || (m_table.isEmpty() && !QFile::exists(m_fileName)))
         return;
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QSaveFile file(m_fileName);
@@ -232,9 +233,11 @@ void ExperimentPropertyCache::save() const
 void ExperimentPropertyCache::useFolder(const QString &folder)
 {
     QString name = folder;
-    if (!name.isEmpty() && !name.endsWith(QLatin1Char('/')))
-        name += QLatin1Char('/');
-    name += kPropertyCacheFileName;
+    if (!name.isEmpty()) {
+        if (!name.endsWith(QLatin1Char('/')))
+            name += QLatin1Char('/');
+        name += kPropertyCacheFileName;
+    }
     QMutexLocker locker(&m_mutex);
     if (name == m_fileName)
         return;

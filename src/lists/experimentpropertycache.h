@@ -3,7 +3,8 @@
 // Values of scans already fetched by the scan property models, per scan id (data path -> value).
 // Each server and account has its own "exp_params_cache.bin" in its folder of the cache
 // (QDataStream version 15); the file of the folder in use is read when first used and written back
-// when another folder is taken or the engine releases the cache at shutdown. An entry also holds
+// when another folder is taken or the engine releases the cache at shutdown. Before a folder is
+// taken no file is read or written (values set then live only in memory). An entry also holds
 // the creation time and kind of the scan it was fetched for, and serves only that scan: an id
 // that names another scan now is fetched again. Entries are never expired otherwise: a scan
 // recomputed on the server keeps the values first fetched. Thread-safe.
@@ -40,6 +41,7 @@ public:
     // Replaces the scan's entry whole.
     void setValue(const Scan &scan, const QVariantMap &values);
 
+    // The file of the folder in use; empty before a folder is taken.
     QString fileName() const;
 
     // The stored form; false on a damaged stream, which leaves table empty.

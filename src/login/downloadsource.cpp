@@ -82,6 +82,7 @@ QString DownloadSource::scopeKey(const QUrl &server, const QString &login)
 void DownloadSource::updateScope()
 {
     const QString folder = m_folder + kServersFolder + scopeKey(m_server, m_login) + QLatin1Char('/');
+    int abandoned = -1;
     {
         QMutexLocker locker(&m_lock);
         if (folder == m_scopeFolder)
@@ -90,6 +91,19 @@ void DownloadSource::updateScope()
         // Ids name other scans on another server or account.
         m_entries.clear();
         m_queue.clear();
+        // So does the download under way: left running, its id would pass for the new folder's
+        // scan of that id (taken as being fetched, never queued, its end reported on that scan).
+        // It ends here with its partial file.
+        if (m_output.isOpen()) {
+            m_output.close();
+            m_output.remove();
+        }
+        abandoned = m_currentId;
+        m_currentId = -1;
+    }
+    if (abandoned >= 0) {
+        stopTransfer();
+        emit finished(abandoned, true, tr("The server or account changed before the download ended."));
     }
     // Made for a signed-in account (and by the first download): the server set before the login
     // leaves no empty folder behind.
@@ -222,10 +236,15 @@ void DownloadSource::changeUrl(const QString &pattern)
     Q_UNUSED(pattern)
 }
 
+void DownloadSource::stopTransfer() { }
+
 void DownloadSource::trimFolder()
 {
+    // The limit holds for the whole cache folder: the downloads of every server and account
+    // together, the oldest going first wherever they are.
     const qint64 limit = freeSpace(m_folder) < m_maxFolderSize / 5 ? m_maxFolderSize / 5 : m_maxFolderSize;
-    clearDirectoryMaxSize(scopeFolder(), limit, QStringLiteral("*.") + m_extension, kOfflineMark);
+    clearDirectoriesMaxSize(downloadFolders(m_folder), limit, QStringLiteral("*.") + m_extension,
+                            kOfflineMark);
 }
 
 void DownloadSource::startNextDownload()

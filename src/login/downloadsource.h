@@ -10,7 +10,8 @@
 // GUI thread owns the source. The lock guards the queue, the current id and the opening and
 // closing of the output file; no signal is emitted while it is held, so receivers may call back.
 // The file under a running download is never tested or deleted; a cached file that cannot be
-// read counts as absent.
+// read counts as absent. A change of server or account ends the download under way (its partial
+// file removed, finished() with an error) and forgets the queue: those ids name other scans now.
 
 #include <QFile>
 #include <QHash>
@@ -94,6 +95,9 @@ protected slots:
 
 protected:
     virtual void startDownload() = 0;
+    // Drops the transfer under way without a word from it: its bytes and its end are no longer
+    // wanted (the source has closed and removed its file and reports the end itself).
+    virtual void stopTransfer();
     // Called by the transfer: appends received bytes, reports whole-percent progress, ends the
     // current download (deleting the partial file on error) and starts the next one.
     void writeReceived(const QByteArray &bytes);

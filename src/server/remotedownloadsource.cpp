@@ -65,6 +65,17 @@ void RemoteDownloadSource::startDownload()
     connect(m_reply, &QNetworkReply::readyRead, this, &RemoteDownloadSource::downloadReadyRead);
 }
 
+void RemoteDownloadSource::stopTransfer()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
 void RemoteDownloadSource::downloadReadyRead()
 {
     if (!m_reply)

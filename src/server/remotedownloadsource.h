@@ -32,6 +32,7 @@ public slots:
 
 protected:
     void startDownload() override;
+    void stopTransfer() override;
 
 private slots:
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);

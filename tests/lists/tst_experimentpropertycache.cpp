@@ -1,8 +1,10 @@
 // The scan property cache file read back: every value a server reply can hold survives a write
 // and a read, and damaged or tampered files (counts past the bytes present, types the cache never
 // writes, cut or padded files, nesting without end) read as nothing, without allocating at their
-// word. The service drops a damaged file at start and writes a sound one at release.
+// word. The service drops a damaged file when it takes its folder and writes a sound one at release;
+// the shared file of earlier versions is left alone.
 
+#include "appfolders.h"
 #include "experimentpropertycache.h"
 
 #include <QBuffer>
@@ -62,6 +64,7 @@ private slots:
     void damagedFilesReadAsNothing_data();
     void damagedFilesReadAsNothing();
     void serviceDropsDamagedFile();
+    void sharedFileOfEarlierVersionsUntouched();
 };
 
 void TestExperimentPropertyCache::everyReplyValueReadsBack()
@@ -156,8 +159,9 @@ void TestExperimentPropertyCache::damagedFilesReadAsNothing()
 
 void TestExperimentPropertyCache::serviceDropsDamagedFile()
 {
-    const QString path = ExperimentPropertyCache::instance()->fileName();
-    ExperimentPropertyCache::free();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("exp_params_cache.bin"));
     {
         // A list claiming 2^31-1 items: read at its word, it asks for 16 GiB.
         Writer w;
@@ -167,6 +171,8 @@ void TestExperimentPropertyCache::serviceDropsDamagedFile()
         file.write(oneValue(QMetaType::QVariantList, w.bytes));
     }
     ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    cache->useFolder(folder.path());
+    QCOMPARE(cache->fileName(), path);
     QVERIFY(!cache->contains({ 5, 1700000000, 2 }));
     QVERIFY(!QFile::exists(path));
 
@@ -174,9 +180,47 @@ void TestExperimentPropertyCache::serviceDropsDamagedFile()
     cache->setValue({ 5, 1700000000, 2 }, { { QStringLiteral("p"), 1.5 } });
     ExperimentPropertyCache::free();
     QVERIFY(QFile::exists(path));
+    ExperimentPropertyCache::instance()->useFolder(folder.path());
     QCOMPARE(ExperimentPropertyCache::instance()->value({ 5, 1700000000, 2 }),
              (QVariantMap { { QStringLiteral("p"), 1.5 } }));
     ExperimentPropertyCache::free();
+}
+
+// The one file of earlier versions in the cache folder held every server's scans under their
+// ids: it is neither read (its values would pass for another server's scan of that id) nor
+// written back, at a switch of folder or at release.
+void TestExperimentPropertyCache::sharedFileOfEarlierVersionsUntouched()
+{
+    const QString shared
+        = checkLocalDirectory(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin");
+    const QByteArray earlier = written({ { 5,
+                                           { { QStringLiteral("p"), 2.5 },
+                                             { QStringLiteral("@created"), qint64(1700000000) },
+                                             { QStringLiteral("@kind"), qint64(2) } } } });
+    {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    ExperimentPropertyCache *cache = ExperimentPropertyCache::instance();
+    QVERIFY(!cache->contains({ 5, 1700000000, 2 }));
+    QCOMPARE(cache->value({ 5, 1700000000, 2 }), QVariantMap());
+    cache->setValue({ 6, 1700000000, 2 }, { { QStringLiteral("q"), 1.0 } });
+    cache->useFolder(first.path());
+    QVERIFY(!cache->contains({ 5, 1700000000, 2 }));
+    cache->setValue({ 7, 1700000000, 2 }, { { QStringLiteral("r"), 1.0 } });
+    cache->useFolder(second.path());
+    ExperimentPropertyCache::free();
+
+    QFile file(shared);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QVERIFY(QFile::exists(first.filePath(QStringLiteral("exp_params_cache.bin"))));
+    QVERIFY(!QFile::exists(second.filePath(QStringLiteral("exp_params_cache.bin"))));
+    QFile::remove(shared);
 }
 
 QTEST_MAIN(TestExperimentPropertyCache)

@@ -119,6 +119,7 @@ private slots:
     void cardFromTheMainWindow();
     void sameIdOnAnotherServer();
     void newerScanUnderACachedId();
+    void downloadUnderWayAtServerSwitch();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -132,6 +133,9 @@ private:
     // The id and card of the server's newest scan.
     static bool newestScan(ServerFixture &server, qint64 *scan, qint64 *card);
     void useServer(ServerFixture &server);
+    // Starts a second server with one scan of "Other Person": both servers are new, so its id is
+    // the first server's scan's.
+    bool startWithTheSameScanId(ServerFixture &other, qint64 *scan, qint64 *card) const;
 
     ServerFixture m_server;
     QTemporaryDir m_home;
@@ -576,18 +580,20 @@ void TestExpListView::useServer(ServerFixture &server)
     NetworkManager::instance()->setCountry(QStringLiteral("en"));
 }
 
+bool TestExpListView::startWithTheSameScanId(ServerFixture &other, qint64 *scan, qint64 *card) const
+{
+    return other.start() && !other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty()
+        && newestScan(other, scan, card) && *scan == m_scan;
+}
+
 // Two servers used from one home give the same id to their own scans: each shows its own scan,
 // never the other's file from the cache.
 void TestExpListView::sameIdOnAnotherServer()
 {
     ServerFixture other;
-    QVERIFY(other.start());
     qint64 otherScan = 0;
     qint64 otherCard = 0;
-    QVERIFY(!other.computeFullScan(QStringLiteral("Other Person"), 0).isEmpty());
-    QVERIFY(newestScan(other, &otherScan, &otherCard));
-    // Both servers are new: their first scans share the id.
-    QCOMPARE(otherScan, m_scan);
+    QVERIFY(startWithTheSameScanId(other, &otherScan, &otherCard));
 
     QString person;
     {
@@ -651,6 +657,41 @@ void TestExpListView::newerScanUnderACachedId()
     QVERIFY(shown);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().first().toInt(), int(m_scan));
+}
+
+// A download of server A's scan is under way when the user logs out and picks another server,
+// whose list names its own scan under the same id: that scan downloads and shows, with no word of
+// the ended download on it.
+void TestExpListView::downloadUnderWayAtServerSwitch()
+{
+    ServerFixture other;
+    qint64 otherScan = 0;
+    qint64 otherCard = 0;
+    QVERIFY(startWithTheSameScanId(other, &otherScan, &otherCard));
+    downloads()->clearCache();
+    Fault slow;
+    slow.delayMs = 3000;
+    m_server.server().core().faults().setFault(QStringLiteral("expget"), slow);
+    {
+        ScanPage page(int(m_card), QStringLiteral("test/switch-a"));
+        SETTLE(*page.model);
+        QSignalSpy started(downloads(), &DownloadSource::started);
+        page.view->setCurrentIndex(page.model->index(page.model->getRowById(int(m_scan)), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    } // log-out: the main window and its lists go, the download goes on
+    useServer(other); // the login dialog's choice names server B
+    QSignalSpy finished(downloads(), &DownloadSource::finished);
+    ScanPage page(int(otherCard), QStringLiteral("test/switch-b"));
+    SETTLE(*page.model);
+    QString person;
+    const bool shown = showScan(page, int(otherScan), &person);
+    m_server.server().core().faults().clear();
+    const QString text = page.listView->viewer()->loadingText();
+    useServer(m_server);
+    QVERIFY2(shown, qPrintable(QStringLiteral("server B's scan not shown; viewer: '%1'").arg(text)));
+    QCOMPARE(person, QStringLiteral("Other Person"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), false);
 }
 
 QTEST_MAIN(TestExpListView)

@@ -934,7 +934,8 @@ void TestRpcServer::demoAccount()
 
 namespace {
 
-// The tables of a store written before ids were kept unique, as that version created them.
+// The tables of a store written before ids were kept unique, as that version created them. Scan 9
+// was sent to dave; both it and dave's copy were deleted since.
 const char *const kStoreWithReusedIds = R"sql(
 CREATE TABLE accounts(
     id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
@@ -964,6 +965,10 @@ INSERT INTO accounts(id, login, pwhash) VALUES(1, 'carol', 'x');
 INSERT INTO cards(id, account, name) VALUES(4, 1, 'Carol');
 INSERT INTO labels(id, account, isexp, name) VALUES(2, 1, 1, 'Old label');
 INSERT INTO scans(id, account, card, exptype, dt, comments, label) VALUES(6, 1, 4, 2, 1600000000, 'kept', 2);
+CREATE TABLE sends(
+    origin INTEGER NOT NULL, recipient INTEGER NOT NULL, PRIMARY KEY(origin, recipient));
+INSERT INTO accounts(id, login, pwhash) VALUES(2, 'dave', 'x');
+INSERT INTO sends(origin, recipient) VALUES(9, 2);
 )sql";
 
 } // namespace
@@ -1017,6 +1022,10 @@ void TestRpcServer::idsAreNeverGivenTwice()
     scan.card = card;
     const qint64 first = store.insertScan(scan);
     QVERIFY(first > 0);
+    // Scan 9, sent on and then deleted (with its copy) before the upgrade, is still named by the
+    // record of its sending: its id is not given again.
+    if (oldStore)
+        QVERIFY2(first > 9, qPrintable(QStringLiteral("new scan %1").arg(first)));
     QCOMPARE(store.result(QStringLiteral("exp_deleteExp"), { { QStringLiteral("expid"), first } }),
              QJsonValue(0));
     scan.dt += 60;

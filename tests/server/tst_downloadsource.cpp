@@ -2,9 +2,13 @@
 #include "remotedownloadsource.h"
 #include "testhttpserver.h"
 
+#include <QDirIterator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -47,6 +51,9 @@ private slots:
     void filesOfEachServerAndAccountApart();
     void onlyTheScanTheListNames_data();
     void onlyTheScanTheListNames();
+    void serverSwitchEndsTheDownloadUnderWay_data();
+    void serverSwitchEndsTheDownloadUnderWay();
+    void trimKeepsTheWholeCacheWithinItsLimit();
 
 private:
     std::unique_ptr<RemoteDownloadSource> makeSource(DownloadSource::FileFormat format
@@ -433,6 +440,141 @@ void TestDownloadSource::onlyTheScanTheListNames()
     QCOMPARE(source->exists(12), taken);
     source->setEntry(13, 1700000000, 2);
     QVERIFY(!source->exists(13));
+}
+
+void TestDownloadSource::serverSwitchEndsTheDownloadUnderWay_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("otherServer");
+    for (const int format : { int(DownloadSource::ScanFile), int(DownloadSource::JsonObject) }) {
+        const char *name = format == DownloadSource::ScanFile ? "scan file" : "report";
+        QTest::addRow("%s: another server", name) << format << true;
+        QTest::addRow("%s: another account", name) << format << false;
+    }
+}
+
+// A download under way when the server or account changes fetches the old folder's scan. It ends
+// there with an error and its partial file goes; the new folder's scan of the same id is not taken
+// for it, downloads when asked and is the only file kept.
+void TestDownloadSource::serverSwitchEndsTheDownloadUnderWay()
+{
+    QFETCH(int, format);
+    QFETCH(bool, otherServer);
+    const bool scans = format == DownloadSource::ScanFile;
+    const QByteArray slow
+        = scans ? scanFile(40000) : QByteArray("{\"a\":\"") + QByteArray(40000, 'x') + "\"}";
+    const QByteArray fresh
+        = scans ? QByteArray("<lumetra version=\"2\"></lumetra>") : QByteArray("{\"b\":2}");
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    m_server->setHandler([slow, fresh, answered](const RecordedRequest &) {
+        if ((*answered)++ > 0)
+            return HttpAnswer { 200, fresh, "text/plain" };
+        HttpAnswer a { 200, slow, "text/plain" };
+        // Long enough that the switch surely comes before the end.
+        a.mode = HttpAnswer::Paced;
+        a.chunkSize = 1000;
+        a.chunkDelayMs = 150;
+        return a;
+    });
+    auto source = makeSource(DownloadSource::FileFormat(format));
+    QSignalSpy started(source.get(), &DownloadSource::started);
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->setEntry(21, 1700000000, 2);
+    source->append(21);
+    QVERIFY(started.wait(10000));
+    const QString partial = source->getTempCacheFileName(21);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, 10000);
+
+    if (otherServer)
+        source->setServer(QUrl(QStringLiteral("http://127.0.0.1:1/nuvo/other.php")));
+    else
+        source->setLoginPassword(QStringLiteral("someone else"), QStringLiteral("x"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toInt(), 21);
+    QCOMPARE(finished.first().at(1).toBool(), true);
+    QVERIFY(!finished.first().at(2).toString().isEmpty());
+    QVERIFY(!QFile::exists(partial));
+    QCOMPARE(source->currentId(), -1);
+    QVERIFY(!source->isDownloading(21));
+
+    // The new folder's scan 21 is fetched when asked, and only it ends in that folder.
+    source->setEntry(21, 1700000600, 2);
+    QVERIFY(!source->exists(21));
+    source->append(21);
+    QVERIFY(source->isDownloading(21));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+    QCOMPARE(started.count(), 2);
+    QCOMPARE(finished.at(1).at(0).toInt(), 21);
+    QCOMPARE(finished.at(1).at(1).toBool(), false);
+    QVERIFY(source->exists(21));
+    QFile file(source->getTempCacheFileName(21));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fresh);
+    QCOMPARE(answered->load(), 2);
+}
+
+// Before each download the downloads of every server and account together are trimmed to the
+// size limit, the oldest first wherever they lie (the flat folder of earlier versions too);
+// offline scans and the crash copy are never touched.
+void TestDownloadSource::trimKeepsTheWholeCacheWithinItsLimit()
+{
+    const QByteArray body = scanFile(2000);
+    m_server->setHandler([body](const RecordedRequest &) { return HttpAnswer { 200, body, "text/xml" }; });
+    auto source = makeSource();
+    const qint64 max = source->maxFolderSize();
+    QVERIFY(max > 0);
+    // Sparse files: no disk used.
+    auto place = [](const QString &name, qint64 size, int daysOld) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return false;
+        file.close();
+        QFile old(name);
+        return old.open(QIODevice::ReadWrite)
+            && old.setFileTime(QDateTime::currentDateTime().addDays(-daysOld),
+                               QFileDevice::FileModificationTime);
+    };
+    // Downloads kept for another account on this computer, and an earlier version's flat one.
+    const QString other = m_cache + QStringLiteral("servers/0123456789abcdef0123456789abcdef/");
+    QVERIFY(QDir().mkpath(other));
+    const QString newer = other + QStringLiteral("1_1700000000_2.kvx");
+    const QString older = other + QStringLiteral("2_1700000000_2.kvx");
+    const QString oldest = other + QStringLiteral("3_1700000000_2.kvx");
+    const QString flat = m_cache + QStringLiteral("9.kvx");
+    QVERIFY(place(newer, max / 2, 3));
+    QVERIFY(place(older, max / 2, 4));
+    QVERIFY(place(oldest, max / 2, 5));
+    QVERIFY(place(flat, max / 4, 6));
+    const QString offline = m_cache + QStringLiteral("off_1.kvx");
+    const QString otherOffline = other + QStringLiteral("OFF_2.kvx");
+    const QString crashCopy = m_cache + QStringLiteral("tmpdata.tmp");
+    QVERIFY(place(offline, max, 30));
+    QVERIFY(place(otherOffline, max, 30));
+    QVERIFY(place(crashCopy, max, 30));
+
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->setEntry(77, 1700000000, 2);
+    source->append(77);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QVERIFY(!QFile::exists(flat));
+    QVERIFY(!QFile::exists(oldest));
+    QVERIFY(QFile::exists(older));
+    QVERIFY(QFile::exists(newer));
+    QVERIFY(source->exists(77));
+    QVERIFY(QFile::exists(offline));
+    QVERIFY(QFile::exists(otherOffline));
+    QVERIFY(QFile::exists(crashCopy));
+    qint64 total = 0;
+    QDirIterator it(m_cache, { QStringLiteral("*.kvx") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.filePath().contains(QLatin1String("off_"), Qt::CaseInsensitive))
+            total += it.fileInfo().size();
+    }
+    // Within the limit before the download, which adds its own file.
+    QVERIFY2(total <= max + body.size(),
+             qPrintable(QStringLiteral("%1 bytes of downloads, limit %2").arg(total).arg(max)));
 }
 
 QTEST_MAIN(TestDownloadSource)
