@@ -2789,6 +2789,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>تغيّر الخادم أو الحساب قبل انتهاء التنزيل.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

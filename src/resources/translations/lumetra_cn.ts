@@ -2779,6 +2779,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>下载完成前服务器或账户已更改。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

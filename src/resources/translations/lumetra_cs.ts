@@ -2783,6 +2783,13 @@ Chcete změny uložit?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>Server nebo účet se změnil dříve, než stahování skončilo.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

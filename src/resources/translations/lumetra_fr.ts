@@ -2781,6 +2781,13 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>Le serveur ou le compte a changé avant la fin du téléchargement.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

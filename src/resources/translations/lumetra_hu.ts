@@ -2779,6 +2779,13 @@ Menti a módosításokat?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>A kiszolgáló vagy a fiók megváltozott, mielőtt a letöltés befejeződött.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

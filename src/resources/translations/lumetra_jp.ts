@@ -2779,6 +2779,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>ダウンロードの完了前にサーバーまたはアカウントが変更されました。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

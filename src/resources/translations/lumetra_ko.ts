@@ -2779,6 +2779,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>다운로드가 끝나기 전에 서버 또는 계정이 변경되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

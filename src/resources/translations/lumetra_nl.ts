@@ -2781,6 +2781,13 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>De server of het account is gewijzigd voordat de download klaar was.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

@@ -2781,6 +2781,13 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>O servidor ou a conta mudou antes de a transferência terminar.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

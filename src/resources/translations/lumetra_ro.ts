@@ -2783,6 +2783,13 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>Serverul sau contul s-a schimbat înainte de terminarea descărcării.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

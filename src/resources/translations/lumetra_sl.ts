@@ -2785,6 +2785,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>Strežnik ali račun se je spremenil, preden se je prenos končal.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>

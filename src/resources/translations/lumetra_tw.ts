@@ -2779,6 +2779,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The server or account changed before the download ended.</source>
+        <translation>下載完成前伺服器或帳戶已變更。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
