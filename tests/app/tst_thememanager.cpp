@@ -665,7 +665,10 @@ void TestThemeManager::whiteIconsOnColouredButtons()
     if (!panel.isEmpty())
         QCOMPARE(background.name(), QColor(panel).name());
     const double white = contrastRatio(Qt::white, background);
-    const double shown = bestContrast(picture, picture.rect(), background);
+    // The icon's square in the middle of the button (its rounded corners show the window).
+    QRect iconArea(QPoint(0, 0), button->iconSize().boundedTo(picture.size()));
+    iconArea.moveCenter(picture.rect().center());
+    const double shown = bestContrast(picture, iconArea, background);
     QVERIFY2(shown >= white * 0.9,
              qPrintable(QStringLiteral("the icon's contrast on %1 is %2, white's %3")
                             .arg(background.name())
