@@ -91,8 +91,8 @@ public:
 private:
     static QColor chevronColour(QIcon::Mode mode)
     {
-        return QApplication::palette().color(
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        return QApplication::palette().color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                                             QPalette::ButtonText);
     }
 
     // One picture per size, mode, state, colour and direction: a handful in a run.

@@ -16,7 +16,8 @@ UploadTableWidget::UploadTableWidget(QWidget *parent)
     initServerResources();
     m_model->setUploadedIcon(QIcon(QStringLiteral(":/images/icons/check-circle-outline_green.svg")));
     // The grey cloud turns light on the dark theme, as on a button.
-    m_model->setUploadingIcon(ThemeProxyStyle::themedIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
+    m_model->setUploadingIcon(
+        ThemeProxyStyle::themedIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
     m_model->setErrorIcon(QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")));
     setModel(m_model);
 

@@ -617,7 +617,9 @@ void TestThemeManager::whiteIconsOnColouredButtons_data()
     QTest::newRow("btn-success") << "btn-success" << QString() << "alert-circle-outline_white.svg";
     QTest::newRow("btn-danger") << "btn-danger" << QString() << "close_white.svg";
     // A message strip's close button.
-    QTest::newRow("transparent on red") << "btn-transparent" << "#D31145" << "close_white.svg";
+    QTest::newRow("transparent on red") << "btn-transparent"
+                                        << "#D31145"
+                                        << "close_white.svg";
 }
 
 // A white icon on a coloured button (or a coloured panel) reads as well on the dark theme as on the
@@ -752,10 +754,10 @@ void TestThemeManager::listAndComboIconColours()
         }
         const QColor expected = theme ? light : grey;
         const QColor other = theme ? grey : light;
-        QVERIFY2(countColour(picture, expected) > 20,
-                 qPrintable(QStringLiteral("%1 theme: too few %2 pixels")
-                                .arg(theme ? QStringLiteral("dark") : QStringLiteral("light"),
-                                     expected.name())));
+        QVERIFY2(
+            countColour(picture, expected) > 20,
+            qPrintable(QStringLiteral("%1 theme: too few %2 pixels")
+                           .arg(theme ? QStringLiteral("dark") : QStringLiteral("light"), expected.name())));
         QCOMPARE(countColour(picture, other), 0);
     }
 }
