@@ -87,6 +87,29 @@ private:
     QIcon m_icon;
 };
 
+// Wraps the icons of a widget's items (a tab bar's tabs, a combo box's entries) that were set since
+// the last paint; the widget keeps the cache key each item's icon was given.
+template<typename IconAt, typename SetIconAt>
+void themeItemIcons(QWidget *widget, int count, IconAt iconAt, SetIconAt setIconAt)
+{
+    QVariantList keys = widget->property(kThemedIconKeys).toList();
+    bool changed = keys.size() > count;
+    while (keys.size() > count)
+        keys.removeLast();
+    for (int i = 0; i < count; ++i) {
+        while (keys.size() <= i)
+            keys.append(QVariant());
+        const QIcon icon = iconAt(i);
+        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
+            continue;
+        setIconAt(i, ThemeProxyStyle::themedIcon(icon));
+        keys[i] = iconAt(i).cacheKey();
+        changed = true;
+    }
+    if (changed)
+        widget->setProperty(kThemedIconKeys, keys);
+}
+
 } // namespace
 
 ThemeProxyStyle::ThemeProxyStyle(QStyle *base)
@@ -186,51 +209,19 @@ void ThemeProxyStyle::themeIcons(QWidget *widget)
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        themeComboIcons(combo);
+        // Only the box's own item list: a model of the program's gives its rows' icons itself
+        // (themed where it makes them), and may not take them back. The box's label and its
+        // drop-down list both draw the item's icon.
+        if (qobject_cast<QStandardItemModel *>(combo->model()))
+            themeItemIcons(
+                combo, combo->count(), [combo](int i) { return combo->itemIcon(i); },
+                [combo](int i, const QIcon &icon) { combo->setItemIcon(i, icon); });
         return;
     }
-    auto *bar = qobject_cast<QTabBar *>(widget);
-    if (!bar)
-        return;
-    QVariantList keys = bar->property(kThemedIconKeys).toList();
-    bool changed = false;
-    for (int i = 0; i < bar->count(); ++i) {
-        while (keys.size() <= i)
-            keys.append(QVariant());
-        const QIcon icon = bar->tabIcon(i);
-        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
-            continue;
-        bar->setTabIcon(i, themedIcon(icon));
-        keys[i] = bar->tabIcon(i).cacheKey();
-        changed = true;
-    }
-    if (changed)
-        bar->setProperty(kThemedIconKeys, keys);
-}
-
-void ThemeProxyStyle::themeComboIcons(QComboBox *combo)
-{
-    // Only the box's own item list: a model of the program's gives its rows' icons itself (themed
-    // where it makes them), and may not take them back.
-    if (!qobject_cast<QStandardItemModel *>(combo->model()))
-        return;
-    QVariantList keys = combo->property(kThemedIconKeys).toList();
-    bool changed = keys.size() > combo->count();
-    while (keys.size() > combo->count())
-        keys.removeLast();
-    for (int i = 0; i < combo->count(); ++i) {
-        while (keys.size() <= i)
-            keys.append(QVariant());
-        const QIcon icon = combo->itemIcon(i);
-        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
-            continue;
-        // The box's label and its drop-down list both draw the item's icon.
-        combo->setItemIcon(i, themedIcon(icon));
-        keys[i] = combo->itemIcon(i).cacheKey();
-        changed = true;
-    }
-    if (changed)
-        combo->setProperty(kThemedIconKeys, keys);
+    if (auto *bar = qobject_cast<QTabBar *>(widget))
+        themeItemIcons(
+            bar, bar->count(), [bar](int i) { return bar->tabIcon(i); },
+            [bar](int i, const QIcon &icon) { bar->setTabIcon(i, icon); });
 }
 
 QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap,

@@ -25,8 +25,6 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
-class QComboBox;
-
 class ThemeProxyStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -73,7 +71,6 @@ protected:
 
 private:
     static void themeIcons(QWidget *widget);
-    static void themeComboIcons(QComboBox *combo);
 
     QPixmap indicator(const QString &name, const QSize &size, qreal ratio) const;
 
