@@ -1,5 +1,7 @@
 #include "iconsource.h"
 
+#include "themeproxystyle.h"
+
 #include <QUrl>
 
 IconSource::IconSource(QObject *parent)
@@ -28,7 +30,9 @@ QIcon IconSource::icon(int kind) const
     if (it == m_records.constEnd())
         return QIcon();
     if (!it->made) {
-        it->icon = QIcon(it->file);
+        // The scan lists and the kind choices show it in their rows: a grey glyph there follows the
+        // theme as it does on a button.
+        it->icon = ThemeProxyStyle::themedIcon(QIcon(it->file));
         it->made = true;
     }
     return it->icon;

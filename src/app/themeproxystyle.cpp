@@ -3,12 +3,14 @@
 #include "thememanager.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStandardItemModel>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -16,13 +18,29 @@
 
 namespace {
 
-// The cache key of the icon the style gave a button (a list of them for a tab bar's tabs): a
-// different key means the icon was set again since.
+// The cache key of the icon the style gave a button (a list of them for a tab bar's tabs and a
+// combo box's items): a different key means the icon was set again since.
 const char kThemedIconKeys[] = "themedIconKeys";
 // The most a grey icon's colour channels may differ (#4a5560 differs by 22; a half-transparent
 // edge pixel a few more, rounded from premultiplied values).
 const int kGreyTint = 28;
 const int kTintedEdgeAlpha = 0x80;
+// A grey-only picture whose lightest grey reaches this level is white or light grey: it is drawn
+// on a coloured button or a dark panel and already readable, so the dark theme leaves it alone.
+const int kLightGrey = 0x80;
+
+// The lightest grey level of the picture's pixels that are not nearly transparent (-1 without any).
+int themeLightestGrey(const QImage &image)
+{
+    int lightest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= kTintedEdgeAlpha)
+                lightest = qMax(lightest, qGray(line[x]));
+    }
+    return lightest;
+}
 
 // Draws the wrapped icon; its normal-mode pictures pass through ThemeProxyStyle::normalModePixmap
 // each time, so a switch of the theme shows at the next paint. The other modes already pass through
@@ -69,6 +87,29 @@ private:
     QIcon m_icon;
 };
 
+// Wraps the icons of a widget's items (a tab bar's tabs, a combo box's entries) that were set since
+// the last paint; the widget keeps the cache key each item's icon was given.
+template<typename IconAt, typename SetIconAt>
+void themeItemIcons(QWidget *widget, int count, IconAt iconAt, SetIconAt setIconAt)
+{
+    QVariantList keys = widget->property(kThemedIconKeys).toList();
+    bool changed = keys.size() > count;
+    while (keys.size() > count)
+        keys.removeLast();
+    for (int i = 0; i < count; ++i) {
+        while (keys.size() <= i)
+            keys.append(QVariant());
+        const QIcon icon = iconAt(i);
+        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
+            continue;
+        setIconAt(i, ThemeProxyStyle::themedIcon(icon));
+        keys[i] = iconAt(i).cacheKey();
+        changed = true;
+    }
+    if (changed)
+        widget->setProperty(kThemedIconKeys, keys);
+}
+
 } // namespace
 
 ThemeProxyStyle::ThemeProxyStyle(QStyle *base)
@@ -112,7 +153,9 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
     if (QPixmapCache::find(key, &themed))
         return themed;
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (!isMonoIcon(image)) {
+    // Dark grey on the dark window is what is hard to see; white pictures stay white (light grey
+    // would all but vanish on the coloured buttons they are drawn on).
+    if (!isMonoIcon(image) || themeLightestGrey(image) >= kLightGrey) {
         themed = pixmap;
     } else {
         themed = replaceColor(image, 0xFFA6A6A6u);
@@ -126,7 +169,7 @@ void ThemeProxyStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
     if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTabBar *>(widget)
-        || qobject_cast<QMenu *>(widget))
+        || qobject_cast<QMenu *>(widget) || qobject_cast<QComboBox *>(widget))
         widget->installEventFilter(this);
 }
 
@@ -165,23 +208,20 @@ void ThemeProxyStyle::themeIcons(QWidget *widget)
         }
         return;
     }
-    auto *bar = qobject_cast<QTabBar *>(widget);
-    if (!bar)
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        // Only the box's own item list: a model of the program's gives its rows' icons itself
+        // (themed where it makes them), and may not take them back. The box's label and its
+        // drop-down list both draw the item's icon.
+        if (qobject_cast<QStandardItemModel *>(combo->model()))
+            themeItemIcons(
+                combo, combo->count(), [combo](int i) { return combo->itemIcon(i); },
+                [combo](int i, const QIcon &icon) { combo->setItemIcon(i, icon); });
         return;
-    QVariantList keys = bar->property(kThemedIconKeys).toList();
-    bool changed = false;
-    for (int i = 0; i < bar->count(); ++i) {
-        while (keys.size() <= i)
-            keys.append(QVariant());
-        const QIcon icon = bar->tabIcon(i);
-        if (icon.isNull() || keys.at(i).toLongLong() == icon.cacheKey())
-            continue;
-        bar->setTabIcon(i, themedIcon(icon));
-        keys[i] = bar->tabIcon(i).cacheKey();
-        changed = true;
     }
-    if (changed)
-        bar->setProperty(kThemedIconKeys, keys);
+    if (auto *bar = qobject_cast<QTabBar *>(widget))
+        themeItemIcons(
+            bar, bar->count(), [bar](int i) { return bar->tabIcon(i); },
+            [bar](int i, const QIcon &icon) { bar->setTabIcon(i, icon); });
 }
 
 QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap,

@@ -6,10 +6,13 @@
 //
 // Icon engines ask the style for a generated picture in the active, selected and disabled modes
 // only, never in the normal one, and the style sheet draws buttons and tabs past the base style. So
-// the style also wraps the icons of the buttons, tab bars and menus it polishes (themedIcon()) just before
-// they are painted: the wrapped icon lifts a dark grey-only picture to light grey in the normal mode
-// while the dark theme is on, whenever it is drawn, and an icon set later is wrapped at its first
-// paint. A light grey-only icon (white on a coloured button) is already readable and left as it is.
+// the style also wraps the icons of the buttons, tab bars, menus and combo boxes (their own item
+// lists) it polishes (themedIcon()) just before they are painted: the wrapped icon lifts a dark
+// grey-only picture to light grey in the normal mode while the dark theme is on, whenever it is
+// drawn, and an icon set later is wrapped at its first paint. The rows of item views take their
+// icons from their models: the program's models hand out icons wrapped where they are made (the
+// scan kinds' in IconSource). A light grey-only icon (white on a coloured button) is already
+// readable and left as it is.
 // An icon whose colours are what it shows (a colour swatch, fixedColourIcon()) carries its own
 // picture for the normal, active and selected modes: neither the style nor the wrapper recolours
 // it, so a black or grey swatch stays black or grey in every theme.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
@@ -32,16 +33,16 @@ const char kOverflowButtonName[] = "qt_toolbar_ext_button";
 const char kOverflowClass[] = "toolbar_extension";
 const char kRoomKeeperName[] = "OverflowRoomKeeper";
 
-// The overflow button's double chevron, drawn in the application's current text colour when it is
-// painted, so it stays readable after a switch between the light and the dark theme.
+// The overflow button's double chevron, drawn in the application's current button text colour when
+// it is painted, so it stays readable after a switch between the light and the dark theme. That
+// colour is the theme's own for the chevron in every mode: the icon reports pictures of its own, so
+// the style's recolouring of grey glyphs leaves it as it is.
 class OverflowIconEngine : public QIconEngine
 {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        const QPalette palette = QApplication::palette();
-        const QColor color = palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
-                                           QPalette::ButtonText);
+        const QColor color = chevronColour(mode);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const qreal side = qMin(rect.width(), rect.height());
@@ -59,15 +60,43 @@ public:
         }
         painter->restore();
     }
+    // The button asks for its picture at every paint: the same request gets the same picture (a new
+    // one each time would be a new entry of the pixmap cache each time, for whoever caches it).
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(int(state))
+                                .arg(chevronColour(mode).rgba())
+                                .arg(QGuiApplication::isRightToLeft() ? 1 : 0);
+        const auto found = m_pictures.constFind(key);
+        if (found != m_pictures.constEnd())
+            return *found;
         QPixmap picture(size);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        m_pictures.insert(key, picture);
         return picture;
     }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override
+    {
+        return { QSize(16, 16), QSize(24, 24) };
+    }
     QIconEngine *clone() const override { return new OverflowIconEngine; }
+
+private:
+    static QColor chevronColour(QIcon::Mode mode)
+    {
+        return QApplication::palette().color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                                             QPalette::ButtonText);
+    }
+
+    // One picture per size, mode, state, colour and direction: a handful in a run.
+    QHash<QString, QPixmap> m_pictures;
 };
 
 // The overflow button's width: its icon at the bar's icon size, and the button's padding and border

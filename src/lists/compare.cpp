@@ -3,6 +3,7 @@
 #include "compareitem.h"
 
 #include "../app/thememanager.h"
+#include "../app/themeproxystyle.h"
 #include "../server/contentsourcemanager.h"
 #include "downloadsource.h"
 
@@ -108,5 +109,5 @@ bool Compare::enableCompare(const QVector<QSharedPointer<ExpItem>> &scans)
 
 void Compare::updateTableCompare()
 {
-    m_model->setNoThumbIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    m_model->setNoThumbIcon(ThemeProxyStyle::themedIcon(QIcon(QStringLiteral(":/images/icons/account.svg"))));
 }

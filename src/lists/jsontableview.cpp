@@ -4,6 +4,7 @@
 #include "isolatingitemdelegate.h"
 #include "listresources.h"
 #include "thememanager.h"
+#include "themeproxystyle.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -64,7 +65,7 @@ int JSONTableView::linesFor(int viewportHeight, int rowHeight)
 
 void JSONTableView::updateIcon()
 {
-    m_model->setNoThumbIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    m_model->setNoThumbIcon(ThemeProxyStyle::themedIcon(QIcon(QStringLiteral(":/images/icons/account.svg"))));
     viewport()->update();
 }
 

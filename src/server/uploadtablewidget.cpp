@@ -1,6 +1,7 @@
 #include "uploadtablewidget.h"
 
 #include "serverresources.h"
+#include "themeproxystyle.h"
 #include "uploadcelldelegate.h"
 #include "uploadmodel.h"
 
@@ -14,7 +15,9 @@ UploadTableWidget::UploadTableWidget(QWidget *parent)
     // The uploading icon is shared with the news and sharing windows.
     initServerResources();
     m_model->setUploadedIcon(QIcon(QStringLiteral(":/images/icons/check-circle-outline_green.svg")));
-    m_model->setUploadingIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
+    // The grey cloud turns light on the dark theme, as on a button.
+    m_model->setUploadingIcon(
+        ThemeProxyStyle::themedIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
     m_model->setErrorIcon(QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")));
     setModel(m_model);
 

@@ -1,4 +1,5 @@
 #include "appconfig.h"
+#include "colorcontrast.h"
 #include "drawingutils.h"
 #include "fakethemechangedetector.h"
 #include "iconsource.h"
@@ -12,17 +13,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDBusVariant>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QToolBar>
@@ -57,6 +61,10 @@ private slots:
     void monoIconRecolouring();
     void widgetIconColours_data();
     void widgetIconColours();
+    void whiteIconsOnColouredButtons_data();
+    void whiteIconsOnColouredButtons();
+    void listAndComboIconColours_data();
+    void listAndComboIconColours();
     void swatchesKeepTheirColour_data();
     void swatchesKeepTheirColour();
     void searchFieldIconSide_data();
@@ -513,13 +521,10 @@ void TestThemeManager::widgetIconColours_data()
                                                << "chakras.svg" << grey;
         QTest::addRow("%s menu", theme) << dark << "menu"
                                         << "enneagram.svg" << slate;
-        // A white picture is a grey one too: light grey like the others on the dark theme.
-        QTest::addRow("%s tool button, white icon", theme) << dark << "button"
-                                                           << "close_white.svg" << QColor(Qt::white);
     }
 }
 
-// The program's grey, slate and white icons as a window shows them: light grey on the dark theme, their
+// The program's grey and slate icons as a window shows them: light grey on the dark theme, their
 // own colour on the light one, also after a switch and for an icon set while the window is open.
 void TestThemeManager::widgetIconColours()
 {
@@ -565,6 +570,190 @@ void TestThemeManager::widgetIconColours()
         const QImage picture = shown->grab().toImage();
         const QColor expected = theme ? light : own;
         const QColor other = theme ? own : light;
+        QVERIFY2(
+            countColour(picture, expected) > 20,
+            qPrintable(QStringLiteral("%1 theme: too few %2 pixels")
+                           .arg(theme ? QStringLiteral("dark") : QStringLiteral("light"), expected.name())));
+        QCOMPARE(countColour(picture, other), 0);
+    }
+}
+
+namespace {
+// The colour most pixels of the picture have.
+QColor commonestColour(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    return QColor::fromRgba(commonest);
+}
+
+// The best contrast a pixel of the area has against the background.
+double bestContrast(const QImage &picture, const QRect &area, const QColor &background)
+{
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = qMax(best, contrastRatio(picture.pixelColor(x, y), background));
+    return best;
+}
+} // namespace
+
+void TestThemeManager::whiteIconsOnColouredButtons_data()
+{
+    QTest::addColumn<QString>("buttonClass");
+    QTest::addColumn<QString>("panel"); // the colour of the panel under a transparent button
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("btn-info") << "btn-info btn_big" << QString() << "close_white.svg";
+    QTest::newRow("btn-success") << "btn-success" << QString() << "alert-circle-outline_white.svg";
+    QTest::newRow("btn-danger") << "btn-danger" << QString() << "close_white.svg";
+    // A message strip's close button.
+    QTest::newRow("transparent on red") << "btn-transparent"
+                                        << "#D31145"
+                                        << "close_white.svg";
+}
+
+// A white icon on a coloured button (or a coloured panel) reads as well on the dark theme as on the
+// light one: as well as white does on that background.
+void TestThemeManager::whiteIconsOnColouredButtons()
+{
+    QFETCH(QString, buttonClass);
+    QFETCH(QString, panel);
+    QFETCH(QString, icon);
+    startManager(true);
+    ThemeManager::instance()->init();
+    QVERIFY(ThemeManager::instance()->dark());
+
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *host = new QWidget(&window);
+    host->setObjectName(QStringLiteral("host"));
+    if (!panel.isEmpty()) {
+        host->setAttribute(Qt::WA_StyledBackground);
+        host->setStyleSheet(QStringLiteral("#host { background-color: %1; }").arg(panel));
+    }
+    auto *row = new QHBoxLayout(host);
+    row->setContentsMargins(12, 12, 12, 12);
+    QAbstractButton *button = nullptr;
+    if (panel.isEmpty()) {
+        button = new QPushButton(host);
+        button->setIconSize(QSize(24, 24));
+    } else {
+        // As the message strip makes it.
+        auto *tool = new QToolButton(host);
+        tool->setFixedSize(20, 20);
+        tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button = tool;
+    }
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("class", buttonClass);
+    button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
+    row->addWidget(button);
+    column->addWidget(host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage picture = host->grab(button->geometry()).toImage();
+    const QColor background = commonestColour(picture);
+    if (!panel.isEmpty())
+        QCOMPARE(background.name(), QColor(panel).name());
+    const double white = contrastRatio(Qt::white, background);
+    // The icon's square in the middle of the button (its rounded corners show the window).
+    QRect iconArea(QPoint(0, 0), button->iconSize().boundedTo(picture.size()));
+    iconArea.moveCenter(picture.rect().center());
+    const double shown = bestContrast(picture, iconArea, background);
+    QVERIFY2(shown >= white * 0.9,
+             qPrintable(QStringLiteral("the icon's contrast on %1 is %2, white's %3")
+                            .arg(background.name())
+                            .arg(shown)
+                            .arg(white)));
+}
+
+void TestThemeManager::listAndComboIconColours_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : { true, false }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("list row, %s first", theme) << "list" << dark;
+        QTest::addRow("combo box, %s first", theme) << "combo" << dark;
+        QTest::addRow("open combo box, %s first", theme) << "popup" << dark;
+        // A plain icon added to a combo box (the device kinds), not a scan kind's.
+        QTest::addRow("combo box with a plain icon, %s first", theme) << "plain combo" << dark;
+    }
+}
+
+// The scan kinds' grey icons in a list's rows and in a combo box: light grey on the dark theme,
+// their own grey on the light one, following a switch while they are shown.
+void TestThemeManager::listAndComboIconColours()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, dark);
+    startManager(dark);
+    ThemeManager::instance()->init();
+    IconSource::registerDefaults();
+    auto freeIcons = qScopeGuard([] { IconSource::free(); });
+
+    QStandardItemModel rows;
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *list = new QListView(&window);
+    list->setIconSize(QSize(24, 24));
+    list->setModel(&rows);
+    column->addWidget(list);
+    auto *combo = new QComboBox(&window);
+    combo->setIconSize(QSize(24, 24));
+    column->addWidget(combo);
+    // No texts: their smoothed letters could hold either grey.
+    for (int kind : { 2, 1 }) {
+        auto *item = new QStandardItem();
+        item->setData(IconSource::instance()->icon(kind), Qt::DecorationRole);
+        rows.appendRow(item);
+        if (where == QLatin1String("plain combo"))
+            combo->addItem(QIcon(kind == 2 ? QStringLiteral(":/images/icons/aura.svg")
+                                           : QStringLiteral(":/images/icons/environment.svg")),
+                           QString());
+        else
+            combo->addItem(IconSource::instance()->icon(kind), QString());
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (where == QLatin1String("popup")) {
+        // The first row is then neither current nor highlighted.
+        combo->setCurrentIndex(1);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+    }
+    auto closePopup = qScopeGuard([combo] { combo->hidePopup(); });
+
+    const QColor grey("#555555");
+    const QColor light("#A6A6A6");
+    for (bool theme : { dark, !dark }) {
+        ThemeManager::instance()->setDarkTheme(theme);
+        QImage picture;
+        if (where == QLatin1String("list")) {
+            const QModelIndex first = rows.index(0, 0);
+            QVERIFY(!list->selectionModel()->isSelected(first));
+            picture = list->viewport()->grab(list->visualRect(first)).toImage();
+        } else if (where == QLatin1String("popup")) {
+            QAbstractItemView *view = combo->view();
+            const QModelIndex first = view->model()->index(0, 0);
+            QVERIFY(!view->selectionModel()->isSelected(first));
+            picture = view->viewport()->grab(view->visualRect(first)).toImage();
+        } else {
+            picture = combo->grab().toImage();
+        }
+        const QColor expected = theme ? light : grey;
+        const QColor other = theme ? grey : light;
         QVERIFY2(
             countColour(picture, expected) > 20,
             qPrintable(QStringLiteral("%1 theme: too few %2 pixels")

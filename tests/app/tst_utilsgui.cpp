@@ -872,6 +872,32 @@ void TestUtilsGui::overflowStandsOut()
     QCOMPARE(background.lightness() < 128, dark);
     const int standing = pixelsStandingOut(shot, more->geometry(), background);
     QVERIFY2(standing >= 60, qPrintable(QString::number(standing)));
+    // The chevron is drawn in the theme's button text colour, not recoloured as a grey glyph.
+    const QColor chevron = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    const QImage button = shot.copy(more->geometry());
+    int chevronPixels = 0;
+    int recoloured = 0;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x) {
+            chevronPixels += button.pixel(x, y) == chevron.rgb() ? 1 : 0;
+            recoloured += button.pixel(x, y) == QColor("#A6A6A6").rgb() ? 1 : 0;
+        }
+    QVERIFY2(chevronPixels >= 10, qPrintable(QString::number(chevronPixels)));
+    QCOMPARE(recoloured, 0);
+
+    // Painting it again and again leaves the pixmap cache as it was: a picture kept there before
+    // (here a 64 KiB one, in a cache of 512 KiB) is still there after many paints.
+    const int limit = QPixmapCache::cacheLimit();
+    auto restoreLimit = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(512);
+    QPixmap kept(128, 128);
+    kept.fill(Qt::darkCyan);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("kept before the paints"), kept));
+    for (int i = 0; i < 1000; ++i)
+        more->repaint();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(QStringLiteral("kept before the paints"), &found));
 
     // Its menu of the hidden actions is readable: text far from the menu's own background.
     QMenu *menu = more->menu();
