@@ -77,17 +77,21 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // The panels' own area scrolls, so it may give up height where room is short: in the main
     // window maximised on a 1000 x 700 screen (a panel, a title bar, the main tool bar), in a
     // language whose control row takes two lines and with the calibration notice shown, the
-    // panels, the sector box and the whole plot with its axis still fit without the page
-    // scrolling. Where there is room the panels take it.
-    gridArea->setMinimumHeight(48);
+    // panels, the sector box and the whole plot with its axis and value scale still fit without
+    // the page scrolling. Where there is room the panels take it. The sector box stands close to
+    // the plot it chooses for, and both close below the panels.
+    gridArea->setMinimumHeight(40);
+    lowerLayout->setSpacing(2);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
-    // Room for the value labels of the scale, which a shorter plot leaves out.
-    m_statPlot->setMinimumHeight(184);
+    // Room for the value labels of the scale, which a shorter plot leaves out: eleven lines of
+    // them beside the plot area once the captures' numbers stand below it, with a title in any
+    // script above.
+    m_statPlot->setMinimumHeight(200);
     lowerLayout->addWidget(m_statPlot, 1);
     // The page's own background shows through.
     control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);
