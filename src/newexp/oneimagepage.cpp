@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -80,7 +81,7 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // panels, the sector box and the whole plot with its axis and value scale still fit without
     // the page scrolling. Where there is room the panels take it. The sector box stands close to
     // the plot it chooses for, and both close below the panels.
-    gridArea->setMinimumHeight(40);
+    gridArea->setMinimumHeight(48);
     lowerLayout->setSpacing(2);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
@@ -88,10 +89,10 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
-    // Room for the value labels of the scale, which a shorter plot leaves out: eleven lines of
-    // them beside the plot area once the captures' numbers stand below it, with a title in any
-    // script above.
-    m_statPlot->setMinimumHeight(200);
+    // Room for the value labels of the scale, which a shorter plot leaves out, in the plot's
+    // font as it stands (a style sheet or the application may change it).
+    keepRoomForValueLabels();
+    m_statPlot->installEventFilter(this);
     lowerLayout->addWidget(m_statPlot, 1);
     // The page's own background shows through.
     control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);
@@ -102,6 +103,18 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     connect(m_stopSerie, &QToolButton::clicked, scanner, &Scanner::stopSerie);
     connect(scanButton(), &QToolButton::clicked, this, [this]() { m_scanner->scan(0); });
     finishSetup();
+}
+
+void OneImagePage::keepRoomForValueLabels()
+{
+    m_statPlot->setMinimumHeight(m_statPlot->heightForValueLabels());
+}
+
+bool OneImagePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statPlot && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        keepRoomForValueLabels();
+    return CapturePage::eventFilter(watched, event);
 }
 
 void OneImagePage::clearImages()

@@ -357,23 +357,30 @@ void TestMonWindow::moreMenuShowsTheZoomsIcons()
     QMenu *menu = more->menu();
     QVERIFY(menu);
     QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+    // Zoomed in once on each axis, every zoom can act.
+    action(w, "actionZoomIn")->trigger();
+    action(w, "actionZoomInVertical")->trigger();
     menu->popup(w.mapToGlobal(QPoint(0, 0)));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const auto closeMenu = qScopeGuard([menu] { menu->close(); });
     menu->setActiveAction(nullptr);
     const QImage shown = menu->grab().toImage();
-    const auto entry = [&](const char *name) {
+    // The square at the start of an entry, where its icon stands (its words and shortcut follow).
+    const auto entryIcon = [&](const char *name) {
         QAction *a = action(w, name);
+        const QRect row = menu->actionGeometry(a);
         return menu->actions().contains(a) && a->isIconVisibleInMenu() && !a->icon().isNull()
-            ? shown.copy(menu->actionGeometry(a))
+            ? shown.copy(QRect(row.topLeft(), QSize(row.height(), row.height())))
             : QImage();
     };
     const std::pair<const char *, const char *> pairs[]
         = { { "actionZoomIn", "actionZoomInVertical" }, { "actionZoomOut", "actionZoomOutVertical" } };
     for (const auto &pair : pairs) {
+        // The same words in the same state; the icons tell the entries apart.
         QCOMPARE(action(w, pair.first)->text(), action(w, pair.second)->text());
-        const QImage x = entry(pair.first);
-        const QImage y = entry(pair.second);
+        QCOMPARE(action(w, pair.first)->isEnabled(), action(w, pair.second)->isEnabled());
+        const QImage x = entryIcon(pair.first);
+        const QImage y = entryIcon(pair.second);
         QVERIFY2(!x.isNull() && !y.isNull(), pair.first);
         QCOMPARE(x.size(), y.size());
         QVERIFY2(x != y, pair.first);
