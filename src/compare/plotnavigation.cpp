@@ -13,17 +13,6 @@ PlotNavigation::PlotNavigation(MultiPlotWidget *plots, QScrollBar *scrollBar, co
     , m_scrollBar(scrollBar)
     , m_actions(actions)
 {
-    // Both axes zoom with the words "Zoom in" and "Zoom out", told apart on the tool bar by their
-    // icons; a menu (the tool bar's "More" menu of the actions it has no room for) lists them by
-    // their texts, so there each says what it scales: the words of its tool tip. The tool bar
-    // keeps the short words.
-    for (QAction *action :
-         { m_actions.zoomIn, m_actions.zoomOut, m_actions.zoomInVertical, m_actions.zoomOutVertical }) {
-        if (!action || action->toolTip().isEmpty() || action->toolTip() == action->text())
-            continue;
-        action->setIconText(action->text());
-        action->setText(action->toolTip());
-    }
 }
 
 void PlotNavigation::updateActions()

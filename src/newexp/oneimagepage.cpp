@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -77,17 +78,21 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // The panels' own area scrolls, so it may give up height where room is short: in the main
     // window maximised on a 1000 x 700 screen (a panel, a title bar, the main tool bar), in a
     // language whose control row takes two lines and with the calibration notice shown, the
-    // panels, the sector box and the whole plot with its axis still fit without the page
-    // scrolling. Where there is room the panels take it.
+    // panels, the sector box and the whole plot with its axis and value scale still fit without
+    // the page scrolling. Where there is room the panels take it. The sector box stands close to
+    // the plot it chooses for, and both close below the panels.
     gridArea->setMinimumHeight(48);
+    lowerLayout->setSpacing(2);
     lowerLayout->insertWidget(0, gridArea, 1);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
     m_statPlot->setAutoScale(true);
     m_statPlot->setMaxValues(50);
-    // Room for the value labels of the scale, which a shorter plot leaves out.
-    m_statPlot->setMinimumHeight(184);
+    // Room for the value labels of the scale, which a shorter plot leaves out, in the plot's
+    // font as it stands (a style sheet or the application may change it).
+    keepRoomForValueLabels();
+    m_statPlot->installEventFilter(this);
     lowerLayout->addWidget(m_statPlot, 1);
     // The page's own background shows through.
     control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);
@@ -98,6 +103,18 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     connect(m_stopSerie, &QToolButton::clicked, scanner, &Scanner::stopSerie);
     connect(scanButton(), &QToolButton::clicked, this, [this]() { m_scanner->scan(0); });
     finishSetup();
+}
+
+void OneImagePage::keepRoomForValueLabels()
+{
+    m_statPlot->setMinimumHeight(m_statPlot->heightForValueLabels());
+}
+
+bool OneImagePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statPlot && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        keepRoomForValueLabels();
+    return CapturePage::eventFilter(watched, event);
 }
 
 void OneImagePage::clearImages()

@@ -56,7 +56,12 @@ public:
     void removeFinger(FingerPanel *panel);
     void startSerie();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The plot is never shorter than it needs to show the labels of its value scale.
+    void keepRoomForValueLabels();
     void rebuildSectorList();
     // The per-sector series again from the values of the images the scan holds, in capture order,
     // and the plot with them.

@@ -10,9 +10,12 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QPlotWidget::QPlotWidget(const QString &title, QWidget *parent)
@@ -223,6 +226,17 @@ bool QPlotWidget::saveAsPicture(const QString &fileName, QSize size)
 QRect QPlotWidget::plotArea() const
 {
     return d->getPlotArea();
+}
+
+int QPlotWidget::heightForValueLabels() const
+{
+    // The font paintTo sets on a painter of this widget.
+    QFont font = this->font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const int dpi = logicalDpiY();
+    font.setPointSize(d->fontSize == -1 ? std::max(1, dpi > 0 ? 10 * 72 / dpi : 10) : std::max(1, d->fontSize));
+    const int needed = d->heightForYLabels(QFontMetrics(font, this));
+    return needed > 0 ? needed + height() - contentsRect().height() : 0;
 }
 
 void QPlotWidget::determineSuitableMarksNumber(double min, double max, int *intervals)

@@ -75,6 +75,11 @@ public:
     bool saveAsPicture(const QString &fileName, QSize size);
     // The plot area of the last layout (empty before the first paint).
     QRect plotArea() const;
+    // The least height at which a numeric Y axis draws its mark labels on the screen (each needs
+    // more than its own height between two marks), with the title above and a line of X labels
+    // below; 0 when the Y axis is symbolic or shows no labels. Taken in the widget's font and
+    // font size as it paints, so it changes with them and with the title.
+    int heightForValueLabels() const;
 
     // Number of equal intervals (10 down to 2, else 1) that divide max - min exactly.
     static void determineSuitableMarksNumber(double min, double max, int *intervals);

@@ -6,6 +6,7 @@
 #include "qplotbase.h"
 #include "qplotnumericaxis.h"
 
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -227,6 +228,25 @@ void QPlotWidgetPrivate::recalculateSizes(QPainter &painter, const QRect &rect)
     yNameRect = out.yName;
     legendLeft = out.legendTopLeft.x();
     legendTop = out.legendTopLeft.y();
+}
+
+int QPlotWidgetPrivate::heightForYLabels(const QFontMetrics &metrics) const
+{
+    if (yAxis->getType() != QPlotAxis::NumericAxis || !yAxis->needToShowLabels())
+        return 0;
+    const auto gap = [this](int extent) { return extent != 0 ? spacing : 0; };
+    const int label = plotLabelsSize(yAxis, metrics).height();
+    const int titleHeight = showTitle ? plotTextSize(metrics, title).height() : 0;
+    const int xName = plotTextSize(metrics, xAxis->getName()).height();
+    // A category axis that has no categories yet gets its labels with the first values: one line.
+    const int xLabel
+        = xAxis->needToShowLabels() ? std::max(plotLabelsSize(xAxis, metrics).height(), metrics.height()) : 0;
+    int below = xName + gap(xName) + xLabel + gap(xLabel) + legendHeight + gap(legendHeight);
+    if (xName == 0 && xLabel == 0)
+        below += label / 2;
+    // The layout leaves the plot area the height less the title, a spacing and what lies below;
+    // the labels are drawn when the area's height divided by the mark count exceeds theirs.
+    return yAxis->getMarksNumber() * (label + 1) + titleHeight + spacing + below;
 }
 
 void QPlotWidgetPrivate::drawArea(QPainter &painter, bool dark)

@@ -6,6 +6,7 @@
 #include "plotgeometry.h"
 #include "plotvalue.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -40,6 +41,9 @@ public:
     QRect getPlotArea() const { return plotArea; }
 
     void recalculateSizes(QPainter &painter, const QRect &rect);
+    // The least layout height at which a numeric Y axis draws its mark labels (see
+    // QPlotWidget::heightForValueLabels), measured with the given metrics.
+    int heightForYLabels(const QFontMetrics &metrics) const;
     void drawArea(QPainter &painter, bool dark);
 
     QVector<QPlotBase *> items;

@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <utility>
+
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -62,7 +64,7 @@ private slots:
     void viewMenu_data();
     void viewMenu();
     void textsInItsOwnContext();
-    void moreMenuTellsTheZoomsApart();
+    void moreMenuShowsTheZoomsIcons();
     void dataText_data();
     void dataText();
     void dataTextOfTheWindow();
@@ -147,7 +149,7 @@ void TestMonWindow::construction()
     QStringList texts;
     const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
     for (QAction *a : actions)
-        texts.append(a->isSeparator() ? QStringLiteral("|") : a->iconText());
+        texts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
     QCOMPARE(texts.join(QLatin1Char(',')),
              QStringLiteral(
                  "Save as picture,|,Save selected,|,Edit labels,|,Cut,Undo,|,Statistics,Analysis,Cloud,|,"
@@ -339,9 +341,10 @@ void TestMonWindow::textsInItsOwnContext()
     QCOMPARE(guard->handler->messageRequests.last().text, QStringLiteral("MonWindow|Cut selected ?"));
 }
 
-// A window too narrow for its tool bar lists the actions it has no room for in the "More" menu,
-// each by a text of its own: the two axes' zoom actions by what they scale.
-void TestMonWindow::moreMenuTellsTheZoomsApart()
+// A window too narrow for its tool bar lists the actions it has no room for in the "More" menu.
+// The two axes' zoom actions share their words there ("Zoom in", "Zoom out"), so each entry
+// shows its own icon, which tells the axis: the entries of the same words look different.
+void TestMonWindow::moreMenuShowsTheZoomsIcons()
 {
     MonWindow w(nullptr, nullptr, { 0, 1 });
     w.resize(260, 400);
@@ -353,25 +356,35 @@ void TestMonWindow::moreMenuTellsTheZoomsApart()
     QTRY_VERIFY(more->isVisible());
     QMenu *menu = more->menu();
     QVERIFY(menu);
-    QStringList texts;
-    for (QAction *item : menu->actions())
-        if (!item->isSeparator() && item->isVisible())
-            texts.append(item->text());
-    for (const char *name :
-         { "actionZoomIn", "actionZoomOut", "actionZoomInVertical", "actionZoomOutVertical" })
-        QVERIFY2(menu->actions().contains(action(w, name)), name);
-    QVERIFY2(texts.contains(QStringLiteral("Increase X scale"))
-                 && texts.contains(QStringLiteral("Increase Y scale"))
-                 && texts.contains(QStringLiteral("Decrease X scale"))
-                 && texts.contains(QStringLiteral("Decrease Y scale")),
-             qPrintable(texts.join(QLatin1Char(','))));
-    QStringList distinct = texts;
-    distinct.removeDuplicates();
-    QCOMPARE(distinct, texts);
-    // The tool bar's own buttons keep the short words.
-    auto *zoomIn = qobject_cast<QToolButton *>(bar->widgetForAction(action(w, "actionZoomInVertical")));
-    QVERIFY(zoomIn);
-    QCOMPARE(zoomIn->text(), QStringLiteral("Zoom in"));
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+    // Zoomed in once on each axis, every zoom can act.
+    action(w, "actionZoomIn")->trigger();
+    action(w, "actionZoomInVertical")->trigger();
+    menu->popup(w.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+    menu->setActiveAction(nullptr);
+    const QImage shown = menu->grab().toImage();
+    // The square at the start of an entry, where its icon stands (its words and shortcut follow).
+    const auto entryIcon = [&](const char *name) {
+        QAction *a = action(w, name);
+        const QRect row = menu->actionGeometry(a);
+        return menu->actions().contains(a) && a->isIconVisibleInMenu() && !a->icon().isNull()
+            ? shown.copy(QRect(row.topLeft(), QSize(row.height(), row.height())))
+            : QImage();
+    };
+    const std::pair<const char *, const char *> pairs[]
+        = { { "actionZoomIn", "actionZoomInVertical" }, { "actionZoomOut", "actionZoomOutVertical" } };
+    for (const auto &pair : pairs) {
+        // The same words in the same state; the icons tell the entries apart.
+        QCOMPARE(action(w, pair.first)->text(), action(w, pair.second)->text());
+        QCOMPARE(action(w, pair.first)->isEnabled(), action(w, pair.second)->isEnabled());
+        const QImage x = entryIcon(pair.first);
+        const QImage y = entryIcon(pair.second);
+        QVERIFY2(!x.isNull() && !y.isNull(), pair.first);
+        QCOMPARE(x.size(), y.size());
+        QVERIFY2(x != y, pair.first);
+    }
 }
 
 void TestMonWindow::dataText_data()

@@ -155,7 +155,7 @@ void TestMedWindow::newWindowShowsEntropyOnly()
     QStringList texts;
     const QList<QAction *> actions = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions();
     for (QAction *a : actions)
-        texts.append(a->isSeparator() ? QStringLiteral("|") : a->iconText());
+        texts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
     QCOMPARE(
         texts.join(QLatin1Char(',')),
         QStringLiteral("Save as picture,|,Save selected,|,Edit labels,|,Cut,Undo,|,Statistics,|,"
@@ -353,12 +353,7 @@ void TestMedWindow::textsInTheirOwnContext()
     QVERIFY(w.autoFillBackground());
     QAction *a = w.findChild<QAction *>(action);
     QVERIFY(a);
-    // The tool bar shows the form's words; in menus (the tool bar's "More" menu) the two axes'
-    // zoom actions go by the words of their tool tips, which tell them apart.
-    QCOMPARE(a->iconText(), QStringLiteral("MedWindow|") + text);
-    QCOMPARE(a->text(),
-             QStringLiteral("MedWindow|")
-                 + (action.startsWith(QLatin1String("actionZoom")) ? toolTip : text));
+    QCOMPARE(a->text(), QStringLiteral("MedWindow|") + text);
     if (!toolTip.isEmpty())
         QCOMPARE(a->toolTip(), QStringLiteral("MedWindow|") + toolTip);
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));

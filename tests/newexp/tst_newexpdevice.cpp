@@ -24,6 +24,7 @@
 #include "lumetraresources.h"
 #include "newexpwidget.h"
 #include "onefingerstatplot.h"
+#include "qplotaxis.h"
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
 #include "serverfixture.h"
@@ -39,6 +40,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -55,6 +57,9 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestNewExpDevice : public QObject
 {
@@ -616,6 +621,39 @@ void TestNewExpDevice::deviceHandlersRunOnce()
     }
 }
 
+namespace {
+
+// How many marks of the plot's value axis have a label beside them on the screen: ink (pixels
+// apart from the row's most common colour, the background) in the middle of the text line at
+// each mark, left of the plot area.
+int valueLabelsDrawn(QPlotWidget *plot)
+{
+    const QImage image = plot->grab().toImage();
+    const QRect area = plot->plotArea();
+    const int n = plot->getYAxis()->getMarksNumber();
+    const int quarter = area.height() / (n - 1) / 4;
+    int drawn = 0;
+    for (int i = 0; i < n; ++i) {
+        const int y = area.top() + (n - 1 - i) * area.height() / (n - 1);
+        bool ink = false;
+        for (int row = std::max(0, y - quarter); row <= std::min(image.height() - 1, y + quarter); ++row) {
+            QHash<QRgb, int> counts;
+            for (int x = 0; x < area.left() - 1; ++x)
+                ++counts[image.pixel(x, row)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background))
+                    background = it.key();
+            for (int x = 0; x < area.left() - 1; ++x)
+                ink = ink || std::abs(qGray(image.pixel(x, row)) - qGray(background)) > 80;
+        }
+        drawn += ink ? 1 : 0;
+    }
+    return drawn;
+}
+
+} // namespace
+
 void TestNewExpDevice::pageFitsInEveryLanguage_data()
 {
     SmallScreen::addLanguageRows();
@@ -625,7 +663,8 @@ void TestNewExpDevice::pageFitsInEveryLanguage_data()
 // below the main window's tool bar, with the device's controls (the fan buttons, the device
 // information) and the calibration notice shown, on every page of its stack: the page asks for no
 // more than that (a hidden page does not count), no control lies beyond its edges or shows less
-// than its whole text, and the one-image page's chart stands whole, its axis shown.
+// than its whole text, and the one-image page's chart stands whole, its axis shown, and keeps its
+// value scale once it shows values.
 void TestNewExpDevice::pageFitsInEveryLanguage()
 {
     QFETCH(QString, language);
@@ -737,6 +776,16 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
                                         .arg(parent->height())
                                         .arg(inParent.bottom())));
             }
+            // After a capture its value scale stands beside it: every mark of the value axis has
+            // its label.
+            plot->setValues({ 3.25, 5.5, 7.75 }, QStringLiteral("energyI"));
+            QApplication::processEvents();
+            const int labels = valueLabelsDrawn(plot);
+            QVERIFY2(labels == plot->getYAxis()->getMarksNumber(),
+                     qPrintable(QStringLiteral("%1 of %2 value labels on a chart %3 high")
+                                    .arg(labels)
+                                    .arg(plot->getYAxis()->getMarksNumber())
+                                    .arg(plot->height())));
         }
     }
     QCOMPARE(shown, QStringList({ QStringLiteral("EnergyStatePage"), QStringLiteral("EnergyPage"),

@@ -28,6 +28,8 @@ private slots:
     void gridLines();
     void valueLabelsAllOrNone_data();
     void valueLabelsAllOrNone();
+    void heightForValueLabels_data();
+    void heightForValueLabels();
     void markLabelsAllOrNone_data();
     void markLabelsAllOrNone();
     void categoryLabelFitsNarrowerThanItsCell();
@@ -184,6 +186,62 @@ void TestPlotWidget::valueLabelsAllOrNone()
     QCOMPARE(runs.size(), room ? 11 : 0);
     for (int run : runs)
         QVERIFY2(run <= labelHeight, qPrintable(QString::number(run)));
+}
+
+void TestPlotWidget::heightForValueLabels_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("categories");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("title, numbered captures") << "Energy (C)" << true << -1;
+    QTest::newRow("title, no captures yet") << "Energy (C)" << false << -1;
+    QTest::newRow("no title, no X labels") << "" << false << -1;
+    QTest::newRow("a larger font") << "Energy (C)" << true << 12;
+}
+
+// The height a plot reports for its value labels is the least at which the shown widget draws
+// them all: a pixel less, and it draws none.
+void TestPlotWidget::heightForValueLabels()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, categories);
+    QFETCH(int, fontSize);
+    QPlotWidget plot(title);
+    plot.showLegend(false);
+    plot.setFontSize(fontSize);
+    auto *values = new QPlotNumericAxis(QString(), 0, 10, 11, 0, 2, false);
+    values->showLabels(true);
+    plot.setYAxis(values);
+    auto *captures = new QPlotSymbolicAxis(QString(), QStringList());
+    captures->showLabels(categories);
+    plot.setXAxis(captures);
+    const int needed = plot.heightForValueLabels();
+    QVERIFY(needed > 0);
+    plot.resize(400, needed);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    // Numbered captures arrive after the height was taken, as on the capture page.
+    if (categories)
+        captures->setMarkLabels({ "1", "2", "3" });
+    const auto labelRows = [&plot](int height) {
+        plot.resize(400, height);
+        plot.fullUpdate();
+        const QImage image = plot.grab().toImage();
+        const QRect area = plot.plotArea();
+        // Runs of rows with ink left of the area and its mark ticks.
+        int runs = 0;
+        bool inRun = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < area.left() - 6 && !ink; ++x)
+                ink = QColor(image.pixel(x, y)).lightness() < 160;
+            runs += ink && !inRun ? 1 : 0;
+            inRun = ink;
+        }
+        return runs;
+    };
+    QCOMPARE(labelRows(needed), 11);
+    QCOMPARE(labelRows(needed - 1), 0);
 }
 
 void TestPlotWidget::markLabelsAllOrNone_data()
