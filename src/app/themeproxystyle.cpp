@@ -25,21 +25,22 @@ const char kThemedIconKeys[] = "themedIconKeys";
 // edge pixel a few more, rounded from premultiplied values).
 const int kGreyTint = 28;
 const int kTintedEdgeAlpha = 0x80;
-// A grey-only picture whose lightest grey reaches this level is white or light grey: it is drawn
-// on a coloured button or a dark panel and already readable, so the dark theme leaves it alone.
+// A grey-only picture whose every solid pixel reaches this level is white or light grey: it is
+// drawn on a coloured button or a dark panel and already readable, so the dark theme leaves it
+// alone. A dark grey picture with a white detail (a cog's centre) is still dark grey.
 const int kLightGrey = 0x80;
 
-// The lightest grey level of the picture's pixels that are not nearly transparent (-1 without any).
-int themeLightestGrey(const QImage &image)
+// The darkest grey level of the picture's pixels that are not nearly transparent (256 without any).
+int themeDarkestGrey(const QImage &image)
 {
-    int lightest = -1;
+    int darkest = 256;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(line[x]) >= kTintedEdgeAlpha)
-                lightest = qMax(lightest, qGray(line[x]));
+                darkest = qMin(darkest, qGray(line[x]));
     }
-    return lightest;
+    return darkest;
 }
 
 // Draws the wrapped icon; its normal-mode pictures pass through ThemeProxyStyle::normalModePixmap
@@ -155,7 +156,7 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     // Dark grey on the dark window is what is hard to see; white pictures stay white (light grey
     // would all but vanish on the coloured buttons they are drawn on).
-    if (!isMonoIcon(image) || themeLightestGrey(image) >= kLightGrey) {
+    if (!isMonoIcon(image) || themeDarkestGrey(image) >= kLightGrey) {
         themed = pixmap;
     } else {
         themed = replaceColor(image, 0xFFA6A6A6u);

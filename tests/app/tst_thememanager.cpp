@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,8 @@ private slots:
     void widgetIconColours();
     void whiteIconsOnColouredButtons_data();
     void whiteIconsOnColouredButtons();
+    void darkGreyWithAWhiteDetail_data();
+    void darkGreyWithAWhiteDetail();
     void listAndComboIconColours_data();
     void listAndComboIconColours();
     void swatchesKeepTheirColour_data();
@@ -676,6 +679,49 @@ void TestThemeManager::whiteIconsOnColouredButtons()
                             .arg(background.name())
                             .arg(shown)
                             .arg(white)));
+}
+
+void TestThemeManager::darkGreyWithAWhiteDetail_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    // The tool bar's cogs and help circles: slate grey with a white centre.
+    QPixmap cog(24, 24);
+    cog.fill(Qt::transparent);
+    {
+        QPainter painter(&cog);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor("#6b7a86"));
+        painter.drawEllipse(QRect(2, 2, 20, 20));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRect(9, 9, 6, 6));
+    }
+    QTest::newRow("slate cog, white centre") << QIcon(cog);
+    QTest::newRow("one finger scan kind") << formIcon(QStringLiteral("one_finger.svg"));
+}
+
+// A dark grey icon with a white detail is a grey icon all the same: on the dark theme it is drawn
+// light grey, not left dark on the dark window.
+void TestThemeManager::darkGreyWithAWhiteDetail()
+{
+    QFETCH(QIcon, icon);
+    startManager(true);
+    ThemeManager::instance()->init();
+    QVERIFY(ThemeManager::instance()->dark());
+    const QImage picture
+        = ThemeProxyStyle::themedIcon(icon).pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+    int solid = 0;
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) < 0x80)
+                continue;
+            ++solid;
+            if (qGray(pixel) < 0x80)
+                ++dark;
+        }
+    QVERIFY(solid > 20);
+    QCOMPARE(dark, 0);
 }
 
 void TestThemeManager::listAndComboIconColours_data()

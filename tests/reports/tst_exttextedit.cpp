@@ -581,6 +581,9 @@ void TestExtTextEdit::copiedTextHasNoJoiners()
     QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
+    // Every flavour the clipboard offers reads as text without them (an office program takes the
+    // richest one it knows).
+    QCOMPARE(copied->formats(), QStringList({ QStringLiteral("text/html"), QStringLiteral("text/plain") }));
     for (const QString &text : { copied->text(), copied->html() }) {
         QVERIFY2(!text.contains(QChar(0x2060)), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("7.98")), qPrintable(text));

@@ -26,6 +26,7 @@
 #include <QTextLayout>
 
 #include <atomic>
+#include <memory>
 
 void ExtTextEdit::initImageEditing()
 {
@@ -132,14 +133,16 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     // Loading a report holds its words and numbers together with word joiners, which draw
     // nothing; a copied "7.98" or word must arrive without them, or a spreadsheet takes the
     // number for text and a search for the word finds nothing.
-    QMimeData *data = QTextEdit::createMimeDataFromSelection();
-    if (!data)
-        return data;
+    // Only the plain and HTML flavours go: the office document flavour would carry them too.
+    std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
+    if (!selected)
+        return nullptr;
     const QString joiner(QChar(0x2060));
-    if (data->hasHtml())
-        data->setHtml(data->html().remove(joiner));
-    if (data->hasText())
-        data->setText(data->text().remove(joiner));
+    auto *data = new QMimeData;
+    if (selected->hasHtml())
+        data->setHtml(selected->html().remove(joiner));
+    if (selected->hasText())
+        data->setText(selected->text().remove(joiner));
     return data;
 }
 
