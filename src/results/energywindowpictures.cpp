@@ -109,8 +109,9 @@ void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionVertebras->text()),
-                      [this](const QString &name) { return m_spineTeeth->spinePagePicture().save(name, "PNG"); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionVertebras->text()),
+        [this](const QString &name) { return m_spineTeeth->spinePagePicture().save(name, "PNG"); });
 }
 
 void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()

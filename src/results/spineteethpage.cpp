@@ -18,8 +18,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -120,9 +120,11 @@ QImage SpineTeethPage::spinePagePicture() const
 
     // The legend as one row under the page, at least as wide as the page.
     const QRect legendShown = legend->geometry();
-    const QSize legendSize(std::max(pageSize.width(), legend->sizeHint().width()), legend->sizeHint().height());
+    const QSize legendSize(std::max(pageSize.width(), legend->sizeHint().width()),
+                           legend->sizeHint().height());
     const int space = 4;
-    QImage picture(std::max(pageSize.width(), legendSize.width()), pageSize.height() + more + space + legendSize.height(),
+    QImage picture(std::max(pageSize.width(), legendSize.width()),
+                   pageSize.height() + more + space + legendSize.height(),
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(page->palette().color(QPalette::Window));
     {
@@ -132,16 +134,19 @@ QImage SpineTeethPage::spinePagePicture() const
         const QRect column(place.left(), 0, place.width(), pageSize.height());
         const qreal ratio = grabbed.devicePixelRatio();
         const auto copy = [&](const QRect &from, int down) {
-            painter.drawPixmap(QRectF(from.translated(0, down)), grabbed,
-                               QRectF(from.x() * ratio, from.y() * ratio, from.width() * ratio, from.height() * ratio));
+            painter.drawPixmap(
+                QRectF(from.translated(0, down)), grabbed,
+                QRectF(from.x() * ratio, from.y() * ratio, from.width() * ratio, from.height() * ratio));
         };
         copy(QRect(0, 0, column.left(), pageSize.height()), 0);
         copy(QRect(column.right() + 1, 0, pageSize.width() - column.right() - 1, pageSize.height()), 0);
         copy(QRect(column.left(), 0, column.width(), place.top()), 0);
-        copy(QRect(column.left(), place.bottom() + 1, column.width(), pageSize.height() - place.bottom() - 1), more);
+        copy(QRect(column.left(), place.bottom() + 1, column.width(), pageSize.height() - place.bottom() - 1),
+             more);
         painter.drawPixmap(QRect(place.topLeft(), QSize(place.width(), listHeight)), wholeList);
         legend->resize(legendSize);
-        legend->render(&painter, QPoint(0, pageSize.height() + more + space), QRegion(), QWidget::DrawChildren);
+        legend->render(&painter, QPoint(0, pageSize.height() + more + space), QRegion(),
+                       QWidget::DrawChildren);
     }
     legend->setGeometry(legendShown);
     return picture;

@@ -60,7 +60,8 @@ private:
     // `placed` is given, where each shown item goes.
     int arrange(const QRect &rect, QList<Placed> *placed, int *lines = nullptr) const;
     // Places one line's entries (indices of items, spacers among them) in `rect`.
-    void placeLine(const QList<int> &entries, const QRect &rect, bool afterLastGap, QList<Placed> *placed) const;
+    void placeLine(const QList<int> &entries, const QRect &rect, bool afterLastGap,
+                   QList<Placed> *placed) const;
 
     QList<QLayoutItem *> m_items;
     mutable int m_cachedWidth = -1;

@@ -2418,7 +2418,12 @@ void TestEnergyWindow::spinePictureHoldsTheWholePage()
     QTRY_VERIFY(page->isVisible() && organs->viewport()->height() > 0);
     // The list is longer than the room a small window gives it: it scrolls there.
     const int hidden = list->heightForWidth(organs->width()) - organs->viewport()->height();
-    QVERIFY2(hidden > 20, qPrintable(QStringLiteral("%1 hidden, text %2, viewport %3, page %4").arg(hidden).arg(list->text().size()).arg(organs->viewport()->height()).arg(page->height())));
+    QVERIFY2(hidden > 20,
+             qPrintable(QStringLiteral("%1 hidden, text %2, viewport %3, page %4")
+                            .arg(hidden)
+                            .arg(list->text().size())
+                            .arg(organs->viewport()->height())
+                            .arg(page->height())));
     const QSize shownPage = page->size();
     const QSize shownOrgans = organs->size();
 
@@ -2433,8 +2438,9 @@ void TestEnergyWindow::spinePictureHoldsTheWholePage()
     // Save all from another page: the vertebrae page is not shown then.
     window->form()->actionLifestyle->trigger();
     QCOMPARE(window->saveAllPictures(folder.path()), QStringList());
-    const QString all = folder.filePath(window->document()->defaultSaveFileName() + QStringLiteral(" (")
-                                        + window->form()->actionVertebras->text().toLower() + QStringLiteral(").png"));
+    const QString all
+        = folder.filePath(window->document()->defaultSaveFileName() + QStringLiteral(" (")
+                          + window->form()->actionVertebras->text().toLower() + QStringLiteral(").png"));
     for (const QString &path : { single, all }) {
         const QImage picture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
@@ -2448,10 +2454,13 @@ void TestEnergyWindow::spinePictureHoldsTheWholePage()
         for (int y = top; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb pixel = picture.pixel(x, y);
-                swatch = swatch || (qAbs(qRed(pixel) - 0xe6) < 4 && qAbs(qGreen(pixel) - 0x85) < 4 && qAbs(qBlue(pixel) - 0x9f) < 4);
+                swatch = swatch
+                    || (qAbs(qRed(pixel) - 0xe6) < 4 && qAbs(qGreen(pixel) - 0x85) < 4
+                        && qAbs(qBlue(pixel) - 0x9f) < 4);
                 dark += qGray(pixel) < 100 ? 1 : 0;
             }
-        QVERIFY2(swatch && dark > 20, qPrintable(QStringLiteral("%1: swatch %2, %3 dark").arg(path).arg(swatch).arg(dark)));
+        QVERIFY2(swatch && dark > 20,
+                 qPrintable(QStringLiteral("%1: swatch %2, %3 dark").arg(path).arg(swatch).arg(dark)));
     }
     window->form()->actionVertebras->trigger();
     QTRY_COMPARE(page->size(), shownPage);
