@@ -201,11 +201,15 @@ private:
 
 // Word joiners between the letters of a run of Chinese, Japanese or Korean letters: such a run
 // then breaks only at a blank or a punctuation mark, as a word of another script does, and a
-// word like "焦耳" is never split over two lines. Tags and entities of rich text are ASCII and
+// word like "焦耳" or "ジュール" is never split over two lines. Tags and entities of rich text are ASCII and
 // stay as they are.
 QString joinIdeographRuns(const QString &text)
 {
     const auto ideographic = [](uint code) {
+        // The prolonged sound marks and the iteration marks belong to no script of their own but
+        // stand inside katakana words ("ジュール").
+        if (code == 0x30FC || code == 0xFF70 || code == 0x30FD || code == 0x30FE)
+            return true;
         switch (QChar::script(code)) {
         case QChar::Script_Han:
         case QChar::Script_Hiragana:

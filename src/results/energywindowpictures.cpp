@@ -109,8 +109,9 @@ void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 {
-    saveSinglePicture(tr("Save as picture"), derivedSuffix(m_ui->actionVertebras->text()),
-                      [this](const QString &name) { return saveGrab(m_ui->VertebrasWidget, name); });
+    saveSinglePicture(
+        tr("Save as picture"), derivedSuffix(m_ui->actionVertebras->text()),
+        [this](const QString &name) { return m_spineTeeth->spinePagePicture().save(name, "PNG"); });
 }
 
 void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
@@ -200,7 +201,7 @@ QStringList EnergyWindow::saveAllPictures(const QString &folder)
               return m_balance->getAsPixmap(QSize(-1, -1), 1.0, true, true).save(n, "PNG");
           } },
         { m_ui->actionVertebras, derivedSuffix(m_ui->actionVertebras->text()),
-          [this](const QString &n) { return saveGrab(m_ui->VertebrasWidget, n); } },
+          [this](const QString &n) { return m_spineTeeth->spinePagePicture().save(n, "PNG"); } },
         { m_ui->actionDoshas, derivedSuffix(m_ui->actionDoshas->text()),
           [this](const QString &n) { return m_personality->doshas()->saveAsPicture(n, QSize(), false); } },
         { m_ui->actionTeeth, derivedSuffix(m_ui->actionTeeth->text()),

@@ -17,7 +17,11 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,7 @@ SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
     // The organs of the whole spine run to many lines in a long language: they scroll in the room
     // the plot leaves them, so the plot is never squashed under them.
     auto *organs = new QScrollArea(m_ui->VertebrasInfoWidget);
+    m_vertebrasOrgans = organs;
     organs->setObjectName(QStringLiteral("VertebrasOrgansScrollArea"));
     organs->setFrameShape(QFrame::NoFrame);
     organs->setWidgetResizable(true);
@@ -92,6 +97,59 @@ SpineTeethPage::SpineTeethPage(EnergyWindow *host, Ui_EnergyWindow *form)
     m_teethPlot = new EnergyBalancePlot(host);
     setupSpineTeethPlot(m_teethPlot);
     m_ui->TeethInfoLayout->insertWidget(1, m_teethPlot);
+}
+
+QImage SpineTeethPage::spinePagePicture() const
+{
+    QWidget *page = m_ui->VertebrasWidget;
+    QLabel *list = m_ui->VertebrasOrgansLabel;
+    QLabel *legend = m_ui->TeethLegendLabel_2;
+    // The page as it is laid out (a page not shown is laid out for the grab).
+    const QPixmap grabbed = page->grab();
+    const QSize pageSize = grabbed.size() / grabbed.devicePixelRatio();
+
+    // The organ list's place on the page, and the list drawn whole at the width of that place.
+    QScrollArea *organs = m_vertebrasOrgans;
+    const QRect place(organs->mapTo(page, QPoint(0, 0)), organs->size());
+    const QRect listShown = list->geometry();
+    const int listHeight = std::max(list->heightForWidth(place.width()), list->sizeHint().height());
+    list->resize(place.width(), listHeight);
+    const QPixmap wholeList = list->grab();
+    list->setGeometry(listShown);
+    const int more = std::max(0, listHeight - place.height());
+
+    // The legend as one row under the page, at least as wide as the page.
+    const QRect legendShown = legend->geometry();
+    const QSize legendSize(std::max(pageSize.width(), legend->sizeHint().width()),
+                           legend->sizeHint().height());
+    const int space = 4;
+    QImage picture(std::max(pageSize.width(), legendSize.width()),
+                   pageSize.height() + more + space + legendSize.height(),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(page->palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        // What stands left and right of the list's column, and above the list, as it is; what
+        // stands under the list moves down by what the list grows.
+        const QRect column(place.left(), 0, place.width(), pageSize.height());
+        const qreal ratio = grabbed.devicePixelRatio();
+        const auto copy = [&](const QRect &from, int down) {
+            painter.drawPixmap(
+                QRectF(from.translated(0, down)), grabbed,
+                QRectF(from.x() * ratio, from.y() * ratio, from.width() * ratio, from.height() * ratio));
+        };
+        copy(QRect(0, 0, column.left(), pageSize.height()), 0);
+        copy(QRect(column.right() + 1, 0, pageSize.width() - column.right() - 1, pageSize.height()), 0);
+        copy(QRect(column.left(), 0, column.width(), place.top()), 0);
+        copy(QRect(column.left(), place.bottom() + 1, column.width(), pageSize.height() - place.bottom() - 1),
+             more);
+        painter.drawPixmap(QRect(place.topLeft(), QSize(place.width(), listHeight)), wholeList);
+        legend->resize(legendSize);
+        legend->render(&painter, QPoint(0, pageSize.height() + more + space), QRegion(),
+                       QWidget::DrawChildren);
+    }
+    legend->setGeometry(legendShown);
+    return picture;
 }
 
 const OrgansParams *SpineTeethPage::organs() const

@@ -5,12 +5,14 @@
 // builds it once with its form and fills it from each scan it shows; the page reads the scan the
 // window shows (its host's document). GUI thread only.
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 
 class EnergyBalancePlot;
 class EnergyWindow;
 class OrgansParams;
+class QScrollArea;
 class QSize;
 class SEBContainerWidget;
 class TeethWidget;
@@ -37,6 +39,10 @@ public:
     // card and the report.
     QPixmap spinePicture(const QSize &size, double scale) const;
     QPixmap teethPicture(const QSize &size, double scale) const;
+    // The vertebrae page as "Save as picture" keeps it: the spine with its whole organ list (laid
+    // out at its full height, without a scroll bar, whatever the window's size), the energy bar
+    // and plot, and the zone legend under them.
+    QImage spinePagePicture() const;
 
     VertebrasWidget *spine() const { return m_vertebras; }
     SEBContainerWidget *spineBars() const { return m_vertebrasBars; }
@@ -51,6 +57,7 @@ private:
     Ui_EnergyWindow *m_ui;
     VertebrasWidget *m_vertebras = nullptr;
     SEBContainerWidget *m_vertebrasBars = nullptr;
+    QScrollArea *m_vertebrasOrgans = nullptr;
     EnergyBalancePlot *m_vertebrasPlot = nullptr;
     TeethWidget *m_teeth = nullptr;
     EnergyBalancePlot *m_teethPlot = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QStyle>
+#include <QVector>
 #include <QWidget>
 
 #include <algorithm>
@@ -137,7 +138,11 @@ QSize WrapRowLayout::sizeHint() const
     int height = 0;
     int shown = 0;
     for (QLayoutItem *item : m_items) {
-        if (item->spacerItem() || item->isEmpty())
+        if (item->spacerItem()) {
+            width += item->sizeHint().width();
+            continue;
+        }
+        if (item->isEmpty())
             continue;
         const QSize size = wrapItemSize(item);
         width += size.width();
@@ -185,9 +190,12 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
 {
     struct Line
     {
-        QList<int> items;
-        // Positions in `items` before which a gap of the row stands.
-        QList<int> gapsBefore;
+        // Indices into m_items, in order: the line's controls and the spacers standing between them
+        // (a line that starts or ends the row also keeps the spacers before or after everything).
+        QList<int> entries;
+        // Spacers met since the last control, laid out only if another control follows on the line.
+        QList<int> pendingSpacers;
+        int controls = 0;
         int used = 0;
         int height = 0;
     };
@@ -199,30 +207,40 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
             lastGap = i;
 
     QList<Line> lines;
-    bool gapPending = false;
+    QList<int> leadingSpacers;
+    int pendingWidth = 0;
     for (int i = 0; i < m_items.size(); ++i) {
         QLayoutItem *item = m_items.at(i);
         if (item->spacerItem()) {
-            gapPending = true;
+            if (lines.isEmpty()) {
+                leadingSpacers << i;
+            } else {
+                lines.last().pendingSpacers << i;
+                pendingWidth += item->minimumSize().width();
+            }
             continue;
         }
         if (item->isEmpty())
             continue;
         const QSize size = wrapItemSize(item);
         if (lines.isEmpty()
-            || (!lines.last().items.isEmpty() && lines.last().used + spacing + size.width() > room)) {
-            // A gap at the break goes with it: the new line starts with this control.
+            || (lines.last().controls > 0
+                && lines.last().used + pendingWidth + spacing + size.width() > room)) {
+            // The spacers at the break go with it: the new line starts with this control.
             lines.append(Line());
-            gapPending = false;
+            if (lines.size() == 1)
+                lines.last().entries = leadingSpacers;
         }
         Line &line = lines.last();
-        if (gapPending && !line.items.isEmpty())
-            line.gapsBefore << line.items.size();
-        gapPending = false;
-        line.used += (line.items.isEmpty() ? 0 : spacing) + size.width();
-        line.items << i;
+        line.used += pendingWidth + (line.controls > 0 ? spacing : 0) + size.width();
+        line.entries << line.pendingSpacers << i;
+        line.pendingSpacers.clear();
+        pendingWidth = 0;
+        ++line.controls;
         line.height = std::max(line.height, size.height());
     }
+    if (!lines.isEmpty())
+        lines.last().entries << lines.last().pendingSpacers;
     if (lineCountOut)
         *lineCountOut = lines.size();
 
@@ -231,26 +249,102 @@ int WrapRowLayout::arrange(const QRect &rect, QList<Placed> *placed, int *lineCo
         const Line &line = lines.at(l);
         if (l > 0)
             y += spacing;
-        const int free = std::max(0, room - line.used);
-        int x = rect.left();
-        const bool afterLastGap = lastGap >= 0 && line.items.first() > lastGap;
-        if (line.gapsBefore.isEmpty() && afterLastGap)
-            x += free;
-        if (placed) {
-            const int gaps = line.gapsBefore.size();
-            for (int k = 0; k < line.items.size(); ++k) {
-                const int g = line.gapsBefore.indexOf(k);
-                if (g >= 0)
-                    x += free / gaps + (g < free % gaps ? 1 : 0);
-                QLayoutItem *item = m_items.at(line.items.at(k));
-                const QSize size = wrapItemSize(item);
-                const int width = std::min(size.width(), std::max(room, item->minimumSize().width()));
-                const int height = std::min(size.height(), line.height);
-                placed->append({ item, QRect(x, y + (line.height - height) / 2, width, height) });
-                x += width + spacing;
-            }
-        }
+        if (placed)
+            placeLine(line.entries, QRect(rect.left(), y, room, line.height),
+                      lastGap >= 0 && line.entries.first() > lastGap, placed);
         y += line.height;
     }
     return y - rect.top();
+}
+
+void WrapRowLayout::placeLine(const QList<int> &entries, const QRect &rect, bool afterLastGap,
+                              QList<Placed> *placed) const
+{
+    // As a horizontal box lays its row out: every entry starts at its preferred width, the
+    // spacing stands between controls only, the room left goes to the entries that expand (the
+    // spacers and stretches made to share it, controls that ask for it) up to their maximum
+    // widths, and room that is short is taken from what can shrink, spacers first.
+    const int spacing = gap();
+    const int n = entries.size();
+    QVector<int> width(n);
+    QVector<int> least(n);
+    QVector<int> most(n);
+    QVector<bool> grows(n);
+    int used = 0;
+    int controls = 0;
+    for (int k = 0; k < n; ++k) {
+        QLayoutItem *item = m_items.at(entries.at(k));
+        const bool spacer = item->spacerItem() != nullptr;
+        width[k] = spacer ? item->sizeHint().width() : wrapItemSize(item).width();
+        least[k] = spacer ? item->minimumSize().width() : width[k];
+        most[k] = std::max(width[k], item->maximumSize().width());
+        grows[k] = (item->expandingDirections() & Qt::Horizontal) && most[k] > width[k];
+        used += width[k];
+        if (!spacer)
+            ++controls;
+    }
+    used += std::max(0, controls - 1) * spacing;
+
+    // Short of room: spacers give up their width down to their minimum.
+    for (int k = 0; k < n && used > rect.width(); ++k) {
+        const int give = std::min(width[k] - least[k], used - rect.width());
+        width[k] -= give;
+        used -= give;
+    }
+    // Room to spare: the entries that expand end up as wide as one another where they can, none
+    // below its preferred width nor above its maximum.
+    int free = std::max(0, rect.width() - used);
+    QList<int> sharing;
+    for (int k = 0; k < n; ++k)
+        if (grows[k])
+            sharing << k;
+    while (free > 0 && !sharing.isEmpty()) {
+        int pool = free;
+        for (int k : qAsConst(sharing))
+            pool += width[k];
+        const int fair = pool / sharing.size();
+        // One wider than the fair share already keeps its width; one whose maximum is less than
+        // it takes its maximum; the others share what is left.
+        const auto settled = [&](int k) { return width[k] >= fair || most[k] <= fair; };
+        if (std::any_of(sharing.cbegin(), sharing.cend(), settled)) {
+            for (int i = sharing.size() - 1; i >= 0; --i) {
+                const int k = sharing.at(i);
+                if (!settled(k))
+                    continue;
+                if (most[k] <= fair) {
+                    free -= most[k] - width[k];
+                    width[k] = most[k];
+                }
+                sharing.removeAt(i);
+            }
+            continue;
+        }
+        int extra = pool - fair * sharing.size();
+        for (int k : qAsConst(sharing)) {
+            const int w = fair + (extra-- > 0 ? 1 : 0);
+            free -= w - width[k];
+            width[k] = w;
+        }
+        break;
+    }
+
+    // Nothing on the line takes the room left: the controls after the row's last gap keep to the
+    // right end, any others to the left.
+    int x = rect.left() + (afterLastGap ? free : 0);
+    bool first = true;
+    for (int k = 0; k < n; ++k) {
+        QLayoutItem *item = m_items.at(entries.at(k));
+        if (item->spacerItem()) {
+            x += width[k];
+            continue;
+        }
+        if (!first)
+            x += spacing;
+        first = false;
+        const QSize size = wrapItemSize(item);
+        const int w = std::min(width[k], std::max(rect.width(), item->minimumSize().width()));
+        const int height = std::min(size.height(), rect.height());
+        placed->append({ item, QRect(x, rect.top() + (rect.height() - height) / 2, w, height) });
+        x += width[k];
+    }
 }

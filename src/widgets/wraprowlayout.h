@@ -2,12 +2,13 @@
 
 // A row of controls that goes on further lines where the room is too short for it, so that every
 // control keeps its whole text however long the language's words. It takes over the items of a
-// horizontal row made by a form, in their order; the row's spacers are its gaps. With room for
-// everything it looks like that row: the gaps share the room left. Wrapped, each line is filled
-// in order with as many controls as fit; a line with a gap between its controls spreads them as
-// the row does, a line of the controls after the row's last gap keeps them at the right end, any
-// other line at the left. Its minimum width is that of its widest control, so the row never
-// makes its page wider than that control.
+// horizontal row made by a form, in their order, spacers and stretches included. Each line is laid
+// out as a horizontal box lays out its row: fixed spacers keep their width, the room left goes to
+// the spacers, stretches and controls that expand. With room for everything it is that row;
+// wrapped, each line is filled in order with as many controls as fit, the spacers at a break are
+// dropped, and a line where nothing expands keeps its controls at the left, or at the right end
+// when they come after the row's last spacer. Its minimum width is that of its widest control, so
+// the row never makes its page wider than that control.
 //
 // Threads: GUI thread only.
 
@@ -58,6 +59,9 @@ private:
     // Lays the items out in `rect` (margins already taken off); answers the height used and, when
     // `placed` is given, where each shown item goes.
     int arrange(const QRect &rect, QList<Placed> *placed, int *lines = nullptr) const;
+    // Places one line's entries (indices of items, spacers among them) in `rect`.
+    void placeLine(const QList<int> &entries, const QRect &rect, bool afterLastGap,
+                   QList<Placed> *placed) const;
 
     QList<QLayoutItem *> m_items;
     mutable int m_cachedWidth = -1;

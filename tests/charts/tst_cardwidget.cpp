@@ -179,6 +179,10 @@ void TestCardWidget::longWordsStayInsideTheCard_data()
     QTest::newRow("coloured value") << QStringLiteral("<font color=\"#8a6d3b\">Energiereserve: 38.71</font>")
                                     << 560;
     QTest::newRow("plain words") << QStringLiteral("Coccyx, Pelvis minor zone: 0%") << 560;
+    // Japanese words with a prolonged sound mark or an iteration mark inside them.
+    QTest::newRow("Japanese value") << QString::fromUtf8("7.81 ジュール (×10-2)") << 300;
+    QTest::newRow("Japanese dosha") << QString::fromUtf8("ヴァータ: 38%<br>カピター: 20%<br>スヽメ: 5%")
+                                    << 300;
 }
 
 // A word wider than its card takes a smaller font instead of being split or cut; the card is at

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -53,6 +54,7 @@ private slots:
     void biorhythmDateRangeString_data();
     void biorhythmDateRangeString();
     void pictures();
+    void dateRowKeepsToTheLeft();
 
 private:
     static QStringList labels(const QPlotSymbolicAxis *axis);
@@ -624,6 +626,33 @@ void TestResultPlots::pictures()
     const QImage picture = form.plot()->getAsPicture(QSize(900, 650)).toImage();
     QCOMPARE(picture.size(), QSize(900, 650));
     QVERIFY(picture.save(folder + QStringLiteral("/biorhythms.png")));
+}
+
+// In a wide window the dates stand together at the left, 8 pixels after the birthday, as a
+// horizontal row lays them out; the stretch after them takes the room left.
+void TestResultPlots::dateRowKeepsToTheLeft()
+{
+    BiorhythmsForm form(false, nullptr, QDate(2024, 3, 15));
+    form.resize(1171, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.width(), 1171);
+    QWidget *birthday = form.findChild<QWidget *>(QStringLiteral("BirthdayEdit"));
+    QVERIFY(birthday);
+    QWidget *first = form.firstMonthSelector();
+    QCOMPARE(first->y(), birthday->y());
+    const int birthdayRight = birthday->mapTo(&form, QPoint(birthday->width(), 0)).x();
+    const int firstLeft = first->mapTo(&form, QPoint(0, 0)).x();
+    QLabel *showFrom = nullptr;
+    for (QLabel *label : form.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Show from"))
+            showFrom = label;
+    QVERIFY(showFrom);
+    const int labelLeft = showFrom->mapTo(&form, QPoint(0, 0)).x();
+    // 8 pixels and the row's spacing on either side of them.
+    QVERIFY2(labelLeft - birthdayRight >= 8 && labelLeft - birthdayRight <= 8 + 2 * 12,
+             qPrintable(QStringLiteral("birthday ends at %1, \"Show from\" starts at %2").arg(birthdayRight).arg(labelLeft)));
+    QVERIFY(firstLeft > labelLeft && firstLeft - labelLeft <= showFrom->width() + 12);
 }
 
 QTEST_MAIN(TestResultPlots)

@@ -177,6 +177,7 @@ private slots:
     void saveAllPictures_data();
     void saveAllPictures();
     void saveAllWritesHiddenPages();
+    void spinePictureHoldsTheWholePage();
     void saveAllNamesStayInTheFolder();
     void cleanupTestCase();
 
@@ -2390,6 +2391,82 @@ void TestEnergyWindow::saveAllWritesHiddenPages()
         for (int x = 0; x < picture.width(); x += 4)
             colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+}
+
+// The vertebrae page's picture holds the whole organ list, however little of it the window shows,
+// and the zone legend under the spine; the page is left as it was.
+void TestEnergyWindow::spinePictureHoldsTheWholePage()
+{
+    // A long language, as the window shows it on a small screen.
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyWindow owned;
+    EnergyWindow *window = &owned;
+    QVERIFY(window->openFile(m_scans[1].path, m_scans[1].id, 1));
+    window->form()->actionVertebras->trigger();
+    window->resize(1000, 450);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *page = window->form()->VertebrasWidget;
+    auto *organs = window->findChild<QScrollArea *>(QStringLiteral("VertebrasOrgansScrollArea"));
+    QVERIFY(organs);
+    QLabel *list = window->form()->VertebrasOrgansLabel;
+    QLabel *legend = window->form()->TeethLegendLabel_2;
+    QTRY_VERIFY(page->isVisible() && organs->viewport()->height() > 0);
+    // The list is longer than the room a small window gives it: it scrolls there.
+    const int hidden = list->heightForWidth(organs->width()) - organs->viewport()->height();
+    QVERIFY2(hidden > 20,
+             qPrintable(QStringLiteral("%1 hidden, text %2, viewport %3, page %4")
+                            .arg(hidden)
+                            .arg(list->text().size())
+                            .arg(organs->viewport()->height())
+                            .arg(page->height())));
+    const QSize shownPage = page->size();
+    const QSize shownOrgans = organs->size();
+
+    QTemporaryDir folder;
+    const QString single = folder.filePath(QStringLiteral("spine.png"));
+    {
+        auto seam = ScriptedDialogHandler::install();
+        seam->handler->answerFile(single);
+        window->form()->VertebrasSaveAsPictureButton->click();
+        QVERIFY(seam->handler->messageRequests.isEmpty());
+    }
+    // Save all from another page: the vertebrae page is not shown then.
+    window->form()->actionLifestyle->trigger();
+    QCOMPARE(window->saveAllPictures(folder.path()), QStringList());
+    const QString all
+        = folder.filePath(window->document()->defaultSaveFileName() + QStringLiteral(" (")
+                          + window->form()->actionVertebras->text().toLower() + QStringLiteral(").png"));
+    for (const QString &path : { single, all }) {
+        const QImage picture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        QVERIFY2(picture.width() >= shownPage.width(), qPrintable(path));
+        QVERIFY2(picture.height() >= shownPage.height() + hidden + legend->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 high").arg(path).arg(picture.height())));
+        // The legend's swatches and words are drawn in the rows under the page.
+        const int top = picture.height() - legend->sizeHint().height();
+        bool swatch = false;
+        int dark = 0;
+        for (int y = top; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                swatch = swatch
+                    || (qAbs(qRed(pixel) - 0xe6) < 4 && qAbs(qGreen(pixel) - 0x85) < 4
+                        && qAbs(qBlue(pixel) - 0x9f) < 4);
+                dark += qGray(pixel) < 100 ? 1 : 0;
+            }
+        QVERIFY2(swatch && dark > 20,
+                 qPrintable(QStringLiteral("%1: swatch %2, %3 dark").arg(path).arg(swatch).arg(dark)));
+    }
+    window->form()->actionVertebras->trigger();
+    QTRY_COMPARE(page->size(), shownPage);
+    QCOMPARE(organs->size(), shownOrgans);
+    QCOMPARE(organs->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    window->hide();
 }
 
 void TestEnergyWindow::saveAllNamesStayInTheFolder()

@@ -1,7 +1,8 @@
 // The wrapping row of controls (the new-scan page's, the result pages'): it takes over a form's
 // row in its place, lays everything on one line where there is room (the gaps sharing what is
 // left), wraps where there is not (the controls after the last gap at the right end), skips hidden
-// controls, mirrors right to left, and asks for no more width than its widest control.
+// controls, mirrors right to left, and asks for no more width than its widest control. A line
+// with room is laid out as a horizontal box lays out the same items.
 
 #include "wraprowlayout.h"
 
@@ -23,6 +24,8 @@ private slots:
     void linesAtAWidth_data();
     void linesAtAWidth();
     void sizes();
+    void oneLineAsAHorizontalBox_data();
+    void oneLineAsAHorizontalBox();
 };
 
 namespace {
@@ -149,12 +152,98 @@ void TestWrapRowLayout::sizes()
     QVERIFY(wrap);
     QVERIFY(wrap->hasHeightForWidth());
     // Everything on one line, or only the widest control.
-    QCOMPARE(wrap->sizeHint(), QSize(418, 30));
+    QCOMPARE(wrap->sizeHint(), QSize(458, 30));
     QCOMPARE(wrap->minimumSize(), QSize(100, 30));
     QCOMPARE(page.widget->minimumSizeHint().width(), 100);
     page.control("A")->setFixedSize(180, 40);
     QCOMPARE(wrap->minimumSize(), QSize(180, 40));
     QCOMPARE(wrap->heightForWidth(300), 40 + 6 + 30);
+}
+
+namespace {
+
+// A row made from a recipe: a capital letter is a control 100 x 30, a digit one as wide as the
+// digit says in hundreds that grows to fill room; '+' an expanding spacer 40 x 20, '-' a fixed
+// one 40 x 20, '_' a fixed spacing of 8, '~' a stretch.
+QWidget *buildRow(const QString &recipe, bool wrapped)
+{
+    auto *widget = new QWidget;
+    auto *outer = new QVBoxLayout(widget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (const QChar c : recipe) {
+        if (c == QLatin1Char('+')) {
+            row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        } else if (c == QLatin1Char('-')) {
+            row->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        } else if (c == QLatin1Char('_')) {
+            row->addSpacing(8);
+        } else if (c == QLatin1Char('~')) {
+            row->addStretch();
+        } else {
+            auto *control = new QWidget(widget);
+            control->setObjectName(QString(c));
+            if (c.isDigit()) {
+                control->setMinimumSize(c.digitValue() * 100, 30);
+                control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            } else {
+                control->setFixedSize(100, 30);
+            }
+            row->addWidget(control);
+        }
+    }
+    outer->addLayout(row);
+    outer->addStretch();
+    if (wrapped)
+        WrapRowLayout::replace(outer, row);
+    return widget;
+}
+
+} // namespace
+
+void TestWrapRowLayout::oneLineAsAHorizontalBox_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("width");
+    // The diagram page's row: the expanding spacer takes the room, the fixed one keeps 40.
+    QTest::newRow("expanding and fixed spacers") << QStringLiteral("AB+CDE-FG") << 1400;
+    // The biorhythm row: a label, 8 pixels, a selector, then a stretch that keeps them left.
+    QTest::newRow("trailing stretch") << QStringLiteral("A_B~") << 1171;
+    QTest::newRow("spacing and stretch between") << QStringLiteral("A_B~C_D") << 900;
+    QTest::newRow("a control that grows") << QStringLiteral("A-2B") << 800;
+    QTest::newRow("a control that grows and a stretch") << QStringLiteral("A2~B") << 900;
+}
+
+void TestWrapRowLayout::oneLineAsAHorizontalBox()
+{
+    QFETCH(QString, recipe);
+    QFETCH(int, width);
+    std::unique_ptr<QWidget> box(buildRow(recipe, false));
+    std::unique_ptr<QWidget> wrap(buildRow(recipe, true));
+    for (QWidget *w : { box.get(), wrap.get() }) {
+        w->resize(width, 200);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->width(), width);
+    }
+    auto *rowLayout = wrap->findChild<WrapRowLayout *>();
+    QVERIFY(rowLayout);
+    QCOMPARE(rowLayout->lineCount(width), 1);
+    for (const QChar c : recipe) {
+        if (!c.isLetterOrNumber())
+            continue;
+        QWidget *expected = box->findChild<QWidget *>(QString(c));
+        QWidget *got = wrap->findChild<QWidget *>(QString(c));
+        QVERIFY(expected && got);
+        QVERIFY2(got->geometry() == expected->geometry(),
+                 qPrintable(QStringLiteral("%1 at x %2 width %3, in a horizontal box at x %4 width %5")
+                                .arg(c)
+                                .arg(got->x())
+                                .arg(got->width())
+                                .arg(expected->x())
+                                .arg(expected->width())));
+    }
 }
 
 QTEST_MAIN(TestWrapRowLayout)
