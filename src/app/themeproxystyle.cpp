@@ -62,7 +62,14 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         const QPixmap picture = m_icon.pixmap(size, mode, state);
-        return mode == QIcon::Normal ? ThemeProxyStyle::normalModePixmap(picture) : picture;
+        if (mode != QIcon::Normal)
+            return picture;
+        // Asked at the first paint, not when the icon is wrapped: for a picture file the
+        // question reads the file, and a combo box's entries are wrapped long before most of
+        // them are drawn (the login dialog's language flags).
+        if (m_ownColours < 0)
+            m_ownColours = ThemeProxyStyle::keepsOwnColours(m_icon) ? 1 : 0;
+        return m_ownColours ? picture : ThemeProxyStyle::normalModePixmap(picture);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -86,6 +93,7 @@ public:
 
 private:
     QIcon m_icon;
+    int m_ownColours = -1;
 };
 
 // Wraps the icons of a widget's items (a tab bar's tabs, a combo box's entries) that were set since
@@ -120,7 +128,9 @@ ThemeProxyStyle::ThemeProxyStyle(QStyle *base)
 
 QIcon ThemeProxyStyle::themedIcon(const QIcon &icon)
 {
-    if (icon.isNull() || keepsOwnColours(icon))
+    // An icon with pictures of its own for the other modes is drawn as it is; the wrapper finds
+    // that out when it is first drawn.
+    if (icon.isNull())
         return icon;
     return QIcon(new ThemedIconEngine(icon));
 }
