@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 
