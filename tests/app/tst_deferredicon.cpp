@@ -40,6 +40,11 @@ void TestDeferredIcon::drawsAsTheFile_data()
     QTest::newRow("flag 16") << ":/lang/images/de.svg" << QSize(16, 16) << int(QIcon::Normal);
     QTest::newRow("flag 48 disabled") << ":/lang/images/de.svg" << QSize(48, 32) << int(QIcon::Disabled);
     QTest::newRow("flag 2") << ":/lang/images/ru.svg" << QSize(24, 24) << int(QIcon::Active);
+    // tool icons, as the login dialog's button (disabled until a login is typed) and password field
+    QTest::newRow("icon") << ":/images/icons/calibration.svg" << QSize(16, 16) << int(QIcon::Normal);
+    QTest::newRow("icon disabled") << ":/images/icons/calibration.svg" << QSize(16, 16) << int(QIcon::Disabled);
+    QTest::newRow("icon double size") << ":/images/icons/chakras.svg" << QSize(32, 32) << int(QIcon::Active);
+    QTest::newRow("wide flag narrow box") << ":/lang/images/en.svg" << QSize(13, 40) << int(QIcon::Selected);
 }
 
 void TestDeferredIcon::drawsAsTheFile()
