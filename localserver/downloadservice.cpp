@@ -38,7 +38,10 @@ DownloadService::DownloadService(ServerCore &core)
 int DownloadService::checkAccess(const QString &login, const QString &pass, const QString &expid,
                                  qint64 *scanId, int *exptype)
 {
-    if (m_core.accounts().authenticatePlain(login, pass).code != 0)
+    const int auth = m_core.accounts().authenticatePlain(login, pass).code;
+    if (auth == AuthResult::CheckFailed)
+        return 503;
+    if (auth != 0)
         return 403;
     const qint64 account = m_core.accounts().accountId(login);
     bool ok = false;

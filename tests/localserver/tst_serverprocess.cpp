@@ -98,6 +98,7 @@ private slots:
     void badLoginsRefused();
     void sigtermEndsOpenConnections();
     void secondServerOnOneFolderRefused();
+    void secondServerOnOnePortRefused();
     void relayPortWrittenBesideTheLock_data();
     void relayPortWrittenBesideTheLock();
 
@@ -544,6 +545,69 @@ void TestServerProcess::secondServerOnOneFolderRefused()
     next.process.start();
     QTRY_VERIFY_WITH_TIMEOUT(next.listening(), 60000);
     QCOMPARE(signIn(next.base(), QStringLiteral("erin"), QStringLiteral("erin-pass")), QString());
+}
+
+// A second server started on another data folder with the port of a running one must not listen
+// beside it: the system would hand each new connection to either of the two, and a program signed
+// in to the first had requests answered "wrong password" by the second (its own demo account, with
+// another password). The second one ends with a message, and every new connection still reaches
+// the first.
+void TestServerProcess::secondServerOnOnePortRefused()
+{
+    ServerProcess first(m_dir.filePath(QStringLiteral("port-first")));
+    first.process.setArguments(first.process.arguments() << QStringLiteral("--no-demo-scans"));
+    first.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(first.listening(), 60000);
+    const QRegularExpression created(QStringLiteral("demo account created: login demo password (\\S+)"));
+    const QString password = created.match(QString::fromUtf8(first.output)).captured(1);
+    QVERIFY2(!password.isEmpty(), first.output.constData());
+
+    ServerProcess second(m_dir.filePath(QStringLiteral("port-second")));
+    second.process.setArguments({ QStringLiteral("--data"), m_dir.filePath(QStringLiteral("port-second")),
+                                  QStringLiteral("--http-port"), QString::number(first.httpPort),
+                                  QStringLiteral("--relay-port"), QStringLiteral("0"),
+                                  QStringLiteral("--no-demo-scans") });
+    second.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(second.process.state() == QProcess::NotRunning || second.listening(), 120000);
+
+    // Each request on a connection of its own, as a program opens new ones after idle minutes.
+    const QString data = loginData(QStringLiteral("demo"), password);
+    QVector<int> codes;
+    for (int i = 0; i < 16; ++i) {
+        const QJsonObject request {
+            { QStringLiteral("id"), i },
+            { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+            { QStringLiteral("method"), QStringLiteral("labels_getLabels") },
+            { QStringLiteral("params"),
+              QJsonObject { { QStringLiteral("isexp"), false }, { QStringLiteral("logindata"), data } } }
+        };
+        QNetworkRequest post(QUrl(first.base() + QStringLiteral("/nuvo/rpc.php")));
+        post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        post.setRawHeader("Connection", "close");
+        QNetworkReply *reply = m_nam.post(post, QJsonDocument(request).toJson(QJsonDocument::Compact));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(30000));
+        reply->deleteLater();
+        codes << QJsonDocument::fromJson(reply->readAll())
+                     .object()
+                     .value(QStringLiteral("result"))
+                     .toObject()
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(-100);
+    }
+    QStringList answers;
+    for (const int code : qAsConst(codes))
+        answers << QString::number(code);
+    QVERIFY2(codes == QVector<int>(16, 0), qPrintable(answers.join(QLatin1Char(' '))));
+
+    QVERIFY2(second.process.state() == QProcess::NotRunning || second.process.waitForFinished(30000),
+             "the second server still runs");
+    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process.exitCode(), 1);
+    const QString err = QString::fromUtf8(second.process.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("cannot listen for HTTP on 127.0.0.1:%1").arg(first.httpPort)),
+             qPrintable(err));
+    QCOMPARE(first.process.state(), QProcess::Running);
 }
 
 #include "tst_serverprocess.moc"
