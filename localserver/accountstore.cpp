@@ -228,8 +228,8 @@ AccountStore::Verdict AccountStore::verifyDigest(const QString &storedHash, cons
     else
         return Verdict::Failed;
     const QStringList costs = parts.at(3).split(QLatin1Char(','));
-    if (costs.size() != 3 || !costs.at(0).startsWith(QLatin1String("m=")) || !costs.at(1).startsWith(QLatin1String("t="))
-        || costs.at(2) != QLatin1String("p=1"))
+    if (costs.size() != 3 || !costs.at(0).startsWith(QLatin1String("m="))
+        || !costs.at(1).startsWith(QLatin1String("t=")) || costs.at(2) != QLatin1String("p=1"))
         return Verdict::Failed;
     bool okMemory = false, okPasses = false;
     const qulonglong memoryKiB = costs.at(0).mid(2).toULongLong(&okMemory);
@@ -250,8 +250,8 @@ AccountStore::Verdict AccountStore::verifyDigest(const QString &storedHash, cons
         return true;
     };
     QByteArray salt, expected;
-    if (!decode(parts.at(4), &salt) || salt.size() != int(crypto_pwhash_SALTBYTES) || !decode(parts.at(5), &expected)
-        || expected.size() < int(crypto_pwhash_BYTES_MIN))
+    if (!decode(parts.at(4), &salt) || salt.size() != int(crypto_pwhash_SALTBYTES)
+        || !decode(parts.at(5), &expected) || expected.size() < int(crypto_pwhash_BYTES_MIN))
         return Verdict::Failed;
 
     // crypto_pwhash fails only when it cannot run (above all when its memory cannot be had); a
@@ -259,8 +259,8 @@ AccountStore::Verdict AccountStore::verifyDigest(const QString &storedHash, cons
     QByteArray computed(expected.size(), '\0');
     if (crypto_pwhash(reinterpret_cast<unsigned char *>(computed.data()), size_t(computed.size()),
                       digest.constData(), size_t(digest.size()),
-                      reinterpret_cast<const unsigned char *>(salt.constData()), passes, size_t(memoryKiB) * 1024,
-                      algorithm)
+                      reinterpret_cast<const unsigned char *>(salt.constData()), passes,
+                      size_t(memoryKiB) * 1024, algorithm)
         != 0)
         return Verdict::Failed;
     const bool same = sodium_memcmp(computed.constData(), expected.constData(), size_t(expected.size())) == 0;

@@ -64,7 +64,12 @@ public:
     const LoginCipher &cipher() const { return m_cipher; }
 
 private:
-    enum class Verdict { Match, Mismatch, Failed };
+    enum class Verdict
+    {
+        Match,
+        Mismatch,
+        Failed
+    };
     // Recomputes the stored hash from the digest with the stored salt and costs.
     static Verdict verifyDigest(const QString &storedHash, const QByteArray &digest);
     bool isVerified(const QString &login, const QByteArray &tag);

@@ -116,7 +116,8 @@ void RelayServer::onNewConnection()
         const AuthResult auth
             = m_accounts.authenticate(query.queryItemValue(QStringLiteral("logindata"), QUrl::FullyDecoded));
         if (auth.code == AuthResult::CheckFailed) {
-            socket->close(QWebSocketProtocol::CloseCodeBadOperation, QStringLiteral("the login could not be checked"));
+            socket->close(QWebSocketProtocol::CloseCodeBadOperation,
+                          QStringLiteral("the login could not be checked"));
             socket->deleteLater();
             continue;
         }

@@ -156,10 +156,18 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword_data()
     QTest::newRow("sound hash, right password") << QString() << QString() << "secret" << 0;
     QTest::newRow("sound hash, wrong password") << QString() << QString() << "Secret" << 2;
     // The hash asks for 4 TiB, more than any machine here can give: the hash cannot be computed.
-    QTest::newRow("no memory for the hash") << "m=8," << "m=4294967295," << "secret" << failed;
-    QTest::newRow("no memory, wrong password") << "m=8," << "m=4294967295," << "Secret" << failed;
-    QTest::newRow("stored hash cut short") << "$v=19$" << "$v=19" << "secret" << failed;
-    QTest::newRow("stored hash of another kind") << "$argon2id$" << "$scrypt$" << "secret" << failed;
+    QTest::newRow("no memory for the hash") << "m=8,"
+                                            << "m=4294967295,"
+                                            << "secret" << failed;
+    QTest::newRow("no memory, wrong password") << "m=8,"
+                                               << "m=4294967295,"
+                                               << "Secret" << failed;
+    QTest::newRow("stored hash cut short") << "$v=19$"
+                                           << "$v=19"
+                                           << "secret" << failed;
+    QTest::newRow("stored hash of another kind") << "$argon2id$"
+                                                 << "$scrypt$"
+                                                 << "secret" << failed;
 }
 
 // The password check needs the memory its stored hash names; when the hash cannot be computed the
@@ -199,11 +207,14 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
     const QString data = store.cipher().encrypt(
         QStringLiteral("ann|||%1|||lumetra").arg(AccountStore::passwordDigest(password)));
     QCOMPARE(store.authenticate(data).code, code);
-    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(password)).code, code);
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(password)).code,
+             code);
 
     QVERIFY(storeHash(sound));
-    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(QStringLiteral("secret"))).code,
-             0);
+    QCOMPARE(
+        store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(QStringLiteral("secret")))
+            .code,
+        0);
 }
 
 void TestLoginCipher::agreesWithClientCipher()
