@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QStringList>
 
 #include <sodium.h>
 
@@ -171,24 +172,100 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
     }
     result.login = login;
     const QByteArray tag = cacheTag(digest, stored);
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (m_verified.value(login) == tag) {
-            result.code = 0;
-            return result;
-        }
+    if (isVerified(login, tag)) {
+        result.code = 0;
+        return result;
     }
-    const QByteArray digestBytes = digest.toUtf8();
-    const QByteArray storedBytes = stored.toLatin1();
-    if (crypto_pwhash_str_verify(storedBytes.constData(), digestBytes.constData(), size_t(digestBytes.size()))
-        != 0) {
+    Verdict verdict = Verdict::Failed;
+    {
+        std::unique_lock<std::mutex> slot(m_checkMutex);
+        m_checkFree.wait(slot, [this] { return m_checksRunning < kMaxConcurrentChecks; });
+        ++m_checksRunning;
+        slot.unlock();
+        // Requests that waited for a slot mostly carry the digest another one has just verified.
+        verdict = isVerified(login, tag) ? Verdict::Match : verifyDigest(stored, digest.toUtf8());
+        slot.lock();
+        --m_checksRunning;
+        m_checkFree.notify_one();
+    }
+    switch (verdict) {
+    case Verdict::Match:
+        break;
+    case Verdict::Mismatch:
         result.code = 2;
+        return result;
+    case Verdict::Failed:
+        qWarning("lumetra-server: the password of \"%s\" could not be checked (no memory for its hash, or "
+                 "the stored hash is unreadable)",
+                 qPrintable(login));
+        result.code = AuthResult::CheckFailed;
         return result;
     }
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_verified.insert(login, tag);
     result.code = 0;
     return result;
+}
+
+bool AccountStore::isVerified(const QString &login, const QByteArray &tag)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return m_verified.value(login) == tag;
+}
+
+AccountStore::Verdict AccountStore::verifyDigest(const QString &storedHash, const QByteArray &digest)
+{
+    // "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<hash>", salt and hash in unpadded Base64, as
+    // crypto_pwhash_str writes it (also "$argon2i$").
+    const QStringList parts = storedHash.split(QLatin1Char('$'));
+    if (parts.size() != 6 || !parts.at(0).isEmpty() || parts.at(2) != QLatin1String("v=19"))
+        return Verdict::Failed;
+    int algorithm = 0;
+    if (parts.at(1) == QLatin1String("argon2id"))
+        algorithm = crypto_pwhash_ALG_ARGON2ID13;
+    else if (parts.at(1) == QLatin1String("argon2i"))
+        algorithm = crypto_pwhash_ALG_ARGON2I13;
+    else
+        return Verdict::Failed;
+    const QStringList costs = parts.at(3).split(QLatin1Char(','));
+    if (costs.size() != 3 || !costs.at(0).startsWith(QLatin1String("m="))
+        || !costs.at(1).startsWith(QLatin1String("t=")) || costs.at(2) != QLatin1String("p=1"))
+        return Verdict::Failed;
+    bool okMemory = false, okPasses = false;
+    const qulonglong memoryKiB = costs.at(0).mid(2).toULongLong(&okMemory);
+    const qulonglong passes = costs.at(1).mid(2).toULongLong(&okPasses);
+    if (!okMemory || !okPasses || memoryKiB == 0 || memoryKiB > crypto_pwhash_MEMLIMIT_MAX / 1024)
+        return Verdict::Failed;
+
+    const auto decode = [](const QString &text, QByteArray *bytes) {
+        const QByteArray in = text.toLatin1();
+        bytes->resize(in.size());
+        size_t length = 0;
+        if (sodium_base642bin(reinterpret_cast<unsigned char *>(bytes->data()), size_t(bytes->size()),
+                              in.constData(), size_t(in.size()), nullptr, &length, nullptr,
+                              sodium_base64_VARIANT_ORIGINAL_NO_PADDING)
+            != 0)
+            return false;
+        bytes->resize(int(length));
+        return true;
+    };
+    QByteArray salt, expected;
+    if (!decode(parts.at(4), &salt) || salt.size() != int(crypto_pwhash_SALTBYTES)
+        || !decode(parts.at(5), &expected) || expected.size() < int(crypto_pwhash_BYTES_MIN))
+        return Verdict::Failed;
+
+    // crypto_pwhash fails only when it cannot run (above all when its memory cannot be had); a
+    // hash it computed either matches or the digest is wrong.
+    QByteArray computed(expected.size(), '\0');
+    if (crypto_pwhash(reinterpret_cast<unsigned char *>(computed.data()), size_t(computed.size()),
+                      digest.constData(), size_t(digest.size()),
+                      reinterpret_cast<const unsigned char *>(salt.constData()), passes,
+                      size_t(memoryKiB) * 1024, algorithm)
+        != 0)
+        return Verdict::Failed;
+    const bool same = sodium_memcmp(computed.constData(), expected.constData(), size_t(expected.size())) == 0;
+    sodium_memzero(computed.data(), size_t(computed.size()));
+    return same ? Verdict::Match : Verdict::Mismatch;
 }
 
 QByteArray AccountStore::cacheTag(const QString &digest, const QString &storedHash) const

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <condition_variable>
 #include <mutex>
 
 class ServerDatabase;
@@ -13,7 +14,11 @@ class ServerDatabase;
 // Who sent a request, as proven by its enciphered login data.
 struct AuthResult
 {
-    int code = 1; // 0 ok, 1 unknown login or bad login data, 2 wrong password
+    // The login could not be checked (the check itself failed: no memory for the password hash,
+    // a stored hash that cannot be read). A fault of the server, never a wrong password.
+    static constexpr int CheckFailed = -1;
+
+    int code = 1; // 0 ok, 1 unknown login or bad login data, 2 wrong password, CheckFailed
     qint64 accountId = 0;
     QString login;
 };
@@ -23,10 +28,16 @@ struct AuthResult
 // is what gets hashed; a verified digest is remembered as a keyed hash to keep requests cheap. The
 // remembered tag covers the stored hash too, so a password changed or an account removed by another
 // process (the account commands of the server program) takes effect at once.
+//
+// A check hashes with the memory cost stored in the account's hash (64 MiB for the server's own
+// accounts), so at most kMaxConcurrentChecks run at once; the others wait and then usually find
+// the digest verified meanwhile. A check whose hash cannot be computed is CheckFailed, not a
+// wrong password: the library's own verification answers both alike.
 class AccountStore
 {
 public:
     static constexpr int kMaxLoginLength = 64;
+    static constexpr int kMaxConcurrentChecks = 2;
 
     AccountStore(ServerDatabase &db, quint64 cipherKey, bool fastHash = false);
 
@@ -53,6 +64,15 @@ public:
     const LoginCipher &cipher() const { return m_cipher; }
 
 private:
+    enum class Verdict
+    {
+        Match,
+        Mismatch,
+        Failed
+    };
+    // Recomputes the stored hash from the digest with the stored salt and costs.
+    static Verdict verifyDigest(const QString &storedHash, const QByteArray &digest);
+    bool isVerified(const QString &login, const QByteArray &tag);
     QByteArray cacheTag(const QString &digest, const QString &storedHash) const;
     bool hashPassword(const QString &password, QString *hash) const;
 
@@ -63,4 +83,7 @@ private:
     size_t m_memLimit;
     std::mutex m_cacheMutex;
     QHash<QString, QByteArray> m_verified;
+    std::mutex m_checkMutex;
+    std::condition_variable m_checkFree;
+    int m_checksRunning = 0;
 };

@@ -28,6 +28,18 @@ QByteArray readSmallFile(const QString &path)
     return file.read(qMin(file.size(), qint64(4 << 20)));
 }
 
+const char *refusalText(int status)
+{
+    switch (status) {
+    case 403:
+        return "Forbidden";
+    case 503:
+        return "The login could not be checked";
+    default:
+        return "Not found";
+    }
+}
+
 } // namespace
 
 DownloadService::DownloadService(ServerCore &core)
@@ -38,7 +50,10 @@ DownloadService::DownloadService(ServerCore &core)
 int DownloadService::checkAccess(const QString &login, const QString &pass, const QString &expid,
                                  qint64 *scanId, int *exptype)
 {
-    if (m_core.accounts().authenticatePlain(login, pass).code != 0)
+    const int auth = m_core.accounts().authenticatePlain(login, pass).code;
+    if (auth == AuthResult::CheckFailed)
+        return 503;
+    if (auth != 0)
         return 403;
     const qint64 account = m_core.accounts().accountId(login);
     bool ok = false;
@@ -96,7 +111,7 @@ DownloadService::Reply DownloadService::scanFile(const QString &login, const QSt
     reply.status = checkAccess(login, pass, expid, &scanId, &exptype);
     if (reply.status != 0) {
         reply.contentType = "text/plain";
-        reply.body = reply.status == 403 ? "Forbidden" : "Not found";
+        reply.body = refusalText(reply.status);
         return reply;
     }
     reply.status = 200;
@@ -119,7 +134,7 @@ DownloadService::Reply DownloadService::report(const QString &login, const QStri
     reply.status = checkAccess(login, pass, expid, &scanId, &exptype);
     reply.contentType = "text/plain";
     if (reply.status != 0) {
-        reply.body = reply.status == 403 ? "Forbidden" : "Not found";
+        reply.body = refusalText(reply.status);
         return reply;
     }
     if (exptype != 2 || type != QLatin1String("vantra")) {

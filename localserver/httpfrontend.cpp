@@ -216,9 +216,16 @@ struct HttpFrontend::Private
 void HttpFrontend::Private::setupRoutes()
 {
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    // The library's own options, and the socket kept so that its listen queue can be widened.
+    // The port is this server's alone. The library's own options would share it (SO_REUSEPORT):
+    // a second server started on another data folder and the same port then listened beside this
+    // one, the kernel handed each new connection to either, and a program signed in here had
+    // some of its requests answered from the other server's accounts ("wrong password" from a
+    // demo account made there with another password). SO_REUSEADDR alone still lets a restarted
+    // server take its port back while old connections linger, but a port in use is refused.
+    // The socket is kept so that its listen queue can be widened.
     server.set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listenSocket = sock;
     });
     server.set_payload_max_length(size_t(HttpFrontend::maxBodyBytes));

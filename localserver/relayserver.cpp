@@ -115,6 +115,12 @@ void RelayServer::onNewConnection()
         const QUrlQuery query(socket->requestUrl());
         const AuthResult auth
             = m_accounts.authenticate(query.queryItemValue(QStringLiteral("logindata"), QUrl::FullyDecoded));
+        if (auth.code == AuthResult::CheckFailed) {
+            socket->close(QWebSocketProtocol::CloseCodeBadOperation,
+                          QStringLiteral("the login could not be checked"));
+            socket->deleteLater();
+            continue;
+        }
         if (auth.code != 0) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("login required"));
             socket->deleteLater();

@@ -99,6 +99,12 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
         result = *fault.rawResult;
     } else if (fault.result) {
         result = refusal(it->convention, *fault.result);
+    } else if (auth.code == AuthResult::CheckFailed) {
+        // The server failed, not the caller: a refusal code here would tell the program its
+        // password is wrong. The program shows this as a connection problem and keeps its data.
+        outcome.body
+            = errorResponse(id, -32603, QStringLiteral("Internal error: the login could not be checked"));
+        return outcome;
     } else if (auth.code != 0) {
         result = refusal(it->convention, auth.code);
     } else {

@@ -21,6 +21,8 @@ private slots:
     void authenticate_data();
     void authenticate();
     void serverHashCost();
+    void uncheckableLoginIsNoWrongPassword_data();
+    void uncheckableLoginIsNoWrongPassword();
     void agreesWithClientCipher();
 };
 
@@ -141,6 +143,78 @@ void TestLoginCipher::serverHashCost()
     const QString data = full.cipher().encrypt(
         QStringLiteral("full|||%1|||lumetra").arg(AccountStore::passwordDigest(QStringLiteral("secret"))));
     QCOMPARE(full.authenticate(data).code, 0);
+}
+
+void TestLoginCipher::uncheckableLoginIsNoWrongPassword_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("code");
+
+    const int failed = AuthResult::CheckFailed;
+    QTest::newRow("sound hash, right password") << QString() << QString() << "secret" << 0;
+    QTest::newRow("sound hash, wrong password") << QString() << QString() << "Secret" << 2;
+    // The hash asks for 4 TiB, more than any machine here can give: the hash cannot be computed.
+    QTest::newRow("no memory for the hash") << "m=8,"
+                                            << "m=4294967295,"
+                                            << "secret" << failed;
+    QTest::newRow("no memory, wrong password") << "m=8,"
+                                               << "m=4294967295,"
+                                               << "Secret" << failed;
+    QTest::newRow("stored hash cut short") << "$v=19$"
+                                           << "$v=19"
+                                           << "secret" << failed;
+    QTest::newRow("stored hash of another kind") << "$argon2id$"
+                                                 << "$scrypt$"
+                                                 << "secret" << failed;
+}
+
+// The password check needs the memory its stored hash names; when the hash cannot be computed the
+// server has failed, and answering "wrong password" would tell a signed-in program to give up a
+// password that is right. Once the hash can be computed again, the right password signs in.
+void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, password);
+    QFETCH(int, code);
+    if (to.startsWith(QLatin1String("m=4294967295"))) {
+        QFile mode(QStringLiteral("/proc/sys/vm/overcommit_memory"));
+        // A kernel that grants any allocation would hand out the 4 TiB and fill memory instead.
+        if (!mode.open(QIODevice::ReadOnly) || mode.readAll().trimmed() == "1")
+            QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
+                  "memory cannot be staged here");
+    }
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    AccountStore store(db, LoginCipher::kDefaultKey, true);
+    QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+    auto read = db.prepare("SELECT pwhash FROM accounts WHERE login = 'ann'");
+    QVERIFY(read->next());
+    const QString sound = read->text(0);
+    read.reset();
+    QVERIFY2(sound.contains(QLatin1String("$argon2id$v=19$m=8,t=1,p=1$")), qPrintable(sound));
+    const auto storeHash = [&db](const QString &hash) {
+        auto st = db.prepare("UPDATE accounts SET pwhash = ? WHERE login = 'ann'");
+        st->bind(1, hash);
+        return st->exec();
+    };
+    QVERIFY(storeHash(QString(sound).replace(from, to)));
+
+    const QString data = store.cipher().encrypt(
+        QStringLiteral("ann|||%1|||lumetra").arg(AccountStore::passwordDigest(password)));
+    QCOMPARE(store.authenticate(data).code, code);
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(password)).code,
+             code);
+
+    QVERIFY(storeHash(sound));
+    QCOMPARE(
+        store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(QStringLiteral("secret")))
+            .code,
+        0);
 }
 
 void TestLoginCipher::agreesWithClientCipher()

@@ -78,6 +78,13 @@ struct ServerProcess
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(httpPort); }
 };
 
+// The demo password a server printed when it made the demo account; empty when it made none.
+QString createdDemoPassword(const QByteArray &output)
+{
+    const QRegularExpression created(QStringLiteral("demo account created: login demo password (\\S+)"));
+    return created.match(QString::fromUtf8(output)).captured(1);
+}
+
 QString loginData(const QString &login, const QString &password)
 {
     return LoginCipher().encrypt(login + QStringLiteral("|||") + AccountStore::passwordDigest(password)
@@ -98,6 +105,8 @@ private slots:
     void badLoginsRefused();
     void sigtermEndsOpenConnections();
     void secondServerOnOneFolderRefused();
+    void secondServerOnOnePortRefused();
+    void uncheckableLoginIsAServerFault();
     void relayPortWrittenBesideTheLock_data();
     void relayPortWrittenBesideTheLock();
 
@@ -544,6 +553,133 @@ void TestServerProcess::secondServerOnOneFolderRefused()
     next.process.start();
     QTRY_VERIFY_WITH_TIMEOUT(next.listening(), 60000);
     QCOMPARE(signIn(next.base(), QStringLiteral("erin"), QStringLiteral("erin-pass")), QString());
+}
+
+// A second server started on another data folder with the port of a running one must not listen
+// beside it: the system would hand each new connection to either of the two, and a program signed
+// in to the first had requests answered "wrong password" by the second (its own demo account, with
+// another password). The second one ends with a message, and every new connection still reaches
+// the first.
+void TestServerProcess::secondServerOnOnePortRefused()
+{
+    ServerProcess first(m_dir.filePath(QStringLiteral("port-first")));
+    first.process.setArguments(first.process.arguments() << QStringLiteral("--no-demo-scans"));
+    first.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(first.listening(), 60000);
+    const QString password = createdDemoPassword(first.output);
+    QVERIFY2(!password.isEmpty(), first.output.constData());
+
+    ServerProcess second(m_dir.filePath(QStringLiteral("port-second")));
+    second.process.setArguments({ QStringLiteral("--data"), m_dir.filePath(QStringLiteral("port-second")),
+                                  QStringLiteral("--http-port"), QString::number(first.httpPort),
+                                  QStringLiteral("--relay-port"), QStringLiteral("0"),
+                                  QStringLiteral("--no-demo-scans") });
+    second.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(second.process.state() == QProcess::NotRunning || second.listening(), 120000);
+
+    // Each request on a connection of its own, as a program opens new ones after idle minutes.
+    const QString data = loginData(QStringLiteral("demo"), password);
+    QVector<int> codes;
+    for (int i = 0; i < 16; ++i) {
+        const QJsonObject request { { QStringLiteral("id"), i },
+                                    { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                    { QStringLiteral("method"), QStringLiteral("labels_getLabels") },
+                                    { QStringLiteral("params"),
+                                      QJsonObject { { QStringLiteral("isexp"), false },
+                                                    { QStringLiteral("logindata"), data } } } };
+        QNetworkRequest post(QUrl(first.base() + QStringLiteral("/nuvo/rpc.php")));
+        post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        post.setRawHeader("Connection", "close");
+        QNetworkReply *reply = m_nam.post(post, QJsonDocument(request).toJson(QJsonDocument::Compact));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(30000));
+        reply->deleteLater();
+        codes << QJsonDocument::fromJson(reply->readAll())
+                     .object()
+                     .value(QStringLiteral("result"))
+                     .toObject()
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(-100);
+    }
+    QStringList answers;
+    for (const int code : qAsConst(codes))
+        answers << QString::number(code);
+    QVERIFY2(codes == QVector<int>(16, 0), qPrintable(answers.join(QLatin1Char(' '))));
+
+    QVERIFY2(second.process.state() == QProcess::NotRunning || second.process.waitForFinished(30000),
+             "the second server still runs");
+    QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process.exitCode(), 1);
+    const QString err = QString::fromUtf8(second.process.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("cannot listen for HTTP on 127.0.0.1:%1").arg(first.httpPort)),
+             qPrintable(err));
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+// A password check needs the memory its stored hash names (64 MiB for the server's own accounts).
+// When that memory cannot be had the server has failed: it answers with a JSON-RPC error (the
+// program shows a connection problem and keeps its data), a download with 503, never "wrong
+// password", which would tell the program that a right password is wrong.
+void TestServerProcess::uncheckableLoginIsAServerFault()
+{
+    QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
+    // A kernel that grants any allocation would hand out the 4 TiB below and fill memory instead.
+    if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
+        QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks memory "
+              "cannot be staged here");
+    const QString data = m_dir.filePath(QStringLiteral("uncheckable"));
+    ServerProcess server(data);
+    server.process.setArguments(server.process.arguments() << QStringLiteral("--no-demo-scans"));
+    server.process.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.listening(), 60000);
+    const QString password = createdDemoPassword(server.output);
+    QVERIFY2(!password.isEmpty(), server.output.constData());
+    QCOMPARE(signIn(server.base(), QStringLiteral("demo"), password), QString());
+
+    // The stored hash now asks for 4 TiB, more than any machine here has: it cannot be computed.
+    ServerDatabase store;
+    QString error;
+    QVERIFY2(store.open(data + QStringLiteral("/server.sqlite"), &error), qPrintable(error));
+    const auto storedHash = [&store] {
+        auto st = store.prepare("SELECT pwhash FROM accounts WHERE login = 'demo'");
+        return st->next() ? st->text(0) : QString();
+    };
+    const auto setStoredHash = [&store](const QString &hash) {
+        auto st = store.prepare("UPDATE accounts SET pwhash = ? WHERE login = 'demo'");
+        st->bind(1, hash);
+        return st->exec();
+    };
+    const QString sound = storedHash();
+    QVERIFY2(sound.contains(QLatin1String("$m=65536,")), qPrintable(sound));
+    QVERIFY(
+        setStoredHash(QString(sound).replace(QLatin1String("$m=65536,"), QLatin1String("$m=4294967295,"))));
+
+    for (const QString &method :
+         { QStringLiteral("labels_getLabels"), QStringLiteral("exp_uploadExperiment") }) {
+        const QJsonObject answer = rpc(server.base(), method, { { QStringLiteral("isexp"), false } },
+                                       QStringLiteral("demo"), password);
+        QVERIFY2(!answer.contains(QStringLiteral("result")) && answer.contains(QStringLiteral("error")),
+                 QJsonDocument(answer).toJson().constData());
+        QCOMPARE(answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(),
+                 -32603);
+    }
+    QCOMPARE(signIn(server.base(), QStringLiteral("demo"), password),
+             QStringLiteral("Error connect to server. Please check internet connection."));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("login"), QStringLiteral("demo"));
+    query.addQueryItem(QStringLiteral("pass"), AccountStore::passwordDigest(password));
+    query.addQueryItem(QStringLiteral("expid"), QStringLiteral("1"));
+    QUrl download(server.base() + QStringLiteral("/nuvo/expget.php"));
+    download.setQuery(query);
+    QNetworkReply *reply = m_nam.get(QNetworkRequest(download));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(30000));
+    reply->deleteLater();
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 503);
+
+    // Once the hash can be computed again the same password signs in.
+    QVERIFY(setStoredHash(sound));
+    QCOMPARE(signIn(server.base(), QStringLiteral("demo"), password), QString());
 }
 
 #include "tst_serverprocess.moc"
