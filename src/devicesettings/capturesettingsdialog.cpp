@@ -180,9 +180,9 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
         return;
 
     // The picture as captured (as the ellipse tab shows it), coloured by the filtered spectrum.
-    m_fingerPanel->setPicture(m_controller->image(), record->filtered, true, false);
-    m_fingerPanel->setNoiseLevel(record->noiseLevel);
     m_fingerPanel->loadAnalysis(*record);
+    m_fingerPanel->setPicture(m_controller->image(), record->filtered, true, true);
+    m_fingerPanel->setNoiseLevel(record->noiseLevel);
     m_ellipseWidget->setSectors(m_fingerPanel->getSectorSet());
 
     const FigureSetter figure = [this](const QString &name, const QString &text) { setFigure(name, text); };

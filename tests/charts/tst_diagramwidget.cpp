@@ -4,6 +4,7 @@
 #include "diagramwidget.h"
 #include "drawingutils.h"
 #include "legendwidget.h"
+#include "lumetraresources.h"
 #include "programcolors.h"
 #include "serverfixture.h"
 
@@ -13,11 +14,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -425,16 +428,25 @@ void TestDiagramWidget::backgroundCache()
 
 void TestDiagramWidget::namesFollowTheRule_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("energy");
     QTest::addColumn<int>("scan");
-    QTest::newRow("picture, area") << QSize(1400, 600) << false << 0;
-    QTest::newRow("wide window, area") << QSize(1560, 780) << false << 0;
-    QTest::newRow("narrow window, area") << QSize(1000, 560) << false << 0;
-    QTest::newRow("narrow window, energy") << QSize(1000, 560) << true << 0;
-    QTest::newRow("narrow window, woman") << QSize(1000, 560) << false << 1;
-    QTest::newRow("small window, area") << QSize(800, 450) << false << 0;
-    QTest::newRow("viewer of a small screen, area") << QSize(570, 400) << false << 0;
+    QTest::newRow("picture, area") << QStringLiteral("en") << QSize(1400, 600) << false << 0;
+    QTest::newRow("wide window, area") << QStringLiteral("en") << QSize(1560, 780) << false << 0;
+    QTest::newRow("narrow window, area") << QStringLiteral("en") << QSize(1000, 560) << false << 0;
+    QTest::newRow("narrow window, energy") << QStringLiteral("en") << QSize(1000, 560) << true << 0;
+    QTest::newRow("narrow window, woman") << QStringLiteral("en") << QSize(1000, 560) << false << 1;
+    QTest::newRow("small window, area") << QStringLiteral("en") << QSize(800, 450) << false << 0;
+    QTest::newRow("viewer of a small screen, area") << QStringLiteral("en") << QSize(570, 400) << false << 0;
+    // Long organ names: the results viewer beside the scan lists and the report picture.
+    for (const char *language : { "de", "ru", "el" })
+        for (const QSize &size : { QSize(586, 556), QSize(1400, 600) })
+            for (const bool energy : { false, true }) {
+                const QByteArray tag = QByteArray(language) + ' ' + QByteArray::number(size.width()) + 'x'
+                    + QByteArray::number(size.height()) + (energy ? ", energy" : ", area");
+                QTest::newRow(tag.constData()) << QString::fromLatin1(language) << size << energy << 0;
+            }
 }
 
 void TestDiagramWidget::namesFollowTheRule()
@@ -442,6 +454,14 @@ void TestDiagramWidget::namesFollowTheRule()
     // Every sector name stands where the anchor table and the side rule put it. A name wider than
     // its rectangle takes up to three lines, anchored as a name of that height, where they touch
     // no other name; else it stays on its line, cut with an ellipsis. No two names overprint.
+    QFETCH(QString, language);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     QFETCH(QSize, size);
     QFETCH(bool, energy);
     QFETCH(int, scan);
@@ -506,7 +526,8 @@ void TestDiagramWidget::namesFollowTheRule()
                     lines,
                     DiagramGeometry::nameLines(values.at(i).name, metrics, r.width(), int(lines.size())));
             } else {
-                QCOMPARE(lines.first(), metrics.elidedText(values.at(i).name, Qt::ElideRight, r.width()));
+                // A name exactly as wide as its rectangle stands whole (elidedText would cut it).
+                QCOMPARE(lines, DiagramGeometry::nameLines(values.at(i).name, metrics, r.width(), 1));
                 if (lines.first() != values.at(i).name) {
                     Cut cut { k, {} };
                     for (int count = 2; count <= 3; ++count) {
@@ -543,7 +564,8 @@ void TestDiagramWidget::namesFollowTheRule()
     }
     if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
         image.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
-                       .filePath(QStringLiteral("diagram-%1x%2-%3-%4.png")
+                       .filePath(QStringLiteral("diagram-%1-%2x%3-%4-%5.png")
+                                     .arg(language)
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(energy ? 1 : 0)

@@ -5,6 +5,7 @@
 #include "serverfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,6 +59,7 @@ private slots:
     void demoAccount();
     void idsAreNeverGivenTwice_data();
     void idsAreNeverGivenTwice();
+    void idleConnectionOutlivesAPause();
 
 private:
     std::unique_ptr<ServerFixture> f;
@@ -1067,6 +1069,40 @@ void TestRpcServer::idsAreNeverGivenTwice()
     const qint64 nextAccount
         = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
     QVERIFY2(nextAccount > account, qPrintable(QStringLiteral("%1 after %2").arg(nextAccount).arg(account)));
+}
+
+namespace {
+// Open TCP connections whose local port is `port` (the server's side of its accepted connections).
+int establishedOnPort(int port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    const QList<QByteArray> rows = table.readAll().split('\n');
+    for (const QByteArray &row : rows) {
+        const QList<QByteArray> fields = row.simplified().split(' ');
+        // "sl local_address rem_address st ...": the address as hex "IP:PORT", state 01 is open.
+        if (fields.size() > 3 && fields.at(3) == "01" && fields.at(1).contains(':')
+            && fields.at(1).split(':').last().toInt(nullptr, 16) == port)
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+void TestRpcServer::idleConnectionOutlivesAPause()
+{
+    // A test pauses (waits for a window, a tooltip, a slow model); the stand-in does not close
+    // the fixture's idle connection meanwhile, so the next call never goes out on a socket the
+    // server is closing at that moment and fails without an answer.
+    QVERIFY(f->addCard(QStringLiteral("Before a pause")) > 0);
+    const int port = f->server().httpPort();
+    QVERIFY(establishedOnPort(port) >= 1);
+    // Longer than the keep-alive time the fixture once gave the stand-in (one second).
+    QTest::qWait(2500);
+    QVERIFY(establishedOnPort(port) >= 1);
+    QVERIFY(f->addCard(QStringLiteral("After a pause")) > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRpcServer)

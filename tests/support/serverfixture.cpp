@@ -18,6 +18,8 @@ namespace {
 // A bound on one request, never a wait: a full scan's calculation under the sanitizers on a busy
 // machine takes more than a minute of wall time, and the test function's own limit is five.
 constexpr int kReplyBoundMs = 240000;
+// Above CTest's limit on a test program.
+constexpr int kKeepAliveSeconds = 3600;
 } // namespace
 
 ServerFixture::ServerFixture()
@@ -33,8 +35,11 @@ bool ServerFixture::start(const ServerOptions &extra)
     options.relayPort = 0;
     options.createDemo = extra.createDemo;
     options.fastPasswordHash = true;
-    // Each test's server stops at its end and would wait for the client's idle connections.
-    options.keepAliveSeconds = 1;
+    // An idle connection stays open longer than any test program runs. A server that closes it
+    // after a time races every request the client sends on it at that moment: the request meets
+    // a closed socket and fails with no answer (a test that paused for about the keep-alive time
+    // saw its call fail). The server's stop shuts idle connections, so none is waited for.
+    options.keepAliveSeconds = kKeepAliveSeconds;
     m_server = std::make_unique<LumetraServer>(options);
     QString error;
     if (!m_server->start(&error)) {
