@@ -486,7 +486,8 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         return;
     painter.setPen(dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
     // Each name first on its one line, cut as its rectangle requires; then a cut name takes up to
-    // three lines where they touch no other name (the names of the other circle included).
+    // three lines where they touch no name already placed: the left circle's names are placed
+    // first, so a grown left name is checked against the left names, a right one against all.
     struct Name
     {
         QString text;
