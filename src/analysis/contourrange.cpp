@@ -298,27 +298,34 @@ long long integerRoot(long long v)
 
 void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int width) const
 {
+    markRow(pixels, out, y, 0, width);
+}
+
+void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int from, int to) const
+{
+    if (from >= to)
+        return;
     const long long dy = static_cast<long long>(y) - m_cy;
-    const long long firstDx = -static_cast<long long>(m_cx);
-    const long long lastDx = static_cast<long long>(width) - 1 - m_cx;
+    const long long firstDx = static_cast<long long>(from) - m_cx;
+    const long long lastDx = static_cast<long long>(to) - 1 - m_cx;
     if (!m_fast || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
-        for (int x = 0; x < width; ++x)
+        for (int x = from; x < to; ++x)
             out[x] = pixels[x] != 0 && contains(x, y) ? 1 : 0;
         return;
     }
     // |dx| <= core: inside whatever the angle; |dx| > outer: outside whatever the angle
     const long long core = integerRoot(m_minLimit / 4 - dy * dy);
     const long long outer = integerRoot(m_maxLimit / 4 - dy * dy);
-    auto clampX = [&](long long dx) { return static_cast<int>(std::clamp<long long>(dx + m_cx, 0, width)); };
+    auto clampX = [&](long long dx) { return static_cast<int>(std::clamp<long long>(dx + m_cx, from, to)); };
     const int middleLeft = clampX(-outer);
     const int coreLeft = clampX(-core);
     const int coreRight = clampX(core + 1);
     const int middleRight = clampX(outer + 1);
 
-    std::fill(out, out + middleLeft, 0);
+    std::fill(out + from, out + middleLeft, 0);
     for (int x = coreLeft; x < coreRight; ++x)
         out[x] = pixels[x] != 0;
-    std::fill(out + middleRight, out + width, 0);
+    std::fill(out + middleRight, out + to, 0);
 
     // Between the two the pixel's beam pair decides. Only glow pixels need it. The pairs the pixels of a
     // short stretch can lie in are those between the pairs of its end pixels, and one more on each side for a
