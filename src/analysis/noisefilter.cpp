@@ -35,11 +35,6 @@ using Figures = AnalysisWorkspace::Figures;
 
 int findRoot(Node *nodes, int i)
 {
-    // Nearly every node is a root or points at one; whether it is one is a coin toss on speckled
-    // pictures, so both are answered without a branch on it.
-    const int parent = nodes[static_cast<size_t>(i)].parent;
-    if (nodes[static_cast<size_t>(parent)].parent == parent)
-        return parent;
     while (nodes[static_cast<size_t>(i)].parent != i) {
         Node &n = nodes[static_cast<size_t>(i)];
         n.parent = nodes[static_cast<size_t>(n.parent)].parent;
