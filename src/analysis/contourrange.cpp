@@ -88,10 +88,12 @@ int prepareContourPoints(int *xs, int *ys, const CountourPoint *points, int coun
                          bool inner)
 {
     const int n = points ? rangeLength(count, first, last) : 0;
-    for (int i = 0; i < n; ++i) {
-        const CountourPoint &p = points[(first + i) % count];
+    // the index wraps through 0 by a compare rather than a division per point
+    for (int i = 0, at = first; i < n; ++i) {
+        const CountourPoint &p = points[at];
         xs[i] = inner ? p.innerX : p.outerX;
         ys[i] = inner ? p.innerY : p.outerY;
+        at = at + 1 == count ? 0 : at + 1;
     }
     return n;
 }
@@ -99,9 +101,9 @@ int prepareContourPoints(int *xs, int *ys, const CountourPoint *points, int coun
 int prepareContourDist(int *dists, const CountourPoint *points, int count, int first, int last, bool inner)
 {
     const int n = points ? rangeLength(count, first, last) : 0;
-    for (int i = 0; i < n; ++i) {
-        const CountourPoint &p = points[(first + i) % count];
-        dists[i] = inner ? p.innerDist : p.outerDist;
+    for (int i = 0, at = first; i < n; ++i) {
+        dists[i] = inner ? points[at].innerDist : points[at].outerDist;
+        at = at + 1 == count ? 0 : at + 1;
     }
     return n;
 }
