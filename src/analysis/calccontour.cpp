@@ -109,7 +109,8 @@ int64_t nearestBrightSq(const unsigned char *image, int width, int height, int c
     auto searchRow = [&](int y) {
         const unsigned char *row = image + static_cast<size_t>(y) * static_cast<size_t>(width);
         const int64_t dy = static_cast<int64_t>(y) - cy;
-        const int right = cx < width ? firstAbove(row, cx, width, mid) : width; // first bright pixel from cx on
+        const int right
+            = cx < width ? firstAbove(row, cx, width, mid) : width; // first bright pixel from cx on
         if (right < width)
             best = std::min(best, (right - static_cast<int64_t>(cx)) * (right - cx) + dy * dy);
         const int left = lastAbove(row, 0, std::min(cx, width), mid); // last bright pixel before cx

@@ -303,7 +303,8 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
     markRow(pixels, out, y, 0, width);
 }
 
-void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int from, int to) const
+void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int from,
+                                int to) const
 {
     if (from >= to)
         return;

@@ -23,8 +23,8 @@
 #endif
 
 template<class Visit>
-inline LINEWALK_INLINE bool walkImageLine(const unsigned char *image, int width, int height, int &x, int &y, int x1, int y1,
-                          int64_t skipBelow, Visit &&visit)
+inline LINEWALK_INLINE bool walkImageLine(const unsigned char *image, int width, int height, int &x, int &y,
+                                          int x1, int y1, int64_t skipBelow, Visit &&visit)
 {
     const int dx = x1 - x;
     const int dy = y1 - y;
@@ -56,9 +56,8 @@ inline LINEWALK_INLINE bool walkImageLine(const unsigned char *image, int width,
         int py = y + static_cast<int>(xy ? sy * k : sy * first);
         int64_t offset = static_cast<int64_t>(py) * width + px;
         int err = static_cast<int>(-major + 2 * minor * first - 2 * major * k);
-        auto inImage = [&](int64_t ix, int64_t iy) {
-            return ix >= 0 && ix < width && iy >= 0 && iy < height;
-        };
+        auto inImage
+            = [&](int64_t ix, int64_t iy) { return ix >= 0 && ix < width && iy >= 0 && iy < height; };
         auto run = [&](auto checked) LINEWALK_INLINE {
             for (int i = static_cast<int>(first); i < major - 1; ++i) {
                 unsigned char value;

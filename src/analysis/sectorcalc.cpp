@@ -132,8 +132,8 @@ class ListGlow
 {
 public:
     // glowRows: per row the first glow pixel and one past the last (markInside).
-    ListGlow(const unsigned char *image, const unsigned char *inside, const int *glowRows, int width, int height,
-             AnalysisWorkspace &workspace)
+    ListGlow(const unsigned char *image, const unsigned char *inside, const int *glowRows, int width,
+             int height, AnalysisWorkspace &workspace)
         : m_image(image)
         , m_inside(inside)
         , m_glowRows(glowRows)
@@ -181,7 +181,8 @@ private:
         const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_width);
         if (state == kUnreached) {
             if (from == glowFirst && to == glowEnd) {
-                add(sector, glowOf(m_image + offset + from, m_inside + offset + from, to - from, nullptr, false));
+                add(sector,
+                    glowOf(m_image + offset + from, m_inside + offset + from, to - from, nullptr, false));
                 state = kCounted;
                 return;
             }
@@ -190,7 +191,8 @@ private:
             state = kCopied;
         }
         add(sector,
-            glowOf(m_values + offset + from, m_inside + offset + from, to - from, m_values + offset + from, true));
+            glowOf(m_values + offset + from, m_inside + offset + from, to - from, m_values + offset + from,
+                   true));
     }
 
     static void add(Sector &sector, const RowGlow &glow)
