@@ -49,6 +49,27 @@ inline int highestSetBit(unsigned mask)
 
 } // namespace bytescan_detail
 
+// How many of the 16 values from p are above level.
+inline int countAbove16(const unsigned char *p, unsigned char level)
+{
+#ifdef __SSE2__
+    unsigned mask = bytescan_detail::aboveMask(p, _mm_set1_epi8(static_cast<char>(level)));
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcount(mask);
+#else
+    int n = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++n;
+    return n;
+#endif
+#else
+    int n = 0;
+    for (int i = 0; i < 16; ++i)
+        n += p[i] > level;
+    return n;
+#endif
+}
+
 // The first x in from..to - 1 with row[x] > level, or to when there is none.
 inline int firstAbove(const unsigned char *row, int from, int to, unsigned char level)
 {

@@ -1,5 +1,6 @@
 #include "contourrange.h"
 
+#include "bytescan.h"
 #include "countourpoint.h"
 #include "geometry.h"
 #include "imagelimits.h"
@@ -344,8 +345,12 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
         while (x < to) {
             const int n = std::min(kStretch, to - x);
             int glowing = 0;
-            for (int i = x; i < x + n; ++i)
-                glowing += pixels[i] != 0;
+            if (n == kStretch) {
+                glowing = countAbove16(pixels + x, 0);
+            } else {
+                for (int i = x; i < x + n; ++i)
+                    glowing += pixels[i] != 0;
+            }
             if (glowing == 0) {
                 std::memset(out + x, 0, static_cast<size_t>(n));
                 x += n;
