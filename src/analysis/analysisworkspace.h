@@ -46,6 +46,8 @@ public:
     // sectors and the two halves), and per sector list the grey values of the pixels no sector
     // has counted yet, copied for the rows a sector reaches only in part, and the state of a row.
     std::vector<unsigned char> inside;
+    // Per row the x of its first glow pixel and one past its last (equal for a row without glow).
+    std::vector<int> glowRows;
     std::vector<unsigned char> values;
     std::vector<unsigned char> rowState;
 };

@@ -1,6 +1,7 @@
 #include "calccontour.h"
 
 #include "brightnesshistogram.h"
+#include "bytescan.h"
 #include "calcparams.h"
 #include "contourcalcparameters.h"
 #include "contourrange.h"
@@ -108,14 +109,11 @@ int64_t nearestBrightSq(const unsigned char *image, int width, int height, int c
     auto searchRow = [&](int y) {
         const unsigned char *row = image + static_cast<size_t>(y) * static_cast<size_t>(width);
         const int64_t dy = static_cast<int64_t>(y) - cy;
-        int right = cx; // first bright pixel from cx on
-        while (right < width && row[right] <= mid)
-            ++right;
+        const int right
+            = cx < width ? firstAbove(row, cx, width, mid) : width; // first bright pixel from cx on
         if (right < width)
             best = std::min(best, (right - static_cast<int64_t>(cx)) * (right - cx) + dy * dy);
-        int left = std::min(cx, width) - 1; // last bright pixel before cx
-        while (left >= 0 && row[left] <= mid)
-            --left;
+        const int left = lastAbove(row, 0, std::min(cx, width), mid); // last bright pixel before cx
         if (left >= 0)
             best = std::min(best, (cx - static_cast<int64_t>(left)) * (cx - left) + dy * dy);
     };

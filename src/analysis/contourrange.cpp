@@ -1,5 +1,6 @@
 #include "contourrange.h"
 
+#include "bytescan.h"
 #include "countourpoint.h"
 #include "geometry.h"
 #include "imagelimits.h"
@@ -88,10 +89,12 @@ int prepareContourPoints(int *xs, int *ys, const CountourPoint *points, int coun
                          bool inner)
 {
     const int n = points ? rangeLength(count, first, last) : 0;
-    for (int i = 0; i < n; ++i) {
-        const CountourPoint &p = points[(first + i) % count];
+    // the index wraps through 0 by a compare rather than a division per point
+    for (int i = 0, at = first; i < n; ++i) {
+        const CountourPoint &p = points[at];
         xs[i] = inner ? p.innerX : p.outerX;
         ys[i] = inner ? p.innerY : p.outerY;
+        at = at + 1 == count ? 0 : at + 1;
     }
     return n;
 }
@@ -99,9 +102,9 @@ int prepareContourPoints(int *xs, int *ys, const CountourPoint *points, int coun
 int prepareContourDist(int *dists, const CountourPoint *points, int count, int first, int last, bool inner)
 {
     const int n = points ? rangeLength(count, first, last) : 0;
-    for (int i = 0; i < n; ++i) {
-        const CountourPoint &p = points[(first + i) % count];
-        dists[i] = inner ? p.innerDist : p.outerDist;
+    for (int i = 0, at = first; i < n; ++i) {
+        dists[i] = inner ? points[at].innerDist : points[at].outerDist;
+        at = at + 1 == count ? 0 : at + 1;
     }
     return n;
 }
@@ -298,27 +301,35 @@ long long integerRoot(long long v)
 
 void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int width) const
 {
+    markRow(pixels, out, y, 0, width);
+}
+
+void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out, int y, int from,
+                                int to) const
+{
+    if (from >= to)
+        return;
     const long long dy = static_cast<long long>(y) - m_cy;
-    const long long firstDx = -static_cast<long long>(m_cx);
-    const long long lastDx = static_cast<long long>(width) - 1 - m_cx;
+    const long long firstDx = static_cast<long long>(from) - m_cx;
+    const long long lastDx = static_cast<long long>(to) - 1 - m_cx;
     if (!m_fast || dy >= kExact || dy <= -kExact || firstDx <= -kExact || lastDx >= kExact) {
-        for (int x = 0; x < width; ++x)
+        for (int x = from; x < to; ++x)
             out[x] = pixels[x] != 0 && contains(x, y) ? 1 : 0;
         return;
     }
     // |dx| <= core: inside whatever the angle; |dx| > outer: outside whatever the angle
     const long long core = integerRoot(m_minLimit / 4 - dy * dy);
     const long long outer = integerRoot(m_maxLimit / 4 - dy * dy);
-    auto clampX = [&](long long dx) { return static_cast<int>(std::clamp<long long>(dx + m_cx, 0, width)); };
+    auto clampX = [&](long long dx) { return static_cast<int>(std::clamp<long long>(dx + m_cx, from, to)); };
     const int middleLeft = clampX(-outer);
     const int coreLeft = clampX(-core);
     const int coreRight = clampX(core + 1);
     const int middleRight = clampX(outer + 1);
 
-    std::fill(out, out + middleLeft, 0);
+    std::fill(out + from, out + middleLeft, 0);
     for (int x = coreLeft; x < coreRight; ++x)
         out[x] = pixels[x] != 0;
-    std::fill(out + middleRight, out + width, 0);
+    std::fill(out + middleRight, out + to, 0);
 
     // Between the two the pixel's beam pair decides. Only glow pixels need it. The pairs the pixels of a
     // short stretch can lie in are those between the pairs of its end pixels, and one more on each side for a
@@ -334,8 +345,12 @@ void ContourInsideTest::markRow(const unsigned char *pixels, unsigned char *out,
         while (x < to) {
             const int n = std::min(kStretch, to - x);
             int glowing = 0;
-            for (int i = x; i < x + n; ++i)
-                glowing += pixels[i] != 0;
+            if (n == kStretch) {
+                glowing = countAbove16(pixels + x, 0);
+            } else {
+                for (int i = x; i < x + n; ++i)
+                    glowing += pixels[i] != 0;
+            }
             if (glowing == 0) {
                 std::memset(out + x, 0, static_cast<size_t>(n));
                 x += n;

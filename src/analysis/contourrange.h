@@ -48,6 +48,8 @@ public:
     // out[x] = 1 for the non-zero pixels[x] (x = 0..width - 1 of row y) that lie within the
     // contour, 0 for every other pixel.
     void markRow(const unsigned char *pixels, unsigned char *out, int y, int width) const;
+    // The same for the pixels x = from..to - 1 of the row only; out is written there alone.
+    void markRow(const unsigned char *pixels, unsigned char *out, int y, int from, int to) const;
 
 private:
     static constexpr long long kExact = 1LL << 26;

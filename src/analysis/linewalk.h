@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 // Integer line walk over an image shared by every beam of the contour. From (x, y) towards
 // (x1, y1) it visits n - 1 pixels, n being the larger coordinate difference, so the last two pixels
@@ -15,9 +16,15 @@
 //
 // The walk keeps the pixel's offset in the image beside its coordinates and takes its steps
 // without a branch: on a slanted beam whether the minor coordinate moves is a coin toss.
+#if defined(__GNUC__) || defined(__clang__)
+#define LINEWALK_INLINE __attribute__((always_inline))
+#else
+#define LINEWALK_INLINE
+#endif
+
 template<class Visit>
-inline bool walkImageLine(const unsigned char *image, int width, int height, int &x, int &y, int x1, int y1,
-                          int64_t skipBelow, Visit &&visit)
+inline LINEWALK_INLINE bool walkImageLine(const unsigned char *image, int width, int height, int &x, int &y,
+                                          int x1, int y1, int64_t skipBelow, Visit &&visit)
 {
     const int dx = x1 - x;
     const int dy = y1 - y;
@@ -26,7 +33,7 @@ inline bool walkImageLine(const unsigned char *image, int width, int height, int
     const int adx = std::abs(dx);
     const int ady = std::abs(dy);
     // xy: x moves every step; otherwise y does
-    auto walk = [&](int major, int minor, int64_t majorOffset, int64_t minorOffset, bool xy) {
+    auto walk = [&](int major, int minor, int64_t majorOffset, int64_t minorOffset, bool xy) LINEWALK_INLINE {
         // after i steps the minor coordinate has moved k(i) times, and err = -major + 2 minor i
         // - 2 major k(i) lies within (-2 major, 0]
         auto moves
@@ -49,26 +56,49 @@ inline bool walkImageLine(const unsigned char *image, int width, int height, int
         int py = y + static_cast<int>(xy ? sy * k : sy * first);
         int64_t offset = static_cast<int64_t>(py) * width + px;
         int err = static_cast<int>(-major + 2 * minor * first - 2 * major * k);
-        for (int i = static_cast<int>(first); i < major - 1; ++i) {
-            const bool inImage = static_cast<unsigned>(px) < static_cast<unsigned>(width)
-                && static_cast<unsigned>(py) < static_cast<unsigned>(height);
-            // outside the image the first pixel is read and ignored, so no branch is needed
-            const unsigned char value = image[inImage ? static_cast<size_t>(offset) : 0];
-            if (visit(px, py, inImage ? value : static_cast<unsigned char>(0))) {
-                x = px;
-                y = py;
-                return true;
+        auto inImage
+            = [&](int64_t ix, int64_t iy) { return ix >= 0 && ix < width && iy >= 0 && iy < height; };
+        auto run = [&](auto checked) LINEWALK_INLINE {
+            for (int i = static_cast<int>(first); i < major - 1; ++i) {
+                unsigned char value;
+                if (checked) {
+                    const bool in = static_cast<unsigned>(px) < static_cast<unsigned>(width)
+                        && static_cast<unsigned>(py) < static_cast<unsigned>(height);
+                    // outside the image the first pixel is read and ignored, so no branch is needed
+                    const unsigned char read = image[in ? static_cast<size_t>(offset) : 0];
+                    value = in ? read : static_cast<unsigned char>(0);
+                } else {
+                    value = image[static_cast<size_t>(offset)];
+                }
+                if (visit(px, py, value)) {
+                    x = px;
+                    y = py;
+                    return true;
+                }
+                err += 2 * minor;
+                // all ones when the minor coordinate moves: masks, as the compiler would branch on a
+                // choice
+                const int move = -static_cast<int>(err > 0);
+                err -= move & (2 * major);
+                offset += majorOffset + (static_cast<int64_t>(move) & minorOffset);
+                px += xy ? sx : (move & sx);
+                py += xy ? (move & sy) : sy;
             }
-            err += 2 * minor;
-            const bool move = err > 0;
-            err -= move ? 2 * major : 0;
-            offset += majorOffset + (move ? minorOffset : 0);
-            px += xy ? sx : (move ? sx : 0);
-            py += xy ? (move ? sy : 0) : sy;
+            x = px;
+            y = py;
+            return false;
+        };
+        // The pixels lie on a straight line: when its first and last visited ones are within the
+        // image, all are, and no pixel needs the check.
+        const int64_t last = major - 2;
+        if (first <= last) {
+            const int64_t lastMoves = moves(last);
+            const int64_t lastX = x + (xy ? sx * last : sx * lastMoves);
+            const int64_t lastY = y + (xy ? sy * lastMoves : sy * last);
+            if (inImage(px, py) && inImage(lastX, lastY))
+                return run(std::false_type());
         }
-        x = px;
-        y = py;
-        return false;
+        return run(std::true_type());
     };
     if (adx >= ady)
         return walk(adx, ady, sx, static_cast<int64_t>(sy) * width, true);

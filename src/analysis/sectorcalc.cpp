@@ -1,6 +1,7 @@
 #include "sectorcalc.h"
 
 #include "analysisworkspace.h"
+#include "bytescan.h"
 #include "calcparams.h"
 #include "contourrange.h"
 #include "imagelimits.h"
@@ -130,10 +131,12 @@ RowGlow glowOf(const unsigned char *values, const unsigned char *inside, int n, 
 class ListGlow
 {
 public:
-    ListGlow(const unsigned char *image, const unsigned char *inside, int width, int height,
-             AnalysisWorkspace &workspace)
+    // glowRows: per row the first glow pixel and one past the last (markInside).
+    ListGlow(const unsigned char *image, const unsigned char *inside, const int *glowRows, int width,
+             int height, AnalysisWorkspace &workspace)
         : m_image(image)
         , m_inside(inside)
+        , m_glowRows(glowRows)
         , m_width(width)
     {
         workspace.rowState.assign(static_cast<size_t>(height), kUnreached);
@@ -162,22 +165,34 @@ private:
         kCounted
     };
 
+    // Only the row's stretch from its first glow pixel to its last is read: the dark pixels around
+    // it add nothing, and their inside flags are not set.
     void takeInRow(Sector &sector, int x, int y, int n)
     {
         unsigned char &state = m_state[y];
         if (state == kCounted)
             return;
+        const int glowFirst = m_glowRows[2 * static_cast<size_t>(y)];
+        const int glowEnd = m_glowRows[2 * static_cast<size_t>(y) + 1];
+        const int from = std::max(x, glowFirst);
+        const int to = std::min(x + n, glowEnd);
+        if (from >= to)
+            return;
         const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_width);
         if (state == kUnreached) {
-            if (n == m_width) {
-                add(sector, glowOf(m_image + offset, m_inside + offset, n, nullptr, false));
+            if (from == glowFirst && to == glowEnd) {
+                add(sector,
+                    glowOf(m_image + offset + from, m_inside + offset + from, to - from, nullptr, false));
                 state = kCounted;
                 return;
             }
-            std::memcpy(m_values + offset, m_image + offset, static_cast<size_t>(m_width));
+            std::memcpy(m_values + offset + glowFirst, m_image + offset + glowFirst,
+                        static_cast<size_t>(glowEnd - glowFirst));
             state = kCopied;
         }
-        add(sector, glowOf(m_values + offset + x, m_inside + offset + x, n, m_values + offset + x, true));
+        add(sector,
+            glowOf(m_values + offset + from, m_inside + offset + from, to - from, m_values + offset + from,
+                   true));
     }
 
     static void add(Sector &sector, const RowGlow &glow)
@@ -189,18 +204,31 @@ private:
 
     const unsigned char *m_image;
     const unsigned char *m_inside;
+    const int *m_glowRows;
     int m_width;
     unsigned char *m_state;
     unsigned char *m_values;
 };
 
-// inside[i] = 1 for the glow pixels within the contour, 0 for every other pixel.
-void markInside(const unsigned char *image, unsigned char *inside, int width, int height,
+// The first glow pixel of a row and one past its last; both width for a row without glow.
+void findGlow(const unsigned char *row, int width, int &first, int &end)
+{
+    first = firstAbove(row, 0, width, 0);
+    end = first == width ? width : lastAbove(row, first, width, 0) + 1;
+}
+
+// inside[i] = 1 for the glow pixels within the contour, 0 for the dark pixels between a row's first
+// and last glow pixel; the flags of the dark pixels around them are left as they were. glowRows gets
+// each row's first glow pixel and one past its last.
+void markInside(const unsigned char *image, unsigned char *inside, int *glowRows, int width, int height,
                 const ContourInsideTest &test)
 {
     for (int y = 0; y < height; ++y) {
         const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(width);
-        test.markRow(image + offset, inside + offset, y, width);
+        int &first = glowRows[2 * static_cast<size_t>(y)];
+        int &end = glowRows[2 * static_cast<size_t>(y) + 1];
+        findGlow(image + offset, width, first, end);
+        test.markRow(image + offset, inside + offset, y, first, end);
     }
 }
 
@@ -348,16 +376,18 @@ void calcSectorParams(const unsigned char *image, int width, int height, CalcPar
     const ContourInsideTest inside = innerTest(record);
     std::vector<unsigned char> &flags = workspace.inside;
     flags.resize(pixels + kPadding);
-    markInside(image, flags.data(), width, height, inside);
+    std::vector<int> &glowRows = workspace.glowRows;
+    glowRows.resize(2 * static_cast<size_t>(height));
+    markInside(image, flags.data(), glowRows.data(), width, height, inside);
     {
-        ListGlow glow(image, flags.data(), width, height, workspace);
+        ListGlow glow(image, flags.data(), glowRows.data(), width, height, workspace);
         const SectorPixels work { nullptr, nullptr, nullptr, &glow };
         for (Sector &sector : list)
             measureSector(sector, record, work, width, height, cx, cy, radius, false, 0);
     }
     if (statistics)
         return;
-    ListGlow glow(image, flags.data(), width, height, workspace);
+    ListGlow glow(image, flags.data(), glowRows.data(), width, height, workspace);
     const SectorPixels halves { nullptr, nullptr, nullptr, &glow };
     measureSector(record.SectorTop, record, halves, width, height, cx, cy, radius, true, -1);
     measureSector(record.SectorBottom, record, halves, width, height, cx, cy, radius, true, 1);
