@@ -4,9 +4,12 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <sodium.h>
+
+#include <new>
 
 AccountStore::AccountStore(ServerDatabase &db, quint64 cipherKey, bool fastHash)
     : m_db(db)
@@ -165,8 +168,12 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
         auto st = m_db.prepare("SELECT id, pwhash FROM accounts WHERE login = ?");
         st->bind(1, login);
-        if (!st->next())
+        if (!st->next()) {
+            // No such login, or the store could not be read: the second is the server's fault.
+            if (!st->ok())
+                result.code = AuthResult::CheckFailed;
             return result;
+        }
         result.accountId = st->integer(0);
         stored = st->text(1);
     }
@@ -182,11 +189,19 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         m_checkFree.wait(slot, [this] { return m_checksRunning < kMaxConcurrentChecks; });
         ++m_checksRunning;
         slot.unlock();
-        // Requests that waited for a slot mostly carry the digest another one has just verified.
-        verdict = isVerified(login, tag) ? Verdict::Match : verifyDigest(stored, digest.toUtf8());
-        slot.lock();
-        --m_checksRunning;
-        m_checkFree.notify_one();
+        // The slot is given back however the check ends (an allocation that throws included):
+        // a slot kept would leave every later check waiting for ever.
+        const auto release = qScopeGuard([this] {
+            std::lock_guard<std::mutex> lock(m_checkMutex);
+            --m_checksRunning;
+            m_checkFree.notify_one();
+        });
+        try {
+            // Requests that waited for a slot mostly carry the digest another one has just verified.
+            verdict = isVerified(login, tag) ? Verdict::Match : verifyDigest(stored, digest.toUtf8());
+        } catch (const std::bad_alloc &) {
+            verdict = Verdict::Failed;
+        }
     }
     switch (verdict) {
     case Verdict::Match:

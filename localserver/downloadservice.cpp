@@ -50,12 +50,12 @@ DownloadService::DownloadService(ServerCore &core)
 int DownloadService::checkAccess(const QString &login, const QString &pass, const QString &expid,
                                  qint64 *scanId, int *exptype)
 {
-    const int auth = m_core.accounts().authenticatePlain(login, pass).code;
-    if (auth == AuthResult::CheckFailed)
+    const AuthResult auth = m_core.accounts().authenticatePlain(login, pass);
+    if (auth.code == AuthResult::CheckFailed)
         return 503;
-    if (auth != 0)
+    if (auth.code != 0)
         return 403;
-    const qint64 account = m_core.accounts().accountId(login);
+    const qint64 account = auth.accountId;
     bool ok = false;
     *scanId = expid.toLongLong(&ok);
     if (!ok || *scanId <= 0)
@@ -63,7 +63,9 @@ int DownloadService::checkAccess(const QString &login, const QString &pass, cons
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     auto st = m_core.db().prepare("SELECT account, state, exptype FROM scans WHERE id = ?");
     st->bind(1, *scanId);
-    if (!st->next() || st->integer(1) != 1)
+    if (!st->next())
+        return st->ok() ? 404 : 503;
+    if (st->integer(1) != 1)
         return 404;
     if (st->integer(0) != account)
         return 403;

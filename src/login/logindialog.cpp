@@ -291,9 +291,9 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->PasswordEdit && m_showPassword) {
         if (event->type() == QEvent::FocusIn)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye_hover.svg")));
+            m_showPassword->setIcon(deferredIcon(QStringLiteral(":/images/icons/eye_hover.svg")));
         else if (event->type() == QEvent::FocusOut)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye.svg")));
+            m_showPassword->setIcon(deferredIcon(QStringLiteral(":/images/icons/eye.svg")));
     }
     return QDialog::eventFilter(watched, event);
 }

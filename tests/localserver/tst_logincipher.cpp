@@ -23,6 +23,7 @@ private slots:
     void serverHashCost();
     void uncheckableLoginIsNoWrongPassword_data();
     void uncheckableLoginIsNoWrongPassword();
+    void unreadableAccountsAreNoUnknownLogin();
     void agreesWithClientCipher();
 };
 
@@ -215,6 +216,25 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
         store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(QStringLiteral("secret")))
             .code,
         0);
+}
+
+// A login is unknown only when the accounts could be read and it is not among them; accounts that
+// cannot be read are the server's fault, not the user's login.
+void TestLoginCipher::unreadableAccountsAreNoUnknownLogin()
+{
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    AccountStore store(db, LoginCipher::kDefaultKey, true);
+    QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+    const QString digest = AccountStore::passwordDigest(QStringLiteral("secret"));
+    QCOMPARE(store.authenticatePlain(QStringLiteral("bob"), digest).code, 1);
+    QVERIFY(db.prepare("ALTER TABLE accounts RENAME TO accounts_away")->exec());
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), digest).code, int(AuthResult::CheckFailed));
+    QCOMPARE(store.authenticatePlain(QStringLiteral("bob"), digest).code, int(AuthResult::CheckFailed));
+    QVERIFY(db.prepare("ALTER TABLE accounts_away RENAME TO accounts")->exec());
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), digest).code, 0);
 }
 
 void TestLoginCipher::agreesWithClientCipher()
