@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 
 // A deferred icon draws and measures exactly as the icon read at once from the same file.
 class TestDeferredIcon : public QObject
@@ -17,6 +18,9 @@ private slots:
     void drawsAsTheFile_data();
     void drawsAsTheFile();
     void copiesAndNullness();
+    void drawsAtThePaintersPixelRatio_data();
+    void drawsAtThePaintersPixelRatio();
+    void drawsAsTheFileOnAScaledScreen();
 };
 
 namespace {
@@ -42,7 +46,8 @@ void TestDeferredIcon::drawsAsTheFile_data()
     QTest::newRow("flag 2") << ":/lang/images/ru.svg" << QSize(24, 24) << int(QIcon::Active);
     // tool icons, as the login dialog's button (disabled until a login is typed) and password field
     QTest::newRow("icon") << ":/images/icons/calibration.svg" << QSize(16, 16) << int(QIcon::Normal);
-    QTest::newRow("icon disabled") << ":/images/icons/calibration.svg" << QSize(16, 16) << int(QIcon::Disabled);
+    QTest::newRow("icon disabled") << ":/images/icons/calibration.svg" << QSize(16, 16)
+                                   << int(QIcon::Disabled);
     QTest::newRow("icon double size") << ":/images/icons/chakras.svg" << QSize(32, 32) << int(QIcon::Active);
     QTest::newRow("wide flag narrow box") << ":/lang/images/en.svg" << QSize(13, 40) << int(QIcon::Selected);
 }
@@ -52,6 +57,8 @@ void TestDeferredIcon::drawsAsTheFile()
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QFETCH(int, mode);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
     const QIcon direct(file);
     const QIcon deferred = deferredIcon(file);
     QVERIFY(!direct.isNull());
@@ -82,5 +89,62 @@ void TestDeferredIcon::copiesAndNullness()
     QVERIFY(missing.isNull());
 }
 
-QTEST_MAIN(TestDeferredIcon)
+void TestDeferredIcon::drawsAtThePaintersPixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("2") << qreal(2) << int(QIcon::Normal);
+    QTest::newRow("2 disabled") << qreal(2) << int(QIcon::Disabled);
+    QTest::newRow("1.5") << qreal(1.5) << int(QIcon::Normal);
+    QTest::newRow("1.5 selected") << qreal(1.5) << int(QIcon::Selected);
+}
+
+// On a high-density screen a painter draws at more than one device pixel a point: the picture is
+// made at that resolution, as the file's own icon makes it, not drawn small and enlarged.
+void TestDeferredIcon::drawsAtThePaintersPixelRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, mode);
+    const QString file = QStringLiteral(":/images/icons/calibration.svg");
+    const auto draw = [&](const QIcon &icon) {
+        QImage image(QSize(16, 16) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        icon.paint(&painter, QRect(0, 0, 16, 16), Qt::AlignCenter, QIcon::Mode(mode));
+        return image;
+    };
+    const QImage expected = draw(QIcon(file));
+    QVERIFY(expected != QImage(expected.size(), expected.format()));
+    QCOMPARE(draw(deferredIcon(file)), expected);
+}
+
+// The rows above again with the whole screen scaled: a picture asked in points comes at twice as
+// many pixels, once.
+void TestDeferredIcon::drawsAsTheFileOnAScaledScreen()
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QSKIP("this run is the scaled one");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("drawsAsTheFile"), QStringLiteral("drawsAtThePaintersPixelRatio") });
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("Totals: ") && !output.contains("FAIL!"), output.constData());
+}
+
+// The program's attributes: pictures at the screen's pixel ratio.
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    TestDeferredIcon test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_deferredicon.moc"
