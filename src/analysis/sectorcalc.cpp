@@ -133,11 +133,12 @@ class ListGlow
 public:
     // glowRows: per row the first glow pixel and one past the last (markInside).
     ListGlow(const unsigned char *image, const unsigned char *inside, const int *glowRows, int width,
-             int height, AnalysisWorkspace &workspace)
+             int height, const ContourInsideTest &test, AnalysisWorkspace &workspace)
         : m_image(image)
         , m_inside(inside)
         , m_glowRows(glowRows)
         , m_width(width)
+        , m_test(test)
     {
         workspace.rowState.assign(static_cast<size_t>(height), kUnreached);
         m_state = workspace.rowState.data();
@@ -145,15 +146,17 @@ public:
         m_values = workspace.values.data();
     }
 
-    // Counts n pixels from (x, y) on, running on into the next rows as the buffer lies.
+    // Counts n pixels from (x, y) on, running on into the next rows as the buffer lies. A pixel
+    // read past the row's end is still the span's own (x + i, y) for the inside test.
     void take(Sector &sector, int x, int y, int64_t n)
     {
-        while (n > 0) {
-            const int part = static_cast<int>(std::min<int64_t>(n, m_width - x));
-            takeInRow(sector, x, y, part);
-            n -= part;
-            x = 0;
-            ++y;
+        const int part = static_cast<int>(std::min<int64_t>(n, m_width - x));
+        takeInRow(sector, x, y, part);
+        int64_t done = part;
+        for (int row = y + 1; done < n; ++row) {
+            const int more = static_cast<int>(std::min<int64_t>(n - done, m_width));
+            takeRunOn(sector, row, more, static_cast<int>(x + done), y);
+            done += more;
         }
     }
 
@@ -195,6 +198,36 @@ private:
                    true));
     }
 
+    // The first n pixels of row y, read for a span of the row above that ran on past its end:
+    // the inside test asks for the span's own points, (testX, testY) onwards.
+    void takeRunOn(Sector &sector, int y, int n, int testX, int testY)
+    {
+        unsigned char &state = m_state[y];
+        if (state == kCounted)
+            return;
+        const int glowFirst = m_glowRows[2 * static_cast<size_t>(y)];
+        const int glowEnd = m_glowRows[2 * static_cast<size_t>(y) + 1];
+        const int to = std::min(n, glowEnd);
+        if (glowFirst >= to)
+            return;
+        const size_t offset = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        if (state == kUnreached) {
+            std::memcpy(m_values + offset + glowFirst, m_image + offset + glowFirst,
+                        static_cast<size_t>(glowEnd - glowFirst));
+            state = kCopied;
+        }
+        for (int i = glowFirst; i < to; ++i) {
+            unsigned char &value = m_values[offset + static_cast<size_t>(i)];
+            if (value == 0)
+                continue;
+            ++sector.Area;
+            sector.Intencity += value;
+            if (m_test.contains(testX + i, testY))
+                ++sector.InnerNoiseArea;
+            value = 0;
+        }
+    }
+
     static void add(Sector &sector, const RowGlow &glow)
     {
         sector.Area += glow.area;
@@ -206,6 +239,7 @@ private:
     const unsigned char *m_inside;
     const int *m_glowRows;
     int m_width;
+    const ContourInsideTest &m_test;
     unsigned char *m_state;
     unsigned char *m_values;
 };
@@ -380,14 +414,14 @@ void calcSectorParams(const unsigned char *image, int width, int height, CalcPar
     glowRows.resize(2 * static_cast<size_t>(height));
     markInside(image, flags.data(), glowRows.data(), width, height, inside);
     {
-        ListGlow glow(image, flags.data(), glowRows.data(), width, height, workspace);
+        ListGlow glow(image, flags.data(), glowRows.data(), width, height, inside, workspace);
         const SectorPixels work { nullptr, nullptr, nullptr, &glow };
         for (Sector &sector : list)
             measureSector(sector, record, work, width, height, cx, cy, radius, false, 0);
     }
     if (statistics)
         return;
-    ListGlow glow(image, flags.data(), glowRows.data(), width, height, workspace);
+    ListGlow glow(image, flags.data(), glowRows.data(), width, height, inside, workspace);
     const SectorPixels halves { nullptr, nullptr, nullptr, &glow };
     measureSector(record.SectorTop, record, halves, width, height, cx, cy, radius, true, -1);
     measureSector(record.SectorBottom, record, halves, width, height, cx, cy, radius, true, 1);

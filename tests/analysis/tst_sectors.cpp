@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 #include <cstring>
 #include <set>
 
@@ -29,6 +31,7 @@ private slots:
     void sectorWithoutContourStillCountsPixels();
     void centreOutsideImageStillCountsPixels_data();
     void centreOutsideImageStillCountsPixels();
+    void spanPastTheRowsEnd();
     void rasteriserSpans_data();
     void rasteriserSpans();
 };
@@ -351,6 +354,72 @@ void TestSectors::centreOutsideImageStillCountsPixels()
     QVERIFY(halves <= img.nonZero());
     if (halvesCoverAll)
         QCOMPARE(halves, img.nonZero());
+}
+
+// A span the rasteriser rounds up can end one pixel past its row (both of its edges rounding up
+// by half a pixel); that pixel lies at the next row's start in the image, and the contour is asked
+// about it where the span puts it, just right of the image. Such spans need a centre on the right
+// edge and an edge's step of an exact half pixel, so many small pictures are measured, each list
+// at once against one sector after another.
+void TestSectors::spanPastTheRowsEnd()
+{
+    uint32_t state = 2024;
+    auto rnd = [&state](int from, int to) {
+        state = state * 1664525u + 1013904223u;
+        return from + static_cast<int>((state >> 8) % static_cast<uint32_t>(to - from + 1));
+    };
+    int inner = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int w = rnd(6, 48), h = rnd(6, 48);
+        TestImage img(w, h);
+        for (unsigned char &v : img.pixels)
+            v = rnd(0, 4) == 0 ? 0 : static_cast<unsigned char>(rnd(1, 255));
+        const bool statistics = rnd(0, 1) == 1;
+        CalcParams record(rnd(0, 9));
+        record.CX = w - rnd(0, 2) * 0.5;
+        record.CY = rnd(0, h * 10) / 10.0;
+        record.Theta = rnd(-314, 314) / 100.0;
+        record.CountourSize = 360;
+        record.MaxDistance = rnd(2, 40);
+        const int radius = rnd(2, 20);
+        for (int j = 0; j < 360; ++j) {
+            const double a = j * M_PI / 180;
+            CountourPoint &p = record.contour[j];
+            p.innerX = int(record.CX + radius * std::cos(a));
+            p.innerY = int(record.CY + radius * std::sin(a));
+            p.outerX = int(record.CX + 2 * radius * std::cos(a));
+            p.outerY = int(record.CY + 2 * radius * std::sin(a));
+            p.innerDist = radius;
+            p.outerDist = 2 * radius;
+            p.angle = a;
+        }
+        if (statistics)
+            record.statSectors.divideEqual(rnd(3, 24));
+        TSectorSet &list = statistics ? record.statSectors : record.sectors;
+        std::vector<Sector> expected(list.begin(), list.end());
+        std::vector<unsigned char> mask(img.pixels.size(), 0);
+        for (Sector &sector : expected)
+            calcOneSector(sector, record, img.data(), mask.data(), w, h, int(record.CX), int(record.CY),
+                          record.MaxDistance * 1.1, false, 0);
+        calcSectorParams(img.data(), w, h, record, statistics);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            QVERIFY2(
+                list[i].Area == expected[i].Area && list[i].Intencity == expected[i].Intencity
+                    && list[i].InnerNoiseArea == expected[i].InnerNoiseArea,
+                qPrintable(QStringLiteral("picture %1 (%2 x %3, centre %4, %5), sector %6: inside %7, one "
+                                          "sector after another %8")
+                               .arg(round)
+                               .arg(w)
+                               .arg(h)
+                               .arg(record.CX)
+                               .arg(record.CY)
+                               .arg(i)
+                               .arg(list[i].InnerNoiseArea)
+                               .arg(expected[i].InnerNoiseArea)));
+            inner += list[i].InnerNoiseArea;
+        }
+    }
+    QVERIFY(inner > 10000);
 }
 
 void TestSectors::rasteriserSpans_data()
