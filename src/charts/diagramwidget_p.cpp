@@ -139,8 +139,15 @@ QStringList nameLines(const QString &name, const QFontMetrics &metrics, int widt
             next = cut;
         }
         if (cut <= 0) {
-            // Inside a word, at least three letters stay on each side of the break.
-            cut = qMin(fit, int(rest.size()) - 3);
+            // Inside a word, at least three letters of the word stay on each side of the break.
+            int wordEnd = int(rest.size());
+            for (int i = fit; i < rest.size(); ++i) {
+                if (rest.at(i) == QLatin1Char(' ') || rest.at(i) == QLatin1Char('-')) {
+                    wordEnd = i;
+                    break;
+                }
+            }
+            cut = qMin(fit, wordEnd - 3);
             if (cut < 3)
                 break;
             next = cut;

@@ -589,6 +589,14 @@ void TestDiagramWidget::longNamesTakeMoreLines_data()
         << QStringLiteral("Zirbeldrüse") << QString() << QStringLiteral("Zirbel|drüse");
     QTest::newRow("three letters left")
         << QStringLiteral("Nervensystem") << QStringLiteral("Nervensyste") << QStringLiteral("Nervensys|tem");
+    // a word that misses its line by a letter keeps three of its own letters for the next line,
+    // not one letter beside the next word
+    QTest::newRow("three letters of the word")
+        << QStringLiteral("Aufsteigender Dickdarm") << QStringLiteral("Aufsteigende")
+        << QStringLiteral("Aufsteigen|der|Dickdarm");
+    QTest::newRow("three letters of the word, Cyrillic")
+        << QStringLiteral("Сигмовидная кишка") << QStringLiteral("Сигмовидна")
+        << QStringLiteral("Сигмовид|ная кишка");
     QTest::newRow("three lines") << QStringLiteral("Schilddrüse, Rachen, Kehlkopf") << QString()
                                  << QStringLiteral("Schilddrüse,|Rachen,|Kehlkopf");
     QTest::newRow("last line cut") << QStringLiteral("Urogenitalsystem der rechten Körperseite") << QString()
