@@ -91,12 +91,15 @@ qint64 AccountStore::createAccount(const QString &login, const QString &password
     return m_db.lastInsertId();
 }
 
-qint64 AccountStore::accountId(const QString &login)
+qint64 AccountStore::accountId(const QString &login, bool *readable)
 {
     std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
     auto st = m_db.prepare("SELECT id FROM accounts WHERE login = ?");
     st->bind(1, login);
-    return st->next() ? st->integer(0) : 0;
+    const qint64 id = st->next() ? st->integer(0) : 0;
+    if (readable)
+        *readable = st->ok();
+    return id;
 }
 
 bool AccountStore::setFunctions(qint64 accountId, const QJsonObject &functions)
@@ -188,6 +191,7 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         std::unique_lock<std::mutex> slot(m_checkMutex);
         m_checkFree.wait(slot, [this] { return m_checksRunning < kMaxConcurrentChecks; });
         ++m_checksRunning;
+        m_stats.mostAtOnce = qMax(m_stats.mostAtOnce, m_checksRunning);
         slot.unlock();
         // The slot is given back however the check ends (an allocation that throws included):
         // a slot kept would leave every later check waiting for ever.
@@ -198,7 +202,21 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         });
         try {
             // Requests that waited for a slot mostly carry the digest another one has just verified.
-            verdict = isVerified(login, tag) ? Verdict::Match : verifyDigest(stored, digest.toUtf8());
+            if (isVerified(login, tag)) {
+                verdict = Verdict::Match;
+            } else {
+                {
+                    std::lock_guard<std::mutex> lock(m_checkMutex);
+                    ++m_stats.hashesComputed;
+                }
+                verdict = verifyDigest(stored, digest.toUtf8());
+                // Remembered before the slot is given back, so that a check waiting for it finds
+                // the digest verified and computes no second hash.
+                if (verdict == Verdict::Match) {
+                    std::lock_guard<std::mutex> lock(m_cacheMutex);
+                    m_verified.insert(login, tag);
+                }
+            }
         } catch (const std::bad_alloc &) {
             verdict = Verdict::Failed;
         }
@@ -216,10 +234,14 @@ AuthResult AccountStore::authenticatePlain(const QString &login, const QString &
         result.code = AuthResult::CheckFailed;
         return result;
     }
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    m_verified.insert(login, tag);
     result.code = 0;
     return result;
+}
+
+AccountStore::CheckStats AccountStore::checkStats() const
+{
+    std::lock_guard<std::mutex> lock(m_checkMutex);
+    return m_stats;
 }
 
 bool AccountStore::isVerified(const QString &login, const QByteArray &tag)

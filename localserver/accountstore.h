@@ -49,7 +49,9 @@ public:
 
     // Creates an account; returns its id or 0 when the login exists or storage failed.
     qint64 createAccount(const QString &login, const QString &password, const QJsonObject &fields = {});
-    qint64 accountId(const QString &login);
+    // The id of the account with this login; 0 when there is none or the store cannot be read.
+    // `readable`, when given, tells the two apart.
+    qint64 accountId(const QString &login, bool *readable = nullptr);
     bool setFunctions(qint64 accountId, const QJsonObject &functions);
     bool setPassword(qint64 accountId, const QString &password);
     // Removes the account with its cards, labels, scans and their pictures; false when storage
@@ -62,6 +64,16 @@ public:
     static QJsonObject defaultFunctions(const QString &baseUrl);
 
     const LoginCipher &cipher() const { return m_cipher; }
+
+    // What the password checks cost since the store was made: the hashes computed (a login
+    // already verified with the same digest and stored hash computes none) and the most checks
+    // that held a slot at the same time.
+    struct CheckStats
+    {
+        int hashesComputed = 0;
+        int mostAtOnce = 0;
+    };
+    CheckStats checkStats() const;
 
 private:
     enum class Verdict
@@ -83,7 +95,8 @@ private:
     size_t m_memLimit;
     std::mutex m_cacheMutex;
     QHash<QString, QByteArray> m_verified;
-    std::mutex m_checkMutex;
+    mutable std::mutex m_checkMutex;
     std::condition_variable m_checkFree;
     int m_checksRunning = 0;
+    CheckStats m_stats;
 };

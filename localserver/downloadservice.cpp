@@ -34,7 +34,8 @@ const char *refusalText(int status)
     case 403:
         return "Forbidden";
     case 503:
-        return "The login could not be checked";
+        // The login could not be checked or the store not read: the server's fault, for now.
+        return "Service unavailable";
     default:
         return "Not found";
     }
@@ -73,7 +74,7 @@ int DownloadService::checkAccess(const QString &login, const QString &pass, cons
     return 0;
 }
 
-QByteArray DownloadService::buildScanFile(qint64 scanId)
+int DownloadService::buildScanFile(qint64 scanId, QByteArray *file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     auto st = m_core.db().prepare(
@@ -81,7 +82,7 @@ QByteArray DownloadService::buildScanFile(qint64 scanId)
         "FROM scans s LEFT JOIN cards c ON c.id = s.card WHERE s.id = ? AND s.state = 1");
     st->bind(1, scanId);
     if (!st->next())
-        return {};
+        return st->ok() ? 404 : 503;
     ScanNode root(QStringLiteral("lumetra"));
     root.setValue(QStringLiteral("version"), 1);
     ScanNode &user = root.child(QStringLiteral("userinfo"));
@@ -101,7 +102,8 @@ QByteArray DownloadService::buildScanFile(qint64 scanId)
         for (const auto &value : result.values())
             root.setValue(value.first, value.second);
     }
-    return root.toXml().toUtf8();
+    *file = root.toXml().toUtf8();
+    return 0;
 }
 
 DownloadService::Reply DownloadService::scanFile(const QString &login, const QString &pass,
@@ -116,14 +118,14 @@ DownloadService::Reply DownloadService::scanFile(const QString &login, const QSt
         reply.body = refusalText(reply.status);
         return reply;
     }
+    reply.status = buildScanFile(scanId, &reply.body);
+    if (reply.status != 0) {
+        reply.contentType = "text/plain";
+        reply.body = refusalText(reply.status);
+        return reply;
+    }
     reply.status = 200;
     reply.contentType = "application/xml";
-    reply.body = buildScanFile(scanId);
-    if (reply.body.isEmpty()) {
-        reply.status = 404;
-        reply.contentType = "text/plain";
-        reply.body = "Not found";
-    }
     return reply;
 }
 

@@ -27,8 +27,9 @@ public:
     Reply productImage(int index);
 
     // The scan file text of an owned, calculated scan: header from the card's current person,
-    // then the stored result. Empty when there is no such scan.
-    QByteArray buildScanFile(qint64 scanId);
+    // then the stored result. 0 with the text in `file`, else the HTTP status: 404 when there is
+    // no such scan, 503 when the store cannot be read.
+    int buildScanFile(qint64 scanId, QByteArray *file);
 
 private:
     // 0 when the scan may be downloaded by these credentials, else the HTTP status.

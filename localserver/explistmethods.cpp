@@ -268,15 +268,28 @@ int ExpListMethods::sendExp(RpcCall &call)
         "s.result, c.name, c.sex, c.birthday FROM scans s JOIN cards c ON c.id = s.card "
         "WHERE s.id = ? AND s.account = ? AND s.state = 1");
     scan->bind(1, id).bind(2, call.account());
-    if (!scan->next())
+    // A store that cannot be read is the server's fault: answering "not yours" (6), "no such
+    // login" (10) or "bad data" (5) would tell the user something wrong about the scan.
+    const auto unreadable = [] {
+        return RpcError { -32603, QStringLiteral("Internal error: the store could not be read") };
+    };
+    if (!scan->next()) {
+        if (!scan->ok())
+            throw unreadable();
         return 6;
-    const qint64 recipient = m_core.accounts().accountId(recipientLogin);
+    }
+    bool readable = false;
+    const qint64 recipient = m_core.accounts().accountId(recipientLogin, &readable);
+    if (!readable)
+        throw unreadable();
     if (recipient == 0)
         return 10;
     auto sent = m_core.db().prepare("SELECT 1 FROM sends WHERE origin = ? AND recipient = ?");
     sent->bind(1, id).bind(2, recipient);
     if (sent->next())
         return 20;
+    if (!sent->ok())
+        throw unreadable();
 
     ServerDatabase::Transaction transaction(m_core.db());
     // The copy goes under the recipient's card of the same person, made when missing.
@@ -289,6 +302,8 @@ int ExpListMethods::sendExp(RpcCall &call)
     findCard->bind(1, recipient).bind(2, name).bind(3, sex).bind(4, birthday);
     if (findCard->next()) {
         card = findCard->integer(0);
+    } else if (!findCard->ok()) {
+        throw unreadable();
     } else {
         auto addCard
             = m_core.db().prepare("INSERT INTO cards(account, name, sex, birthday) VALUES(?, ?, ?, ?)");

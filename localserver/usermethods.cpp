@@ -30,8 +30,13 @@ void UserMethods::registerWith(RpcDispatcher &dispatcher, ServerCore &core)
         auto st = core.db().prepare("SELECT fname, lname, sex, birthday, account, functions, kvxversion, "
                                     "vantraversion, sentexpcount FROM accounts WHERE id = ?");
         st->bind(1, call.account());
-        if (!st->next())
+        if (!st->next()) {
+            // The login was just checked, so a missing row is an account removed meanwhile; a read
+            // that failed is the server's fault and must not tell the program its login is unknown.
+            if (!st->ok())
+                throw RpcError { -32603, QStringLiteral("Internal error: the account could not be read") };
             throw RpcRefusal { 1 };
+        }
         QJsonObject functions = AccountStore::defaultFunctions(core.baseUrl());
         if (!st->isNull(5))
             functions = QJsonDocument::fromJson(st->text(5).toUtf8()).object();

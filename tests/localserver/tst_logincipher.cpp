@@ -3,6 +3,11 @@
 #include "serverdatabase.h"
 
 #include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #if __has_include("simplecrypt.h")
 #include "simplecrypt.h"
 #define HAVE_CLIENT_CIPHER 1
@@ -24,6 +29,7 @@ private slots:
     void uncheckableLoginIsNoWrongPassword_data();
     void uncheckableLoginIsNoWrongPassword();
     void unreadableAccountsAreNoUnknownLogin();
+    void checksAtOnceAndRemembered();
     void agreesWithClientCipher();
 };
 
@@ -235,6 +241,92 @@ void TestLoginCipher::unreadableAccountsAreNoUnknownLogin()
     QCOMPARE(store.authenticatePlain(QStringLiteral("bob"), digest).code, int(AuthResult::CheckFailed));
     QVERIFY(db.prepare("ALTER TABLE accounts_away RENAME TO accounts")->exec());
     QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), digest).code, 0);
+}
+
+// Each password check needs the memory its hash names (64 MiB at the server's cost), so no more
+// than two run at once, whatever the number of requests arriving together. A login verified once
+// with a digest is remembered and computes no further hash until its stored hash changes.
+void TestLoginCipher::checksAtOnceAndRemembered()
+{
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    // The server's own cost: each hash takes long enough that checks started together overlap.
+    AccountStore store(db, LoginCipher::kDefaultKey);
+    QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+    QCOMPARE(store.checkStats().hashesComputed, 0);
+
+    // The digests of the passwords given, each checked by a thread of its own, all let go at once.
+    const auto checkAtOnce = [&store](const QStringList &passwords) {
+        std::mutex mutex;
+        std::condition_variable gate;
+        bool go = false;
+        std::vector<int> codes(size_t(passwords.size()), -100);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < passwords.size(); ++i) {
+            const QString digest = AccountStore::passwordDigest(passwords.at(i));
+            threads.emplace_back([&, i, digest] {
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    gate.wait(lock, [&] { return go; });
+                }
+                codes[size_t(i)] = store.authenticatePlain(QStringLiteral("ann"), digest).code;
+            });
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            go = true;
+        }
+        gate.notify_all();
+        for (auto &thread : threads)
+            thread.join();
+        return codes;
+    };
+
+    // Wrong passwords are never remembered: every one is hashed, two at a time.
+    QStringList wrong;
+    for (int i = 0; i < 6; ++i)
+        wrong << QStringLiteral("wrong-%1").arg(i);
+    QCOMPARE(checkAtOnce(wrong), std::vector<int>(6, 2));
+    AccountStore::CheckStats stats = store.checkStats();
+    QCOMPARE(stats.hashesComputed, 6);
+    QVERIFY2(stats.mostAtOnce <= AccountStore::kMaxConcurrentChecks,
+             qPrintable(QStringLiteral("%1 checks ran at once").arg(stats.mostAtOnce)));
+    QCOMPARE(stats.mostAtOnce, AccountStore::kMaxConcurrentChecks);
+
+    // The right password from many requests at once: the checks that waited for a slot find it
+    // verified by one that ran, so at most the two that started together compute a hash.
+    QStringList right;
+    for (int i = 0; i < 6; ++i)
+        right << QStringLiteral("secret");
+    QCOMPARE(checkAtOnce(right), std::vector<int>(6, 0));
+    stats = store.checkStats();
+    QVERIFY2(stats.hashesComputed >= 7 && stats.hashesComputed <= 8,
+             qPrintable(QStringLiteral("%1 hashes computed").arg(stats.hashesComputed)));
+    QVERIFY(stats.mostAtOnce <= AccountStore::kMaxConcurrentChecks);
+
+    // Checked again, the same login and password compute no hash; a wrong one still does.
+    const int before = stats.hashesComputed;
+    const QString secret = AccountStore::passwordDigest(QStringLiteral("secret"));
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), secret).code, 0);
+    QCOMPARE(
+        store.authenticate(store.cipher().encrypt(QStringLiteral("ann|||%1|||lumetra").arg(secret))).code, 0);
+    QCOMPARE(store.checkStats().hashesComputed, before);
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), AccountStore::passwordDigest(QStringLiteral("x")))
+                 .code,
+             2);
+    QCOMPARE(store.checkStats().hashesComputed, before + 1);
+
+    // A changed password is checked afresh: the old one is refused, the new one hashed once.
+    QVERIFY(store.setPassword(store.accountId(QStringLiteral("ann")), QStringLiteral("new-secret")));
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), secret).code, 2);
+    QCOMPARE(store.checkStats().hashesComputed, before + 2);
+    const QString fresh = AccountStore::passwordDigest(QStringLiteral("new-secret"));
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), fresh).code, 0);
+    QCOMPARE(store.authenticatePlain(QStringLiteral("ann"), fresh).code, 0);
+    QCOMPARE(store.checkStats().hashesComputed, before + 3);
+    QVERIFY(store.checkStats().mostAtOnce <= AccountStore::kMaxConcurrentChecks);
 }
 
 void TestLoginCipher::agreesWithClientCipher()

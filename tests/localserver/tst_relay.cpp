@@ -2,6 +2,7 @@
 #include "relayframe.h"
 #include "relayserver.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 
 #include <QJsonDocument>
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
     void routesWithinOneAccount();
     void refusesBadLogin();
+    void uncheckableLoginIsAServerFault_data();
+    void uncheckableLoginIsAServerFault();
     void nonAsciiLoginsAndNames();
     void answersNeedTheirExactId_data();
     void answersNeedTheirExactId();
@@ -210,6 +213,59 @@ void TestRelay::refusesBadLogin()
         QVERIFY(closed.wait(5000));
     }
     auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
+    send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
+    QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toObject(), QJsonObject());
+}
+
+void TestRelay::uncheckableLoginIsAServerFault_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("uncheckable");
+    QTest::addColumn<int>("closeCode");
+    QTest::newRow("wrong password") << "wrong" << false << int(QWebSocketProtocol::CloseCodePolicyViolated);
+    QTest::newRow("login cannot be checked")
+        << "alice-pass" << true << int(QWebSocketProtocol::CloseCodeBadOperation);
+    QTest::newRow("cannot be checked, wrong password")
+        << "wrong" << true << int(QWebSocketProtocol::CloseCodeBadOperation);
+}
+
+// A peer whose login cannot be checked (its stored hash cannot be read) is sent away as a fault
+// of the server (1011), not as a login that is refused (1008): a program told its login is wrong
+// would stop trying, though the password it holds is right. Once the check runs again, the same
+// login data are let in.
+void TestRelay::uncheckableLoginIsAServerFault()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, uncheckable);
+    QFETCH(int, closeCode);
+    ServerDatabase &db = f->server().core().db();
+    const auto storedHash = [&db] {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT pwhash FROM accounts WHERE login = 'alice'");
+        return st->next() ? st->text(0) : QString();
+    };
+    const auto setStoredHash = [&db](const QString &hash) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE accounts SET pwhash = ? WHERE login = 'alice'");
+        st->bind(1, hash);
+        return st->exec();
+    };
+    const QString sound = storedHash();
+    QVERIFY2(sound.contains(QLatin1String("$v=19$")), qPrintable(sound));
+    if (uncheckable)
+        QVERIFY(setStoredHash(QString(sound).replace(QLatin1String("$v=19$"), QLatin1String("$v=19"))));
+
+    auto device = connectPeer(QStringLiteral("alice"), password, QStringLiteral("DEV5"));
+    if (device->state() != QAbstractSocket::UnconnectedState) {
+        QSignalSpy closed(device.get(), &QWebSocket::disconnected);
+        QVERIFY(closed.wait(5000));
+    }
+    QCOMPARE(int(device->closeCode()), closeCode);
+
+    QVERIFY(setStoredHash(sound));
+    auto client = connectPeer(QStringLiteral("alice"), QStringLiteral("alice-pass"));
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
     QSignalSpy toClient(client.get(), &QWebSocket::textMessageReceived);
     send(*client, { { QStringLiteral("command"), QStringLiteral("list") } });
     QCOMPARE(next(*client, toClient).value(QStringLiteral("value")).toObject(), QJsonObject());

@@ -52,6 +52,8 @@ private slots:
     void deviceAndCalibration();
     void feedsAndShares();
     void faults();
+    void unreadableStoreIsAServerFault_data();
+    void unreadableStoreIsAServerFault();
     void bodyBound();
     void largeBodiesAtOnce();
     void listenQueue();
@@ -609,6 +611,116 @@ void TestRpcServer::feedsAndShares()
              -32602);
     f->get(QStringLiteral("/share/unknown"), &status);
     QCOMPARE(status, 404);
+}
+
+void TestRpcServer::unreadableStoreIsAServerFault_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("stage");
+    QTest::addColumn<QStringList>("undo");
+    QTest::addColumn<int>("fault");
+
+    const QStringList awayBirthday { QStringLiteral(
+        "ALTER TABLE cards RENAME COLUMN birthday TO birthday_away") };
+    const QStringList backBirthday { QStringLiteral(
+        "ALTER TABLE cards RENAME COLUMN birthday_away TO birthday") };
+    const QStringList awayScans { QStringLiteral("ALTER TABLE scans RENAME TO scans_away") };
+    const QStringList backScans { QStringLiteral("ALTER TABLE scans_away RENAME TO scans") };
+    QTest::newRow("account fields, login info")
+        << "user_getInfo"
+        << QStringList { QStringLiteral(
+               "ALTER TABLE accounts RENAME COLUMN sentexpcount TO sentexpcount_away") }
+        << QStringList { QStringLiteral(
+               "ALTER TABLE accounts RENAME COLUMN sentexpcount_away TO sentexpcount") }
+        << -32603;
+    QTest::newRow("scan's person, scan file") << "expget" << awayBirthday << backBirthday << 503;
+    QTest::newRow("scans, scan file") << "expget" << awayScans << backScans << 503;
+    QTest::newRow("scans, partner report") << "expreport" << awayScans << backScans << 503;
+    QTest::newRow("scan's person, sending") << "exp_sendExp" << awayBirthday << backBirthday << -32603;
+    // Every account row reads as before but the recipient's, whose id cannot be computed.
+    QTest::newRow("recipient's account, sending")
+        << "exp_sendExp"
+        << QStringList { QStringLiteral("ALTER TABLE accounts RENAME TO accounts_kept"),
+                         QStringLiteral("CREATE VIEW accounts AS SELECT CASE WHEN login = 'bob' "
+                                        "THEN abs(-9223372036854775808) ELSE id END AS id, login, pwhash "
+                                        "FROM accounts_kept") }
+        << QStringList { QStringLiteral("DROP VIEW accounts"),
+                         QStringLiteral("ALTER TABLE accounts_kept RENAME TO accounts") }
+        << -32603;
+    QTest::newRow("earlier sendings, sending")
+        << "exp_sendExp" << QStringList { QStringLiteral("ALTER TABLE sends RENAME TO sends_away") }
+        << QStringList { QStringLiteral("ALTER TABLE sends_away RENAME TO sends") } << -32603;
+}
+
+// A store the server cannot read (a broken or changed database, a statement that fails) after the
+// login was checked is the server's fault: a JSON-RPC error, which the program shows as a
+// connection problem, or 503 for a download. Never "unknown login" (1), "not yours" (6), "no such
+// recipient" (10) or "not found" (404), which tell the user something wrong about the data.
+void TestRpcServer::unreadableStoreIsAServerFault()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, stage);
+    QFETCH(QStringList, undo);
+    QFETCH(int, fault);
+
+    const qint64 card = f->addCard(QStringLiteral("Ann Lee"), 1, QStringLiteral("1980-02-03"));
+    QVERIFY(card > 0);
+    StoredScan stored;
+    stored.card = card;
+    const qint64 scan = f->insertScan(stored);
+    QVERIFY(scan > 0);
+    // The answer to the row's call: the JSON-RPC error code, else the refusal code (0 for
+    // success); for a download, the HTTP status.
+    const auto answer = [&]() -> int {
+        if (call == QLatin1String("expget") || call == QLatin1String("expreport")) {
+            int status = 0;
+            const QString path = call == QLatin1String("expget")
+                ? QStringLiteral("/nuvo/expget.php?login=alice&pass=%1&expid=%2")
+                : QStringLiteral("/nuvo/expreport.php?login=alice&pass=%1&expid=%2&type=vantra");
+            f->get(path.arg(AccountStore::passwordDigest(QStringLiteral("alice-pass"))).arg(scan), &status);
+            return status;
+        }
+        const QJsonObject params = call == QLatin1String("user_getInfo")
+            ? QJsonObject { { QStringLiteral("softversion"), QStringLiteral("6.1.3.88") } }
+            : QJsonObject { { QStringLiteral("expid"), scan },
+                            { QStringLiteral("sendlogin"), QStringLiteral("bob") } };
+        const QJsonObject response = f->rpc(call, params);
+        if (response.contains(QStringLiteral("error")))
+            return ServerFixture::rpcErrorCode(response);
+        const QJsonValue result = response.value(QStringLiteral("result"));
+        return result.isObject() ? result.toObject().value(QStringLiteral("errorcode")).toInt(-100)
+                                 : result.toInt(-100);
+    };
+    const auto run = [this](const QStringList &statements) {
+        ServerDatabase &db = f->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        for (const QString &sql : statements) {
+            if (!db.prepare(sql.toUtf8().constData())->exec())
+                return false;
+        }
+        return true;
+    };
+    // The login is checked and remembered before the store breaks; the check still passes after.
+    QCOMPARE(f->result(QStringLiteral("user_getInfo"),
+                       { { QStringLiteral("softversion"), QStringLiteral("6.1.3.88") } })
+                 .toObject()
+                 .value(QStringLiteral("errorcode"))
+                 .toInt(-100),
+             0);
+    QVERIFY(run(stage));
+    QCOMPARE(answer(), fault);
+    // Nothing was half done: once the store reads again, the same call succeeds.
+    QVERIFY(run(undo));
+    QCOMPARE(answer(), fault > 0 ? 200 : 0);
+    if (call == QLatin1String("exp_sendExp")) {
+        QCOMPARE(f->result(QStringLiteral("user_getInfo"),
+                           { { QStringLiteral("softversion"), QStringLiteral("6.1.3.88") } },
+                           QStringLiteral("bob"), QStringLiteral("bob-pass"))
+                     .toObject()
+                     .value(QStringLiteral("sentexpcount"))
+                     .toInt(),
+                 1);
+    }
 }
 
 void TestRpcServer::faults()

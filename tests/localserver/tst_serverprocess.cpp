@@ -106,6 +106,7 @@ private slots:
     void sigtermEndsOpenConnections();
     void secondServerOnOneFolderRefused();
     void secondServerOnOnePortRefused();
+    void uncheckableLoginIsAServerFault_data();
     void uncheckableLoginIsAServerFault();
     void relayPortWrittenBesideTheLock_data();
     void relayPortWrittenBesideTheLock();
@@ -457,39 +458,53 @@ void TestServerProcess::relayPortWrittenBesideTheLock()
                 "finn-pass\n"),
         0);
     // Another program listening where the relay is wanted; for the free row, a port just freed.
+    // Another program on the machine may take a freed port before the server does: the server
+    // says so, and the row tries again with another freed port.
     QTcpServer other;
-    QVERIFY(other.listen(QHostAddress::LocalHost, 0));
-    const int wanted = other.serverPort();
-    if (!held)
-        other.close();
+    int wanted = 0;
+    std::unique_ptr<ServerProcess> server;
+    for (int attempt = 1;; ++attempt) {
+        QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+        wanted = other.serverPort();
+        if (!held)
+            other.close();
 
-    ServerProcess server(data);
-    server.process.setArguments({ QStringLiteral("--data"), data, QStringLiteral("--http-port"),
-                                  QStringLiteral("0"), QStringLiteral("--relay-port"), QString::number(wanted),
-                                  QStringLiteral("--no-demo") });
-    server.process.start();
-    QTRY_VERIFY_WITH_TIMEOUT(server.listening(), 60000);
-    QVERIFY2(server.relayPort > 0, server.output.constData());
-    if (held) {
-        QVERIFY(server.relayPort != wanted);
-        const QString said = QStringLiteral("the relay port %1 is in use by another program; the relay listens on %2")
-                                 .arg(wanted)
-                                 .arg(server.relayPort);
+        server = std::make_unique<ServerProcess>(data);
+        server->process.setArguments({ QStringLiteral("--data"), data, QStringLiteral("--http-port"),
+                                       QStringLiteral("0"), QStringLiteral("--relay-port"),
+                                       QString::number(wanted), QStringLiteral("--no-demo") });
+        server->process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(server->listening(), 60000);
+        QVERIFY2(server->relayPort > 0, server->output.constData());
+        if (server->relayPort == wanted) {
+            QVERIFY2(!held, "the relay took the port another program listens on");
+            break;
+        }
+        // Any other port is taken only for a wanted port in use, and the server names both.
+        const QString said
+            = QStringLiteral("the relay port %1 is in use by another program; the relay listens on %2")
+                  .arg(wanted)
+                  .arg(server->relayPort);
         QString errors;
         QTRY_VERIFY2_WITH_TIMEOUT(
-            (errors += QString::fromUtf8(server.process.readAllStandardError())).contains(said),
+            (errors += QString::fromUtf8(server->process.readAllStandardError())).contains(said),
             qPrintable(errors), 30000);
-    } else {
-        QCOMPARE(server.relayPort, wanted);
+        if (held)
+            break;
+        QVERIFY2(attempt < 5, "every port freed for the relay was taken by another program meanwhile");
+        qWarning("the freed port %d was taken by another program before the server started; trying another",
+                 wanted);
+        server->process.terminate();
+        QVERIFY(server->process.waitForFinished(30000));
     }
     QFile written(data + QStringLiteral("/lumetra-server.relay-port"));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray::number(server.relayPort) + '\n');
+    QCOMPARE(written.readAll(), QByteArray::number(server->relayPort) + '\n');
     written.close();
 
     // The relay answers on the written port, for the account whose login data it is given.
     QWebSocket peer;
-    QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(server.relayPort));
+    QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(server->relayPort));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("logindata"),
                        QString::fromLatin1(QUrl::toPercentEncoding(
@@ -506,8 +521,8 @@ void TestServerProcess::relayPortWrittenBesideTheLock()
     peer.close();
 
     // Stopped, the server takes the file away with its port.
-    server.process.terminate();
-    QVERIFY(server.process.waitForFinished(30000));
+    server->process.terminate();
+    QVERIFY(server->process.waitForFinished(30000));
     QVERIFY(!QFile::exists(written.fileName()));
 }
 
@@ -616,18 +631,36 @@ void TestServerProcess::secondServerOnOnePortRefused()
     QCOMPARE(first.process.state(), QProcess::Running);
 }
 
-// A password check needs the memory its stored hash names (64 MiB for the server's own accounts).
-// When that memory cannot be had the server has failed: it answers with a JSON-RPC error (the
+void TestServerProcess::uncheckableLoginIsAServerFault_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    // A hash whose form cannot be read: the check cannot run on any machine.
+    QTest::newRow("stored hash cut short") << "$v=19$"
+                                           << "$v=19";
+    // The hash asks for 4 TiB, more than any machine here has: its memory cannot be had.
+    QTest::newRow("no memory for the hash") << "$m=65536,"
+                                            << "$m=4294967295,";
+}
+
+// A password check needs its stored hash and the memory that hash names (64 MiB for the server's
+// own accounts). When either fails the server has failed: it answers with a JSON-RPC error (the
 // program shows a connection problem and keeps its data), a download with 503, never "wrong
 // password", which would tell the program that a right password is wrong.
 void TestServerProcess::uncheckableLoginIsAServerFault()
 {
-    QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
-    // A kernel that grants any allocation would hand out the 4 TiB below and fill memory instead.
-    if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
-        QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks memory "
-              "cannot be staged here");
-    const QString data = m_dir.filePath(QStringLiteral("uncheckable"));
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    if (to.startsWith(QLatin1String("$m=4294967295"))) {
+        QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
+        // A kernel that grants any allocation would hand out the 4 TiB and fill memory instead.
+        if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
+            QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
+                  "memory cannot be staged here");
+    }
+    const QString data = m_dir.filePath(
+        QStringLiteral("uncheckable-%1")
+            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
     ServerProcess server(data);
     server.process.setArguments(server.process.arguments() << QStringLiteral("--no-demo-scans"));
     server.process.start();
@@ -636,7 +669,8 @@ void TestServerProcess::uncheckableLoginIsAServerFault()
     QVERIFY2(!password.isEmpty(), server.output.constData());
     QCOMPARE(signIn(server.base(), QStringLiteral("demo"), password), QString());
 
-    // The stored hash now asks for 4 TiB, more than any machine here has: it cannot be computed.
+    // The stored hash is changed by another program on the server's database, as an account
+    // command would: the server reads it afresh at the next check.
     ServerDatabase store;
     QString error;
     QVERIFY2(store.open(data + QStringLiteral("/server.sqlite"), &error), qPrintable(error));
@@ -650,9 +684,8 @@ void TestServerProcess::uncheckableLoginIsAServerFault()
         return st->exec();
     };
     const QString sound = storedHash();
-    QVERIFY2(sound.contains(QLatin1String("$m=65536,")), qPrintable(sound));
-    QVERIFY(
-        setStoredHash(QString(sound).replace(QLatin1String("$m=65536,"), QLatin1String("$m=4294967295,"))));
+    QVERIFY2(sound.contains(QLatin1String("$m=65536,")) && sound.contains(from), qPrintable(sound));
+    QVERIFY(setStoredHash(QString(sound).replace(from, to)));
 
     for (const QString &method :
          { QStringLiteral("labels_getLabels"), QStringLiteral("exp_uploadExperiment") }) {
