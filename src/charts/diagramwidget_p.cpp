@@ -175,7 +175,39 @@ QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const 
     return QRect(left, rect.top(), width, int(lines.size()) * metrics.height());
 }
 
+bool namesTouch(const QRect &a, const QRect &b, const QFontMetrics &metrics)
+{
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    return a.adjusted(-blank, 0, blank, 0).intersects(b);
+}
+
+QRect captionRect(const QRect &side, const Circle &c, int captionHeight)
+{
+    const int left = c.center.x() - side.width() / 2;
+    return QRect(
+        QPoint(left, side.top()),
+        QPoint(left + side.width() - 1, c.center.y() - c.radius - c.radius / 10 - captionHeight - 6));
+}
+
+QPoint nameShift(int m, int t)
+{
+    const double a = m * M_PI / 180.0;
+    return QPoint(qRound(t * std::cos(a)), qRound(t * std::sin(a)));
+}
+
 } // namespace DiagramGeometry
+
+struct DiagramWidgetPrivate::SectorName
+{
+    DiagramName name;
+    QString text;
+    int m = 0;
+    QPoint anchor;
+    QSize size;
+    // The rectangle the lines are drawn in; it moves with the box.
+    QRect rect;
+    int alignment = 0;
+};
 
 DiagramWidgetPrivate::DiagramWidgetPrivate()
     : m_axisColor(ProgramColors::PDarkGray)
@@ -351,10 +383,53 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
         bg.setFont(m_smallFont);
         if (!m_isEnergy && m_zones.size() >= 3)
             m_zones[2].value = DiagramGeometry::normalZoneBound(selected.age);
+        // The captions, the mean boxes and the title, which the sector names give way to.
+        const QFontMetrics small(m_smallFont, &m_background);
+        const QFontMetrics medium(m_mediumFont, &m_background);
+        const QFontMetrics large(m_largeFont, &m_background);
+        m_fixedTextBoxes.clear();
+        QString meanTexts[2];
+        QRect meanBoxes[2];
+        for (int side = 0; side < 2; ++side) {
+            const bool left = side == 0;
+            const QRect &area = left ? leftSide : rightSide;
+            const DiagramGeometry::Circle c = DiagramGeometry::circle(area, left, labelsOn, true);
+            m_fixedTextBoxes << medium.boundingRect(DiagramGeometry::captionRect(area, c, medium.height()),
+                                                    Qt::AlignHCenter | Qt::AlignBottom,
+                                                    left ? tr("Left") : tr("Right"));
+            if (m_showParams) {
+                const double value = left ? selected.leftValue : selected.rightValue;
+                meanTexts[side] = tr("HS = %1").arg(value, 0, 'f', 2);
+                const QRect bounds = large.boundingRect(meanTexts[side]);
+                meanBoxes[side] = QRect(c.center.x() - (bounds.width() + 7) / 2, y2p, bounds.width() + 8,
+                                        bounds.height());
+                m_fixedTextBoxes << meanBoxes[side];
+            }
+        }
+        if (m_showTitle)
+            m_fixedTextBoxes << large.boundingRect(QRect(x1, y1, w, h), Qt::AlignHCenter | Qt::AlignTop,
+                                                   selected.title);
+        QVector<SectorName> names;
+        drawBackground(bg, leftSide, true, selected.leftValues, labelsOn, names);
+        drawBackground(bg, rightSide, false, selected.rightValues, labelsOn, names);
+        giveWay(names, QRect(QPoint(x1, y1), QPoint(x2, y2p)), small);
+        m_names.clear();
         m_nameBoxes.clear();
         m_nameTexts.clear();
-        drawBackground(bg, leftSide, true, selected.leftValues, labelsOn, dark);
-        drawBackground(bg, rightSide, false, selected.rightValues, labelsOn, dark);
+        bg.setFont(m_smallFont);
+        bg.setPen(dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
+        for (const SectorName &name : qAsConst(names)) {
+            m_names.append(name.name);
+            const QStringList &lines = name.name.lines;
+            if (lines.isEmpty())
+                continue;
+            for (int line = 0; line < lines.size(); ++line)
+                bg.drawText(QRect(name.rect.left(), name.rect.top() + line * small.height(),
+                                  name.rect.width(), small.height()),
+                            name.alignment, lines.at(line));
+            m_nameBoxes.append(name.name.box);
+            m_nameTexts.append(lines);
+        }
         if (m_showTitle) {
             bg.setFont(m_largeFont);
             bg.setPen(ProgramColors::PLightBlue);
@@ -362,17 +437,11 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
         }
         if (m_showParams) {
             bg.setFont(m_largeFont);
-            const QFontMetrics metrics(m_largeFont, &m_background);
             for (int side = 0; side < 2; ++side) {
-                const double value = side == 0 ? selected.leftValue : selected.rightValue;
-                const QString text = tr("HS = %1").arg(value, 0, 'f', 2);
-                const QRect bounds = metrics.boundingRect(text);
-                const int cx = side == 0 ? m_leftCenter.x() : m_rightCenter.x();
-                const QRect box(cx - (bounds.width() + 7) / 2, y2p, bounds.width() + 8, bounds.height());
                 bg.setPen(ProgramColors::PDarkGray);
-                bg.setBrush(getHSColor(value));
-                bg.drawRect(box);
-                bg.drawText(box, Qt::AlignCenter, text);
+                bg.setBrush(getHSColor(side == 0 ? selected.leftValue : selected.rightValue));
+                bg.drawRect(meanBoxes[side]);
+                bg.drawText(meanBoxes[side], Qt::AlignCenter, meanTexts[side]);
             }
         }
     }
@@ -401,7 +470,8 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
 }
 
 void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, bool left,
-                                          const QVector<DiagramValue> &values, bool labelsOn, bool dark)
+                                          const QVector<DiagramValue> &values, bool labelsOn,
+                                          QVector<SectorName> &names)
 {
     const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, labelsOn, true);
     (left ? m_leftCenter : m_rightCenter) = c.center;
@@ -415,9 +485,8 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     painter.setFont(m_mediumFont);
     const int fh = QFontMetrics(m_mediumFont, painter.device()).height();
     painter.setPen(ProgramColors::PLightBlue);
-    const QRect caption(QPoint(cx - side.width() / 2, side.top()),
-                        QPoint(cx - side.width() / 2 + side.width() - 1, cy - radius - radius / 10 - fh - 6));
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignBottom, left ? tr("Left") : tr("Right"));
+    painter.drawText(DiagramGeometry::captionRect(side, c, fh), Qt::AlignHCenter | Qt::AlignBottom,
+                     left ? tr("Left") : tr("Right"));
 
     if (m_showZones) {
         for (const DiagramZone &zone : qAsConst(m_zones)) {
@@ -489,70 +558,152 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         painter.restore();
     }
 
-    if (!labelsOn)
-        return;
-    painter.setPen(dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray);
+    if (labelsOn)
+        layOutNames(side, left, c, values, small, names);
+}
+
+void DiagramWidgetPrivate::layOutNames(const QRect &side, bool left, const DiagramGeometry::Circle &c,
+                                       const QVector<DiagramValue> &values, const QFontMetrics &small,
+                                       QVector<SectorName> &names) const
+{
     // Each name first on its one line, cut as its rectangle requires; then a cut name takes up to
     // three lines where they touch no name already placed: the left circle's names are placed
     // first, so a grown left name is checked against the left names, a right one against all.
-    struct Name
-    {
-        QString text;
-        int m = 0;
-        QPoint anchor;
-        QSize size;
-        QRect rect;
-        int alignment = 0;
-        QStringList lines;
-        QRect box;
-    };
-    QVector<Name> names;
-    for (int i = 0; i < n; ++i) {
-        Name name;
+    const int first = names.size();
+    for (int i = 0; i < values.size(); ++i) {
+        SectorName name;
+        name.name.left = left;
+        name.name.value = i;
         name.text = values.at(i).name;
-        name.m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
+        name.m = int(DiagramGeometry::spokeAngle(i, values.size(), left)) % 360;
         if (name.m < 0)
             name.m += 360;
-        name.anchor = calcPolarPoint(c.center, name.m, radius + 10);
+        name.anchor = calcPolarPoint(c.center, name.m, c.radius + 10);
         name.size = small.boundingRect(name.text).size();
         name.rect = DiagramGeometry::anchorNameRect(name.anchor, name.m, name.size);
         if (!DiagramGeometry::fitNameRect(name.rect, name.m, left, side.left(), side.right(), name.alignment))
             continue;
-        name.lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), 1);
-        name.box = DiagramGeometry::nameBox(name.rect, name.alignment, name.lines, small);
+        name.name.lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), 1);
+        name.name.box = DiagramGeometry::nameBox(name.rect, name.alignment, name.name.lines, small);
         names.append(name);
     }
-    for (int i = 0; i < names.size(); ++i) {
-        Name &name = names[i];
-        if (name.lines.first() == name.text)
+    for (int i = first; i < names.size(); ++i) {
+        SectorName &name = names[i];
+        if (name.name.lines.first() != name.text) {
+            for (int count = 3; count >= 2; --count) {
+                const QStringList lines
+                    = DiagramGeometry::nameLines(name.text, small, name.rect.width(), count);
+                QRect rect = DiagramGeometry::anchorNameRect(
+                    name.anchor, name.m, QSize(name.size.width(), int(lines.size()) * small.height()));
+                int alignment = 0;
+                DiagramGeometry::fitNameRect(rect, name.m, left, side.left(), side.right(), alignment);
+                const QRect box = DiagramGeometry::nameBox(rect, alignment, lines, small);
+                bool free = true;
+                for (int j = 0; j < names.size() && free; ++j)
+                    free = j == i || !names.at(j).name.box.intersects(box);
+                if (free) {
+                    name.rect = rect;
+                    name.name.lines = lines;
+                    name.name.box = box;
+                    break;
+                }
+            }
+        }
+        name.name.placedLines = name.name.lines;
+        name.name.placedBox = name.name.box;
+    }
+}
+
+void DiagramWidgetPrivate::giveWay(QVector<SectorName> &names, const QRect &area,
+                                   const QFontMetrics &small) const
+{
+    // Names that touch no other text keep their places. Of a name that touches others, it or one
+    // of them gives way: the one that clears every text with the least move away from its
+    // circle, by two lines' height at most; else the one that loses least when cut with an ellipsis
+    // at its place; else the name is left out. Every step leaves one more name clear and none
+    // less, so the loop ends.
+    const auto clear = [&](int k, const QRect &box) {
+        for (const QRect &fixed : qAsConst(m_fixedTextBoxes))
+            if (DiagramGeometry::namesTouch(box, fixed, small))
+                return false;
+        for (int j = 0; j < names.size(); ++j)
+            if (j != k && !names.at(j).name.lines.isEmpty()
+                && DiagramGeometry::namesTouch(box, names.at(j).name.box, small))
+                return false;
+        return true;
+    };
+    // A cut keeps three letters at least before each ellipsis.
+    const auto readable = [](const QStringList &lines) {
+        for (const QString &line : lines)
+            if (line.isEmpty() || (line.endsWith(QChar(0x2026)) && line.size() < 4))
+                return false;
+        return true;
+    };
+    for (;;) {
+        int k = 0;
+        while (k < names.size() && (names.at(k).name.lines.isEmpty() || clear(k, names.at(k).name.box)))
+            ++k;
+        if (k == names.size())
+            break;
+        QVector<int> group { k };
+        for (int j = 0; j < names.size(); ++j)
+            if (j != k && !names.at(j).name.lines.isEmpty()
+                && DiagramGeometry::namesTouch(names.at(k).name.box, names.at(j).name.box, small))
+                group << j;
+
+        bool done = false;
+        for (int t = 1; t <= 2 * small.height() && !done; ++t) {
+            for (int g : qAsConst(group)) {
+                SectorName &name = names[g];
+                const QPoint shift = DiagramGeometry::nameShift(name.m, t);
+                const QRect box = name.name.box.translated(shift);
+                if (area.contains(box) && clear(g, box)) {
+                    name.rect.translate(shift);
+                    name.name.box = box;
+                    done = true;
+                    break;
+                }
+            }
+        }
+        if (done)
             continue;
-        for (int count = 3; count >= 2; --count) {
-            const QStringList lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), count);
-            QRect rect = DiagramGeometry::anchorNameRect(
-                name.anchor, name.m, QSize(name.size.width(), int(lines.size()) * small.height()));
-            int alignment = 0;
-            DiagramGeometry::fitNameRect(rect, name.m, left, side.left(), side.right(), alignment);
-            const QRect box = DiagramGeometry::nameBox(rect, alignment, lines, small);
-            bool free = true;
-            for (int j = 0; j < names.size() && free; ++j)
-                free = j == i || !names.at(j).box.intersects(box);
-            for (const QRect &other : qAsConst(m_nameBoxes))
-                free = free && !other.intersects(box);
-            if (free) {
-                name.rect = rect;
-                name.lines = lines;
-                name.box = box;
+
+        int cut = -1;
+        int lost = 0;
+        QRect cutRect;
+        QStringList cutLines;
+        for (int g : qAsConst(group)) {
+            const SectorName &name = names.at(g);
+            const QRect &box = name.name.box;
+            for (int width = box.width() - 1; width > 0; --width) {
+                QRect rect(box.left(), name.rect.top(), width, name.rect.height());
+                if (name.alignment & Qt::AlignRight)
+                    rect.moveRight(box.right());
+                else if (name.alignment & Qt::AlignHCenter)
+                    rect.moveLeft(box.left() + (box.width() - width) / 2);
+                const QStringList lines
+                    = DiagramGeometry::nameLines(name.text, small, width, int(name.name.lines.size()));
+                if (!clear(g, DiagramGeometry::nameBox(rect, name.alignment, lines, small)))
+                    continue;
+                // The widest cut that clears; a narrower one keeps less.
+                if (readable(lines) && (cut < 0 || box.width() - width < lost)) {
+                    cut = g;
+                    lost = box.width() - width;
+                    cutRect = rect;
+                    cutLines = lines;
+                }
                 break;
             }
         }
-    }
-    for (const Name &name : qAsConst(names)) {
-        for (int line = 0; line < name.lines.size(); ++line)
-            painter.drawText(QRect(name.rect.left(), name.rect.top() + line * small.height(),
-                                   name.rect.width(), small.height()),
-                             name.alignment, name.lines.at(line));
-        m_nameBoxes.append(name.box);
-        m_nameTexts.append(name.lines);
+        SectorName &name = names[cut >= 0 ? cut : k];
+        if (cut >= 0) {
+            name.rect = cutRect;
+            name.name.lines = cutLines;
+            name.name.box = DiagramGeometry::nameBox(cutRect, name.alignment, cutLines, small);
+        } else {
+            name.name.lines.clear();
+            name.name.box = QRect();
+        }
     }
 }
 

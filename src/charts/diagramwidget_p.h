@@ -58,6 +58,20 @@ struct DiagramDataSet
     bool visible = true;
 };
 
+// A sector name of the latest background: where the anchor table and the side rule put it (on
+// more lines where it grew), and where it was drawn after giving way to the other names and texts.
+struct DiagramName
+{
+    bool left = false;
+    // Index of the name's value in its side's list.
+    int value = 0;
+    QStringList placedLines;
+    QRect placedBox;
+    // Empty lines and an empty box: the name found no room and was left out.
+    QStringList lines;
+    QRect box;
+};
+
 // Pure geometry of the diagram, kept apart from the painter so it can be checked with tables.
 namespace DiagramGeometry {
 
@@ -91,6 +105,15 @@ bool fitNameRect(QRect &rect, int m, bool left, int x1, int x2, int &alignment);
 QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width, int maxLines);
 // The box the lines of a name take in a name rectangle with the given alignment.
 QRect nameBox(const QRect &rect, int alignment, const QStringList &lines, const QFontMetrics &metrics);
+// Whether a name's box overprints another text's box or stands closer beside it than the width
+// of a blank, where the two words would read as one.
+bool namesTouch(const QRect &a, const QRect &b, const QFontMetrics &metrics);
+// The rectangle of the "Left" or "Right" caption above a circle; the caption is centred at its
+// bottom.
+QRect captionRect(const QRect &side, const Circle &c, int captionHeight);
+// How far a name moves along its anchor's direction when it gives way: a step of t pixels away
+// from the centre at the whole angle m.
+QPoint nameShift(int m, int t);
 
 } // namespace DiagramGeometry
 
@@ -150,16 +173,27 @@ public:
     // and the lines drawn in each.
     const QVector<QRect> &nameBoxes() const { return m_nameBoxes; }
     const QVector<QStringList> &nameTexts() const { return m_nameTexts; }
+    // Every sector name of the latest background, drawn or left out, left circle first.
+    const QVector<DiagramName> &names() const { return m_names; }
+    // The other texts of the latest background that no name may touch: the captions, the mean
+    // boxes and the title.
+    const QVector<QRect> &fixedTextBoxes() const { return m_fixedTextBoxes; }
 
     static constexpr int DefaultWidth = 1400;
     static constexpr int DefaultHeight = 600;
 
 private:
+    struct SectorName;
+
     void setFlag(bool &flag, bool val);
     void clearCache() { m_background = QPixmap(); }
     const DiagramDataSet &selectedSet() const;
     void drawBackground(QPainter &painter, const QRect &side, bool left, const QVector<DiagramValue> &values,
-                        bool labelsOn, bool dark);
+                        bool labelsOn, QVector<SectorName> &names);
+    void layOutNames(const QRect &side, bool left, const DiagramGeometry::Circle &c,
+                     const QVector<DiagramValue> &values, const QFontMetrics &small,
+                     QVector<SectorName> &names) const;
+    void giveWay(QVector<SectorName> &names, const QRect &area, const QFontMetrics &small) const;
     void drawWedge(QPainter &painter, const QPoint &center, int index, int count, const QColor &color,
                    bool left) const;
     void drawCurve(QPainter &painter, const DiagramDataSet &set, const QRect &leftSide,
@@ -170,6 +204,8 @@ private:
     QPixmap m_background;
     QVector<QRect> m_nameBoxes;
     QVector<QStringList> m_nameTexts;
+    QVector<DiagramName> m_names;
+    QVector<QRect> m_fixedTextBoxes;
     QSize m_backgroundSize;
     bool m_backgroundDark = false;
     int m_minValue = -3;

@@ -46,6 +46,8 @@ private slots:
     void nameAnchor();
     void nameRule_data();
     void nameRule();
+    void namesTouch_data();
+    void namesTouch();
     void loadAndSelect();
     void zonesByAge();
     void hoverAndClick();
@@ -215,6 +217,35 @@ void TestDiagramWidget::nameRule()
         QTEST(in, "out");
         QTEST(alignment, "alignment");
     }
+}
+
+void TestDiagramWidget::namesTouch_data()
+{
+    // A name 40 × 12 pixels at (100, 100) beside a second one; "blank" is the width of a blank.
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("blanks");
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("overprints") << QPoint(30, 4) << 0 << true;
+    QTest::newRow("right beside it") << QPoint(40, 0) << 0 << true;
+    QTest::newRow("closer than a blank") << QPoint(39, 0) << 1 << true;
+    QTest::newRow("a blank apart") << QPoint(40, 0) << 1 << false;
+    QTest::newRow("a blank apart on the left") << QPoint(-40, 0) << -1 << false;
+    QTest::newRow("the line below") << QPoint(10, 12) << 0 << false;
+    QTest::newRow("a row of the line below") << QPoint(10, 11) << 0 << true;
+}
+
+void TestDiagramWidget::namesTouch()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(int, blanks);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QFontMetrics metrics(setupFont(painter, 10), &image);
+    const QRect name(100, 100, 40, 12);
+    const QRect other
+        = name.translated(offset + QPoint(blanks * metrics.horizontalAdvance(QLatin1Char(' ')), 0));
+    QTEST(DiagramGeometry::namesTouch(name, other, metrics), "touch");
+    QTEST(DiagramGeometry::namesTouch(other, name, metrics), "touch");
 }
 
 void TestDiagramWidget::loadAndSelect()
@@ -439,10 +470,14 @@ void TestDiagramWidget::namesFollowTheRule_data()
     QTest::newRow("narrow window, woman") << QStringLiteral("en") << QSize(1000, 560) << false << 1;
     QTest::newRow("small window, area") << QStringLiteral("en") << QSize(800, 450) << false << 0;
     QTest::newRow("viewer of a small screen, area") << QStringLiteral("en") << QSize(570, 400) << false << 0;
-    // Long organ names: the results viewer beside the scan lists and the report picture.
-    for (const char *language : { "de", "ru", "el" })
-        for (const QSize &size : { QSize(586, 556), QSize(1400, 600) })
+    // Long organ names: the results viewer beside the scan lists, windows a little narrower and
+    // wider than it, and the report picture.
+    for (const char *language : { "en", "de", "ru", "el" })
+        for (const QSize &size : { QSize(586, 556), QSize(540, 556), QSize(600, 556), QSize(660, 556),
+                                   QSize(720, 556), QSize(1400, 600) })
             for (const bool energy : { false, true }) {
+                if (qstrcmp(language, "en") == 0 && size == QSize(1400, 600) && !energy)
+                    continue; // the picture row above
                 const QByteArray tag = QByteArray(language) + ' ' + QByteArray::number(size.width()) + 'x'
                     + QByteArray::number(size.height()) + (energy ? ", energy" : ", area");
                 QTest::newRow(tag.constData()) << QString::fromLatin1(language) << size << energy << 0;
@@ -451,9 +486,13 @@ void TestDiagramWidget::namesFollowTheRule_data()
 
 void TestDiagramWidget::namesFollowTheRule()
 {
-    // Every sector name stands where the anchor table and the side rule put it. A name wider than
-    // its rectangle takes up to three lines, anchored as a name of that height, where they touch
-    // no other name; else it stays on its line, cut with an ellipsis. No two names overprint.
+    // Every sector name is first placed where the anchor table and the side rule put it. A name
+    // wider than its rectangle takes up to three lines, anchored as a name of that height, where
+    // they touch no other name; else it stays on its line, cut with an ellipsis. A name that
+    // touches no other text keeps that place. Of names that touch, one gives way: it moves away
+    // from its circle along its anchor's direction, by two lines' height at most, or is cut with an
+    // ellipsis at its place, or is left out. No drawn name overprints another name, a caption, a
+    // mean box, nor stands so close beside one that the two read as one line.
     QFETCH(QString, language);
     lumetraInitResources();
     QTranslator translator;
@@ -470,24 +509,56 @@ void TestDiagramWidget::namesFollowTheRule()
     DiagramWidget widget(energy);
     QVERIFY(widget.load(&file, QStringLiteral("scan"), false));
     DiagramWidgetPrivate *d = widget.privatePart();
+    const DiagramDataSet &set = widget.diagramData().at(0);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QFont small;
     QFont medium;
+    QFont large;
     {
         QPainter painter(&image);
         small = setupFont(painter, 10);
         medium = setupFont(painter, 12);
+        large = setupFont(painter, 14);
         d->paintTo(painter, image.rect(), false);
     }
     const QFontMetrics metrics(small, &image);
+    const QFontMetrics captionMetrics(medium, &image);
+    const QFontMetrics meanMetrics(large, &image);
     const int midX = (size.width() - 1) / 2;
     // The side areas end above the mean boxes.
-    const int bottom = size.height() - 1 - 3 * QFontMetrics(medium, &image).height() / 2;
-    QVector<QRect> expected;
+    const int bottom = size.height() - 1 - 3 * captionMetrics.height() / 2;
+    const QRect area(QPoint(0, 0), QPoint(size.width() - 1, bottom));
+
+    // The captions above the circles and the mean boxes below them.
+    QVector<QRect> fixed;
+    DiagramGeometry::Circle circles[2];
+    for (const bool left : { true, false }) {
+        const QRect side(QPoint(left ? 0 : midX, 0), QPoint(left ? midX : size.width() - 1, bottom));
+        // The two sides may differ by a pixel in width, and so in radius.
+        const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, true, true);
+        QCOMPARE(c.center, left ? d->leftCenter() : d->rightCenter());
+        circles[left ? 0 : 1] = c;
+        const int captionLeft = c.center.x() - side.width() / 2;
+        const QRect caption(QPoint(captionLeft, 0),
+                            QPoint(captionLeft + side.width() - 1,
+                                   c.center.y() - c.radius - c.radius / 10 - captionMetrics.height() - 6));
+        fixed << captionMetrics.boundingRect(
+            caption, Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("DiagramWidgetPrivate", left ? "Left" : "Right"));
+        const QString mean = QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1")
+                                 .arg(left ? set.leftValue : set.rightValue, 0, 'f', 2);
+        const QRect bounds = meanMetrics.boundingRect(mean);
+        fixed << QRect(c.center.x() - (bounds.width() + 7) / 2, bottom, bounds.width() + 8, bounds.height());
+    }
+    QCOMPARE(d->fixedTextBoxes(), fixed);
+
+    // Where the anchor table and the side rule put each name, grown to the lines the painter chose.
+    const QVector<DiagramName> &names = d->names();
     int wrapped = 0;
-    QVector<int> lineCounts;
-    // What a name that stays cut would have taken on more lines.
+    int k = 0;
+    // Each name's whole angle, for the direction it may move in.
+    QVector<int> angles;
     struct Cut
     {
         int index;
@@ -495,14 +566,10 @@ void TestDiagramWidget::namesFollowTheRule()
     };
     QVector<Cut> cuts;
     for (const bool left : { true, false }) {
-        const QVector<DiagramValue> &values
-            = left ? widget.diagramData().at(0).leftValues : widget.diagramData().at(0).rightValues;
+        const QVector<DiagramValue> &values = left ? set.leftValues : set.rightValues;
         const int x1 = left ? 0 : midX;
         const int x2 = left ? midX : size.width() - 1;
-        // The two sides may differ by a pixel in width, and so in radius.
-        const DiagramGeometry::Circle c
-            = DiagramGeometry::circle(QRect(QPoint(x1, 0), QPoint(x2, bottom)), left, true, true);
-        QCOMPARE(c.center, left ? d->leftCenter() : d->rightCenter());
+        const DiagramGeometry::Circle &c = circles[left ? 0 : 1];
         const int n = values.size();
         for (int i = 0; i < n; ++i) {
             int m = int(DiagramGeometry::spokeAngle(i, n, left)) % 360;
@@ -514,9 +581,11 @@ void TestDiagramWidget::namesFollowTheRule()
             int alignment = 0;
             if (!DiagramGeometry::fitNameRect(r, m, left, x1, x2, alignment))
                 continue;
-            const int k = expected.size();
-            QVERIFY(k < d->nameTexts().size());
-            const QStringList lines = d->nameTexts().at(k);
+            QVERIFY(k < names.size());
+            const DiagramName &name = names.at(k);
+            QCOMPARE(name.left, left);
+            QCOMPARE(name.value, i);
+            const QStringList &lines = name.placedLines;
             if (lines.size() > 1) {
                 ++wrapped;
                 r = DiagramGeometry::anchorNameRect(
@@ -542,26 +611,87 @@ void TestDiagramWidget::namesFollowTheRule()
                     cuts.append(cut);
                 }
             }
-            expected.append(DiagramGeometry::nameBox(r, alignment, lines, metrics));
-            lineCounts.append(int(lines.size()));
+            QCOMPARE(name.placedBox, DiagramGeometry::nameBox(r, alignment, lines, metrics));
+            QCOMPARE(name.placedBox.height(), int(lines.size()) * metrics.height());
+            angles << m;
+            ++k;
         }
     }
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(d->nameBoxes(), expected);
+    QVERIFY(k > 0);
+    QCOMPARE(names.size(), k);
     // A name stays cut only where its lines would run into another name.
     for (const Cut &cut : qAsConst(cuts))
         for (const QRect &box : cut.tried) {
             bool touches = false;
-            for (int j = 0; j < expected.size(); ++j)
-                touches = touches || (j != cut.index && expected.at(j).intersects(box));
-            QVERIFY2(touches, qPrintable(d->nameTexts().at(cut.index).first()));
+            for (int j = 0; j < names.size(); ++j)
+                touches = touches || (j != cut.index && names.at(j).placedBox.intersects(box));
+            QVERIFY2(touches, qPrintable(names.at(cut.index).placedLines.first()));
         }
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(expected.at(i).height(), lineCounts.at(i) * metrics.height());
-        for (int j = i + 1; j < expected.size(); ++j)
-            QVERIFY2(lineCounts.at(i) + lineCounts.at(j) == 2 || !expected.at(i).intersects(expected.at(j)),
-                     qPrintable(d->nameTexts().at(i).join(QLatin1Char(' '))));
+
+    // Where each name was drawn.
+    QVector<QRect> drawn;
+    QVector<QStringList> texts;
+    int moved = 0;
+    int shortened = 0;
+    int leftOut = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const DiagramName &name = names.at(i);
+        const QString what = name.placedLines.join(QLatin1Char(' '));
+        bool touches = false;
+        for (const QRect &box : qAsConst(fixed))
+            touches = touches || DiagramGeometry::namesTouch(name.placedBox, box, metrics);
+        for (int j = 0; j < names.size(); ++j)
+            touches = touches
+                || (j != i && DiagramGeometry::namesTouch(name.placedBox, names.at(j).placedBox, metrics));
+        // At the size of the report picture and above, every name keeps its place.
+        if (!touches || size.width() >= 1400) {
+            QVERIFY2(!touches, qPrintable(what));
+            QCOMPARE(name.lines, name.placedLines);
+            QCOMPARE(name.box, name.placedBox);
+        } else if (name.lines.isEmpty()) {
+            ++leftOut;
+            QVERIFY2(name.box.isNull(), qPrintable(what));
+            continue;
+        } else if (name.lines == name.placedLines) {
+            // In place, or moved away from its circle along its anchor's direction.
+            const QPoint shift = name.box.topLeft() - name.placedBox.topLeft();
+            QCOMPARE(name.box.size(), name.placedBox.size());
+            bool along = shift.isNull();
+            const double a = angles.at(i) * M_PI / 180.0;
+            for (int t = 1; t <= 2 * metrics.height() && !along; ++t)
+                along = shift == QPoint(qRound(t * std::cos(a)), qRound(t * std::sin(a)));
+            QVERIFY2(
+                along,
+                qPrintable(QStringLiteral("%1 moved by %2, %3").arg(what).arg(shift.x()).arg(shift.y())));
+            QVERIFY2(area.contains(name.box), qPrintable(what));
+            moved += shift.isNull() ? 0 : 1;
+        } else {
+            // Cut with an ellipsis at its place, on the side its text is aligned to.
+            ++shortened;
+            QVERIFY2(name.lines.last().endsWith(QChar(0x2026)), qPrintable(name.lines.last()));
+            QVERIFY2(name.lines.last().size() >= 4, qPrintable(name.lines.last()));
+            QCOMPARE(name.box.top(), name.placedBox.top());
+            QVERIFY2(name.box.width() < name.placedBox.width(), qPrintable(what));
+            QVERIFY2(name.box.left() == name.placedBox.left() || name.box.right() == name.placedBox.right()
+                         || qAbs(name.box.center().x() - name.placedBox.center().x()) <= 1,
+                     qPrintable(what));
+        }
+        drawn << name.box;
+        texts << name.lines;
     }
+    QCOMPARE(d->nameBoxes(), drawn);
+    QCOMPARE(d->nameTexts(), texts);
+    for (int i = 0; i < drawn.size(); ++i) {
+        for (const QRect &box : qAsConst(fixed))
+            QVERIFY2(!DiagramGeometry::namesTouch(drawn.at(i), box, metrics),
+                     qPrintable(texts.at(i).join(QLatin1Char(' '))));
+        for (int j = i + 1; j < drawn.size(); ++j)
+            QVERIFY2(!DiagramGeometry::namesTouch(drawn.at(i), drawn.at(j), metrics),
+                     qPrintable(texts.at(i).join(QLatin1Char(' ')) + QStringLiteral(" / ")
+                                + texts.at(j).join(QLatin1Char(' '))));
+    }
+    if (moved + shortened + leftOut > 0)
+        qInfo("%d names moved, %d cut, %d left out", moved, shortened, leftOut);
     if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
         image.save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
                        .filePath(QStringLiteral("diagram-%1-%2x%3-%4-%5.png")

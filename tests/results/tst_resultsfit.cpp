@@ -217,7 +217,7 @@ void TestResultsFit::pagesFitInEveryLanguage()
         // The charts lay out their texts when they paint.
         if (page == ui->DiagramTab || page == ui->VertebrasTab)
             page->grab();
-        // The sector names of the diagrams, on more lines where one is too narrow, never overprint.
+        // No two sector names of the diagrams overprint, however many lines each takes.
         if (page == ui->DiagramTab) {
             const QList<DiagramWidget *> diagrams = page->findChildren<DiagramWidget *>();
             QVERIFY(!diagrams.isEmpty());
@@ -229,8 +229,7 @@ void TestResultsFit::pagesFitInEveryLanguage()
                 QVERIFY(!boxes.isEmpty());
                 for (int i = 0; i < boxes.size(); ++i)
                     for (int j = i + 1; j < boxes.size(); ++j)
-                        if ((names.at(i).size() > 1 || names.at(j).size() > 1)
-                            && boxes.at(i).intersects(boxes.at(j)))
+                        if (boxes.at(i).intersects(boxes.at(j)))
                             faults << QStringLiteral("diagram names overprint: %1 / %2")
                                           .arg(names.at(i).join(QLatin1Char(' ')),
                                                names.at(j).join(QLatin1Char(' ')));
