@@ -328,13 +328,8 @@ void TestChakraWidget::captionsBetweenTheLines()
     QFETCH(QString, language);
     QFETCH(QSize, size);
     QFETCH(bool, simple);
-    lumetraInitResources();
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
     ChakraWidgetPrivate chart;
     chart.setOnlyCenters(true);
     chart.setSimpleView(simple);
@@ -378,11 +373,12 @@ void TestChakraWidget::captionsBetweenTheLines()
             int crossed = 0;
             for (int x = caption.left(); x <= caption.right(); ++x)
                 crossed += canvas.pixel(x, y) == chakras.at(i)->color().rgb();
-            QVERIFY2(crossed == 0, qPrintable(QStringLiteral("chakra %1 line crosses the caption at %2..%3, row %4")
-                                                  .arg(i + 1)
-                                                  .arg(caption.left())
-                                                  .arg(caption.right())
-                                                  .arg(y)));
+            QVERIFY2(crossed == 0,
+                     qPrintable(QStringLiteral("chakra %1 line crosses the caption at %2..%3, row %4")
+                                    .arg(i + 1)
+                                    .arg(caption.left())
+                                    .arg(caption.right())
+                                    .arg(y)));
         }
     }
 }
@@ -456,4 +452,5 @@ void TestChakraWidget::centresFigureHoldsTheSpine()
 }
 
 QTEST_MAIN(TestChakraWidget)
+#include "programlanguage.h"
 #include "tst_chakrawidget.moc"

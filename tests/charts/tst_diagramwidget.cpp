@@ -494,13 +494,8 @@ void TestDiagramWidget::namesFollowTheRule()
     // ellipsis at its place, or is left out. No drawn name overprints another name, a caption, a
     // mean box, nor stands so close beside one that the two read as one line.
     QFETCH(QString, language);
-    lumetraInitResources();
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
     QFETCH(QSize, size);
     QFETCH(bool, energy);
     QFETCH(int, scan);
@@ -859,4 +854,5 @@ void TestDiagramWidget::labelsMenuAfterTheNextScan()
 }
 
 QTEST_MAIN(TestDiagramWidget)
+#include "programlanguage.h"
 #include "tst_diagramwidget.moc"

@@ -288,13 +288,8 @@ void TestRadarDiagramWidget::titlesStandApart()
 {
     QFETCH(QString, language);
     QFETCH(QSize, size);
-    lumetraInitResources();
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral("lumetra_%1.qm").arg(language), QStringLiteral(":/lang")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
     DataFile file;
     QVERIFY(file.load(m_scans.at(0)));
     RadarDiagramWidget chart;
@@ -328,4 +323,5 @@ void TestRadarDiagramWidget::titlesStandApart()
 }
 
 QTEST_MAIN(TestRadarDiagramWidget)
+#include "programlanguage.h"
 #include "tst_radardiagramwidget.moc"
