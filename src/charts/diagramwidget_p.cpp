@@ -206,6 +206,8 @@ struct DiagramWidgetPrivate::SectorName
     QSize size;
     // The rectangle the lines are drawn in; it moves with the box.
     QRect rect;
+    // The rectangle of the name on its one line, before it grew to more.
+    QRect oneLineRect;
     int alignment = 0;
 };
 
@@ -585,6 +587,7 @@ void DiagramWidgetPrivate::layOutNames(const QRect &side, bool left, const Diagr
             continue;
         name.name.lines = DiagramGeometry::nameLines(name.text, small, name.rect.width(), 1);
         name.name.box = DiagramGeometry::nameBox(name.rect, name.alignment, name.name.lines, small);
+        name.oneLineRect = name.rect;
         names.append(name);
     }
     for (int i = first; i < names.size(); ++i) {
@@ -674,25 +677,34 @@ void DiagramWidgetPrivate::giveWay(QVector<SectorName> &names, const QRect &area
         QStringList cutLines;
         for (int g : qAsConst(group)) {
             const SectorName &name = names.at(g);
-            const QRect &box = name.name.box;
-            for (int width = box.width() - 1; width > 0; --width) {
-                QRect rect(box.left(), name.rect.top(), width, name.rect.height());
-                if (name.alignment & Qt::AlignRight)
-                    rect.moveRight(box.right());
-                else if (name.alignment & Qt::AlignHCenter)
-                    rect.moveLeft(box.left() + (box.width() - width) / 2);
-                const QStringList lines
-                    = DiagramGeometry::nameLines(name.text, small, width, int(name.name.lines.size()));
-                if (!clear(g, DiagramGeometry::nameBox(rect, name.alignment, lines, small)))
-                    continue;
-                // The widest cut that clears; a narrower one keeps less.
-                if (readable(lines) && (cut < 0 || box.width() - width < lost)) {
-                    cut = g;
-                    lost = box.width() - width;
-                    cutRect = rect;
-                    cutLines = lines;
+            // Cut on the lines it has; a name grown to more lines may also be cut on its one
+            // line, where it stood before it grew.
+            const int lineCount = int(name.name.lines.size());
+            for (int count = lineCount; count >= 1; count = count > 1 ? 1 : 0) {
+                const QRect box = count == lineCount
+                    ? name.name.box
+                    : DiagramGeometry::nameBox(
+                        name.oneLineRect, name.alignment,
+                        DiagramGeometry::nameLines(name.text, small, name.oneLineRect.width(), 1), small);
+                const QRect &place = count == lineCount ? name.rect : name.oneLineRect;
+                for (int width = box.width() - 1; width > 0; --width) {
+                    QRect rect(box.left(), place.top(), width, place.height());
+                    if (name.alignment & Qt::AlignRight)
+                        rect.moveRight(box.right());
+                    else if (name.alignment & Qt::AlignHCenter)
+                        rect.moveLeft(box.left() + (box.width() - width) / 2);
+                    const QStringList lines = DiagramGeometry::nameLines(name.text, small, width, count);
+                    if (!clear(g, DiagramGeometry::nameBox(rect, name.alignment, lines, small)))
+                        continue;
+                    // The widest cut that clears; a narrower one keeps less.
+                    if (readable(lines) && (cut < 0 || box.width() - width < lost)) {
+                        cut = g;
+                        lost = box.width() - width;
+                        cutRect = rect;
+                        cutLines = lines;
+                    }
+                    break;
                 }
-                break;
             }
         }
         SectorName &name = names[cut >= 0 ? cut : k];
@@ -703,6 +715,30 @@ void DiagramWidgetPrivate::giveWay(QVector<SectorName> &names, const QRect &area
         } else {
             name.name.lines.clear();
             name.name.box = QRect();
+        }
+    }
+    // A name left out while its neighbours still stood in its way comes back on its one line, as
+    // wide as now stands clear, where the others have since given way.
+    for (int k = 0; k < names.size(); ++k) {
+        SectorName &name = names[k];
+        if (!name.name.lines.isEmpty())
+            continue;
+        const QStringList whole = DiagramGeometry::nameLines(name.text, small, name.oneLineRect.width(), 1);
+        const QRect box = DiagramGeometry::nameBox(name.oneLineRect, name.alignment, whole, small);
+        for (int width = box.width(); width > 0; --width) {
+            QRect rect(box.left(), name.oneLineRect.top(), width, name.oneLineRect.height());
+            if (name.alignment & Qt::AlignRight)
+                rect.moveRight(box.right());
+            else if (name.alignment & Qt::AlignHCenter)
+                rect.moveLeft(box.left() + (box.width() - width) / 2);
+            const QStringList lines = DiagramGeometry::nameLines(name.text, small, width, 1);
+            const QRect cutBox = DiagramGeometry::nameBox(rect, name.alignment, lines, small);
+            if (!readable(lines) || !clear(k, cutBox))
+                continue;
+            name.rect = rect;
+            name.name.lines = lines;
+            name.name.box = cutBox;
+            break;
         }
     }
 }

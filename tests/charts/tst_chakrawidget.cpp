@@ -5,6 +5,7 @@
 #include "legendwidget.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
+#include "programlanguage.h"
 #include "serverfixture.h"
 
 #include <QGuiApplication>
@@ -452,5 +453,4 @@ void TestChakraWidget::centresFigureHoldsTheSpine()
 }
 
 QTEST_MAIN(TestChakraWidget)
-#include "programlanguage.h"
 #include "tst_chakrawidget.moc"

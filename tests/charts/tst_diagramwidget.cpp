@@ -6,6 +6,7 @@
 #include "legendwidget.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
+#include "programlanguage.h"
 #include "serverfixture.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ private slots:
     void backgroundCache();
     void namesFollowTheRule_data();
     void namesFollowTheRule();
+    void nameLeftOutOnlyWhereNoLineFits();
     void longNamesTakeMoreLines_data();
     void longNamesTakeMoreLines();
     void factoryAndPictures();
@@ -697,6 +699,76 @@ void TestDiagramWidget::namesFollowTheRule()
                                      .arg(wrapped)));
 }
 
+// A name grown to more lines that cannot move is cut on them, or else on its one line where it
+// stood before it grew; it is left out only where neither stands clear. Short diagrams with the
+// scan's title above them crowd the top names most.
+void TestDiagramWidget::nameLeftOutOnlyWhereNoLineFits()
+{
+    int leftOut = 0;
+    for (const char *language : { "ru", "de", "el" }) {
+        const ProgramLanguage shown(QString::fromLatin1(language));
+        QVERIFY(shown.isLoaded());
+        for (int width = 600; width <= 820; width += 20)
+            for (int height = 280; height <= 380; height += 20) {
+                DataFile file;
+                QVERIFY(file.load(m_scans.at(0)));
+                DiagramWidget widget(false);
+                QVERIFY(widget.load(&file, QStringLiteral("Иванов Иван Иванович, 12.03.1956"), false));
+                DiagramWidgetPrivate *d = widget.privatePart();
+                d->setShowTitle(true);
+                const DiagramDataSet &set = widget.diagramData().at(0);
+                QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QFont small;
+                QFont medium;
+                {
+                    QPainter painter(&image);
+                    small = setupFont(painter, 10);
+                    medium = setupFont(painter, 12);
+                    d->paintTo(painter, image.rect(), false);
+                }
+                const QFontMetrics metrics(small, &image);
+                const int midX = (width - 1) / 2;
+                const int bottom = height - 1 - 3 * QFontMetrics(medium, &image).height() / 2;
+                for (const DiagramName &name : d->names()) {
+                    if (!name.lines.isEmpty())
+                        continue;
+                    ++leftOut;
+                    const QVector<DiagramValue> &values = name.left ? set.leftValues : set.rightValues;
+                    const QRect side(QPoint(name.left ? 0 : midX, 0),
+                                     QPoint(name.left ? midX : width - 1, bottom));
+                    const DiagramGeometry::Circle c = DiagramGeometry::circle(side, name.left, true, true);
+                    int m = int(DiagramGeometry::spokeAngle(name.value, values.size(), name.left)) % 360;
+                    if (m < 0)
+                        m += 360;
+                    const QString text = values.at(name.value).name;
+                    QRect r = DiagramGeometry::anchorNameRect(calcPolarPoint(c.center, m, c.radius + 10), m,
+                                                              metrics.boundingRect(text).size());
+                    int alignment = 0;
+                    QVERIFY(
+                        DiagramGeometry::fitNameRect(r, m, name.left, side.left(), side.right(), alignment));
+                    const QRect box = DiagramGeometry::nameBox(
+                        r, alignment, DiagramGeometry::nameLines(text, metrics, r.width(), 1), metrics);
+                    bool clear = true;
+                    for (const QRect &fixed : d->fixedTextBoxes())
+                        clear = clear && !DiagramGeometry::namesTouch(box, fixed, metrics);
+                    for (const DiagramName &other : d->names())
+                        if (!other.lines.isEmpty())
+                            clear = clear && !DiagramGeometry::namesTouch(box, other.box, metrics);
+                    QVERIFY2(!clear,
+                             qPrintable(QStringLiteral("%1 at %2 x %3: \"%4\" left out, though it stands "
+                                                       "clear on its one line")
+                                            .arg(QLatin1String(language))
+                                            .arg(width)
+                                            .arg(height)
+                                            .arg(text)));
+                }
+            }
+    }
+    // The sizes crowd the names enough that some are left out.
+    QVERIFY(leftOut > 0);
+}
+
 void TestDiagramWidget::longNamesTakeMoreLines_data()
 {
     // The rectangle is as wide as the room text, or else as the widest expected line ("|"
@@ -854,5 +926,4 @@ void TestDiagramWidget::labelsMenuAfterTheNextScan()
 }
 
 QTEST_MAIN(TestDiagramWidget)
-#include "programlanguage.h"
 #include "tst_diagramwidget.moc"

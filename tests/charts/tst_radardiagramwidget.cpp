@@ -5,6 +5,7 @@
 #include "legendwidget.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
+#include "programlanguage.h"
 #include "radardiagramwidget.h"
 #include "serverfixture.h"
 
@@ -323,5 +324,4 @@ void TestRadarDiagramWidget::titlesStandApart()
 }
 
 QTEST_MAIN(TestRadarDiagramWidget)
-#include "programlanguage.h"
 #include "tst_radardiagramwidget.moc"
