@@ -647,6 +647,21 @@ void TestRpcServer::unreadableStoreIsAServerFault_data()
         << QStringList { QStringLiteral("DROP VIEW accounts"),
                          QStringLiteral("ALTER TABLE accounts_kept RENAME TO accounts") }
         << -32603;
+    // The recipient's cards are read inside the sending's transaction, after everything before it
+    // read well: the error there leaves nothing of the sending behind.
+    QTest::newRow("recipient's cards, sending")
+        << "exp_sendExp"
+        << QStringList { QStringLiteral(
+                             "INSERT INTO cards(account, name, sex, birthday) SELECT id, 'Bob Card', 1, "
+                             "'1970-01-01' FROM accounts WHERE login = 'bob'"),
+                         QStringLiteral("ALTER TABLE cards RENAME TO cards_kept"),
+                         QStringLiteral(
+                             "CREATE VIEW cards AS SELECT id, account, CASE WHEN account = (SELECT id "
+                             "FROM accounts WHERE login = 'bob') THEN abs(-9223372036854775808) ELSE "
+                             "name END AS name, sex, birthday, comments, label FROM cards_kept") }
+        << QStringList { QStringLiteral("DROP VIEW cards"),
+                         QStringLiteral("ALTER TABLE cards_kept RENAME TO cards") }
+        << -32603;
     QTest::newRow("earlier sendings, sending")
         << "exp_sendExp" << QStringList { QStringLiteral("ALTER TABLE sends RENAME TO sends_away") }
         << QStringList { QStringLiteral("ALTER TABLE sends_away RENAME TO sends") } << -32603;
@@ -709,6 +724,8 @@ void TestRpcServer::unreadableStoreIsAServerFault()
              0);
     QVERIFY(run(stage));
     QCOMPARE(answer(), fault);
+    // No transaction was left open: a new one can begin.
+    QVERIFY(run({ QStringLiteral("BEGIN"), QStringLiteral("ROLLBACK") }));
     // Nothing was half done: once the store reads again, the same call succeeds.
     QVERIFY(run(undo));
     QCOMPARE(answer(), fault > 0 ? 200 : 0);
