@@ -14,6 +14,19 @@
 #endif
 #include <QtTest>
 
+namespace {
+
+// A server database in a folder of its own, removed with it.
+struct TemporaryStore
+{
+    QTemporaryDir dir;
+    ServerDatabase db;
+    QString error;
+    bool open() { return db.open(dir.filePath(QStringLiteral("db.sqlite")), &error); }
+};
+
+} // namespace
+
 class TestLoginCipher : public QObject
 {
     Q_OBJECT
@@ -116,10 +129,9 @@ void TestLoginCipher::authenticate()
 {
     QFETCH(QString, plain);
     QFETCH(int, code);
-    QTemporaryDir dir;
-    ServerDatabase db;
-    QString error;
-    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    TemporaryStore temporary;
+    QVERIFY2(temporary.open(), qPrintable(temporary.error));
+    ServerDatabase &db = temporary.db;
     AccountStore store(db, LoginCipher::kDefaultKey, true);
     QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
     QVERIFY(store.createAccount(QStringLiteral("a|||b"), QStringLiteral("secret")) > 0);
@@ -137,10 +149,9 @@ void TestLoginCipher::authenticate()
 
 void TestLoginCipher::serverHashCost()
 {
-    QTemporaryDir dir;
-    ServerDatabase db;
-    QString error;
-    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    TemporaryStore temporary;
+    QVERIFY2(temporary.open(), qPrintable(temporary.error));
+    ServerDatabase &db = temporary.db;
     // Accounts made by the server itself use the full interactive cost.
     AccountStore full(db, LoginCipher::kDefaultKey);
     QVERIFY(full.createAccount(QStringLiteral("full"), QStringLiteral("secret")) > 0);
@@ -193,10 +204,9 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
             QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
                   "memory cannot be staged here");
     }
-    QTemporaryDir dir;
-    ServerDatabase db;
-    QString error;
-    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    TemporaryStore temporary;
+    QVERIFY2(temporary.open(), qPrintable(temporary.error));
+    ServerDatabase &db = temporary.db;
     AccountStore store(db, LoginCipher::kDefaultKey, true);
     QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
     auto read = db.prepare("SELECT pwhash FROM accounts WHERE login = 'ann'");
@@ -228,10 +238,9 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
 // cannot be read are the server's fault, not the user's login.
 void TestLoginCipher::unreadableAccountsAreNoUnknownLogin()
 {
-    QTemporaryDir dir;
-    ServerDatabase db;
-    QString error;
-    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    TemporaryStore temporary;
+    QVERIFY2(temporary.open(), qPrintable(temporary.error));
+    ServerDatabase &db = temporary.db;
     AccountStore store(db, LoginCipher::kDefaultKey, true);
     QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
     const QString digest = AccountStore::passwordDigest(QStringLiteral("secret"));
@@ -248,10 +257,9 @@ void TestLoginCipher::unreadableAccountsAreNoUnknownLogin()
 // with a digest is remembered and computes no further hash until its stored hash changes.
 void TestLoginCipher::checksAtOnceAndRemembered()
 {
-    QTemporaryDir dir;
-    ServerDatabase db;
-    QString error;
-    QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+    TemporaryStore temporary;
+    QVERIFY2(temporary.open(), qPrintable(temporary.error));
+    ServerDatabase &db = temporary.db;
     // The server's own cost: each hash takes long enough that checks started together overlap.
     AccountStore store(db, LoginCipher::kDefaultKey);
     QVERIFY(store.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
