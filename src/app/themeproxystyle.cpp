@@ -29,6 +29,23 @@ const int kTintedEdgeAlpha = 0x80;
 // drawn on a coloured button or a dark panel and already readable, so the dark theme leaves it
 // alone. A dark grey picture with a white detail (a cog's centre) is still dark grey.
 const int kLightGrey = 0x80;
+// The box of a combo box's drop-down arrow (its ::down-arrow rule in the themes' style sheets),
+// centred in the drop-down button.
+const QSize kComboArrowSize(12, 12);
+
+// The current theme's control pictures (ThemeProxyStyle::setControlsFolder) and those drawn so far,
+// by name, size and pixel ratio. GUI thread only.
+QString &controlsFolderName()
+{
+    static QString folder;
+    return folder;
+}
+
+QHash<QString, QPixmap> &controlPictures()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
 
 // The darkest grey level of the picture's pixels that are not nearly transparent (256 without any).
 int themeDarkestGrey(const QImage &image)
@@ -192,9 +209,38 @@ void ThemeProxyStyle::unpolish(QWidget *widget)
 
 bool ThemeProxyStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType())
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         themeIcons(static_cast<QWidget *>(watched));
+        auto *combo = qobject_cast<QComboBox *>(watched);
+        if (combo && !controlsFolderName().isEmpty()) {
+            // The box paints itself (the style sheet leaves its arrow out), then its arrow goes on
+            // top, where the style sheet would have drawn it.
+            static_cast<QObject *>(combo)->event(event);
+            drawComboArrow(combo);
+            return true;
+        }
+    }
     return QProxyStyle::eventFilter(watched, event);
+}
+
+void ThemeProxyStyle::drawComboArrow(QComboBox *combo) const
+{
+    // As QComboBox describes itself to its style, as far as the drop-down button's place goes.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    if (combo->hasFocus() && !option.editable)
+        option.state |= QStyle::State_Selected;
+    const QRect button = combo->style()->subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, combo);
+    if (button.isEmpty())
+        return;
+    const QRect box = QStyle::alignedRect(option.direction, Qt::AlignCenter, kComboArrowSize, button);
+    QPainter painter(combo);
+    const QPixmap picture = indicator(QStringLiteral("dropdown"), box.size(), painter.device()->devicePixelRatioF());
+    if (!picture.isNull())
+        painter.drawPixmap(box.topLeft(), picture);
 }
 
 void ThemeProxyStyle::themeIcons(QWidget *widget)
@@ -266,7 +312,7 @@ void ThemeProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
                                     const QWidget *widget) const
 {
     const bool checkBox = element == PE_IndicatorCheckBox;
-    if (!m_controls.isEmpty() && option && (checkBox || element == PE_IndicatorRadioButton)
+    if (!controlsFolderName().isEmpty() && option && (checkBox || element == PE_IndicatorRadioButton)
         && (option->state & (State_On | State_Off)) && !option->rect.isEmpty()) {
         QString name = QLatin1String(checkBox ? "checkbox" : "radio");
         if (option->state & State_On)
@@ -282,21 +328,27 @@ void ThemeProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 
 void ThemeProxyStyle::setControlsFolder(const QString &folder)
 {
-    if (folder == m_controls)
+    if (folder == controlsFolderName())
         return;
-    m_controls = folder;
-    m_indicators.clear();
+    controlsFolderName() = folder;
+    controlPictures().clear();
 }
 
-QPixmap ThemeProxyStyle::indicator(const QString &name, const QSize &size, qreal ratio) const
+QString ThemeProxyStyle::controlsFolder()
+{
+    return controlsFolderName();
+}
+
+QPixmap ThemeProxyStyle::indicator(const QString &name, const QSize &size, qreal ratio)
 {
     const QString key
         = QStringLiteral("%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
-    const auto found = m_indicators.constFind(key);
-    if (found != m_indicators.constEnd())
+    QHash<QString, QPixmap> &pictures = controlPictures();
+    const auto found = pictures.constFind(key);
+    if (found != pictures.constEnd())
         return *found;
     QPixmap picture;
-    QSvgRenderer renderer(m_controls + QLatin1Char('/') + name + QLatin1String(".svg"));
+    QSvgRenderer renderer(controlsFolderName() + QLatin1Char('/') + name + QLatin1String(".svg"));
     if (renderer.isValid()) {
         // The picture fills the indicator's rectangle, as a style sheet image does.
         QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -307,7 +359,7 @@ QPixmap ThemeProxyStyle::indicator(const QString &name, const QSize &size, qreal
         image.setDevicePixelRatio(ratio);
         picture = QPixmap::fromImage(image);
     }
-    m_indicators.insert(key, picture);
+    pictures.insert(key, picture);
     return picture;
 }
 

@@ -20,10 +20,15 @@
 // radio button indicators are the theme's own pictures ("checkbox.svg", "checkbox-checked.svg",
 // "radio.svg", "radio-checked.svg" in its controls folder), drawn when first needed: as style
 // sheet images they would be read, and the image plugins searched, when the first dialog is sized.
+// For the same reason a combo box's drop-down arrow is the theme's "dropdown.svg", drawn by the
+// style over the box once the box has painted itself (the style sheet sizes the drop-down button
+// and its arrow, and draws neither).
 
 #include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
+
+class QComboBox;
 
 class ThemeProxyStyle : public QProxyStyle
 {
@@ -49,8 +54,10 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 
     // The folder of the current theme's control pictures; empty draws the platform's indicators.
-    void setControlsFolder(const QString &folder);
-    QString controlsFolder() const { return m_controls; }
+    // One folder for every instance: a tool bar's own style (over another base) draws the theme's
+    // pictures as the application's does.
+    static void setControlsFolder(const QString &folder);
+    static QString controlsFolder();
 
     // Grey-only: every visible pixel grey, or nearly (a slight tint).
     static bool isMonoIcon(const QImage &image);
@@ -72,8 +79,7 @@ protected:
 private:
     static void themeIcons(QWidget *widget);
 
-    QPixmap indicator(const QString &name, const QSize &size, qreal ratio) const;
+    void drawComboArrow(QComboBox *combo) const;
+    static QPixmap indicator(const QString &name, const QSize &size, qreal ratio);
 
-    QString m_controls;
-    mutable QHash<QString, QPixmap> m_indicators;
 };

@@ -82,6 +82,8 @@ private slots:
     void tabIconsFillTheirBox();
     void spinBoxArrowsWhole_data();
     void spinBoxArrowsWhole();
+    void comboBoxArrow_data();
+    void comboBoxArrow();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -1162,4 +1164,78 @@ void TestThemeManager::spinBoxArrowsWhole()
 }
 
 QTEST_MAIN(TestThemeManager)
+void TestThemeManager::comboBoxArrow_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<qreal>("ratio");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s, left to right", theme) << dark << Qt::LeftToRight << false << true << 1.0;
+        QTest::addRow("%s, right to left", theme) << dark << Qt::RightToLeft << false << true << 1.0;
+        QTest::addRow("%s, editable", theme) << dark << Qt::LeftToRight << true << true << 1.0;
+        QTest::addRow("%s, editable, right to left", theme) << dark << Qt::RightToLeft << true << true << 1.0;
+        QTest::addRow("%s, disabled", theme) << dark << Qt::LeftToRight << false << false << 1.0;
+        QTest::addRow("%s, double density", theme) << dark << Qt::LeftToRight << false << true << 2.0;
+    }
+}
+
+// A combo box's drop-down arrow is the theme's picture, drawn by the application style exactly
+// where and as the style sheet would draw it as the arrow's image, and the start reads no picture
+// for it through the image plugins.
+void TestThemeManager::comboBoxArrow()
+{
+    QFETCH(bool, dark);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, editable);
+    QFETCH(bool, enabled);
+    QFETCH(qreal, ratio);
+    startManager(dark);
+    ThemeManager::instance()->init();
+    const QString folder = QStringLiteral(":/theme/%1/controls").arg(dark ? "dark" : "light");
+    QVERIFY(!qApp->styleSheet().contains(QStringLiteral("dropdown.svg)")));
+
+    auto shoot = [direction, editable, enabled, ratio] {
+        QWidget page;
+        if (direction != Qt::LeftToRight)
+            page.setLayoutDirection(direction);
+        auto *layout = new QVBoxLayout(&page);
+        auto *box = new QComboBox;
+        box->setEditable(editable);
+        box->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+        box->setEnabled(enabled);
+        layout->addWidget(box);
+        page.resize(160, 50);
+        page.ensurePolished();
+        QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        page.render(&image);
+        return image;
+    };
+    const QImage drawn = shoot();
+
+    // The same picture as the style sheet's image gives the same pixels.
+    ThemeProxyStyle *style = ThemeManager::instance()->style();
+    const QString sheet = qApp->styleSheet();
+    style->setControlsFolder(QString());
+    qApp->setStyleSheet(sheet + QStringLiteral("\nQComboBox::down-arrow { image: url(%1/dropdown.svg); }").arg(folder));
+    const QImage reference = shoot();
+    qApp->setStyleSheet(sheet);
+    // With LUMETRA_TEST_SHOTS naming a folder, both pictures go there for a look.
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-");
+        drawn.save(QDir(shots).filePath(QStringLiteral("combo-%1.png").arg(name)));
+        reference.save(QDir(shots).filePath(QStringLiteral("combo-%1-sheet.png").arg(name)));
+    }
+    QCOMPARE(drawn, reference);
+
+    // Without the theme's pictures the box shows no arrow: the picture above is the style's.
+    QVERIFY(shoot() != drawn);
+    style->setControlsFolder(folder);
+}
+
 #include "tst_thememanager.moc"

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScopeGuard>
+#include <QStyleOption>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -166,6 +168,8 @@ private slots:
     void overflowStandsOut();
     void overflowSqueezesNoButton_data();
     void overflowSqueezesNoButton();
+    void toolBarControlsInTheTheme_data();
+    void toolBarControlsInTheTheme();
     void logoOnEitherTheme_data();
     void logoOnEitherTheme();
     void smallWidgets();
@@ -986,6 +990,69 @@ void TestUtilsGui::overflowSqueezesNoButton()
         }
     }
     QVERIFY(overflowing > 100);
+}
+
+void TestUtilsGui::toolBarControlsInTheTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A tool bar with an extension button has a style of its own over another base style; a combo box's
+// drop-down arrow and a check box's box on it are still the theme's pictures, as beside it.
+void TestUtilsGui::toolBarControlsInTheTheme()
+{
+    QFETCH(bool, dark);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(dark);
+    auto lightAgain = qScopeGuard([theme] { theme->setDarkTheme(false); });
+
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *bar = new QToolBar(&host);
+    layout->addWidget(bar);
+    auto *besideBox = new QComboBox;
+    auto *besideCheck = new QCheckBox(QStringLiteral("Beside"));
+    layout->addWidget(besideBox);
+    layout->addWidget(besideCheck);
+    auto *barBox = new QComboBox;
+    auto *barCheck = new QCheckBox(QStringLiteral("Beside"));
+    for (QComboBox *box : { besideBox, barBox }) {
+        box->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+        box->setFixedSize(120, 26);
+    }
+    for (int i = 0; i < 12; ++i)
+        bar->addAction(QStringLiteral("Action number %1").arg(i));
+    bar->addWidget(barBox);
+    bar->addWidget(barCheck);
+    correctToolBar(bar, true);
+    QVERIFY(bar->style() != QApplication::style());
+    host.resize(900, 160);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    auto arrowBox = [](QComboBox *box) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_All;
+        const QRect button = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        return QStyle::alignedRect(option.direction, Qt::AlignCenter, QSize(12, 12), button);
+    };
+    auto indicatorBox = [](QCheckBox *check) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        return check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    };
+    const QImage besideArrow = besideBox->grab().toImage().copy(arrowBox(besideBox));
+    QCOMPARE(barBox->grab().toImage().copy(arrowBox(barBox)), besideArrow);
+    // The arrow is drawn at all: pixels of the picture's stroke stand out from the box's background.
+    QVERIFY(besideArrow.pixelColor(0, 0) != besideArrow.pixelColor(6, 7));
+    QCOMPARE(barCheck->grab().toImage().copy(indicatorBox(barCheck)),
+             besideCheck->grab().toImage().copy(indicatorBox(besideCheck)));
 }
 
 void TestUtilsGui::logoOnEitherTheme_data()
