@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 const char kOverflowButtonName[] = "qt_toolbar_ext_button";
@@ -262,7 +264,13 @@ void markToolBarOverflow(QToolBar *toolBar)
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
-    if (!dynamic_cast<OverflowToolBarStyle *>(toolBar->style())) {
+    // The bar keeps its style as a child: while a style sheet is in force, style() answers with
+    // the sheet's wrapper around it, never the style itself.
+    const QObjectList children = toolBar->children();
+    const bool styled = std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+        return dynamic_cast<const OverflowToolBarStyle *>(child) != nullptr;
+    });
+    if (!styled) {
         QStyle *base = QStyleFactory::create(QStringLiteral("windows"));
         auto *style = new OverflowToolBarStyle(base, toolBar);
         // A widget does not own the style it is given; the tool bar keeps it as a child.

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +85,7 @@ private slots:
     void spinBoxArrowsWhole();
     void comboBoxArrow_data();
     void comboBoxArrow();
+    void comboBoxArrowOnAScaledScreen();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -1192,6 +1194,8 @@ void TestThemeManager::comboBoxArrow()
     QFETCH(bool, editable);
     QFETCH(bool, enabled);
     QFETCH(qreal, ratio);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
     startManager(dark);
     ThemeManager::instance()->init();
     const QString folder = QStringLiteral(":/theme/%1/controls").arg(dark ? "dark" : "light");
@@ -1236,6 +1240,24 @@ void TestThemeManager::comboBoxArrow()
     // Without the theme's pictures the box shows no arrow: the picture above is the style's.
     QVERIFY(shoot() != drawn);
     style->setControlsFolder(folder);
+}
+
+// The rows above again with the whole screen scaled: the arrow is drawn at the screen's pixel
+// ratio, as the style sheet's picture is.
+void TestThemeManager::comboBoxArrowOnAScaledScreen()
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QSKIP("this run is the scaled one");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("comboBoxArrow") });
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("Totals: 14 passed") && !output.contains("FAIL!"), output.constData());
 }
 
 #include "tst_thememanager.moc"

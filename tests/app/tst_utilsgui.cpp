@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyleOption>
 #include <QSplitter>
@@ -1053,6 +1054,15 @@ void TestUtilsGui::toolBarControlsInTheTheme()
     QVERIFY(besideArrow.pixelColor(0, 0) != besideArrow.pixelColor(6, 7));
     QCOMPARE(barCheck->grab().toImage().copy(indicatorBox(barCheck)),
              besideCheck->grab().toImage().copy(indicatorBox(besideCheck)));
+
+    // Each window corrects its tool bar again after every file it loads: the bar keeps its one
+    // style, and its buttons are not styled anew.
+    const QStyle *barStyle = bar->style();
+    for (int i = 0; i < 3; ++i)
+        correctToolBar(bar, true);
+    QCOMPARE(bar->findChildren<QProxyStyle *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(bar->style(), barStyle);
+    QCOMPARE(barBox->grab().toImage().copy(arrowBox(barBox)), besideArrow);
 }
 
 void TestUtilsGui::logoOnEitherTheme_data()
