@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOption>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,6 +87,7 @@ private slots:
     void comboBoxArrow_data();
     void comboBoxArrow();
     void comboBoxArrowOnAScaledScreen();
+    void controlsPicturesAtDoubleResolution();
 
 private:
     FakeThemeChangeDetector *startManager(bool desktopDark);
@@ -1240,6 +1242,45 @@ void TestThemeManager::comboBoxArrow()
     // Without the theme's pictures the box shows no arrow: the picture above is the style's.
     QVERIFY(shoot() != drawn);
     style->setControlsFolder(folder);
+}
+
+// Every picture of a theme's controls folder comes with its double-resolution variant: the same
+// drawing at twice the size.
+void TestThemeManager::controlsPicturesAtDoubleResolution()
+{
+    int pictures = 0;
+    for (const char *theme : { "light", "dark" }) {
+        QDir folder(QStringLiteral(":/theme/%1/controls").arg(QLatin1String(theme)));
+        const QStringList names = folder.entryList({ QStringLiteral("*.svg") }, QDir::Files, QDir::Name);
+        for (const QString &name : names) {
+            if (name.endsWith(QLatin1String("@2x.svg")))
+                continue;
+            ++pictures;
+            const QString path = folder.filePath(name);
+            const QString twice = folder.filePath(QString(name).replace(QLatin1String(".svg"), QLatin1String("@2x.svg")));
+            QVERIFY2(QFile::exists(twice), qPrintable(twice));
+            QSvgRenderer single(path);
+            QSvgRenderer doubled(twice);
+            QVERIFY2(single.isValid() && doubled.isValid(), qPrintable(path));
+            QCOMPARE(doubled.defaultSize(), single.defaultSize() * 2);
+            // Both drawn into the same pixels give the same picture, and something is drawn.
+            auto drawn = [&doubled](QSvgRenderer &renderer) {
+                QImage image(doubled.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                renderer.render(&painter);
+                return image;
+            };
+            const QImage picture = drawn(doubled);
+            QCOMPARE(picture, drawn(single));
+            QImage empty(picture.size(), picture.format());
+            empty.fill(Qt::transparent);
+            QVERIFY2(picture != empty, qPrintable(twice));
+        }
+    }
+    // check box, radio button (each on and off), tree branch (open, closed), two arrows, search and
+    // drop-down, in each theme
+    QCOMPARE(pictures, 20);
 }
 
 // The rows above again with the whole screen scaled: the arrow is drawn at the screen's pixel
