@@ -86,7 +86,7 @@ private slots:
     void spinBoxArrowsWhole();
     void comboBoxArrow_data();
     void comboBoxArrow();
-    void comboBoxArrowOnAScaledScreen();
+    void controlPicturesOnAScaledScreen();
     void controlsPicturesAtDoubleResolution();
 
 private:
@@ -384,6 +384,8 @@ void TestThemeManager::themeIndicators_data()
 // exactly as style sheet images of the same pictures would be.
 void TestThemeManager::themeIndicators()
 {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
     QFETCH(bool, dark);
     QFETCH(QString, kind);
     QFETCH(int, state);
@@ -433,7 +435,9 @@ void TestThemeManager::themeIndicators()
     QCOMPARE(drawn.second, reference.second);
     QCOMPARE(drawn.first, reference.first);
     if (centre.isValid()) {
-        const QPoint inside(drawn.second.left() + 7, drawn.second.center().y());
+        // The shot has the screen's pixel ratio; the point is in the widget's coordinates.
+        const qreal ratio = drawn.first.devicePixelRatio();
+        const QPoint inside(qRound((drawn.second.left() + 7) * ratio), qRound(drawn.second.center().y() * ratio));
         QCOMPARE(drawn.first.pixelColor(inside), centre);
     }
 }
@@ -1283,9 +1287,9 @@ void TestThemeManager::controlsPicturesAtDoubleResolution()
     QCOMPARE(pictures, 20);
 }
 
-// The rows above again with the whole screen scaled: the arrow is drawn at the screen's pixel
-// ratio, as the style sheet's picture is.
-void TestThemeManager::comboBoxArrowOnAScaledScreen()
+// The check box, radio button and drop-down rows again with the whole screen scaled: the style
+// draws the pictures at the screen's pixel ratio, as the style sheet's images are.
+void TestThemeManager::controlPicturesOnAScaledScreen()
 {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QSKIP("this run is the scaled one");
@@ -1294,11 +1298,12 @@ void TestThemeManager::comboBoxArrowOnAScaledScreen()
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("comboBoxArrow") });
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("themeIndicators"), QStringLiteral("comboBoxArrow") });
     QVERIFY(child.waitForFinished(120000));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("Totals: 14 passed") && !output.contains("FAIL!"), output.constData());
+    QVERIFY2(output.contains("Totals: 22 passed") && !output.contains("FAIL!"), output.constData());
 }
 
 #include "tst_thememanager.moc"
