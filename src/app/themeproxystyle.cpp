@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -44,6 +45,12 @@ QString &controlsFolderName()
 QHash<QString, QPixmap> &controlPictures()
 {
     static QHash<QString, QPixmap> pictures;
+    // Pixmaps go with the application object, not after it.
+    static const bool released = [] {
+        qAddPostRoutine([] { controlPictures().clear(); });
+        return true;
+    }();
+    Q_UNUSED(released)
     return pictures;
 }
 
