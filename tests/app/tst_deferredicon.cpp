@@ -1,12 +1,12 @@
 #include "deferredicon.h"
 #include "lumetraresources.h"
+#include "scaledscreen.h"
 
 #include <QtTest>
 
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 
 // A deferred icon draws and measures exactly as the icon read at once from the same file.
 class TestDeferredIcon : public QObject
@@ -57,7 +57,7 @@ void TestDeferredIcon::drawsAsTheFile()
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QFETCH(int, mode);
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (ScaledScreen::isScaledRun())
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     const QIcon direct(file);
     const QIcon deferred = deferredIcon(file);
@@ -123,19 +123,7 @@ void TestDeferredIcon::drawsAtThePaintersPixelRatio()
 // many pixels, once.
 void TestDeferredIcon::drawsAsTheFileOnAScaledScreen()
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        QSKIP("this run is the scaled one");
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("drawsAsTheFile"), QStringLiteral("drawsAtThePaintersPixelRatio") });
-    QVERIFY(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("Totals: ") && !output.contains("FAIL!"), output.constData());
+    ScaledScreen::runScaled({ QStringLiteral("drawsAsTheFile"), QStringLiteral("drawsAtThePaintersPixelRatio") }, 13);
 }
 
 // The program's attributes: pictures at the screen's pixel ratio.

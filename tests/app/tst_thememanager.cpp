@@ -6,6 +6,7 @@
 #include "lumetraresources.h"
 #include "portalthemechangedetector.h"
 #include "rcolorpicker.h"
+#include "scaledscreen.h"
 #include "thememanager.h"
 #include "themeproxystyle.h"
 
@@ -23,7 +24,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -384,7 +384,7 @@ void TestThemeManager::themeIndicators_data()
 // exactly as style sheet images of the same pictures would be.
 void TestThemeManager::themeIndicators()
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (ScaledScreen::isScaledRun())
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     QFETCH(bool, dark);
     QFETCH(QString, kind);
@@ -1200,7 +1200,7 @@ void TestThemeManager::comboBoxArrow()
     QFETCH(bool, editable);
     QFETCH(bool, enabled);
     QFETCH(qreal, ratio);
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (ScaledScreen::isScaledRun())
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     startManager(dark);
     ThemeManager::instance()->init();
@@ -1291,19 +1291,7 @@ void TestThemeManager::controlsPicturesAtDoubleResolution()
 // draws the pictures at the screen's pixel ratio, as the style sheet's images are.
 void TestThemeManager::controlPicturesOnAScaledScreen()
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        QSKIP("this run is the scaled one");
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("themeIndicators"), QStringLiteral("comboBoxArrow") });
-    QVERIFY(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("Totals: 22 passed") && !output.contains("FAIL!"), output.constData());
+    ScaledScreen::runScaled({ QStringLiteral("themeIndicators"), QStringLiteral("comboBoxArrow") }, 22);
 }
 
 #include "tst_thememanager.moc"

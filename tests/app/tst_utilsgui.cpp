@@ -832,21 +832,36 @@ int pixelsStandingOut(const QImage &image, const QRect &area, const QColor &back
 }
 } // namespace
 
-void TestUtilsGui::overflowStandsOut_data()
+namespace {
+// The rows of a test that runs in the light and in the dark theme.
+void addThemeRows()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-void TestUtilsGui::overflowStandsOut()
+// The theme manager with a desktop of the given appearance, set to the given theme by hand.
+ThemeManager *themeSetByHand(bool desktopDark, bool dark)
 {
-    QFETCH(bool, dark);
     ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
+    theme->setDetector(new FakeThemeChangeDetector(desktopDark));
     theme->init();
     theme->setAutoTheme(false);
     theme->setDarkTheme(dark);
+    return theme;
+}
+} // namespace
+
+void TestUtilsGui::overflowStandsOut_data()
+{
+    addThemeRows();
+}
+
+void TestUtilsGui::overflowStandsOut()
+{
+    QFETCH(bool, dark);
+    ThemeManager *theme = themeSetByHand(dark, dark);
 
     QWidget host;
     auto *layout = new QVBoxLayout(&host);
@@ -995,9 +1010,7 @@ void TestUtilsGui::overflowSqueezesNoButton()
 
 void TestUtilsGui::toolBarControlsInTheTheme_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    addThemeRows();
 }
 
 // A tool bar with an extension button has a style of its own over another base style; a combo box's
@@ -1005,11 +1018,7 @@ void TestUtilsGui::toolBarControlsInTheTheme_data()
 void TestUtilsGui::toolBarControlsInTheTheme()
 {
     QFETCH(bool, dark);
-    ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
-    theme->init();
-    theme->setAutoTheme(false);
-    theme->setDarkTheme(dark);
+    ThemeManager *theme = themeSetByHand(dark, dark);
     auto lightAgain = qScopeGuard([theme] { theme->setDarkTheme(false); });
 
     QWidget host;
@@ -1067,19 +1076,13 @@ void TestUtilsGui::toolBarControlsInTheTheme()
 
 void TestUtilsGui::logoOnEitherTheme_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    addThemeRows();
 }
 
 void TestUtilsGui::logoOnEitherTheme()
 {
     QFETCH(bool, dark);
-    ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
-    theme->init();
-    theme->setAutoTheme(false);
-    theme->setDarkTheme(!dark);
+    ThemeManager *theme = themeSetByHand(dark, !dark);
     QLabel label;
     showToolBarLogo(&label);
     theme->setDarkTheme(dark);
