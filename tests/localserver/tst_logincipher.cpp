@@ -1,5 +1,6 @@
 #include "accountstore.h"
 #include "logincipher.h"
+#include "overcommit.h"
 #include "serverdatabase.h"
 
 #include <QTemporaryDir>
@@ -198,9 +199,7 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
     QFETCH(QString, password);
     QFETCH(int, code);
     if (to.startsWith(QLatin1String("m=4294967295"))) {
-        QFile mode(QStringLiteral("/proc/sys/vm/overcommit_memory"));
-        // A kernel that grants any allocation would hand out the 4 TiB and fill memory instead.
-        if (!mode.open(QIODevice::ReadOnly) || mode.readAll().trimmed() == "1")
+        if (kernelGrantsAnyAllocation())
             QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
                   "memory cannot be staged here");
     }

@@ -9,6 +9,7 @@
 #include "logincipher.h"
 #include "loginmanager.h"
 #include "networkmanager.h"
+#include "overcommit.h"
 #include "serverdatabase.h"
 
 #include <QtTest>
@@ -652,9 +653,7 @@ void TestServerProcess::uncheckableLoginIsAServerFault()
     QFETCH(QString, from);
     QFETCH(QString, to);
     if (to.startsWith(QLatin1String("$m=4294967295"))) {
-        QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
-        // A kernel that grants any allocation would hand out the 4 TiB and fill memory instead.
-        if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
+        if (kernelGrantsAnyAllocation())
             QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
                   "memory cannot be staged here");
     }
