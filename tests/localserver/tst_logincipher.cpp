@@ -174,13 +174,10 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword_data()
     const int failed = AuthResult::CheckFailed;
     QTest::newRow("sound hash, right password") << QString() << QString() << "secret" << 0;
     QTest::newRow("sound hash, wrong password") << QString() << QString() << "Secret" << 2;
-    // The hash asks for 4 TiB, more than any machine here can give: the hash cannot be computed.
-    QTest::newRow("no memory for the hash") << "m=8,"
-                                            << "m=4294967295,"
-                                            << "secret" << failed;
-    QTest::newRow("no memory, wrong password") << "m=8,"
-                                               << "m=4294967295,"
-                                               << "Secret" << failed;
+    // The hash asks for more memory than this machine has: the hash cannot be computed.
+    const QString noMemory = QStringLiteral("m=%1,").arg(unobtainableMemoryKiB());
+    QTest::newRow("no memory for the hash") << "m=8," << noMemory << "secret" << failed;
+    QTest::newRow("no memory, wrong password") << "m=8," << noMemory << "Secret" << failed;
     QTest::newRow("stored hash cut short") << "$v=19$"
                                            << "$v=19"
                                            << "secret" << failed;
@@ -198,7 +195,7 @@ void TestLoginCipher::uncheckableLoginIsNoWrongPassword()
     QFETCH(QString, to);
     QFETCH(QString, password);
     QFETCH(int, code);
-    if (to.startsWith(QLatin1String("m=4294967295"))) {
+    if (QByteArray(QTest::currentDataTag()).startsWith("no memory")) {
         if (kernelGrantsAnyAllocation())
             QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
                   "memory cannot be staged here");

@@ -639,9 +639,9 @@ void TestServerProcess::uncheckableLoginIsAServerFault_data()
     // A hash whose form cannot be read: the check cannot run on any machine.
     QTest::newRow("stored hash cut short") << "$v=19$"
                                            << "$v=19";
-    // The hash asks for 4 TiB, more than any machine here has: its memory cannot be had.
+    // The hash asks for more memory than this machine has: its memory cannot be had.
     QTest::newRow("no memory for the hash") << "$m=65536,"
-                                            << "$m=4294967295,";
+                                            << QStringLiteral("$m=%1,").arg(unobtainableMemoryKiB());
 }
 
 // A password check needs its stored hash and the memory that hash names (64 MiB for the server's
@@ -652,7 +652,7 @@ void TestServerProcess::uncheckableLoginIsAServerFault()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
-    if (to.startsWith(QLatin1String("$m=4294967295"))) {
+    if (QByteArray(QTest::currentDataTag()).startsWith("no memory")) {
         if (kernelGrantsAnyAllocation())
             QSKIP("this kernel grants any allocation (vm.overcommit_memory 1), so a check that lacks "
                   "memory cannot be staged here");
