@@ -64,6 +64,8 @@ private slots:
     void idsAreNeverGivenTwice();
     void interruptedUpgrade_data();
     void interruptedUpgrade();
+    void writesOnlyInTheirTransaction_data();
+    void writesOnlyInTheirTransaction();
     void idleConnectionOutlivesAPause();
 
 private:
@@ -1331,6 +1333,75 @@ void TestRpcServer::interruptedUpgrade()
     scan.card = card;
     const qint64 next = store.insertScan(scan);
     QVERIFY2(next > 9, qPrintable(QStringLiteral("new scan %1").arg(next)));
+}
+
+namespace {
+
+// The connection that holds the store's write lock; the first warning that the lock kept the
+// server out releases it, so the server's next statement would find the store free.
+std::atomic<sqlite3 *> g_releaseWhenRefused { nullptr };
+QtMessageHandler g_previousHandler = nullptr;
+
+void releaseWhenRefused(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("database is locked"))) {
+        if (sqlite3 *holder = g_releaseWhenRefused.exchange(nullptr))
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TestRpcServer::writesOnlyInTheirTransaction_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("delete a card") << QStringLiteral("cards_deleteCard");
+    QTest::newRow("delete a scan") << QStringLiteral("exp_deleteExp");
+}
+
+// Another connection holds the write lock past the busy time-out, and lets it go just after the
+// request's transaction could not begin: the request is refused as a store error and writes
+// nothing, where each of its statements would otherwise have stood alone.
+void TestRpcServer::writesOnlyInTheirTransaction()
+{
+    QFETCH(QString, method);
+    const qint64 card = f->addCard(QStringLiteral("Held Lock"));
+    QVERIFY(card > 0);
+    StoredScan stored;
+    stored.card = card;
+    const qint64 scan = f->insertScan(stored);
+    QVERIFY(scan > 0);
+    sqlite3 *holder = nullptr;
+    const QByteArray path = QDir(f->dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
+    QCOMPARE(sqlite3_open(path.constData(), &holder), SQLITE_OK);
+    const auto closeHolder = qScopeGuard([&] {
+        g_releaseWhenRefused = nullptr;
+        qInstallMessageHandler(g_previousHandler);
+        sqlite3_close(holder);
+    });
+    QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    g_releaseWhenRefused = holder;
+    g_previousHandler = qInstallMessageHandler(releaseWhenRefused);
+
+    const QJsonObject params = method == QLatin1String("cards_deleteCard")
+        ? QJsonObject { { QStringLiteral("id"), card } }
+        : QJsonObject { { QStringLiteral("expid"), scan } };
+    QCOMPARE(f->result(method, params), QJsonValue(5));
+    QVERIFY2(!g_releaseWhenRefused, "the server never waited for the lock");
+
+    auto count = [&](const char *sql, qint64 id) {
+        ServerDatabase &db = f->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare(sql);
+        st->bind(1, id);
+        return st->next() ? st->integer(0) : -1;
+    };
+    QCOMPARE(count("SELECT count(*) FROM cards WHERE id = ?", card), 1);
+    QCOMPARE(count("SELECT count(*) FROM scans WHERE id = ?", scan), 1);
+    // With the store free the same request goes through.
+    QCOMPARE(f->result(method, params), QJsonValue(0));
 }
 
 namespace {
