@@ -131,7 +131,7 @@ bool ServerDatabase::keepIdsUnique()
         // An upgrade cut short by an earlier version, which went on without its transaction, left
         // the rows in the renamed table and an empty new one in its place.
         if (tableExists(QString::fromLatin1(table) + kBeforeUniqueIds)) {
-            if (!finishRebuild(QString::fromLatin1(table)))
+            if (!rebuildWithUniqueIds(QString::fromLatin1(table), true))
                 return false;
             continue;
         }
@@ -144,7 +144,7 @@ bool ServerDatabase::keepIdsUnique()
         }
         if (definition.isEmpty() || definition.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
             continue;
-        if (!rebuildWithUniqueIds(QString::fromLatin1(table)))
+        if (!rebuildWithUniqueIds(QString::fromLatin1(table), false))
             return false;
     }
     return true;
@@ -173,19 +173,24 @@ bool ServerDatabase::fail()
     return false;
 }
 
-bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
+bool ServerDatabase::rebuildWithUniqueIds(const QString &table, bool renamed)
 {
     const QString old = table + kBeforeUniqueIds;
-    const QString list = columnList(table);
+    const QString list = columnList(renamed ? old : table);
     // Without its transaction each step would stand alone, and a stop between them would leave
     // the rows apart from the table the server reads.
     Transaction transaction(*this);
     if (!transaction.begun())
         return fail();
-    if (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
-        || !exec(kSchema)
-        || !exec(
-            QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
+    if (!renamed
+        && (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
+            || !exec(kSchema)))
+        return fail();
+    // A row the new table holds already (a stop after the copy and before the drop) is kept once.
+    if (!exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
+                  .arg(table, old, list)
+                  .toUtf8()
+                  .constData())
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
         || !exec(kSchema) || !seedSequence(table) || !transaction.commit())
@@ -193,25 +198,6 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
     qInfo().noquote() << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
                              .arg(table)
                              .arg(list.count(QLatin1Char(',')) + 1);
-    return true;
-}
-
-bool ServerDatabase::finishRebuild(const QString &table)
-{
-    const QString old = table + kBeforeUniqueIds;
-    const QString list = columnList(old);
-    Transaction transaction(*this);
-    if (!transaction.begun())
-        return fail();
-    // A row the new table holds already (the copy was done, the drop was not) is kept once.
-    if (!exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
-                  .arg(table, old, list)
-                  .toUtf8()
-                  .constData())
-        || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData()) || !exec(kSchema)
-        || !seedSequence(table) || !transaction.commit())
-        return fail();
-    qInfo().noquote() << QStringLiteral("Table %1: the upgrade cut short before is finished").arg(table);
     return true;
 }
 

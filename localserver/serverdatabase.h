@@ -47,8 +47,8 @@ public:
 private:
     bool createSchema();
     bool keepIdsUnique();
-    bool rebuildWithUniqueIds(const QString &table);
-    bool finishRebuild(const QString &table);
+    // renamed: the rows wait in "<table>_before_unique_ids" already, the new table made.
+    bool rebuildWithUniqueIds(const QString &table, bool renamed);
     bool tableExists(const QString &table);
     QString columnList(const QString &table);
     // Notes the failing statement's message as the store's error; false.
