@@ -126,6 +126,8 @@ bool AccountStore::removeAccount(qint64 accountId)
 {
     std::lock_guard<std::recursive_mutex> lock(m_db.mutex());
     ServerDatabase::Transaction transaction(m_db);
+    if (!transaction.begun())
+        return false;
     const char *const statements[] = {
         "DELETE FROM images WHERE scan IN (SELECT id FROM scans WHERE account = ?1)",
         // Copies already handed to other accounts are theirs; only the record of the sending goes.

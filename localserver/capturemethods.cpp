@@ -374,6 +374,8 @@ int CaptureMethods::uploadExperiment(RpcCall &call)
 
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     const qint64 card = cardForUpload(call, fields);
     if (card < 0)
         return int(-card);

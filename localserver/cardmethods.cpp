@@ -189,6 +189,8 @@ int CardMethods::editCard(RpcCall &call)
     if (!m_core.ownsCard(call.account(), id))
         return 6;
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     auto update = [&](const char *sql, const auto &value) {
         auto st = m_core.db().prepare(sql);
         st->bind(1, value).bind(2, id);
@@ -236,6 +238,8 @@ int CardMethods::deleteCard(RpcCall &call)
     if (!m_core.ownsCard(call.account(), id))
         return 6;
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     auto images
         = m_core.db().prepare("DELETE FROM images WHERE scan IN (SELECT id FROM scans WHERE card = ?)");
     images->bind(1, id);

@@ -109,6 +109,8 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
 
     std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
     ServerDatabase::Transaction transaction(core.db());
+    if (!transaction.begun())
+        return false;
     auto label = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");
     label->bind(1, account).bind(2, 0).bind(3, QStringLiteral("Family")).bind(4, qint64(-65536)).exec();
     auto scanLabel = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");

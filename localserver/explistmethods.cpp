@@ -182,6 +182,8 @@ int ExpListMethods::editExp(RpcCall &call)
         return 6;
     const int exptype = int(st->integer(0));
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     auto update = m_core.db().prepare("UPDATE scans SET comments = ?, modified = ? WHERE id = ?");
     update->bind(1, comments).bind(2, ServerCore::now()).bind(3, id);
     if (!update->exec())
@@ -209,6 +211,8 @@ int ExpListMethods::editExpFields(RpcCall &call)
     if (!m_core.ownsScan(call.account(), id))
         return 6;
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     if (fields.contains(QStringLiteral("label"))) {
         const qint64 label
             = RpcCall::toInteger(fields.value(QStringLiteral("label")), QStringLiteral("label"));
@@ -237,6 +241,8 @@ int ExpListMethods::deleteExp(RpcCall &call)
     if (!m_core.ownsScan(call.account(), id))
         return 6;
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     auto images = m_core.db().prepare("DELETE FROM images WHERE scan = ?");
     images->bind(1, id);
     auto scan = m_core.db().prepare("DELETE FROM scans WHERE id = ?");
@@ -292,6 +298,8 @@ int ExpListMethods::sendExp(RpcCall &call)
         throw unreadable();
 
     ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
     // The copy goes under the recipient's card of the same person, made when missing.
     const QString name = scan->text(8);
     const qint64 sex = scan->integer(9);

@@ -71,6 +71,8 @@ void LabelMethods::registerWith(RpcDispatcher &dispatcher, ServerCore &core)
         if (!core.ownsLabel(call.account(), id, isexp))
             return 6;
         ServerDatabase::Transaction transaction(core.db());
+        if (!transaction.begun())
+            return 5;
         auto reset = core.db().prepare(isexp ? "UPDATE scans SET label = 0 WHERE label = ? AND account = ?"
                                              : "UPDATE cards SET label = 0 WHERE label = ? AND account = ?");
         reset->bind(1, id).bind(2, call.account());

@@ -66,6 +66,8 @@ const IdMention kIdMentions[] = {
     { "scans", "sends", "origin" },     { "scans", "images", "scan" },
 };
 
+const QString kBeforeUniqueIds = QStringLiteral("_before_unique_ids");
+
 } // namespace
 
 ServerDatabase::~ServerDatabase()
@@ -92,9 +94,10 @@ bool ServerDatabase::open(const QString &path, QString *error)
     // and checkpoints while serving keep it short.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     exec("PRAGMA foreign_keys=OFF");
+    m_failure.clear();
     if (!createSchema()) {
         if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            *error = m_failure.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_failure;
         return false;
     }
     return true;
@@ -125,6 +128,13 @@ bool ServerDatabase::keepIdsUnique()
     // highest id ever given.
     static const char *const tables[] = { "accounts", "cards", "labels", "scans" };
     for (const char *table : tables) {
+        // An upgrade cut short by an earlier version, which went on without its transaction, left
+        // the rows in the renamed table and an empty new one in its place.
+        if (tableExists(QString::fromLatin1(table) + kBeforeUniqueIds)) {
+            if (!rebuildWithUniqueIds(QString::fromLatin1(table), true))
+                return false;
+            continue;
+        }
         QString definition;
         {
             auto st = prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -134,36 +144,60 @@ bool ServerDatabase::keepIdsUnique()
         }
         if (definition.isEmpty() || definition.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
             continue;
-        if (!rebuildWithUniqueIds(QString::fromLatin1(table)))
+        if (!rebuildWithUniqueIds(QString::fromLatin1(table), false))
             return false;
     }
     return true;
 }
 
-bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
+bool ServerDatabase::tableExists(const QString &table)
 {
-    const QString old = table + QStringLiteral("_before_unique_ids");
+    auto st = prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    st->bind(1, table);
+    return st->next() && st->integer(0) > 0;
+}
+
+QString ServerDatabase::columnList(const QString &table)
+{
     QStringList columns;
-    {
-        auto st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData());
-        while (st->next())
-            columns << st->text(1);
-    }
-    const QString list = columns.join(QLatin1Char(','));
+    auto st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData());
+    while (st->next())
+        columns << st->text(1);
+    return columns.join(QLatin1Char(','));
+}
+
+bool ServerDatabase::fail()
+{
+    // Kept before the transaction is undone: the rollback's own message would take its place.
+    m_failure = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
+}
+
+bool ServerDatabase::rebuildWithUniqueIds(const QString &table, bool renamed)
+{
+    const QString old = table + kBeforeUniqueIds;
+    const QString list = columnList(renamed ? old : table);
+    // Without its transaction each step would stand alone, and a stop between them would leave
+    // the rows apart from the table the server reads.
     Transaction transaction(*this);
-    if (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
-        || !exec(kSchema)
-        || !exec(
-            QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
+    if (!transaction.begun())
+        return fail();
+    if (!renamed
+        && (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
+            || !exec(kSchema)))
+        return fail();
+    // A row the new table holds already (a stop after the copy and before the drop) is kept once.
+    if (!exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
+                  .arg(table, old, list)
+                  .toUtf8()
+                  .constData())
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
-        || !exec(kSchema) || !seedSequence(table))
-        return false;
-    if (!transaction.commit())
-        return false;
+        || !exec(kSchema) || !seedSequence(table) || !transaction.commit())
+        return fail();
     qInfo().noquote() << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
                              .arg(table)
-                             .arg(columns.size());
+                             .arg(list.count(QLatin1Char(',')) + 1);
     return true;
 }
 
@@ -231,17 +265,21 @@ int ServerDatabase::changes() const
 ServerDatabase::Transaction::Transaction(ServerDatabase &db)
     : m_db(db)
 {
-    m_db.exec("BEGIN IMMEDIATE");
+    // Another connection may hold the write lock past the busy time-out: then there is no
+    // transaction, and nothing may be undone or committed in its name.
+    m_begun = m_db.exec("BEGIN IMMEDIATE");
 }
 
 ServerDatabase::Transaction::~Transaction()
 {
-    if (!m_done)
+    if (m_begun && !m_done)
         m_db.exec("ROLLBACK");
 }
 
 bool ServerDatabase::Transaction::commit()
 {
+    if (!m_begun || m_done)
+        return false;
     m_done = true;
     return m_db.exec("COMMIT");
 }

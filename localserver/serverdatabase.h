@@ -27,25 +27,35 @@ public:
     qint64 lastInsertId() const;
     int changes() const;
 
-    // Groups the writes of one request; rolled back unless commit() was called.
+    // Groups the writes of one request; rolled back unless commit() was called. When it could
+    // not begin (the write lock held elsewhere past the busy time-out) it commits and undoes
+    // nothing: commit() fails, and the writes must not be made.
     class Transaction
     {
     public:
         explicit Transaction(ServerDatabase &db);
         ~Transaction();
+        bool begun() const { return m_begun; }
         bool commit();
 
     private:
         ServerDatabase &m_db;
+        bool m_begun = false;
         bool m_done = false;
     };
 
 private:
     bool createSchema();
     bool keepIdsUnique();
-    bool rebuildWithUniqueIds(const QString &table);
+    // renamed: the rows wait in "<table>_before_unique_ids" already, the new table made.
+    bool rebuildWithUniqueIds(const QString &table, bool renamed);
+    bool tableExists(const QString &table);
+    QString columnList(const QString &table);
+    // Notes the failing statement's message as the store's error; false.
+    bool fail();
     bool seedSequence(const QString &table);
 
     sqlite3 *m_db = nullptr;
+    QString m_failure;
     std::recursive_mutex m_mutex;
 };

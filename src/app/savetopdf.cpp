@@ -20,7 +20,11 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <cstdlib>
+
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -80,12 +84,61 @@ QFile::Permissions newFilePermissions()
     return all;
 }
 
+#ifdef Q_OS_UNIX
+// What a symbolic link holds, as written; empty when the path is no link or cannot be read.
+QString linkText(const QString &path)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length
+        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return QString();
+    target.truncate(int(length));
+    return QFile::decodeName(target);
+}
+
+// The path with its folder part the real folder, every folder link in it followed: the ".." in a
+// link's target leads up from there, as the system reads it, not from the folder as written.
+QString inRealFolder(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const QString folder = slash > 0 ? path.left(slash) : QStringLiteral("/");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QDir::cleanPath(path);
+    char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    // A folder that is not there: no file can be written in it anyway.
+    if (!real)
+        return QDir::cleanPath(path);
+    QString resolved = QFile::decodeName(real);
+    ::free(real);
+    if (!resolved.endsWith(QLatin1Char('/')))
+        resolved += QLatin1Char('/');
+    return resolved + name;
+}
+#endif
+
 // The file that writing to the chosen name changes: the end of its symbolic links (a link that
 // names no file yet leads to the file it would make). Empty when the links never end.
 QString fileBehindLinks(const QString &name)
 {
-    QString path = QFileInfo(name).absoluteFilePath();
+#ifdef Q_OS_UNIX
+    // Nothing is taken out of the name by its text: "x/.." is where the folder x really leads.
+    QString path = QDir::isAbsolutePath(name) ? name : QDir::currentPath() + QLatin1Char('/') + name;
     // As many links as the system itself follows before it gives up.
+    for (int links = 0; links <= 40; ++links) {
+        path = inRealFolder(path);
+        if (!QFileInfo(path).isSymLink())
+            return path;
+        const QString target = linkText(path);
+        if (target.isEmpty())
+            return QString();
+        path = QDir::isAbsolutePath(target) ? target
+                                            : path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + target;
+    }
+    return QString();
+#else
+    QString path = QFileInfo(name).absoluteFilePath();
     for (int links = 0; links <= 40; ++links) {
         const QFileInfo info(path);
         if (!info.isSymLink())
@@ -93,6 +146,7 @@ QString fileBehindLinks(const QString &name)
         path = info.symLinkTarget();
     }
     return QString();
+#endif
 }
 
 // Prints the document into the file as a PDF; whether a whole PDF was written.

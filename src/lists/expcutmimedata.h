@@ -2,7 +2,8 @@
 
 // The clipboard data of a Cut in a scan list. Pasting trusts only this object: another program
 // can put any ids under the same mime type, but only a Cut made here leaves an instance of this
-// class in the clipboard, and the ids come from the object, not from the bytes.
+// class in the clipboard, and the ids come from the object, not from the bytes. A Cut ends with
+// the scan lists of the window it was made in (at log-out), so it never outlives its account.
 
 #include <QMimeData>
 #include <QVector>

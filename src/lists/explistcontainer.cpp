@@ -239,7 +239,15 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *view, JSONTab
     addAction(m_actionCalcScript);
 }
 
-ExpListContainer::~ExpListContainer() = default;
+ExpListContainer::~ExpListContainer()
+{
+    // A Cut names scans only by their ids on the account that cut them. The lists go with the
+    // account's main window at log-out, and the Cut goes with them: the next account is never
+    // offered to paste, onto its own cards, ids of scans it does not own.
+    QClipboard *clipboard = QApplication::clipboard();
+    if (qobject_cast<const ExpCutMimeData *>(clipboard->mimeData()))
+        clipboard->clear();
+}
 
 QAction *ExpListContainer::compareAction() const
 {

@@ -1,6 +1,7 @@
 #include "downloadsource.h"
 
 #include "appfolders.h"
+#include "datafile.h"
 #include "serverlog.h"
 #include "utils.h"
 
@@ -306,6 +307,18 @@ void DownloadSource::reportProgress(qint64 received, qint64 total)
     emit downloading(id, percent);
 }
 
+bool DownloadSource::isAnotherScan(const QString &path, qint64 created, int kind)
+{
+    DataFile scan;
+    // A file that does not load is no scan at all: the integrity test of its consumer tells.
+    if (!scan.load(path))
+        return false;
+    // A file whose sections name no kind says nothing against the list's; its creation time does.
+    const int fileKind = int(scan.expType());
+    return scan.created().toSecsSinceEpoch() != created
+        || (fileKind != int(ExperimentTypes::UNKNOWN_SCAN) && fileKind != kind);
+}
+
 void DownloadSource::endDownload(bool isError, const QString &errorText)
 {
     int id = -1;
@@ -321,6 +334,18 @@ void DownloadSource::endDownload(bool isError, const QString &errorText)
                 text = m_output.errorString();
             }
             m_output.close();
+            // The server at the address may have changed since the list was read (another store,
+            // set up anew): the file of another scan under this id is not kept as this one's.
+            const auto entry = m_entries.constFind(id);
+            if (!failed && m_format == ScanFile && entry != m_entries.cend()
+                && isAnotherScan(m_output.fileName(), entry->created, entry->kind)) {
+                failed = true;
+                text = tr("The server sent another scan than the one in the list.");
+                serverLog(QStringLiteral("Download %1 is not the listed scan (created %2, kind %3): not kept")
+                              .arg(id)
+                              .arg(entry->created)
+                              .arg(entry->kind));
+            }
         }
         if (failed)
             m_output.remove();

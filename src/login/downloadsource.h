@@ -4,8 +4,10 @@
 // extension. The files of each server and account live in a folder of their own under the cache
 // folder ("servers/<key>/"), and a scan's file carries in its name the creation time and kind the
 // list gave for its id, so a file of another server, account or an earlier scan under the same
-// id is never taken for the one the list names. Newest request first, one download at a time;
-// the file is written in place and tested (not trusted) when a consumer asks exists().
+// id is never taken for the one the list names; a downloaded scan whose creation time or kind is
+// not the list's (the server at the address changed since the list was read) is not kept and its
+// download fails. Newest request first, one download at a time; the file is written in place and
+// tested (not trusted) when a consumer asks exists().
 //
 // GUI thread owns the source. The lock guards the queue, the current id and the opening and
 // closing of the output file; no signal is emitted while it is held, so receivers may call back.
@@ -113,6 +115,9 @@ private:
     };
     void trimFolder();
     QString fileNameLocked(int id) const;
+    // Whether the scan file at path loads and is not the scan the list named: created at another
+    // time, or of another kind.
+    static bool isAnotherScan(const QString &path, qint64 created, int kind);
     void updateScope();
 
     QList<int> m_queue;

@@ -29,6 +29,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -409,77 +410,125 @@ void TestUtilsGui::pdfKeepsTheFileMask()
 
 void TestUtilsGui::pdfThroughLinks_data()
 {
-    // Links, "name>target" each, made in this order in an empty folder with a folder "sub"; the
-    // chosen name; the file that gets the PDF (empty: none, the save is refused); what that file
-    // held before (null: nothing).
+    // Links, "name>target" each, made in this order in an empty folder with the folders "sub" and
+    // "sub/deep"; the chosen name; the file that gets the PDF (empty: none, the save is refused);
+    // what that file held before (null: nothing); files that hold "decoy", read-only, and stay so.
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("decoys");
     QTest::newRow("link to a file") << QStringList { "link.pdf>real.pdf" } << "link.pdf"
-                                    << "real.pdf" << QByteArray("old");
+                                    << "real.pdf" << QByteArray("old") << QStringList();
     QTest::newRow("link to a link") << QStringList { "link.pdf>real.pdf", "outer.pdf>link.pdf" }
                                     << "outer.pdf"
-                                    << "real.pdf" << QByteArray("old");
-    QTest::newRow("link into another folder")
-        << QStringList { "link.pdf>sub/real.pdf" } << "link.pdf"
-        << "sub/real.pdf" << QByteArray("old");
+                                    << "real.pdf" << QByteArray("old") << QStringList();
+    QTest::newRow("link into another folder") << QStringList { "link.pdf>sub/real.pdf" } << "link.pdf"
+                                              << "sub/real.pdf" << QByteArray("old") << QStringList();
     QTest::newRow("link to no file yet") << QStringList { "link.pdf>new.pdf" } << "link.pdf"
-                                         << "new.pdf" << QByteArray();
+                                         << "new.pdf" << QByteArray() << QStringList();
     QTest::newRow("links in a circle") << QStringList { "a.pdf>b.pdf", "b.pdf>a.pdf" } << "a.pdf"
-                                       << "" << QByteArray();
+                                       << "" << QByteArray() << QStringList();
+    // The ".." of a link reached through a folder link leads up from the folder the folder link
+    // leads to, not from the folder link's own place.
+    QTest::newRow("link up from a linked folder")
+        << QStringList { "deep>sub/deep", "sub/deep/link.pdf>../real.pdf" } << "deep/link.pdf"
+        << "sub/real.pdf" << QByteArray("old") << QStringList();
+    QTest::newRow("link up from a linked folder, a read-only file where its text leads")
+        << QStringList { "deep>sub/deep", "sub/deep/link.pdf>../real.pdf" } << "deep/link.pdf"
+        << "sub/real.pdf" << QByteArray("old") << QStringList { "real.pdf" };
+    QTest::newRow("link up from a linked folder to no file yet")
+        << QStringList { "deep>sub/deep", "sub/deep/link.pdf>../new.pdf" } << "deep/link.pdf"
+        << "sub/new.pdf" << QByteArray() << QStringList();
+    QTest::newRow("folder link up, then a link up")
+        << QStringList { "sub/deep/up>..", "sub/link.pdf>../real.pdf" } << "sub/deep/up/link.pdf"
+        << "real.pdf" << QByteArray("old") << QStringList { "sub/deep/real.pdf" };
 }
 
-// A chosen name that is a symbolic link stays that link; the file it leads to gets the PDF.
+// A chosen name that is a symbolic link stays that link; the file it leads to, as the system
+// follows the links, gets the PDF.
 void TestUtilsGui::pdfThroughLinks()
 {
     QFETCH(QStringList, links);
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QFETCH(QByteArray, before);
+    QFETCH(QStringList, decoys);
     QTemporaryDir dir;
     QDir folder(dir.path());
-    QVERIFY(folder.mkdir(QStringLiteral("sub")));
+    QVERIFY(folder.mkpath(QStringLiteral("sub/deep")));
     if (!before.isNull()) {
         QFile file(folder.filePath(written));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(before), qint64(before.size()));
     }
+    for (const QString &decoy : decoys) {
+        QFile file(folder.filePath(decoy));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("decoy"), qint64(5));
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(file.fileName()).constData(), 0444), 0);
+    }
     QMap<QString, QString> targets;
     for (const QString &link : links) {
         const QStringList parts = link.split(QLatin1Char('>'));
         targets.insert(parts.at(0), parts.at(1));
-        QVERIFY(QFile::link(parts.at(1), folder.filePath(parts.at(0))));
+        QCOMPARE(::symlink(QFile::encodeName(parts.at(1)).constData(),
+                           QFile::encodeName(folder.filePath(parts.at(0))).constData()),
+                 0);
     }
     (*m_dialogs)->answerFile(folder.filePath(chosen));
     QTextDocument doc;
     doc.setHtml("<p>Hello PDF</p>");
-    saveToPDF(nullptr, "base", &doc);
+    {
+#ifdef Q_OS_LINUX
+        // Read-only files are so for the save also when the tests run as root.
+        const NoPermissionOverride asAUser;
+#endif
+        saveToPDF(nullptr, "base", &doc);
+    }
 
     if (written.isEmpty()) {
         QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
         QVERIFY((*m_dialogs)->messageRequests.first().text.contains(folder.filePath(chosen)));
     } else {
-        QVERIFY((*m_dialogs)->messageRequests.isEmpty());
+        const QList<MessageRequest> &messages = (*m_dialogs)->messageRequests;
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
         QFile pdf(folder.filePath(written));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
         QVERIFY(!QFileInfo(pdf.fileName()).isSymLink());
     }
-    // Every link is still the same link, and nothing else is left in either folder.
-    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
-        const QFileInfo link(folder.filePath(it.key()));
-        QVERIFY2(link.isSymLink(), qPrintable(it.key()));
-        QCOMPARE(QFile::symLinkTarget(link.filePath()), QDir::cleanPath(folder.filePath(it.value())));
+    for (const QString &decoy : decoys) {
+        QFile file(folder.filePath(decoy));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("decoy"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0444);
     }
-    QStringList expected = targets.keys();
-    if (!written.isEmpty() && !written.contains(QLatin1Char('/')))
+    // Every link is still the same link, and nothing else is left in any folder.
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        QByteArray text(4096, '\0');
+        const ssize_t length = ::readlink(QFile::encodeName(folder.filePath(it.key())).constData(),
+                                          text.data(), size_t(text.size()));
+        QVERIFY2(length > 0, qPrintable(it.key()));
+        QCOMPARE(QFile::decodeName(text.left(int(length))), it.value());
+    }
+    QStringList expected = targets.keys() + decoys;
+    if (!written.isEmpty())
         expected.append(written);
     expected.sort();
-    QCOMPARE(folder.entryList(QDir::Files | QDir::System, QDir::Name), expected);
-    const QStringList inSub = written.startsWith(QLatin1String("sub/")) ? QStringList { "real.pdf" }
-                                                                         : QStringList();
-    QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::System), inSub);
+    QStringList found;
+    QDirIterator walk(folder.path(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        if (entry.isSymLink() || !entry.isDir())
+            found.append(folder.relativeFilePath(entry.filePath()));
+    }
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 void TestUtilsGui::pdfInAFolderNotWritable_data()

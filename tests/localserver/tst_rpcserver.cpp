@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -61,6 +62,10 @@ private slots:
     void demoAccount();
     void idsAreNeverGivenTwice_data();
     void idsAreNeverGivenTwice();
+    void interruptedUpgrade_data();
+    void interruptedUpgrade();
+    void writesOnlyInTheirTransaction_data();
+    void writesOnlyInTheirTransaction();
     void idleConnectionOutlivesAPause();
 
 private:
@@ -1198,6 +1203,205 @@ void TestRpcServer::idsAreNeverGivenTwice()
     const qint64 nextAccount
         = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
     QVERIFY2(nextAccount > account, qPrintable(QStringLiteral("%1 after %2").arg(nextAccount).arg(account)));
+}
+
+namespace {
+
+// The tables the earlier version made besides those whose ids it let go again.
+const char *const kOtherTablesOfTheEarlierStore = R"sql(
+CREATE TABLE images(
+    scan INTEGER NOT NULL, slot INTEGER NOT NULL, finger INTEGER NOT NULL, png BLOB NOT NULL,
+    adddata TEXT NOT NULL DEFAULT '', ellipse TEXT NOT NULL DEFAULT '', node TEXT,
+    code INTEGER NOT NULL DEFAULT 0, analysis BLOB, calkey TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(scan, slot));
+CREATE TABLE devices(
+    chipid TEXT PRIMARY KEY, firststart INTEGER NOT NULL DEFAULT 0,
+    laststart INTEGER NOT NULL DEFAULT 0, lastcalibration INTEGER NOT NULL DEFAULT 0,
+    expcount INTEGER NOT NULL DEFAULT 0, scancount INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE calibrations(
+    id INTEGER PRIMARY KEY, chipid TEXT NOT NULL, calvalue REAL NOT NULL, multiplier REAL NOT NULL,
+    devicetype TEXT NOT NULL, testobjectarea REAL NOT NULL, stamp INTEGER NOT NULL);
+CREATE TABLE shares(
+    token TEXT PRIMARY KEY, content BLOB NOT NULL, type TEXT NOT NULL, title TEXT);
+)sql";
+
+// The first steps of the upgrade of the scans table, each committed alone, as a version that
+// went on without its transaction left them when it was stopped.
+const char *const kScansRenamedAndMadeAnew = R"sql(
+ALTER TABLE scans RENAME TO scans_before_unique_ids;
+CREATE TABLE scans(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, card INTEGER NOT NULL,
+    exptype INTEGER NOT NULL, dt INTEGER NOT NULL, length INTEGER NOT NULL DEFAULT 0,
+    comments TEXT NOT NULL DEFAULT '', expdata TEXT NOT NULL DEFAULT '',
+    label INTEGER NOT NULL DEFAULT 0, chipid TEXT NOT NULL DEFAULT '',
+    state INTEGER NOT NULL DEFAULT 0, result TEXT, fromlogin TEXT NOT NULL DEFAULT '',
+    origin INTEGER NOT NULL DEFAULT 0, modified INTEGER NOT NULL DEFAULT 0,
+    dedupe TEXT);
+)sql";
+
+} // namespace
+
+void TestRpcServer::interruptedUpgrade_data()
+{
+    // The statements run on the earlier store beside the server (by another connection, in
+    // order) before it starts; whether that connection holds the write lock during the start.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("write lock held by another connection") << QStringList() << true;
+    QTest::newRow("stopped with the new table empty")
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew) } << false;
+    QTest::newRow("stopped before the old table was dropped")
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
+                         QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids") }
+        << false;
+}
+
+// The upgrade of an earlier store to ids kept unique happens whole or not at all. While another
+// connection holds the write lock the start is refused with the reason, and the store is as it
+// was; an upgrade that an earlier version left halfway is finished by the next start: every row
+// under its own id, and no id given again.
+void TestRpcServer::interruptedUpgrade()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, locked);
+    ServerFixture store;
+    const QByteArray path = QDir(store.dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(path.constData(), &other), SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+    const auto run = [&](const char *sql) {
+        char *message = nullptr;
+        const int code = sqlite3_exec(other, sql, nullptr, nullptr, &message);
+        const QString text = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        return code == SQLITE_OK ? QString() : text + QStringLiteral(" in ") + QString::fromUtf8(sql);
+    };
+    const auto count = [&](const char *sql) {
+        sqlite3_stmt *st = nullptr;
+        qint64 value = -1;
+        if (sqlite3_prepare_v2(other, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return value;
+    };
+    // As the server keeps it: readers are not kept out by a writer.
+    QCOMPARE(run("PRAGMA journal_mode=WAL"), QString());
+    QCOMPARE(run(kStoreWithReusedIds), QString());
+    QCOMPARE(run(kOtherTablesOfTheEarlierStore), QString());
+    for (const QString &statements : qAsConst(before))
+        QCOMPARE(run(statements.toUtf8().constData()), QString());
+
+    if (locked) {
+        QCOMPARE(run("BEGIN IMMEDIATE"), QString());
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY(!refused.open(QString::fromUtf8(path), &error));
+            QVERIFY2(error.contains(QLatin1String("database is locked")), qPrintable(error));
+        }
+        // Nothing of the upgrade was done.
+        QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
+        QCOMPARE(
+            count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+            0);
+        QCOMPARE(count("SELECT count(*) FROM scans WHERE id = 6"), 1);
+        QCOMPARE(run("ROLLBACK"), QString());
+    }
+
+    QVERIFY(store.start());
+    ServerDatabase &db = store.server().core().db();
+    auto serverCount = [&](const char *sql) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare(sql);
+        return st->next() ? st->integer(0) : -1;
+    };
+    QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
+                         "comments = 'kept' AND label = 2 AND dt = 1600000000"),
+             1);
+    QCOMPARE(serverCount("SELECT count(*) FROM scans"), 1);
+    QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
+    QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                         "('accounts', 'cards', 'labels', 'scans') AND sql LIKE '%AUTOINCREMENT%'"),
+             4);
+    QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'scans' "
+                         "AND name IN ('scans_account', 'scans_card')"),
+             2);
+    // Scan 9, sent on and deleted before the upgrade, is still named: its id is not given again.
+    const qint64 card = store.addCard(QStringLiteral("Dora"));
+    QVERIFY(card > 0);
+    StoredScan scan;
+    scan.card = card;
+    const qint64 next = store.insertScan(scan);
+    QVERIFY2(next > 9, qPrintable(QStringLiteral("new scan %1").arg(next)));
+}
+
+namespace {
+
+// The connection that holds the store's write lock; the first warning that the lock kept the
+// server out releases it, so the server's next statement would find the store free.
+std::atomic<sqlite3 *> g_releaseWhenRefused { nullptr };
+QtMessageHandler g_previousHandler = nullptr;
+
+void releaseWhenRefused(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("database is locked"))) {
+        if (sqlite3 *holder = g_releaseWhenRefused.exchange(nullptr))
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TestRpcServer::writesOnlyInTheirTransaction_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("delete a card") << QStringLiteral("cards_deleteCard");
+    QTest::newRow("delete a scan") << QStringLiteral("exp_deleteExp");
+}
+
+// Another connection holds the write lock past the busy time-out, and lets it go just after the
+// request's transaction could not begin: the request is refused as a store error and writes
+// nothing, where each of its statements would otherwise have stood alone.
+void TestRpcServer::writesOnlyInTheirTransaction()
+{
+    QFETCH(QString, method);
+    const qint64 card = f->addCard(QStringLiteral("Held Lock"));
+    QVERIFY(card > 0);
+    StoredScan stored;
+    stored.card = card;
+    const qint64 scan = f->insertScan(stored);
+    QVERIFY(scan > 0);
+    sqlite3 *holder = nullptr;
+    const QByteArray path = QDir(f->dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
+    QCOMPARE(sqlite3_open(path.constData(), &holder), SQLITE_OK);
+    const auto closeHolder = qScopeGuard([&] {
+        g_releaseWhenRefused = nullptr;
+        qInstallMessageHandler(g_previousHandler);
+        sqlite3_close(holder);
+    });
+    QCOMPARE(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    g_releaseWhenRefused = holder;
+    g_previousHandler = qInstallMessageHandler(releaseWhenRefused);
+
+    const QJsonObject params = method == QLatin1String("cards_deleteCard")
+        ? QJsonObject { { QStringLiteral("id"), card } }
+        : QJsonObject { { QStringLiteral("expid"), scan } };
+    QCOMPARE(f->result(method, params), QJsonValue(5));
+    QVERIFY2(!g_releaseWhenRefused, "the server never waited for the lock");
+
+    auto count = [&](const char *sql, qint64 id) {
+        ServerDatabase &db = f->server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare(sql);
+        st->bind(1, id);
+        return st->next() ? st->integer(0) : -1;
+    };
+    QCOMPARE(count("SELECT count(*) FROM cards WHERE id = ?", card), 1);
+    QCOMPARE(count("SELECT count(*) FROM scans WHERE id = ?", scan), 1);
+    // With the store free the same request goes through.
+    QCOMPARE(f->result(method, params), QJsonValue(0));
 }
 
 namespace {

@@ -186,6 +186,7 @@ private slots:
     void dragPayloadReadByOtherReader();
     void dropsOfScansNotListedDoNothing();
     void pasteMovesCutScanToTheChosenCard();
+    void cutEndsAtLogOut();
     void noteHeadlineWholeInTheNarrowestPane_data();
     void noteHeadlineWholeInTheNarrowestPane();
     void languageChangeRetranslatesActions();
@@ -1135,6 +1136,84 @@ void TestMainWindow::pasteMovesCutScanToTheChosenCard()
     QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(anna), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
     QVERIFY(!cardScans->itemExists(scan));
+}
+
+// One account cuts a scan and logs out; the next account to log in is not offered to paste it,
+// neither in its scan list nor onto its cards, and nothing is sent in its name with the first
+// account's scan id.
+void TestMainWindow::cutEndsAtLogOut()
+{
+    const qint64 anna = m_server.addCard(QStringLiteral("Anna Cut"), 1, QStringLiteral("1980-01-02"));
+    QVERIFY(anna > 0);
+    StoredScan stored;
+    stored.card = anna;
+    const int scan = int(m_server.insertScan(stored));
+    QVERIFY(scan > 0);
+    const qint64 bos = m_server.addCard(QStringLiteral("Bo Other"), 0, QStringLiteral("1975-06-07"),
+                                        QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QVERIFY(bos > 0);
+
+    {
+        std::unique_ptr<MainWindow> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        CardListWidget *cards = window->cardList();
+        QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->getRowById(int(anna)) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy(), 30000);
+        ExpListWidget *scans = window->expList();
+        auto *cardScans = qobject_cast<ExpListModel *>(scans->model);
+        QVERIFY(cardScans);
+        QVERIFY(clickRowOf(cards->cardsTable, cards->cardsModel, int(anna)));
+        QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(anna), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy() && cardScans->itemExists(scan), 30000);
+        QVERIFY(clickRowOf(scans->table, cardScans, scan));
+        QTRY_COMPARE(scans->table->currentId(), scan);
+        const QPoint onScan = scans->table->visualRect(scans->table->currentIndex()).center();
+        QVERIFY(chooseInContextMenu(scans->table->viewport(), onScan, QStringLiteral("Cut")));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(BaseListModel::mimeType()));
+        // Log out as the user does: the loop ends and the window goes.
+        QTimer::singleShot(0, window.get(), [&window] { window->form()->actionLog_out->trigger(); });
+        QCOMPARE(QApplication::exec(), int(MainWindowBase::LogoutResult));
+    }
+
+    // The next account logs in.
+    const auto backToAlice = qScopeGuard([] {
+        ContentSourceManager::instance()->setLoginPass(
+            QStringLiteral("alice"), AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+        UserData::instance()->setLogin(QStringLiteral("alice"));
+    });
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"),
+                                                   AccountStore::passwordDigest(QStringLiteral("bob-pass")));
+    UserData::instance()->setLogin(QStringLiteral("bob"));
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CardListWidget *cards = window->cardList();
+    QTRY_VERIFY_WITH_TIMEOUT(cards->cardsModel->getRowById(int(bos)) >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy(), 30000);
+    ExpListWidget *scans = window->expList();
+    auto *cardScans = qobject_cast<ExpListModel *>(scans->model);
+    QVERIFY(cardScans);
+    QVERIFY(clickRowOf(cards->cardsTable, cards->cardsModel, int(bos)));
+    QTRY_COMPARE_WITH_TIMEOUT(cardScans->cardId(), int(bos), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
+    RequestLog &requests = m_server.server().core().requests();
+    requests.clear();
+    QSignalSpy sent(cardScans, &JSONModel::beginLoading);
+
+    const QModelIndex boRow = cards->cardsTable->currentIndex();
+    QVERIFY(boRow.isValid());
+    QVERIFY(!chooseInContextMenu(cards->cardsTable->viewport(), cards->cardsTable->visualRect(boRow).center(),
+                                 QStringLiteral("Paste")));
+    QVERIFY(!chooseInContextMenu(scans->table->viewport(), QPoint(5, 5), QStringLiteral("Paste")));
+    // Nor does the Paste action, reached otherwise, move anything.
+    window->expList()->container->pasteAction()->trigger();
+    for (const QList<QVariant> &call : qAsConst(sent))
+        QVERIFY(call.at(0).value<JSONRequest::JSONRequestType>() != JSONRequest::Move);
+    QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
+    QCOMPARE(requests.calls(QStringLiteral("exp_moveExp")).size(), 0);
+    QCOMPARE(m_server.firstId(
+                 m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), int(anna) } }),
+                 QStringLiteral("explist")),
+             qint64(scan));
 }
 
 void TestMainWindow::noteHeadlineWholeInTheNarrowestPane_data()

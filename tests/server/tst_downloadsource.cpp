@@ -1,5 +1,8 @@
+#include "accountstore.h"
+#include "datafile.h"
 #include "networkmanager.h"
 #include "remotedownloadsource.h"
+#include "serverfixture.h"
 #include "testhttpserver.h"
 
 #include <QDirIterator>
@@ -53,6 +56,8 @@ private slots:
     void onlyTheScanTheListNames();
     void serverSwitchEndsTheDownloadUnderWay_data();
     void serverSwitchEndsTheDownloadUnderWay();
+    void onlyTheListedScanIsKept_data();
+    void onlyTheListedScanIsKept();
     void trimKeepsTheWholeCacheWithinItsLimit();
 
 private:
@@ -511,6 +516,94 @@ void TestDownloadSource::serverSwitchEndsTheDownloadUnderWay()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), fresh);
     QCOMPARE(answered->load(), 2);
+}
+
+void TestDownloadSource::onlyTheListedScanIsKept_data()
+{
+    // Whether another store is served at the address by the time of the download (the list was
+    // read from the first), and the creation time and kind of that store's scan under the id.
+    QTest::addColumn<bool>("storeChanged");
+    QTest::addColumn<qint64>("created");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same store") << false << qint64(0) << 0 << true;
+    QTest::newRow("another store, a scan made later") << true << qint64(1700000600) << 2 << false;
+    QTest::newRow("another store, a scan of another kind") << true << qint64(1700000000) << 4 << false;
+    QTest::newRow("another store, a scan alike") << true << qint64(1700000000) << 2 << true;
+}
+
+// The list names a scan by its id, creation time and kind; when the server at the address
+// changed since the list was read, its scan under that id is not shown or kept as the listed
+// one: the download fails with the reason and nothing stays in the cache.
+void TestDownloadSource::onlyTheListedScanIsKept()
+{
+    QFETCH(bool, storeChanged);
+    QFETCH(qint64, created);
+    QFETCH(int, kind);
+    QFETCH(bool, kept);
+    const auto resultOfKind = [](int scanKind) {
+        return scanKind == 4 ? QStringLiteral("<result><params><a value=\"1\"/></params></result>")
+                             : QStringLiteral("<result><energy><a value=\"1\"/></energy></result>");
+    };
+    ServerFixture first;
+    QVERIFY(first.start());
+    StoredScan listed;
+    listed.card = first.addCard(QStringLiteral("Listed Person"));
+    QVERIFY(listed.card > 0);
+    listed.result = resultOfKind(listed.kind);
+    const qint64 id = first.insertScan(listed);
+    QVERIFY(id > 0);
+    // The list as the program reads it.
+    const QJsonObject entry = ServerFixture::firstEntry(
+        first.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), listed.card } }),
+        QStringLiteral("explist"));
+    QCOMPARE(entry.value(QStringLiteral("id")).toVariant().toLongLong(), id);
+
+    auto source = std::make_unique<RemoteDownloadSource>(
+        m_cache, DownloadSource::ScanFile, "kvx",
+        first.base() + QStringLiteral("/nuvo/expget.php?login=%1&pass=%2&expid=%3"));
+    source->setLoginPassword(QStringLiteral("alice"),
+                             AccountStore::passwordDigest(QStringLiteral("alice-pass")));
+    source->setEntry(int(id), entry.value(QStringLiteral("dt")).toVariant().toLongLong(),
+                     entry.value(QStringLiteral("exptype")).toInt());
+
+    // The first store's server goes; another store is served at the same address.
+    ServerFixture second;
+    if (storeChanged) {
+        const int port = first.server().httpPort();
+        first.server().stop();
+        QVERIFY(second.start({}, port));
+        StoredScan other;
+        other.card = second.addCard(QStringLiteral("Someone Else"));
+        other.dt = created;
+        other.kind = kind;
+        other.comments = QStringLiteral("another store's scan");
+        other.result = resultOfKind(kind);
+        QCOMPARE(second.insertScan(other), id);
+    }
+
+    QSignalSpy finished(source.get(), &DownloadSource::finished);
+    source->append(int(id));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).toInt(), int(id));
+    QCOMPARE(finished.first().at(1).toBool(), !kept);
+    QCOMPARE(source->exists(int(id)), kept);
+    QStringList cached;
+    QDirIterator walk(m_cache, { QStringLiteral("*.kvx") }, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        cached << walk.next();
+    if (!kept) {
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("The server sent another scan than the one in the list."));
+        QCOMPARE(cached, QStringList());
+        return;
+    }
+    QCOMPARE(cached, QStringList { source->getTempCacheFileName(int(id)) });
+    DataFile scan;
+    QVERIFY(scan.load(cached.first()));
+    QCOMPARE(int(scan.expType()), listed.kind);
+    QCOMPARE(scan.created().toSecsSinceEpoch(), listed.dt);
 }
 
 // Before each download the downloads of every server and account together are trimmed to the

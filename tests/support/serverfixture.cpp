@@ -27,11 +27,11 @@ ServerFixture::ServerFixture()
     m_nam.setProxy(QNetworkProxy::NoProxy);
 }
 
-bool ServerFixture::start(const ServerOptions &extra)
+bool ServerFixture::start(const ServerOptions &extra, int httpPort)
 {
     ServerOptions options = extra;
     options.dataDir = m_dir.path();
-    options.httpPort = 0;
+    options.httpPort = httpPort;
     options.relayPort = 0;
     options.createDemo = extra.createDemo;
     options.fastPasswordHash = true;

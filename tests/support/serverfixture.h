@@ -29,7 +29,9 @@ class ServerFixture
 {
 public:
     ServerFixture();
-    bool start(const ServerOptions &extra = {});
+    // On a free port, or on httpPort (another server's that was stopped: the address the client
+    // knows, now served from this fixture's store).
+    bool start(const ServerOptions &extra = {}, int httpPort = 0);
 
     LumetraServer &server() { return *m_server; }
     QString dataDir() const { return m_dir.path(); }

@@ -2794,6 +2794,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>تغيّر الخادم أو الحساب قبل انتهاء التنزيل.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>أرسل الخادم فحصًا غير الفحص الموجود في القائمة.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2788,6 +2788,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>Server ili račun se promijenio prije završetka preuzimanja.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Server je poslao drugo skeniranje, a ne ono s liste.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

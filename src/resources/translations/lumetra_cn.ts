@@ -2784,6 +2784,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>下载完成前服务器或账户已更改。</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>服务器发送的扫描不是列表中的那一个。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2788,6 +2788,10 @@ Chcete změny uložit?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Server nebo účet se změnil dříve, než stahování skončilo.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Server poslal jiný sken než ten v seznamu.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

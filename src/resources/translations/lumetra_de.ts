@@ -2786,6 +2786,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Server oder Konto haben sich geändert, bevor der Download abgeschlossen war.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Der Server hat einen anderen Scan als den der Liste gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2786,6 +2786,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>Ο διακομιστής ή ο λογαριασμός άλλαξε πριν ολοκληρωθεί η λήψη.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Ο διακομιστής έστειλε άλλη σάρωση από αυτή της λίστας.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

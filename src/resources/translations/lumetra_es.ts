@@ -2786,6 +2786,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>El servidor o la cuenta cambiaron antes de que terminara la descarga.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>El servidor envió un escaneo distinto del de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2786,6 +2786,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Le serveur ou le compte a changé avant la fin du téléchargement.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Le serveur a envoyé un autre scan que celui de la liste.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

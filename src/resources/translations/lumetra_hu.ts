@@ -2784,6 +2784,10 @@ Menti a módosításokat?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>A kiszolgáló vagy a fiók megváltozott, mielőtt a letöltés befejeződött.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>A kiszolgáló más szkennelést küldött, mint ami a listában szerepel.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

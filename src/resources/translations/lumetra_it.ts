@@ -2786,6 +2786,10 @@ Salvare le modifiche?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Il server o l&apos;account è cambiato prima che il download terminasse.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Il server ha inviato una scansione diversa da quella dell&apos;elenco.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2784,6 +2784,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>ダウンロードの完了前にサーバーまたはアカウントが変更されました。</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>サーバーから一覧のものとは別のスキャンが送られました。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

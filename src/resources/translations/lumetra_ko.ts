@@ -2784,6 +2784,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>다운로드가 끝나기 전에 서버 또는 계정이 변경되었습니다.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>서버가 목록에 있는 것과 다른 스캔을 보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2786,6 +2786,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>De server of het account is gewijzigd voordat de download klaar was.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>De server heeft een andere scan gestuurd dan die in de lijst.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2786,6 +2786,10 @@ Pretende guardar as alterações?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>O servidor ou a conta mudou antes de a transferência terminar.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>O servidor enviou um exame diferente do da lista.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

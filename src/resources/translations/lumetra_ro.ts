@@ -2788,6 +2788,10 @@ Doriți să salvați modificările?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Serverul sau contul s-a schimbat înainte de terminarea descărcării.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Serverul a trimis altă scanare decât cea din listă.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2788,6 +2788,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>Сервер или учётная запись изменились до окончания загрузки.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Сервер прислал другое сканирование, а не то, что в списке.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

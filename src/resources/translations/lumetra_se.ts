@@ -2786,6 +2786,10 @@ Vill du spara ändringarna?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Servern eller kontot ändrades innan nedladdningen var klar.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Servern skickade en annan skanning än den i listan.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2790,6 +2790,10 @@ Ali želite shraniti spremembe?</translation>
         <source>The server or account changed before the download ended.</source>
         <translation>Strežnik ali račun se je spremenil, preden se je prenos končal.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Strežnik je poslal drugo skeniranje, ne tistega s seznama.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

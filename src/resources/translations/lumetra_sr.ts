@@ -2788,6 +2788,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>Сервер или налог су промењени пре него што се преузимање завршило.</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>Сервер је послао друго скенирање, а не оно са листе.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2784,6 +2784,10 @@ Do you want to save your changes?</source>
         <source>The server or account changed before the download ended.</source>
         <translation>下載完成前伺服器或帳戶已變更。</translation>
     </message>
+    <message>
+        <source>The server sent another scan than the one in the list.</source>
+        <translation>伺服器傳送的掃描不是清單中的那一個。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>
