@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,6 +103,28 @@ void DeviceParametersEditor::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
     reloadPresetsCombo();
+}
+
+QSize DeviceParametersEditor::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    const QWidget *content = widget();
+    if (!content)
+        return hint;
+    const QSize inner = content->sizeHint();
+    const int frame = 2 * frameWidth();
+    // Room for the vertical scroll bar, which a shorter window still brings.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return hint.expandedTo(QSize(inner.width() + bar + frame, inner.height() + frame));
+}
+
+bool DeviceParametersEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows measure again (new rows, texts, a style applied at show): so does the editor, which
+    // asks for their size.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void DeviceParametersEditor::changeEvent(QEvent *event)

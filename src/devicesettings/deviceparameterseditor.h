@@ -51,9 +51,14 @@ public:
 
     static constexpr int DefaultWriteTimeout = 15000;
 
+    // As wide as its rows and buttons ask, so that it never scrolls sideways, and as high as all
+    // of them: a dialog that takes its least size shows every row and button.
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void writeParameters();
