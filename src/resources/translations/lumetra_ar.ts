@@ -4225,7 +4225,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6222,7 +6222,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Intensity</source>

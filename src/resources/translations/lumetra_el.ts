@@ -4217,7 +4217,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>εικ.</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6214,7 +6214,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>εικ.</translation>
     </message>
     <message>
         <source>Intensity</source>

@@ -4217,7 +4217,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6214,7 +6214,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Intensity</source>
