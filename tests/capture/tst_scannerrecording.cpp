@@ -93,6 +93,19 @@ QStringList recordsOf(const QString &data)
     return records;
 }
 
+// Where a recording the server did not take is kept as an offline scan.
+QDir keptFolder()
+{
+    return QDir(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+}
+
+void removeKeptRecordings()
+{
+    QDir cache = keptFolder();
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        cache.remove(name);
+}
+
 } // namespace
 
 class TestScannerRecording : public QObject
@@ -400,13 +413,9 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
     QFETCH(bool, rpcError);
     QFETCH(QString, reason);
     Scanner &s = *m_scanner;
-    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
-    const auto removeKept = [&cache]() {
-        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
-            cache.remove(name);
-    };
-    removeKept();
-    const auto cleanKept = qScopeGuard(removeKept);
+    const QDir cache = keptFolder();
+    removeKeptRecordings();
+    const auto cleanKept = qScopeGuard(&removeKeptRecordings);
     Fault fault;
     if (rpcError)
         fault.rpcError = code;
@@ -462,13 +471,9 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
 void TestScannerRecording::resetDuringARefusedUploadLeavesTheNextScanClean()
 {
     Scanner &s = *m_scanner;
-    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
-    const auto removeKept = [&cache]() {
-        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
-            cache.remove(name);
-    };
-    removeKept();
-    const auto cleanKept = qScopeGuard(removeKept);
+    const QDir cache = keptFolder();
+    removeKeptRecordings();
+    const auto cleanKept = qScopeGuard(&removeKeptRecordings);
     Fault refused;
     refused.result = 5;
     refused.delayMs = 1500;

@@ -96,6 +96,8 @@ private slots:
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
+    // The program's controller on the emulated device, once connected and idle (or 30 s later).
+    static ProgramController connectedEmulator();
     QTemporaryDir m_dir;
     int m_run = 0;
 };
@@ -113,6 +115,16 @@ void TestCaptureSettingsDialog::init()
     // Each test's controllers start from fresh device settings (the emulator test stores its
     // transport choice).
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("device%1.ini").arg(m_run)));
+}
+
+ProgramController TestCaptureSettingsDialog::connectedEmulator()
+{
+    ProgramController controller
+        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    if (!QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000))
+        qWarning() << "the emulator is not connected and idle";
+    return controller;
 }
 
 bool TestCaptureSettingsDialog::waitForImage(CaptureSettingsDialog &dialog)
@@ -268,10 +280,8 @@ void TestCaptureSettingsDialog::histogramPositionRows()
 
 void TestCaptureSettingsDialog::emulatorImageAndParameters()
 {
-    ProgramController controller
-        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
     CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
     QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(), controller->chipId());
@@ -465,10 +475,8 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
     QFETCH(bool, dark);
     lumetraInitResources();
     // The device opened before the language is chosen, as at a log-in in another language.
-    ProgramController controller
-        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
 
     LanguageScope scope(language, dark);
     QVERIFY(scope.installed());
@@ -543,10 +551,8 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
     QFETCH(QString, language);
     QFETCH(bool, dark);
     lumetraInitResources();
-    ProgramController controller
-        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
     LanguageScope scope(language, dark);
     QVERIFY(scope.installed());
 
