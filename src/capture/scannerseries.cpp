@@ -341,6 +341,7 @@ bool Scanner::calculateEnvironment()
         return false;
     }
     int result = -1;
+    const int generation = m_scanGeneration;
     {
         ServerCallGuard guard(this);
         result = RPCWorker::syncUpload(&file, m_cardId);
@@ -349,7 +350,13 @@ bool Scanner::calculateEnvironment()
         // The file stays as an offline scan for a later upload. The operator is told why the
         // server did not take it, and that nothing was lost.
         DebugLogger::instance()->write(
-            QStringLiteral("The recording was not uploaded (code %1); it is kept as %2").arg(result).arg(fileName));
+            QStringLiteral("The recording was not uploaded (code %1); it is kept as %2")
+                .arg(result)
+                .arg(fileName));
+        // Reset while the upload was under way: the scan now prepared did not send it, and its page
+        // must not show another's refusal.
+        if (generation != m_scanGeneration)
+            return false;
         m_calculationError = tr("The server did not take the recording: %1 The recording is kept as an "
                                 "offline scan and can be uploaded later.")
                                  .arg(uploadRefusalReason(result));

@@ -50,6 +50,10 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     m_parametersEditor->setWindowTitle(windowTitle());
     m_parametersEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->DeviceParametersLayout->addWidget(m_parametersEditor);
+    // The editor keeps a margin of its own around its rows; the box adds none above and below, so
+    // that its rows and buttons show whole beside the other boxes on a small screen.
+    const QMargins boxMargins = ui->DeviceParametersLayout->contentsMargins();
+    ui->DeviceParametersLayout->setContentsMargins(boxMargins.left(), 0, boxMargins.right(), 0);
 
     // Finger panel and histogram before the ellipse editor: the editor takes the panel's sectors.
     m_fingerPanel = settingsFingerPanel(this);

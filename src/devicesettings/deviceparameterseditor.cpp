@@ -2,17 +2,20 @@
 
 #include "appconfig.h"
 #include "devicecontroller.h"
+#include "deviceparameter.h"
 #include "deviceparametersmodel.h"
 #include "dialogseam.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,23 +51,25 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     auto *controls = new QFormLayout(m_controlsPanel);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    m_applyButton = createButton(tr("Apply changes"));
+    m_applyButton = createButton(QString());
     controls->addRow(m_applyButton);
-    controls->addRow(new QLabel(tr("Presets"), m_controlsPanel));
+    m_presetsLabel = new QLabel(m_controlsPanel);
+    controls->addRow(m_presetsLabel);
     m_presetsCombo = new QComboBox(m_controlsPanel);
     controls->addRow(m_presetsCombo);
     auto *presetButtons = new QHBoxLayout;
     presetButtons->setContentsMargins(0, 0, 0, 0);
     presetButtons->setSpacing(8);
-    m_loadButton = createButton(tr("Load"));
-    m_saveButton = createButton(tr("Save"));
-    m_deleteButton = createButton(tr("Delete"));
+    m_loadButton = createButton(QString());
+    m_saveButton = createButton(QString());
+    m_deleteButton = createButton(QString());
     presetButtons->addWidget(m_loadButton);
     presetButtons->addWidget(m_saveButton);
     presetButtons->addWidget(m_deleteButton);
     controls->addRow(presetButtons);
-    m_resetButton = createButton(tr("Reset to defaults"));
+    m_resetButton = createButton(QString());
     controls->addRow(m_resetButton);
+    retranslate();
     column->addWidget(m_controlsPanel);
     column->addStretch();
     setWidget(content);
@@ -98,6 +103,65 @@ void DeviceParametersEditor::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
     reloadPresetsCombo();
+}
+
+QSize DeviceParametersEditor::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    const QWidget *content = widget();
+    if (!content)
+        return hint;
+    const QSize inner = content->sizeHint();
+    const int frame = 2 * frameWidth();
+    // Room for the vertical scroll bar, which a shorter window still brings.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return hint.expandedTo(QSize(inner.width() + bar + frame, inner.height() + frame));
+}
+
+bool DeviceParametersEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows measure again (new rows, texts, a style applied at show): so does the editor, which
+    // asks for their size.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void DeviceParametersEditor::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    // The device configuration form lives beside the login dialog, whose language may change while
+    // the form is open.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void DeviceParametersEditor::retranslate()
+{
+    m_applyButton->setText(tr("Apply changes"));
+    m_presetsLabel->setText(tr("Presets"));
+    m_loadButton->setText(tr("Load"));
+    m_saveButton->setText(tr("Save"));
+    m_deleteButton->setText(tr("Delete"));
+    m_resetButton->setText(tr("Reset to defaults"));
+    if (m_presetsCombo->count() > 0)
+        m_presetsCombo->setItemText(0, tr("User defined"));
+    for (int row = 0; row < m_paramsLayout->rowCount(); ++row) {
+        QLayoutItem *fieldItem = m_paramsLayout->itemAt(row, QFormLayout::FieldRole);
+        QLayoutItem *labelItem = m_paramsLayout->itemAt(row, QFormLayout::LabelRole);
+        auto *label = labelItem ? qobject_cast<QLabel *>(labelItem->widget()) : nullptr;
+        if (!label || !fieldItem || !fieldItem->widget())
+            continue;
+        if (const DeviceParameter *p
+            = m_model->findParameter(fieldItem->widget()->property(kParamProperty).toString()))
+            label->setText(rowLabel(p));
+    }
+}
+
+QString DeviceParametersEditor::rowLabel(const DeviceParameter *parameter)
+{
+    // The description is looked up in the language chosen at the moment it is asked for.
+    return parameter->description().isEmpty() ? parameter->name() : parameter->description();
 }
 
 QToolButton *DeviceParametersEditor::createButton(const QString &text) const
@@ -171,7 +235,7 @@ void DeviceParametersEditor::countChanged()
             continue;
         fieldWidget->setMinimumWidth(40);
         fieldWidget->setProperty(kParamProperty, p->name());
-        m_paramsLayout->addRow(p->description().isEmpty() ? p->name() : p->description(), fieldWidget);
+        m_paramsLayout->addRow(rowLabel(p), fieldWidget);
     }
 
     const bool any = m_paramsLayout->rowCount() > 0;

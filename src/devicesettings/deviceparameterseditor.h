@@ -16,9 +16,11 @@
 #include <QVector>
 
 class DeviceController;
+class DeviceParameter;
 class DeviceParametersModel;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QToolButton;
 
 class DeviceParametersEditor : public QScrollArea
@@ -49,8 +51,14 @@ public:
 
     static constexpr int DefaultWriteTimeout = 15000;
 
+    // As wide as its rows and buttons ask, so that it never scrolls sideways, and as high as all
+    // of them: a dialog that takes its least size shows every row and button.
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void writeParameters();
@@ -69,6 +77,9 @@ private slots:
 
 private:
     QToolButton *createButton(const QString &text) const;
+    // The editor's own texts and the rows' parameter names in the language now chosen.
+    void retranslate();
+    static QString rowLabel(const DeviceParameter *parameter);
     void setModelParameter(const QObject *field, const QVariant &value);
     void loadPresets();
     void savePresets() const;
@@ -84,6 +95,7 @@ private:
     QFormLayout *m_paramsLayout = nullptr;
     QToolButton *m_applyButton = nullptr;
     QToolButton *m_resetButton = nullptr;
+    QLabel *m_presetsLabel = nullptr;
     QComboBox *m_presetsCombo = nullptr;
     QJsonObject m_presets;
     QToolButton *m_loadButton = nullptr;

@@ -73,6 +73,8 @@ int GraphsForm::scaleForLength(int seconds)
 void GraphsForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_back->move(width() - m_back->width() - 1, 0);
+    // At the right edge, or mirrored at the left right to left, where the plots mirror their own
+    // corner boxes.
+    m_back->move(isRightToLeft() ? 1 : width() - m_back->width() - 1, 0);
     m_back->raise();
 }

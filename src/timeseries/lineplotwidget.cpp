@@ -272,6 +272,11 @@ QVector<QRect> LinePlotWidget::getLabelRects() const
     return d->m_labelRects;
 }
 
+QVector<QRect> LinePlotWidget::getTimeMarkRects() const
+{
+    return d->m_timeMarkRects;
+}
+
 QVector<QRect> LinePlotWidget::getCalcCaptionRects() const
 {
     return d->m_calcCaptionRects;

@@ -69,6 +69,8 @@ public:
     // Where the last paint put the value axis unit and the event label texts.
     QRect getYAxisLabelRect() const;
     QVector<QRect> getLabelRects() const;
+    // Where the last paint put the time marks' texts under the time axis (elapsed and clock time).
+    QVector<QRect> getTimeMarkRects() const;
     // Where the last paint put the Min/Max/Mid captions and their numbers (one rectangle a row).
     QVector<QRect> getCalcCaptionRects() const;
     QVector<QRect> getCalcNumberRects() const;

@@ -230,6 +230,7 @@ bool LinePlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool d
         : QRect(unitPos.x(), unitPos.y() - f.a, fm.horizontalAdvance(m_yAxisLabel), f.a);
     m_yAxisLabelRect = f.unitRect;
     m_labelRects.clear();
+    m_timeMarkRects.clear();
     m_valueLabels.clear();
     m_calcCaptionRects.clear();
     m_calcNumberRects.clear();
@@ -405,10 +406,18 @@ void LinePlotWidgetPrivate::drawLines(QPainter &painter, const Frame &f) const
         if (i % k == 0) {
             painter.setPen(f.gridPen);
             painter.drawLine(x, area.top(), x, area.bottom());
+            // A mark whose texts would run past the plot's edge (or start left of the time axis,
+            // where they are clipped) keeps its line only: a step of the view shows them whole.
+            const QString elapsed = elapsedText(qint64(values[i].time) - values[0].time, seconds);
+            const QString clock = clockText(values[i].time, seconds);
+            const QFontMetrics fm = painter.fontMetrics();
+            const int width = std::max(fm.horizontalAdvance(elapsed), fm.horizontalAdvance(clock));
+            if (x < area.left() || x + width - 1 > f.rect.right())
+                continue;
             painter.setPen(f.textPen);
-            painter.drawText(QPoint(x, area.bottom() + f.a),
-                             elapsedText(qint64(values[i].time) - values[0].time, seconds));
-            painter.drawText(QPoint(x, area.bottom() + 2 * f.a), clockText(values[i].time, seconds));
+            painter.drawText(QPoint(x, area.bottom() + f.a), elapsed);
+            painter.drawText(QPoint(x, area.bottom() + 2 * f.a), clock);
+            m_timeMarkRects << QRect(x, area.bottom() + 1, width, 2 * f.a);
         }
     }
     painter.restore();

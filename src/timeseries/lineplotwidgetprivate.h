@@ -78,6 +78,7 @@ public:
     // labels drawn by the last paint.
     QRect m_yAxisLabelRect;
     mutable QVector<QRect> m_labelRects;
+    mutable QVector<QRect> m_timeMarkRects;
     // The value labels drawn by the last paint, bottom line first (without directional marks).
     mutable QStringList m_valueLabels;
     // Where the last paint put the Min/Max/Mid captions (with their ":") and their numbers, row by row.

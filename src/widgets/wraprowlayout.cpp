@@ -129,7 +129,18 @@ QSize WrapRowLayout::minimumSize() const
         size = size.expandedTo(wrapItemSize(item));
     }
     const QMargins m = contentsMargins();
-    return size.expandedTo(QSize(0, 0)) + QSize(m.left() + m.right(), m.top() + m.bottom());
+    QSize minimum = size.expandedTo(QSize(0, 0)) + QSize(m.left() + m.right(), m.top() + m.bottom());
+    // Wrapped, the row takes its lines' height: a window that sizes itself to its minimum (Qt
+    // takes a window's minimum without asking heights for widths) would otherwise push what lies
+    // under the row past its bottom.
+    minimum.setHeight(std::max(minimum.height(), leastHeight()));
+    m_reportedHeight = minimum.height();
+    return minimum;
+}
+
+int WrapRowLayout::leastHeight() const
+{
+    return m_laidWidth > 0 ? heightForWidth(m_laidWidth) : 0;
 }
 
 QSize WrapRowLayout::sizeHint() const
@@ -166,6 +177,15 @@ void WrapRowLayout::setGeometry(const QRect &rect)
         = parentWidget() ? parentWidget()->layoutDirection() : QApplication::layoutDirection();
     for (const Placed &p : qAsConst(placed))
         p.item->setGeometry(QStyle::visualRect(direction, inner, p.rect));
+    const int before = m_reportedHeight >= 0 ? leastHeight() : -1;
+    m_laidWidth = rect.width();
+    // Another number of lines: the minimum told to the layouts above is no longer true.
+    if (before >= 0 && leastHeight() != before) {
+        m_reportedHeight = -1;
+        invalidate();
+        if (QWidget *owner = parentWidget())
+            owner->updateGeometry();
+    }
 }
 
 void WrapRowLayout::invalidate()

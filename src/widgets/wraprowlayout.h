@@ -8,7 +8,9 @@
 // wrapped, each line is filled in order with as many controls as fit, the spacers at a break are
 // dropped, and a line where nothing expands keeps its controls at the left, or at the right end
 // when they come after the row's last spacer. Its minimum width is that of its widest control, so
-// the row never makes its page wider than that control.
+// the row never makes its page wider than that control; its minimum height is that of the lines it
+// takes at the width it was last laid out at, so a page or window sized to its minimum keeps room
+// for the wrapped lines (a change of the lines asks the layouts above to measure again).
 //
 // Threads: GUI thread only.
 
@@ -63,7 +65,14 @@ private:
     void placeLine(const QList<int> &entries, const QRect &rect, bool afterLastGap,
                    QList<Placed> *placed) const;
 
+    // The least height at the width last laid out, one line's when never laid out.
+    int leastHeight() const;
+
     QList<QLayoutItem *> m_items;
     mutable int m_cachedWidth = -1;
     mutable int m_cachedHeight = -1;
+    // The width the row was last laid out at (kept through invalidate(), which forgets the
+    // geometry), and the least height minimumSize() last answered.
+    int m_laidWidth = -1;
+    mutable int m_reportedHeight = -1;
 };

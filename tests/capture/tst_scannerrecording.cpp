@@ -93,6 +93,19 @@ QStringList recordsOf(const QString &data)
     return records;
 }
 
+// Where a recording the server did not take is kept as an offline scan.
+QDir keptFolder()
+{
+    return QDir(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+}
+
+void removeKeptRecordings()
+{
+    QDir cache = keptFolder();
+    for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+        cache.remove(name);
+}
+
 } // namespace
 
 class TestScannerRecording : public QObject
@@ -110,6 +123,7 @@ private slots:
     void environmentRecordingWithLabelsAndVideo();
     void refusedRecordingIsKeptAndSaysWhy_data();
     void refusedRecordingIsKeptAndSaysWhy();
+    void resetDuringARefusedUploadLeavesTheNextScanClean();
     void recordingSurvivesACrash_data();
     void recordingSurvivesACrash();
     void givenUpRecordingLeavesNoCopy_data();
@@ -399,13 +413,9 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
     QFETCH(bool, rpcError);
     QFETCH(QString, reason);
     Scanner &s = *m_scanner;
-    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
-    const auto removeKept = [&cache]() {
-        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
-            cache.remove(name);
-    };
-    removeKept();
-    const auto cleanKept = qScopeGuard(removeKept);
+    const QDir cache = keptFolder();
+    removeKeptRecordings();
+    const auto cleanKept = qScopeGuard(&removeKeptRecordings);
     Fault fault;
     if (rpcError)
         fault.rpcError = code;
@@ -453,6 +463,51 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
     m_rig.clearFaults();
     QCOMPARE(RPCWorker::syncUpload(&file, int(m_card)), 0);
     QCOMPARE(m_rig.scansOf(m_card).size(), before + 1);
+}
+
+// A reset while the server is still asked to take a recording (the calibration warning's link
+// stays live during the upload): the refusal that comes back belongs to the recording, which is
+// kept, not to the scan the reset prepared, which shows no error and hears of no end.
+void TestScannerRecording::resetDuringARefusedUploadLeavesTheNextScanClean()
+{
+    Scanner &s = *m_scanner;
+    const QDir cache = keptFolder();
+    removeKeptRecordings();
+    const auto cleanKept = qScopeGuard(&removeKeptRecordings);
+    Fault refused;
+    refused.result = 5;
+    refused.delayMs = 1500;
+    m_rig.setFault(QStringLiteral("exp_uploadExperiment"), refused);
+    RequestLog &log = m_rig.server().server().core().requests();
+    const int uploadsBefore = log.calls(QStringLiteral("exp_uploadExperiment")).size();
+
+    s.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s.captureTimes()->setNumSkipTime(2000);
+    QObject context;
+    bool resetDone = false;
+    // Nothing between the start of the calculation and the upload's wait for its answer runs the
+    // event loop, so the reset comes from inside that wait, as a click does.
+    connect(&s, &Scanner::beginCalculate, &context, [&]() {
+        QTimer::singleShot(0, &context, [&]() {
+            s.reset();
+            resetDone = true;
+        });
+    });
+    QSignalSpy ended(&s, &Scanner::endCalculate);
+    QSignalSpy errors(&s, &Scanner::isErrorChanged);
+    s.startSerie(60, 8);
+    // The test goes on only once the calculation, and with it the upload, has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(resetDone, 120000);
+    QCOMPARE(log.calls(QStringLiteral("exp_uploadExperiment")).size(), uploadsBefore + 1);
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files).size(), 1);
+    QVERIFY(ended.isEmpty());
+    QVERIFY2(!s.isError(), qPrintable(s.errorString()));
+    QVERIFY2(s.errorString().isEmpty(), qPrintable(s.errorString()));
+    QVERIFY2(s.calculationError().isEmpty(), qPrintable(s.calculationError()));
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(s.currentMode(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(!s.expStarted());
+    QVERIFY(s.canScan());
 }
 
 void TestScannerRecording::recordingSurvivesACrash_data()

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -31,6 +32,45 @@
 #include <QtTest>
 
 using namespace DeviceSettingsRig;
+
+namespace {
+
+// The program in a language and theme, with the DejaVu font, while it lives.
+class LanguageScope
+{
+public:
+    LanguageScope(const QString &language, bool dark)
+        : m_font(QApplication::font())
+        , m_sheet(qApp->styleSheet())
+        , m_palette(qApp->palette())
+    {
+        m_installed = m_translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
+            && QCoreApplication::installTranslator(&m_translator);
+        if (language == QLatin1String("ar"))
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        ThemeManager::instance()->init();
+        ThemeManager::instance()->setTheme(dark);
+    }
+    ~LanguageScope()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setPalette(m_palette);
+        QApplication::setFont(m_font);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    bool installed() const { return m_installed; }
+
+private:
+    QTranslator m_translator;
+    QFont m_font;
+    QString m_sheet;
+    QPalette m_palette;
+    bool m_installed = false;
+};
+
+} // namespace
 
 // The capture settings on the emulator and without any device.
 class TestCaptureSettingsDialog : public QObject
@@ -51,9 +91,13 @@ private slots:
     void formObjectsAndHandlers();
     void fitsTheSmallScreenInEveryLanguage_data();
     void fitsTheSmallScreenInEveryLanguage();
+    void ownSizeAfterAnImageInEveryLanguage_data();
+    void ownSizeAfterAnImageInEveryLanguage();
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
+    // The program's controller on the emulated device, once connected and idle (or 30 s later).
+    static ProgramController connectedEmulator();
     QTemporaryDir m_dir;
     int m_run = 0;
 };
@@ -71,6 +115,16 @@ void TestCaptureSettingsDialog::init()
     // Each test's controllers start from fresh device settings (the emulator test stores its
     // transport choice).
     DeviceServices::setSettingsFile(m_dir.filePath(QStringLiteral("device%1.ini").arg(m_run)));
+}
+
+ProgramController TestCaptureSettingsDialog::connectedEmulator()
+{
+    ProgramController controller
+        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    if (!QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000))
+        qWarning() << "the emulator is not connected and idle";
+    return controller;
 }
 
 bool TestCaptureSettingsDialog::waitForImage(CaptureSettingsDialog &dialog)
@@ -226,10 +280,8 @@ void TestCaptureSettingsDialog::histogramPositionRows()
 
 void TestCaptureSettingsDialog::emulatorImageAndParameters()
 {
-    ProgramController controller
-        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
     CaptureSettingsDialog dialog(nullptr);
     QVERIFY(waitForImage(dialog));
     QCOMPARE(dialog.valueLabel(QStringLiteral("ChipIDLabel"))->text(), controller->chipId());
@@ -398,16 +450,13 @@ void TestCaptureSettingsDialog::formObjectsAndHandlers()
         QVERIFY(!driven.findChild<QAction *>(QStringLiteral("actionShowNewPalette"))->isChecked());
     }
 
-    QCOMPARE(byNameHandlerFaults(&dialog,
-                                 { "on_GetImageButton_clicked()",
-                                   "on_ShowContoursButton_clicked(bool)",
-                                   "on_CopyToClipBoardButton_clicked()",
-                                   "on_SaveAsPictureButton_clicked()",
-                                   "on_ShowSectorsButton_toggled(bool)",
-                                   "on_ShowSectorsEllipseButton_toggled(bool)",
-                                   "on_actionShowOriginalImage_triggered()",
-                                   "on_actionShowOldPalette_triggered()",
-                                   "on_actionShowNewPalette_triggered()" }),
+    QCOMPARE(byNameHandlerFaults(
+                 &dialog,
+                 { "on_GetImageButton_clicked()", "on_ShowContoursButton_clicked(bool)",
+                   "on_CopyToClipBoardButton_clicked()", "on_SaveAsPictureButton_clicked()",
+                   "on_ShowSectorsButton_toggled(bool)", "on_ShowSectorsEllipseButton_toggled(bool)",
+                   "on_actionShowOriginalImage_triggered()", "on_actionShowOldPalette_triggered()",
+                   "on_actionShowNewPalette_triggered()" }),
              QString());
 }
 
@@ -426,28 +475,11 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
     QFETCH(bool, dark);
     lumetraInitResources();
     // The device opened before the language is chosen, as at a log-in in another language.
-    ProgramController controller
-        = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
 
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
-    const QFont font = QApplication::font();
-    const auto restore
-        = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
-              QCoreApplication::removeTranslator(&translator);
-              qApp->setStyleSheet(sheet);
-              QApplication::setPalette(palette);
-              QApplication::setFont(font);
-              QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-          });
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    if (language == QLatin1String("ar"))
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    ThemeManager::instance()->init();
-    ThemeManager::instance()->setTheme(dark);
+    LanguageScope scope(language, dark);
+    QVERIFY(scope.installed());
 
     CaptureSettingsDialog dialog(nullptr);
     const QSize room = SmallScreen::framedRoom();
@@ -503,6 +535,96 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
         }
         QVERIFY2(checked >= 10, qPrintable(name));
     }
+}
+
+void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage_data()
+{
+    SmallScreen::addLanguageRows();
+}
+
+// The size the dialog gives itself after an image (it adjusts its size to every image) holds every
+// tab in every language: the ellipse tab's tool bar may wrap to a second line, and the ellipse
+// editor below it still lies inside the dialog. The device parameters show whole beside it: no
+// field narrower than it asks, nothing to scroll sideways, every button of the presets in view.
+void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    lumetraInitResources();
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
+    LanguageScope scope(language, dark);
+    QVERIFY(scope.installed());
+
+    CaptureSettingsDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DeviceParametersEditor *editor = dialog.parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("fan_timeout")), 30000);
+    QVERIFY(waitForImage(dialog));
+    // The user has made it larger; the next image gives it its own size again.
+    dialog.resize(SmallScreen::framedRoom());
+    auto *getImage = dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+    getImage->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
+    // Each layout that measures again asks the one around it to, one posted request after another.
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize own = dialog.size();
+    const QSize room = SmallScreen::framedRoom();
+    QVERIFY2(own.width() <= room.width() && own.height() <= room.height(),
+             qPrintable(QStringLiteral("takes %1 x %2").arg(own.width()).arg(own.height())));
+
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    QTabWidget *tabs = dialog.tabWidget();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QCOMPARE(dialog.size(), own);
+        const QString name = tabs->widget(tab)->objectName();
+        if (!shots.isEmpty())
+            dialog.grab().save(QDir(shots).filePath(QStringLiteral("capturesettings-own-%1-%2-%3.png")
+                                                        .arg(language, dark ? "dark" : "light", name)));
+        const QWidget *page = tabs->currentWidget();
+        int checked = 0;
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const bool inEditor = editor->isAncestorOf(w);
+            // The pictures of the tab lie whole inside the dialog, as the controls do.
+            const bool picture = page->isAncestorOf(w)
+                && (qobject_cast<EllipsePositionWidget *>(w) || qobject_cast<FingerPanel *>(w)
+                    || qobject_cast<ImageHistogramWidget *>(w));
+            if (picture) {
+                const QRect at(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+                QVERIFY2(dialog.rect().contains(at),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5 x %6 in %7 x %8")
+                                        .arg(name, w->objectName())
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(at.width())
+                                        .arg(at.height())
+                                        .arg(own.width())
+                                        .arg(own.height())));
+                continue;
+            }
+            if (!SmallScreen::isTextControl(w))
+                continue;
+            // The figures scroll, and the spin boxes of the dialog's own rows take what their
+            // column gives; the editor's rows and buttons show whole in its view.
+            const QString fault = inEditor
+                ? SmallScreen::controlFault(w, editor->viewport(), name + QStringLiteral(" parameters"))
+                : SmallScreen::controlFault(w, &dialog, name,
+                                            SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            ++checked;
+        }
+        QVERIFY2(checked >= 10, qPrintable(name));
+    }
+    QCOMPARE(editor->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

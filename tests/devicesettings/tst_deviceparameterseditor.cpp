@@ -2,6 +2,7 @@
 #include "deviceparameterseditor.h"
 #include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
+#include "lumetraresources.h"
 #include "scripteddialoghandler.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -69,6 +71,7 @@ private slots:
     void loadReadsThePresetTheOtherEditorChanged();
     void resetSetsOnlyTheParametersTheDeviceHas();
     void droppedWriteGivesTheFormBack();
+    void textsFollowALanguageSwitch();
 
 private:
     void saveAs(DeviceParametersEditor &editor, const QString &name);
@@ -451,7 +454,8 @@ void TestDeviceParametersEditor::loadReadsThePresetTheOtherEditorChanged()
         QVERIFY(form.isEnabled());
         QCOMPARE(d.controller->parameters()->getValues().value(QStringLiteral("gain")).toInt(), gain);
         QCOMPARE(comboTexts(form.presetsCombo()),
-                 others ? QStringList({ "User defined", "Apple", "Cherry" }) : QStringList({ "User defined" }));
+                 others ? QStringList({ "User defined", "Apple", "Cherry" })
+                        : QStringList({ "User defined" }));
         QCOMPARE(form.presetsCombo()->currentIndex(), 0);
         QVERIFY(!form.loadButton()->isEnabled());
         return;
@@ -497,6 +501,67 @@ void TestDeviceParametersEditor::droppedWriteGivesTheFormBack()
     QTRY_VERIFY_WITH_TIMEOUT(editor.isEnabled(), 30000);
     // "Apply changes" stays on so that the values can be sent again.
     QVERIFY(editor.applyButton()->isEnabled());
+}
+
+// The device configuration form stays open beside the login dialog, whose language can be changed
+// meanwhile: the editor's rows and buttons take the new language, and the old one back.
+void TestDeviceParametersEditor::textsFollowALanguageSwitch()
+{
+    lumetraInitResources();
+    auto controller = controllerWithoutDevice();
+    auto *battery = param(DeviceParameter::Integer, "battery", "", 80, 0, 100, true);
+    battery->setDescription(QStringLiteral("Battery"), QByteArrayLiteral("VorxEmulator"));
+    setParameters(*controller,
+                  QVector<DeviceParameter *> { battery, param(DeviceParameter::Integer, "gain", "", 1) });
+    DeviceParametersEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto rowLabel = [&editor](int row) {
+        auto *label
+            = qobject_cast<QLabel *>(editor.parametersForm()->itemAt(row, QFormLayout::LabelRole)->widget());
+        return label ? label->text() : QString();
+    };
+    const auto texts = [&]() {
+        QLabel *presets = nullptr;
+        for (QLabel *label : editor.controlsPanel()->findChildren<QLabel *>())
+            presets = label;
+        return QStringList { rowLabel(0),
+                             rowLabel(1),
+                             editor.applyButton()->text(),
+                             presets ? presets->text() : QString(),
+                             editor.presetsCombo()->itemText(0),
+                             editor.loadButton()->text(),
+                             editor.saveButton()->text(),
+                             editor.deleteButton()->text(),
+                             editor.resetButton()->text() };
+    };
+    const QStringList english = texts();
+    QCOMPARE(english,
+             QStringList({ "Battery", "gain", "Apply changes", "Presets", "User defined", "Load", "Save",
+                           "Delete", "Reset to defaults" }));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_de.qm")));
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QStringList german {
+        QCoreApplication::translate("VorxEmulator", "Battery"),
+        QStringLiteral("gain"),
+        QCoreApplication::translate("DeviceParametersEditor", "Apply changes"),
+        QCoreApplication::translate("DeviceParametersEditor", "Presets"),
+        QCoreApplication::translate("DeviceParametersEditor", "User defined"),
+        QCoreApplication::translate("DeviceParametersEditor", "Load"),
+        QCoreApplication::translate("DeviceParametersEditor", "Save"),
+        QCoreApplication::translate("DeviceParametersEditor", "Delete"),
+        QCoreApplication::translate("DeviceParametersEditor", "Reset to defaults"),
+    };
+    // The translation has every one of them.
+    for (int i : { 0, 2, 3, 4, 5, 6, 7, 8 })
+        QVERIFY2(german.at(i) != english.at(i), qPrintable(german.at(i)));
+    QTRY_COMPARE(texts(), german);
+
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(texts(), english);
 }
 
 QTEST_MAIN(TestDeviceParametersEditor)

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 // The full-screen copy of a recording's plots: what it copies, its window, the Back button and
@@ -23,6 +24,8 @@ private slots:
     void initTestCase();
     void copiesTheSourceAndClosesOnBack();
     void coversTheScreenWithAReadableBack();
+    void backKeepsClearOfThePlots_data();
+    void backKeepsClearOfThePlots();
     void scaleFollowsTheLength_data();
     void scaleFollowsTheLength();
 
@@ -131,6 +134,66 @@ void TestGraphsForm::coversTheScreenWithAReadableBack()
         QTRY_VERIFY(form.isNull());
     }
     qApp->setStyleSheet(QString());
+}
+
+void TestGraphsForm::backKeepsClearOfThePlots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+// The Back button stands in the first plot's title bar, at its right end or, right to left, at its
+// left end: never over what the plot draws (its value-axis unit, its Min/Max/Mid box, its labels),
+// and the time marks under each plot show whole.
+void TestGraphsForm::backKeepsClearOfThePlots()
+{
+    QFETCH(QString, language);
+    const bool rightToLeft = language == QLatin1String("ar");
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    QFile css(QStringLiteral(":/theme/light/style.css"));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        qApp->setStyleSheet(QString());
+    });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+
+    MultiPlotWidget source;
+    source.addNewPlotData(QStringLiteral("rec"));
+    QPointer<GraphsForm> form = new GraphsForm(&source, nullptr);
+    const auto close = qScopeGuard([&form] { delete form; });
+    for (int i = 0; i < 300; ++i)
+        form->environmentValuesReceived(1000 + (i % 17) * 5, 50 + (i % 11), kStart + uint(i), i == 299);
+    form->environmentLabelAdded(QStringLiteral("Start"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QApplication::processEvents();
+    const QImage picture = form->grab().toImage();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        picture.save(QDir(shots).filePath(QStringLiteral("graphsform-back-%1.png").arg(language)));
+
+    QToolButton *back = form->backButton();
+    QCOMPARE(back->pos(), rightToLeft ? QPoint(1, 0) : QPoint(form->width() - back->width() - 1, 0));
+    const LinePlotWidget *first = form->plots()->plotInfo(0).plot;
+    QVector<QRect> drawn = first->getLabelRects() + first->getTimeMarkRects();
+    drawn << first->getYAxisLabelRect() << first->getCalcBoxRect();
+    for (const QRect &rect : qAsConst(drawn)) {
+        if (!rect.isValid())
+            continue;
+        const QRect onForm(first->mapTo(form, rect.topLeft()), rect.size());
+        QVERIFY2(!onForm.intersects(back->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                .arg(onForm.x())
+                                .arg(onForm.y())
+                                .arg(onForm.width())
+                                .arg(onForm.height())));
+    }
 }
 
 void TestGraphsForm::scaleFollowsTheLength_data()

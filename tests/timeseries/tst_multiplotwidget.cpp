@@ -4,6 +4,7 @@
 #include "drawingutils.h"
 #include "legendwidget.h"
 #include "lineplotwidget.h"
+#include "lumetraresources.h"
 #include "multiplotwidget.h"
 #include "scripteddialoghandler.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 // The stack of line plots: its plots and menu, feeding a recording with the derived series,
 // loading and saving scan documents, table export read back by Python, selection in step,
@@ -41,6 +43,8 @@ private slots:
     void settings();
     void painting();
     void plotsShareOneTimeAxis();
+    void recordingTextsShowWhole_data();
+    void recordingTextsShowWhole();
 
 private:
     static void feed(MultiPlotWidget &stack, int count, int firstTime = 1600000000);
@@ -623,6 +627,84 @@ void TestMultiPlotWidget::plotsShareOneTimeAxis()
     intensity->setYMinMax(0, 1000);
     QTRY_VERIFY2(shownAreaLefts(stack) == QVector<int>(2, without),
                  qPrintable(QStringLiteral("%1 against %2").arg(joined(shownAreaLefts(stack))).arg(without)));
+}
+
+void TestMultiPlotWidget::recordingTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("startAt");
+    for (const char *language : { "de", "ar", "fr", "el" })
+        for (int startAt : { 0, 1, 2 })
+            QTest::addRow("%s, start at %d", language, startAt) << QString::fromLatin1(language) << startAt;
+}
+
+// A recording's plots as the environment page shows them, in a language: the value axes' units are
+// the language's, the "Start" label stands clear of the unit, and every time mark shows whole.
+void TestMultiPlotWidget::recordingTextsShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, startAt);
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const bool rightToLeft = language == QLatin1String("ar");
+    const auto direction = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    MultiPlotWidget stack;
+    stack.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    stack.resize(800, 600);
+    stack.setPrecission(0);
+    stack.setGraduation(5);
+    stack.addNewPlotData(QStringLiteral("rec"));
+    feed(stack, startAt + 1);
+    stack.addLabel(QCoreApplication::translate("NewExpWidget", "Start"), -1);
+    stack.started();
+    feed(stack, 300, 1600000000 + startAt + 1);
+    QImage image(stack.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(QApplication::font());
+        painter.setLayoutDirection(stack.layoutDirection());
+        stack.paintTo(painter, image.rect(), false, false);
+    }
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(QStringLiteral("recording-%1-%2.png").arg(language).arg(startAt)));
+
+    // The unit of the area plots is the language's, set in capitals: no English "PX".
+    const QString pixels = QCoreApplication::translate("MultiPlotWidget", "px").toUpper();
+    if (language != QLatin1String("de"))
+        QVERIFY2(pixels != QLatin1String("PX"), qPrintable(pixels));
+    QFontMetrics fm(QApplication::font());
+    for (int i = 0; i < stack.plotCount(); ++i) {
+        const LinePlotWidget *plot = stack.plotInfo(i).plot;
+        if (!stack.plotInfo(i).action->isChecked())
+            continue;
+        const QString where = QStringLiteral("plot %1").arg(i);
+        if (stack.plotInfo(i).saveName == QLatin1String("plots")
+            || stack.plotInfo(i).saveName == QLatin1String("plotdev"))
+            QCOMPARE(plot->getYAxisLabel(), pixels);
+        // The start label stands clear of the unit.
+        const QRect unit = plot->getYAxisLabelRect();
+        QVERIFY2(unit.isValid(), qPrintable(where));
+        QVERIFY2(!plot->getLabelRects().isEmpty(), qPrintable(where));
+        for (const QRect &label : plot->getLabelRects())
+            QVERIFY2(!label.intersects(unit), qPrintable(where));
+        // Every time mark drawn shows whole between the time axis's start and the picture's edge.
+        const QVector<QRect> marks = plot->getTimeMarkRects();
+        QVERIFY2(marks.size() >= 3, qPrintable(where));
+        for (const QRect &mark : marks)
+            QVERIFY2(mark.left() >= plot->getDrawRect().left() && mark.right() < image.width(),
+                     qPrintable(QStringLiteral("%1: mark %2..%3 in %4")
+                                    .arg(where)
+                                    .arg(mark.left())
+                                    .arg(mark.right())
+                                    .arg(image.width())));
+    }
 }
 
 QTEST_MAIN(TestMultiPlotWidget)

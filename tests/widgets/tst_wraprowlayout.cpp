@@ -24,6 +24,8 @@ private slots:
     void linesAtAWidth_data();
     void linesAtAWidth();
     void sizes();
+    void windowAtItsLeastSizeHoldsTheLines_data();
+    void windowAtItsLeastSizeHoldsTheLines();
     void oneLineAsAHorizontalBox_data();
     void oneLineAsAHorizontalBox();
 };
@@ -59,7 +61,10 @@ struct Page
         below->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         outer->addWidget(below);
     }
-    QWidget *control(const char *name) const { return widget->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *control(const char *name) const
+    {
+        return widget->findChild<QWidget *>(QString::fromLatin1(name));
+    }
 
     std::unique_ptr<QWidget> widget;
     QHBoxLayout *row = nullptr;
@@ -100,8 +105,8 @@ void TestWrapRowLayout::linesAtAWidth_data()
                               << QVector<QPoint> { { 0, 0 }, { 106, 0 }, { 394, 0 }, { 500, 0 } };
     QTest::newRow("two lines, the second at the right")
         << 300 << false << false << 2 << QVector<QPoint> { { 0, 0 }, { 106, 0 }, { 94, 36 }, { 200, 36 } };
-    QTest::newRow("a control a line") << 150 << false << false << 4
-                                      << QVector<QPoint> { { 0, 0 }, { 0, 36 }, { 50, 72 }, { 50, 108 } };
+    QTest::newRow("a control a line")
+        << 150 << false << false << 4 << QVector<QPoint> { { 0, 0 }, { 0, 36 }, { 50, 72 }, { 50, 108 } };
     QTest::newRow("right to left") << 300 << true << false << 2
                                    << QVector<QPoint> { { 200, 0 }, { 94, 0 }, { 106, 36 }, { 0, 36 } };
     // B hidden: A and C share the first line with the gap between them.
@@ -117,7 +122,8 @@ void TestWrapRowLayout::linesAtAWidth()
     QFETCH(int, lines);
     QFETCH(QVector<QPoint>, at);
     Page page;
-    WrapRowLayout *wrap = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
+    WrapRowLayout *wrap
+        = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
     QVERIFY(wrap);
     if (rightToLeft)
         page.widget->setLayoutDirection(Qt::RightToLeft);
@@ -139,7 +145,10 @@ void TestWrapRowLayout::linesAtAWidth()
         }
         QCOMPARE(control->size(), QSize(100, 30));
         QVERIFY2(control->pos() == at.at(i),
-                 qPrintable(QStringLiteral("%1 at %2, %3").arg(QLatin1String(names[i])).arg(control->x()).arg(control->y())));
+                 qPrintable(QStringLiteral("%1 at %2, %3")
+                                .arg(QLatin1String(names[i]))
+                                .arg(control->x())
+                                .arg(control->y())));
     }
     // The widget under the row starts right below its last line.
     QCOMPARE(page.below->y(), rowHeight);
@@ -148,7 +157,8 @@ void TestWrapRowLayout::linesAtAWidth()
 void TestWrapRowLayout::sizes()
 {
     Page page;
-    WrapRowLayout *wrap = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
+    WrapRowLayout *wrap
+        = WrapRowLayout::replace(qobject_cast<QVBoxLayout *>(page.widget->layout()), page.row);
     QVERIFY(wrap);
     QVERIFY(wrap->hasHeightForWidth());
     // Everything on one line, or only the widest control.
@@ -158,6 +168,56 @@ void TestWrapRowLayout::sizes()
     page.control("A")->setFixedSize(180, 40);
     QCOMPARE(wrap->minimumSize(), QSize(180, 40));
     QCOMPARE(wrap->heightForWidth(300), 40 + 6 + 30);
+}
+
+void TestWrapRowLayout::windowAtItsLeastSizeHoldsTheLines_data()
+{
+    QTest::addColumn<bool>("ownLayout");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("row in the page's layout, two lines") << false << 300 << 2;
+    QTest::newRow("row in the page's layout, a control a line") << false << 150 << 4;
+    // The row is the layout of a tool bar widget in the page (as the dialogs' tool bars are).
+    QTest::newRow("tool bar's own layout, two lines") << true << 300 << 2;
+}
+
+// A window that takes its least size (as a dialog does that adjusts its size on a small screen)
+// holds the row's lines at the width it has, and the widget under the row below them; made wider
+// again, it may be as low as one line.
+void TestWrapRowLayout::windowAtItsLeastSizeHoldsTheLines()
+{
+    QFETCH(bool, ownLayout);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    Page page;
+    auto *outer = qobject_cast<QVBoxLayout *>(page.widget->layout());
+    WrapRowLayout *wrap = nullptr;
+    if (ownLayout) {
+        auto *bar = new QWidget(page.widget.get());
+        outer->removeItem(page.row);
+        bar->setLayout(page.row);
+        page.row->setContentsMargins(0, 0, 0, 0);
+        outer->insertWidget(0, bar);
+        wrap = WrapRowLayout::replace(bar);
+    } else {
+        wrap = WrapRowLayout::replace(outer, page.row);
+    }
+    QVERIFY(wrap);
+    page.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget.get()));
+    page.widget->resize(width, 0);
+    const int rowHeight = lines * 30 + (lines - 1) * 6;
+    QTRY_COMPARE(page.widget->height(), rowHeight + 50);
+    QCOMPARE(page.widget->width(), width);
+    QCOMPARE(page.below->y(), rowHeight);
+    QCOMPARE(page.widget->minimumSizeHint().height(), rowHeight + 50);
+
+    // Laid out on one line, the row asks for one line's height again.
+    page.widget->resize(600, page.widget->height());
+    QTRY_COMPARE(page.widget->minimumSize().height(), 30 + 50);
+    page.widget->resize(600, 0);
+    QTRY_COMPARE(page.widget->height(), 30 + 50);
+    QCOMPARE(page.below->y(), 30);
 }
 
 namespace {

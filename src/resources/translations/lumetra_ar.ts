@@ -4229,7 +4229,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6226,7 +6226,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Intensity</source>

@@ -4221,7 +4221,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>εικ.</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6218,7 +6218,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>εικ.</translation>
     </message>
     <message>
         <source>Intensity</source>

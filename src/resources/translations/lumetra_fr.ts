@@ -4221,7 +4221,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>r.u.</source>
@@ -6218,7 +6218,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Intensity</source>
