@@ -774,6 +774,8 @@ void TestTrackerWidget::trackerPageOnTheSmallScreen()
                      qPrintable(QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell)));
         last = h;
     }
+    if (!shots.isEmpty())
+        page.grab().save(QDir(shots).filePath(QStringLiteral("trackerday-%1.png").arg(language)));
     QVERIFY(named >= 6);
     QCOMPARE(tracker->timeAxis()->getMarkLabel(0), QStringLiteral("00:00"));
 }
