@@ -9,10 +9,15 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 namespace SmallScreen {
@@ -91,6 +96,92 @@ inline QString controlFault(const QWidget *w, const QWidget *frame, const QStrin
         .arg(at.right())
         .arg(w->width())
         .arg(w->sizeHint().width());
+}
+
+// The scroll buttons a tab row shows.
+inline QList<QToolButton *> tabScrollButtons(const QTabBar *bar)
+{
+    QList<QToolButton *> shown;
+    for (QToolButton *button : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isVisible())
+            shown.append(button);
+    return shown;
+}
+
+// Whether all of the tab is in sight: inside the row and under none of its scroll buttons.
+inline bool tabInSight(const QTabBar *bar, int index)
+{
+    const QRect tab = bar->tabRect(index);
+    if (!bar->rect().contains(tab))
+        return false;
+    for (const QToolButton *button : tabScrollButtons(bar))
+        if (button->geometry().intersects(tab))
+            return false;
+    return true;
+}
+
+// What is wrong with the scroll buttons the row shows, or an empty text: a button the tabs show
+// through (the user takes it for the tab and the click reaches only the button), or one that can
+// be clicked without a visible arrow.
+inline QString tabScrollButtonFault(QTabBar *bar)
+{
+    for (QToolButton *button : tabScrollButtons(bar)) {
+        const QRect area = button->geometry();
+        const QImage shown = bar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+        button->hide();
+        const QImage under = bar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+        button->show();
+        int same = 0;
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                same += shown.pixel(x, y) == under.pixel(x, y) ? 1 : 0;
+                ++colours[shown.pixel(x, y)];
+            }
+        QRgb face = 0;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (it.value() > colours.value(face))
+                face = it.key();
+        int arrow = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                arrow += qAbs(qGray(shown.pixel(x, y)) - qGray(face)) > 60 ? 1 : 0;
+        const int pixels = shown.width() * shown.height();
+        if (same * 2 > pixels || (button->isEnabled() && arrow < 4))
+            return QStringLiteral("scroll button %1 at %2..%3: %4 of %5 pixels show the tabs under it, %6 of its arrow")
+                .arg(button->objectName())
+                .arg(area.left())
+                .arg(area.right())
+                .arg(same)
+                .arg(pixels)
+                .arg(arrow);
+    }
+    return QString();
+}
+
+// Brings tab `index` into sight with clicks on the row's scroll buttons (up to ten on each) and
+// clicks it: what went wrong, or an empty text when the tab is then the current one.
+inline QString tabReachFault(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    for (int round = 0; round < 2 && !tabInSight(bar, index); ++round) {
+        const QList<QToolButton *> buttons = tabScrollButtons(bar);
+        if (round >= buttons.size())
+            break;
+        QToolButton *button = buttons.at(round);
+        for (int click = 0; click < 10 && !tabInSight(bar, index) && button->isEnabled(); ++click)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    if (!tabInSight(bar, index))
+        return QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
+            .arg(index)
+            .arg(tabs->tabText(index))
+            .arg(bar->tabRect(index).x())
+            .arg(bar->width());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    if (tabs->currentIndex() != index)
+        return QStringLiteral("tab %1 \"%2\" not chosen by a click").arg(index).arg(tabs->tabText(index));
+    return QString();
 }
 
 } // namespace SmallScreen
