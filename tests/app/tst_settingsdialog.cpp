@@ -7,8 +7,8 @@
 #include "rcolorpickerpopup.h"
 #include "scripteddialoghandler.h"
 #include "settingsdialog.h"
-#include "smallscreen.h"
 #include "settingsopener.h"
+#include "smallscreen.h"
 #include "thememanager.h"
 #include "utilsgui.h"
 
@@ -16,8 +16,8 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -811,9 +811,8 @@ void TestSettingsDialog::everyTabReachable()
 
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        dialog.grab().save(QDir(shots).filePath(QStringLiteral("settings-%1-%2-%3.png")
-                                                     .arg(language, dark ? "dark" : "light")
-                                                     .arg(screenWidth)));
+        dialog.grab().save(QDir(shots).filePath(
+            QStringLiteral("settings-%1-%2-%3.png").arg(language, dark ? "dark" : "light").arg(screenWidth)));
     // However wide the row, the dialog keeps its form's width (or what its layout needs).
     QCOMPARE(dialog.width(), qMax(562, dialog.minimumSizeHint().width()));
 

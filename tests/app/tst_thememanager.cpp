@@ -737,7 +737,8 @@ void TestThemeManager::darkGreyWithAWhiteDetail()
     // The white detail stays apart from the light grey around it: it is left open.
     QFETCH(QPoint, detail);
     if (!detail.isNull()) {
-        QVERIFY2(qAlpha(picture.pixel(detail)) < 0x40, qPrintable(QString::number(qAlpha(picture.pixel(detail)), 16)));
+        QVERIFY2(qAlpha(picture.pixel(detail)) < 0x40,
+                 qPrintable(QString::number(qAlpha(picture.pixel(detail)), 16)));
         QCOMPARE(picture.pixelColor(4, 12), QColor("#A6A6A6"));
     }
 }

@@ -19,8 +19,6 @@
 #include "compare.h"
 #include "comparescans.h"
 #include "comparewindow.h"
-#include "smallscreen.h"
-#include "thememanager.h"
 #include "contentsourcemanager.h"
 #include "datafile.h"
 #include "diagramparams.h"
@@ -38,13 +36,13 @@
 #include "legendwidget.h"
 #include "lifestylecomparewidget.h"
 #include "lifestyleparams.h"
-#include "lumetraresources.h"
 #include "neuroreport.h"
 #include "organsparams.h"
 #include "radardiagramwidget.h"
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
 #include "userdata.h"
 #include "viewfingerwindow.h"
 
@@ -58,7 +56,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -66,7 +63,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -323,21 +319,8 @@ void TestCompareTabs::everyFingerTabReachable()
 {
     QFETCH(QString, language);
     QFETCH(bool, dark);
-    lumetraInitResources();
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
-    const QFont font = QApplication::font();
-    const auto restore = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
-        QCoreApplication::removeTranslator(&translator);
-        qApp->setStyleSheet(sheet);
-        QApplication::setPalette(palette);
-        QApplication::setFont(font);
-    });
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    ThemeManager::instance()->init();
-    ThemeManager::instance()->setAutoTheme(false);
-    ThemeManager::instance()->setDarkTheme(dark);
+    const SmallScreen::ProgramLook look(language, dark);
+    QVERIFY(look.isLoaded());
     putFull(2);
     CompareWindow w;
     w.resize(SmallScreen::maximised());
@@ -352,7 +335,8 @@ void TestCompareTabs::everyFingerTabReachable()
     QVERIFY(tabs->tabText(9) != QStringLiteral("Left little"));
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        w.grab().save(QDir(shots).filePath(QStringLiteral("fingertabs-%1-%2.png").arg(language, dark ? "dark" : "light")));
+        w.grab().save(QDir(shots).filePath(
+            QStringLiteral("fingertabs-%1-%2.png").arg(language, dark ? "dark" : "light")));
     const QString buttons = SmallScreen::tabScrollButtonFault(tabs->tabBar());
     QVERIFY2(buttons.isEmpty(), qPrintable(buttons));
     for (const int index : { 9, 0, 7, 3, 8, 5 }) {

@@ -262,7 +262,8 @@ void TestCardPages::birthdayGridsRunTheReadingWay()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *birthday = child<DateComboWidget>(&dialog, "BirthdayEdit");
-    for (MultiColumnPopupButton *picker : { birthday->dayPicker(), birthday->monthPicker(), birthday->yearPicker() }) {
+    for (MultiColumnPopupButton *picker :
+         { birthday->dayPicker(), birthday->monthPicker(), birthday->yearPicker() }) {
         QTest::mouseClick(picker, Qt::LeftButton);
         MultiColumnPopup *grid = picker->popup();
         QTRY_VERIFY(grid->isVisible());

@@ -6,8 +6,8 @@
 #include "analysiszoneslist.h"
 #include "appconfig.h"
 #include "biorhythmsform.h"
-#include "cardlistwidget.h"
 #include "carditem.h"
+#include "cardlistwidget.h"
 #include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "datecombowidget.h"
@@ -17,7 +17,6 @@
 #include "experimentpropertymodel.h"
 #include "informationlabel.h"
 #include "languagemanager.h"
-#include "lumetraresources.h"
 #include "networkmanager.h"
 #include "qplotmultipointsarray.h"
 #include "qplotnumericaxis.h"
@@ -29,19 +28,17 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "smallscreen.h"
-#include "thememanager.h"
 #include "trackerwidget.h"
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
-#include <QCheckBox>
 #include <QBoxLayout>
-#include <QScopeGuard>
-#include <QSplitter>
-#include <QTranslator>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -663,25 +660,10 @@ void TestTrackerWidget::trackerPageOnTheSmallScreen_data()
 void TestTrackerWidget::trackerPageOnTheSmallScreen()
 {
     QFETCH(QString, language);
-    lumetraInitResources();
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
-    const QFont font = QApplication::font();
-    const auto restore = qScopeGuard([&translator, font, sheet = qApp->styleSheet(), palette = qApp->palette()] {
-        QCoreApplication::removeTranslator(&translator);
-        qApp->setStyleSheet(sheet);
-        QApplication::setPalette(palette);
-        QApplication::setFont(font);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        AppConfig::instance()->remove(QStringLiteral("lang/sellang"));
-    });
-    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), language);
-    if (language == QLatin1String("ar"))
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    ThemeManager::instance()->init();
-    ThemeManager::instance()->setTheme(false);
+    const auto forget = qScopeGuard([] { AppConfig::instance()->remove(QStringLiteral("lang/sellang")); });
     QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
 
     // The page as the main window builds it, in a maximised window (less its tool bar's row).
@@ -770,8 +752,9 @@ void TestTrackerWidget::trackerPageOnTheSmallScreen()
         ++named;
         QCOMPARE(label, QTime(h, 0).toString(QStringLiteral("hh:mm")));
         if (last >= 0)
-            QVERIFY2((h - last) * cell - metrics.horizontalAdvance(label) >= gap,
-                     qPrintable(QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell)));
+            QVERIFY2(
+                (h - last) * cell - metrics.horizontalAdvance(label) >= gap,
+                qPrintable(QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell)));
         last = h;
     }
     if (!shots.isEmpty())
