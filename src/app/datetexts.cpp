@@ -1,5 +1,6 @@
 #include "datetexts.h"
 
+#include "languagemanager.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,11 @@ QString fullYearDateFormat(const QLocale &locale)
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
+}
+
+QString textDateTime(const QDateTime &time)
+{
+    return LanguageManager::chosenLocale().toString(time, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
 }
 
 qint64 currentTimeStamp()

@@ -4,6 +4,7 @@
 // context "AppEngine"); the engine publishes them as invokable methods.
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QStringList>
 
@@ -20,4 +21,7 @@ QString capitalize(const QString &text);
 // The locale's short numeric date format with the year in four digits ("yyyy/MM/dd" in Japanese,
 // "dd.MM.yyyy" in German, "M/d/yyyy" in American English): birthdays stay unambiguous.
 QString fullYearDateFormat(const QLocale &locale);
+// A date and time in the shape of Qt's text date ("Thu Dec 17 16:48:29 2026"), its day and month
+// names in the program's language rather than always in English.
+QString textDateTime(const QDateTime &time);
 } // namespace DateTexts

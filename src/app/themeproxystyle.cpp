@@ -193,7 +193,7 @@ QPixmap ThemeProxyStyle::normalModePixmap(const QPixmap &pixmap)
     if (!isMonoIcon(image) || themeDarkestGrey(image) >= kLightGrey) {
         themed = pixmap;
     } else {
-        themed = replaceColor(image, 0xFFA6A6A6u);
+        themed = recolourGlyph(image, 0xFFA6A6A6u);
         themed.setDevicePixelRatio(pixmap.devicePixelRatio());
     }
     QPixmapCache::insert(key, themed);
@@ -295,11 +295,11 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap &pi
     if (dark && mode != QIcon::Disabled) {
         QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         if (isMonoIcon(image))
-            return replaceColor(image, mode == QIcon::Normal ? 0xFFA6A6A6u : 0xFFFFFFFFu);
+            return recolourGlyph(image, mode == QIcon::Normal ? 0xFFA6A6A6u : 0xFFFFFFFFu);
     } else if (!dark && mode == QIcon::Selected) {
         QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         if (isMonoIcon(image))
-            return replaceColor(image, 0xFFFFFFFFu);
+            return recolourGlyph(image, 0xFFFFFFFFu);
     }
     return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
 }
@@ -400,6 +400,30 @@ QPixmap ThemeProxyStyle::replaceColor(QImage &image, uint rgb)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             line[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(line[x]));
+    }
+    return QPixmap::fromImage(image);
+}
+
+QPixmap ThemeProxyStyle::recolourGlyph(QImage &image, uint rgb)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    // A grey icon drawn in one colour keeps its light details (the mark on a help disc, a cog's
+    // centre) as openings: each pixel keeps as much of its alpha as it is darker than white,
+    // measured from the icon's darkest grey, so the detail shows the background through the
+    // recoloured shape instead of melting into it. A picture of one grey keeps every alpha.
+    const int darkest = themeDarkestGrey(image);
+    const int span = 255 - darkest;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            int alpha = qAlpha(line[x]);
+            const int lighter = qGray(line[x]) - darkest;
+            // Within a slight tint of the darkest grey is that grey (rounded edges).
+            if (span > kGreyTint && lighter > kGreyTint)
+                alpha = alpha * qBound(0, 255 - qGray(line[x]), span) / span;
+            line[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
+        }
     }
     return QPixmap::fromImage(image);
 }

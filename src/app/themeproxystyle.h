@@ -62,6 +62,10 @@ public:
     // Grey-only: every visible pixel grey, or nearly (a slight tint).
     static bool isMonoIcon(const QImage &image);
     static QPixmap replaceColor(QImage &image, uint rgb);
+    // The grey icon in the one colour `rgb`, its parts lighter than its darkest grey (a white mark
+    // inside a grey disc) left open in proportion: a one-colour picture of the icon's shape
+    // would lose them.
+    static QPixmap recolourGlyph(QImage &image, uint rgb);
     // The icon drawn in the theme's colours (see above).
     static QIcon themedIcon(const QIcon &icon);
     // An icon that shows the picture as it is in every mode but the disabled one.

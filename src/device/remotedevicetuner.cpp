@@ -5,6 +5,7 @@
 #include "deviceservices.h"
 #include "vorxhardwareweb.h"
 
+#include "datetexts.h"
 #include "jsoninteger.h"
 #include "logredaction.h"
 #include "relayframe.h"
@@ -56,7 +57,7 @@ QUrl RemoteDeviceTuner::relayAddress()
 
 void RemoteDeviceTuner::addEvent(const QString &text)
 {
-    emit textEvent(QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + text);
+    emit textEvent(DateTexts::textDateTime(QDateTime::currentDateTime()) + QLatin1Char(' ') + text);
 }
 
 void RemoteDeviceTuner::processConnection()

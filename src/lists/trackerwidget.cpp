@@ -14,6 +14,7 @@
 #include "exptypesmodel.h"
 #include "iconsource.h"
 #include "informationlabel.h"
+#include "languagemanager.h"
 #include "outsidetext.h"
 #include "overlaywidget.h"
 #include "programcolors.h"
@@ -23,10 +24,12 @@
 #include "qplotsymbolicaxis.h"
 #include "qplotwidget.h"
 #include "utils.h"
+#include "wraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -67,38 +70,44 @@ TrackerWidget::TrackerWidget(QWidget *parent)
 
     m_controls = new QWidget(this);
     auto *row = new QHBoxLayout(m_controls);
-    row->addWidget(new QLabel(tr("Birthday"), m_controls));
-    row->addSpacing(8);
+    // Each label stays on one line with its control when the row wraps.
+    const auto group = [row](QWidget *label) {
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(label);
+        pair->addSpacing(8);
+        row->addLayout(pair);
+        return pair;
+    };
+    QHBoxLayout *birthday = group(new QLabel(tr("Birthday"), m_controls));
     m_birthday = new DateComboWidget(0, m_controls);
-    row->addWidget(m_birthday);
+    birthday->addWidget(m_birthday);
     row->addSpacing(8);
-    row->addWidget(new QLabel(tr("Date range:"), m_controls));
-    row->addSpacing(8);
+    QHBoxLayout *range = group(new QLabel(tr("Date range:"), m_controls));
     m_fromButton = new QToolButton(m_controls);
     m_fromButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_fromButton->setProperty("class", QStringLiteral("noright_radius"));
     m_toButton = new QToolButton(m_controls);
     m_toButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_toButton->setProperty("class", QStringLiteral("noleft_border"));
-    auto *range = new QHBoxLayout;
-    range->setSpacing(0);
     range->addWidget(m_fromButton);
     range->addWidget(m_toButton);
-    row->addLayout(range);
     row->addSpacing(8);
-    row->addWidget(new QLabel(tr("Parameter"), m_controls));
-    row->addSpacing(8);
+    QHBoxLayout *parameter = group(new QLabel(tr("Parameter"), m_controls));
     m_parameter = new QComboBox(m_controls);
     m_parameter->addItem(tr("Energy"));
     m_parameter->addItem(tr("Stress"));
     m_parameter->setMinimumWidth(m_parameter->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))
                                  + 50);
-    row->addWidget(m_parameter);
+    parameter->addWidget(m_parameter);
     row->addSpacing(8);
     m_autoscale = new QCheckBox(tr("Autoscale"), m_controls);
     m_autoscale->setChecked(AppConfig::instance()->value(QLatin1String(trackerAutoscaleKey), false).toBool());
     row->addWidget(m_autoscale);
     row->addStretch();
+    // A narrow page (a small screen, long words) puts the controls on further lines rather than
+    // cut the last ones at its edge.
+    WrapRowLayout::replace(m_controls);
     column->addWidget(m_controls);
 
     m_fromPopup = new DatefilterPopup(this);
@@ -360,35 +369,93 @@ QString TrackerWidget::listLabel(qint64 time, int room, const QFontMetrics &metr
     return local.toString(formats[2]);
 }
 
-void TrackerWidget::fitListLabels()
+int TrackerWidget::labelRoom(int count) const
 {
     // Hidden, the plot has no size of its own yet; it is fitted when it is shown (resized).
-    if (!isVisible() || m_listTimes.isEmpty() || m_listTimes.size() != m_timeAxis->getMarksNumber())
-        return;
+    if (!isVisible() || count <= 0)
+        return -1;
     // The frame of the last drawing gives the room the value scale takes; before the first one it
     // is estimated.
     const QRect area = m_plot->plotArea();
     const int scale
         = area.width() > 0 ? m_plot->width() - area.width() : 8 * fontMetrics().averageCharWidth();
     const int width = m_plot->width() - scale;
-    if (width <= 0)
+    return width > 0 ? width / count : -1;
+}
+
+void TrackerWidget::fitListLabels()
+{
+    if (m_listTimes.isEmpty() || m_listTimes.size() != m_timeAxis->getMarksNumber())
+        return;
+    const int cell = labelRoom(m_listTimes.size());
+    if (cell < 0)
         return;
     // A label a little narrower than its cell keeps a gap to the next one.
-    const int room = width / m_listTimes.size() - fontMetrics().averageCharWidth();
+    const int room = cell - fontMetrics().averageCharWidth();
     QStringList labels;
     for (qint64 time : qAsConst(m_listTimes))
         labels << listLabel(time, room, m_plot->fontMetrics());
     m_timeAxis->setMarkLabels(labels);
 }
 
+QStringList TrackerWidget::hourLabels(int cell, const QFontMetrics &metrics, int gap)
+{
+    QStringList labels;
+    for (int h = 0; h < 24; ++h)
+        labels << QTime(h, 0).toString(QStringLiteral("hh:mm"));
+    if (cell < 0)
+        return labels;
+    int widest = 0;
+    for (const QString &label : qAsConst(labels))
+        widest = qMax(widest, metrics.horizontalAdvance(label));
+    // Every hour, every second, third ... hour, the first step whose labels keep a gap between them;
+    // the hours between stay unnamed (their grid lines still show them).
+    int step = 1;
+    for (int each : { 1, 2, 3, 4, 6, 12 }) {
+        step = each;
+        if (widest + gap <= each * cell)
+            break;
+    }
+    for (int h = 0; h < 24; ++h)
+        if (h % step != 0)
+            labels[h].clear();
+    return labels;
+}
+
+void TrackerWidget::fitHourLabels()
+{
+    if (m_timeAxis->getMarksNumber() != 24)
+        return;
+    m_timeAxis->setMarkLabels(
+        hourLabels(labelRoom(24), m_plot->fontMetrics(), fontMetrics().averageCharWidth()));
+}
+
+void TrackerWidget::fitTimeLabels()
+{
+    if (m_listMode)
+        fitListLabels();
+    else if (m_model->isDay())
+        fitHourLabels();
+}
+
 void TrackerWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_listMode)
+    if (!m_listMode && !m_model->isDay())
         return;
-    fitListLabels();
+    fitTimeLabels();
     m_plot->fullUpdate();
     m_plot->update();
+}
+
+void TrackerWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The range's dates and the month names follow the program's language.
+    if (event->type() == QEvent::LanguageChange) {
+        dateChanged();
+        refreshPlot();
+    }
 }
 
 void TrackerWidget::refreshPlot()
@@ -446,9 +513,9 @@ void TrackerWidget::refreshPlot()
             QVector<QMap<QString, QVariant>> maps;
             getValuesForDate(from, from.addSecs(3600), path, values, maps);
             m_series->addPoint(values, maps);
-            labels << QTime(h, 0).toString(QStringLiteral("hh:mm"));
             widen(values);
         }
+        labels = hourLabels(labelRoom(24), m_plot->fontMetrics(), fontMetrics().averageCharWidth());
         m_timeAxis->showGridLines(true);
     } else {
         const QDate begin = m_model->dateBegin();
@@ -538,7 +605,8 @@ void TrackerWidget::hoverPoint(PlotValue v, const QPlotBase *plot)
 
 void TrackerWidget::dateChanged()
 {
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    m_fromButton->setText(m_model->dateBegin().toString(format));
-    m_toButton->setText(m_model->dateEnd().toString(format));
+    // In the program's language, whatever the system's locale.
+    const QLocale locale = LanguageManager::chosenLocale();
+    m_fromButton->setText(locale.toString(m_model->dateBegin(), QLocale::ShortFormat));
+    m_toButton->setText(locale.toString(m_model->dateEnd(), QLocale::ShortFormat));
 }

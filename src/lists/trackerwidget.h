@@ -100,8 +100,14 @@ public:
     // when none is.
     static QString listLabel(qint64 time, int room, const QFontMetrics &metrics);
 
+    // The 24 hour labels of a day: "hh:mm" under every hour when each keeps `gap` pixels beside
+    // the next in a cell `cell` pixels wide, otherwise under every second, third ... hour (all of
+    // them for a negative cell, a plot not yet laid out).
+    static QStringList hourLabels(int cell, const QFontMetrics &metrics, int gap);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void refreshPlot();
@@ -112,8 +118,13 @@ private slots:
 
 private:
     void createBiorhythms();
+    // The width of one of `count` cells of the time axis; -1 while the plot is hidden.
+    int labelRoom(int count) const;
     // Gives the list of scans labels that fit the room each scan has on the time axis.
     void fitListLabels();
+    // Names as many hours of the day as keep apart on the time axis.
+    void fitHourLabels();
+    void fitTimeLabels();
 
     bool m_showBiorhythms = true;
     bool m_listMode = false;

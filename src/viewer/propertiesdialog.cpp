@@ -2,6 +2,7 @@
 
 #include "datetexts.h"
 #include "dialogseam.h"
+#include "languagemanager.h"
 #include "ui_propertiesdialog.h"
 #include "utilsgui.h"
 
@@ -13,8 +14,10 @@ PropertiesDialog::PropertiesDialog(QWidget *parent)
     , m_ui(std::make_unique<Ui::PropertiesDialog>())
 {
     m_ui->setupUi(this);
-    // The birthday in the toolkit's date order, but always with the whole year: in a two-digit
-    // year field "05" typed over 1950 gives 1905, and a shown "05" names either century.
+    // The birthday in the date order of the program's language (not the system's), but always
+    // with the whole year: in a two-digit year field "05" typed over 1950 gives 1905, and a shown
+    // "05" names either century.
+    m_ui->BirthdayEdit->setLocale(LanguageManager::chosenLocale());
     m_ui->BirthdayEdit->setDisplayFormat(DateTexts::fullYearDateFormat(m_ui->BirthdayEdit->locale()));
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

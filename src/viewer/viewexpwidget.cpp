@@ -3,6 +3,7 @@
 #include "accountwindows.h"
 #include "carditem.h"
 #include "datafile.h"
+#include "datetexts.h"
 #include "dialogseam.h"
 #include "directionisolates.h"
 #include "drawingutils.h"
@@ -282,8 +283,8 @@ bool ViewExpWidget::showProperties(bool editable)
     Ui::PropertiesDialog *form = dialog->form();
     form->FilenameLabel->setText(
         DirectionIsolates::ltr(m_document->defaultSaveFileName(ScanFileExtension, QString())));
-    form->CreatedLabel->setText(m_document->created().toLocalTime().toString(Qt::TextDate));
-    form->ModifiedLabel->setText(m_document->modified().toLocalTime().toString(Qt::TextDate));
+    form->CreatedLabel->setText(DateTexts::textDateTime(m_document->created().toLocalTime()));
+    form->ModifiedLabel->setText(DateTexts::textDateTime(m_document->modified().toLocalTime()));
     form->NameEdit->setText(m_document->userName());
     const bool man = m_document->userSex() == 0;
     form->MaleButton->setChecked(man);

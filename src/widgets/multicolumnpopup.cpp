@@ -90,11 +90,15 @@ void MultiColumnPopup::resizeContents()
     const int n = m_items.size();
     const int f = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
     const int rows = n / m_columns + (n % m_columns ? 1 : 0);
-    resize(m_columns * cell.width() + 2 * f, rows * cell.height() + 2 * f);
+    const int width = m_columns * cell.width() + 2 * f;
+    resize(width, rows * cell.height() + 2 * f);
+    // Rows fill in the reading direction: right to left the first cell is the top right one.
+    const bool mirrored = isRightToLeft();
     for (int k = 0; k < n; ++k) {
         const int column = k % m_columns;
         const int row = k / m_columns;
-        m_items[k].rect = QRect(QPoint(f + column * cell.width(), f + row * cell.height()), cell);
+        const int x = mirrored ? width - f - (column + 1) * cell.width() : f + column * cell.width();
+        m_items[k].rect = QRect(QPoint(x, f + row * cell.height()), cell);
     }
     update();
 }
@@ -151,6 +155,8 @@ void MultiColumnPopup::showEvent(QShowEvent *event)
     // Where the pointer was when the grid last closed says nothing now: no cell lights up under
     // the pointer until it moves again.
     m_pointer = QPoint(-1, -1);
+    // The program's language may have changed the reading direction since the last layout.
+    resizeContents();
     QWidget::showEvent(event);
     // The button under the pointer keeps its hover look until it hears that the pointer left.
     if (parentWidget())

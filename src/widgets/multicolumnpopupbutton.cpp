@@ -14,6 +14,8 @@ MultiColumnPopupButton::MultiColumnPopupButton(QWidget *parent)
     // An empty menu only makes the style draw the drop-down arrow; the grid opens instead.
     setPopupMode(QToolButton::InstantPopup);
     setMenu(new QMenu(this));
+    // The theme draws that arrow in a padding of its own, not over the value's last letters.
+    setProperty("class", QStringLiteral("menu_beside_word"));
     connect(m_popup, &MultiColumnPopup::selected, this, &MultiColumnPopupButton::onPopupSelected);
 }
 

@@ -8,6 +8,7 @@
 #include "scripteddialoghandler.h"
 #include "settingsdialog.h"
 #include "settingsopener.h"
+#include "smallscreen.h"
 #include "thememanager.h"
 #include "utilsgui.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -807,44 +809,19 @@ void TestSettingsDialog::everyTabReachable()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.width() <= screenWidth);
 
-    const auto scrollButtons = [bar] {
-        QList<QToolButton *> shown;
-        for (QToolButton *button : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-            if (button->isVisible())
-                shown.append(button);
-        return shown;
-    };
-    // A tab is in sight when all of it is inside the row and under no scroll button.
-    const auto inSight = [bar, &scrollButtons](int index) {
-        const QRect tab = bar->tabRect(index);
-        if (!bar->rect().contains(tab))
-            return false;
-        for (const QToolButton *button : scrollButtons())
-            if (button->geometry().intersects(tab))
-                return false;
-        return true;
-    };
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        dialog.grab().save(QDir(shots).filePath(
+            QStringLiteral("settings-%1-%2-%3.png").arg(language, dark ? "dark" : "light").arg(screenWidth)));
     // However wide the row, the dialog keeps its form's width (or what its layout needs).
     QCOMPARE(dialog.width(), qMax(562, dialog.minimumSizeHint().width()));
 
+    // The row's scroll buttons hide the tabs under them and show their arrows.
+    const QString buttons = SmallScreen::tabScrollButtonFault(bar);
+    QVERIFY2(buttons.isEmpty(), qPrintable(buttons));
     for (const int index : { tabs->count() - 1, 0, 3, 1, 4, 2 }) {
-        // Up to ten clicks on each scroll button the row shows, until the tab is in sight.
-        for (int round = 0; round < 2 && !inSight(index); ++round) {
-            const QList<QToolButton *> buttons = scrollButtons();
-            if (round >= buttons.size())
-                break;
-            QToolButton *button = buttons.at(round);
-            for (int click = 0; click < 10 && !inSight(index) && button->isEnabled(); ++click)
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
-        QVERIFY2(inSight(index),
-                 qPrintable(QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
-                                .arg(index)
-                                .arg(tabs->tabText(index))
-                                .arg(bar->tabRect(index).x())
-                                .arg(bar->width())));
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QCOMPARE(tabs->currentIndex(), index);
+        const QString fault = SmallScreen::tabReachFault(tabs, index);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 

@@ -694,6 +694,7 @@ void TestThemeManager::whiteIconsOnColouredButtons()
 void TestThemeManager::darkGreyWithAWhiteDetail_data()
 {
     QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QPoint>("detail"); // a point of the white detail (none: not checked)
     // The tool bar's cogs and help circles: slate grey with a white centre.
     QPixmap cog(24, 24);
     cog.fill(Qt::transparent);
@@ -705,12 +706,13 @@ void TestThemeManager::darkGreyWithAWhiteDetail_data()
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRect(9, 9, 6, 6));
     }
-    QTest::newRow("slate cog, white centre") << QIcon(cog);
-    QTest::newRow("one finger scan kind") << formIcon(QStringLiteral("one_finger.svg"));
+    QTest::newRow("slate cog, white centre") << QIcon(cog) << QPoint(12, 12);
+    QTest::newRow("one finger scan kind") << formIcon(QStringLiteral("one_finger.svg")) << QPoint();
 }
 
 // A dark grey icon with a white detail is a grey icon all the same: on the dark theme it is drawn
-// light grey, not left dark on the dark window.
+// light grey, not left dark on the dark window, and its detail stays apart (a help disc keeps
+// its mark).
 void TestThemeManager::darkGreyWithAWhiteDetail()
 {
     QFETCH(QIcon, icon);
@@ -732,6 +734,13 @@ void TestThemeManager::darkGreyWithAWhiteDetail()
         }
     QVERIFY(solid > 20);
     QCOMPARE(dark, 0);
+    // The white detail stays apart from the light grey around it: it is left open.
+    QFETCH(QPoint, detail);
+    if (!detail.isNull()) {
+        QVERIFY2(qAlpha(picture.pixel(detail)) < 0x40,
+                 qPrintable(QString::number(qAlpha(picture.pixel(detail)), 16)));
+        QCOMPARE(picture.pixelColor(4, 12), QColor("#A6A6A6"));
+    }
 }
 
 void TestThemeManager::listAndComboIconColours_data()

@@ -42,12 +42,14 @@
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
 #include "userdata.h"
 #include "viewfingerwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
@@ -99,6 +101,8 @@ private slots:
     void cleanup();
     void construction();
     void fingersFollowTheLegend();
+    void everyFingerTabReachable_data();
+    void everyFingerTabReachable();
     void outsideTextShownAsText_data();
     void outsideTextShownAsText();
     void missingFingerIsNotShown();
@@ -277,7 +281,8 @@ void TestCompareTabs::construction()
         QVERIFY(w.fingerWindows()[j]);
         QCOMPARE(w.fingerWindows()[j]->windowTitle(), FingerType::name(FingerType::Type(j)));
     }
-    QVERIFY(!w.fingersTab()->usesScrollButtons());
+    // Ten finger names in a long-worded language do not fit a small screen: the row scrolls.
+    QVERIFY(w.fingersTab()->usesScrollButtons());
 
     // The tabs show their pages; Fingers gives the focus to its legend.
     w.show();
@@ -296,6 +301,49 @@ void TestCompareTabs::construction()
     auto *content = w.findChild<QTextEdit *>(QStringLiteral("NeurodynamicsContent"));
     QCOMPARE(content, w.neuroContent());
     QVERIFY(content->isReadOnly());
+}
+
+void TestCompareTabs::everyFingerTabReachable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("fr") << QStringLiteral("fr") << false;
+    QTest::newRow("el") << QStringLiteral("el") << false;
+    QTest::newRow("el dark") << QStringLiteral("el") << true;
+}
+
+// The comparison in a maximised window on a 1000 x 700 screen, in a language with long finger
+// names: every finger's tab is reached with clicks (on the row's arrows, then on the tab) and
+// shows that finger.
+void TestCompareTabs::everyFingerTabReachable()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    const SmallScreen::ProgramLook look(language, dark);
+    QVERIFY(look.isLoaded());
+    putFull(2);
+    CompareWindow w;
+    w.resize(SmallScreen::maximised());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    w.tabAction(QStringLiteral("fingers"))->trigger();
+    QTRY_COMPARE(w.size(), SmallScreen::maximised());
+    QTabWidget *tabs = w.fingersTab();
+    QApplication::processEvents();
+    QVERIFY(tabs->tabText(9) != QStringLiteral("Left little"));
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        w.grab().save(QDir(shots).filePath(
+            QStringLiteral("fingertabs-%1-%2.png").arg(language, dark ? "dark" : "light")));
+    const QString buttons = SmallScreen::tabScrollButtonFault(tabs->tabBar());
+    QVERIFY2(buttons.isEmpty(), qPrintable(buttons));
+    for (const int index : { 9, 0, 7, 3, 8, 5 }) {
+        const QString fault = SmallScreen::tabReachFault(tabs, index);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(w.fingerWindows()[index]->isVisible());
+    }
 }
 
 void TestCompareTabs::fingersFollowTheLegend()

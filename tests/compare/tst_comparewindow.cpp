@@ -557,7 +557,8 @@ void TestCompareWindow::form()
     // The Fingers tab: one finger view a finger, made by the window itself.
     QTabWidget *fingers = w.fingersTab();
     QCOMPARE(fingers->parentWidget()->objectName(), QStringLiteral("FingersPageSplitter"));
-    QVERIFY(!fingers->usesScrollButtons());
+    // Its tab row scrolls where the ten names do not fit the window.
+    QVERIFY(fingers->usesScrollButtons());
     QCOMPARE(fingers->count(), 10);
     QCOMPARE(w.fingerWindows().size(), 10);
     for (int j = 0; j < 10; ++j) {

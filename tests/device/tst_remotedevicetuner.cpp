@@ -1,3 +1,4 @@
+#include "appconfig.h"
 #include "devicecontroller.h"
 #include "deviceservices.h"
 #include "devicesimulator.h"
@@ -8,6 +9,8 @@
 #include "vorxhardwareweb.h"
 
 #include <QJsonDocument>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -108,6 +111,8 @@ private slots:
     void cleanupTestCase();
     void offersLocalDevice();
     void eventListKeepsNewestLines();
+    void eventTimeInTheProgramLanguage_data();
+    void eventTimeInTheProgramLanguage();
     void refusedLoginRetries();
     void framesAreUtf8AndIdsChecked_data();
     void framesAreUtf8AndIdsChecked();
@@ -234,6 +239,41 @@ void TestRemoteDeviceTuner::eventListKeepsNewestLines()
     QCOMPARE(lines.size(), 101);
     QVERIFY(lines.last().endsWith(QStringLiteral(" line 101")));
     QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral(" line 0\n")));
+}
+
+void TestRemoteDeviceTuner::eventTimeInTheProgramLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("de");
+    QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("ar");
+    QTest::newRow("jp") << QStringLiteral("jp") << QStringLiteral("ja");
+}
+
+// The time of each line names its day and month in the program's language, not in English or the
+// system's (the C locale here).
+void TestRemoteDeviceTuner::eventTimeInTheProgramLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), language);
+    const auto restore = qScopeGuard([] { AppConfig::instance()->remove(QStringLiteral("lang/sellang")); });
+    TuneDeviceDialog dialog(nullptr);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.tuner()->addEvent(QStringLiteral("marker"));
+    QTRY_VERIFY(hasLine(dialog, QStringLiteral("marker")));
+    QString line;
+    for (const QString &shown : dialog.lines())
+        if (shown.endsWith(QStringLiteral(" marker")))
+            line = shown;
+    const QLocale program(locale);
+    const QDate day = QDate::currentDate();
+    QVERIFY2(line.startsWith(program.dayName(day.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')
+                             + program.monthName(day.month(), QLocale::ShortFormat) + QLatin1Char(' ')),
+             qPrintable(line));
+    QVERIFY2(!line.startsWith(QLocale::c().dayName(day.dayOfWeek(), QLocale::ShortFormat)), qPrintable(line));
 }
 
 void TestRemoteDeviceTuner::refusedLoginRetries()

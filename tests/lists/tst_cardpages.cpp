@@ -24,6 +24,7 @@
 #include "listmodeltester.h"
 #include "listresources.h"
 #include "lumetraresources.h"
+#include "multicolumnpopup.h"
 #include "multicolumnpopupbutton.h"
 #include "networkmanager.h"
 #include "overlaywidget.h"
@@ -46,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
 
@@ -88,6 +90,8 @@ private slots:
     void addCardChecksAndTrims();
     void editSendsChangedFieldsOnly();
     void birthdayPickersFillTheRow();
+    void birthdayGridsRunTheReadingWay_data();
+    void birthdayGridsRunTheReadingWay();
     void storedSexTwoSavedAsFemale();
     void serverErrorOnOverlayThenRetry();
     void labelDialogs();
@@ -234,6 +238,52 @@ void TestCardPages::birthdayPickersFillTheRow()
     birthday->setDate(QDate(1980, 9, 23));
     QVERIFY(pickers.at(1)->text().size() > 2);
     QTRY_COMPARE(checkWidths(), QString());
+}
+
+void TestCardPages::birthdayGridsRunTheReadingWay_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The day, month and year grids of the card's birthday start where a line of text starts: the
+// first cell at the top left, or top right in a right-to-left language, the next one beside it
+// in the reading direction; a click there picks that first entry.
+void TestCardPages::birthdayGridsRunTheReadingWay()
+{
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    CardsJSONModel model;
+    model.setNumLines(20);
+    SETTLE(model);
+    cardEditDialog dialog(&model, -1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *birthday = child<DateComboWidget>(&dialog, "BirthdayEdit");
+    for (MultiColumnPopupButton *picker :
+         { birthday->dayPicker(), birthday->monthPicker(), birthday->yearPicker() }) {
+        QTest::mouseClick(picker, Qt::LeftButton);
+        MultiColumnPopup *grid = picker->popup();
+        QTRY_VERIFY(grid->isVisible());
+        const QVector<MultiColumnPopupItem> cells = grid->items();
+        QVERIFY(cells.size() > 2);
+        const QRect first = cells.at(0).rect;
+        const QRect second = cells.at(1).rect;
+        QCOMPARE(first.top(), second.top() - (grid->columnCount() == 1 ? first.height() : 0));
+        // The first cell at the row's leading end, the second after it in the reading direction.
+        const QRect inside = grid->rect().adjusted(1, 1, -1, -1);
+        if (rightToLeft)
+            QVERIFY2(first.right() >= inside.right() - 2, qPrintable(picker->text()));
+        else
+            QVERIFY2(first.left() <= inside.left() + 2, qPrintable(picker->text()));
+        if (grid->columnCount() > 1)
+            QVERIFY(rightToLeft ? second.right() < first.left() : second.left() > first.right());
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, second.center());
+        QTRY_VERIFY(!grid->isVisible());
+        QCOMPARE(picker->selectedIndex(), cells.at(1).index);
+    }
 }
 
 void TestCardPages::storedSexTwoSavedAsFemale()

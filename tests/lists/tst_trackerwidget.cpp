@@ -7,6 +7,7 @@
 #include "appconfig.h"
 #include "biorhythmsform.h"
 #include "carditem.h"
+#include "cardlistwidget.h"
 #include "clientsession.h"
 #include "contentsourcemanager.h"
 #include "datecombowidget.h"
@@ -15,6 +16,7 @@
 #include "experimentpropertyitem.h"
 #include "experimentpropertymodel.h"
 #include "informationlabel.h"
+#include "languagemanager.h"
 #include "networkmanager.h"
 #include "qplotmultipointsarray.h"
 #include "qplotnumericaxis.h"
@@ -25,14 +27,18 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
 #include "trackerwidget.h"
 #include "utils.h"
 
 #include <QAbstractItemModelTester>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -73,6 +79,8 @@ private slots:
     void serverErrorShown();
     void picture();
     void noCardDrawsNoPoints();
+    void trackerPageOnTheSmallScreen_data();
+    void trackerPageOnTheSmallScreen();
 
 private:
     qint64 addScan(qint64 card, int kind, const QDateTime &when, const QVariant &energy,
@@ -636,6 +644,123 @@ void TestTrackerWidget::noCardDrawsNoPoints()
     QCOMPARE(requests().entries().size(), 0);
     QCOMPARE(tracker.model()->getCount(), 0);
     QCOMPARE(markerPixels(), 0);
+}
+
+void TestTrackerWidget::trackerPageOnTheSmallScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+// The main window's tracker page on a 1000 x 700 screen, in the program's language on a system of
+// the C locale: every control of the row above the chart inside the page with its whole text (the
+// birthday's pickers with their arrows beside the text), the range's dates and the month names in
+// the program's language, and the hours of a day kept apart under the chart.
+void TestTrackerWidget::trackerPageOnTheSmallScreen()
+{
+    QFETCH(QString, language);
+    const SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), language);
+    const auto forget = qScopeGuard([] { AppConfig::instance()->remove(QStringLiteral("lang/sellang")); });
+    QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
+
+    // The page as the main window builds it, in a maximised window (less its tool bar's row).
+    QWidget page;
+    auto *row = new QHBoxLayout(&page);
+    row->setContentsMargins(8, 8, 8, 8);
+    auto *splitter = new QSplitter(&page);
+    auto *cards = new CardListWidget(false, splitter);
+    cards->setMinimumWidth(200);
+    auto *tracker = new TrackerWidget(splitter);
+    splitter->addWidget(cards);
+    splitter->addWidget(tracker);
+    splitter->setSizes({ 200, 1000 });
+    row->addWidget(splitter);
+    page.resize(SmallScreen::maximised() - QSize(0, 60));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_COMPARE(page.size(), SmallScreen::maximised() - QSize(0, 60));
+    tracker->birthdaySelector()->setDate(QDate(1980, 5, 17));
+    load(*tracker, QDate(2024, 1, 1), QDate(2024, 6, 30));
+    QApplication::processEvents();
+
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        page.grab().save(QDir(shots).filePath(QStringLiteral("trackerpage-%1.png").arg(language)));
+    int checked = 0;
+    for (QWidget *w : tracker->controls()->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !SmallScreen::isTextControl(w))
+            continue;
+        const QString fault = SmallScreen::controlFault(w, tracker, language);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++checked;
+    }
+    QCOMPARE(checked, 10);
+    // Each picker's text stands clear of its drop-down arrow: what the text adds to the bare
+    // button's picture lies beside the arrow, not over it.
+    for (QToolButton *picker : tracker->birthdaySelector()->findChildren<QToolButton *>()) {
+        const QString text = picker->text();
+        const QImage shown = picker->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        picker->setText(QString());
+        const QImage bare = picker->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        picker->setText(text);
+        const QRgb background = bare.pixel(1, bare.height() / 2);
+        QRect arrow;
+        QRect letters;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) {
+                if (bare.pixel(x, y) != background)
+                    arrow |= QRect(x, y, 1, 1);
+                if (shown.pixel(x, y) != bare.pixel(x, y))
+                    letters |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!arrow.isEmpty() && !letters.isEmpty(), qPrintable(text));
+        QVERIFY2(!arrow.intersects(letters),
+                 qPrintable(QStringLiteral("\"%1\": letters %2..%3, arrow %4..%5")
+                                .arg(text)
+                                .arg(letters.left())
+                                .arg(letters.right())
+                                .arg(arrow.left())
+                                .arg(arrow.right())));
+    }
+
+    // Dates in the program's language; month names under the chart as the language names them.
+    const QLocale chosen(LanguageManager::isoLocaleName(language));
+    QCOMPARE(tracker->fromButton()->text(), chosen.toString(QDate(2024, 1, 1), QLocale::ShortFormat));
+    QCOMPARE(tracker->toButton()->text(), chosen.toString(QDate(2024, 6, 30), QLocale::ShortFormat));
+    QVERIFY(!tracker->fromButton()->text().contains(QStringLiteral("Jan")));
+    QCOMPARE(tracker->timeAxis()->getMarkLabel(74), QCoreApplication::translate("MonthNames", "Mar"));
+    QVERIFY(tracker->timeAxis()->getMarkLabel(74) != QStringLiteral("Mar"));
+
+    // One day: the hours named under the chart keep a gap between them.
+    load(*tracker, QDate(2024, 3, 3), QDate(2024, 3, 3));
+    tracker->plot()->grab();
+    tracker->resize(tracker->size()); // labels fitted to the drawn frame
+    page.resize(page.size() + QSize(1, 0));
+    QTRY_COMPARE(page.width(), SmallScreen::maximised().width() + 1);
+    const int cell = tracker->plot()->plotArea().width() / 24;
+    const QFontMetrics metrics = tracker->plot()->fontMetrics();
+    const int gap = metrics.averageCharWidth() / 2;
+    int named = 0;
+    int last = -1;
+    for (int h = 0; h < 24; ++h) {
+        const QString label = tracker->timeAxis()->getMarkLabel(h);
+        if (label.isEmpty())
+            continue;
+        ++named;
+        QCOMPARE(label, QTime(h, 0).toString(QStringLiteral("hh:mm")));
+        if (last >= 0)
+            QVERIFY2(
+                (h - last) * cell - metrics.horizontalAdvance(label) >= gap,
+                qPrintable(QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell)));
+        last = h;
+    }
+    if (!shots.isEmpty())
+        page.grab().save(QDir(shots).filePath(QStringLiteral("trackerday-%1.png").arg(language)));
+    QVERIFY(named >= 6);
+    QCOMPARE(tracker->timeAxis()->getMarkLabel(0), QStringLiteral("00:00"));
 }
 
 QTEST_MAIN(TestTrackerWidget)

@@ -69,6 +69,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineF>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -191,6 +192,8 @@ private slots:
     void noteHeadlineWholeInTheNarrowestPane();
     void languageChangeRetranslatesActions();
     void compareScanAfterScanThroughThePanel();
+    void darkHelpIconShowsItsMark_data();
+    void darkHelpIconShowsItsMark();
     void resizeKeepsTheShownScan_data();
     void resizeKeepsTheShownScan();
     void editedLabelsReachTheOtherPages();
@@ -1319,6 +1322,75 @@ void TestMainWindow::languageChangeRetranslatesActions()
     QCOMPARE(ui.actionNewEnergyField->text(), QStringLiteral("Aura+"));
     window.reset();
     UserData::instance()->reset();
+}
+
+void TestMainWindow::darkHelpIconShowsItsMark_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("regular icons") << false;
+    QTest::newRow("large icons") << true;
+}
+
+// The Help button's disc on the dark theme shows its question mark: around the disc's centre
+// there are the disc's colour and, well apart from it, the mark.
+void TestMainWindow::darkHelpIconShowsItsMark()
+{
+    QFETCH(bool, large);
+    const auto restore = qScopeGuard([sheet = qApp->styleSheet(), palette = qApp->palette()] {
+        ThemeManager::instance()->setDarkTheme(false);
+        AppEngineWidgets::instance()->setLargeIcons(false);
+        qApp->setStyleSheet(sheet);
+        QApplication::setPalette(palette);
+    });
+    AppEngineWidgets::instance()->setLargeIcons(large);
+    ThemeManager::instance()->init();
+    ThemeManager::instance()->setAutoTheme(false);
+    ThemeManager::instance()->setDarkTheme(true);
+    QVERIFY(ThemeManager::instance()->dark());
+    std::unique_ptr<MainWindow> window(makeWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const Ui_MainWindow &ui = *window->form();
+    QCOMPARE(ui.toolBar->iconSize(), large ? QSize(32, 32) : QSize(24, 24));
+    auto *help = qobject_cast<QToolButton *>(ui.toolBar->widgetForAction(ui.actionHelp));
+    QVERIFY(help && help->isVisible());
+    const QImage shown = ui.toolBar->grab(help->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        shown.save(QDir(shots).filePath(QStringLiteral("help-dark-%1.png").arg(large ? 32 : 24)));
+    // The icon: the rows from the first that differs from the bar to the first plain one after.
+    const QRgb bar = shown.pixel(0, 0);
+    QRect icon;
+    for (int y = 0; y < shown.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bar)
+                row |= QRect(x, y, 1, 1);
+        if (row.isEmpty() && !icon.isEmpty())
+            break;
+        icon |= row;
+    }
+    QVERIFY(icon.height() >= ui.toolBar->iconSize().height() * shown.devicePixelRatio() * 3 / 4);
+    QHash<QRgb, int> colours;
+    QVector<QRgb> inside;
+    const QPointF centre = QRectF(icon).center();
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= icon.width() * 0.35) {
+                inside.append(shown.pixel(x, y));
+                ++colours[shown.pixel(x, y)];
+            }
+    QRgb disc = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > colours.value(disc))
+            disc = it.key();
+    const int mark = int(std::count_if(inside.cbegin(), inside.cend(),
+                                       [disc](QRgb p) { return qAbs(qGray(p) - qGray(disc)) > 60; }));
+    QVERIFY2(colours.value(disc) > inside.size() / 3 && mark > inside.size() / 20,
+             qPrintable(QStringLiteral("disc %1 in %2 of %3 pixels, %4 of the mark")
+                            .arg(QColor(disc).name())
+                            .arg(colours.value(disc))
+                            .arg(inside.size())
+                            .arg(mark)));
 }
 
 void TestMainWindow::resizeKeepsTheShownScan_data()

@@ -6,13 +6,22 @@
 // (a maximised window keeps only the title bar). The offscreen platform the tests run on has
 // neither panel nor frames, so the tests size windows by these figures.
 
+#include "programlanguage.h"
+#include "thememanager.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 namespace SmallScreen {
@@ -50,6 +59,46 @@ inline void addLanguageRows()
         QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
             << QString::fromLatin1(language) << true;
 }
+
+// The look a fit check sees the program in, for as long as the object lives: the program's
+// translation into `language`, its reading direction, the DejaVu font the checks measure with and
+// the light or dark theme. The application's font, style sheet, palette and direction come back
+// after.
+class ProgramLook
+{
+public:
+    ProgramLook(const QString &language, bool dark)
+        : m_language(language)
+        , m_font(QApplication::font())
+        , m_sheet(qApp->styleSheet())
+        , m_palette(QApplication::palette())
+    {
+        if (language == QLatin1String("ar"))
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        ThemeManager::instance()->init();
+        ThemeManager::instance()->setAutoTheme(false);
+        ThemeManager::instance()->setDarkTheme(dark);
+    }
+    ~ProgramLook()
+    {
+        ThemeManager::instance()->setDarkTheme(false);
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setPalette(m_palette);
+        QApplication::setFont(m_font);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    ProgramLook(const ProgramLook &) = delete;
+    ProgramLook &operator=(const ProgramLook &) = delete;
+
+    bool isLoaded() const { return m_language.isLoaded(); }
+
+private:
+    ProgramLanguage m_language;
+    QFont m_font;
+    QString m_sheet;
+    QPalette m_palette;
+};
 
 // Whether the widget is a control with a text of its own to show whole: a button, a choice box,
 // a spin box, or a label on one line.
@@ -91,6 +140,93 @@ inline QString controlFault(const QWidget *w, const QWidget *frame, const QStrin
         .arg(at.right())
         .arg(w->width())
         .arg(w->sizeHint().width());
+}
+
+// The scroll buttons a tab row shows.
+inline QList<QToolButton *> tabScrollButtons(const QTabBar *bar)
+{
+    QList<QToolButton *> shown;
+    for (QToolButton *button : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isVisible())
+            shown.append(button);
+    return shown;
+}
+
+// Whether all of the tab is in sight: inside the row and under none of its scroll buttons.
+inline bool tabInSight(const QTabBar *bar, int index)
+{
+    const QRect tab = bar->tabRect(index);
+    if (!bar->rect().contains(tab))
+        return false;
+    for (const QToolButton *button : tabScrollButtons(bar))
+        if (button->geometry().intersects(tab))
+            return false;
+    return true;
+}
+
+// What is wrong with the scroll buttons the row shows, or an empty text: a button the tabs show
+// through (the user takes it for the tab and the click reaches only the button), or one that can
+// be clicked without a visible arrow.
+inline QString tabScrollButtonFault(QTabBar *bar)
+{
+    for (QToolButton *button : tabScrollButtons(bar)) {
+        const QRect area = button->geometry();
+        const QImage shown = bar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+        button->hide();
+        const QImage under = bar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+        button->show();
+        int same = 0;
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                same += shown.pixel(x, y) == under.pixel(x, y) ? 1 : 0;
+                ++colours[shown.pixel(x, y)];
+            }
+        QRgb face = 0;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+            if (it.value() > colours.value(face))
+                face = it.key();
+        int arrow = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                arrow += qAbs(qGray(shown.pixel(x, y)) - qGray(face)) > 60 ? 1 : 0;
+        const int pixels = shown.width() * shown.height();
+        if (same * 2 > pixels || (button->isEnabled() && arrow < 4))
+            return QStringLiteral(
+                       "scroll button %1 at %2..%3: %4 of %5 pixels show the tabs under it, %6 of its arrow")
+                .arg(button->objectName())
+                .arg(area.left())
+                .arg(area.right())
+                .arg(same)
+                .arg(pixels)
+                .arg(arrow);
+    }
+    return QString();
+}
+
+// Brings tab `index` into sight with clicks on the row's scroll buttons (up to ten on each) and
+// clicks it: what went wrong, or an empty text when the tab is then the current one.
+inline QString tabReachFault(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    for (int round = 0; round < 2 && !tabInSight(bar, index); ++round) {
+        const QList<QToolButton *> buttons = tabScrollButtons(bar);
+        if (round >= buttons.size())
+            break;
+        QToolButton *button = buttons.at(round);
+        for (int click = 0; click < 10 && !tabInSight(bar, index) && button->isEnabled(); ++click)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    if (!tabInSight(bar, index))
+        return QStringLiteral("tab %1 \"%2\" out of reach: %3 in a row of %4")
+            .arg(index)
+            .arg(tabs->tabText(index))
+            .arg(bar->tabRect(index).x())
+            .arg(bar->width());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    if (tabs->currentIndex() != index)
+        return QStringLiteral("tab %1 \"%2\" not chosen by a click").arg(index).arg(tabs->tabText(index));
+    return QString();
 }
 
 } // namespace SmallScreen
