@@ -82,29 +82,45 @@
 
 namespace {
 
-// Keeps a button just right of another on the same line (one pixel under the other's right
-// edge): the other's width is what it is on screen, also after a theme or a font changed it.
-class FollowRightEdge : public QObject
+// Keeps the two switches over the chakra chart side by side (the second one pixel under the first's
+// right edge, as wide as the first is on screen, also after a theme or a font changed it) and the
+// chart's drawing below them: its guide lines run up to its top edge and the top chakra's line
+// lies half a step under it, so a chart drawn behind the switches runs through their texts.
+class ChakraSwitchesPlace : public QObject
 {
 public:
-    FollowRightEdge(QWidget *leader, QWidget *follower)
+    ChakraSwitchesPlace(QWidget *chart, QWidget *leader, QWidget *follower)
         : QObject(follower)
+        , m_chart(chart)
+        , m_leader(leader)
         , m_follower(follower)
     {
         leader->installEventFilter(this);
-        place(leader);
+        follower->installEventFilter(this);
+        place();
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
-            place(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            place();
         return false;
     }
 
 private:
-    void place(const QWidget *leader) { m_follower->move(leader->width() - 1, m_follower->y()); }
+    void place()
+    {
+        if (m_follower->pos() != QPoint(m_leader->width() - 1, m_follower->y()))
+            m_follower->move(m_leader->width() - 1, m_follower->y());
+        const int below = qMax(m_leader->geometry().bottom(), m_follower->geometry().bottom()) + 1 + kGap;
+        const QMargins margins = m_chart->contentsMargins();
+        if (margins.top() != below)
+            m_chart->setContentsMargins(margins.left(), below, margins.right(), margins.bottom());
+    }
 
+    static constexpr int kGap = 2;
+    QWidget *m_chart;
+    QWidget *m_leader;
     QWidget *m_follower;
 };
 
@@ -158,7 +174,7 @@ void FullComparison::buildViews()
     m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
     m_nervousCentersButton->setCheckable(true);
     m_nervousCentersButton->move(m_coloredViewButton->width() - 1, 17);
-    new FollowRightEdge(m_coloredViewButton, m_nervousCentersButton);
+    new ChakraSwitchesPlace(m_chakraView, m_coloredViewButton, m_nervousCentersButton);
     connect(m_coloredViewButton, &QToolButton::clicked, this,
             [this](bool checked) { m_chakraView->setSimpleView(!checked); });
     connect(m_nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {
