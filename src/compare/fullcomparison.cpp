@@ -71,6 +71,8 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +125,26 @@ private:
     QWidget *m_leader;
     QWidget *m_follower;
 };
+
+// A legend's panel is at least as wide as its widest scan label with the colour square before
+// it, up to a third of a small screen: beside a view that asks for much room (a finger view with
+// its tab row) the labels lost their ends ("2026-…") though the page had room for them.
+void keepLegendTitlesWhole(LegendWidget *legend)
+{
+    QWidget *panel = legend ? legend->parentWidget() : nullptr;
+    if (!panel)
+        return;
+    const QFontMetrics metrics = legend->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < legend->legendModel()->rowCount(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(legend->legendModel()->item(row)->text()));
+    // The row's inset (2 each side), the colour square and its gap (20), the list's frames and a
+    // scroll bar that a long list shows.
+    const int wanted = widest + 4 + 20 + 1 + 2 * legend->frameWidth()
+        + legend->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, legend);
+    constexpr int kLargest = 330;
+    panel->setMinimumWidth(qMin(wanted, kLargest));
+}
 
 } // namespace
 
@@ -526,6 +548,9 @@ void FullComparison::finish()
     m_balanceLegend->assign(m_fingersLegend);
     m_balanceLegend->setCurrentRow(0);
     m_fingersLegend->setCurrentRow(0);
+    for (const char *key : { "lifestyle", "enneagram", "fullscan", "chakras", "analysis", "diagrams",
+                             "diagramj", "balance", "graphs", "fingers", "doshas" })
+        keepLegendTitlesWhole(tabLegend(QString::fromLatin1(key)));
 
     ui().StatisticsButton->hide();
     const std::pair<const char *, bool> optional[] = { { "doshas", !m_doshasView->empty() },
