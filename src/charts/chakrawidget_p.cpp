@@ -473,7 +473,9 @@ void ChakraWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dar
     if (m_showInfo && m_selectedChakraData >= 0 && m_selectedChakraData < m_chakraData.size()) {
         painter.setFont(m_captionFont);
         painter.setPen(m_simpleView ? ProgramColors::PLightBlue : ProgramColors::POffWhite);
-        painter.drawText(rect.translated(10, 0), Qt::AlignLeft | Qt::AlignTop,
+        // Kept at the left, as the chart is not mirrored: a right-to-left painter would turn a
+        // plain left alignment round and push the text's start past the chart's right edge.
+        painter.drawText(rect.translated(10, 0), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("%1 %2%")
                              .arg(QCoreApplication::translate("ChakraWidgetPrivate", "Alignment"))
                              .arg(chakraTrunc(m_chakraData.at(m_selectedChakraData).midAlign)));

@@ -78,6 +78,8 @@ public:
     void loadFromConfig(const QString &group);
 
     const ChakraGeometry &geometry() const { return m_geometry; }
+    // The rectangle of the most recent painting.
+    QRect chartRect() const { return m_rect; }
     int computeChakraRadius(int set, int chakra) const;
     int computeChakraX(int set, int chakra) const;
     // Where the last painting put the body picture and the two side text blocks (the blocks as

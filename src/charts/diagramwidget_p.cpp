@@ -195,6 +195,42 @@ QPoint nameShift(int m, int t)
     return QPoint(qRound(t * std::cos(a)), qRound(t * std::sin(a)));
 }
 
+int scaleLabelX(int j, int minValue, int maxValue, int radius)
+{
+    return int(std::floor(3 - double(j - minValue) * radius / (maxValue - minValue)));
+}
+
+bool scaleLabelKept(int j, int minValue, int maxValue, int step)
+{
+    const int from = minValue <= 0 && maxValue >= 0 ? 0 : minValue + 1;
+    return (j - from) % step == 0;
+}
+
+int scaleLabelStep(int minValue, int maxValue, int radius, const QFontMetrics &metrics)
+{
+    // The numbers run outwards to the left, each from its circle towards the centre: a number
+    // needs the room to its inner neighbour's start.
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int step = 1; step < maxValue - minValue - 1; ++step) {
+        bool apart = true;
+        int inner = 0;
+        bool haveInner = false;
+        for (int j = minValue + 1; j < maxValue && apart; ++j) {
+            if (!scaleLabelKept(j, minValue, maxValue, step))
+                continue;
+            const int x = scaleLabelX(j, minValue, maxValue, radius);
+            if (haveInner)
+                apart = x + metrics.horizontalAdvance(QString::number(j, 'f', 1)) + blank <= inner;
+            inner = x;
+            haveInner = true;
+        }
+        if (apart)
+            return step;
+    }
+    // One number is left, which nothing can overprint.
+    return qMax(1, maxValue - minValue - 1);
+}
+
 } // namespace DiagramGeometry
 
 struct DiagramWidgetPrivate::SectorName
@@ -390,6 +426,8 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
         const QFontMetrics medium(m_mediumFont, &m_background);
         const QFontMetrics large(m_largeFont, &m_background);
         m_fixedTextBoxes.clear();
+        m_scaleTexts.clear();
+        m_scaleBoxes.clear();
         QString meanTexts[2];
         QRect meanBoxes[2];
         for (int side = 0; side < 2; ++side) {
@@ -510,13 +548,24 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     }
     painter.setFont(m_smallFont);
     const QFontMetrics small(m_smallFont, painter.device());
+    // Where the circles lie closer than their numbers are wide (a small diagram, as in the scan
+    // viewer), only every second, third … circle is numbered, so that no number overprints
+    // another.
+    const int labelStep = DiagramGeometry::scaleLabelStep(m_minValue, m_maxValue, radius, small);
     for (int j = m_minValue + 1; j < m_maxValue; ++j) {
         const int r = int(std::floor(pixelRadius(j)));
         painter.setPen(QPen(ProgramColors::PDarkGray, 1));
         painter.drawEllipse(c.center, r, r);
-        if (labelsOn && m_showValues)
-            painter.drawText(QPoint(int(std::floor(cx - pixelRadius(j) + 3)), cy + small.ascent() / 2),
-                             QString::number(j, 'f', 1));
+        if (labelsOn && m_showValues
+            && DiagramGeometry::scaleLabelKept(j, m_minValue, m_maxValue, labelStep)) {
+            const QString number = QString::number(j, 'f', 1);
+            const QPoint at(cx + DiagramGeometry::scaleLabelX(j, m_minValue, m_maxValue, radius),
+                            cy + small.ascent() / 2);
+            painter.drawText(at, number);
+            m_scaleTexts.append(number);
+            m_scaleBoxes.append(
+                QRect(at.x(), at.y() - small.ascent(), small.horizontalAdvance(number), small.height()));
+        }
     }
     painter.setPen(QPen(m_axisColor, 2));
     painter.drawEllipse(c.center, radius, radius);

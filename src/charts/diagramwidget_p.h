@@ -114,6 +114,15 @@ QRect captionRect(const QRect &side, const Circle &c, int captionHeight);
 // How far a name moves along its anchor's direction when it gives way: a step of t pixels away
 // from the centre at the whole angle m.
 QPoint nameShift(int m, int t);
+// The left end of the number of grid circle j (from minValue + 1 to maxValue - 1), relative to
+// the circle's centre: three pixels right of where the circle crosses the centre line.
+int scaleLabelX(int j, int minValue, int maxValue, int radius);
+// Every how many grid circles a number is written: the smallest step at which the numbers kept
+// (the whole multiples of the step, or every step-th from minValue + 1 on a scale without 0)
+// stand apart by a blank at least, each drawn from scaleLabelX to the right.
+int scaleLabelStep(int minValue, int maxValue, int radius, const QFontMetrics &metrics);
+// Whether grid circle j carries its number at that step.
+bool scaleLabelKept(int j, int minValue, int maxValue, int step);
 
 } // namespace DiagramGeometry
 
@@ -178,6 +187,10 @@ public:
     // The other texts of the latest background that no name may touch: the captions, the mean
     // boxes and the title.
     const QVector<QRect> &fixedTextBoxes() const { return m_fixedTextBoxes; }
+    // The grid circles' numbers of the latest background, both circles, and the boxes they were
+    // drawn in (as wide as the number, a line of the small font high), in paint coordinates.
+    const QStringList &scaleTexts() const { return m_scaleTexts; }
+    const QVector<QRect> &scaleBoxes() const { return m_scaleBoxes; }
 
     static constexpr int DefaultWidth = 1400;
     static constexpr int DefaultHeight = 600;
@@ -206,6 +219,8 @@ private:
     QVector<QStringList> m_nameTexts;
     QVector<DiagramName> m_names;
     QVector<QRect> m_fixedTextBoxes;
+    QStringList m_scaleTexts;
+    QVector<QRect> m_scaleBoxes;
     QSize m_backgroundSize;
     bool m_backgroundDark = false;
     int m_minValue = -3;

@@ -52,6 +52,7 @@
 #include "qplotpointsarray.h"
 #include "qplotsymbolicaxis.h"
 #include "radardiagramwidget.h"
+#include "readingwayicon.h"
 #include "sebcontainerwidget.h"
 #include "ui_comparewindow.h"
 #include "userdata.h"
@@ -126,6 +127,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     // The form's buttons and actions find their handlers by name here, before any view exists:
     // the embedded environment window has an "actionAnalysis" of its own.
     ui->setupUi(this);
+    ui->ReturnButton->setIcon(readingWayIcon(ui->ReturnButton->icon()));
     const bool largeIcons = AppEngineWidgets::exists() && AppEngineWidgets::instance()->largeIcons();
     changeToolButtonsIconsSize(ui->TopViewWidget, largeIcons);
     changeToolButtonsIconsSize(ui->EnTopWidget, largeIcons);
@@ -136,8 +138,8 @@ CompareWindow::CompareWindow(QWidget *parent)
     m_full = new FullComparison(this);
     m_stress = new StressComparison(this);
     m_oneFinger = new OneFingerComparison(this);
-    for (ComparisonKind *kind : std::initializer_list<ComparisonKind *>{ m_environment, m_full, m_stress,
-                                                                        m_oneFinger })
+    for (ComparisonKind *kind :
+         std::initializer_list<ComparisonKind *> { m_environment, m_full, m_stress, m_oneFinger })
         kind->buildViews();
 
     // Over the pages only: the top bar's Back stays within reach.

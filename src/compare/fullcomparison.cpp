@@ -71,6 +71,8 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,31 +84,67 @@
 
 namespace {
 
-// Keeps a button just right of another on the same line (one pixel under the other's right
-// edge): the other's width is what it is on screen, also after a theme or a font changed it.
-class FollowRightEdge : public QObject
+// Keeps the two switches over the chakra chart side by side (the second one pixel under the first's
+// right edge, as wide as the first is on screen, also after a theme or a font changed it) and the
+// chart's drawing below them: its guide lines run up to its top edge and the top chakra's line
+// lies half a step under it, so a chart drawn behind the switches runs through their texts.
+class ChakraSwitchesPlace : public QObject
 {
 public:
-    FollowRightEdge(QWidget *leader, QWidget *follower)
+    ChakraSwitchesPlace(QWidget *chart, QWidget *leader, QWidget *follower)
         : QObject(follower)
+        , m_chart(chart)
+        , m_leader(leader)
         , m_follower(follower)
     {
         leader->installEventFilter(this);
-        place(leader);
+        follower->installEventFilter(this);
+        place();
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
-            place(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            place();
         return false;
     }
 
 private:
-    void place(const QWidget *leader) { m_follower->move(leader->width() - 1, m_follower->y()); }
+    void place()
+    {
+        if (m_follower->pos() != QPoint(m_leader->width() - 1, m_follower->y()))
+            m_follower->move(m_leader->width() - 1, m_follower->y());
+        const int below = qMax(m_leader->geometry().bottom(), m_follower->geometry().bottom()) + 1 + kGap;
+        const QMargins margins = m_chart->contentsMargins();
+        if (margins.top() != below)
+            m_chart->setContentsMargins(margins.left(), below, margins.right(), margins.bottom());
+    }
 
+    static constexpr int kGap = 2;
+    QWidget *m_chart;
+    QWidget *m_leader;
     QWidget *m_follower;
 };
+
+// A legend's panel is at least as wide as its widest scan label with the colour square before
+// it, up to a third of a small screen: beside a view that asks for much room (a finger view with
+// its tab row) the labels lost their ends ("2026-…") though the page had room for them.
+void keepLegendTitlesWhole(LegendWidget *legend)
+{
+    QWidget *panel = legend ? legend->parentWidget() : nullptr;
+    if (!panel)
+        return;
+    const QFontMetrics metrics = legend->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < legend->legendModel()->rowCount(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(legend->legendModel()->item(row)->text()));
+    // The row's inset (2 each side), the colour square and its gap (20), the list's frames and a
+    // scroll bar that a long list shows.
+    const int wanted = widest + 4 + 20 + 1 + 2 * legend->frameWidth()
+        + legend->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, legend);
+    constexpr int kLargest = 330;
+    panel->setMinimumWidth(qMin(wanted, kLargest));
+}
 
 } // namespace
 
@@ -158,7 +196,7 @@ void FullComparison::buildViews()
     m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
     m_nervousCentersButton->setCheckable(true);
     m_nervousCentersButton->move(m_coloredViewButton->width() - 1, 17);
-    new FollowRightEdge(m_coloredViewButton, m_nervousCentersButton);
+    new ChakraSwitchesPlace(m_chakraView, m_coloredViewButton, m_nervousCentersButton);
     connect(m_coloredViewButton, &QToolButton::clicked, this,
             [this](bool checked) { m_chakraView->setSimpleView(!checked); });
     connect(m_nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {
@@ -510,6 +548,9 @@ void FullComparison::finish()
     m_balanceLegend->assign(m_fingersLegend);
     m_balanceLegend->setCurrentRow(0);
     m_fingersLegend->setCurrentRow(0);
+    for (const char *key : { "lifestyle", "enneagram", "fullscan", "chakras", "analysis", "diagrams",
+                             "diagramj", "balance", "graphs", "fingers", "doshas" })
+        keepLegendTitlesWhole(tabLegend(QString::fromLatin1(key)));
 
     ui().StatisticsButton->hide();
     const std::pair<const char *, bool> optional[] = { { "doshas", !m_doshasView->empty() },

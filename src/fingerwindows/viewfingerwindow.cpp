@@ -4,6 +4,7 @@
 #include "baseoutfile.h"
 #include "customprintpreviewdialog.h"
 #include "dialogseam.h"
+#include "directionisolates.h"
 #include "fingerparam.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
@@ -525,17 +526,18 @@ QString ViewFingerWindow::descriptionHtml() const
     const struct
     {
         QString zone;
-        const char *cells;
+        const char *areaC;
+        const char *energyC;
     } norms[] = {
-        { tr("Very low"), "<td>-3 ÷ -2</td><td>0 ÷ 2</td>" },
-        { tr("Low"), "<td>-2 ÷ -1</td><td>2 ÷ 4</td>" },
-        { tr("Optimal"), "<td>-1 ÷ 1</td><td>4 ÷ 6</td>" },
-        { tr("Hightened"), "<td>1 ÷ 2</td><td>6 ÷ 8</td>" },
-        { tr("High"), "<td>2 ÷ 3</td><td>8 ÷ 10</td>" },
+        { tr("Very low"), "-3 ÷ -2", "0 ÷ 2" }, { tr("Low"), "-2 ÷ -1", "2 ÷ 4" },
+        { tr("Optimal"), "-1 ÷ 1", "4 ÷ 6" },   { tr("Hightened"), "1 ÷ 2", "6 ÷ 8" },
+        { tr("High"), "2 ÷ 3", "8 ÷ 10" },
     };
+    // Right to left a range keeps its order ("-3 ÷ -2" read "2- ÷ 3-" in its cell).
     for (const auto &norm : norms)
-        html += QStringLiteral("<tr><td>") + norm.zone + QStringLiteral("</td>")
-            + QString::fromUtf8(norm.cells) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(norm.zone, DirectionIsolates::ltr(QString::fromUtf8(norm.areaC)),
+                         DirectionIsolates::ltr(QString::fromUtf8(norm.energyC)));
     html += QStringLiteral("</table>");
     return html;
 }

@@ -85,6 +85,17 @@ QJSValue scriptValueOf(QJSEngine &engine, const QString &name, const KVXItem *it
     return QJSValue(text);
 }
 
+// A script's output right to left: each line is a run of its own first letter's direction, so a
+// line of Latin words and numbers keeps its order in the Arabic window ("Energy 12.5 J" would
+// otherwise read "J 12.5 Energy").
+QString scriptOutputLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = DirectionIsolates::firstStrong(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 const char *const CalcScriptWindow::TimeLimitKey = "calcscript/timelimit";
@@ -245,7 +256,7 @@ void CalcScriptWindow::log(const QString &msg)
 {
     // What a script logs is text, whatever it looks like, blanks and tabs included: a script may
     // line up its columns with them.
-    logHtml(QStringLiteral("<span style=\"white-space: pre-wrap\">") + plainTextToHtml(msg)
+    logHtml(QStringLiteral("<span style=\"white-space: pre-wrap\">") + plainTextToHtml(scriptOutputLines(msg))
             + QStringLiteral("</span>"));
 }
 
@@ -284,7 +295,8 @@ void CalcScriptWindow::evaluateAndReport(const QString &program)
         logHtml(tr("Uncaught exception at line %1: %2")
                     .arg(result.property(QStringLiteral("lineNumber")).toInt())
                     .arg(QStringLiteral("<span style=\"white-space: pre-wrap\">")
-                         + plainTextToHtml(result.toString()) + QStringLiteral("</span>")));
+                         + plainTextToHtml(scriptOutputLines(result.toString()))
+                         + QStringLiteral("</span>")));
     }
 }
 

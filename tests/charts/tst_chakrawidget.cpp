@@ -42,6 +42,8 @@ private slots:
     void captionsBetweenTheLines();
     void centresFigureHoldsTheSpine_data();
     void centresFigureHoldsTheSpine();
+    void alignmentTextWhole_data();
+    void alignmentTextWhole();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -450,6 +452,64 @@ void TestChakraWidget::centresFigureHoldsTheSpine()
     // The figure keeps its whole width, and the cut runs through its arms at the last row.
     QVERIFY2(near(figure.left(), figureLeft) && near(figure.right(), figureRight), qPrintable(text(figure)));
     QCOMPARE(figure.bottom(), bodySize.height() - 1);
+}
+
+void TestChakraWidget::alignmentTextWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("simple");
+    for (const char *language : { "en", "ar", "de", "ru" })
+        for (bool simple : { true, false })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                QLatin1String(language), simple ? QStringLiteral("simple") : QStringLiteral("coloured"))))
+                << QString::fromLatin1(language) << simple;
+}
+
+// The chosen scan's alignment at the chart's top left, ten pixels in, stands whole in every
+// language: right to left its start ("محاذاة") was pushed past the chart's right edge and cut.
+void TestChakraWidget::alignmentTextWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, simple);
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QGuiApplication::setLayoutDirection(direction);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(0)));
+    ChakraWidget widget;
+    widget.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    widget.setSimpleView(simple);
+    QVERIFY(widget.load(&file, QStringLiteral("Boris")));
+    QCOMPARE(widget.layoutDirection(), direction);
+    widget.resize(460, 420);
+    widget.setShowInfo(true);
+    const QImage withInfo = widget.grab().toImage();
+    widget.setShowInfo(false);
+    const QImage withoutInfo = widget.grab().toImage();
+    QRect changed;
+    for (int y = 0; y < withInfo.height(); ++y)
+        for (int x = 0; x < withInfo.width(); ++x)
+            if (withInfo.pixel(x, y) != withoutInfo.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const QString info = QStringLiteral("%1 %2%")
+                             .arg(QCoreApplication::translate("ChakraWidgetPrivate", "Alignment"))
+                             .arg(int(widget.chakraData().first().midAlign));
+    QFont captionFont = widget.font();
+    captionFont.setPointSize(qMax(1, 12 * 72 / widget.logicalDpiY()));
+    if (!simple)
+        captionFont.setWeight(75);
+    const int textWidth = QFontMetrics(captionFont, &widget).horizontalAdvance(info);
+    const QString seen = QStringLiteral("\"%1\" (%2 wide) drawn over %3..%4 of 0..%5")
+                             .arg(info)
+                             .arg(textWidth)
+                             .arg(changed.left())
+                             .arg(changed.right())
+                             .arg(widget.width() - 1);
+    QVERIFY2(!changed.isEmpty(), qPrintable(seen));
+    QVERIFY2(changed.left() >= 9 && changed.left() <= 12, qPrintable(seen));
+    QVERIFY2(changed.width() >= textWidth - 4 && changed.right() < widget.width() - 1, qPrintable(seen));
 }
 
 QTEST_MAIN(TestChakraWidget)

@@ -38,6 +38,7 @@
 #include "lifestyleparams.h"
 #include "neuroreport.h"
 #include "organsparams.h"
+#include "programlanguage.h"
 #include "radardiagramwidget.h"
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
@@ -50,12 +51,14 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -118,6 +121,8 @@ private slots:
     void scanColourInEveryTab();
     void otherKindsKeepTheTabs();
     void pictures();
+    void legendLabelsWhole_data();
+    void legendLabelsWhole();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
@@ -1062,6 +1067,54 @@ void TestCompareTabs::pictures()
     w.tabAction(QStringLiteral("fullscan"))->trigger();
     QApplication::processEvents();
     w.grab().save(m_dir.filePath(QStringLiteral("cmptabs-energyfield.png")));
+}
+
+void TestCompareTabs::legendLabelsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ar", "de", "ru" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In a window of a small screen the legends beside the views show the scans' labels whole, the
+// Fingers tab's beside the finger view too (there it showed "2026-…").
+void TestCompareTabs::legendLabelsWhole()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage translation(language);
+    QVERIFY(translation.isLoaded());
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    putFull(3);
+    CompareWindow w;
+    w.resize(1000, 638);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    for (const char *key : { "fingers", "chakras", "diagramj", "graphs" }) {
+        w.tabAction(QString::fromLatin1(key))->trigger();
+        QCoreApplication::processEvents();
+        if (!shots.isEmpty())
+            w.grab().save(QDir(shots).filePath(
+                QStringLiteral("compare-legend-%1-%2.png").arg(language, QLatin1String(key))));
+        LegendWidget *legend = w.tabLegend(QString::fromLatin1(key));
+        QVERIFY(legend && legend->isVisible());
+        QCOMPARE(legend->count(), 3);
+        // A row's title has the row less its insets and its colour square.
+        const int room = legend->viewport()->width() - 4 - 20;
+        for (int row = 0; row < legend->count(); ++row) {
+            const QString title = legend->legendModel()->item(row)->text();
+            const int wide = legend->fontMetrics().horizontalAdvance(title);
+            QVERIFY2(wide <= room,
+                     qPrintable(QStringLiteral("%1: \"%2\" %3 wide in %4")
+                                    .arg(QLatin1String(key), title)
+                                    .arg(wide)
+                                    .arg(room)));
+        }
+    }
 }
 
 QTEST_MAIN(TestCompareTabs)

@@ -207,6 +207,8 @@ private slots:
     void diagramHolderStaysInItsPage();
     void chakraButtonsStandSideBySide_data();
     void chakraButtonsStandSideBySide();
+    void backPointsTheReadingWay_data();
+    void backPointsTheReadingWay();
     void nervousCentersValuesRead_data();
     void nervousCentersValuesRead();
     void platedValuesStayInside_data();
@@ -653,13 +655,13 @@ struct ViewSlot
 const ViewSlot kViewSlots[] = {
     { "currentAuraSelectionChanged(FingerType::Type,int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.auraView(), &AuraWidget::currentSelectionChanged, &w,
-                                                  &CompareWindow::currentAuraSelectionChanged) };
+          return QList<bool> { QObject::disconnect(w.auraView(), &AuraWidget::currentSelectionChanged, &w,
+                                                   &CompareWindow::currentAuraSelectionChanged) };
       } },
     { "clickedOnAuraSector(FingerType::Type,int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.auraView(), &AuraWidget::clickedOnSector, &w,
-                                                  &CompareWindow::clickedOnAuraSector) };
+          return QList<bool> { QObject::disconnect(w.auraView(), &AuraWidget::clickedOnSector, &w,
+                                                   &CompareWindow::clickedOnAuraSector) };
       } },
     { "onClickOnDiagram(QString,double,FingerType::Type,int)",
       [](CompareWindow &w) {
@@ -671,24 +673,24 @@ const ViewSlot kViewSlots[] = {
       } },
     { "currentDiagramILegendRowChanged(int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.energyDiagram()->getLegendWidget(),
-                                                  &LegendWidget::currentRowChanged, &w,
-                                                  &CompareWindow::currentDiagramILegendRowChanged) };
+          return QList<bool> { QObject::disconnect(w.energyDiagram()->getLegendWidget(),
+                                                   &LegendWidget::currentRowChanged, &w,
+                                                   &CompareWindow::currentDiagramILegendRowChanged) };
       } },
     { "currentBalanceLegendRowChanged(int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.balanceLegend(), &LegendWidget::currentRowChanged, &w,
-                                                  &CompareWindow::currentBalanceLegendRowChanged) };
+          return QList<bool> { QObject::disconnect(w.balanceLegend(), &LegendWidget::currentRowChanged, &w,
+                                                   &CompareWindow::currentBalanceLegendRowChanged) };
       } },
     { "currentFingersLegendRowChanged(int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.fingersLegend(), &LegendWidget::currentRowChanged, &w,
-                                                  &CompareWindow::currentFingersLegendRowChanged) };
+          return QList<bool> { QObject::disconnect(w.fingersLegend(), &LegendWidget::currentRowChanged, &w,
+                                                   &CompareWindow::currentFingersLegendRowChanged) };
       } },
     { "clickedOnEnneagram(int)",
       [](CompareWindow &w) {
-          return QList<bool>{ QObject::disconnect(w.radarView(), &RadarDiagramWidget::clicked, &w,
-                                                  &CompareWindow::clickedOnEnneagram) };
+          return QList<bool> { QObject::disconnect(w.radarView(), &RadarDiagramWidget::clicked, &w,
+                                                   &CompareWindow::clickedOnEnneagram) };
       } },
     { "ofStatComboSelected(int)",
       [](CompareWindow &w) {
@@ -1326,7 +1328,7 @@ void TestCompareWindow::chakraButtonsStandSideBySide_data()
 // The two switches over the chakra view stand side by side: "Nervous centers" starts one pixel
 // under the right edge of "Colored view" as that button is on screen, also when the font or the
 // look changed between making the window and showing it (so the first button's text is whole
-// and nothing lies over it).
+// and nothing lies over it), and the chart is drawn below them, not behind their texts.
 void TestCompareWindow::chakraButtonsStandSideBySide()
 {
     QFETCH(QString, change);
@@ -1360,6 +1362,63 @@ void TestCompareWindow::chakraButtonsStandSideBySide()
     QCOMPARE(nervous->pos(), QPoint(colored->width() - 1, 17));
     // Only their borders meet.
     QVERIFY(nervous->x() >= colored->geometry().right() - 2);
+    // No line of the chart runs under them: the guide lines from the chart's top to its bottom,
+    // the chakras' level lines across it (as the chart laid them out when it was last painted).
+    w.chakraView()->repaint();
+    const ChakraWidgetPrivate *chart = w.chakraView()->privatePart();
+    const ChakraGeometry &g = chart->geometry();
+    const QRect drawn = chart->chartRect();
+    QVERIFY(!drawn.isEmpty());
+    QVector<QRect> lines;
+    for (int x : { g.leftX, g.rightX, g.centerX - g.zoneWidth(), g.centerX + g.zoneWidth(), g.centerX })
+        lines << QRect(QPoint(x, drawn.top()), QPoint(x + 1, drawn.bottom()));
+    for (int i = 0; i < 7; ++i)
+        lines << QRect(QPoint(drawn.left(), g.chakraY(i)), QPoint(drawn.right(), g.chakraY(i)));
+    for (const QToolButton *button : { colored, nervous })
+        for (const QRect &line : qAsConst(lines))
+            QVERIFY2(!button->geometry().intersects(line),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 over a line at %6,%7 %8x%9")
+                                    .arg(button->text())
+                                    .arg(button->x())
+                                    .arg(button->y())
+                                    .arg(button->width())
+                                    .arg(button->height())
+                                    .arg(line.x())
+                                    .arg(line.y())
+                                    .arg(line.width())
+                                    .arg(line.height())));
+}
+
+void TestCompareWindow::backPointsTheReadingWay_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// Back's arrow follows the reading direction: it points left in left-to-right languages and right
+// in Arabic, also after a language switch with the window open.
+void TestCompareWindow::backPointsTheReadingWay()
+{
+    QFETCH(bool, rightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    CompareWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *back = w.findChild<QToolButton *>(QStringLiteral("ReturnButton"));
+    QVERIFY(back && back->isVisible());
+    QCOMPARE(back->isRightToLeft(), rightToLeft);
+    const QImage arrow = QIcon(QStringLiteral(":/images/icons/arrow-left.svg"))
+                             .pixmap(back->iconSize())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!arrow.isNull());
+    QVERIFY(arrow != arrow.mirrored(true, false));
+    const QImage shown
+        = back->icon().pixmap(back->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, arrow.mirrored(rightToLeft, false));
 }
 
 void TestCompareWindow::nervousCentersValuesRead_data()

@@ -1,6 +1,7 @@
 #include "appconfig.h"
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
+#include "directionisolates.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingerproperty.h"
@@ -11,8 +12,10 @@
 #include "imagehistogramwidget.h"
 #include "nofocusdelegate.h"
 #include "programcolors.h"
+#include "programlanguage.h"
 #include "quickinfowidget.h"
 #include "scripteddialoghandler.h"
+#include "textorder.h"
 #include "utils.h"
 #include "viewfingerwindow.h"
 
@@ -21,10 +24,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -58,6 +63,7 @@ private slots:
     void failedWritesAreReported();
     void tableExport();
     void descriptionPopup();
+    void rightToLeftRunsKeepTheirOrder();
     void screenshots();
     void form_data();
     void form();
@@ -510,6 +516,35 @@ void TestViewFingerWindow::descriptionPopup()
     window.loadParams(record, true);
     QVERIFY(window.descriptionHtml().endsWith(QStringLiteral("</p>")));
     QVERIFY(!window.descriptionHtml().contains(QStringLiteral("<table")));
+}
+
+// Right to left (Arabic) the energy scale of the parameter rows and the ranges of the description's
+// table are left-to-right runs of their own, each shown in its order.
+void TestViewFingerWindow::rightToLeftRunsKeepTheirOrder()
+{
+    const ProgramLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isLoaded());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    ViewFingerWindow window;
+    window.loadParams(m_scan->fingerParams(false)->get(FingerType::FINGER_4L), false);
+    const auto isolated
+        = [](const QString &run) { return DirectionIsolates::LeftToRight + run + DirectionIsolates::Pop; };
+    auto *energy = window.findChild<QLabel *>(QStringLiteral("label_10"));
+    QVERIFY(energy);
+    QVERIFY2(energy->text().contains(isolated(QStringLiteral("×10<sup>-2</sup>"))),
+             qPrintable(energy->text()));
+    const QString html = window.descriptionHtml();
+    for (const QString &range :
+         { QStringLiteral("-3 ÷ -2"), QStringLiteral("-1 ÷ 1"), QStringLiteral("8 ÷ 10") }) {
+        const QString cell = isolated(range);
+        QVERIFY2(html.contains(QStringLiteral("<td>%1</td>").arg(cell)), qPrintable(range));
+        // In its right-to-left cell each character stands right of the one before it.
+        const OneLineLayout shown(cell, Qt::RightToLeft);
+        for (int i = 2; i < cell.size() - 1; ++i)
+            QVERIFY2(shown.x(i) > shown.x(i - 1),
+                     qPrintable(QStringLiteral("%1: character %2").arg(range).arg(i)));
+    }
 }
 
 void TestViewFingerWindow::screenshots()

@@ -172,8 +172,9 @@ void TestEnergyWindowForm::actions_data()
         { "actionYinYang", "yinyang", "Yin Yang", "Yin Yang", "yin-yang.svg", "YinYangTab" },
         { "actionBiorhythms", "biorhytms", "Biorhythms", "Biorhythms", "biorthythms.svg", "BiorhytmsTab" },
         { "actionProducts", "products", "Products", "Products", "cart.svg", "ProductsTab" },
-        // The partner page reads like the first and shares its key: one tab in the settings.
-        { "actionProducts2", "products", "Products", "Products", "cart.svg", "Products2Tab" },
+        // The partner page shares the first one's key (one tab in the settings) but has a name of
+        // its own, or the two would read alike beside each other and in the tool bar's menu.
+        { "actionProducts2", "products", "Partner products", "Partner products", "cart.svg", "Products2Tab" },
         { "actionFingers", "fingers", "Fingers", "Fingers", "one_finger.svg", "FingersTab" },
         { "actionConclusions", "", "Report", "", "printer.svg", "" },
         { "actionExportParameters", "", "Export", "Export", "file-delimited.svg", "" },
@@ -336,12 +337,8 @@ void TestEnergyWindowForm::freshWindow()
     QCOMPARE(tabs.size(), 16);
     QCOMPARE(std::get<2>(tabs.first()), QStringLiteral("lifestyle"));
     QCOMPARE(std::get<0>(tabs.at(13)), QStringLiteral("Products"));
-    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Products"));
-    // Both product pages carry the same name and the same key.
-    QStringList names;
-    for (const EnergyWindow::TabAction &tab : tabs)
-        names.append(std::get<0>(tab));
-    QCOMPARE(names.count(QStringLiteral("Products")), 2);
+    QCOMPARE(std::get<0>(tabs.at(14)), QStringLiteral("Partner products"));
+    // Both product pages carry the same key.
     QCOMPARE(std::get<2>(tabs.at(13)), QStringLiteral("products"));
     QCOMPARE(std::get<2>(tabs.at(14)), QStringLiteral("products"));
     QCOMPARE(window.summaryCards().size(), 9);

@@ -1,7 +1,9 @@
 // The full-scan results window in every language on a small screen: each page shows its controls
 // whole, and its pictures keep the room they need to be read.
 
+#include "accountstore.h"
 #include "appconfig.h"
+#include "carditem.h"
 #include "cardwidget.h"
 #include "diagramwidget.h"
 #include "diagramwidget_p.h"
@@ -28,10 +30,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -88,6 +93,8 @@ private slots:
     void initTestCase();
     void pagesFitInEveryLanguage_data();
     void pagesFitInEveryLanguage();
+    void menuEntriesDiffer_data();
+    void menuEntriesDiffer();
 
 private:
     QTemporaryDir m_dir;
@@ -233,6 +240,17 @@ void TestResultsFit::pagesFitInEveryLanguage()
                             faults << QStringLiteral("diagram names overprint: %1 / %2")
                                           .arg(names.at(i).join(QLatin1Char(' ')),
                                                names.at(j).join(QLatin1Char(' ')));
+                // The numbers of the grid circles: some stand on the page, none over another.
+                const QVector<QRect> &scale = diagram->privatePart()->scaleBoxes();
+                const QStringList &numbers = diagram->privatePart()->scaleTexts();
+                if (scale.isEmpty())
+                    faults << QStringLiteral("diagram %1 wide without scale numbers").arg(diagram->width());
+                for (int i = 0; i < scale.size(); ++i)
+                    for (int j = i + 1; j < scale.size(); ++j)
+                        if (scale.at(i).intersects(scale.at(j)))
+                            faults << QStringLiteral("diagram %1 wide: scale numbers %2 / %3 overprint")
+                                          .arg(diagram->width())
+                                          .arg(numbers.at(i), numbers.at(j));
             }
         }
         // The spine's energy plot keeps a plot area that can be read below its title, however
@@ -261,6 +279,74 @@ void TestResultsFit::pagesFitInEveryLanguage()
         }
     }
     faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestResultsFit::menuEntriesDiffer_data()
+{
+    QTest::addColumn<QString>("language");
+    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "en", "es", "fr", "hu", "it",
+                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    for (const char *language : languages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// No menu of the results window names two of its entries alike, in any language: a tool bar's
+// actions among them, since whichever do not fit are listed in its More menu.
+void TestResultsFit::menuEntriesDiffer()
+{
+    QFETCH(QString, language);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // The account's names for the analysis and the vertebrae as the stand-in gives them.
+    UserData::instance()->load(
+        QJsonObject { { QStringLiteral("errorcode"), 0 },
+                      { QStringLiteral("functions"), AccountStore::defaultFunctions(m_server->base()) } });
+    const auto forget = qScopeGuard([] { UserData::instance()->reset(); });
+    QWidget frame;
+    frame.setFixedSize(MainWindowViewer);
+    auto *viewer = new ViewExpWidget(&frame);
+    // A scan of the account's list: its product pages are offered too.
+    QVERIFY(viewer->loadFile(m_scan, QSharedPointer<CardItem>(), 1, QString()));
+    auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+    QVERIFY(results);
+    QVERIFY(!results->form()->actionAnalysis->text().isEmpty());
+    QVERIFY(results->form()->actionProducts->isVisible() && results->form()->actionProducts2->isVisible());
+    viewer->setGeometry(frame.rect());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QStringList faults;
+    const auto check = [&faults](const QWidget *holder, const QList<QAction *> &actions) {
+        QHash<QString, QString> seen;
+        for (const QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString text = QString(action->text()).remove(QLatin1Char('&'));
+            const auto earlier = seen.constFind(text);
+            if (earlier != seen.constEnd())
+                faults << QStringLiteral("%1: %2 and %3 both read \"%4\"")
+                              .arg(holder->objectName(), *earlier, action->objectName(), text);
+            seen.insert(text, action->objectName());
+        }
+    };
+    // The window's tool bar stands in the viewer's top row.
+    const QList<QToolBar *> bars = frame.findChildren<QToolBar *>();
+    QVERIFY(!bars.isEmpty());
+    for (const QToolBar *bar : bars) {
+        check(bar, bar->actions());
+    }
+    for (const QMenu *menu : frame.findChildren<QMenu *>())
+        check(menu, menu->actions());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

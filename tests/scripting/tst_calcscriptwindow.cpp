@@ -1,20 +1,25 @@
 #include "appconfig.h"
 #include "calcscriptwindow.h"
+#include "directionisolates.h"
 #include "fakethemechangedetector.h"
 #include "formhandlers.h"
 #include "jsedit.h"
 #include "kvxdocument.h"
 #include "lumetraresources.h"
+#include "programlanguage.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "serverfixture.h"
+#include "textorder.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -59,6 +64,7 @@ private slots:
     void noTimeLimit();
     void loggedTextShownAsText_data();
     void loggedTextShownAsText();
+    void rightToLeftOutputKeepsItsOrder();
     void parameterTreeSearchAndPaths();
     void insertMenu();
     void scriptFiles();
@@ -288,6 +294,46 @@ void TestCalcScriptWindow::loggedTextShownAsText()
     w->editor()->setPlainText(QStringLiteral("console.log(%1[0]);\nthrow new Error(%1[0]);").arg(literal));
     w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
     QCOMPARE(w->outputText(), text + QStringLiteral("\nUncaught exception at line 2: Error: ") + text);
+}
+
+// Right to left (Arabic) a logged line, a thrown message and the source list's file names are
+// runs of their own, each shown in its order.
+void TestCalcScriptWindow::rightToLeftOutputKeepsItsOrder()
+{
+    const ProgramLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isLoaded());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto w = window({ m_probe });
+    w->editor()->setPlainText(
+        QStringLiteral("console.log('Energy 12.5 J (2 of 3)');\nthrow new Error('limit 2.5 < 3');"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    const QStringList lines = w->outputText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    const auto inOrder = [](const QString &text, const QString &run) {
+        const int from = text.indexOf(run);
+        if (from < 0)
+            return false;
+        const OneLineLayout shown(text, Qt::RightToLeft);
+        for (int i = from + 1; i < from + run.size(); ++i)
+            if (shown.x(i) <= shown.x(i - 1))
+                return false;
+        return true;
+    };
+    const QString logged = QStringLiteral("Energy 12.5 J (2 of 3)");
+    QCOMPARE(lines.at(0), DirectionIsolates::FirstStrong + logged + DirectionIsolates::Pop);
+    QVERIFY2(inOrder(lines.at(0), logged), qPrintable(lines.at(0)));
+    const QString thrown = QStringLiteral("Error: limit 2.5 < 3");
+    QVERIFY2(lines.at(1).endsWith(DirectionIsolates::FirstStrong + thrown + DirectionIsolates::Pop),
+             qPrintable(lines.at(1)));
+    QVERIFY2(inOrder(lines.at(1), thrown), qPrintable(lines.at(1)));
+    auto *sources = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    QCOMPARE(sources->count(), 1);
+    const QString file = QFileInfo(m_probe).fileName();
+    const QString entry = sources->itemText(0);
+    QVERIFY2(entry.contains(DirectionIsolates::LeftToRight + file + DirectionIsolates::Pop),
+             qPrintable(entry));
+    QVERIFY2(inOrder(entry, file), qPrintable(entry));
 }
 
 void TestCalcScriptWindow::runAllGoesThroughEveryScan()

@@ -4073,6 +4073,10 @@ Do you want to save your changes?</source>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>لاستخدام الموسيقى المخصصة تحتاج إلى Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>منتجات الشريك</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4067,6 +4067,10 @@ Chcete změny uložit?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Pro individuální hudbu potřebujete Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Produkty partnera</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

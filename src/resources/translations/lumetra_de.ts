@@ -4065,6 +4065,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Für individuelle Musik benötigen Sie Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnerprodukte</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

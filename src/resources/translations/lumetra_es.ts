@@ -4065,6 +4065,10 @@ Do you want to save your changes?</source>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Para usar la música personalizada necesita Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Productos del socio</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

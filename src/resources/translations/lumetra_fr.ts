@@ -4065,6 +4065,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Pour utiliser la musique personnalisée, vous devez disposer de Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Produits partenaires</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4063,6 +4063,10 @@ Menti a módosításokat?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Az egyéni zenéhez szükség van a Restivára (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnertermékek</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4065,6 +4065,10 @@ Salvare le modifiche?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Per usare la musica personalizzata è necessario Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Prodotti partner</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

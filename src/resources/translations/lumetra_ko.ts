@@ -4063,6 +4063,10 @@ Do you want to save your changes?</source>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>개인 맞춤 음악을 사용하려면 Restiva가 필요합니다 (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>파트너 제품</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

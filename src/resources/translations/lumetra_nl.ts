@@ -4065,6 +4065,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Voor persoonlijke muziek hebt u Restiva nodig (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnerproducten</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4065,6 +4065,10 @@ Pretende guardar as alterações?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Para usar música personalizada, precisa do Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Produtos do parceiro</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

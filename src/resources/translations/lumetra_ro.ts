@@ -4067,6 +4067,10 @@ Doriți să salvați modificările?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Pentru a folosi muzica personalizată aveți nevoie de Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Produse partener</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

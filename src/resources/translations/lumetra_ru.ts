@@ -4067,6 +4067,10 @@ Do you want to save your changes?</source>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Для индивидуальной музыки нужна программа Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Продукты партнёра</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4065,6 +4065,10 @@ Vill du spara ändringarna?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>För att använda personlig musik behöver du Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnerprodukter</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4069,6 +4069,10 @@ Ali želite shraniti spremembe?</translation>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>Za individualno glasbo potrebujete Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>Partnerski izdelki</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4063,6 +4063,10 @@ Do you want to save your changes?</source>
         <source>To use individual music you need to have Restiva (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
         <translation>使用個人化音樂需要 Restiva（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
+    <message>
+        <source>Partner products</source>
+        <translation>合作夥伴產品</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
