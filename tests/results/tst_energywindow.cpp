@@ -2620,7 +2620,8 @@ void TestEnergyWindow::spineListStartsAtItsTop()
     EnergyWindow window;
     QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
     window.form()->actionVertebras->trigger();
-    window.resize(1000, 450);
+    // As narrow as the window goes: a single vertebra's list scrolls too.
+    window.resize(window.minimumSizeHint().width(), 450);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *organs = window.findChild<QScrollArea *>(QStringLiteral("VertebrasOrgansScrollArea"));
@@ -2646,9 +2647,12 @@ void TestEnergyWindow::spineListStartsAtItsTop()
         QTest::mouseClick(spine, Qt::LeftButton, {}, spine->values().at(index).rect.center());
         QCOMPARE(spine->selectedValue(), index);
     };
+    // Checked once the list has its new height, and the scroll bar its new range.
     const auto atTop = [&](const QString &name) {
         QVERIFY2(list->text().contains(name.toHtmlEscaped()), qPrintable(list->text()));
-        QTRY_COMPARE(bar->value(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTRY_COMPARE(list->height(), std::max(list->heightForWidth(list->width()), organs->viewport()->height()));
+        QCOMPARE(bar->value(), 0);
         QCOMPARE(list->y(), 0);
     };
     scrollDown();
@@ -2660,7 +2664,7 @@ void TestEnergyWindow::spineListStartsAtItsTop()
             longest = i;
     clickNote(longest + 1);
     atTop(params->vertebras().at(longest)->name());
-    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY2(bar->maximum() > 0, "the vertebra's list scrolls too");
 
     // Back to the whole spine, scrolled down, and another scan loaded in the window.
     clickNote(0);
