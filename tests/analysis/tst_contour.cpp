@@ -441,16 +441,20 @@ void TestContour::lineWalkStops_data()
     QTest::addColumn<QPoint>("end");
     QTest::addColumn<QPoint>("bright");
     QTest::addColumn<QPoint>("stop");
-    QTest::newRow("stops on the bright pixel") << QPoint(0, 2) << QPoint(12, 2) << QPoint(5, 2) << QPoint(5, 2);
-    QTest::newRow("runs out short of the end") << QPoint(0, 2) << QPoint(8, 2) << QPoint(9, 0) << QPoint(7, 2);
+    QTest::newRow("stops on the bright pixel")
+        << QPoint(0, 2) << QPoint(12, 2) << QPoint(5, 2) << QPoint(5, 2);
+    QTest::newRow("runs out short of the end")
+        << QPoint(0, 2) << QPoint(8, 2) << QPoint(9, 0) << QPoint(7, 2);
     // The pixel just past the right border lies, in memory, where the next row begins: it reads
     // as dark, not as that row's bright first pixel.
     QTest::newRow("just past the right border")
         << QPoint(0, 2) << QPoint(12, 2) << QPoint(0, 3) << QPoint(11, 2);
     QTest::newRow("just past the bottom border")
         << QPoint(2, 0) << QPoint(2, 7) << QPoint(0, 0) << QPoint(2, 6);
-    QTest::newRow("from beyond the left border") << QPoint(-3, 1) << QPoint(8, 1) << QPoint(0, 1) << QPoint(0, 1);
-    QTest::newRow("slanted onto the bright pixel") << QPoint(0, 0) << QPoint(10, 5) << QPoint(6, 3) << QPoint(6, 3);
+    QTest::newRow("from beyond the left border")
+        << QPoint(-3, 1) << QPoint(8, 1) << QPoint(0, 1) << QPoint(0, 1);
+    QTest::newRow("slanted onto the bright pixel")
+        << QPoint(0, 0) << QPoint(10, 5) << QPoint(6, 3) << QPoint(6, 3);
 }
 
 void TestContour::lineWalkStops()

@@ -2651,7 +2651,8 @@ void TestEnergyWindow::spineListStartsAtItsTop()
     const auto atTop = [&](const QString &name) {
         QVERIFY2(list->text().contains(name.toHtmlEscaped()), qPrintable(list->text()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QTRY_COMPARE(list->height(), std::max(list->heightForWidth(list->width()), organs->viewport()->height()));
+        QTRY_COMPARE(list->height(),
+                     std::max(list->heightForWidth(list->width()), organs->viewport()->height()));
         QCOMPARE(bar->value(), 0);
         QCOMPARE(list->y(), 0);
     };
