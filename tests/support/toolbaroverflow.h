@@ -7,6 +7,7 @@
 #include "toolbarlook.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -74,6 +75,12 @@ inline void check(QToolBar *bar)
     const QColor ink = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
     const int reading = bar->layoutDirection() == Qt::RightToLeft ? -1 : 1;
     QCOMPARE(chevronWay(shot.copy(square), ink), reading);
+
+    if (qEnvironmentVariableIsSet("LUMETRA_TEST_SHOTS"))
+        bar->window()->grab().save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                                       .filePath(QStringLiteral("toolbar-%1-%2.png")
+                                                     .arg(QLatin1String(QTest::currentTestFunction()),
+                                                          QLatin1String(QTest::currentDataTag()))));
 
     // Clicking it shows what the bar had no room for.
     QList<QWidget *> hidden;
