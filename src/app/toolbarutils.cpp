@@ -42,6 +42,13 @@ const char kRoomKeeperName[] = "OverflowRoomKeeper";
 class OverflowIconEngine : public QIconEngine
 {
 public:
+    // The chevrons point the way the tool bar reads, which may differ from the application's
+    // while a window keeps the direction of the language it was opened in.
+    explicit OverflowIconEngine(const QWidget *toolBar)
+        : m_toolBar(toolBar)
+    {
+    }
+
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         const QColor color = chevronColour(mode);
@@ -53,7 +60,7 @@ public:
         const QPointF centre = QRectF(rect).center();
         const qreal half = side * 0.28;
         // The chevrons point to where the hidden items would go on.
-        const qreal way = QGuiApplication::isRightToLeft() ? -1.0 : 1.0;
+        const qreal way = rightToLeft() ? -1.0 : 1.0;
         for (qreal shift : { -side * 0.16, side * 0.16 }) {
             const QPointF tip(centre.x() + way * (shift + half / 2), centre.y());
             const QPointF points[] = { QPointF(tip.x() - way * half, centre.y() - half), tip,
@@ -72,7 +79,7 @@ public:
                                 .arg(int(mode))
                                 .arg(int(state))
                                 .arg(chevronColour(mode).rgba())
-                                .arg(QGuiApplication::isRightToLeft() ? 1 : 0);
+                                .arg(rightToLeft() ? 1 : 0);
         const auto found = m_pictures.constFind(key);
         if (found != m_pictures.constEnd())
             return *found;
@@ -88,15 +95,21 @@ public:
     {
         return { QSize(16, 16), QSize(24, 24) };
     }
-    QIconEngine *clone() const override { return new OverflowIconEngine; }
+    QIconEngine *clone() const override { return new OverflowIconEngine(m_toolBar); }
 
 private:
+    bool rightToLeft() const
+    {
+        return m_toolBar ? m_toolBar->isRightToLeft() : QGuiApplication::isRightToLeft();
+    }
+
     static QColor chevronColour(QIcon::Mode mode)
     {
         return QApplication::palette().color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
                                              QPalette::ButtonText);
     }
 
+    QPointer<const QWidget> m_toolBar;
     // One picture per size, mode, state, colour and direction: a handful in a run.
     QHash<QString, QPixmap> m_pictures;
 };
@@ -124,6 +137,14 @@ public:
         if (metric == PM_ToolBarExtensionExtent && m_toolBar)
             return overflowExtent(m_toolBar);
         return ThemeProxyStyle::pixelMetric(metric, option, widget);
+    }
+    // The button asks the style for its icon again whenever the layout direction or the bar's
+    // orientation changes (a language read right to left): it keeps the themed chevron.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton && m_toolBar)
+            return QIcon(new OverflowIconEngine(m_toolBar));
+        return ThemeProxyStyle::standardIcon(icon, option, widget);
     }
 
 private:
@@ -255,7 +276,7 @@ void markToolBarOverflow(QToolBar *toolBar)
     QToolButton *button = toolBarOverflowButton(toolBar);
     if (!button)
         return;
-    button->setIcon(QIcon(new OverflowIconEngine));
+    button->setIcon(QIcon(new OverflowIconEngine(toolBar)));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (!toolBar->findChild<QObject *>(QLatin1String(kRoomKeeperName), Qt::FindDirectChildrenOnly))
         new OverflowRoomKeeper(toolBar);
@@ -276,6 +297,9 @@ void markToolBarOverflow(QToolBar *toolBar)
         // A widget does not own the style it is given; the tool bar keeps it as a child.
         style->setParent(toolBar);
         toolBar->setStyle(style);
+        // The button asks its own style for the chevron again when the direction changes; without
+        // a style sheet in force it would not take the tool bar's.
+        button->setStyle(style);
     }
     button->updateGeometry();
     toolBar->updateGeometry();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -112,9 +113,13 @@ QImage SpineTeethPage::spinePagePicture() const
     const QRect place(organs->mapTo(page, QPoint(0, 0)), organs->size());
     const QRect listShown = list->geometry();
     const int listHeight = std::max(list->heightForWidth(place.width()), list->sizeHint().height());
+    // The scroll area sizes its list back to its view on every resize it sees, before the grab
+    // would draw it: while drawn whole the list is not watched.
+    list->removeEventFilter(organs);
     list->resize(place.width(), listHeight);
     const QPixmap wholeList = list->grab();
     list->setGeometry(listShown);
+    list->installEventFilter(organs);
     const int more = std::max(0, listHeight - place.height());
 
     // The legend as one row under the page, at least as wide as the page.
@@ -234,6 +239,8 @@ void SpineTeethPage::showVertebra(int index)
     m_ui->VertebrasOrgansLabel->setText(
         QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span>").arg(name.toHtmlEscaped())
         + QStringLiteral("<br><br><b>%1:</b> %2").arg(EnergyWindow::tr("Organs"), escapedList(names)));
+    // A chosen vertebra's list, as another scan's, is read from its top: its name and "Organs:".
+    m_vertebrasOrgans->verticalScrollBar()->setValue(0);
     m_vertebrasBars->reset();
     m_vertebrasBars->addValue(1, QString(), energy, QString(), QColor());
     m_vertebrasBars->addValue(2, QString(), balance, QString(), QColor());

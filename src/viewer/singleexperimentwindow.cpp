@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,16 +34,7 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
 
 SingleExperimentWindow::~SingleExperimentWindow()
 {
-    // A window whose file could not be opened was never on screen: its form size would stand in
-    // for the user's choice and keep every later window small.
-    if (m_shown)
-        AppConfig::instance()->setValue(GeometryKey, saveGeometry());
-}
-
-void SingleExperimentWindow::showEvent(QShowEvent *event)
-{
-    m_shown = true;
-    QMainWindow::showEvent(event);
+    AppConfig::instance()->setValue(GeometryKey, saveGeometry());
 }
 
 bool SingleExperimentWindow::loadFile(const QString &fileName)

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class QShowEvent;
 class ViewExpWidget;
 
 namespace Ui {
@@ -35,9 +34,6 @@ public:
     ViewExpWidget *viewer() const { return m_viewer; }
     Ui::SingleExperimentWindow *form() const { return m_ui.get(); }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void on_actionSave_triggered();
     void on_actionInfo_triggered();
@@ -47,6 +43,4 @@ private:
 
     std::unique_ptr<Ui::SingleExperimentWindow> m_ui;
     ViewExpWidget *m_viewer = nullptr;
-    // Only a window that was on screen keeps its geometry for the next one.
-    bool m_shown = false;
 };

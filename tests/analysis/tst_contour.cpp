@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 class TestContour : public QObject
 {
@@ -30,6 +31,8 @@ private slots:
     void noContour();
     void clipping_data();
     void clipping();
+    void lineWalkStops_data();
+    void lineWalkStops();
     void sectorIndexes_data();
     void sectorIndexes();
     void rangeMeasures();
@@ -428,6 +431,45 @@ void TestContour::clipping()
     QCOMPARE(QPoint(x, y), clipped);
     QCOMPARE(computeOutCode(-1, 101, 100, 100), 1 | 8);
     QCOMPARE(computeOutCode(101, -1, 100, 100), 2 | 4);
+}
+
+void TestContour::lineWalkStops_data()
+{
+    // A 10 x 5 image, dark but for one bright pixel; the walk from the start towards the end stops
+    // on it, or ends one pixel short of the end when it meets none.
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QPoint>("bright");
+    QTest::addColumn<QPoint>("stop");
+    QTest::newRow("stops on the bright pixel")
+        << QPoint(0, 2) << QPoint(12, 2) << QPoint(5, 2) << QPoint(5, 2);
+    QTest::newRow("runs out short of the end")
+        << QPoint(0, 2) << QPoint(8, 2) << QPoint(9, 0) << QPoint(7, 2);
+    // The pixel just past the right border lies, in memory, where the next row begins: it reads
+    // as dark, not as that row's bright first pixel.
+    QTest::newRow("just past the right border")
+        << QPoint(0, 2) << QPoint(12, 2) << QPoint(0, 3) << QPoint(11, 2);
+    QTest::newRow("just past the bottom border")
+        << QPoint(2, 0) << QPoint(2, 7) << QPoint(0, 0) << QPoint(2, 6);
+    QTest::newRow("from beyond the left border")
+        << QPoint(-3, 1) << QPoint(8, 1) << QPoint(0, 1) << QPoint(0, 1);
+    QTest::newRow("slanted onto the bright pixel")
+        << QPoint(0, 0) << QPoint(10, 5) << QPoint(6, 3) << QPoint(6, 3);
+}
+
+void TestContour::lineWalkStops()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(QPoint, bright);
+    constexpr int width = 10;
+    constexpr int height = 5;
+    std::vector<unsigned char> image(width * height, 0);
+    image[static_cast<size_t>(bright.y() * width + bright.x())] = 200;
+    int x = start.x();
+    int y = start.y();
+    processLineBuffer(x, y, end.x(), end.y(), 128, image.data(), width, height);
+    QTEST(QPoint(x, y), "stop");
 }
 
 void TestContour::sectorIndexes_data()

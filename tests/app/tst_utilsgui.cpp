@@ -5,6 +5,7 @@
 #include "scripteddialoghandler.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
+#include "toolbaroverflow.h"
 #include "utilsgui.h"
 
 #include <QtTest>
@@ -170,6 +171,8 @@ private slots:
     void overflowStandsOut();
     void overflowSqueezesNoButton_data();
     void overflowSqueezesNoButton();
+    void overflowPointsTheReadingWay_data();
+    void overflowPointsTheReadingWay();
     void toolBarControlsInTheTheme_data();
     void toolBarControlsInTheTheme();
     void logoOnEitherTheme_data();
@@ -980,6 +983,47 @@ void TestUtilsGui::overflowStandsOut()
     menu->close();
     QVERIFY2(readable >= 200, qPrintable(QString::number(readable)));
     theme->setDarkTheme(false);
+}
+
+void TestUtilsGui::overflowPointsTheReadingWay_data()
+{
+    // The window's own direction (none: it follows the program's), and the program's after the
+    // tool bar was made, as a language chosen then turns it.
+    QTest::addColumn<int>("window");
+    QTest::addColumn<Qt::LayoutDirection>("program");
+    QTest::newRow("program turned right to left") << -1 << Qt::RightToLeft;
+    QTest::newRow("program turned left to right") << -1 << Qt::LeftToRight;
+    QTest::newRow("left-to-right window, right-to-left program") << int(Qt::LeftToRight) << Qt::RightToLeft;
+    QTest::newRow("right-to-left window, left-to-right program") << int(Qt::RightToLeft) << Qt::LeftToRight;
+}
+
+// The extension button keeps the themed chevron, pointing the way its window reads, whatever
+// direction the program takes after the tool bar was made.
+void TestUtilsGui::overflowPointsTheReadingWay()
+{
+    QFETCH(int, window);
+    QFETCH(Qt::LayoutDirection, program);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QApplication::setLayoutDirection(program == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+    QMainWindow host;
+    if (window >= 0)
+        host.setLayoutDirection(Qt::LayoutDirection(window));
+    auto *bar = host.addToolBar(QStringLiteral("bar"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QPixmap square(24, 24);
+    square.fill(Qt::darkCyan);
+    for (int i = 0; i < 12; ++i)
+        bar->addAction(QIcon(square), QStringLiteral("Action number %1").arg(i));
+    markToolBarOverflow(bar);
+    host.setCentralWidget(new QWidget);
+    host.resize(600, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QApplication::setLayoutDirection(program);
+    QCOMPARE(bar->layoutDirection(), window >= 0 ? Qt::LayoutDirection(window) : program);
+    ToolBarOverflow::check(bar);
 }
 
 void TestUtilsGui::overflowSqueezesNoButton_data()

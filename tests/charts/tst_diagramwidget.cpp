@@ -678,6 +678,29 @@ void TestDiagramWidget::namesFollowTheRule()
     }
     QCOMPARE(d->nameBoxes(), drawn);
     QCOMPARE(d->nameTexts(), texts);
+    // A name is cut or left out only where no move along its direction, by two lines' height at
+    // most, would have stood clear of every text: the others stand now where they stood then, or
+    // take less room.
+    for (int i = 0; i < names.size(); ++i) {
+        const DiagramName &name = names.at(i);
+        if (name.lines == name.placedLines)
+            continue;
+        for (int t = 1; t <= 2 * metrics.height(); ++t) {
+            const QRect box = name.placedBox.translated(DiagramGeometry::nameShift(angles.at(i), t));
+            if (!area.contains(box))
+                continue;
+            bool clear = true;
+            for (const QRect &other : qAsConst(fixed))
+                clear = clear && !DiagramGeometry::namesTouch(box, other, metrics);
+            for (int j = 0; j < names.size() && clear; ++j)
+                clear = j == i || names.at(j).lines.isEmpty()
+                    || !DiagramGeometry::namesTouch(box, names.at(j).box, metrics);
+            QVERIFY2(!clear,
+                     qPrintable(QStringLiteral("%1 cut, though a move by %2 px stands clear")
+                                    .arg(name.placedLines.join(QLatin1Char(' ')))
+                                    .arg(t)));
+        }
+    }
     for (int i = 0; i < drawn.size(); ++i) {
         for (const QRect &box : qAsConst(fixed))
             QVERIFY2(!DiagramGeometry::namesTouch(drawn.at(i), box, metrics),

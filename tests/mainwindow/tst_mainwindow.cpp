@@ -43,14 +43,17 @@
 #include "mainwindow.h"
 #include "networkmanager.h"
 #include "newexpwidget.h"
+#include "programlanguage.h"
 #include "scanner.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "singleexperimentwindow.h"
+#include "smallscreen.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
+#include "toolbaroverflow.h"
 #include "ui_mainwindow.h"
 #include "updater.h"
 #include "updaterlauncher.h"
@@ -179,6 +182,7 @@ private slots:
     void accountPagesOpenOnlySafeAddresses();
     void scanNamesShownAsText_data();
     void scanNamesShownAsText();
+    void narrowWindowShowsMore_data();
     void narrowWindowShowsMore();
     void firstShowAtTheFormSize();
     void badgesAndNewsBell();
@@ -785,14 +789,31 @@ void TestMainWindow::firstShowAtTheFormSize()
     QCOMPARE(window->size(), QSize(1000, 600));
 }
 
-// At the smallest width the scan actions do not fit beside the page actions: the tool bar's
-// extension button is there, wide enough to be seen, and leads to the actions out of sight.
+void TestMainWindow::narrowWindowShowsMore_data()
+{
+    QTest::addColumn<QString>("language");
+    // 0: the window's smallest width.
+    QTest::addColumn<int>("width");
+    QTest::newRow("English, narrowest") << QStringLiteral("en") << 0;
+    QTest::newRow("German, small screen") << QStringLiteral("de") << SmallScreen::Width;
+    QTest::newRow("Arabic, small screen") << QStringLiteral("ar") << SmallScreen::Width;
+}
+
+// At the smallest width, and on a small screen, the scan actions do not fit beside the page
+// actions: the tool bar's extension button is there, the themed chevron pointing the reading way,
+// and leads to the actions out of sight.
 void TestMainWindow::narrowWindowShowsMore()
 {
+    QFETCH(QString, language);
+    QFETCH(int, width);
     loadLongScanNames();
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     std::unique_ptr<MainWindow> window(makeWindow());
+    QCOMPARE(window->isRightToLeft(), language == QLatin1String("ar"));
     QToolBar *bar = window->form()->toolBar;
-    window->resize(window->minimumSizeHint().width(), 700);
+    window->resize(width > 0 ? width : window->minimumSizeHint().width(), SmallScreen::Height);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QToolButton *more = toolBarOverflowButton(bar);
@@ -818,6 +839,9 @@ void TestMainWindow::narrowWindowShowsMore()
                                 .arg(widget->sizeHint().width())));
         QVERIFY2(!widget->geometry().intersects(more->geometry()), qPrintable(action->text()));
     }
+    ToolBarOverflow::check(bar);
+    if (QTest::currentTestFailed())
+        return;
     // Clicking it brings the hidden scan actions into sight.
     QTest::mouseClick(more, Qt::LeftButton);
     QTRY_VERIFY(envButton->isVisible());

@@ -10,18 +10,24 @@
 #include "editdocumentwindow.h"
 #include "energyfullreport.h"
 #include "exttextedit.h"
+#include "fakethemechangedetector.h"
 #include "formhandlers.h"
 #include "imagepageddevice.h"
 #include "networkmanager.h"
 #include "pagedefaults.h"
 #include "pageelement.h"
 #include "pageoptionsdialog.h"
+#include "programlanguage.h"
 #include "reportprinter.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "sharebutton.h"
 #include "sharelinkdialog.h"
+#include "smallscreen.h"
+#include "thememanager.h"
+#include "toolbaroverflow.h"
 #include "utils.h"
+#include "utilsgui.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -33,6 +39,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -70,6 +77,9 @@ private slots:
     void generatedReport();
     void picture();
     void formHandlers();
+    // Last: it leaves the program's theme in force.
+    void toolBarOverflow_data();
+    void toolBarOverflow();
 
 private:
     static QString reportHtml(int paragraphs);
@@ -208,6 +218,38 @@ void TestEditDocumentWindow::toolBar()
     QVERIFY(QMetaObject::invokeMethod(window.get(), "onSingleTimer"));
     QCOMPARE(window->width(), width + 1);
     QCOMPARE(window->editor()->verticalScrollBar()->value(), 0);
+}
+
+void TestEditDocumentWindow::toolBarOverflow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+}
+
+// On a small screen the report window's last actions (insert picture, page options) lie behind
+// the tool bar's extension button: the themed chevron, pointing the reading way, that shows them.
+void TestEditDocumentWindow::toolBarOverflow()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    setRTL(nullptr);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    // The program's light theme, with its room around the buttons.
+    ThemeManager *theme = ThemeManager::instance();
+    theme->setDetector(new FakeThemeChangeDetector(false));
+    theme->init();
+    theme->setAutoTheme(false);
+    theme->setDarkTheme(false);
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    QCOMPARE(window->isRightToLeft(), language == QLatin1String("ar"));
+    window->resize(SmallScreen::maximised());
+    auto *bar = window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(!bar->widgetForAction(action(window.get(), "actionPageOptions"))->isVisible());
+    ToolBarOverflow::check(bar);
 }
 
 void TestEditDocumentWindow::widensOnceAfterLoading()

@@ -70,6 +70,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -84,6 +85,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -178,6 +180,9 @@ private slots:
     void saveAllPictures();
     void saveAllWritesHiddenPages();
     void spinePictureHoldsTheWholePage();
+    void spinePictureDrawsTheListAsItIs_data();
+    void spinePictureDrawsTheListAsItIs();
+    void spineListStartsAtItsTop();
     void saveAllNamesStayInTheFolder();
     void cleanupTestCase();
 
@@ -2467,6 +2472,209 @@ void TestEnergyWindow::spinePictureHoldsTheWholePage()
     QCOMPARE(organs->size(), shownOrgans);
     QCOMPARE(organs->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     window->hide();
+}
+
+namespace {
+
+// The lines of text in a picture of a list on a plain background: each line's top and bottom row
+// and its leftmost and rightmost inked column.
+QVector<QRect> inkedLines(const QImage &image, const QColor &background)
+{
+    QVector<QRect> lines;
+    QRect line;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = -1;
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())) > 64) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        if (left >= 0)
+            line = line.isNull() ? QRect(left, y, right - left + 1, 1)
+                                 : line.united(QRect(left, y, right - left + 1, 1));
+        else if (!line.isNull()) {
+            lines << line;
+            line = QRect();
+        }
+    }
+    if (!line.isNull())
+        lines << line;
+    return lines;
+}
+
+enum class SpineSave
+{
+    Button,
+    AllOnThePage,
+    AllFromAnotherPage,
+    AllNeverShown
+};
+
+} // namespace
+
+void TestEnergyWindow::spinePictureDrawsTheListAsItIs_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("save button") << int(SpineSave::Button);
+    QTest::newRow("save all on the page") << int(SpineSave::AllOnThePage);
+    QTest::newRow("save all from another page") << int(SpineSave::AllFromAnotherPage);
+    QTest::newRow("save all, page never shown") << int(SpineSave::AllNeverShown);
+}
+
+// The organ list in the vertebrae page's picture is the list as it is drawn by itself at the width
+// of its place: the same lines at the same pitch and width, neither squashed nor stretched,
+// whether the page is shown, was shown, or never was.
+void TestEnergyWindow::spinePictureDrawsTheListAsItIs()
+{
+    QFETCH(int, how);
+    const auto save = SpineSave(how);
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    if (save != SpineSave::AllNeverShown)
+        window.form()->actionVertebras->trigger();
+    window.resize(1000, 450);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *page = window.form()->VertebrasWidget;
+    auto *organs = window.findChild<QScrollArea *>(QStringLiteral("VertebrasOrgansScrollArea"));
+    QVERIFY(organs);
+    QLabel *list = window.form()->VertebrasOrgansLabel;
+    if (save == SpineSave::AllNeverShown)
+        QVERIFY(!page->isVisible());
+    else
+        QTRY_VERIFY(page->isVisible() && organs->viewport()->height() > 0);
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("spine.png"));
+    if (save == SpineSave::Button) {
+        auto seam = ScriptedDialogHandler::install();
+        seam->handler->answerFile(path);
+        window.form()->VertebrasSaveAsPictureButton->click();
+        QVERIFY(seam->handler->messageRequests.isEmpty());
+    } else {
+        if (save == SpineSave::AllFromAnotherPage)
+            window.form()->actionLifestyle->trigger();
+        QCOMPARE(window.saveAllPictures(folder.path()), QStringList());
+        path = folder.filePath(window.document()->defaultSaveFileName() + QStringLiteral(" (")
+                               + window.form()->actionVertebras->text().toLower() + QStringLiteral(").png"));
+    }
+    const QImage picture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+
+    // The list drawn by itself at the width of its place on the page, on the page's background.
+    const QRect place(organs->mapTo(page, QPoint(0, 0)), organs->size());
+    QLabel alone(page);
+    alone.setFont(list->font());
+    alone.setTextFormat(list->textFormat());
+    alone.setAlignment(list->alignment());
+    alone.setWordWrap(true);
+    alone.setText(list->text());
+    alone.resize(place.width(), std::max(alone.heightForWidth(place.width()), alone.sizeHint().height()));
+    const QColor background = page->palette().color(QPalette::Window);
+    QImage drawn(alone.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(background);
+    {
+        QPainter painter(&drawn);
+        alone.render(&painter);
+    }
+    const QVector<QRect> expected = inkedLines(drawn, background);
+    QVERIFY2(expected.size() >= 4, qPrintable(QString::number(expected.size())));
+    QVERIFY2(alone.height() > place.height(), "the list is longer than its place");
+
+    const QVector<QRect> lines = inkedLines(picture.copy(QRect(place.topLeft(), alone.size())), background);
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect &a = lines.at(i);
+        const QRect &b = expected.at(i);
+        QVERIFY2(std::abs(a.top() - b.top()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1
+                     && std::abs(a.left() - b.left()) <= 1 && std::abs(a.right() - b.right()) <= 1,
+                 qPrintable(QStringLiteral("line %1 at %2,%3 %4 x %5, drawn alone at %6,%7 %8 x %9")
+                                .arg(i)
+                                .arg(a.x())
+                                .arg(a.y())
+                                .arg(a.width())
+                                .arg(a.height())
+                                .arg(b.x())
+                                .arg(b.y())
+                                .arg(b.width())
+                                .arg(b.height())));
+    }
+    window.hide();
+}
+
+// The organ list is read from its top after a click on a vertebra and after another scan is
+// loaded, wherever the user had scrolled it to.
+void TestEnergyWindow::spineListStartsAtItsTop()
+{
+    lumetraInitResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, 1));
+    window.form()->actionVertebras->trigger();
+    // As narrow as the window goes: a single vertebra's list scrolls too.
+    window.resize(window.minimumSizeHint().width(), 450);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *organs = window.findChild<QScrollArea *>(QStringLiteral("VertebrasOrgansScrollArea"));
+    QVERIFY(organs);
+    QLabel *list = window.form()->VertebrasOrgansLabel;
+    auto *spine = window.findChild<VertebrasWidget *>();
+    QVERIFY(spine);
+    QScrollBar *bar = organs->verticalScrollBar();
+    // The whole spine's list is longer than its place: the user scrolls to its end with the wheel.
+    const auto scrollDown = [&] {
+        QTRY_VERIFY(bar->maximum() > 20);
+        const QPoint at = organs->viewport()->rect().center();
+        for (int turn = 0; turn < 40 && bar->value() < bar->maximum(); ++turn) {
+            QWheelEvent wheel(at, organs->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(organs->viewport(), &wheel);
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(list->y() < -20);
+    };
+    const auto clickNote = [&](int index) {
+        QTRY_VERIFY(spine->values().size() > index && !spine->values().at(index).rect.isEmpty());
+        QTest::mouseClick(spine, Qt::LeftButton, {}, spine->values().at(index).rect.center());
+        QCOMPARE(spine->selectedValue(), index);
+    };
+    // Checked once the list has its new height, and the scroll bar its new range.
+    const auto atTop = [&](const QString &name) {
+        QVERIFY2(list->text().contains(name.toHtmlEscaped()), qPrintable(list->text()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTRY_COMPARE(list->height(),
+                     std::max(list->heightForWidth(list->width()), organs->viewport()->height()));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(list->y(), 0);
+    };
+    scrollDown();
+    // The vertebra with the most organs: its list scrolls too.
+    const OrgansParams *params = window.document()->organsParams();
+    int longest = 0;
+    for (int i = 1; i < params->vertebras().size(); ++i)
+        if (params->organNamesForVertebras(i).size() > params->organNamesForVertebras(longest).size())
+            longest = i;
+    clickNote(longest + 1);
+    atTop(params->vertebras().at(longest)->name());
+    QVERIFY2(bar->maximum() > 0, "the vertebra's list scrolls too");
+
+    // Back to the whole spine, scrolled down, and another scan loaded in the window.
+    clickNote(0);
+    atTop(window.form()->actionVertebras->text());
+    scrollDown();
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.form()->actionVertebras->trigger();
+    atTop(window.form()->actionVertebras->text());
+    window.hide();
 }
 
 void TestEnergyWindow::saveAllNamesStayInTheFolder()

@@ -10,9 +10,12 @@
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
 #include "textorder.h"
 #include "thememanager.h"
 #include "toolbarlook.h"
+#include "toolbaroverflow.h"
+#include "utilsgui.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -795,6 +798,9 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension_data()
     QTest::newRow("Russian, dark") << QStringLiteral("ru") << true;
     QTest::newRow("Greek, light") << QStringLiteral("el") << false;
     QTest::newRow("Greek, dark") << QStringLiteral("el") << true;
+    QTest::newRow("German, light") << QStringLiteral("de") << false;
+    QTest::newRow("Arabic, light") << QStringLiteral("ar") << false;
+    QTest::newRow("Arabic, dark") << QStringLiteral("ar") << true;
 }
 
 // In long-worded languages the window's last actions do not fit its tool bar: the tool bar's
@@ -815,14 +821,18 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
     theme->init();
     theme->setAutoTheme(false);
     theme->setDarkTheme(dark);
+    // A language read right to left turns the program around, as loading it does.
+    setRTL(nullptr);
     const auto restore = qScopeGuard([&font, &translation, theme] {
         QCoreApplication::removeTranslator(&translation);
+        setRTL(nullptr);
         QApplication::setFont(font);
         theme->setDarkTheme(false);
     });
 
     auto w = window({ m_fullScans.first() });
-    w->resize(1000, 700);
+    // Arabic's words are short: its tool bar overflows in a narrower window.
+    w->resize(language == QLatin1String("ar") ? 700 : SmallScreen::Width, SmallScreen::Height);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     auto *bar = w->findChild<QToolBar *>(QStringLiteral("toolBar"));
@@ -833,7 +843,11 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
     QAction *run = w->findChild<QAction *>(QStringLiteral("actionRun"));
     QVERIFY(run);
     QWidget *runButton = bar->widgetForAction(run);
-    QVERIFY(runButton && !runButton->isVisible());
+    QVERIFY(runButton);
+    // Run is among the hidden actions in the long-worded languages; Arabic's narrower window hides
+    // fewer (the check below clicks for those).
+    const bool runHidden = language != QLatin1String("ar");
+    QCOMPARE(runButton->isVisible(), !runHidden);
 
     QVERIFY2(extension->width() >= bar->iconSize().width() && extension->height() >= bar->iconSize().height(),
              qPrintable(QStringLiteral("%1 x %2 beside icons of %3 px")
@@ -850,6 +864,10 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
             standing += std::abs(qGray(shot.pixel(x, y)) - qGray(background.rgb())) >= 96 ? 1 : 0;
     QVERIFY2(standing >= 60, qPrintable(QString::number(standing)));
 
+    // The chevron points the reading way; a click shows the hidden actions.
+    ToolBarOverflow::check(bar);
+    if (QTest::currentTestFailed() || !runHidden)
+        return;
     QTest::mouseClick(extension, Qt::LeftButton);
     QTRY_VERIFY(runButton->isVisible());
     QVERIFY(bar->widgetForAction(w->findChild<QAction *>(QStringLiteral("actionExportFingerImages")))

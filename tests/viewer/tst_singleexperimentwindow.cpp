@@ -308,7 +308,7 @@ void TestSingleExperimentWindow::firstOpenKeepsTheFormSize_data()
 {
     QTest::addColumn<bool>("brokenFirst");
     QTest::newRow("first file") << false;
-    // The window of a file that could not be opened was never shown and keeps no geometry.
+    // The window of a file that could not be opened stores the geometry it was given.
     QTest::newRow("after a file that could not be opened") << true;
 }
 
@@ -321,7 +321,7 @@ void TestSingleExperimentWindow::firstOpenKeepsTheFormSize()
         QVERIFY(viewerscans::write(broken, m_scan.left(m_scan.size() / 3)));
         QVERIFY(!SingleExperimentWindow::openFile(broken));
         QCOMPARE((*m_dialogs)->messageRequests.size(), 1);
-        QVERIFY(AppConfig::instance()->value(QStringLiteral("sewin/geometry_se")).toByteArray().isEmpty());
+        QVERIFY(!AppConfig::instance()->value(QStringLiteral("sewin/geometry_se")).toByteArray().isEmpty());
     }
     QPointer<SingleExperimentWindow> window
         = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size.kvx")));
@@ -344,6 +344,16 @@ void TestSingleExperimentWindow::firstOpenKeepsTheFormSize()
     QCOMPARE(kept->size(), QSize(500, 400));
     kept->close();
     QTRY_VERIFY(kept.isNull());
+    // A file that cannot be opened leaves that geometry as it was.
+    const QString broken = m_dir.filePath(QStringLiteral("broken-last.kvx"));
+    QVERIFY(viewerscans::write(broken, m_scan.left(m_scan.size() / 3)));
+    QVERIFY(!SingleExperimentWindow::openFile(broken));
+    QPointer<SingleExperimentWindow> still
+        = SingleExperimentWindow::openFile(freshCopy(QStringLiteral("size4.kvx")));
+    QVERIFY(still);
+    QCOMPARE(still->size(), QSize(500, 400));
+    still->close();
+    QTRY_VERIFY(still.isNull());
 }
 
 // A second copy of the program hands a file over: the running copy opens it and then brings its

@@ -11,6 +11,7 @@
 #include "pageoptionsdialog.h"
 #include "reporteditorresources.h"
 #include "sharebutton.h"
+#include "toolbarlook.h"
 #include "ui_editdocumentwindow.h"
 #include "utils.h"
 #include "utilsgui.h"
@@ -115,6 +116,9 @@ EditDocumentWindow::EditDocumentWindow(const QString &settingsName, QWidget *par
         m_sizeCombo->addItem(QString::number(size));
     connect(m_sizeCombo, &QComboBox::textActivated, this, &EditDocumentWindow::textSize);
     m_sizeCombo->setCurrentIndex(m_sizeCombo->findText(QString::number(QApplication::font().pointSize())));
+    // On a small screen the last actions (insert picture, page options) lie behind the extension
+    // button: it must be seen.
+    markToolBarOverflow(m_ui->toolBar);
 
     restoreGeometry(AppConfig::instance()->value(geometryKey(m_settingsName)).toByteArray());
 }
