@@ -20,6 +20,10 @@ namespace {
 
 const QChar WordJoiner(0x2060);
 
+// The width (and for a picture the height) a picture or table had when limitToWidth first saw it.
+constexpr int OwnWidthProperty = QTextFormat::UserProperty + 0x4c57;
+constexpr int OwnHeightProperty = QTextFormat::UserProperty + 0x4c48;
+
 // Positions inside `text` (neither end) where a line may break although no word ends there.
 QVector<int> breaksInsideWords(const QString &text)
 {
@@ -261,6 +265,70 @@ int fitTablesToWidth(QTextDocument *document, qreal width)
         return fitted;
     };
     return fitIn(document->rootFrame());
+}
+
+void limitToWidth(QTextDocument *document, qreal width)
+{
+    if (!document || width <= 0)
+        return;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    const QList<QTextFrame *> children = document->rootFrame()->childFrames();
+    for (QTextFrame *frame : children) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        if (!format.hasProperty(OwnWidthProperty)) {
+            if (format.width().type() != QTextLength::FixedLength)
+                continue;
+            format.setProperty(OwnWidthProperty, format.width().rawValue());
+        }
+        const QTextLength wanted(QTextLength::FixedLength, qMin(format.doubleProperty(OwnWidthProperty), width));
+        if (format.width() != wanted || !table->format().hasProperty(OwnWidthProperty)) {
+            format.setWidth(wanted);
+            table->setFormat(format);
+        }
+    }
+    // Found first, changed afterwards: a changed picture may merge with its neighbour.
+    struct SizedPicture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QVector<SizedPicture> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const bool known = format.hasProperty(OwnWidthProperty);
+            if (!known) {
+                if (format.width() <= 0 || format.height() <= 0)
+                    continue; // drawn at the picture's own size, which this function does not know
+                format.setProperty(OwnWidthProperty, format.width());
+                format.setProperty(OwnHeightProperty, format.height());
+            }
+            const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
+            const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
+            const qreal wantedWidth = qMin(ownWidth, width);
+            const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
+            if (known && qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
+                continue;
+            format.setWidth(wantedWidth);
+            format.setHeight(wantedHeight);
+            pictures.append({ fragment.position(), fragment.length(), format });
+        }
+    }
+    for (const SizedPicture &picture : qAsConst(pictures)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(picture.format);
+    }
+    edit.endEditBlock();
 }
 
 QString unbreakable(const QString &text)
