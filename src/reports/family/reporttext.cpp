@@ -1,6 +1,7 @@
 #include "reporttext.h"
 
 #include "debuglogger.h"
+#include "drawingutils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -290,44 +291,24 @@ void limitToWidth(QTextDocument *document, qreal width)
             table->setFormat(format);
         }
     }
-    // Found first, changed afterwards: a changed picture may merge with its neighbour.
-    struct SizedPicture
-    {
-        int position;
-        int length;
-        QTextImageFormat format;
-    };
-    QVector<SizedPicture> pictures;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const bool known = format.hasProperty(OwnWidthProperty);
-            if (!known) {
-                if (format.width() <= 0 || format.height() <= 0)
-                    continue; // drawn at the picture's own size, which this function does not know
-                format.setProperty(OwnWidthProperty, format.width());
-                format.setProperty(OwnHeightProperty, format.height());
-            }
-            const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
-            const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
-            const qreal wantedWidth = qMin(ownWidth, width);
-            const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
-            if (known && qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
-                continue;
-            format.setWidth(wantedWidth);
-            format.setHeight(wantedHeight);
-            pictures.append({ fragment.position(), fragment.length(), format });
+    changeDocumentPictures(document, [width](QTextImageFormat &format) {
+        const bool known = format.hasProperty(OwnWidthProperty);
+        if (!known) {
+            if (format.width() <= 0 || format.height() <= 0)
+                return false; // drawn at the picture's own size, which is not known here
+            format.setProperty(OwnWidthProperty, format.width());
+            format.setProperty(OwnHeightProperty, format.height());
         }
-    }
-    for (const SizedPicture &picture : qAsConst(pictures)) {
-        QTextCursor cursor(document);
-        cursor.setPosition(picture.position);
-        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(picture.format);
-    }
+        const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
+        const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
+        const qreal wantedWidth = qMin(ownWidth, width);
+        const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
+        if (known && qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
+            return false;
+        format.setWidth(wantedWidth);
+        format.setHeight(wantedHeight);
+        return true;
+    });
     edit.endEditBlock();
 }
 
