@@ -316,6 +316,42 @@ void fillImageWithNoise(QImage &image)
     }
 }
 
+void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change)
+{
+    if (!document)
+        return;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    // The pictures are found first and changed afterwards: a changed picture whose format now
+    // equals its neighbour's is joined with it into one fragment, and a walk over the fragments
+    // that changes them as it goes would step from a fragment that no longer exists, skipping
+    // pictures or changing one twice. Positions stay put when only formats change.
+    struct ChangedPicture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QVector<ChangedPicture> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (change(format))
+                pictures.append({ fragment.position(), fragment.length(), format });
+        }
+    }
+    for (const ChangedPicture &picture : qAsConst(pictures)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(picture.format);
+    }
+    edit.endEditBlock();
+}
+
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage)
 {
     if (!document || dpiX <= 0 || dpiY <= 0)
@@ -324,36 +360,13 @@ void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bo
     // again for each table's format (every frame format change lays the whole frame out).
     QTextCursor edit(document);
     edit.beginEditBlock();
-    // The pictures are found first and changed afterwards: a changed picture whose format now
-    // equals its neighbour's is joined with it into one fragment, and a walk over the fragments
-    // that changes them as it goes would step from a fragment that no longer exists, skipping
-    // pictures or rescaling one twice. Positions stay put when only formats change.
-    struct ScaledPicture
-    {
-        int position;
-        int length;
-        QTextImageFormat format;
-    };
-    QVector<ScaledPicture> pictures;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            if (format.width() > 0)
-                format.setWidth(std::trunc(format.width() * dpiX / 72.0));
-            if (format.height() > 0)
-                format.setHeight(std::trunc(format.height() * dpiY / 72.0));
-            pictures.append({ fragment.position(), fragment.length(), format });
-        }
-    }
-    for (const ScaledPicture &picture : qAsConst(pictures)) {
-        QTextCursor cursor(document);
-        cursor.setPosition(picture.position);
-        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(picture.format);
-    }
+    changeDocumentPictures(document, [dpiX, dpiY](QTextImageFormat &format) {
+        if (format.width() > 0)
+            format.setWidth(std::trunc(format.width() * dpiX / 72.0));
+        if (format.height() > 0)
+            format.setHeight(std::trunc(format.height() * dpiY / 72.0));
+        return true;
+    });
     QTextFrame *root = document->rootFrame();
     const QTextFrameFormat rootFormat = root->frameFormat();
     const double maxWidth = fitToPage

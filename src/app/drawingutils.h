@@ -16,8 +16,10 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class QPainter;
+class QTextImageFormat;
 class QTextDocument;
 
 // Geometry
@@ -77,6 +79,9 @@ QImage toGreyIndexedImage(const QImage &image);
 void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
 void fillImageWithNoise(QImage &image);
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);
+// Every picture of the document whose format `change` changes (returning true) gets the changed
+// format, in one edit block.
+void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change);
 
 // The shared noise table: 1000 values 0..20 centred on 10, read cyclically.
 class GaussNoise

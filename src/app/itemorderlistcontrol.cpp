@@ -19,6 +19,13 @@ ItemOrderListControl::ItemOrderListControl(const QString &text, const QIcon &ico
     m_up->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_down->setIcon(QIcon(QStringLiteral(":/images/icons/arrow-down.svg")));
     m_down->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The first row has no up button and the last no down button: their places stay empty, so
+    // that every up button stands above the others and every down button likewise.
+    for (QToolButton *button : { m_up, m_down }) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);

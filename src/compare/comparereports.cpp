@@ -104,8 +104,9 @@ void FullComparison::report()
     report->setDataFileList(files());
     {
         // Both reports share one remembered choice; the dialog keeps the places of the modules
-        // only the full-scan report offers when it stores the comparison's choice.
-        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
+        // only the full-scan report offers when it stores the comparison's choice. The window is its
+        // parent, or it may open behind the maximised window.
+        FullReportOptionsDialog dialog(report.get(), m_window, QStringLiteral("fullreport/"));
         if (DialogSeam::exec(&dialog) != QDialog::Accepted)
             return;
         report->setActiveModules(dialog.modules());

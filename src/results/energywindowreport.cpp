@@ -182,7 +182,8 @@ void EnergyWindow::on_actionConclusions_triggered()
     std::unique_ptr<EnergyFullReport> report = newConclusionsReport();
     QStringList modules;
     {
-        FullReportOptionsDialog dialog(report.get(), nullptr, QStringLiteral("fullreport/"));
+        // With the window as its parent it opens over the window, also a maximised one.
+        FullReportOptionsDialog dialog(report.get(), this, QStringLiteral("fullreport/"));
         if (DialogSeam::exec(&dialog) != QDialog::Accepted)
             return;
         modules = dialog.modules();

@@ -350,9 +350,11 @@ void TestCompareReports::report()
     const QString balanceSystem = w.balanceView()->getCurrentSystem();
 
     QStringList offered;
-    guard->handler->answerDialog(QDialog::Accepted, [&offered](QDialog *dialog) {
+    guard->handler->answerDialog(QDialog::Accepted, [&offered, &w](QDialog *dialog) {
         auto *options = qobject_cast<FullReportOptionsDialog *>(dialog);
         QVERIFY(options);
+        // It belongs to the window, so it stands over it, also over a maximised one.
+        QCOMPARE(options->parentWidget(), static_cast<QWidget *>(&w));
         offered = options->modules();
     });
     w.reportButton()->click();

@@ -46,6 +46,7 @@
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 class TestEditDocumentWindow : public QObject
@@ -57,6 +58,7 @@ private slots:
     void init();
     void toolBar();
     void widensOnceAfterLoading();
+    void wheelScrollsAtOnce();
     void clipboardAndUndo();
     void formatting();
     void actionsRunOnce_data();
@@ -259,6 +261,25 @@ void TestEditDocumentWindow::widensOnceAfterLoading()
     const int width = window->width();
     window->show();
     QTRY_COMPARE(window->width(), width + 1);
+}
+
+// A window just opened scrolls with the wheel over its sheets, before any key was pressed.
+void TestEditDocumentWindow::wheelScrollsAtOnce()
+{
+    std::unique_ptr<EditDocumentWindow> window(new EditDocumentWindow(QStringLiteral("energyfullreport")));
+    window->loadHtml(reportHtml(150), QStringLiteral("Wheel"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ExtTextEdit *editor = window->editor();
+    QScrollBar *bar = editor->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > editor->viewport()->height());
+    const int before = bar->value();
+    const QPoint onSheet = editor->viewport()->rect().center();
+    QWheelEvent wheel(onSheet, editor->viewport()->mapToGlobal(onSheet), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(editor->viewport(), &wheel);
+    QVERIFY2(bar->value() > before, qPrintable(QStringLiteral("page step %1").arg(bar->pageStep())));
+    QCOMPARE(bar->pageStep(), editor->viewport()->height());
 }
 
 void TestEditDocumentWindow::clipboardAndUndo()

@@ -25,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QDrag>
 #include <QtTest>
 
 #include <cmath>
@@ -55,6 +56,7 @@ private slots:
     void floatedPicturesKeepTextBeside();
     void wideTableFitsTheSheet();
     void copiedTextHasNoJoiners();
+    void movedTextKeepsJoiners();
 
 private:
     static QString paragraphs(int count);
@@ -589,6 +591,58 @@ void TestExtTextEdit::copiedTextHasNoJoiners()
         QVERIFY2(text.contains(QLatin1String("7.98")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("17.12.2026")), qPrintable(text));
     }
+}
+
+// Text dragged to another place of the report arrives with the joiners that hold it together;
+// what the drag offers other programs has none.
+void TestExtTextEdit::movedTextKeepsJoiners()
+{
+    auto editor = makeEditor(QStringLiteral("<table border=\"1\" width=\"300\"><tr><td>Sektorwerte</td>"
+                                            "<td>7.98 ジュール</td></tr></table><p>Target line</p>"),
+                             QSize(900, 700));
+    QVERIFY(editor);
+    QTextDocument *document = editor->document();
+    auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0));
+    QVERIFY(table);
+    const QTextTableCell cell = table->cellAt(0, 1);
+    QTextCursor selection = cell.firstCursorPosition();
+    selection.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QString moved = selection.selectedText();
+    QVERIFY(moved.contains(QChar(0x2060)));
+    editor->setTextCursor(selection);
+
+    // Pressed on the selection and moved: the drag starts. (The offscreen platform ends a drag at
+    // once; the drop the platform would deliver is sent below.)
+    QWidget *viewport = editor->viewport();
+    QTextCursor middle(document);
+    middle.setPosition((selection.anchor() + selection.position()) / 2);
+    const QPoint press = editor->cursorRect(middle).center() + QPoint(1, 0);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
+    const QPoint away = press + QPoint(0, 3 * QApplication::startDragDistance());
+    QMouseEvent start(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &start);
+    const QList<QDrag *> drags = editor->findChildren<QDrag *>();
+    QCOMPARE(drags.size(), 1);
+    const QMimeData *dragged = drags.first()->mimeData();
+    QVERIFY(dragged);
+    QVERIFY(!dragged->text().contains(QChar(0x2060)));
+    QVERIFY(!dragged->html().contains(QChar(0x2060)));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, away);
+
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const QPoint drop = editor->cursorRect(end).center() + QPoint(2, 0);
+    QDragEnterEvent enter(drop, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent over(drop, Qt::CopyAction | Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &over);
+    QDropEvent dropped(drop, Qt::CopyAction | Qt::MoveAction, dragged, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &dropped);
+    QVERIFY(dropped.isAccepted());
+    const QString target = document->lastBlock().text();
+    QVERIFY2(target.startsWith(QLatin1String("Target line")) && target.endsWith(moved), qPrintable(target));
 }
 
 QTEST_MAIN(TestExtTextEdit)

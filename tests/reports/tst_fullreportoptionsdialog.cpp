@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -44,6 +45,8 @@ private slots:
     void defaults();
     void noEmpty();
     void moveAndStore();
+    void buttonsInColumns_data();
+    void buttonsInColumns();
     void sharedBetweenReports();
     void fewerModulesKeepTheStoredOrder();
     void everyModuleHasItsOwnTitle_data();
@@ -130,6 +133,53 @@ void TestFullReportOptionsDialog::moveAndStore()
     const auto stored = AppConfig::instance()->keyValue<bool>(QStringLiteral("fullreport/tabs"));
     QCOMPARE(stored.size(), 6);
     QCOMPARE(stored[1], qMakePair(QStringLiteral("lifestyle"), false));
+}
+
+void TestFullReportOptionsDialog::buttonsInColumns_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("moveUp"); // the row whose up button is clicked first, -1 for none
+    QTest::newRow("as opened") << Qt::LeftToRight << -1;
+    QTest::newRow("last row moved up") << Qt::LeftToRight << 5;
+    QTest::newRow("right to left") << Qt::RightToLeft << -1;
+}
+
+// The first row has no up button and the last no down button; the others stay in their columns.
+void TestFullReportOptionsDialog::buttonsInColumns()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, moveUp);
+    ModuleReport report(m_fullIds);
+    FullReportOptionsDialog dialog(&report);
+    dialog.setLayoutDirection(direction);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ItemOrderList *rows = list(dialog);
+    if (moveUp >= 0) {
+        rows->control(moveUp)->upButton()->click();
+        settle();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(rows->count(), m_fullIds.size());
+    const auto column = [rows](QToolButton *button) { return button->mapTo(rows, QPoint(0, 0)).x(); };
+    QSet<int> ups;
+    QSet<int> downs;
+    for (int row = 0; row < rows->count(); ++row) {
+        ItemOrderListControl *control = rows->control(row);
+        QCOMPARE(control->upButton()->isVisible(), row > 0);
+        QCOMPARE(control->downButton()->isVisible(), row < rows->count() - 1);
+        if (control->upButton()->isVisible())
+            ups.insert(column(control->upButton()));
+        if (control->downButton()->isVisible())
+            downs.insert(column(control->downButton()));
+    }
+    QCOMPARE(ups.size(), 1);
+    QCOMPARE(downs.size(), 1);
+    // Reading order: the up button first, then the down button.
+    if (direction == Qt::LeftToRight)
+        QVERIFY(*ups.cbegin() < *downs.cbegin());
+    else
+        QVERIFY(*ups.cbegin() > *downs.cbegin());
 }
 
 void TestFullReportOptionsDialog::sharedBetweenReports()

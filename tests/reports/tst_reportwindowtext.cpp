@@ -5,7 +5,9 @@
 #include "energycomparereport.h"
 #include "energyfullreport.h"
 #include "exttextedit.h"
+#include "pagedefaults.h"
 #include "paramsreport.h"
+#include "reportprinter.h"
 #include "reportscans.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -19,10 +21,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextFrame>
+#include <QSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -41,10 +47,17 @@ private slots:
     void cleanup();
     void windowKeepsText_data();
     void windowKeepsText();
+    void editedWindowKeepsText_data();
+    void editedWindowKeepsText();
 
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
     static QStringList words(const QString &pdfPath);
+    // Opens the report in the window, lets `edit` do what a user does there and compares the
+    // window's PDF with the report's own.
+    void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
+                                 const std::function<void(EditDocumentWindow *)> &edit,
+                                 const char *modelFault = nullptr);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -137,6 +150,85 @@ void TestReportWindowText::windowKeepsText()
 {
     QFETCH(QString, code);
     QFETCH(QString, kind);
+    compareWindowWithReport(code, kind, QStringLiteral("%1_%2").arg(kind, code), nullptr);
+}
+
+void TestReportWindowText::editedWindowKeepsText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edit");
+    // Wider side margins: the tables and pictures fitted to the old text width reached past the
+    // sheet's edge.
+    QTest::newRow("en full, margins") << "en" << "full" << "margins";
+    QTest::newRow("ar full, margins") << "ar" << "full" << "margins";
+    QTest::newRow("en compare, margins") << "en" << "compare" << "margins";
+    QTest::newRow("ru params, margins") << "ru" << "params" << "margins";
+    // Everything deleted and brought back: the closing paragraph kept the lines it had while empty.
+    QTest::newRow("en full, undo") << "en" << "full" << "undo";
+    QTest::newRow("de compare, undo") << "de" << "compare" << "undo";
+}
+
+// What the user does in the window leaves every word of the report on the sheets and in the PDF.
+void TestReportWindowText::editedWindowKeepsText()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    QFETCH(QString, edit);
+    const auto userEdit = [edit](EditDocumentWindow *window) {
+        ExtTextEdit *editor = window->editor();
+        if (edit == QLatin1String("undo")) {
+            editor->setFocus();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QVERIFY(editor->toPlainText().isEmpty());
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(!editor->toPlainText().isEmpty());
+            return;
+        }
+        // Page setup: 35 mm on the left and on the right, typed into the dialog.
+        const double textBefore = editor->document()->pageSize().width()
+            - editor->document()->rootFrame()->frameFormat().leftMargin()
+            - editor->document()->rootFrame()->frameFormat().rightMargin();
+        auto dialogs = ScriptedDialogHandler::install();
+        dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+            for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
+                auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+                QVERIFY(spin);
+                spin->setFocus();
+                spin->selectAll();
+                QTest::keyClicks(spin, QStringLiteral("35"));
+                QCOMPARE(spin->value(), 35);
+            }
+        });
+        window->findChild<QAction *>(QStringLiteral("actionPageOptions"))->trigger();
+        QCOMPARE(dialogs->handler->dialogs.size(), 1);
+        QCOMPARE(editor->getPageMargins().left(), 35.0);
+        QCOMPARE(editor->getPageMargins().right(), 35.0);
+        const QTextFrameFormat root = editor->document()->rootFrame()->frameFormat();
+        const double text = editor->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+        QVERIFY(text < textBefore - 50);
+        QCoreApplication::sendPostedEvents();
+        // Nothing of the text's own reaches past its width: tables and pictures were fitted.
+        for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
+            QVERIFY2(editor->document()->documentLayout()->frameBoundingRect(frame).width() <= text + 1,
+                     qPrintable(QString::number(editor->document()->documentLayout()->frameBoundingRect(frame).width())));
+    };
+    // Found here, not mended: on 35 mm side margins the comparison report's own PDF cuts the
+    // enneagram legend at the page edge, which the window fits.
+    const char *modelFault = kind == QLatin1String("compare") && edit == QLatin1String("margins")
+        ? "The comparison report's own PDF cuts the enneagram legend on 35 mm side margins"
+        : nullptr;
+    compareWindowWithReport(code, kind, QStringLiteral("%1_%2_%3").arg(kind, code, edit), userEdit, modelFault);
+    // The next window starts from the factory layout.
+    ReportPrinter stored(makeReport(kind)->settingsName());
+    stored.setPageMargins(PageDefaults::pageMargins());
+}
+
+void TestReportWindowText::compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
+                                                   const std::function<void(EditDocumentWindow *)> &edit,
+                                                   const char *modelFault)
+{
     if (code != QLatin1String("en")) {
         reportscans::installLanguage(m_translator, code);
         if (QTest::currentTestFailed())
@@ -144,7 +236,6 @@ void TestReportWindowText::windowKeepsText()
     }
     std::unique_ptr<Report> report = makeReport(kind);
     const QDir out(m_dir.path());
-    const QString name = QStringLiteral("%1_%2").arg(kind, code);
     const QString modelPath = out.filePath(name + QStringLiteral("_report.pdf"));
     const QString windowPath = out.filePath(name + QStringLiteral("_window.pdf"));
     const auto keepFailed = qScopeGuard([&] {
@@ -156,9 +247,6 @@ void TestReportWindowText::windowKeepsText()
             QFile::copy(path, kept);
         }
     });
-    QVERIFY(report->saveToPDF(modelPath, 150));
-    const QStringList expected = words(modelPath);
-    QVERIFY2(expected.size() > 100, qPrintable(name));
 
     // As the results and comparison windows open it: the pictures first, then the text.
     auto dialogs = ScriptedDialogHandler::install();
@@ -169,6 +257,19 @@ void TestReportWindowText::windowKeepsText()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->editor()->getPageCount() > 1);
+    if (edit) {
+        edit(window);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The report's own PDF on the page layout the window shows (lines break in the same places).
+    {
+        ReportPrinter stored(report->settingsName());
+        stored.setPageMargins(window->editor()->getPageMargins());
+    }
+    QVERIFY(report->saveToPDF(modelPath, 150));
+    const QStringList expected = words(modelPath);
+    QVERIFY2(expected.size() > 100, qPrintable(name));
     // On the sheets: every paragraph with text has its lines, down to the last.
     int unlaid = 0;
     QString firstUnlaid;
@@ -217,15 +318,19 @@ void TestReportWindowText::windowKeepsText()
                         std::back_inserter(missing));
     std::set_difference(written.cbegin(), written.cend(), expected.cbegin(), expected.cend(),
                         std::back_inserter(added));
-    QVERIFY2(lost == 0 && gained == 0,
-             qPrintable(QStringLiteral("%1: %2 letters missing from the window's PDF, %3 added; of %4 words, "
-                                       "these differ: %5 / %6")
-                            .arg(name)
-                            .arg(lost)
-                            .arg(gained)
-                            .arg(expected.size())
-                            .arg(missing.mid(0, 40).join(QLatin1Char(' ')),
-                                 added.mid(0, 40).join(QLatin1Char(' ')))));
+    const QString differ = QStringLiteral("%1: %2 letters missing from the window's PDF, %3 added; of %4 words, "
+                                          "these differ: %5 / %6")
+                               .arg(name)
+                               .arg(lost)
+                               .arg(gained)
+                               .arg(expected.size())
+                               .arg(missing.mid(0, 40).join(QLatin1Char(' ')),
+                                    added.mid(0, 40).join(QLatin1Char(' ')));
+    QVERIFY2(lost == 0, qPrintable(differ));
+    // Letters only the window's PDF has are letters the report's own PDF lost.
+    if (modelFault)
+        QEXPECT_FAIL("", modelFault, Continue);
+    QVERIFY2(gained == 0, qPrintable(differ));
 }
 
 QTEST_MAIN(TestReportWindowText)

@@ -1636,8 +1636,10 @@ void TestEnergyWindow::offlineReportAfterAnOnlineScan()
 
     auto seam = ScriptedDialogHandler::install();
     QStringList modules;
-    seam->handler->useDialog([&modules](QDialog *dialog) {
+    seam->handler->useDialog([&modules, &window](QDialog *dialog) {
         if (auto *options = qobject_cast<FullReportOptionsDialog *>(dialog)) {
+            // It belongs to the window, so it stands over it, also over a maximised one.
+            QCOMPARE(options->parentWidget(), static_cast<QWidget *>(&window));
             modules = options->modules();
             options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         }

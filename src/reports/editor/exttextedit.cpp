@@ -98,23 +98,38 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     ReportText::prepare(document());
     if (m_pageMode)
         updateDocumentGeometry();
-    // The layout of the new text has only begun (the rest follows in the background), and the
-    // corrections above are edits inside it: laid out as edits, the stretch they span would be
-    // taken as the whole and the text after it left without lines, never drawn nor printed. The
-    // document is laid out anew from its start (setting a page size, even the same one, does
-    // that) and to its end, so that the tables are measured and fitted on a complete layout.
-    document()->setPageSize(document()->pageSize());
-    document()->pageCount();
+    m_fittedWidth = -1;
     if (m_pageMode) {
-        // On the sheets, as on the printed page, a table is no wider than the text.
-        const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-        ReportText::fitTablesToWidth(document(),
-                                     document()->pageSize().width() - root.leftMargin() - root.rightMargin());
+        fitToTextWidth();
+    } else {
+        // See fitToTextWidth: the corrections above are edits inside a layout that has only begun.
+        document()->setPageSize(document()->pageSize());
+        document()->pageCount();
     }
     // The size and text corrections are part of loading, not edits the user could undo.
     document()->clearUndoRedoStacks();
     m_loading = false;
     updateDocument();
+}
+
+void ExtTextEdit::fitToTextWidth()
+{
+    const QTextFrameFormat root = document()->rootFrame()->frameFormat();
+    const double width = document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+    if (width <= 0)
+        return;
+    m_fittedWidth = width;
+    // On the sheets, as on the printed page, a table or picture is no wider than the text: those
+    // fitted to other margins get their own width back where the text has room for it.
+    ReportText::limitToWidth(document(), width);
+    // The layout of the text has only begun (the rest follows in the background), and the
+    // corrections are edits inside it: laid out as edits, the stretch they span would be taken as
+    // the whole and the text after it left without lines, never drawn nor printed. The document
+    // is laid out anew from its start (setting a page size, even the same one, does that) and to
+    // its end, so that the tables are measured and fitted on a complete layout.
+    document()->setPageSize(document()->pageSize());
+    document()->pageCount();
+    ReportText::fitTablesToWidth(document(), width);
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)
@@ -234,6 +249,13 @@ void ExtTextEdit::setAddSpaceToBottom(bool addSpace)
 void ExtTextEdit::updateDocument()
 {
     updateViewportMargins();
+    // Margins, header and footer changed in the page setup make the text narrower or wider: what
+    // was fitted to the old width would run past the sheet's edge, in print too.
+    if (m_pageMode && !m_loading && m_fittedWidth > 0) {
+        const QTextFrameFormat root = document()->rootFrame()->frameFormat();
+        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth) > 0.01)
+            fitToTextWidth();
+    }
     updateVerticalScrollRange();
 }
 
@@ -244,6 +266,21 @@ void ExtTextEdit::documentChanged()
     m_lastDocument = document();
     connect(m_lastDocument->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             &ExtTextEdit::updateDocumentGeometry, Qt::UniqueConnection);
+    connect(m_lastDocument, &QTextDocument::contentsChange, this, &ExtTextEdit::contentsChanged,
+            Qt::UniqueConnection);
+}
+
+void ExtTextEdit::contentsChanged(int from, int removed, int added)
+{
+    // Undoing the removal of text that spans tables (Select all, Delete, Undo) is told as a
+    // change that removed a negative count of characters and ends that many short of the text
+    // put back, so the paragraphs after it keep the lines they had while empty and are not drawn
+    // nor printed (the closing logo and "Made with" line). A plain text edit hides this when its
+    // scroll bar comes back and it lays everything out for the narrower viewport; this editor keeps
+    // its scroll bar and its width. Called before the layout hears of the change, the stretch is
+    // widened here to all the text put back.
+    if (removed < 0)
+        document()->markContentsDirty(from, added - removed);
 }
 
 void ExtTextEdit::updateDocumentGeometry()
@@ -281,13 +318,16 @@ void ExtTextEdit::updateVerticalScrollRange()
     maximum = qMax(0, maximum);
     if (verticalScrollBar()->maximum() != maximum)
         verticalScrollBar()->setMaximum(maximum);
-    // The text edit's own scroll bar update runs only on the resizes it sees, so the horizontal
-    // range is kept to the document's width here.
+    // The text edit's own scroll bar update runs only on the resizes it sees, so the page steps
+    // (a wheel turn scrolls at most a page: none while it is 0) and the horizontal range are kept
+    // to the viewport and the document here.
+    if (verticalScrollBar()->pageStep() != viewport()->height())
+        verticalScrollBar()->setPageStep(viewport()->height());
     const int horizontal = qMax(0, qCeil(document()->size().width()) - viewport()->width());
-    if (horizontalScrollBar()->maximum() != horizontal) {
+    if (horizontalScrollBar()->maximum() != horizontal)
         horizontalScrollBar()->setRange(0, horizontal);
+    if (horizontalScrollBar()->pageStep() != viewport()->width())
         horizontalScrollBar()->setPageStep(viewport()->width());
-    }
 }
 
 void ExtTextEdit::verticalScrollRangeChanged(int minimum, int maximum)

@@ -161,6 +161,7 @@ protected:
 
 private slots:
     void documentChanged();
+    void contentsChanged(int from, int removed, int added);
     void updateDocumentGeometry();
     void scrollChanged(int value);
     void verticalScrollRangeChanged(int minimum, int maximum);
@@ -173,6 +174,8 @@ private:
     void resizeRubberBand(const QPoint &p);
     void updateViewportMargins();
     void updateVerticalScrollRange();
+    // On the sheets: the document's tables and pictures fitted to the text width of the page.
+    void fitToTextWidth();
     void paintPagesView();
     void paintSurround();
     QMarginsF roundedTotalMargins() const;
@@ -191,6 +194,10 @@ private:
     bool m_addSpaceToBottom = true;
     bool m_resizePending = true;
     bool m_loading = false;
+    // Set while the text edit may start dragging the selection.
+    bool m_startingDrag = false;
     double m_lineWidth = 1;
+    // The text width the tables and pictures were last fitted to (page mode).
+    double m_fittedWidth = -1;
     ReportPrinter *m_printer = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -27,6 +28,12 @@
 
 #include <atomic>
 #include <memory>
+
+namespace {
+
+const QString JoinedHtmlFormat = QStringLiteral("application/x-lumetra-report-html");
+
+} // namespace
 
 void ExtTextEdit::initImageEditing()
 {
@@ -110,6 +117,12 @@ bool ExtTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void ExtTextEdit::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasFormat(JoinedHtmlFormat)) {
+        QMimeData joined;
+        joined.setHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
+        QTextEdit::insertFromMimeData(&joined);
+        return;
+    }
     if (source->hasImage()) {
         dropImage(QUrl(nextDroppedImageName()), qvariant_cast<QImage>(source->imageData()));
         return;
@@ -143,6 +156,10 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
         data->setHtml(selected->html().remove(joiner));
     if (selected->hasText())
         data->setText(selected->text().remove(joiner));
+    // Text dragged to another place of a report stays held together there: the drag carries it
+    // with its joiners too, in a flavour only a report editor reads.
+    if (m_startingDrag && selected->hasHtml())
+        data->setData(JoinedHtmlFormat, selected->html().toUtf8());
     return data;
 }
 
@@ -396,6 +413,8 @@ void ExtTextEdit::mouseMoveEvent(QMouseEvent *event)
         }
     }
     hideResizeFrame();
+    // A drag of the selection starts inside the text edit's handling of this move.
+    const QScopedValueRollback<bool> dragging(m_startingDrag, event->buttons().testFlag(Qt::LeftButton));
     QTextEdit::mouseMoveEvent(event);
 }
 

@@ -281,8 +281,9 @@ QTextDocument *Report::createPageDocument(ReportPrinter &printer)
     printer.updateDocumentMargins(document, printer.getPxPageSize());
     correctDocumentElementSizes(document, defaultDpi(false), defaultDpi(true), true);
     const QTextFrameFormat root = document->rootFrame()->frameFormat();
-    ReportText::fitTablesToWidth(document,
-                                 document->pageSize().width() - root.leftMargin() - root.rightMargin());
+    const qreal width = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+    ReportText::limitToWidth(document, width);
+    ReportText::fitTablesToWidth(document, width);
     return document;
 }
 

@@ -1,6 +1,7 @@
 #include "reporttext.h"
 
 #include "debuglogger.h"
+#include "drawingutils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -19,6 +20,10 @@
 namespace {
 
 const QChar WordJoiner(0x2060);
+
+// The width (and for a picture the height) a picture or table had when limitToWidth first saw it.
+constexpr int OwnWidthProperty = QTextFormat::UserProperty + 0x4c57;
+constexpr int OwnHeightProperty = QTextFormat::UserProperty + 0x4c48;
 
 // Positions inside `text` (neither end) where a line may break although no word ends there.
 QVector<int> breaksInsideWords(const QString &text)
@@ -261,6 +266,50 @@ int fitTablesToWidth(QTextDocument *document, qreal width)
         return fitted;
     };
     return fitIn(document->rootFrame());
+}
+
+void limitToWidth(QTextDocument *document, qreal width)
+{
+    if (!document || width <= 0)
+        return;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    const QList<QTextFrame *> children = document->rootFrame()->childFrames();
+    for (QTextFrame *frame : children) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        if (!format.hasProperty(OwnWidthProperty)) {
+            if (format.width().type() != QTextLength::FixedLength)
+                continue;
+            format.setProperty(OwnWidthProperty, format.width().rawValue());
+        }
+        const QTextLength wanted(QTextLength::FixedLength, qMin(format.doubleProperty(OwnWidthProperty), width));
+        if (format.width() != wanted || !table->format().hasProperty(OwnWidthProperty)) {
+            format.setWidth(wanted);
+            table->setFormat(format);
+        }
+    }
+    changeDocumentPictures(document, [width](QTextImageFormat &format) {
+        const bool known = format.hasProperty(OwnWidthProperty);
+        if (!known) {
+            if (format.width() <= 0 || format.height() <= 0)
+                return false; // drawn at the picture's own size, which is not known here
+            format.setProperty(OwnWidthProperty, format.width());
+            format.setProperty(OwnHeightProperty, format.height());
+        }
+        const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
+        const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
+        const qreal wantedWidth = qMin(ownWidth, width);
+        const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
+        if (known && qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
+            return false;
+        format.setWidth(wantedWidth);
+        format.setHeight(wantedHeight);
+        return true;
+    });
+    edit.endEditBlock();
 }
 
 QString unbreakable(const QString &text)

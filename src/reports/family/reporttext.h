@@ -15,7 +15,7 @@
 // - On a page, a table whose whole words need more room than the page's text width (long
 //   compound headings in German or Greek) has its text set smaller, a step at a time, until it
 //   fits; a hyphen already in a word remains a place to break. Words are never split and a table
-//   never reaches past the text.
+//   never reaches past the text; nor does a picture, which is drawn smaller where it would.
 
 #include <QString>
 
@@ -42,6 +42,12 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document);
 // the page, a very long name) keeps its text's own size, its words whole, and is logged.
 int fitTablesToWidth(QTextDocument *document, qreal width);
 constexpr qreal TableFontFloor = 0.6;
+
+// Pictures and the tables of the root frame at their own widths where those are at most `width`,
+// else at `width` (a picture keeping its proportions): the document's pictures and tables as they
+// were first seen by this function, for a text `width` wide. Laid out again on other margins the
+// document then fits the new text as it fitted the old one; fitTablesToWidth follows.
+void limitToWidth(QTextDocument *document, qreal width);
 
 // The text on one line wherever it stands: blanks become no-break spaces and every other place a
 // line could break gets a word joiner (a date with its time, "17.12.2026 10:00").
