@@ -1,0 +1,308 @@
+// Every window, dialog, tab and page a user reaches, in every language, on the smallest screen the
+// program is made for (1000 x 700): each shown at the size it takes by itself (the main window
+// maximised), every tab clicked, and each page checked by one walk (screenwalk.h): its controls
+// inside the screen and reachable, no text cut or over another, and right to left no Latin run
+// out of its order and no arrow pointing the other way.
+
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "calcscriptwindow.h"
+#include "calibrationrig.h"
+#include "capturesettingsdialog.h"
+#include "clientsession.h"
+#include "compare.h"
+#include "comparescans.h"
+#include "comparewindow.h"
+#include "debuglogger.h"
+#include "deviceparameterseditor.h"
+#include "editdocumentwindow.h"
+#include "energywindow.h"
+#include "fakethemechangedetector.h"
+#include "logindialog.h"
+#include "lumetraresources.h"
+#include "mainwindow.h"
+#include "resultswindowfactory.h"
+#include "screenwalk.h"
+#include "scripteddialoghandler.h"
+#include "serverfixture.h"
+#include "settingsdialog.h"
+#include "thememanager.h"
+#include "trackerwidget.h"
+#include "translatedreferencetables.h"
+#include "translatedtables.h"
+#include "ui_mainwindow.h"
+#include "userdata.h"
+#include "viewexpwidget.h"
+#include "vorxhardwareemulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The program in one language and theme while it lives, as a log-in in that language leaves it.
+class ShownLanguage
+{
+public:
+    ShownLanguage(const QString &language, bool dark)
+        : m_font(QApplication::font())
+        , m_sheet(qApp->styleSheet())
+        , m_palette(QApplication::palette())
+    {
+        lumetraInitResources();
+        m_loaded = m_translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
+            && QCoreApplication::installTranslator(&m_translator);
+        TranslatedTables::rebuild();
+        if (language == QLatin1String("ar"))
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        ThemeManager *theme = ThemeManager::instance();
+        theme->setDetector(new FakeThemeChangeDetector(dark));
+        theme->init();
+        theme->setAutoTheme(false);
+        theme->setDarkTheme(dark);
+    }
+    ~ShownLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        TranslatedTables::rebuild();
+        ThemeManager::instance()->setDarkTheme(false);
+        qApp->setStyleSheet(m_sheet);
+        QApplication::setPalette(m_palette);
+        QApplication::setFont(m_font);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    ShownLanguage(const ShownLanguage &) = delete;
+    ShownLanguage &operator=(const ShownLanguage &) = delete;
+
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    QFont m_font;
+    QString m_sheet;
+    QPalette m_palette;
+    bool m_loaded = false;
+};
+
+// Shown at the size it takes by itself.
+bool showItself(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+// The program's windows are made after the language is chosen, as after a log-in.
+#define SHOWN_LANGUAGE                                                                                \
+    QFETCH(QString, language);                                                                        \
+    QFETCH(bool, dark);                                                                               \
+    ShownLanguage shownLanguage(language, dark);                                                      \
+    QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                         \
+    SmallScreen::ScreenWalk walk;
+
+#define COMPARE_NO_FAULTS(walk) QVERIFY2((walk).faults().isEmpty(), qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
+
+} // namespace
+
+class TestSmallScreenWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void loginDialog_data() { SmallScreen::addLanguageRows(); }
+    void loginDialog();
+    void settingsDialog_data() { SmallScreen::addLanguageRows(); }
+    void settingsDialog();
+    void captureSettings_data() { SmallScreen::addLanguageRows(); }
+    void captureSettings();
+    void reportOptionsAndWindow_data() { SmallScreen::addLanguageRows(); }
+    void reportOptionsAndWindow();
+    void mainWindowPages_data() { SmallScreen::addLanguageRows(); }
+    void mainWindowPages();
+    void scriptWindow_data() { SmallScreen::addLanguageRows(); }
+    void scriptWindow();
+
+private:
+    std::unique_ptr<ServerFixture> m_server;
+    QTemporaryDir m_dir;
+    QString m_scans[2];
+    std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+};
+
+void TestSmallScreenWalk::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<ServerFixture>();
+    QVERIFY(m_server->start());
+    connectClientToStandIn(*m_server, m_dir);
+    UserData::instance()->setLogin(QStringLiteral("alice"));
+    m_scans[0] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris Ivanov"), 0);
+    m_scans[1] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Anna Berg"), 1);
+    QVERIFY(!m_scans[0].isEmpty() && !m_scans[1].isEmpty());
+    registerResultsWindows();
+    // As the program does at start-up: the translated reference tables follow every language switch.
+    TranslatedReferenceTables::registerAll();
+    AppEngineWidgets::instance();
+    DebugLogger::instance()->setLogPath(m_dir.filePath(QStringLiteral("logs")));
+}
+
+void TestSmallScreenWalk::cleanupTestCase()
+{
+    Compare::instance()->clear();
+    AppEngineWidgets::free();
+    m_server.reset();
+}
+
+void TestSmallScreenWalk::init()
+{
+    m_dialogs = ScriptedDialogHandler::install();
+    DeviceController::setTransportFactory([] { return QVector<VorxHardware *>(); });
+}
+
+void TestSmallScreenWalk::cleanup()
+{
+    m_dialogs.reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    DeviceController::free();
+}
+
+void TestSmallScreenWalk::loginDialog()
+{
+    SHOWN_LANGUAGE
+    LoginDialog dialog;
+    QVERIFY(showItself(&dialog));
+    walk.checkSize(&dialog, QStringLiteral("login"));
+    walk.walk(&dialog, QStringLiteral("login"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+void TestSmallScreenWalk::settingsDialog()
+{
+    SHOWN_LANGUAGE
+    SettingsDialog dialog;
+    QVERIFY(showItself(&dialog));
+    walk.checkSize(&dialog, QStringLiteral("settings"));
+    walk.walk(&dialog, QStringLiteral("settings"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// After an image of the emulator, as the dialog sizes itself after each one.
+void TestSmallScreenWalk::captureSettings()
+{
+    SHOWN_LANGUAGE
+    CalibrationRig::ProgramController controller = CalibrationRig::programController(
+        [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    QVERIFY(QTest::qWaitFor([&controller] { return controller->connected() && !controller->busy(); }, 30000));
+    CaptureSettingsDialog dialog(nullptr);
+    QVERIFY(showItself(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.parametersEditor()->field(QStringLiteral("fan_timeout")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.ellipseEditor()->image().isNull(), 30000);
+    walk.checkSize(&dialog, QStringLiteral("capture settings"));
+    walk.walk(&dialog, QStringLiteral("capture settings"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// Results, Report: the options dialog, OK, and the report window it opens.
+void TestSmallScreenWalk::reportOptionsAndWindow()
+{
+    SHOWN_LANGUAGE
+    QWidget frame;
+    frame.resize(SmallScreen::maximised());
+    auto *viewer = new ViewExpWidget(&frame);
+    QVERIFY(viewer->loadFile(m_scans[0]));
+    auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+    QVERIFY(results);
+    viewer->setGeometry(frame.rect());
+    QVERIFY(showItself(&frame));
+    (*m_dialogs)->answerDialog(QDialog::Accepted, [&walk](QDialog *dialog) {
+        if (!showItself(dialog))
+            return;
+        walk.checkSize(dialog, QStringLiteral("report options"));
+        walk.walk(dialog, QStringLiteral("report options"));
+    });
+    auto *report = results->findChild<QAction *>(QStringLiteral("actionConclusions"));
+    QVERIFY(report);
+    report->trigger();
+    QCOMPARE((*m_dialogs)->dialogs.size(), 1);
+    EditDocumentWindow *editor = results->findChild<EditDocumentWindow *>();
+    QVERIFY(editor);
+    const auto closeEditor = qScopeGuard([editor] { delete editor; });
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    walk.checkSize(editor, QStringLiteral("report window"));
+    walk.walk(editor, QStringLiteral("report window"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The main window maximised, each page its tool bar leads to; the comparison of two full scans
+// with each of its tabs.
+void TestSmallScreenWalk::mainWindowPages()
+{
+    SHOWN_LANGUAGE
+    MainWindowPages pages = MainWindow::defaultPages();
+    pages.openScanFile = [](const QString &) { return true; };
+    pages.tuneDeviceWindow = []() -> QWidget * { return new QWidget; };
+    std::unique_ptr<MainWindow> window(new MainWindow(nullptr, pages));
+    window->resize(SmallScreen::maximised());
+    QVERIFY(showItself(window.get()));
+    const Ui_MainWindow &ui = *window->form();
+    const std::pair<QAction *, const char *> pageActions[]
+        = { { ui.actionDatabase, "scans" }, { ui.actionRecent, "recent scans" },
+            { ui.actionReceived, "received scans" }, { ui.actionUpload, "upload" },
+            { ui.actionVideo, "videos" }, { ui.actionTracker, "tracker" } };
+    for (const auto &page : pageActions) {
+        page.first->trigger();
+        const QString name = QStringLiteral("main window > %1").arg(QLatin1String(page.second));
+        if (page.first == ui.actionTracker)
+            QTRY_VERIFY_WITH_TIMEOUT(window->tracker() && window->tracker()->isVisible(), 30000);
+        walk.walk(window.get(), name);
+    }
+
+    Compare::instance()->clear();
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
+                                              i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"),
+                                              i, m_scans[i], 1700000000 + 86400 * i));
+    CompareWindow *comparison = window->getCompareWindow();
+    QVERIFY(comparison);
+    ui.actionCompare->trigger();
+    QTRY_COMPARE(window->currentPage(), int(MainWindow::ComparePage));
+    comparison->waitUntilLoaded();
+    for (const auto &tab : comparison->tabActions()) {
+        QAction *action = comparison->tabAction(std::get<2>(tab));
+        if (!action || !action->isVisible() || !action->isEnabled())
+            continue;
+        action->trigger();
+        walk.walk(window.get(), QStringLiteral("comparison > %1").arg(action->text().remove(QLatin1Char('&'))));
+    }
+    window.reset();
+    Compare::instance()->clear();
+    UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+void TestSmallScreenWalk::scriptWindow()
+{
+    SHOWN_LANGUAGE
+    CalcScriptWindow window({ m_scans[0], m_scans[1] });
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(showItself(&window));
+    walk.checkSize(&window, QStringLiteral("script window"));
+    walk.walk(&window, QStringLiteral("script window"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+QTEST_MAIN(TestSmallScreenWalk)
+#include "tst_smallscreenwalk.moc"
