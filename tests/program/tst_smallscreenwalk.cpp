@@ -12,12 +12,17 @@
 #include "clientsession.h"
 #include "compare.h"
 #include "comparescans.h"
+#include "comparelistwindow.h"
 #include "comparewindow.h"
+#include "explistview.h"
 #include "debuglogger.h"
 #include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
+#include "ellipsepositionwidget.h"
 #include "energywindow.h"
 #include "fakethemechangedetector.h"
+#include "itemorderlist.h"
+#include "itemorderlistcontrol.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "mainwindow.h"
@@ -36,8 +41,11 @@
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
@@ -104,9 +112,44 @@ bool showItself(QWidget *window)
     QFETCH(bool, dark);                                                                               \
     ShownLanguage shownLanguage(language, dark);                                                      \
     QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                         \
-    SmallScreen::ScreenWalk walk;
+    SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                       \
+    const auto tellFaults = qScopeGuard([&walk] {                                                     \
+        if (QTest::currentTestFailed() && !walk.faults().isEmpty())                                   \
+            fprintf(stderr, "faults before the failure:\n%s\n", qPrintable(walk.faults().join(QLatin1Char('\n')))); \
+    });
 
 #define COMPARE_NO_FAULTS(walk) QVERIFY2((walk).faults().isEmpty(), qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
+
+// The Compare button of the compare panel beside the scans.
+QAbstractButton *comparePanelButton(MainWindow *window)
+{
+    return window->expListView()->comparePanel()->findChild<QAbstractButton *>(QStringLiteral("CompareButton"));
+}
+
+// The main window maximised, as the program shows it after a log-in.
+std::unique_ptr<MainWindow> mainWindow()
+{
+    MainWindowPages pages = MainWindow::defaultPages();
+    pages.openScanFile = [](const QString &) { return true; };
+    pages.tuneDeviceWindow = []() -> QWidget * { return new QWidget; };
+    std::unique_ptr<MainWindow> window(new MainWindow(nullptr, pages));
+    window->resize(SmallScreen::maximised());
+    showItself(window.get());
+    return window;
+}
+
+// The rows of the windows that take long to open (a computed report, the main window's pages, a
+// comparison of two scans, the script window): the languages with the longest words and another
+// script (German, Russian, French, Greek), right to left (Arabic), and Arabic in the dark theme.
+// The dialogs run in every language of SmallScreen::addLanguageRows().
+void addLongWordedLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    for (const char *language : { "de", "ru", "fr", "el", "ar" })
+        QTest::newRow(language) << QString::fromLatin1(language) << false;
+    QTest::newRow("ar dark") << QStringLiteral("ar") << true;
+}
 
 } // namespace
 
@@ -125,11 +168,13 @@ private slots:
     void settingsDialog();
     void captureSettings_data() { SmallScreen::addLanguageRows(); }
     void captureSettings();
-    void reportOptionsAndWindow_data() { SmallScreen::addLanguageRows(); }
+    void reportOptionsAndWindow_data() { addLongWordedLanguageRows(); }
     void reportOptionsAndWindow();
-    void mainWindowPages_data() { SmallScreen::addLanguageRows(); }
+    void mainWindowPages_data() { addLongWordedLanguageRows(); }
     void mainWindowPages();
-    void scriptWindow_data() { SmallScreen::addLanguageRows(); }
+    void comparisonPages_data() { addLongWordedLanguageRows(); }
+    void comparisonPages();
+    void scriptWindow_data() { addLongWordedLanguageRows(); }
     void scriptWindow();
 
 private:
@@ -172,9 +217,6 @@ void TestSmallScreenWalk::init()
 void TestSmallScreenWalk::cleanup()
 {
     m_dialogs.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
     DeviceController::free();
 }
 
@@ -183,7 +225,7 @@ void TestSmallScreenWalk::loginDialog()
     SHOWN_LANGUAGE
     LoginDialog dialog;
     QVERIFY(showItself(&dialog));
-    walk.checkSize(&dialog, QStringLiteral("login"));
+    walk.fitToScreen(&dialog, QStringLiteral("login"));
     walk.walk(&dialog, QStringLiteral("login"));
     COMPARE_NO_FAULTS(walk);
 }
@@ -193,7 +235,7 @@ void TestSmallScreenWalk::settingsDialog()
     SHOWN_LANGUAGE
     SettingsDialog dialog;
     QVERIFY(showItself(&dialog));
-    walk.checkSize(&dialog, QStringLiteral("settings"));
+    walk.fitToScreen(&dialog, QStringLiteral("settings"));
     walk.walk(&dialog, QStringLiteral("settings"));
     COMPARE_NO_FAULTS(walk);
 }
@@ -210,7 +252,7 @@ void TestSmallScreenWalk::captureSettings()
     QVERIFY(showItself(&dialog));
     QTRY_VERIFY_WITH_TIMEOUT(dialog.parametersEditor()->field(QStringLiteral("fan_timeout")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.ellipseEditor()->image().isNull(), 30000);
-    walk.checkSize(&dialog, QStringLiteral("capture settings"));
+    walk.fitToScreen(&dialog, QStringLiteral("capture settings"));
     walk.walk(&dialog, QStringLiteral("capture settings"));
     COMPARE_NO_FAULTS(walk);
 }
@@ -230,8 +272,31 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
     (*m_dialogs)->answerDialog(QDialog::Accepted, [&walk](QDialog *dialog) {
         if (!showItself(dialog))
             return;
-        walk.checkSize(dialog, QStringLiteral("report options"));
+        walk.fitToScreen(dialog, QStringLiteral("report options"));
         walk.walk(dialog, QStringLiteral("report options"));
+        // The up buttons stand in one column, the down buttons in the next, whichever of them a
+        // row lacks.
+        auto *list = dialog->findChild<ItemOrderList *>();
+        if (!list)
+            return walk.addFault(QStringLiteral("report options"), QStringLiteral("no module list"));
+        QMap<int, int> columns[2];
+        for (int row = 0; row < list->count(); ++row) {
+            const QList<QToolButton *> moves
+                = list->control(row)->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+            for (int j = 0; j < moves.size() && j < 2; ++j)
+                if (moves.at(j)->isVisible())
+                    ++columns[j][moves.at(j)->mapTo(dialog, QPoint(0, 0)).x()];
+        }
+        for (int j = 0; j < 2; ++j)
+            if (columns[j].size() > 1)
+                walk.addFault(QStringLiteral("report options"),
+                              QStringLiteral("the %1 buttons stand in %2 columns")
+                                  .arg(j ? QStringLiteral("down") : QStringLiteral("up"))
+                                  .arg(columns[j].size()));
+        // One module is enough for the window's own controls; a short report opens fast.
+        for (int row = 1; row < list->count(); ++row)
+            if (QCheckBox *box = list->control(row)->findChild<QCheckBox *>(); box && box->isChecked())
+                box->click();
     });
     auto *report = results->findChild<QAction *>(QStringLiteral("actionConclusions"));
     QVERIFY(report);
@@ -241,7 +306,7 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
     QVERIFY(editor);
     const auto closeEditor = qScopeGuard([editor] { delete editor; });
     QVERIFY(QTest::qWaitForWindowExposed(editor));
-    walk.checkSize(editor, QStringLiteral("report window"));
+    walk.fitToScreen(editor, QStringLiteral("report window"));
     walk.walk(editor, QStringLiteral("report window"));
     COMPARE_NO_FAULTS(walk);
 }
@@ -251,12 +316,8 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
 void TestSmallScreenWalk::mainWindowPages()
 {
     SHOWN_LANGUAGE
-    MainWindowPages pages = MainWindow::defaultPages();
-    pages.openScanFile = [](const QString &) { return true; };
-    pages.tuneDeviceWindow = []() -> QWidget * { return new QWidget; };
-    std::unique_ptr<MainWindow> window(new MainWindow(nullptr, pages));
-    window->resize(SmallScreen::maximised());
-    QVERIFY(showItself(window.get()));
+    std::unique_ptr<MainWindow> window = mainWindow();
+    QVERIFY(window->isVisible());
     const Ui_MainWindow &ui = *window->form();
     const std::pair<QAction *, const char *> pageActions[]
         = { { ui.actionDatabase, "scans" }, { ui.actionRecent, "recent scans" },
@@ -270,15 +331,41 @@ void TestSmallScreenWalk::mainWindowPages()
         walk.walk(window.get(), name);
     }
 
+    // The compare panel beside the scans.
+    ui.actionDatabase->trigger();
+    QAbstractButton *compare = comparePanelButton(window.get());
+    if (!compare || !compare->isVisible())
+        ui.actionCompare->trigger();
+    compare = comparePanelButton(window.get());
+    QVERIFY(compare && compare->isVisible());
+    walk.walk(window.get(), QStringLiteral("main window > compare panel"));
+    window.reset();
+    UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// Two full scans compared through the compare panel of the maximised main window, and each tab of
+// the comparison.
+void TestSmallScreenWalk::comparisonPages()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    const Ui_MainWindow &ui = *window->form();
     Compare::instance()->clear();
     for (int i = 0; i < 2; ++i)
         QVERIFY(comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
                                               i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"),
                                               i, m_scans[i], 1700000000 + 86400 * i));
+    ui.actionDatabase->trigger();
+    QAbstractButton *compare = comparePanelButton(window.get());
+    if (!compare || !compare->isVisible())
+        ui.actionCompare->trigger();
+    compare = comparePanelButton(window.get());
+    QVERIFY(compare && compare->isVisible());
+    QTRY_VERIFY(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
     CompareWindow *comparison = window->getCompareWindow();
-    QVERIFY(comparison);
-    ui.actionCompare->trigger();
-    QTRY_COMPARE(window->currentPage(), int(MainWindow::ComparePage));
     comparison->waitUntilLoaded();
     for (const auto &tab : comparison->tabActions()) {
         QAction *action = comparison->tabAction(std::get<2>(tab));
@@ -299,7 +386,7 @@ void TestSmallScreenWalk::scriptWindow()
     CalcScriptWindow window({ m_scans[0], m_scans[1] });
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QVERIFY(showItself(&window));
-    walk.checkSize(&window, QStringLiteral("script window"));
+    walk.fitToScreen(&window, QStringLiteral("script window"));
     walk.walk(&window, QStringLiteral("script window"));
     COMPARE_NO_FAULTS(walk);
 }

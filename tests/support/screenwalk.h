@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,12 @@ public:
     void check(QWidget *window, const QString &name)
     {
         settle();
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty()) {
+            QString file = m_row + QLatin1Char(' ') + name;
+            file.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+            window->grab().save(QDir(shots).filePath(file + QStringLiteral(".png")));
+        }
         const QList<QWidget *> shown = shownWidgets(window);
         QVector<std::pair<QWidget *, QRect>> texts;
         for (QWidget *w : shown) {
@@ -93,16 +100,31 @@ public:
             }
     }
 
-    // The whole window fits the room a framed window has on the screen (or a maximised one).
-    void checkSize(QWidget *window, const QString &name, const QSize &room = framedRoom())
+    // The row of the test (language and theme), which names the pictures of each check when the
+    // environment variable LUMETRA_TEST_SHOTS names a folder for them.
+    explicit ScreenWalk(const QString &row = QString())
+        : m_row(row)
     {
-        if (window->width() > room.width() || window->height() > room.height())
-            m_faults << QStringLiteral("%1: window %2 x %3 larger than the screen's %4 x %5")
+    }
+
+    // A window larger than the room a framed window has on the screen (or a maximised one) is
+    // made smaller by the window manager, down to the least size the window allows; a window
+    // that cannot be made that small runs beyond the screen.
+    void fitToScreen(QWidget *window, const QString &name, const QSize &room = framedRoom())
+    {
+        settle();
+        const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+        if (least.width() > room.width() || least.height() > room.height())
+            m_faults << QStringLiteral("%1: window at least %2 x %3, larger than the screen's %4 x %5")
                             .arg(name)
-                            .arg(window->width())
-                            .arg(window->height())
+                            .arg(least.width())
+                            .arg(least.height())
                             .arg(room.width())
                             .arg(room.height());
+        if (window->width() > room.width() || window->height() > room.height()) {
+            window->resize(window->size().boundedTo(room).expandedTo(least));
+            settle();
+        }
     }
 
     void addFault(const QString &name, const QString &fault) { m_faults << name + QStringLiteral(": ") + fault; }
@@ -165,9 +187,14 @@ private:
         }
     }
 
+    // A fault of a control is told once, with the first page it was seen on.
     void add(const QString &name, const QWidget *w, const QString &what)
     {
-        m_faults << QStringLiteral("%1: %2 %3").arg(name, describe(w), what);
+        const QString fault = QStringLiteral("%1 %2").arg(describe(w), what);
+        if (!m_told.contains(fault)) {
+            m_told.insert(fault);
+            m_faults << QStringLiteral("%1: %2").arg(name, fault);
+        }
     }
 
     // Widgets a user sees in the window: shown, and not the inner parts of a composed control.
@@ -344,17 +371,55 @@ private:
         return QString();
     }
 
-    static bool scrollArrowsShown(const QTabBar *bar)
+    // Whether a control paints something a user sees: pixels that stand out from its background.
+    static bool drawsSomething(QWidget *w)
     {
-        int shown = 0;
-        for (const QToolButton *arrow : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-            shown += arrow->isVisible() ? 1 : 0;
-        return shown > 0;
+        const QImage shot = w->grab().toImage();
+        if (shot.isNull())
+            return false;
+        const int background = qGray(shot.pixel(0, 0));
+        int standing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                standing += std::abs(qGray(shot.pixel(x, y)) - background) >= 64 ? 1 : 0;
+        return standing >= 6;
+    }
+
+    // The scroll arrows of a tab row that are shown, and so, whether a user sees them.
+    static QList<QToolButton *> scrollArrows(const QTabBar *bar)
+    {
+        QList<QToolButton *> shown;
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (arrow->isVisible())
+                shown << arrow;
+        return shown;
+    }
+
+    // The part of a tab a user sees and can click: inside the window, not under a scroll arrow.
+    static QRect clickableTab(QTabBar *bar, int index, const QWidget *window)
+    {
+        QRect seen = bar->tabRect(index).intersected(
+            seenRect(bar, window).translated(-bar->mapTo(window, QPoint(0, 0))));
+        for (const QToolButton *arrow : scrollArrows(bar)) {
+            const QRect under = arrow->geometry();
+            if (!seen.intersects(under))
+                continue;
+            if (under.center().x() > seen.center().x())
+                seen.setRight(under.left() - 1);
+            else
+                seen.setLeft(under.right() + 1);
+        }
+        return seen;
     }
 
     void checkTabTexts(QTabBar *bar, const QString &name)
     {
-        const bool arrows = scrollArrowsShown(bar);
+        bool arrows = false;
+        for (QToolButton *arrow : scrollArrows(bar)) {
+            arrows = true;
+            if (!drawsSomething(arrow))
+                add(name, arrow, QStringLiteral("a scroll arrow of the tab row that shows no arrow"));
+        }
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i))
                 continue;
@@ -470,7 +535,15 @@ private:
                 if (!bar->isTabVisible(i) || !bar->isTabEnabled(i))
                     continue;
                 const QString page = QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&')));
-                const QRect seen = bar->tabRect(i).intersected(seenRect(bar, window).translated(-bar->mapTo(window, QPoint(0, 0))));
+                // A tab out of sight is brought into it by the row's scroll arrows.
+                QRect seen = clickableTab(bar, i, window);
+                for (QToolButton *arrow : scrollArrows(bar))
+                    for (int step = 0; step < bar->count() && (seen.width() < 4 || seen.height() < 4); ++step) {
+                        if (!arrow->isVisible() || !arrow->isEnabled())
+                            break;
+                        QTest::mouseClick(arrow, Qt::LeftButton);
+                        seen = clickableTab(bar, i, window);
+                    }
                 if (seen.width() >= 4 && seen.height() >= 4)
                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, seen.center());
                 if (bar->currentIndex() != i) {
@@ -487,7 +560,9 @@ private:
         }
     }
 
+    QString m_row;
     QStringList m_faults;
+    QSet<QString> m_told;
 };
 
 } // namespace SmallScreen
