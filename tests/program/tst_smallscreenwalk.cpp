@@ -113,12 +113,13 @@ bool showItself(QWidget *window)
     ShownLanguage shownLanguage(language, dark);                                                      \
     QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                         \
     SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                       \
-    const auto tellFaults = qScopeGuard([&walk] {                                                     \
-        if (QTest::currentTestFailed() && !walk.faults().isEmpty())                                   \
+    bool faultsCompared = false;                                                                      \
+    const auto tellFaults = qScopeGuard([&walk, &faultsCompared] {                                    \
+        if (QTest::currentTestFailed() && !faultsCompared && !walk.faults().isEmpty())                \
             fprintf(stderr, "faults before the failure:\n%s\n", qPrintable(walk.faults().join(QLatin1Char('\n')))); \
     });
 
-#define COMPARE_NO_FAULTS(walk) QVERIFY2((walk).faults().isEmpty(), qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
+#define COMPARE_NO_FAULTS(walk) faultsCompared = true; QVERIFY2((walk).faults().isEmpty(), qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
 
 // The Compare button of the compare panel beside the scans.
 QAbstractButton *comparePanelButton(MainWindow *window)
@@ -367,6 +368,16 @@ void TestSmallScreenWalk::comparisonPages()
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
     CompareWindow *comparison = window->getCompareWindow();
     comparison->waitUntilLoaded();
+    // Back points the way a reader of the language goes back.
+    auto *back = comparison->findChild<QToolButton *>(QStringLiteral("ReturnButton"));
+    QVERIFY(back);
+    if (language == QLatin1String("ar")) {
+        const QSize size = back->iconSize();
+        if (back->icon().pixmap(size).toImage()
+            == QIcon(QStringLiteral(":/images/icons/arrow-left.svg")).pixmap(size).toImage())
+            walk.addFault(QStringLiteral("comparison"),
+                          QStringLiteral("Back's arrow points to the left, against the reading way"));
+    }
     for (const auto &tab : comparison->tabActions()) {
         QAction *action = comparison->tabAction(std::get<2>(tab));
         if (!action || !action->isVisible() || !action->isEnabled())

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -38,6 +39,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
@@ -72,7 +75,7 @@ public:
         const QList<QWidget *> shown = shownWidgets(window);
         QVector<std::pair<QWidget *, QRect>> texts;
         for (QWidget *w : shown) {
-            if (isControl(w))
+            if (isControl(w) || isContent(w))
                 checkReachable(w, window, name);
             if (const QString cut = textCut(w); !cut.isEmpty())
                 add(name, w, cut);
@@ -80,6 +83,8 @@ public:
                 checkTabTexts(bar, name);
             if (auto *bar = qobject_cast<QToolBar *>(w))
                 checkToolBar(bar, name);
+            if (auto *list = qobject_cast<QListView *>(w))
+                checkListEntries(list, name);
             if (w->isRightToLeft())
                 checkRightToLeft(w, name);
             if (showsText(w)) {
@@ -92,7 +97,7 @@ public:
             for (int j = i + 1; j < texts.size(); ++j) {
                 QWidget *a = texts.at(i).first;
                 QWidget *b = texts.at(j).first;
-                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                if (a->isAncestorOf(b) || b->isAncestorOf(a) || coveredApart(a, b))
                     continue;
                 const QRect both = texts.at(i).second.intersected(texts.at(j).second);
                 if (both.width() >= 2 && both.height() >= 2)
@@ -221,6 +226,35 @@ private:
             || qobject_cast<const QTabBar *>(w) || showsText(w);
     }
 
+    // A widget that shows content of its own (a picture, a chart, an editor): one without child
+    // widgets, drawn by itself.
+    static bool isContent(const QWidget *w)
+    {
+        if (w->objectName().startsWith(QLatin1String("qt_")) || w->findChild<QWidget *>()
+            || qobject_cast<const QScrollBar *>(w) || w->inherits("QSplitterHandle") || w->inherits("QRubberBand"))
+            return false;
+        return w->width() >= 40 && w->height() >= 40;
+    }
+
+    // Two widgets in parts of the window that stand over one another by choice: one of them in
+    // a panel placed over the other part, outside any layout (a panel opened over a page covers
+    // what lies under it).
+    static bool coveredApart(const QWidget *a, const QWidget *b)
+    {
+        const QWidget *p = a;
+        while (p->parentWidget() && !p->parentWidget()->isAncestorOf(b))
+            p = p->parentWidget();
+        const QWidget *q = b;
+        while (q->parentWidget() && q->parentWidget() != p->parentWidget())
+            q = q->parentWidget();
+        const QWidget *common = p->parentWidget();
+        if (!common || q->parentWidget() != common)
+            return false;
+        const QLayout *layout = common->layout();
+        const auto laidOut = [layout](const QWidget *w) { return layout && layout->indexOf(const_cast<QWidget *>(w)) >= 0; };
+        return !laidOut(p) || !laidOut(q);
+    }
+
     static bool showsText(const QWidget *w)
     {
         if (auto *label = qobject_cast<const QLabel *>(w))
@@ -317,6 +351,18 @@ private:
                 // Push buttons ask for a least width of their own; the text is what must fit.
                 const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
                 const int needed = qMin(hint, advance(metrics, button->text()) + icon + 8);
+                return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed) : QString();
+            }
+            auto *tool = qobject_cast<QToolButton *>(w);
+            if (tool && !tool->menu() && tool->popupMode() != QToolButton::MenuButtonPopup) {
+                // A tool button's hint holds margins its style may leave empty: its text and icon
+                // are what must fit. (With a menu, the style draws the menu's arrow in that room.)
+                const int text = advance(metrics, button->text());
+                const bool icon = !button->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+                int needed = tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                    ? qMax(text, icon ? button->iconSize().width() : 0)
+                    : text + (icon ? button->iconSize().width() + 4 : 0);
+                needed = qMin(hint, needed + 4);
                 return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed) : QString();
             }
             return button->width() + 1 < hint ? QStringLiteral("cut: needs %1 wide").arg(hint) : QString();
@@ -439,6 +485,25 @@ private:
         }
     }
 
+    // The entries of a list the user sees stand whole in its rows (the list elides them otherwise).
+    void checkListEntries(QListView *list, const QString &name)
+    {
+        if (!list->model() || list->viewMode() != QListView::ListMode || list->textElideMode() == Qt::ElideNone)
+            return;
+        const QRect room = list->viewport()->rect();
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
+            const QRect shown = list->visualRect(index);
+            const QString text = index.data().toString();
+            if (text.isEmpty() || list->isRowHidden(row) || list->indexWidget(index) || !room.intersects(shown))
+                continue;
+            const int needed = list->sizeHintForIndex(index).width();
+            if (shown.width() + 1 < needed)
+                add(name, list,
+                    QStringLiteral("entry \"%1\" elided: %2 wide, it needs %3").arg(text).arg(shown.width()).arg(needed));
+        }
+    }
+
     // Hidden actions are reached through the extension button, which is as big as the icons.
     void checkToolBar(QToolBar *bar, const QString &name)
     {
@@ -463,18 +528,29 @@ private:
 
     // The characters of each Latin or digit run stand in their own order, left to right, as the
     // control lays out its text right to left.
-    static QString scrambledRun(const QString &text, const QFont &font)
+    static QString scrambledRun(const QString &shown, bool rich, const QFont &font)
     {
-        QTextLayout layout(text, font);
+        // Laid out as the control lays it out: a document of its text, right to left.
+        QTextDocument document;
+        document.setDefaultFont(font);
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            return QString();
-        line.setLineWidth(1e6);
-        layout.endLayout();
+        document.setDefaultTextOption(option);
+        if (rich)
+            document.setHtml(shown);
+        else
+            document.setPlainText(shown);
+        document.setTextWidth(1e6);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            document.documentLayout()->blockBoundingRect(block);
+            if (const QString run = scrambledRun(block.text(), *block.layout()); !run.isEmpty())
+                return run;
+        }
+        return QString();
+    }
+
+    static QString scrambledRun(const QString &text, const QTextLayout &layout)
+    {
         const auto latin = [](QChar c) {
             return c.isLetterOrNumber() && c.script() != QChar::Script_Arabic;
         };
@@ -495,9 +571,12 @@ private:
                 ++first;
             while (last >= first && !latin(text.at(last)))
                 --last;
-            for (int i = first; i < last; ++i)
-                if (line.cursorToX(i) > line.cursorToX(i + 1) + 0.5)
+            for (int i = first; i < last; ++i) {
+                const QTextLine line = layout.lineForTextPosition(i);
+                if (line.isValid() && line.lineNumber() == layout.lineForTextPosition(i + 1).lineNumber()
+                    && line.cursorToX(i) > line.cursorToX(i + 1) + 0.5)
                     return text.mid(start, end - start);
+            }
             start = end;
         }
         return QString();
@@ -506,16 +585,13 @@ private:
     void checkRightToLeft(QWidget *w, const QString &name)
     {
         if (showsText(w) || qobject_cast<QGroupBox *>(w)) {
-            QString text = shownText(w);
-            if (auto *label = qobject_cast<QLabel *>(w); label && Qt::mightBeRichText(text)
-                && label->textFormat() != Qt::PlainText) {
-                QTextDocument document;
-                document.setHtml(text);
-                text = document.toPlainText();
-            }
-            for (const QString &line : text.split(QLatin1Char('\n')))
-                if (const QString run = scrambledRun(line, w->font()); !run.isEmpty())
-                    add(name, w, QStringLiteral("right to left shows the run \"%1\" out of its order").arg(run));
+            const QString text = shownText(w);
+            auto *label = qobject_cast<QLabel *>(w);
+            const bool rich = label
+                && (label->textFormat() == Qt::RichText
+                    || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
+            if (const QString run = scrambledRun(text, rich, w->font()); !run.isEmpty())
+                add(name, w, QStringLiteral("right to left shows the run \"%1\" out of its order").arg(run));
         }
         if (auto *tool = qobject_cast<QToolButton *>(w))
             if (tool->arrowType() == Qt::LeftArrow || tool->arrowType() == Qt::RightArrow)
