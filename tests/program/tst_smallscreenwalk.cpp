@@ -9,6 +9,7 @@
 #include "calcscriptwindow.h"
 #include "calibrationrig.h"
 #include "capturesettingsdialog.h"
+#include "cardlistwidget.h"
 #include "clientsession.h"
 #include "compare.h"
 #include "comparescans.h"
@@ -141,15 +142,14 @@ std::unique_ptr<MainWindow> mainWindow()
 
 // The rows of the windows that take long to open (a computed report, the main window's pages, a
 // comparison of two scans, the script window): the languages with the longest words and another
-// script (German, Russian, French, Greek), right to left (Arabic), and Arabic in the dark theme.
-// The dialogs run in every language of SmallScreen::addLanguageRows().
+// script (German, Russian, French, Greek) and right to left (Arabic), to keep the program within a
+// few minutes on two cores. The dialogs run in every row of SmallScreen::addLanguageRows().
 void addLongWordedLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("dark");
     for (const char *language : { "de", "ru", "fr", "el", "ar" })
         QTest::newRow(language) << QString::fromLatin1(language) << false;
-    QTest::newRow("ar dark") << QStringLiteral("ar") << true;
 }
 
 } // namespace
@@ -330,6 +330,26 @@ void TestSmallScreenWalk::mainWindowPages()
         if (page.first == ui.actionTracker)
             QTRY_VERIFY_WITH_TIMEOUT(window->tracker() && window->tracker()->isVisible(), 30000);
         walk.walk(window.get(), name);
+    }
+
+    // A new card and the chosen one, from the scans page's card list.
+    ui.actionDatabase->trigger();
+    for (const char *action : { "actionAddCard", "actionEditCard" }) {
+        QAction *open = nullptr;
+        for (CardListWidget *cards : window->findChildren<CardListWidget *>())
+            if (cards->isVisible())
+                open = cards->findChild<QAction *>(QLatin1String(action));
+        QVERIFY2(open, action);
+        const int before = (*m_dialogs)->dialogs.size();
+        (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk, action](QDialog *dialog) {
+            const QString name = QStringLiteral("card dialog (%1)").arg(QLatin1String(action));
+            if (!showItself(dialog))
+                return;
+            walk.fitToScreen(dialog, name);
+            walk.walk(dialog, name);
+        });
+        open->trigger();
+        QCOMPARE((*m_dialogs)->dialogs.size(), before + 1);
     }
 
     // The compare panel beside the scans.
