@@ -107,6 +107,15 @@ bool showItself(QWidget *window)
     return QTest::qWaitForWindowExposed(window);
 }
 
+// Shown at its own size, made to fit the screen as a window manager does, and walked.
+void walkItself(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    if (!showItself(window))
+        return walk.addFault(name, QStringLiteral("not shown"));
+    walk.fitToScreen(window, name);
+    walk.walk(window, name);
+}
+
 // The program's windows are made after the language is chosen, as after a log-in.
 #define SHOWN_LANGUAGE                                                                                \
     QFETCH(QString, language);                                                                        \
@@ -225,9 +234,7 @@ void TestSmallScreenWalk::loginDialog()
 {
     SHOWN_LANGUAGE
     LoginDialog dialog;
-    QVERIFY(showItself(&dialog));
-    walk.fitToScreen(&dialog, QStringLiteral("login"));
-    walk.walk(&dialog, QStringLiteral("login"));
+    walkItself(&dialog, walk, QStringLiteral("login"));
     COMPARE_NO_FAULTS(walk);
 }
 
@@ -235,9 +242,7 @@ void TestSmallScreenWalk::settingsDialog()
 {
     SHOWN_LANGUAGE
     SettingsDialog dialog;
-    QVERIFY(showItself(&dialog));
-    walk.fitToScreen(&dialog, QStringLiteral("settings"));
-    walk.walk(&dialog, QStringLiteral("settings"));
+    walkItself(&dialog, walk, QStringLiteral("settings"));
     COMPARE_NO_FAULTS(walk);
 }
 
@@ -271,10 +276,7 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
     viewer->setGeometry(frame.rect());
     QVERIFY(showItself(&frame));
     (*m_dialogs)->answerDialog(QDialog::Accepted, [&walk](QDialog *dialog) {
-        if (!showItself(dialog))
-            return;
-        walk.fitToScreen(dialog, QStringLiteral("report options"));
-        walk.walk(dialog, QStringLiteral("report options"));
+        walkItself(dialog, walk, QStringLiteral("report options"));
         // The up buttons stand in one column, the down buttons in the next, whichever of them a
         // row lacks.
         auto *list = dialog->findChild<ItemOrderList *>();
@@ -342,11 +344,7 @@ void TestSmallScreenWalk::mainWindowPages()
         QVERIFY2(open, action);
         const int before = (*m_dialogs)->dialogs.size();
         (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk, action](QDialog *dialog) {
-            const QString name = QStringLiteral("card dialog (%1)").arg(QLatin1String(action));
-            if (!showItself(dialog))
-                return;
-            walk.fitToScreen(dialog, name);
-            walk.walk(dialog, name);
+            walkItself(dialog, walk, QStringLiteral("card dialog (%1)").arg(QLatin1String(action)));
         });
         open->trigger();
         QCOMPARE((*m_dialogs)->dialogs.size(), before + 1);
@@ -416,9 +414,7 @@ void TestSmallScreenWalk::scriptWindow()
     SHOWN_LANGUAGE
     CalcScriptWindow window({ m_scans[0], m_scans[1] });
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    QVERIFY(showItself(&window));
-    walk.fitToScreen(&window, QStringLiteral("script window"));
-    walk.walk(&window, QStringLiteral("script window"));
+    walkItself(&window, walk, QStringLiteral("script window"));
     COMPARE_NO_FAULTS(walk);
 }
 
