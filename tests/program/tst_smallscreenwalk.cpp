@@ -12,15 +12,15 @@
 #include "cardlistwidget.h"
 #include "clientsession.h"
 #include "compare.h"
-#include "comparescans.h"
 #include "comparelistwindow.h"
+#include "comparescans.h"
 #include "comparewindow.h"
-#include "explistview.h"
 #include "debuglogger.h"
 #include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
 #include "ellipsepositionwidget.h"
 #include "energywindow.h"
+#include "explistview.h"
 #include "fakethemechangedetector.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
@@ -42,12 +42,12 @@
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QToolButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -117,24 +117,29 @@ void walkItself(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &n
 }
 
 // The program's windows are made after the language is chosen, as after a log-in.
-#define SHOWN_LANGUAGE                                                                                \
-    QFETCH(QString, language);                                                                        \
-    QFETCH(bool, dark);                                                                               \
-    ShownLanguage shownLanguage(language, dark);                                                      \
-    QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                         \
-    SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                       \
-    bool faultsCompared = false;                                                                      \
-    const auto tellFaults = qScopeGuard([&walk, &faultsCompared] {                                    \
-        if (QTest::currentTestFailed() && !faultsCompared && !walk.faults().isEmpty())                \
-            fprintf(stderr, "faults before the failure:\n%s\n", qPrintable(walk.faults().join(QLatin1Char('\n')))); \
+#define SHOWN_LANGUAGE                                                                                       \
+    QFETCH(QString, language);                                                                               \
+    QFETCH(bool, dark);                                                                                      \
+    ShownLanguage shownLanguage(language, dark);                                                             \
+    QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                                \
+    SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                              \
+    bool faultsCompared = false;                                                                             \
+    const auto tellFaults = qScopeGuard([&walk, &faultsCompared] {                                           \
+        if (QTest::currentTestFailed() && !faultsCompared && !walk.faults().isEmpty())                       \
+            fprintf(stderr, "faults before the failure:\n%s\n",                                              \
+                    qPrintable(walk.faults().join(QLatin1Char('\n'))));                                      \
     });
 
-#define COMPARE_NO_FAULTS(walk) faultsCompared = true; QVERIFY2((walk).faults().isEmpty(), qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
+#define COMPARE_NO_FAULTS(walk)                                                                              \
+    faultsCompared = true;                                                                                   \
+    QVERIFY2((walk).faults().isEmpty(),                                                                      \
+             qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))))
 
 // The Compare button of the compare panel beside the scans.
 QAbstractButton *comparePanelButton(MainWindow *window)
 {
-    return window->expListView()->comparePanel()->findChild<QAbstractButton *>(QStringLiteral("CompareButton"));
+    return window->expListView()->comparePanel()->findChild<QAbstractButton *>(
+        QStringLiteral("CompareButton"));
 }
 
 // The main window maximised, as the program shows it after a log-in.
@@ -322,10 +327,12 @@ void TestSmallScreenWalk::mainWindowPages()
     std::unique_ptr<MainWindow> window = mainWindow();
     QVERIFY(window->isVisible());
     const Ui_MainWindow &ui = *window->form();
-    const std::pair<QAction *, const char *> pageActions[]
-        = { { ui.actionDatabase, "scans" }, { ui.actionRecent, "recent scans" },
-            { ui.actionReceived, "received scans" }, { ui.actionUpload, "upload" },
-            { ui.actionVideo, "videos" }, { ui.actionTracker, "tracker" } };
+    const std::pair<QAction *, const char *> pageActions[] = { { ui.actionDatabase, "scans" },
+                                                               { ui.actionRecent, "recent scans" },
+                                                               { ui.actionReceived, "received scans" },
+                                                               { ui.actionUpload, "upload" },
+                                                               { ui.actionVideo, "videos" },
+                                                               { ui.actionTracker, "tracker" } };
     for (const auto &page : pageActions) {
         page.first->trigger();
         const QString name = QStringLiteral("main window > %1").arg(QLatin1String(page.second));
@@ -372,9 +379,10 @@ void TestSmallScreenWalk::comparisonPages()
     const Ui_MainWindow &ui = *window->form();
     Compare::instance()->clear();
     for (int i = 0; i < 2; ++i)
-        QVERIFY(comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
-                                              i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"),
-                                              i, m_scans[i], 1700000000 + 86400 * i));
+        QVERIFY(
+            comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
+                                          i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"), i,
+                                          m_scans[i], 1700000000 + 86400 * i));
     ui.actionDatabase->trigger();
     QAbstractButton *compare = comparePanelButton(window.get());
     if (!compare || !compare->isVisible())
@@ -401,7 +409,8 @@ void TestSmallScreenWalk::comparisonPages()
         if (!action || !action->isVisible() || !action->isEnabled())
             continue;
         action->trigger();
-        walk.walk(window.get(), QStringLiteral("comparison > %1").arg(action->text().remove(QLatin1Char('&'))));
+        walk.walk(window.get(),
+                  QStringLiteral("comparison > %1").arg(action->text().remove(QLatin1Char('&'))));
     }
     window.reset();
     Compare::instance()->clear();

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,14 +33,13 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
-#include <QRegularExpression>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -132,7 +132,10 @@ public:
         }
     }
 
-    void addFault(const QString &name, const QString &fault) { m_faults << name + QStringLiteral(": ") + fault; }
+    void addFault(const QString &name, const QString &fault)
+    {
+        m_faults << name + QStringLiteral(": ") + fault;
+    }
 
     QStringList faults() const
     {
@@ -231,7 +234,8 @@ private:
     static bool isContent(const QWidget *w)
     {
         if (w->objectName().startsWith(QLatin1String("qt_")) || w->findChild<QWidget *>()
-            || qobject_cast<const QScrollBar *>(w) || w->inherits("QSplitterHandle") || w->inherits("QRubberBand"))
+            || qobject_cast<const QScrollBar *>(w) || w->inherits("QSplitterHandle")
+            || w->inherits("QRubberBand"))
             return false;
         return w->width() >= 40 && w->height() >= 40;
     }
@@ -251,7 +255,8 @@ private:
         if (!common || q->parentWidget() != common)
             return false;
         const QLayout *layout = common->layout();
-        const auto laidOut = [layout](const QWidget *w) { return layout && layout->indexOf(const_cast<QWidget *>(w)) >= 0; };
+        const auto laidOut
+            = [layout](const QWidget *w) { return layout && layout->indexOf(const_cast<QWidget *>(w)) >= 0; };
         return !laidOut(p) || !laidOut(q);
     }
 
@@ -305,13 +310,19 @@ private:
                     r = p->rect();
                     continue;
                 }
-                add(name, w, QStringLiteral("beyond the scrolled view %1, which does not scroll to it").arg(path(area)));
+                add(name, w,
+                    QStringLiteral("beyond the scrolled view %1, which does not scroll to it")
+                        .arg(path(area)));
                 return;
             }
             if (p == window)
-                add(name, w, QStringLiteral("beyond the window's edge (%1 x %2)").arg(window->width()).arg(window->height()));
+                add(name, w,
+                    QStringLiteral("beyond the window's edge (%1 x %2)")
+                        .arg(window->width())
+                        .arg(window->height()));
             else
-                add(name, w, QStringLiteral("cut by %1 (%2 x %3)").arg(describe(p)).arg(p->width()).arg(p->height()));
+                add(name, w,
+                    QStringLiteral("cut by %1 (%2 x %3)").arg(describe(p)).arg(p->width()).arg(p->height()));
             return;
         }
     }
@@ -330,7 +341,8 @@ private:
     {
         const QFontMetrics metrics = w->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->text().trimmed().isEmpty() || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            if (label->text().trimmed().isEmpty()
+                || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
                 return QString();
             const QSize hint = label->sizeHint();
             if (label->wordWrap()) {
@@ -351,19 +363,22 @@ private:
                 // Push buttons ask for a least width of their own; the text is what must fit.
                 const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
                 const int needed = qMin(hint, advance(metrics, button->text()) + icon + 8);
-                return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed) : QString();
+                return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed)
+                                                : QString();
             }
             auto *tool = qobject_cast<QToolButton *>(w);
             if (tool && !tool->menu() && tool->popupMode() != QToolButton::MenuButtonPopup) {
                 // A tool button's hint holds margins its style may leave empty: its text and icon
                 // are what must fit. (With a menu, the style draws the menu's arrow in that room.)
                 const int text = advance(metrics, button->text());
-                const bool icon = !button->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+                const bool icon
+                    = !button->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
                 int needed = tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
                     ? qMax(text, icon ? button->iconSize().width() : 0)
                     : text + (icon ? button->iconSize().width() + 4 : 0);
                 needed = qMin(hint, needed + 4);
-                return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed) : QString();
+                return button->width() < needed ? QStringLiteral("cut: needs %1 wide").arg(needed)
+                                                : QString();
             }
             return button->width() + 1 < hint ? QStringLiteral("cut: needs %1 wide").arg(hint) : QString();
         }
@@ -481,26 +496,36 @@ private:
             const int icon = bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width();
             const int needed = advance(bar->fontMetrics(), text) + icon;
             if (!text.isEmpty() && tab.width() < needed)
-                add(name, bar, QStringLiteral("tab %1 \"%2\" %3 wide, its text needs %4").arg(i).arg(text).arg(tab.width()).arg(needed));
+                add(name, bar,
+                    QStringLiteral("tab %1 \"%2\" %3 wide, its text needs %4")
+                        .arg(i)
+                        .arg(text)
+                        .arg(tab.width())
+                        .arg(needed));
         }
     }
 
     // The entries of a list the user sees stand whole in its rows (the list elides them otherwise).
     void checkListEntries(QListView *list, const QString &name)
     {
-        if (!list->model() || list->viewMode() != QListView::ListMode || list->textElideMode() == Qt::ElideNone)
+        if (!list->model() || list->viewMode() != QListView::ListMode
+            || list->textElideMode() == Qt::ElideNone)
             return;
         const QRect room = list->viewport()->rect();
         for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
             const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
             const QRect shown = list->visualRect(index);
             const QString text = index.data().toString();
-            if (text.isEmpty() || list->isRowHidden(row) || list->indexWidget(index) || !room.intersects(shown))
+            if (text.isEmpty() || list->isRowHidden(row) || list->indexWidget(index)
+                || !room.intersects(shown))
                 continue;
             const int needed = list->sizeHintForIndex(index).width();
             if (shown.width() + 1 < needed)
                 add(name, list,
-                    QStringLiteral("entry \"%1\" elided: %2 wide, it needs %3").arg(text).arg(shown.width()).arg(needed));
+                    QStringLiteral("entry \"%1\" elided: %2 wide, it needs %3")
+                        .arg(text)
+                        .arg(shown.width())
+                        .arg(needed));
         }
     }
 
@@ -518,7 +543,8 @@ private:
                                                         Qt::FindDirectChildrenOnly);
         if (!extension || !extension->isVisible())
             add(name, bar, QStringLiteral("hides actions without an extension button"));
-        else if (extension->width() < bar->iconSize().width() || extension->height() < bar->iconSize().height())
+        else if (extension->width() < bar->iconSize().width()
+                 || extension->height() < bar->iconSize().height())
             add(name, bar,
                 QStringLiteral("hides actions behind an extension handle of %1 x %2 beside icons of %3")
                     .arg(extension->width())
@@ -551,9 +577,7 @@ private:
 
     static QString scrambledRun(const QString &text, const QTextLayout &layout)
     {
-        const auto latin = [](QChar c) {
-            return c.isLetterOrNumber() && c.script() != QChar::Script_Arabic;
-        };
+        const auto latin = [](QChar c) { return c.isLetterOrNumber() && c.script() != QChar::Script_Arabic; };
         int start = 0;
         while (start < text.size()) {
             if (text.at(start).isSpace() || text.at(start).script() == QChar::Script_Arabic) {
@@ -561,7 +585,8 @@ private:
                 continue;
             }
             int end = start;
-            while (end < text.size() && !text.at(end).isSpace() && text.at(end).script() != QChar::Script_Arabic)
+            while (end < text.size() && !text.at(end).isSpace()
+                   && text.at(end).script() != QChar::Script_Arabic)
                 ++end;
             // The run between its first and last letter or digit: punctuation at its ends follows
             // the surrounding text.
@@ -595,7 +620,10 @@ private:
         }
         if (auto *tool = qobject_cast<QToolButton *>(w))
             if (tool->arrowType() == Qt::LeftArrow || tool->arrowType() == Qt::RightArrow)
-                add(name, w, QStringLiteral("right to left keeps a %1 arrow").arg(tool->arrowType() == Qt::LeftArrow ? QStringLiteral("left") : QStringLiteral("right")));
+                add(name, w,
+                    QStringLiteral("right to left keeps a %1 arrow")
+                        .arg(tool->arrowType() == Qt::LeftArrow ? QStringLiteral("left")
+                                                                : QStringLiteral("right")));
     }
 
     // Each tab of each shown row clicked where it is seen, its page checked, and the rows that
@@ -610,11 +638,13 @@ private:
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i) || !bar->isTabEnabled(i))
                     continue;
-                const QString page = QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&')));
+                const QString page
+                    = QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&')));
                 // A tab out of sight is brought into it by the row's scroll arrows.
                 QRect seen = clickableTab(bar, i, window);
                 for (QToolButton *arrow : scrollArrows(bar))
-                    for (int step = 0; step < bar->count() && (seen.width() < 4 || seen.height() < 4); ++step) {
+                    for (int step = 0; step < bar->count() && (seen.width() < 4 || seen.height() < 4);
+                         ++step) {
                         if (!arrow->isVisible() || !arrow->isEnabled())
                             break;
                         QTest::mouseClick(arrow, Qt::LeftButton);
@@ -625,7 +655,8 @@ private:
                 if (bar->currentIndex() != i) {
                     m_faults << QStringLiteral("%1: the tab cannot be opened by a click (%2 of it seen)")
                                     .arg(page)
-                                    .arg(seen.isEmpty() ? QStringLiteral("none") : QStringLiteral("%1 px").arg(seen.width()));
+                                    .arg(seen.isEmpty() ? QStringLiteral("none")
+                                                        : QStringLiteral("%1 px").arg(seen.width()));
                     bar->setCurrentIndex(i);
                 }
                 check(window, page);
