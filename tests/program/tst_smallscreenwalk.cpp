@@ -16,6 +16,7 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "debuglogger.h"
+#include "deviceconfigform.h"
 #include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
 #include "ellipsepositionwidget.h"
@@ -39,12 +40,14 @@
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
+#include "viewlogswindow.h"
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -183,6 +186,8 @@ private slots:
     void settingsDialog();
     void captureSettings_data() { SmallScreen::addLanguageRows(); }
     void captureSettings();
+    void logViewerAndDeviceForm_data() { SmallScreen::addLanguageRows(); }
+    void logViewerAndDeviceForm();
     void reportOptionsAndWindow_data() { addLongWordedLanguageRows(); }
     void reportOptionsAndWindow();
     void mainWindowPages_data() { addLongWordedLanguageRows(); }
@@ -265,6 +270,20 @@ void TestSmallScreenWalk::captureSettings()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.ellipseEditor()->image().isNull(), 30000);
     walk.fitToScreen(&dialog, QStringLiteral("capture settings"));
     walk.walk(&dialog, QStringLiteral("capture settings"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The program log's viewer (after the access code) and the device form without a device.
+void TestSmallScreenWalk::logViewerAndDeviceForm()
+{
+    SHOWN_LANGUAGE
+    DebugLogger::instance()->write(QStringLiteral("A line of the log"));
+    QPointer<ViewLogsWindow> logs = new ViewLogsWindow;
+    const auto closeLogs = qScopeGuard([&logs] { delete logs; });
+    walkItself(logs, walk, QStringLiteral("log viewer"));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form; });
+    walkItself(form, walk, QStringLiteral("device form"));
     COMPARE_NO_FAULTS(walk);
 }
 
