@@ -1,0 +1,146 @@
+// The small-screen walk tried on windows of its own: each fault it is made to see, in a window that
+// has just that fault, and a window laid out whole that it passes.
+
+#include "screenwalk.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+class TestScreenWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+    void faults_data();
+    void faults();
+};
+
+using WindowMaker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+void TestScreenWalk::faults_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("whole") << WindowMaker([] {
+        auto *w = new QWidget;
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("A label that fits")));
+        layout->addWidget(new QCheckBox(QStringLiteral("A check box that fits")));
+        auto *tabs = new QTabWidget;
+        for (const char *name : { "One", "Two", "Three" })
+            tabs->addTab(new QPushButton(QLatin1String(name)), QLatin1String(name));
+        layout->addWidget(tabs);
+        return w;
+    }) << QString();
+    QTest::newRow("label cut") << WindowMaker([] {
+        auto *w = new QWidget;
+        auto *label = new QLabel(QStringLiteral("A label much wider than its place"), w);
+        label->setGeometry(0, 0, 60, 20);
+        w->resize(200, 40);
+        return w;
+    }) << QStringLiteral("cut: needs");
+    QTest::newRow("button beyond the window") << WindowMaker([] {
+        auto *w = new QWidget;
+        (new QPushButton(QStringLiteral("OK"), w))->setGeometry(150, 0, 100, 30);
+        w->resize(200, 40);
+        return w;
+    }) << QStringLiteral("beyond the window's edge");
+    QTest::newRow("scrolled into reach") << WindowMaker([] {
+        auto *area = new QScrollArea;
+        auto *inner = new QWidget;
+        inner->setFixedSize(100, 600);
+        (new QPushButton(QStringLiteral("Far down"), inner))->setGeometry(0, 560, 90, 30);
+        area->setWidget(inner);
+        area->resize(150, 200);
+        return area;
+    }) << QString();
+    QTest::newRow("texts over each other") << WindowMaker([] {
+        auto *w = new QWidget;
+        // Two labels put into one cell of a grid.
+        auto *layout = new QGridLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("First")), 0, 0);
+        layout->addWidget(new QLabel(QStringLiteral("Second")), 0, 0);
+        return w;
+    }) << QStringLiteral("over QLabel");
+    // A panel placed over a page (outside its layout) covers what lies under it.
+    QTest::newRow("panel over a page") << WindowMaker([] {
+        auto *w = new QWidget;
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("Under the panel")));
+        layout->addStretch();
+        auto *panel = new QLabel(QStringLiteral("Panel"), w);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(0, 0, 100, 60);
+        w->resize(200, 80);
+        return w;
+    }) << QString();
+    QTest::newRow("tabs beyond the row") << WindowMaker([] {
+        auto *tabs = new QTabWidget;
+        tabs->setUsesScrollButtons(false);
+        tabs->tabBar()->setElideMode(Qt::ElideNone);
+        for (int i = 0; i < 8; ++i)
+            tabs->addTab(new QWidget, QStringLiteral("A long tab title %1").arg(i));
+        tabs->resize(300, 200);
+        return tabs;
+    }) << QStringLiteral("beyond the row's end, no scroll arrows");
+    QTest::newRow("tool bar extension") << WindowMaker([] {
+        auto *w = new QMainWindow;
+        QToolBar *bar = w->addToolBar(QStringLiteral("bar"));
+        bar->setIconSize(QSize(24, 24));
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        for (int i = 0; i < 12; ++i)
+            bar->addAction(QStringLiteral("Action %1").arg(i));
+        w->setCentralWidget(new QWidget);
+        w->resize(300, 200);
+        return w;
+    }) << QStringLiteral("extension");
+    QTest::newRow("right to left run") << WindowMaker([] {
+        auto *w = new QWidget;
+        w->setLayoutDirection(Qt::RightToLeft);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("الطاقة ×10⁻² جول")));
+        return w;
+    }) << QStringLiteral("out of its order");
+    QTest::newRow("right to left run isolated") << WindowMaker([] {
+        auto *w = new QWidget;
+        w->setLayoutDirection(Qt::RightToLeft);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("الطاقة \u2066×10⁻²\u2069 جول")));
+        return w;
+    }) << QString();
+}
+
+// A fault the window has is told; a window without faults passes.
+void TestScreenWalk::faults()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, fault);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    SmallScreen::ScreenWalk walk;
+    walk.walk(window.get(), QStringLiteral("window"));
+    const QString told = walk.faults().join(QLatin1Char('\n'));
+    if (fault.isEmpty())
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+    else
+        QVERIFY2(told.contains(fault), qPrintable(told.isEmpty() ? QStringLiteral("nothing told") : told));
+}
+
+QTEST_MAIN(TestScreenWalk)
+#include "tst_screenwalk.moc"
