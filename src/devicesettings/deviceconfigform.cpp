@@ -438,6 +438,7 @@ void DeviceConfigForm::loadSpectrum()
 
 void DeviceConfigForm::histogramSelected(int index)
 {
+    m_histogramIndex = index;
     showHistogramPosition(index, *m_histogram,
                           [this](const QString &name, const QString &text) { setFigure(name, text); });
     fitFigureColumn(ui->SpectrumParamsContainerWidget, ui->SpectrumParamsWidget, font(),
@@ -492,6 +493,37 @@ void DeviceConfigForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+void DeviceConfigForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The login dialog that opened the form can switch the program's language while it is open.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void DeviceConfigForm::retranslate()
+{
+    {
+        // Renaming the lists' "Auto" entries is no choice of the operator's.
+        const QSignalBlocker hardware(ui->HardwareCombo);
+        const QSignalBlocker item(ui->HardwareItemCombo);
+        ui->retranslateUi(this);
+    }
+    m_parametersEditor->setWindowTitle(windowTitle());
+    if (!m_controller->connected())
+        ui->ChipIDLabel->setText(tr("Device not connected"));
+    // The form's own texts put "No" back over a level the histogram shows.
+    showHistogramPosition(m_histogramIndex, *m_histogram,
+                          [this](const QString &name, const QString &text) { setFigure(name, text); });
+    // Columns fitted to their rows are fitted again to the rows' new texts.
+    if (ui->ParamsContainerWidget->maximumWidth() != QWIDGETSIZE_MAX)
+        fitFigureColumn(ui->ParamsContainerWidget, ui->BaseParamsWidget, font(), QStringLiteral("000"));
+    if (ui->SpectrumParamsContainerWidget->maximumWidth() != QWIDGETSIZE_MAX)
+        fitFigureColumn(ui->SpectrumParamsContainerWidget, ui->SpectrumParamsWidget, font(),
+                        QStringLiteral("00"));
+    m_qc->retranslate();
 }
 
 FingerPanel *DeviceConfigForm::qcPanel() const

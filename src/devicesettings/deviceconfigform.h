@@ -65,6 +65,7 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // The handlers of the form's buttons and actions, connected by name.
@@ -101,6 +102,7 @@ private:
     void loadSpectrum();
     void paletteChanged(int palette);
     void setFigure(const QString &objectName, const QString &text);
+    void retranslate();
 
     // The quality-check page works on the form's controls: it is declared after them and destroyed
     // first, by the destructor, while every control still exists.
@@ -117,4 +119,6 @@ private:
     std::array<int, 256> m_spectrumFiltered {};
     QImage m_image;
     QImage m_imageFiltered;
+    // The level the spectrum's position labels show, -1 for none.
+    int m_histogramIndex = -1;
 };

@@ -78,10 +78,22 @@ void QcCheckPage::imageReady()
     m_innerRadius = record->InnerContourRadius;
 }
 
-void QcCheckPage::setRow(QLabel *label, const QColor &color, const QString &text)
+void QcCheckPage::setRow(QLabel *label, const QColor &color, RowText text)
 {
     setTextColor(label, color);
-    label->setText(text);
+    label->setText(text());
+    m_rowTexts.insert(label, std::move(text));
+}
+
+void QcCheckPage::retranslate()
+{
+    for (auto row = m_rowTexts.cbegin(); row != m_rowTexts.cend(); ++row)
+        row.key()->setText(row.value()());
+    if (m_waitSeconds >= 0)
+        ui->CalibrationMessageLabel->setText(waitText());
+    // The panel shows its text until the check's first image arrives.
+    if (m_started && m_panel->getOriginalImage().isNull())
+        m_panel->setText(DeviceConfigForm::tr("No image"));
 }
 
 void QcCheckPage::setQcFigures(const QcCheck::SectorMeans &means, double innerRadius)
@@ -102,7 +114,8 @@ void QcCheckPage::start()
     ui->QCResultsWidget->show();
     for (QLabel *label : { ui->QCCalibrationLabel, ui->QCInnerEllipseLabel, ui->QCEnergyBalanceLabel,
                            ui->QCChargeControlLabel })
-        setRow(label, ProgramColors::PDarkGray, DeviceConfigForm::tr("In progress..."));
+        setRow(label, ProgramColors::PDarkGray, [] { return DeviceConfigForm::tr("In progress..."); });
+    m_started = true;
     m_panel->setText(DeviceConfigForm::tr("No image"));
     m_panel->setPanelState(NO_STATE);
     m_calibrator->start();
@@ -123,11 +136,16 @@ void QcCheckPage::stop()
 
 void QcCheckPage::waitCalibration(int seconds)
 {
-    ui->CalibrationMessageLabel->setText(
-        DeviceConfigForm::tr("Please take out the metal cylinder insert, ventilate the area around the "
-                             "glass electrode and put the metal cylinder insert back.")
+    m_waitSeconds = seconds;
+    ui->CalibrationMessageLabel->setText(waitText());
+}
+
+QString QcCheckPage::waitText() const
+{
+    return DeviceConfigForm::tr("Please take out the metal cylinder insert, ventilate the area around the "
+                                "glass electrode and put the metal cylinder insert back.")
         + QStringLiteral("\n\n")
-        + DeviceConfigForm::tr("Next cycle will start in %n second(s)", "", seconds));
+        + DeviceConfigForm::tr("Next cycle will start in %n second(s)", "", m_waitSeconds);
 }
 
 void QcCheckPage::waitingChanged()
@@ -142,7 +160,8 @@ void QcCheckPage::progressChanged()
 
 void QcCheckPage::calibrationError(const QString &error)
 {
-    setRow(ui->QCCalibrationLabel, ProgramColors::PRed, error);
+    // The calibrator's text, in the language it was given in.
+    setRow(ui->QCCalibrationLabel, ProgramColors::PRed, [error] { return error; });
 }
 
 void QcCheckPage::completeCalibration(bool ok)
@@ -151,31 +170,36 @@ void QcCheckPage::completeCalibration(bool ok)
         stop();
         return;
     }
-    setRow(ui->QCCalibrationLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+    setRow(ui->QCCalibrationLabel, ProgramColors::PDarkGreen, [] { return DeviceConfigForm::tr("Passed"); });
     const bool radiusOk = QcCheck::innerRadiusPasses(m_innerRadius);
     if (radiusOk)
-        setRow(ui->QCInnerEllipseLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+        setRow(ui->QCInnerEllipseLabel, ProgramColors::PDarkGreen,
+               [] { return DeviceConfigForm::tr("Passed"); });
     else
-        setRow(ui->QCInnerEllipseLabel, ProgramColors::PRed,
-               DeviceConfigForm::tr("Wrong inner radius: %1").arg(static_cast<int>(m_innerRadius)));
+        setRow(ui->QCInnerEllipseLabel, ProgramColors::PRed, [radius = static_cast<int>(m_innerRadius)] {
+            return DeviceConfigForm::tr("Wrong inner radius: %1").arg(radius);
+        });
     double diff = 0.0;
     switch (QcCheck::balance(m_sectorMeans, diff)) {
     case QcCheck::Balance::TopBottom:
-        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed,
-               DeviceConfigForm::tr(
-                   "Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
-                   .arg(static_cast<int>(diff))
-                   .arg(twoDecimalText(m_sectorMeans.top), twoDecimalText(m_sectorMeans.bottom)));
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed, [diff, means = m_sectorMeans] {
+            return DeviceConfigForm::tr(
+                       "Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)")
+                .arg(static_cast<int>(diff))
+                .arg(twoDecimalText(means.top), twoDecimalText(means.bottom));
+        });
         break;
     case QcCheck::Balance::LeftRight:
-        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed,
-               DeviceConfigForm::tr(
-                   "Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
-                   .arg(static_cast<int>(diff))
-                   .arg(twoDecimalText(m_sectorMeans.left), twoDecimalText(m_sectorMeans.right)));
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PRed, [diff, means = m_sectorMeans] {
+            return DeviceConfigForm::tr(
+                       "Wrong energy balance between the left and right parts of the image %1% (%2/%3)")
+                .arg(static_cast<int>(diff))
+                .arg(twoDecimalText(means.left), twoDecimalText(means.right));
+        });
         break;
     case QcCheck::Balance::Passed:
-        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PDarkGreen, DeviceConfigForm::tr("Passed"));
+        setRow(ui->QCEnergyBalanceLabel, ProgramColors::PDarkGreen,
+               [] { return DeviceConfigForm::tr("Passed"); });
         if (!radiusOk)
             break;
         if (m_controller->parameterExists(QStringLiteral("power12_volt"))
@@ -186,7 +210,7 @@ void QcCheckPage::completeCalibration(bool ok)
                 m_controller->parameter(QStringLiteral("power12_volt")).toDouble());
             m_controller->setParameter(QStringLiteral("fb12_volt"), m_chargeValue);
             setRow(ui->QCChargeControlLabel, ProgramColors::PDarkGray,
-                   DeviceConfigForm::tr("In progress..."));
+                   [] { return DeviceConfigForm::tr("In progress..."); });
             disconnect(m_paramsSentConnection);
             m_paramsSentConnection = connect(m_controller, &DeviceController::paramsSent, this,
                                              &QcCheckPage::chargeWritten, Qt::UniqueConnection);
@@ -196,12 +220,13 @@ void QcCheckPage::completeCalibration(bool ok)
             // A device without these parameters has no charge control to set: the row says so,
             // and what was measured decides the check.
             setRow(ui->QCChargeControlLabel, ProgramColors::POrange,
-                   DeviceConfigForm::tr("Parameters do not exist"));
+                   [] { return DeviceConfigForm::tr("Parameters do not exist"); });
             finishPassedCheck();
         }
         return;
     }
     ui->QCChargeControlLabel->clear();
+    m_rowTexts.remove(ui->QCChargeControlLabel);
     stop();
 }
 
@@ -224,7 +249,7 @@ void QcCheckPage::chargeReadBack()
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
     setRow(ui->QCChargeControlLabel, ProgramColors::PDarkGreen,
-           DeviceConfigForm::tr("New value set: %1").arg(m_chargeValue));
+           [value = m_chargeValue] { return DeviceConfigForm::tr("New value set: %1").arg(value); });
     finishPassedCheck();
 }
 
@@ -232,8 +257,9 @@ void QcCheckPage::chargeWriteTimedOut()
 {
     m_writeTimer.stop();
     disconnect(m_paramsSentConnection);
-    setRow(ui->QCChargeControlLabel, ProgramColors::PRed,
-           DeviceConfigForm::tr("The new value %1 was not written to the device").arg(m_chargeValue));
+    setRow(ui->QCChargeControlLabel, ProgramColors::PRed, [value = m_chargeValue] {
+        return DeviceConfigForm::tr("The new value %1 was not written to the device").arg(value);
+    });
     const QPointer<QcCheckPage> alive(this);
     DialogSeam::warning(
         m_form, m_form->windowTitle(),

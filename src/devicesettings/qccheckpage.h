@@ -15,8 +15,11 @@
 
 #include "qccheck.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 class Calibrator;
 class DeviceController;
@@ -58,12 +61,18 @@ public:
     void start();
     void stop();
 
+    // Writes the texts the page set itself again in the current language.
+    void retranslate();
+
 signals:
     void runningChanged(bool running);
 
 private:
     void imageReady();
-    void setRow(QLabel *label, const QColor &color, const QString &text);
+    // A row keeps how its text is made, so that a language switch can write it again.
+    using RowText = std::function<QString()>;
+    void setRow(QLabel *label, const QColor &color, RowText text);
+    QString waitText() const;
     void chargeWritten();
     void chargeReadBack();
     void chargeWriteTimedOut();
@@ -81,4 +90,7 @@ private:
     QTimer m_writeTimer;
     int m_chargeValue = 0;
     QMetaObject::Connection m_paramsSentConnection;
+    QHash<QLabel *, RowText> m_rowTexts;
+    int m_waitSeconds = -1;
+    bool m_started = false;
 };

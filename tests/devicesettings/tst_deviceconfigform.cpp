@@ -2,11 +2,14 @@
 #include "calibrator.h"
 #include "deviceconfigform.h"
 #include "deviceparameter.h"
+#include "deviceparameterseditor.h"
 #include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
 #include "fakeftdiapi.h"
 #include "fingerpanel.h"
 #include "formhandlers.h"
+#include "imagehistogramwidget.h"
+#include "languagemanager.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "programcolors.h"
@@ -21,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
@@ -110,6 +114,7 @@ private slots:
     void closeRefusedWhileRunning();
     void calibratorReportsReachTheForm();
     void opensFromTheLoginDialog();
+    void textsFollowALanguageSwitch();
     void formObjectsAndHandlers();
     void savedPictureFolderIsRemembered();
 
@@ -778,6 +783,165 @@ void TestDeviceConfigForm::opensFromTheLoginDialog()
     QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+}
+
+// Every text the form shows, by the object that shows it: window title, tabs, labels, buttons, group
+// titles, actions, the lists' first entries and the spin boxes' suffixes.
+static QMap<QString, QString> shownTexts(QWidget *form)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&texts](const QObject *object, const QString &what, const QString &text) {
+        if (!text.isEmpty())
+            texts.insert(QStringLiteral("%1 %2 %3").arg(object->objectName(), what).arg(quintptr(object)),
+                         text);
+    };
+    add(form, QStringLiteral("title"), form->windowTitle());
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        add(label, QStringLiteral("text"), label->text());
+    for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        add(button, QStringLiteral("text"), button->text());
+        add(button, QStringLiteral("tip"), button->toolTip());
+    }
+    for (const QGroupBox *box : form->findChildren<QGroupBox *>())
+        add(box, QStringLiteral("title"), box->title());
+    for (const QAction *action : form->findChildren<QAction *>())
+        add(action, QStringLiteral("text"), action->text());
+    for (const QComboBox *box : form->findChildren<QComboBox *>())
+        add(box, QStringLiteral("first"), box->itemText(0));
+    for (const QSpinBox *spin : form->findChildren<QSpinBox *>())
+        add(spin, QStringLiteral("suffix"), spin->suffix());
+    for (const QTabWidget *tabs : form->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs, QStringLiteral("tab%1").arg(i), tabs->tabText(i));
+    return texts;
+}
+
+// The login dialog opens the form and can switch the program's language while it is open: each
+// text of the form takes the new language, figures and choices stay, and the old language comes
+// back. A form opened after the switch starts in the chosen language.
+void TestDeviceConfigForm::textsFollowALanguageSwitch()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    const auto answerCode = [&dialogs] {
+        dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
+            qobject_cast<QInputDialog *>(d)->setTextValue(LoginDialog::deviceConfigAccessCode());
+        });
+    };
+    ProgramController controller = controllerWithoutDevice();
+    {
+        // The model copies what it is given.
+        DeviceParameter battery(DeviceParameter::Integer, QStringLiteral("battery"), QString(), 0, 100, true);
+        battery.setValue(80);
+        battery.setDescription(QStringLiteral("Battery"), QByteArrayLiteral("VorxEmulator"));
+        controller->parameters()->setValues(QVector<DeviceParameter *> { &battery });
+    }
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    LoginDialog login(nullptr, &languages);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    auto *languageBox = login.findChild<QComboBox *>(QStringLiteral("LangBox"));
+    QVERIFY(languageBox);
+    const auto choose = [&](const char *code) {
+        const int row = languageBox->findData(QLatin1String(code));
+        QVERIFY(row >= 0);
+        languageBox->setCurrentIndex(row);
+        QCOMPARE(languages.getCurrentLanguageLocale(), QLatin1String(code));
+    };
+    QPointer<DeviceConfigForm> form;
+    login.setDeviceConfigFactory([&] {
+        form = new DeviceConfigForm(nullptr);
+        return form.data();
+    });
+    answerCode();
+    emit login.findChild<QShortcut *>()->activated();
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    // Figures, a histogram level and results of a check, which the switch must keep.
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+    controller->sendFakeImage(DeviceConfigForm::ScanId);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(1);
+    QVERIFY(form->histogram()->isVisible());
+    form->histogram()->repaint();
+    // Through the form's window, where the pointer of a user arrives.
+    QTest::mouseMove(form->windowHandle(),
+                     form->histogram()->mapTo(form, form->histogram()->histogramArea().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(text(*form, "SpectrumHistogramIntesityLabel") != QStringLiteral("No"), 30000);
+    const QString level = text(*form, "SpectrumHistogramIntesityLabel");
+    const QString figure = text(*form, "MainAreaLabel");
+    form->setQcFigures(QcCheck::SectorMeans { 10.0, 10.0, 10.0, 10.0 }, 40.0);
+    emit form->calibrator()->wait(7);
+    emit form->calibrator()->complete(true);
+    QCOMPARE(text(*form, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 40"));
+
+    const QMap<QString, QString> english = shownTexts(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Device config"));
+    QCOMPARE(text(*form, "ChipIDLabel"), QStringLiteral("Device not connected"));
+
+    choose("de");
+    const auto german = [](const char *context, const char *source, int n = -1) {
+        return QCoreApplication::translate(context, source, nullptr, n);
+    };
+    // The translation has the texts looked at by name.
+    QVERIFY(german("DeviceConfigForm", "Device config") != QStringLiteral("Device config"));
+    // The switch reaches the windows through the event loop.
+    QTRY_COMPARE(form->windowTitle(), german("DeviceConfigForm", "Device config"));
+    QCOMPARE(tabs->tabText(0), german("DeviceConfigForm", "Image"));
+    QCOMPARE(tabs->tabText(4), german("DeviceConfigForm", "QC \u0421heck"));
+    QCOMPARE(text(*form, "ChipIDLabel"), german("DeviceConfigForm", "Device not connected"));
+    QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("GetImageButton"))->text(),
+             german("DeviceConfigForm", "Get image"));
+    QCOMPARE(form->findChild<QComboBox *>(QStringLiteral("HardwareCombo"))->itemText(0),
+             german("DeviceConfigForm", "Auto"));
+    QCOMPARE(form->findChild<QSpinBox *>(QStringLiteral("SerieIntervalSpin"))->suffix(),
+             german("DeviceConfigForm", " seconds"));
+    QCOMPARE(text(*form, "QCCalibrationLabel"), german("DeviceConfigForm", "Passed"));
+    QCOMPARE(text(*form, "QCInnerEllipseLabel"),
+             german("DeviceConfigForm", "Wrong inner radius: %1").arg(40));
+    QCOMPARE(text(*form, "CalibrationMessageLabel"),
+             german("DeviceConfigForm",
+                    "Please take out the metal cylinder insert, ventilate the area around the glass "
+                    "electrode and put the metal cylinder insert back.")
+                 + QStringLiteral("\n\n")
+                 + german("DeviceConfigForm", "Next cycle will start in %n second(s)", 7));
+    QCOMPARE(form->parametersEditor()->windowTitle(), form->windowTitle());
+    auto *battery = qobject_cast<QLabel *>(
+        form->parametersEditor()->parametersForm()->itemAt(0, QFormLayout::LabelRole)->widget());
+    QVERIFY(battery);
+    QCOMPARE(battery->text(), german("VorxEmulator", "Battery"));
+    // No text of the form is left in English where the translation has one.
+    const QMap<QString, QString> shown = shownTexts(form);
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString now = shown.value(it.key());
+        const QString translated = german("DeviceConfigForm", qPrintable(it.value()));
+        QVERIFY2(now != it.value() || translated == it.value(),
+                 qPrintable(QStringLiteral("%1 still reads \"%2\"").arg(it.key(), now)));
+    }
+    // What the form showed stays.
+    QCOMPARE(text(*form, "SpectrumHistogramIntesityLabel"), level);
+    QCOMPARE(text(*form, "MainAreaLabel"), figure);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(controller->prefferedHardware().isEmpty());
+
+    choose("en");
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Device config"));
+    QCOMPARE(shownTexts(form), english);
+
+    // Closed and opened again after a switch: in the chosen language from the start.
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 30000);
+    choose("de");
+    answerCode();
+    emit login.findChild<QShortcut *>()->activated();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), german("DeviceConfigForm", "Device config"));
+    QCOMPARE(text(*form, "ChipIDLabel"), german("DeviceConfigForm", "Device not connected"));
+    choose("en");
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Device config"));
 }
 
 void TestDeviceConfigForm::savedPictureFolderIsRemembered()
