@@ -43,6 +43,7 @@
 #include "ringpicture.h"
 #include "sebcontainerwidget.h"
 #include "serverfixture.h"
+#include "programlook.h"
 #include "smallscreen.h"
 #include "userdata.h"
 #include "viewfingerwindow.h"

@@ -27,6 +27,7 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
+#include "programlook.h"
 #include "smallscreen.h"
 #include "trackerwidget.h"
 #include "utils.h"

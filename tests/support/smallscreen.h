@@ -6,9 +6,6 @@
 // (a maximised window keeps only the title bar). The offscreen platform the tests run on has
 // neither panel nor frames, so the tests size windows by these figures.
 
-#include "programlanguage.h"
-#include "thememanager.h"
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -59,46 +56,6 @@ inline void addLanguageRows()
         QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(language))))
             << QString::fromLatin1(language) << true;
 }
-
-// The look a fit check sees the program in, for as long as the object lives: the program's
-// translation into `language`, its reading direction, the DejaVu font the checks measure with and
-// the light or dark theme. The application's font, style sheet, palette and direction come back
-// after.
-class ProgramLook
-{
-public:
-    ProgramLook(const QString &language, bool dark)
-        : m_language(language)
-        , m_font(QApplication::font())
-        , m_sheet(qApp->styleSheet())
-        , m_palette(QApplication::palette())
-    {
-        if (language == QLatin1String("ar"))
-            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        ThemeManager::instance()->init();
-        ThemeManager::instance()->setAutoTheme(false);
-        ThemeManager::instance()->setDarkTheme(dark);
-    }
-    ~ProgramLook()
-    {
-        ThemeManager::instance()->setDarkTheme(false);
-        qApp->setStyleSheet(m_sheet);
-        QApplication::setPalette(m_palette);
-        QApplication::setFont(m_font);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
-    ProgramLook(const ProgramLook &) = delete;
-    ProgramLook &operator=(const ProgramLook &) = delete;
-
-    bool isLoaded() const { return m_language.isLoaded(); }
-
-private:
-    ProgramLanguage m_language;
-    QFont m_font;
-    QString m_sheet;
-    QPalette m_palette;
-};
 
 // Whether the widget is a control with a text of its own to show whole: a button, a choice box,
 // a spin box, or a label on one line.
