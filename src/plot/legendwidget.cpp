@@ -1,5 +1,6 @@
 #include "legendwidget.h"
 
+#include "directionisolates.h"
 #include "drawingutils.h"
 #include "legendcommentsdocument.h"
 #include "legenddelegate.h"
@@ -13,6 +14,28 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+namespace {
+
+// Whether title is one left-to-right isolate from its first to its last character, as a scan's
+// label is right to left.
+bool isolatedLeftToRight(const QString &title)
+{
+    if (title.size() < 2 || title.front() != DirectionIsolates::LeftToRight
+        || title.back() != DirectionIsolates::Pop)
+        return false;
+    int depth = 0;
+    for (int i = 0; i < title.size() - 1; ++i) {
+        const QChar c = title.at(i);
+        if (c == DirectionIsolates::LeftToRight || c == DirectionIsolates::FirstStrong || c == QChar(0x2067))
+            ++depth;
+        else if (c == DirectionIsolates::Pop && --depth == 0)
+            return false;
+    }
+    return depth == 1;
+}
+
+} // namespace
 
 LegendWidget::LegendWidget(QWidget *parent)
     : QListView(parent)
@@ -134,8 +157,20 @@ void LegendWidget::paintItem(QPainter *painter, const QStandardItem *item, QRect
     // as high as the colour square; a title wider than the row ends with an ellipsis. Leading
     // alignment: the right edge when right to left.
     const int line = titleHeight(metrics);
-    painter->drawText(QRect(QPoint(left, y1), QPoint(right, y1 + line - 1)), Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(item->text(), Qt::ElideRight, right - left + 1));
+    const QRect titleRect(QPoint(left, y1), QPoint(right, y1 + line - 1));
+    const QString title = item->text();
+    if (isolatedLeftToRight(title)) {
+        // A scan's label right to left: one left-to-right run with the person's name isolated in
+        // it. Drawn with its isolate characters, which the font lacks, it takes the taller line of
+        // the font that has them, stands lower and loses its bottom ("17_03" read "17 03"). It is
+        // drawn as the left-to-right line it is, at the row's leading (right) end.
+        const QString run = DirectionIsolates::stripped(title);
+        painter->drawText(titleRect, (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextForceLeftToRight,
+                          metrics.elidedText(run, Qt::ElideRight, right - left + 1));
+    } else {
+        painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(title, Qt::ElideRight, right - left + 1));
+    }
     const QString comments = item->data(CommentsRole).toString();
     if (!withComments || comments.isEmpty() || y1 + line > y2)
         return;

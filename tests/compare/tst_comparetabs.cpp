@@ -23,6 +23,7 @@
 #include "datafile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
+#include "diagramwidget_p.h"
 #include "doshaswidget.h"
 #include "energybalanceplot.h"
 #include "enneagramparams.h"
@@ -124,6 +125,8 @@ private slots:
     void pictures();
     void legendLabelsWhole_data();
     void legendLabelsWhole();
+    void energyDiagramNames_data();
+    void energyDiagramNames();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
@@ -1114,6 +1117,60 @@ void TestCompareTabs::legendLabelsWhole()
                                     .arg(QLatin1String(key), title)
                                     .arg(wide)
                                     .arg(room)));
+        }
+    }
+}
+
+void TestCompareTabs::energyDiagramNames_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ar", "de", "ru" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The energy diagram of a comparison maximised on a 1000 x 700 screen: every organ's name is
+// drawn, in the program's language, whole or, where its lines would touch another name, on its
+// one line ending with an ellipsis.
+void TestCompareTabs::energyDiagramNames()
+{
+    QFETCH(QString, language);
+    const SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    putFull(2);
+    CompareWindow w;
+    w.resize(SmallScreen::maximised());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    w.tabAction(QStringLiteral("diagramj"))->trigger();
+    QTRY_COMPARE(w.size(), SmallScreen::maximised());
+    DiagramWidget *diagram = w.energyDiagram();
+    QTRY_VERIFY(diagram->isVisible());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    const QImage shot = w.grab().toImage();
+    if (!shots.isEmpty())
+        shot.save(QDir(shots).filePath(QStringLiteral("compare-energy-%1.png").arg(language)));
+    QVERIFY(diagram->width() > 700);
+    const DiagramWidgetPrivate *d = diagram->privatePart();
+    const DiagramDataSet &set = diagram->diagramData().at(0);
+    QVERIFY(d->names().size() > 30);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const DiagramName &name : d->names()) {
+        const QString whole = (name.left ? set.leftValues : set.rightValues).at(name.value).name;
+        if (language != QLatin1String("de"))
+            QVERIFY2(!whole.contains(latin), qPrintable(whole));
+        QVERIFY2(!name.lines.isEmpty(), qPrintable(whole + QStringLiteral(" left out")));
+        QString shown = name.lines.join(QLatin1Char(' '));
+        shown.remove(QChar(0x200D));
+        if (shown.endsWith(QChar(0x2026))) {
+            QCOMPARE(name.lines.size(), 1);
+            QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(whole + QStringLiteral(" / ") + shown));
+        } else {
+            shown.remove(QLatin1Char(' '));
+            QString plain = whole;
+            plain.remove(QLatin1Char(' '));
+            QCOMPARE(shown, plain);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "directionisolates.h"
 #include "formhandlers.h"
 #include "legendcommentsdocument.h"
 #include "legendwidget.h"
@@ -180,22 +181,39 @@ void TestLegendWidget::longTitleEndsWithAnEllipsis_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("scan label") << QStringLiteral("2026-11-15 21_16 - Peter Lind") << Qt::LeftToRight;
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("points");
+    QTest::newRow("scan label") << QStringLiteral("2026-11-15 21_16 - Peter Lind") << Qt::LeftToRight << true << 9;
     const QString label = QChar(0x2066) + QStringLiteral("2026-11-15 21_16 - ") + QChar(0x2068)
         + QString::fromUtf8("سلمى") + QChar(0x2069) + QChar(0x2069);
-    QTest::newRow("isolated label, right to left") << label << Qt::RightToLeft;
+    QTest::newRow("isolated label, right to left") << label << Qt::RightToLeft << true << 9;
+    const QString latin = QChar(0x2066) + QStringLiteral("2026-12-17 17_03 - ") + QChar(0x2068)
+        + QStringLiteral("Dana") + QChar(0x2069) + QChar(0x2069);
+    QTest::newRow("isolated label, right to left, whole") << latin << Qt::RightToLeft << false << 9;
+    QTest::newRow("isolated Latin label, right to left") << latin << Qt::RightToLeft << true << 9;
+    for (const int points : { 10, 11, 12, 13 })
+        QTest::newRow(qPrintable(QStringLiteral("isolated label, right to left, %1 pt").arg(points)))
+            << latin << Qt::RightToLeft << false << points;
 }
 
 void TestLegendWidget::longTitleEndsWithAnEllipsis()
 {
-    // A row narrower than its title shows one line that ends with an ellipsis.
+    // A row narrower than its title shows one line that ends with an ellipsis. A scan's label
+    // right to left (one isolated left-to-right run) reads as the same label drawn left to right:
+    // in its order, on the same baseline, its underscore whole (at the sizes where the font that has
+    // the isolate characters made its line taller, it stood lower and its time read "17 03").
     QFETCH(QString, title);
     QFETCH(Qt::LayoutDirection, direction);
-    const QFont font = QApplication::font();
+    QFETCH(bool, cut);
+    QFETCH(int, points);
+    const QFont font(QStringLiteral("DejaVu Sans"), points);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(title) * 2 / 3;
-    const QString elided = metrics.elidedText(title, Qt::ElideRight, width);
-    QVERIFY(elided.contains(QChar(0x2026)));
+    const QString plain = DirectionIsolates::stripped(title);
+    const int width = cut ? metrics.horizontalAdvance(plain) * 2 / 3 : metrics.horizontalAdvance(plain) + 2;
+    const QString elided = metrics.elidedText(plain, Qt::ElideRight, width);
+    QCOMPARE(elided.contains(QChar(0x2026)), cut);
     const int line = std::max(16, metrics.height());
 
     QStandardItem item(title);
@@ -204,6 +222,7 @@ void TestLegendWidget::longTitleEndsWithAnEllipsis()
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setFont(font);
     painter.setLayoutDirection(direction);
     LegendWidget::paintItem(&painter, &item, QRect(QPoint(0, 0), size), Qt::black, false);
     painter.end();
@@ -211,12 +230,13 @@ void TestLegendWidget::longTitleEndsWithAnEllipsis()
     QImage expected(size, QImage::Format_ARGB32);
     expected.fill(Qt::white);
     QPainter reference(&expected);
-    reference.setLayoutDirection(direction);
+    reference.setFont(font);
     const int x = direction == Qt::RightToLeft ? 0 : 20;
     reference.fillRect(direction == Qt::RightToLeft ? QRect(size.width() - 16, 0, 16, 16) : QRect(0, 0, 16, 16),
                        Qt::red);
     reference.setPen(Qt::black);
-    reference.drawText(QRect(x, 0, width, line), Qt::AlignLeft | Qt::AlignVCenter, elided);
+    reference.drawText(QRect(x, 0, width, line),
+                       (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, elided);
     reference.end();
     // With LUMETRA_TEST_SHOTS naming a folder, the row's picture goes there for a look.
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
