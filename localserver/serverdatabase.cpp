@@ -175,7 +175,7 @@ QString ServerDatabase::columnList(const QString &table)
 
 bool ServerDatabase::refuseClashingIds(const QString &table)
 {
-    // An earlier version stopped halfway through the upgrade went on serving from the new, empty
+    // An earlier version that was stopped halfway through the upgrade served from the new, empty
     // table and gave ids from 1 again. A row made then may hold the id of a row still waiting in
     // the old table, and the other tables (a scan's card, its images, its sends) name both by the
     // same id: finishing would drop the old row or mix the two. Someone has to part them by hand.
@@ -199,13 +199,13 @@ bool ServerDatabase::refuseClashingIds(const QString &table)
         return true;
     if (clashes > ids.size())
         ids << QStringLiteral("and %1 more").arg(clashes - ids.size());
-    m_failure = QStringLiteral(
-                    "table %1: an upgrade an earlier version cut short left rows in %2, and rows made "
-                    "since in %1 hold the same ids (%3). Nothing was changed, so that no row is lost. "
-                    "With a copy of the store kept, give the newer rows in %1 ids that neither table "
-                    "holds, and change every mention of them in the other tables to match (or delete "
-                    "them); then start again.")
-                    .arg(table, old, ids.join(QStringLiteral(", ")));
+    m_failure
+        = QStringLiteral(
+              "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2, and "
+              "rows made in %1 since hold the same ids (%3). Nothing was changed, so that no row is lost. "
+              "Keep a copy of the store, then give the newer rows in %1 ids that neither table holds and "
+              "change every mention of them in the other tables to match (or delete them), and start again.")
+              .arg(table, old, ids.join(QStringLiteral(", ")));
     return false;
 }
 

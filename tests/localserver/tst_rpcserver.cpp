@@ -1260,12 +1260,12 @@ void TestRpcServer::interruptedUpgrade_data()
         << false << QString() << qint64(1);
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
-    QTest::newRow("rows added after the interruption")
-        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
-                         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
-                                        "INSERT INTO scans(account, card, exptype, dt, comments) "
-                                        "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n") }
-        << false << QStringLiteral("table scans:") << qint64(7);
+    QTest::newRow("rows added after the interruption") << QStringList {
+        QString::fromLatin1(kScansRenamedAndMadeAnew),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                       "INSERT INTO scans(account, card, exptype, dt, comments) "
+                       "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n")
+    } << false << QStringLiteral("table scans:") << qint64(7);
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
                          QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
