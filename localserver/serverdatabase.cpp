@@ -68,6 +68,9 @@ const IdMention kIdMentions[] = {
 
 const QString kBeforeUniqueIds = QStringLiteral("_before_unique_ids");
 
+// The tables whose ids are kept unique.
+const char *const kIdTables[] = { "accounts", "cards", "labels", "scans" };
+
 } // namespace
 
 ServerDatabase::~ServerDatabase()
@@ -105,6 +108,11 @@ bool ServerDatabase::open(const QString &path, QString *error)
 
 bool ServerDatabase::createSchema()
 {
+    // Looked at before anything is written: a refused start leaves the store as it found it.
+    for (const char *table : kIdTables) {
+        if (!refuseClashingIds(QString::fromLatin1(table)))
+            return false;
+    }
     if (!exec(kSchema) || !keepIdsUnique())
         return false;
     // Stores made before images kept their analysis get the columns added (empty: not reused).
@@ -126,8 +134,7 @@ bool ServerDatabase::keepIdsUnique()
     // client that cached the deleted scan under that id would take it for the new one. Each such
     // table is rebuilt with the same rows and ids; from then on SQLite's sequence remembers the
     // highest id ever given.
-    static const char *const tables[] = { "accounts", "cards", "labels", "scans" };
-    for (const char *table : tables) {
+    for (const char *table : kIdTables) {
         // An upgrade cut short by an earlier version, which went on without its transaction, left
         // the rows in the renamed table and an empty new one in its place.
         if (tableExists(QString::fromLatin1(table) + kBeforeUniqueIds)) {
@@ -166,6 +173,42 @@ QString ServerDatabase::columnList(const QString &table)
     return columns.join(QLatin1Char(','));
 }
 
+bool ServerDatabase::refuseClashingIds(const QString &table)
+{
+    // An earlier version that was stopped halfway through the upgrade served from the new, empty
+    // table and gave ids from 1 again. A row made then may hold the id of a row still waiting in
+    // the old table, and the other tables (a scan's card, its images, its sends) name both by the
+    // same id: finishing would drop the old row or mix the two. Someone has to part them by hand.
+    const QString old = table + kBeforeUniqueIds;
+    if (!tableExists(old) || !tableExists(table))
+        return true;
+    const QString list = columnList(old);
+    // A row copied over before the stop holds the same values as the old one: the same row.
+    auto st = prepare(QStringLiteral("SELECT id FROM (SELECT %3 FROM %1 EXCEPT SELECT %3 FROM %2) "
+                                     "WHERE id IN (SELECT id FROM %2) ORDER BY id")
+                          .arg(table, old, list)
+                          .toUtf8()
+                          .constData());
+    QStringList ids;
+    int clashes = 0;
+    while (st->next()) {
+        if (++clashes <= 20)
+            ids << QString::number(st->integer(0));
+    }
+    if (clashes == 0)
+        return true;
+    if (clashes > ids.size())
+        ids << QStringLiteral("and %1 more").arg(clashes - ids.size());
+    m_failure
+        = QStringLiteral(
+              "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2, and "
+              "rows made in %1 since hold the same ids (%3). Nothing was changed, so that no row is lost. "
+              "Keep a copy of the store, then give the newer rows in %1 ids that neither table holds and "
+              "change every mention of them in the other tables to match (or delete them), and start again.")
+              .arg(table, old, ids.join(QStringLiteral(", ")));
+    return false;
+}
+
 bool ServerDatabase::fail()
 {
     // Kept before the transaction is undone: the rollback's own message would take its place.
@@ -182,6 +225,9 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table, bool renamed)
     Transaction transaction(*this);
     if (!transaction.begun())
         return fail();
+    // Looked at again under the write lock: no row may have come since.
+    if (renamed && !refuseClashingIds(table))
+        return false;
     if (!renamed
         && (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
             || !exec(kSchema)))

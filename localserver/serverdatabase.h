@@ -50,6 +50,9 @@ private:
     // renamed: the rows wait in "<table>_before_unique_ids" already, the new table made.
     bool rebuildWithUniqueIds(const QString &table, bool renamed);
     bool tableExists(const QString &table);
+    // False, with the store's error set, when rows made after an upgrade of the table was cut
+    // short hold ids of rows still waiting in the old table.
+    bool refuseClashingIds(const QString &table);
     QString columnList(const QString &table);
     // Notes the failing statement's message as the store's error; false.
     bool fail();

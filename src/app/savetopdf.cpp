@@ -99,6 +99,7 @@ QString linkText(const QString &path)
 
 // The path with its folder part the real folder, every folder link in it followed: the ".." in a
 // link's target leads up from there, as the system reads it, not from the folder as written.
+// Empty when the folder cannot be followed to its end.
 QString inRealFolder(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -107,9 +108,10 @@ QString inRealFolder(const QString &path)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QDir::cleanPath(path);
     char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
-    // A folder that is not there: no file can be written in it anyway.
+    // A folder that is not there: the system refuses "missing/../name" too, and taking the ".."
+    // out by its text would write beside it instead.
     if (!real)
-        return QDir::cleanPath(path);
+        return QString();
     QString resolved = QFile::decodeName(real);
     ::free(real);
     if (!resolved.endsWith(QLatin1Char('/')))
@@ -128,6 +130,8 @@ QString fileBehindLinks(const QString &name)
     // As many links as the system itself follows before it gives up.
     for (int links = 0; links <= 40; ++links) {
         path = inRealFolder(path);
+        if (path.isEmpty())
+            return QString();
         if (!QFileInfo(path).isSymLink())
             return path;
         const QString target = linkText(path);

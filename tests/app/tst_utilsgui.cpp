@@ -446,6 +446,10 @@ void TestUtilsGui::pdfThroughLinks_data()
     QTest::newRow("folder link up, then a link up")
         << QStringList { "sub/deep/up>..", "sub/link.pdf>../real.pdf" } << "sub/deep/up/link.pdf"
         << "real.pdf" << QByteArray("old") << QStringList { "sub/deep/real.pdf" };
+    // The system does not go up out of a folder that is not there, so nothing is written.
+    QTest::newRow("link up out of a missing folder")
+        << QStringList { "link.pdf>missing/../out.pdf" } << "link.pdf"
+        << "" << QByteArray() << QStringList();
 }
 
 // A chosen name that is a symbolic link stays that link; the file it leads to, as the system

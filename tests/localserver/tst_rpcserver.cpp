@@ -1247,13 +1247,30 @@ void TestRpcServer::interruptedUpgrade_data()
     // order) before it starts; whether that connection holds the write lock during the start.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("locked");
-    QTest::newRow("write lock held by another connection") << QStringList() << true;
+    // What the refused start's error names (empty: the start finishes the upgrade); the scans
+    // there are then.
+    QTest::addColumn<QString>("clash");
+    QTest::addColumn<qint64>("scans");
+    QTest::newRow("write lock held by another connection") << QStringList() << true << QString() << qint64(1);
     QTest::newRow("stopped with the new table empty")
-        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew) } << false;
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew) } << false << QString() << qint64(1);
     QTest::newRow("stopped before the old table was dropped")
         << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
                          QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids") }
-        << false;
+        << false << QString() << qint64(1);
+    // The earlier version went on serving from the empty new table and gave ids from 1 again:
+    // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
+    QTest::newRow("rows added after the interruption") << QStringList {
+        QString::fromLatin1(kScansRenamedAndMadeAnew),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                       "INSERT INTO scans(account, card, exptype, dt, comments) "
+                       "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n")
+    } << false << QStringLiteral("table scans:") << qint64(7);
+    QTest::newRow("rows added after the interruption, no clash")
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
+                         QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
+                                        "VALUES(2, 4, 1, 1700000001, 'made since')") }
+        << false << QString() << qint64(2);
 }
 
 // The upgrade of an earlier store to ids kept unique happens whole or not at all. While another
@@ -1264,6 +1281,8 @@ void TestRpcServer::interruptedUpgrade()
 {
     QFETCH(QStringList, before);
     QFETCH(bool, locked);
+    QFETCH(QString, clash);
+    QFETCH(qint64, scans);
     ServerFixture store;
     const QByteArray path = QDir(store.dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
     sqlite3 *other = nullptr;
@@ -1308,6 +1327,31 @@ void TestRpcServer::interruptedUpgrade()
         QCOMPARE(run("ROLLBACK"), QString());
     }
 
+    if (!clash.isEmpty()) {
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY(!refused.open(QString::fromUtf8(path), &error));
+            QVERIFY2(error.startsWith(clash), qPrintable(error));
+            QVERIFY2(error.contains(QLatin1String("scans_before_unique_ids")), qPrintable(error));
+            // Only the clashing id, not the new rows that hold ids of no old row.
+            QVERIFY2(error.contains(QLatin1String("(6)")), qPrintable(error));
+            QVERIFY2(error.contains(QLatin1String("start again")), qPrintable(error));
+        }
+        QVERIFY(!store.start());
+        // Every row of both tables is there, and no table was upgraded.
+        QCOMPARE(count("SELECT count(*) FROM scans_before_unique_ids WHERE id = 6 AND account = 1 AND "
+                       "card = 4 AND comments = 'kept'"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"), 6);
+        QCOMPARE(count("SELECT count(*) FROM scans_before_unique_ids") + count("SELECT count(*) FROM scans"),
+                 scans);
+        QCOMPARE(
+            count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+            1);
+        return;
+    }
+
     QVERIFY(store.start());
     ServerDatabase &db = store.server().core().db();
     auto serverCount = [&](const char *sql) {
@@ -1318,7 +1362,9 @@ void TestRpcServer::interruptedUpgrade()
     QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
                          "comments = 'kept' AND label = 2 AND dt = 1600000000"),
              1);
-    QCOMPARE(serverCount("SELECT count(*) FROM scans"), 1);
+    QCOMPARE(serverCount("SELECT count(*) FROM scans"), scans);
+    QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"),
+             scans - 1);
     QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
     QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                          "('accounts', 'cards', 'labels', 'scans') AND sql LIKE '%AUTOINCREMENT%'"),
