@@ -391,10 +391,11 @@ void TrackerWidget::fitListLabels()
     if (cell < 0)
         return;
     // A label a little narrower than its cell keeps a gap to the next one.
-    const int room = cell - fontMetrics().averageCharWidth();
+    const QFontMetrics metrics = labelMetrics();
+    const int room = cell - metrics.averageCharWidth();
     QStringList labels;
     for (qint64 time : qAsConst(m_listTimes))
-        labels << listLabel(time, room, m_plot->fontMetrics());
+        labels << listLabel(time, room, metrics);
     m_timeAxis->setMarkLabels(labels);
 }
 
@@ -426,8 +427,8 @@ void TrackerWidget::fitHourLabels()
 {
     if (m_timeAxis->getMarksNumber() != 24)
         return;
-    m_timeAxis->setMarkLabels(
-        hourLabels(labelRoom(24), m_plot->fontMetrics(), fontMetrics().averageCharWidth()));
+    const QFontMetrics metrics = labelMetrics();
+    m_timeAxis->setMarkLabels(hourLabels(labelRoom(24), metrics, metrics.averageCharWidth()));
 }
 
 void TrackerWidget::fitTimeLabels()
@@ -438,14 +439,32 @@ void TrackerWidget::fitTimeLabels()
         fitHourLabels();
 }
 
-void TrackerWidget::resizeEvent(QResizeEvent *event)
+QFontMetrics TrackerWidget::labelMetrics() const
 {
-    QWidget::resizeEvent(event);
+    return QFontMetrics(m_plot->textFont(), m_plot);
+}
+
+void TrackerWidget::refitTimeLabels()
+{
     if (!m_listMode && !m_model->isDay())
         return;
     fitTimeLabels();
     m_plot->fullUpdate();
     m_plot->update();
+}
+
+void TrackerWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refitTimeLabels();
+}
+
+void TrackerWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A size given while hidden reached resizeEvent before the tracker counted as visible, when
+    // the room could not be measured yet.
+    refitTimeLabels();
 }
 
 void TrackerWidget::changeEvent(QEvent *event)
@@ -515,7 +534,8 @@ void TrackerWidget::refreshPlot()
             m_series->addPoint(values, maps);
             widen(values);
         }
-        labels = hourLabels(labelRoom(24), m_plot->fontMetrics(), fontMetrics().averageCharWidth());
+        const QFontMetrics metrics = labelMetrics();
+        labels = hourLabels(labelRoom(24), metrics, metrics.averageCharWidth());
         m_timeAxis->showGridLines(true);
     } else {
         const QDate begin = m_model->dateBegin();

@@ -107,6 +107,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -125,6 +126,10 @@ private:
     // Names as many hours of the day as keep apart on the time axis.
     void fitHourLabels();
     void fitTimeLabels();
+    // Fits the time labels to a new size of the plot and draws them.
+    void refitTimeLabels();
+    // The time labels as the plot draws them (its font, not the page's).
+    QFontMetrics labelMetrics() const;
 
     bool m_showBiorhythms = true;
     bool m_listMode = false;

@@ -228,14 +228,14 @@ QRect QPlotWidget::plotArea() const
     return d->getPlotArea();
 }
 
+QFont QPlotWidget::textFont() const
+{
+    return d->textFont(font(), this);
+}
+
 int QPlotWidget::heightForValueLabels() const
 {
-    // The font paintTo sets on a painter of this widget.
-    QFont font = this->font();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    const int dpi = logicalDpiY();
-    font.setPointSize(d->fontSize == -1 ? std::max(1, dpi > 0 ? 10 * 72 / dpi : 10) : std::max(1, d->fontSize));
-    const int needed = d->heightForYLabels(QFontMetrics(font, this));
+    const int needed = d->heightForYLabels(QFontMetrics(textFont(), this));
     return needed > 0 ? needed + height() - contentsRect().height() : 0;
 }
 

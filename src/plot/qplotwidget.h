@@ -75,6 +75,9 @@ public:
     bool saveAsPicture(const QString &fileName, QSize size);
     // The plot area of the last layout (empty before the first paint).
     QRect plotArea() const;
+    // The font the texts are drawn in on the screen (the widget's font at the set or automatic size):
+    // what measures the labels as they will be drawn.
+    QFont textFont() const;
     // The least height at which a numeric Y axis draws its mark labels on the screen (each needs
     // more than its own height between two marks), with the title above and a line of X labels
     // below; 0 when the Y axis is symbolic or shows no labels. Taken in the widget's font and

@@ -125,18 +125,21 @@ void QPlotWidgetPrivate::recalculateBounds()
     }
 }
 
+QFont QPlotWidgetPrivate::textFont(const QFont &base, const QPaintDevice *device) const
+{
+    QFont font = base;
+    font.setStyleStrategy(QFont::PreferAntialias);
+    // Automatic: 10 pixels on the device, whatever its resolution.
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const int automatic = dpi > 0 ? 10 * 72 / dpi : 10;
+    font.setPointSize(std::max(1, fontSize == -1 ? automatic : fontSize));
+    return font;
+}
+
 void QPlotWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool dark)
 {
     painter.save();
-    QFont font;
-    if (fontSize == -1) {
-        font = setupFont(painter, 10);
-    } else {
-        font = painter.font();
-        font.setStyleStrategy(QFont::PreferAntialias);
-        font.setPointSize(std::max(1, fontSize));
-    }
-    painter.setFont(font);
+    painter.setFont(textFont(painter.font(), painter.device()));
     if (rect != lastLayoutRect) {
         lastLayoutRect = rect;
         recalculateSizes(painter, rect);

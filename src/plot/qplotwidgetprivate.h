@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class QPaintDevice;
 class QPainter;
 class QPlotAxis;
 class QPlotBase;
@@ -35,6 +36,8 @@ public:
     QPlotBase *plot(int index) const;
 
     void paintTo(QPainter &painter, const QRect &rect, bool dark);
+    // The font every text is drawn in, from the painter's (widget's) font on the device.
+    QFont textFont(const QFont &base, const QPaintDevice *device) const;
     void forgetLayout() { lastLayoutRect = QRect(); }
     // The first item (in the order added) that holds a drawn value at (x, y).
     bool getValue(int x, int y, PlotValue &value, const QPlotBase **plot) const;

@@ -13,6 +13,7 @@
 #include "datecombowidget.h"
 #include "datefilterpopup.h"
 #include "debuglogger.h"
+#include "drawingutils.h"
 #include "experimentpropertyitem.h"
 #include "experimentpropertymodel.h"
 #include "informationlabel.h"
@@ -82,11 +83,17 @@ private slots:
     void noCardDrawsNoPoints();
     void trackerPageOnTheSmallScreen_data();
     void trackerPageOnTheSmallScreen();
+    void hoursOfADayKeepApart_data();
+    void hoursOfADayKeepApart();
 
 private:
     qint64 addScan(qint64 card, int kind, const QDateTime &when, const QVariant &energy,
                    const QVariant &stress, const QString &comments = QString());
     void load(TrackerWidget &tracker, const QDate &begin, const QDate &end);
+    // The labels under the chart as the plot draws them: its own font at the frame's automatic size.
+    static QFontMetrics drawnMetrics(const QPlotWidget *plot);
+    // The first two named hours that come closer than half a letter, else empty; counts the named.
+    static QString crowdedHours(const TrackerWidget &tracker, int *named);
     RequestLog &requests() { return m_server.server().core().requests(); }
 
     ServerFixture m_server;
@@ -165,6 +172,35 @@ void TestTrackerWidget::load(TrackerWidget &tracker, const QDate &begin, const Q
     tracker.setCardId(int(m_card));
     tracker.model()->setDateRange(begin, end);
     SETTLE(tracker);
+}
+
+QFontMetrics TestTrackerWidget::drawnMetrics(const QPlotWidget *plot)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setFont(plot->font());
+    return QFontMetrics(setupFont(painter, 10), &image);
+}
+
+QString TestTrackerWidget::crowdedHours(const TrackerWidget &tracker, int *named)
+{
+    const int cell = tracker.plot()->plotArea().width() / 24;
+    const QFontMetrics metrics = drawnMetrics(tracker.plot());
+    const int gap = metrics.averageCharWidth() / 2;
+    *named = 0;
+    int last = -1;
+    for (int h = 0; h < 24; ++h) {
+        const QString label = tracker.timeAxis()->getMarkLabel(h);
+        if (label.isEmpty())
+            continue;
+        ++*named;
+        if (label != QTime(h, 0).toString(QStringLiteral("hh:mm")))
+            return QStringLiteral("\"%1\" under hour %2").arg(label).arg(h);
+        if (last >= 0 && (h - last) * cell - metrics.horizontalAdvance(label) < gap)
+            return QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell);
+        last = h;
+    }
+    return QString();
 }
 
 void TestTrackerWidget::fetchesInTwoRequests()
@@ -399,20 +435,28 @@ void TestTrackerWidget::listOfScansOldestFirst()
 void TestTrackerWidget::listLabelsFitTheirRoom_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("full");
-    // The summary's tracker card in a small window, and a wide tracker.
-    QTest::newRow("narrow") << 560 << false;
-    QTest::newRow("wide") << 1800 << true;
+    QTest::addColumn<int>("scans");
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QString>("format");
+    const QDateTime march(QDate(2024, 3, 3), QTime(9, 15));
+    // The summary's tracker card in a small window, all twelve full scans in a tracker of a usual
+    // width, and a wide tracker.
+    QTest::newRow("narrow") << 560 << 10 << march << QStringLiteral("MM-dd");
+    QTest::newRow("dates") << 1000 << 12 << QDateTime(QDate(2024, 1, 10), QTime(10, 0))
+                           << QStringLiteral("yyyy-MM-dd");
+    QTest::newRow("wide") << 1800 << 10 << march << QStringLiteral("yyyy-MM-dd hh:mm");
 }
 
-// Each scan's date under the plot stays in its own room beside the next one, in the plot's own
-// font size: shorter (date alone, month and day) where the room is small.
+// Each scan's date under the plot stays in its own room beside the next one, measured as the plot
+// draws it: shorter (date alone, month and day) only where the room is small.
 void TestTrackerWidget::listLabelsFitTheirRoom()
 {
     QFETCH(int, width);
-    QFETCH(bool, full);
+    QFETCH(int, scans);
+    QFETCH(QDateTime, first);
+    QFETCH(QString, format);
     TrackerWidget tracker;
-    tracker.setExpLimit(10);
+    tracker.setExpLimit(scans);
     tracker.setExperimentType(ExperimentTypes::FULL_SCAN, true, true);
     tracker.setShowControls(false);
     tracker.setShowBiorhythms(false, false);
@@ -424,22 +468,20 @@ void TestTrackerWidget::listLabelsFitTheirRoom()
     QVERIFY(QTest::qWaitForWindowExposed(&tracker));
     tracker.setCardId(int(m_card));
     SETTLE(tracker);
-    QCOMPARE(tracker.timeAxis()->getMarksNumber(), 10);
+    QCOMPARE(tracker.timeAxis()->getMarksNumber(), scans);
     // Drawn once, so the plot's frame is known.
     tracker.plot()->grab();
     tracker.resize(width + 1, 260);
     QTRY_COMPARE(tracker.width(), width + 1);
-    const int cell = tracker.plot()->plotArea().width() / 10;
+    const int cell = tracker.plot()->plotArea().width() / scans;
     QVERIFY(cell > 0);
-    const QFontMetrics metrics = tracker.plot()->fontMetrics();
-    for (int i = 0; i < 10; ++i) {
+    const QFontMetrics metrics = drawnMetrics(tracker.plot());
+    for (int i = 0; i < scans; ++i) {
         const QString label = tracker.timeAxis()->getMarkLabel(i);
         QVERIFY(!label.isEmpty());
         QVERIFY2(metrics.horizontalAdvance(label) < cell, qPrintable(label));
     }
-    const qint64 first = QDateTime(QDate(2024, 3, 3), QTime(9, 15)).toSecsSinceEpoch();
-    QCOMPARE(tracker.timeAxis()->getMarkLabel(0) == formatExpTimes(first, 0, false), full);
-    QVERIFY(tracker.timeAxis()->getMarkLabel(0).contains(QStringLiteral("03-03")));
+    QCOMPARE(tracker.timeAxis()->getMarkLabel(0), first.toString(format));
 }
 
 void TestTrackerWidget::biorhythmCurves()
@@ -741,27 +783,62 @@ void TestTrackerWidget::trackerPageOnTheSmallScreen()
     tracker->resize(tracker->size()); // labels fitted to the drawn frame
     page.resize(page.size() + QSize(1, 0));
     QTRY_COMPARE(page.width(), SmallScreen::maximised().width() + 1);
-    const int cell = tracker->plot()->plotArea().width() / 24;
-    const QFontMetrics metrics = tracker->plot()->fontMetrics();
-    const int gap = metrics.averageCharWidth() / 2;
     int named = 0;
-    int last = -1;
-    for (int h = 0; h < 24; ++h) {
-        const QString label = tracker->timeAxis()->getMarkLabel(h);
-        if (label.isEmpty())
-            continue;
-        ++named;
-        QCOMPARE(label, QTime(h, 0).toString(QStringLiteral("hh:mm")));
-        if (last >= 0)
-            QVERIFY2(
-                (h - last) * cell - metrics.horizontalAdvance(label) >= gap,
-                qPrintable(QStringLiteral("%1 beside %2 in cells of %3 px").arg(label).arg(last).arg(cell)));
-        last = h;
-    }
+    const QString crowded = crowdedHours(*tracker, &named);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     if (!shots.isEmpty())
         page.grab().save(QDir(shots).filePath(QStringLiteral("trackerday-%1.png").arg(language)));
     QVERIFY(named >= 6);
     QCOMPARE(tracker->timeAxis()->getMarkLabel(0), QStringLiteral("00:00"));
+}
+
+void TestTrackerWidget::hoursOfADayKeepApart_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("loadedHidden");
+    QTest::addColumn<bool>("allNamed");
+    QTest::newRow("narrow") << 520 << false << false;
+    QTest::newRow("usual width") << 1400 << false << true;
+    // The day chosen before the tracker's page is first shown, at its size then.
+    QTest::newRow("loaded hidden, shown narrow") << 520 << true << false;
+    QTest::newRow("loaded hidden, shown wide") << 1400 << true << true;
+}
+
+// A day's hours under the chart, on the tracker's page: every hour named where their labels, as
+// drawn, keep apart, else every second, third ... one; also when the day came before the page
+// was shown.
+void TestTrackerWidget::hoursOfADayKeepApart()
+{
+    QFETCH(int, width);
+    QFETCH(bool, loadedHidden);
+    QFETCH(bool, allNamed);
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *tracker = new TrackerWidget(&page);
+    column->addWidget(tracker);
+    if (loadedHidden) {
+        load(*tracker, QDate(2024, 3, 3), QDate(2024, 3, 3));
+        page.resize(width, 420);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    } else {
+        page.resize(width, 420);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        load(*tracker, QDate(2024, 3, 3), QDate(2024, 3, 3));
+        // Drawn once, then fitted to the drawn frame.
+        tracker->plot()->grab();
+        page.resize(width + 1, 420);
+        QTRY_COMPARE(page.width(), width + 1);
+    }
+    QApplication::processEvents();
+    tracker->plot()->grab();
+    QCOMPARE(tracker->timeAxis()->getMarksNumber(), 24);
+    int named = 0;
+    const QString crowded = crowdedHours(*tracker, &named);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
+    QCOMPARE(tracker->timeAxis()->getMarkLabel(0), QStringLiteral("00:00"));
+    QVERIFY2(allNamed ? named == 24 : named >= 4 && named < 24, qPrintable(QString::number(named)));
 }
 
 QTEST_MAIN(TestTrackerWidget)
