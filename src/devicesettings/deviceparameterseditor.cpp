@@ -121,15 +121,18 @@ QSize DeviceParametersEditor::minimumSizeHint() const
     // All the rows of a short list; a long one (a device may have many parameters) scrolls rather
     // than make the window taller than the screen: the editor asks for the height of its first
     // rows only, with the buttons below them.
-    int rows = 0;
-    for (int row = 0; row < std::min(m_paramsLayout->rowCount(), MinimumRowsShown); ++row) {
-        int tallest = 0;
-        for (QFormLayout::ItemRole role : { QFormLayout::LabelRole, QFormLayout::FieldRole })
-            if (const QLayoutItem *item = m_paramsLayout->itemAt(row, role))
-                tallest = std::max(tallest, item->sizeHint().height());
-        rows += tallest + (row > 0 ? m_paramsLayout->verticalSpacing() : 0);
+    int height = inner.height();
+    if (m_paramsLayout->rowCount() > MinimumRowsShown) {
+        int rows = 0;
+        for (int row = 0; row < MinimumRowsShown; ++row) {
+            int tallest = 0;
+            for (QFormLayout::ItemRole role : { QFormLayout::LabelRole, QFormLayout::FieldRole })
+                if (const QLayoutItem *item = m_paramsLayout->itemAt(row, role))
+                    tallest = std::max(tallest, item->sizeHint().height());
+            rows += tallest + (row > 0 ? m_paramsLayout->verticalSpacing() : 0);
+        }
+        height = std::min(height, height - m_paramsPanel->sizeHint().height() + rows);
     }
-    const int height = std::min(inner.height(), inner.height() - m_paramsPanel->sizeHint().height() + rows);
     return hint.expandedTo(QSize(inner.width() + bar + frame, height + frame));
 }
 
