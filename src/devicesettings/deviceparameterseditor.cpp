@@ -19,12 +19,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 const char kParamProperty[] = "param";
 const QString kPresetsKey = QStringLiteral("Presets/presetlist");
+// The parameter rows the editor keeps in view at its smallest (a small device's whole list).
+constexpr int MinimumRowsShown = 3;
 
 } // namespace
 
@@ -115,7 +118,22 @@ QSize DeviceParametersEditor::minimumSizeHint() const
     const int frame = 2 * frameWidth();
     // Room for the vertical scroll bar, which a shorter window still brings.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return hint.expandedTo(QSize(inner.width() + bar + frame, inner.height() + frame));
+    // All the rows of a short list; a long one (a device may have many parameters) scrolls rather
+    // than make the window taller than the screen: the editor asks for the height of its first
+    // rows only, with the buttons below them.
+    int height = inner.height();
+    if (m_paramsLayout->rowCount() > MinimumRowsShown) {
+        int rows = 0;
+        for (int row = 0; row < MinimumRowsShown; ++row) {
+            int tallest = 0;
+            for (QFormLayout::ItemRole role : { QFormLayout::LabelRole, QFormLayout::FieldRole })
+                if (const QLayoutItem *item = m_paramsLayout->itemAt(row, role))
+                    tallest = std::max(tallest, item->sizeHint().height());
+            rows += tallest + (row > 0 ? m_paramsLayout->verticalSpacing() : 0);
+        }
+        height = std::min(height, height - m_paramsPanel->sizeHint().height() + rows);
+    }
+    return hint.expandedTo(QSize(inner.width() + bar + frame, height + frame));
 }
 
 bool DeviceParametersEditor::eventFilter(QObject *watched, QEvent *event)

@@ -51,8 +51,9 @@ public:
 
     static constexpr int DefaultWriteTimeout = 15000;
 
-    // As wide as its rows and buttons ask, so that it never scrolls sideways, and as high as all
-    // of them: a dialog that takes its least size shows every row and button.
+    // As wide as its rows and buttons ask, so that it never scrolls sideways, and as high as its
+    // buttons and first few rows: a dialog that takes its least size shows a short list whole and
+    // scrolls a long one rather than grow past the screen.
     QSize minimumSizeHint() const override;
 
 protected:

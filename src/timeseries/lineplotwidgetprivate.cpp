@@ -493,11 +493,21 @@ void LinePlotWidgetPrivate::drawBars(QPainter &painter, const Frame &f) const
         const int edge = gx + W;
         painter.setPen(f.gridPen);
         painter.drawLine(edge, area.top(), edge, area.bottom());
-        painter.setPen(f.textPen);
         const QString elapsed = elapsedText(qint64(endTime) - values[0].time, seconds);
         const QString clock = clockText(endTime, seconds);
-        painter.drawText(QPoint(edge - fm.horizontalAdvance(elapsed) / 2, area.bottom() + f.a), elapsed);
-        painter.drawText(QPoint(edge - fm.horizontalAdvance(clock) / 2, area.bottom() + 2 * f.a), clock);
+        // Centred on the group's edge; as in lines mode, a mark whose texts would start left of
+        // the time axis (clipped there) or run past the plot's edge keeps its line only.
+        const QRect elapsedRect(edge - fm.horizontalAdvance(elapsed) / 2, area.bottom() + 1,
+                                fm.horizontalAdvance(elapsed), f.a);
+        const QRect clockRect(edge - fm.horizontalAdvance(clock) / 2, area.bottom() + 1 + f.a,
+                              fm.horizontalAdvance(clock), f.a);
+        const QRect mark = elapsedRect | clockRect;
+        if (mark.left() >= area.left() && mark.right() <= f.rect.right()) {
+            painter.setPen(f.textPen);
+            painter.drawText(QPoint(elapsedRect.left(), area.bottom() + f.a), elapsed);
+            painter.drawText(QPoint(clockRect.left(), area.bottom() + 2 * f.a), clock);
+            m_timeMarkRects << mark;
+        }
         if (bars[b].labels.isEmpty())
             continue;
         painter.setPen(QPen(m_labelColor, 1));

@@ -1,7 +1,9 @@
 #include "appconfig.h"
 #include "calcparams.h"
 #include "capturesettingsdialog.h"
+#include "deviceparameter.h"
 #include "deviceparameterseditor.h"
+#include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
 #include "ellipsepositionwidget.h"
 #include "ellipsepossettings.h"
@@ -539,7 +541,20 @@ void TestCaptureSettingsDialog::fitsTheSmallScreenInEveryLanguage()
 
 void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage_data()
 {
-    SmallScreen::addLanguageRows();
+    // Each language with the emulator's 3 parameters and with the 15 a third-generation device lists.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("parameters");
+    const char *const languages[] = { "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+    for (int parameters : { 3, 15 }) {
+        for (const char *language : languages)
+            QTest::addRow("%s, %d parameters", language, parameters)
+                << QString::fromLatin1(language) << false << parameters;
+        for (const char *language : { "de", "ru", "ar" })
+            QTest::addRow("%s dark, %d parameters", language, parameters)
+                << QString::fromLatin1(language) << true << parameters;
+    }
 }
 
 // The size the dialog gives itself after an image (it adjusts its size to every image) holds every
@@ -550,9 +565,25 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(bool, dark);
+    QFETCH(int, parameters);
     lumetraInitResources();
     ProgramController controller = connectedEmulator();
     QVERIFY(controller->connected() && !controller->busy());
+    if (parameters == 15) {
+        // The list a third-generation device reads back, in place of the emulator's.
+        const char *const names[] = { "chip_id", "width",   "height",  "device_type", "hi_volt",
+                                      "advance", "gain",    "sync",    "freq",        "battery",
+                                      "cable",   "version", "fan_on",  "fan_timeout", "left_cut" };
+        QVector<DeviceParameter *> list;
+        for (const char *name : names) {
+            auto *p = new DeviceParameter(DeviceParameter::Integer, QLatin1String(name), QLatin1String(name), 0,
+                                          500, false);
+            p->setValue(1);
+            list << p;
+        }
+        controller->parameters()->setValues(list);
+        qDeleteAll(list);
+    }
     LanguageScope scope(language, dark);
     QVERIFY(scope.installed());
 
@@ -561,6 +592,7 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     DeviceParametersEditor *editor = dialog.parametersEditor();
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("fan_timeout")), 30000);
+    QCOMPARE(editor->findChildren<QSpinBox *>().size(), parameters);
     QVERIFY(waitForImage(dialog));
     // The user has made it larger; the next image gives it its own size again.
     dialog.resize(SmallScreen::framedRoom());
@@ -615,16 +647,45 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
                 continue;
             // The figures scroll, and the spin boxes of the dialog's own rows take what their
             // column gives; the editor's rows and buttons show whole in its view.
-            const QString fault = inEditor
-                ? SmallScreen::controlFault(w, editor->viewport(), name + QStringLiteral(" parameters"))
-                : SmallScreen::controlFault(w, &dialog, name,
-                                            SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            // Many rows scroll up and down there, never sideways.
+            QString fault;
+            if (!inEditor) {
+                fault = SmallScreen::controlFault(w, &dialog, name,
+                                                  SmallScreen::ScrolledRows | SmallScreen::NarrowSpinBoxes);
+            } else {
+                const int left = w->mapTo(editor->viewport(), QPoint(0, 0)).x();
+                const bool narrow = !qobject_cast<QComboBox *>(w) && w->width() < w->sizeHint().width();
+                if (parameters == 3 || narrow || left < 0 || left + w->width() > editor->viewport()->width())
+                    fault = SmallScreen::controlFault(w, editor->viewport(), name + QStringLiteral(" parameters"));
+            }
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;
         }
         QVERIFY2(checked >= 10, qPrintable(name));
     }
     QCOMPARE(editor->horizontalScrollBar()->maximum(), 0);
+    // The emulator's few rows show all at once; the many scroll, down to the last button.
+    QScrollBar *vertical = editor->verticalScrollBar();
+    if (parameters == 3) {
+        QCOMPARE(vertical->maximum(), 0);
+    } else {
+        QVERIFY(vertical->maximum() > 0);
+        QVERIFY(vertical->isVisible());
+        QToolButton *reset = nullptr;
+        for (QToolButton *button : editor->findChildren<QToolButton *>())
+            if (button->text() == QCoreApplication::translate("DeviceParametersEditor", "Reset to defaults"))
+                reset = button;
+        QVERIFY(reset);
+        editor->ensureWidgetVisible(reset, 0, 0);
+        const QRect at(reset->mapTo(editor->viewport(), QPoint(0, 0)), reset->size());
+        QVERIFY2(editor->viewport()->rect().contains(at),
+                 qPrintable(QStringLiteral("%1 at %2,%3 in %4 x %5")
+                                .arg(reset->text())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(editor->viewport()->width())
+                                .arg(editor->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

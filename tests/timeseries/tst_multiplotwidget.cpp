@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
@@ -633,9 +635,19 @@ void TestMultiPlotWidget::recordingTextsShowWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("startAt");
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<int>("viewX");
     for (const char *language : { "de", "ar", "fr", "el" })
-        for (int startAt : { 0, 1, 2 })
-            QTest::addRow("%s, start at %d", language, startAt) << QString::fromLatin1(language) << startAt;
+        for (int startAt : { 0, 1, 2 }) {
+            QTest::addRow("%s, start at %d", language, startAt)
+                << QString::fromLatin1(language) << startAt << false << 0;
+            // Bars: the marks stand centred on the groups' edges; a view moved by part of a group
+            // brings the first edge close to the time axis's start, and the last to the picture's
+            // edge.
+            for (int viewX : { 0, 20, 40 })
+                QTest::addRow("%s, start at %d, bars from %d", language, startAt, viewX)
+                    << QString::fromLatin1(language) << startAt << true << viewX;
+        }
 }
 
 // A recording's plots as the environment page shows them, in a language: the value axes' units are
@@ -644,6 +656,8 @@ void TestMultiPlotWidget::recordingTextsShowWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, startAt);
+    QFETCH(bool, bars);
+    QFETCH(int, viewX);
     lumetraInitResources();
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
@@ -662,7 +676,10 @@ void TestMultiPlotWidget::recordingTextsShowWhole()
     feed(stack, startAt + 1);
     stack.addLabel(QCoreApplication::translate("NewExpWidget", "Start"), -1);
     stack.started();
-    feed(stack, 300, 1600000000 + startAt + 1);
+    // Bars hold 300 samples each: enough of them to fill the plots' width.
+    feed(stack, bars ? 300 * 30 : 300, 1600000000 + startAt + 1);
+    stack.setShowAsBars(bars);
+    stack.setViewPositionX(viewX, true);
     QImage image(stack.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -673,7 +690,10 @@ void TestMultiPlotWidget::recordingTextsShowWhole()
     }
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     if (!shots.isEmpty())
-        image.save(QDir(shots).filePath(QStringLiteral("recording-%1-%2.png").arg(language).arg(startAt)));
+        image.save(QDir(shots).filePath(QStringLiteral("recording-%1-%2%3.png")
+                                            .arg(language)
+                                            .arg(startAt)
+                                            .arg(bars ? QStringLiteral("-bars%1").arg(viewX) : QString())));
 
     // The unit of the area plots is the language's, set in capitals: no English "PX".
     const QString pixels = QCoreApplication::translate("MultiPlotWidget", "px").toUpper();
@@ -704,6 +724,21 @@ void TestMultiPlotWidget::recordingTextsShowWhole()
                                     .arg(mark.left())
                                     .arg(mark.right())
                                     .arg(image.width())));
+        // Nothing else is drawn under the plotting area, above the next plot's title, but the time
+        // axis's arrow at its end: a text there outside every mark is a mark's text cut by the
+        // axis's start or the picture's edge.
+        const QRect area = plot->getDrawRect();
+        for (int y = area.bottom() + 3; y < area.bottom() + 2 * fm.ascent() - 2; ++y)
+            for (int x = area.left(); x < area.right() - fm.ascent(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                const bool inMark = std::any_of(marks.cbegin(), marks.cend(),
+                                                [x, y](const QRect &mark) { return mark.contains(x, y); });
+                QVERIFY2(inMark, qPrintable(QStringLiteral("%1: a text at %2,%3 outside every mark")
+                                                .arg(where)
+                                                .arg(x)
+                                                .arg(y)));
+            }
     }
 }
 
