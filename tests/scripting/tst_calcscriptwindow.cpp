@@ -40,6 +40,49 @@
 
 #include <memory>
 
+namespace {
+
+// The program in one language and theme while it lives, as loading the language leaves it: its
+// translation, its reading direction, the DejaVu font the checks measure with. The font, the
+// direction and the light theme come back after.
+class ShownLanguage
+{
+public:
+    ShownLanguage(const QString &language, bool dark)
+        : m_font(QApplication::font())
+    {
+        lumetraInitResources();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        m_loaded = m_translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
+            && QCoreApplication::installTranslator(&m_translation);
+        ThemeManager *theme = ThemeManager::instance();
+        theme->setDetector(new FakeThemeChangeDetector(dark));
+        theme->init();
+        theme->setAutoTheme(false);
+        theme->setDarkTheme(dark);
+        // A language read right to left turns the program around, as loading it does.
+        setRTL(nullptr);
+    }
+    ~ShownLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translation);
+        setRTL(nullptr);
+        QApplication::setFont(m_font);
+        ThemeManager::instance()->setDarkTheme(false);
+    }
+    ShownLanguage(const ShownLanguage &) = delete;
+    ShownLanguage &operator=(const ShownLanguage &) = delete;
+
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QFont m_font;
+    QTranslator m_translation;
+    bool m_loaded = false;
+};
+
+} // namespace
+
 // The script window over scans the stand-in server computed, plus a small scan file built here
 // whose values show each conversion rule.
 class TestCalcScriptWindow : public QObject
@@ -813,25 +856,8 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 {
     QFETCH(QString, language);
     QFETCH(bool, dark);
-    lumetraInitResources();
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    QTranslator translation;
-    QVERIFY(translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
-    QVERIFY(QCoreApplication::installTranslator(&translation));
-    ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
-    theme->init();
-    theme->setAutoTheme(false);
-    theme->setDarkTheme(dark);
-    // A language read right to left turns the program around, as loading it does.
-    setRTL(nullptr);
-    const auto restore = qScopeGuard([&font, &translation, theme] {
-        QCoreApplication::removeTranslator(&translation);
-        setRTL(nullptr);
-        QApplication::setFont(font);
-        theme->setDarkTheme(false);
-    });
+    ShownLanguage shown(language, dark);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
 
     auto w = window({ m_fullScans.first() });
     // Arabic's words are short: its tool bar overflows in a narrower window.
@@ -899,10 +925,8 @@ void TestCalcScriptWindow::sourceEntryShownWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, person);
-    lumetraInitResources();
-    ThemeManager::instance()->setDetector(new FakeThemeChangeDetector(false));
-    SmallScreen::ProgramLook look(language, false);
-    QVERIFY2(look.isLoaded(), qPrintable(language));
+    ShownLanguage shown(language, false);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
     const QString scan = m_server->saveFullScan(m_dir.path(), person, 0);
     QVERIFY(!scan.isEmpty());
 
