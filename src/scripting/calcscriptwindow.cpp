@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -104,6 +107,40 @@ const char *const CalcScriptWindow::TimeLimitKey = "calcscript/timelimit";
 static void initScriptingResources()
 {
     Q_INIT_RESOURCE(scripting);
+}
+
+// A scan's entry names its time, person and file: beside the Source label of a long-worded
+// language it needs more than the pane's usual width. The pane may grow to the widest entry, up to
+// half the window so the editor keeps the larger part; a longer entry is read whole in the open
+// list and in the tool tip.
+static void makeRoomForSourceEntries(Ui_CalcScriptWindow *ui, int windowWidth)
+{
+    QComboBox *combo = ui->DataCombo;
+    combo->ensurePolished();
+    const QFontMetrics metrics = combo->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    if (widest == 0)
+        return;
+    const int icon = combo->iconSize().width() + 4;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The edit field keeps a pixel of air on either side of the icon and text.
+    const int comboWidth = widest + icon + 2 + combo->width() - field.width();
+
+    const QMargins pane = ui->verticalLayout->contentsMargins();
+    const QMargins grid = ui->gridLayout->contentsMargins();
+    const int labels = qMax(ui->label_3->sizeHint().width(), ui->label_2->sizeHint().width());
+    const int rowWidth = pane.left() + pane.right() + grid.left() + grid.right() + labels
+        + ui->gridLayout->horizontalSpacing() + comboWidth;
+    QWidget *container = ui->ParamsContainerWidget;
+    container->setMaximumWidth(qBound(container->maximumWidth(), rowWidth, windowWidth / 2));
 }
 
 CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent)
@@ -211,6 +248,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     }
     m_engine.globalObject().setProperty(QStringLiteral("lumetras"), m_scans);
     ui->ParamsTree->setColumnWidth(0, 200);
+    makeRoomForSourceEntries(ui, width());
 
     if (ui->DataCombo->count() == 0) {
         ui->actionRun->setEnabled(false);
@@ -361,6 +399,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
     if (index < 0 || index >= m_models.size())
         return;
     m_proxy->setSourceModel(m_models.at(index));
+    ui->DataCombo->setToolTip(ui->DataCombo->itemText(index));
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     m_engine.globalObject().setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(index)));
 }

@@ -7,6 +7,7 @@
 #include "kvxdocument.h"
 #include "lumetraresources.h"
 #include "programlanguage.h"
+#include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
 #include "serverfixture.h"
@@ -38,6 +39,49 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The program in one language and theme while it lives, as loading the language leaves it: its
+// translation, its reading direction, the DejaVu font the checks measure with. The font, the
+// direction and the light theme come back after.
+class ShownLanguage
+{
+public:
+    ShownLanguage(const QString &language, bool dark)
+        : m_font(QApplication::font())
+    {
+        lumetraInitResources();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        m_loaded = m_translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
+            && QCoreApplication::installTranslator(&m_translation);
+        ThemeManager *theme = ThemeManager::instance();
+        theme->setDetector(new FakeThemeChangeDetector(dark));
+        theme->init();
+        theme->setAutoTheme(false);
+        theme->setDarkTheme(dark);
+        // A language read right to left turns the program around, as loading it does.
+        setRTL(nullptr);
+    }
+    ~ShownLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translation);
+        setRTL(nullptr);
+        QApplication::setFont(m_font);
+        ThemeManager::instance()->setDarkTheme(false);
+    }
+    ShownLanguage(const ShownLanguage &) = delete;
+    ShownLanguage &operator=(const ShownLanguage &) = delete;
+
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QFont m_font;
+    QTranslator m_translation;
+    bool m_loaded = false;
+};
+
+} // namespace
 
 // The script window over scans the stand-in server computed, plus a small scan file built here
 // whose values show each conversion rule.
@@ -78,6 +122,8 @@ private slots:
     void formHandlers();
     void hiddenActionsBehindAVisibleExtension_data();
     void hiddenActionsBehindAVisibleExtension();
+    void sourceEntryShownWhole_data();
+    void sourceEntryShownWhole();
 
 private:
     QString probeScan();
@@ -810,25 +856,8 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 {
     QFETCH(QString, language);
     QFETCH(bool, dark);
-    lumetraInitResources();
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    QTranslator translation;
-    QVERIFY(translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
-    QVERIFY(QCoreApplication::installTranslator(&translation));
-    ThemeManager *theme = ThemeManager::instance();
-    theme->setDetector(new FakeThemeChangeDetector(dark));
-    theme->init();
-    theme->setAutoTheme(false);
-    theme->setDarkTheme(dark);
-    // A language read right to left turns the program around, as loading it does.
-    setRTL(nullptr);
-    const auto restore = qScopeGuard([&font, &translation, theme] {
-        QCoreApplication::removeTranslator(&translation);
-        setRTL(nullptr);
-        QApplication::setFont(font);
-        theme->setDarkTheme(false);
-    });
+    ShownLanguage shown(language, dark);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
 
     auto w = window({ m_fullScans.first() });
     // Arabic's words are short: its tool bar overflows in a narrower window.
@@ -872,6 +901,73 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
     QTRY_VERIFY(runButton->isVisible());
     QVERIFY(bar->widgetForAction(w->findChild<QAction *>(QStringLiteral("actionExportFingerImages")))
                 ->isVisible());
+}
+
+void TestCalcScriptWindow::sourceEntryShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("person");
+    const QString usual = QStringLiteral("Boris Ivanov");
+    QTest::newRow("German") << QStringLiteral("de") << usual;
+    QTest::newRow("Russian") << QStringLiteral("ru") << usual;
+    QTest::newRow("French") << QStringLiteral("fr") << usual;
+    QTest::newRow("Greek") << QStringLiteral("el") << usual;
+    QTest::newRow("Arabic") << QStringLiteral("ar") << usual;
+    // Longer than any room the window can give the Source row.
+    QTest::newRow("German, very long name")
+        << QStringLiteral("de") << QStringLiteral("Maximiliane Konstantina von Hohenberg-Wittelsbach");
+}
+
+// The Source choice names the scan's time, person and file. On the smallest screen, at the size the
+// window takes by itself, the chosen entry is shown whole in every language; a name longer than
+// any room leaves the window within the screen, and the open list and the tool tip show it whole.
+void TestCalcScriptWindow::sourceEntryShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, person);
+    ShownLanguage shown(language, false);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
+    const QString scan = m_server->saveFullScan(m_dir.path(), person, 0);
+    QVERIFY(!scan.isEmpty());
+
+    auto w = window({ scan, m_fullScans.first() });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    SmallScreen::ScreenWalk walk;
+    walk.fitToScreen(w.get(), QStringLiteral("script window"));
+    QVERIFY2(walk.faults().isEmpty(), qPrintable(walk.faults().join(QLatin1Char('\n'))));
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 0);
+    const QString entry = combo->currentText();
+    QVERIFY2(entry.contains(person), qPrintable(entry));
+
+    const QFontMetrics metrics = combo->fontMetrics();
+    const int entryWidth = metrics.horizontalAdvance(entry) + combo->iconSize().width() + 4;
+    const bool longName = person.size() > 20;
+    if (!longName) {
+        walk.check(w.get(), QStringLiteral("script window"));
+        QStringList cut = walk.faults().filter(QStringLiteral("DataCombo"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY2(entryWidth > combo->width(), "the name is not longer than the room");
+    }
+
+    // The open list shows every entry whole.
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const auto closeList = qScopeGuard([combo] { combo->hidePopup(); });
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, combo->modelColumn());
+        const QString text = combo->itemText(row);
+        const int needed = list->sizeHintForIndex(index).width();
+        const QRect shown = list->visualRect(index).intersected(list->viewport()->rect());
+        QVERIFY2(shown.width() >= needed,
+                 qPrintable(
+                     QStringLiteral("\"%1\" %2 wide, it needs %3").arg(text).arg(shown.width()).arg(needed)));
+    }
+    QCOMPARE(combo->toolTip(), entry);
 }
 
 QTEST_MAIN(TestCalcScriptWindow)
