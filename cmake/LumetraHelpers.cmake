@@ -111,7 +111,7 @@ endfunction()
 # the suppressions of Qt's own leftovers (tests/lsan.supp, the line edit's clear-button fade) match
 # frames that a frame-pointer stack lacks.
 function(lumetra_add_test name)
-    cmake_parse_arguments(ARG "SLOW_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "SLOW_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
@@ -136,17 +136,22 @@ function(lumetra_add_test name)
     endif()
     # Read by lumetra_register_test from this scope.
     set(LUMETRA_TEST_SLOW_UNWIND ${ARG_SLOW_UNWIND})
-    lumetra_register_test(${name} ${ARG_TIMEOUT} "${ARG_LABELS}")
+    lumetra_register_test(${name} ${ARG_TIMEOUT} "${ARG_LABELS}" ${ARG_ARGS})
 endfunction()
 
-# lumetra_register_test(name timeout labels [ARGS...]) - runs the program `name` as a CTest test
-# with the arguments, on the offscreen platform with its own HOME and XDG folders.
+# lumetra_register_test(name timeout labels [PROGRAM program] [ARGS...]) - runs the program `name`
+# (or `program`, where one program's test functions run as several tests side by side) as a CTest
+# test with the arguments, on the offscreen platform with its own HOME and XDG folders.
 function(lumetra_register_test name timeout labels)
+    cmake_parse_arguments(REG "" "PROGRAM" "" ${ARGN})
+    if(NOT REG_PROGRAM)
+        set(REG_PROGRAM ${name})
+    endif()
     if(LUMETRA_SANITIZE)
         # Retries once when LeakSanitizer's tracer crashes after a full pass (see the script).
-        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-sanitized-test $<TARGET_FILE:${name}> ${ARGN})
+        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-sanitized-test $<TARGET_FILE:${REG_PROGRAM}> ${REG_UNPARSED_ARGUMENTS})
     else()
-        add_test(NAME ${name} COMMAND ${name} ${ARGN})
+        add_test(NAME ${name} COMMAND ${REG_PROGRAM} ${REG_UNPARSED_ARGUMENTS})
     endif()
     if(LUMETRA_TEST_SLOW_UNWIND)
         set(unwind 0)

@@ -1291,9 +1291,9 @@ void TestThemeManager::controlsPicturesAtDoubleResolution()
             QVERIFY2(picture != empty, qPrintable(twice));
         }
     }
-    // check box, radio button (each on and off), tree branch (open, closed), two arrows, search and
-    // drop-down, in each theme
-    QCOMPARE(pictures, 20);
+    // check box, radio button (each on and off), tree branch (open, closed), the spin boxes' two
+    // arrows, the tab rows' two arrows (each shown and disabled), search and drop-down, in each theme
+    QCOMPARE(pictures, 28);
 }
 
 // The check box, radio button and drop-down rows again with the whole screen scaled: the style

@@ -478,7 +478,8 @@ private:
         bool arrows = false;
         for (QToolButton *arrow : scrollArrows(bar)) {
             arrows = true;
-            if (!drawsSomething(arrow))
+            // A disabled arrow (the row at its end) is drawn greyed on purpose.
+            if (arrow->isEnabled() && !drawsSomething(arrow))
                 add(name, arrow, QStringLiteral("a scroll arrow of the tab row that shows no arrow"));
         }
         for (int i = 0; i < bar->count(); ++i) {

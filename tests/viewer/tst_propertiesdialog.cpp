@@ -234,23 +234,23 @@ void TestPropertiesDialog::birthdayInTheLanguagesOrder_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("order");
-    // The order is the system's, whatever language the program speaks.
-    QTest::newRow("Japanese system, English program: year, month, day") << "ja_JP"
+    // The order is the program language's, whatever the system's locale says.
+    QTest::newRow("Japanese system, English program: month, day, year") << "ja_JP"
                                                                        << "en"
-                                                                       << "ymd";
-    QTest::newRow("Chinese system, German program: year, month, day") << "zh_CN"
+                                                                       << "mdy";
+    QTest::newRow("Chinese system, German program: day, month, year") << "zh_CN"
                                                                      << "de"
-                                                                     << "ymd";
-    QTest::newRow("German system, Japanese program: day, month, year") << "de_DE"
+                                                                     << "dmy";
+    QTest::newRow("German system, Japanese program: year, month, day") << "de_DE"
                                                                       << "jp"
-                                                                      << "dmy";
-    QTest::newRow("American system, Japanese program: month, day, year") << "en_US"
+                                                                      << "ymd";
+    QTest::newRow("American system, Japanese program: year, month, day") << "en_US"
                                                                         << "jp"
-                                                                        << "mdy";
+                                                                        << "ymd";
 }
 
-// The birthday field shows the date in the system's order, the year in full (the German and
-// American short forms have a two-digit year).
+// The birthday field shows the date in the program language's order, the year in full (the German
+// and American short forms have a two-digit year).
 void TestPropertiesDialog::birthdayInTheLanguagesOrder()
 {
     QFETCH(QString, system);
