@@ -149,11 +149,12 @@ QString getMonthName(int month)
     return QCoreApplication::translate("MonthNames", names[month]);
 }
 
-// The scale of the energy unit as the translations keep it, in both forms.
+// The scale of the energy unit as the translations keep it, in both forms; the longer runs first,
+// so that the bare power ("Energy, 10<sup>-2</sup> Joules") is isolated only where it stands alone.
 static QStringList energyScaleRuns()
 {
     return { QStringLiteral("(×10<sup>-2</sup>)"), QStringLiteral("(×10ˉ²)"),
-             QStringLiteral("×10<sup>-2</sup>"), QStringLiteral("×10ˉ²") };
+             QStringLiteral("×10<sup>-2</sup>"), QStringLiteral("×10ˉ²"), QStringLiteral("10<sup>-2</sup>") };
 }
 
 QString isolateEnergyScale(const QString &text)

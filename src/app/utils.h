@@ -38,7 +38,7 @@ QString getLocalTimeZoneOffset();
 QString getMonthName(int month);
 QString createEnergySuffix(bool richText);
 // A translated text with the energy unit's scale ("×10ˉ²", "×10<sup>-2</sup>", with or without
-// parentheses) kept as one left-to-right run in right-to-left text.
+// parentheses, or the bare "10<sup>-2</sup>") kept as one left-to-right run in right-to-left text.
 QString isolateEnergyScale(const QString &text);
 QString createEnergyText(double energy, bool asInteger, bool richText);
 QString ini2xmlstring(const QString &path, int indent);

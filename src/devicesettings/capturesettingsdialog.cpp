@@ -36,6 +36,7 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     for (QScrollArea *area : { ui->FPanelParamsSrollArea, ui->SpectrumParamsScrollArea })
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    isolateEnergyScales(ui->BaseParamsWidget);
     // The tabs' tool bars go on further lines where the dialog is too narrow for their words (a
     // long language on a small screen), so they never make it wider than the screen.
     for (QWidget *bar : { ui->ResultsToolBarWidget, ui->FingerParamsToolbarWidget })

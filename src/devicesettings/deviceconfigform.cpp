@@ -21,6 +21,7 @@
 #include "qccheckpage.h"
 #include "utilsgui.h"
 #include "vorxhardware.h"
+#include "wraprowlayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +45,11 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     for (QScrollArea *area : { ui->FPanelParamsSrollArea, ui->SpectrumParamsScrollArea })
         area->setWidget(area->takeWidget());
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    isolateEnergyScales(ui->BaseParamsWidget);
+    // The image tab's tool bar goes on further lines where the form is too narrow for its words (a
+    // long language on a small screen), so it never makes the form wider than the screen; the
+    // image centre's label stays with its two fields.
+    WrapRowLayout::replace(ui->FingerParamsToolbarWidget);
     setAttribute(Qt::WA_DeleteOnClose);
     setUpPaletteSwitch(this, *ui);
 
@@ -54,6 +60,9 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     m_fingerPanel = settingsFingerPanel(this);
     m_fingerPanel->setImageCenter(
         DeviceServices::value(QLatin1String(ImageCenterKey), QPoint(0, 0)).toPoint());
+    // With the tool bar above it free to wrap, nothing else keeps the form wide: the picture keeps
+    // a size where the finger shows, also in the form's own size on a small screen.
+    m_fingerPanel->setMinimumSize(200, 220);
     ui->FPanelLayout->insertWidget(0, m_fingerPanel, 1);
     connect(m_fingerPanel, &FingerPanel::imageCenterChanged, this, [this] {
         const QSignalBlocker blockX(ui->ImageCenterX);
@@ -511,6 +520,7 @@ void DeviceConfigForm::retranslate()
         const QSignalBlocker item(ui->HardwareItemCombo);
         ui->retranslateUi(this);
     }
+    isolateEnergyScales(ui->BaseParamsWidget);
     m_parametersEditor->setWindowTitle(windowTitle());
     if (!m_controller->connected())
         ui->ChipIDLabel->setText(tr("Device not connected"));

@@ -4,12 +4,14 @@
 #include "colortable.h"
 #include "fingerpanel.h"
 #include "imagehistogramwidget.h"
+#include "utils.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QSize>
 #include <QWidget>
 
@@ -21,6 +23,14 @@ QString settingsText(const char *text)
 }
 
 } // namespace
+
+void isolateEnergyScales(QWidget *figures)
+{
+    const QList<QLabel *> labels = figures->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        if (const QString text = isolateEnergyScale(label->text()); text != label->text())
+            label->setText(text);
+}
 
 void groupPaletteActions(QObject *parent, std::initializer_list<QAction *> actions)
 {

@@ -35,6 +35,10 @@ template<class Form> void setUpPaletteSwitch(QObject *parent, Form &form)
     form.ShowNewPaletteButton->setDefaultAction(form.actionShowNewPalette);
 }
 
+// Right to left the energy scale in the labels of a figure column ("Energy, 10<sup>-2</sup> Joules")
+// stays one left-to-right run ("²⁻10" otherwise). Done again after the form's texts are set anew.
+void isolateEnergyScales(QWidget *figures);
+
 // Fixes the width of a figure column to that of its rows plus the width of `spare` in `font`.
 void fitFigureColumn(QWidget *column, const QWidget *figures, const QFont &font, const QString &spare);
 

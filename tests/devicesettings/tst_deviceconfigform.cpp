@@ -14,6 +14,7 @@
 #include "lumetraresources.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
+#include "smallscreen.h"
 #include "vorxhardware.h"
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareftdi.h"
@@ -41,6 +42,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -117,6 +122,8 @@ private slots:
     void textsFollowALanguageSwitch();
     void formObjectsAndHandlers();
     void savedPictureFolderIsRemembered();
+    void fitsTheSmallScreenInEveryLanguage_data();
+    void fitsTheSmallScreenInEveryLanguage();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1091,6 +1098,85 @@ void TestDeviceConfigForm::formObjectsAndHandlers()
                                    "on_HardwareCombo_currentTextChanged(QString)",
                                    "on_HardwareItemCombo_currentIndexChanged(int)" }),
              QString());
+}
+
+
+void TestDeviceConfigForm::fitsTheSmallScreenInEveryLanguage_data()
+{
+    SmallScreen::addLanguageRows();
+}
+
+// In every language the form at the size it takes by itself fits a framed window on a 1000 x 700
+// screen: the image tab's tool bar goes on further lines, each of its controls inside the form and
+// whole, the image centre's label on the line of its two fields. Right to left the energy rows of
+// the figures keep "10⁻²" in its own order.
+void TestDeviceConfigForm::fitsTheSmallScreenInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    ProgramController controller = controllerWithoutDevice();
+    SmallScreen::ProgramLook look(language, dark);
+    QVERIFY(look.isLoaded());
+
+    DeviceConfigForm form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize room = SmallScreen::framedRoom();
+    const QSize asked = form.minimumSizeHint().expandedTo(form.minimumSize());
+    QVERIFY2(asked.width() <= room.width() && asked.height() <= room.height(),
+             qPrintable(QStringLiteral("asks for %1 x %2").arg(asked.width()).arg(asked.height())));
+    // A window manager makes a larger window fit its screen.
+    form.resize(form.size().boundedTo(room).expandedTo(asked));
+    QTRY_VERIFY(form.width() <= room.width() && form.height() <= room.height());
+    QApplication::processEvents();
+
+    auto *bar = form.findChild<QWidget *>(QStringLiteral("FingerParamsToolbarWidget"));
+    QVERIFY(bar && bar->isVisible());
+    int checked = 0;
+    for (QWidget *w : bar->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !SmallScreen::isTextControl(w))
+            continue;
+        const QString fault = SmallScreen::controlFault(w, &form, QStringLiteral("tool bar"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++checked;
+    }
+    QVERIFY(checked >= 6);
+    auto *centreLabel = bar->findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(centreLabel);
+    for (const char *name : { "ImageCenterX", "ImageCenterY" }) {
+        auto *field = bar->findChild<QSpinBox *>(QLatin1String(name));
+        QVERIFY(field);
+        QVERIFY2(qAbs(field->geometry().center().y() - centreLabel->geometry().center().y()) <= 2, name);
+    }
+
+    if (language != QLatin1String("ar"))
+        return;
+    // As the label lays out its rich text: the power's digits in their order, left to right.
+    int energyRows = 0;
+    auto *figures = form.findChild<QWidget *>(QStringLiteral("BaseParamsWidget"));
+    QVERIFY(figures);
+    for (QLabel *label : figures->findChildren<QLabel *>()) {
+        if (!label->text().contains(QStringLiteral("10<sup>-2</sup>")))
+            continue;
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        document.setDefaultTextOption(option);
+        document.setHtml(label->text());
+        document.setTextWidth(1e6);
+        const QTextBlock block = document.begin();
+        document.documentLayout()->blockBoundingRect(block);
+        const QString shown = block.text();
+        const int one = shown.indexOf(QStringLiteral("10"));
+        const int two = shown.indexOf(QLatin1Char('2'), one);
+        QVERIFY2(one >= 0 && two > one, qPrintable(shown));
+        const QTextLine line = block.layout()->lineForTextPosition(one);
+        QVERIFY2(line.cursorToX(one) < line.cursorToX(one + 1) && line.cursorToX(one + 1) < line.cursorToX(two),
+                 qPrintable(QStringLiteral("%1 reads the power out of its order").arg(label->objectName())));
+        ++energyRows;
+    }
+    QCOMPARE(energyRows, 5);
 }
 
 QTEST_MAIN(TestDeviceConfigForm)
