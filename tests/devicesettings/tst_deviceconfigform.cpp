@@ -14,6 +14,7 @@
 #include "lumetraresources.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
+#include "programlook.h"
 #include "smallscreen.h"
 #include "vorxhardware.h"
 #include "vorxhardwareemulator.h"
