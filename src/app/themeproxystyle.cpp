@@ -1,6 +1,7 @@
 #include "themeproxystyle.h"
 
 #include "thememanager.h"
+#include "wrappingiconengine.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -70,53 +71,27 @@ int themeDarkestGrey(const QImage &image)
 // Draws the wrapped icon; its normal-mode pictures pass through ThemeProxyStyle::normalModePixmap
 // each time, so a switch of the theme shows at the next paint. The other modes already pass through
 // the style's generatedIconPixmap in the wrapped icon's own engine.
-class ThemedIconEngine : public QIconEngine
+class ThemedIconEngine : public WrappingIconEngine
 {
 public:
-    explicit ThemedIconEngine(const QIcon &icon)
-        : m_icon(icon)
-    {
-    }
+    using WrappingIconEngine::WrappingIconEngine;
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QPixmap picture = m_icon.pixmap(size, mode, state);
+        const QPixmap picture = wrappedIcon().pixmap(size, mode, state);
         if (mode != QIcon::Normal)
             return picture;
         // Asked at the first paint, not when the icon is wrapped: for a picture file the
         // question reads the file, and a combo box's entries are wrapped long before most of
         // them are drawn (the login dialog's language flags).
         if (m_ownColours < 0)
-            m_ownColours = ThemeProxyStyle::keepsOwnColours(m_icon) ? 1 : 0;
+            m_ownColours = ThemeProxyStyle::keepsOwnColours(wrappedIcon()) ? 1 : 0;
         return m_ownColours ? picture : ThemeProxyStyle::normalModePixmap(picture);
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return m_icon.actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
-    {
-        return m_icon.availableSizes(mode, state);
-    }
-    QString iconName() const override { return m_icon.name(); }
     QString key() const override { return QStringLiteral("ThemedIconEngine"); }
-    QIconEngine *clone() const override { return new ThemedIconEngine(m_icon); }
-    void virtual_hook(int id, void *data) override
-    {
-        if (id == QIconEngine::IsNullHook) {
-            *static_cast<bool *>(data) = m_icon.isNull();
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
+    QIconEngine *clone() const override { return new ThemedIconEngine(wrappedIcon()); }
 
 private:
-    QIcon m_icon;
     int m_ownColours = -1;
 };
 

@@ -1,29 +1,22 @@
 #include "readingwayicon.h"
 
+#include "wrappingiconengine.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 namespace {
 
-class ReadingWayIconEngine : public QIconEngine
+class ReadingWayIconEngine : public WrappingIconEngine
 {
 public:
-    explicit ReadingWayIconEngine(const QIcon &icon)
-        : m_icon(icon)
-    {
-    }
+    using WrappingIconEngine::WrappingIconEngine;
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QPixmap picture = m_icon.pixmap(size, mode, state);
+        const QPixmap picture = wrappedIcon().pixmap(size, mode, state);
         if (!QGuiApplication::isRightToLeft() || picture.isNull())
             return picture;
         // The button asks at every paint: the same picture gets the same mirrored one, so whoever
@@ -35,28 +28,10 @@ public:
         }
         return m_mirrored;
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return m_icon.actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
-    {
-        return m_icon.availableSizes(mode, state);
-    }
-    QString iconName() const override { return m_icon.name(); }
     QString key() const override { return QStringLiteral("ReadingWayIconEngine"); }
-    QIconEngine *clone() const override { return new ReadingWayIconEngine(m_icon); }
-    void virtual_hook(int id, void *data) override
-    {
-        if (id == QIconEngine::IsNullHook) {
-            *static_cast<bool *>(data) = m_icon.isNull();
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
+    QIconEngine *clone() const override { return new ReadingWayIconEngine(wrappedIcon()); }
 
 private:
-    QIcon m_icon;
     QPixmap m_mirrored;
     qint64 m_mirroredFrom = 0;
 };
