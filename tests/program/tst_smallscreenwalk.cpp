@@ -22,12 +22,12 @@
 #include "ellipsepositionwidget.h"
 #include "energywindow.h"
 #include "explistview.h"
-#include "fakethemechangedetector.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "mainwindow.h"
+#include "programlook.h"
 #include "resultswindowfactory.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
@@ -36,7 +36,6 @@
 #include "thememanager.h"
 #include "trackerwidget.h"
 #include "translatedreferencetables.h"
-#include "translatedtables.h"
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
@@ -51,57 +50,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// The program in one language and theme while it lives, as a log-in in that language leaves it.
-class ShownLanguage
-{
-public:
-    ShownLanguage(const QString &language, bool dark)
-        : m_font(QApplication::font())
-        , m_sheet(qApp->styleSheet())
-        , m_palette(QApplication::palette())
-    {
-        lumetraInitResources();
-        m_loaded = m_translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
-            && QCoreApplication::installTranslator(&m_translator);
-        TranslatedTables::rebuild();
-        if (language == QLatin1String("ar"))
-            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        ThemeManager *theme = ThemeManager::instance();
-        theme->setDetector(new FakeThemeChangeDetector(dark));
-        theme->init();
-        theme->setAutoTheme(false);
-        theme->setDarkTheme(dark);
-    }
-    ~ShownLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        TranslatedTables::rebuild();
-        ThemeManager::instance()->setDarkTheme(false);
-        qApp->setStyleSheet(m_sheet);
-        QApplication::setPalette(m_palette);
-        QApplication::setFont(m_font);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
-    ShownLanguage(const ShownLanguage &) = delete;
-    ShownLanguage &operator=(const ShownLanguage &) = delete;
-
-    bool isLoaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    QFont m_font;
-    QString m_sheet;
-    QPalette m_palette;
-    bool m_loaded = false;
-};
 
 // Shown at the size it takes by itself.
 bool showItself(QWidget *window)
@@ -123,7 +76,7 @@ void walkItself(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &n
 #define SHOWN_LANGUAGE                                                                                       \
     QFETCH(QString, language);                                                                               \
     QFETCH(bool, dark);                                                                                      \
-    ShownLanguage shownLanguage(language, dark);                                                             \
+    const SmallScreen::ProgramLook shownLanguage(language, dark);                                            \
     QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                                \
     SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                              \
     bool faultsCompared = false;                                                                             \

@@ -1,12 +1,12 @@
 #include "appconfig.h"
 #include "calcscriptwindow.h"
 #include "directionisolates.h"
-#include "fakethemechangedetector.h"
 #include "formhandlers.h"
 #include "jsedit.h"
 #include "kvxdocument.h"
 #include "lumetraresources.h"
 #include "programlanguage.h"
+#include "programlook.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "selectdirdialog.h"
@@ -34,54 +34,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// The program in one language and theme while it lives, as loading the language leaves it: its
-// translation, its reading direction, the DejaVu font the checks measure with. The font, the
-// direction and the light theme come back after.
-class ShownLanguage
-{
-public:
-    ShownLanguage(const QString &language, bool dark)
-        : m_font(QApplication::font())
-    {
-        lumetraInitResources();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        m_loaded = m_translation.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language))
-            && QCoreApplication::installTranslator(&m_translation);
-        ThemeManager *theme = ThemeManager::instance();
-        theme->setDetector(new FakeThemeChangeDetector(dark));
-        theme->init();
-        theme->setAutoTheme(false);
-        theme->setDarkTheme(dark);
-        // A language read right to left turns the program around, as loading it does.
-        setRTL(nullptr);
-    }
-    ~ShownLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translation);
-        setRTL(nullptr);
-        QApplication::setFont(m_font);
-        ThemeManager::instance()->setDarkTheme(false);
-    }
-    ShownLanguage(const ShownLanguage &) = delete;
-    ShownLanguage &operator=(const ShownLanguage &) = delete;
-
-    bool isLoaded() const { return m_loaded; }
-
-private:
-    QFont m_font;
-    QTranslator m_translation;
-    bool m_loaded = false;
-};
-
-} // namespace
 
 // The script window over scans the stand-in server computed, plus a small scan file built here
 // whose values show each conversion rule.
@@ -856,7 +812,7 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 {
     QFETCH(QString, language);
     QFETCH(bool, dark);
-    ShownLanguage shown(language, dark);
+    const SmallScreen::ProgramLook shown(language, dark);
     QVERIFY2(shown.isLoaded(), qPrintable(language));
 
     auto w = window({ m_fullScans.first() });
@@ -925,7 +881,7 @@ void TestCalcScriptWindow::sourceEntryShownWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, person);
-    ShownLanguage shown(language, false);
+    const SmallScreen::ProgramLook shown(language, false);
     QVERIFY2(shown.isLoaded(), qPrintable(language));
     const QString scan = m_server->saveFullScan(m_dir.path(), person, 0);
     QVERIFY(!scan.isEmpty());
