@@ -13,6 +13,7 @@
 #include "fingersector.h"
 #include "programcolors.h"
 #include "utils.h"
+#include "utilsgui.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -272,9 +273,7 @@ QPixmap AuraWidgetPrivate::getAsPicture(QSize size, bool withTexts, double scale
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(DefaultWidth, DefaultHeight);
-    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
-    pixmap.fill(Qt::white);
-    pixmap.setDevicePixelRatio(scale);
+    QPixmap pixmap = blankPicture(size, scale);
     QPainter painter(&pixmap);
     paintTo(painter, QRect(QPoint(0, 0), size), false, withTexts, palette);
     painter.end();

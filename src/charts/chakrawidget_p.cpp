@@ -10,6 +10,7 @@
 #include "drawingutils.h"
 #include "programcolors.h"
 #include "svgcache.h"
+#include "utilsgui.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -489,9 +490,7 @@ QPixmap ChakraWidgetPrivate::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(DefaultWidth, DefaultHeight);
-    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
-    pixmap.fill(Qt::white);
-    pixmap.setDevicePixelRatio(scale);
+    QPixmap pixmap = blankPicture(size, scale);
     QPainter painter(&pixmap);
     paintTo(painter, QRect(QPoint(0, 0), size), false);
     painter.end();

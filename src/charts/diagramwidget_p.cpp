@@ -5,6 +5,7 @@
 #include "diagramparams.h"
 #include "drawingutils.h"
 #include "programcolors.h"
+#include "utilsgui.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -901,9 +902,7 @@ QPixmap DiagramWidgetPrivate::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(DefaultWidth, DefaultHeight);
-    QPixmap picture(qRound(size.width() * scale), qRound(size.height() * scale));
-    picture.fill(Qt::white);
-    picture.setDevicePixelRatio(scale);
+    QPixmap picture = blankPicture(size, scale);
     QPainter painter(&picture);
     paintTo(painter, QRect(QPoint(0, 0), size), false);
     return picture;

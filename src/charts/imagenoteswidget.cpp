@@ -188,9 +188,7 @@ QPixmap ImageNotesWidget::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(650, 900);
-    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::white);
+    QPixmap pixmap = blankPicture(size, scale);
     // A picture takes the light theme's colours whatever the screen shows (with the screen's, on
     // the dark theme, it was a dark block with light captions on the white page); the screen's
     // colours come back after it.

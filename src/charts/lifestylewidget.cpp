@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "lifestyleparams.h"
 #include "thememanager.h"
+#include "utilsgui.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -322,9 +323,7 @@ QPixmap LifeStyleWidget::getAsPicture(QSize size, double scale)
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(650, 400);
-    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
-    pixmap.fill(Qt::white);
-    pixmap.setDevicePixelRatio(scale);
+    QPixmap pixmap = blankPicture(size, scale);
     QPainter painter(&pixmap);
     paintTo(painter, QRect(QPoint(0, 0), size), false);
     painter.end();

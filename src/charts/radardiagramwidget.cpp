@@ -279,9 +279,7 @@ QPixmap RadarDiagramWidget::getAsPicture(QSize size, double scale, bool withLege
 {
     if (size.width() < 0 || size.height() < 0)
         size = QSize(DefaultSize, DefaultSize);
-    QPixmap picture(qRound(size.width() * scale), qRound(size.height() * scale));
-    picture.fill(Qt::white);
-    picture.setDevicePixelRatio(scale);
+    QPixmap picture = blankPicture(size, scale);
     {
         QPainter painter(&picture);
         paintTo(painter, QRect(QPoint(0, 0), size), false);

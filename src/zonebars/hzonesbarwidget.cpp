@@ -5,6 +5,7 @@
 #include "legendwidget.h"
 #include "outsidetext.h"
 #include "thememanager.h"
+#include "utilsgui.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,11 +74,7 @@ void HZonesBarWidget::addValue(const QString &name, double value, const QString 
     row.comments = comments;
     row.colour = colour >= 0 ? colour : d->m_values.size();
     row.color = d->colorFor(value, color, row.colour);
-    if (!d->m_values.isEmpty()) {
-        HZonesBarValue &first = d->m_values.first();
-        first.color = first.color2 = findSuitableColor(first.colour);
-    }
-    d->m_values.append(row);
+    d->appendRow(row);
     updateGeometry();
     update();
 }
@@ -95,11 +92,7 @@ void HZonesBarWidget::addDoubleValue(const QString &name, double value, double v
     row.colour = colour >= 0 ? colour : d->m_values.size();
     row.color = d->colorFor(value, color, row.colour);
     row.color2 = d->colorFor(value2, color2, row.colour);
-    if (!d->m_values.isEmpty()) {
-        HZonesBarValue &first = d->m_values.first();
-        first.color = first.color2 = findSuitableColor(first.colour);
-    }
-    d->m_values.append(row);
+    d->appendRow(row);
     updateGeometry();
     update();
 }
@@ -207,9 +200,7 @@ QPixmap HZonesBarWidget::getAsPicture(QSize size, double scale)
 {
     const int w = size.width() < 0 || size.height() < 0 ? 700 : size.width();
     const int h = d->heightFor(d->m_rowHeight);
-    QPixmap pixmap(qRound(w * scale), qRound(h * scale));
-    pixmap.fill(Qt::white);
-    pixmap.setDevicePixelRatio(scale);
+    QPixmap pixmap = blankPicture(QSize(w, h), scale);
     const int selected = d->m_selectedIndex;
     d->m_selectedIndex = -1;
     {

@@ -56,6 +56,15 @@ bool HZonesBarWidgetPrivate::allInMin() const
     return true;
 }
 
+void HZonesBarWidgetPrivate::appendRow(const HZonesBarValue &row)
+{
+    if (!m_values.isEmpty()) {
+        HZonesBarValue &first = m_values.first();
+        first.color = first.color2 = findSuitableColor(first.colour);
+    }
+    m_values.append(row);
+}
+
 QColor HZonesBarWidgetPrivate::colorFor(double value, const QColor &color, int colour) const
 {
     if (!m_values.isEmpty())

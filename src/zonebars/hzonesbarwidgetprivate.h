@@ -20,6 +20,8 @@ public:
     bool isRowEmpty(const HZonesBarValue &row) const;
     bool allInMin() const;
     QColor colorFor(double value, const QColor &color, int colour) const;
+    // Appends a row; from the second row on the first one takes its colour number's colour too.
+    void appendRow(const HZonesBarValue &row);
     void calcAll();
     void paintTo(QPainter &painter, const QRect &rect, bool dark);
     QRect paintBarValue(QPainter &painter, const QRect &area, const QRect &row, int W, bool rightToLeft,

@@ -2,6 +2,7 @@
 
 #include "calcparams.h"
 #include "cfastini.h"
+#include "fingernumbers.h"
 #include "tcalibrationdata.h"
 
 #include <algorithm>
@@ -10,19 +11,7 @@
 #include <stdexcept>
 
 namespace {
-enum Finger
-{
-    R1,
-    R2,
-    R3,
-    R4,
-    R5,
-    L1,
-    L2,
-    L3,
-    L4,
-    L5
-};
+using namespace FingerNumbers;
 
 const Sector &sectorAt(CalcParams **fingers, int finger, int number)
 {

@@ -1,23 +1,13 @@
 #include "organtables.h"
 
+#include "fingernumbers.h"
+
 #include <cstring>
 #include <initializer_list>
 
 namespace {
 
-enum Finger
-{
-    R1,
-    R2,
-    R3,
-    R4,
-    R5,
-    L1,
-    L2,
-    L3,
-    L4,
-    L5
-};
+using namespace FingerNumbers;
 
 struct OrganRow
 {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Finger numbers: 0-4 right hand R1-R5, 5-9 left hand L1-L5.
+// Fingers by their numbers (fingernumbers.h).
 struct FingerAndSector
 {
     int finger = 0;
