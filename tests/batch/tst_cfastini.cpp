@@ -1,5 +1,7 @@
 #include "cfastini.h"
+#include "ckeylist.h"
 #include "cnumberformat.h"
+#include "csectionlist.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +34,8 @@ private slots:
     void grammar();
     void parseReportsFirstMalformedLine();
     void longLinesAreSplit();
+    void textInMemoryReadsAsAFile_data();
+    void textInMemoryReadsAsAFile();
     void unquoteChangesTable();
     void readArray_data();
     void readArray();
@@ -108,6 +112,53 @@ void TestCFastINI::longLinesAreSplit()
     QCOMPARE(ini.parse(), 0);
     QCOMPARE(qstrlen(ini.readString("a", "k", "", false)), uint(9997));
     QCOMPARE(ini.readInteger("a", "rest", 0), 7);
+}
+
+namespace {
+
+// Every section with its keys and values, in the order the reader keeps them.
+QByteArrayList sectionsAndKeys(const CFastINI &ini)
+{
+    QByteArrayList lines;
+    const CSectionList &sections = ini.sections();
+    for (int s = 0; s < sections.count(); ++s) {
+        const CSectionEntry *section = sections.at(s);
+        lines << "[" + QByteArray(section->name.get()) + "]";
+        for (int k = 0; k < section->keys->count(); ++k) {
+            const CKeyEntry *key = section->keys->at(k);
+            lines << QByteArray(key->name ? key->name.get() : "<null>") + "="
+                    + QByteArray(key->value ? key->value.get() : "<null>");
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestCFastINI::textInMemoryReadsAsAFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("sections and keys") << QByteArray("[b]\nk=2\n[a]\nk=1\nl = x y ; note\r\n");
+    QTest::newRow("malformed lines") << QByteArray("[a]\nk=1\nnothing\n[broken\n");
+    QTest::newRow("no line feed at the end") << QByteArray("[a]\nk=1\nlast=2");
+    QTest::newRow("line longer than the buffer")
+        << QByteArray("[a]\nk=" + QByteArray(9999 - 2, 'x') + "rest=7\n");
+    QTest::newRow("line as long as the buffer")
+        << QByteArray("[a]\nk=" + QByteArray(9999 - 3, 'x') + "\nn=8\n");
+    QTest::newRow("empty lines only") << QByteArray("\n\n\n");
+    QTest::newRow("nothing") << QByteArray();
+}
+
+// Text held in memory is cut into lines, and read, as the same text in a file.
+void TestCFastINI::textInMemoryReadsAsAFile()
+{
+    QFETCH(QByteArray, content);
+    CFastINI file(write(content), true);
+    const int fileResult = file.parse();
+    CFastINI memory(QString(), true);
+    QCOMPARE(memory.parseBuffer(content.constData(), std::size_t(content.size())), fileResult);
+    QCOMPARE(sectionsAndKeys(memory), sectionsAndKeys(file));
+    QVERIFY(!sectionsAndKeys(file).isEmpty() || content.trimmed().isEmpty());
 }
 
 void TestCFastINI::unquoteChangesTable()

@@ -20,6 +20,19 @@ namespace {
 constexpr int kReplyBoundMs = 240000;
 // Above CTest's limit on a test program.
 constexpr int kKeepAliveSeconds = 3600;
+
+// The reply's body once it has finished (or the bound has passed), and its HTTP status.
+QByteArray awaitReply(QNetworkReply *reply, int *httpStatus)
+{
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kReplyBoundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray data = reply->readAll();
+    if (httpStatus)
+        *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return data;
+}
 } // namespace
 
 ServerFixture::ServerFixture()
@@ -71,13 +84,7 @@ QByteArray ServerFixture::post(const QByteArray &body, int *httpStatus, bool *ne
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept", "application/json-rpc");
     QNetworkReply *reply = m_nam.post(request, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kReplyBoundMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QByteArray data = reply->readAll();
-    if (httpStatus)
-        *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray data = awaitReply(reply, httpStatus);
     if (networkError)
         *networkError = reply->error() != QNetworkReply::NoError;
     reply->deleteLater();
@@ -88,13 +95,7 @@ QByteArray ServerFixture::get(const QString &pathAndQuery, int *httpStatus, QByt
                               bool *networkError)
 {
     QNetworkReply *reply = m_nam.get(QNetworkRequest(QUrl(base() + pathAndQuery)));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kReplyBoundMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QByteArray data = reply->readAll();
-    if (httpStatus)
-        *httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray data = awaitReply(reply, httpStatus);
     if (contentLength)
         *contentLength = reply->rawHeader("Content-Length");
     if (networkError)

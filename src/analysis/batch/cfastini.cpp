@@ -174,15 +174,14 @@ int CFastINI::parseLine(char *line, int lineNumber, char *section)
     return 0;
 }
 
-int CFastINI::parse()
+template<typename ReadLine>
+int CFastINI::parseLines(ReadLine readLine)
 {
-    if (!m_file)
-        return 0;
     char line[LineBufferSize];
     char section[MaxSectionName + 1] = "";
     int lineNumber = 0;
     int error = 0;
-    while (std::fgets(line, sizeof line, m_file)) {
+    while (readLine(line)) {
         ++lineNumber;
         const int bad = parseLine(line, lineNumber, section);
         if (bad && !error)
@@ -192,14 +191,20 @@ int CFastINI::parse()
     return error;
 }
 
+int CFastINI::parse()
+{
+    if (!m_file)
+        return 0;
+    return parseLines(
+        [this](char (&line)[LineBufferSize]) { return std::fgets(line, sizeof line, m_file) != nullptr; });
+}
+
 int CFastINI::parseBuffer(const char *data, std::size_t size)
 {
-    char line[LineBufferSize];
-    char section[MaxSectionName + 1] = "";
-    int lineNumber = 0;
-    int error = 0;
     std::size_t pos = 0;
-    while (pos < size) {
+    return parseLines([data, size, &pos](char (&line)[LineBufferSize]) {
+        if (pos >= size)
+            return false;
         // Same cut as fgets(): up to the line feed (kept) or LineBufferSize - 1 characters.
         std::size_t n = 0;
         while (pos < size && n < std::size_t(LineBufferSize - 1)) {
@@ -209,13 +214,8 @@ int CFastINI::parseBuffer(const char *data, std::size_t size)
                 break;
         }
         line[n] = '\0';
-        ++lineNumber;
-        const int bad = parseLine(line, lineNumber, section);
-        if (bad && !error)
-            error = bad;
-    }
-    m_sections->sort();
-    return error;
+        return true;
+    });
 }
 
 int CFastINI::ini_handler(const char *section, const char *key, const char *value)

@@ -50,6 +50,9 @@ public:
     static constexpr int MaxSectionName = 198;
 
 private:
+    // Parses the lines `readLine` puts into the buffer it is handed, until it returns false.
+    template<typename ReadLine>
+    int parseLines(ReadLine readLine);
     int parseLine(char *line, int lineNumber, char *section);
     const char *findValue(const char *section, const char *key) const;
     void writeLine(const char *key, const char *text, bool quoted) const;
