@@ -1266,8 +1266,8 @@ void TestRpcServer::interruptedUpgrade_data()
         << false << QString() << qint64(1) << qint64(0) << kept;
     // The earlier version went on serving from the full new table, where the user deleted or
     // edited scan 6 and made another; scan 5 stayed as it was copied.
-    const QString scanFive = QStringLiteral(
-        "INSERT INTO scans(id, account, card, exptype, dt, comments) VALUES(5, 1, 4, 2, 1500000000, 'untouched')");
+    const QString scanFive = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                            "VALUES(5, 1, 4, 2, 1500000000, 'untouched')");
     const QString copied = QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids");
     const QString madeAfterTheCopy = QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
                                                     "VALUES(2, 4, 1, 1700000001, 'made since')");
@@ -1277,16 +1277,18 @@ void TestRpcServer::interruptedUpgrade_data()
         << false << QString() << qint64(2) << qint64(1) << QString();
     QTest::newRow("edited since the copy")
         << QStringList { scanFive, QString::fromLatin1(kScansRenamedAndMadeAnew), copied,
-                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"), madeAfterTheCopy }
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"),
+                         madeAfterTheCopy }
         << false << QString() << qint64(3) << qint64(1) << QStringLiteral("edited");
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
-    QTest::newRow("rows added after the interruption") << QStringList {
-        QString::fromLatin1(kScansRenamedAndMadeAnew),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
-                       "INSERT INTO scans(account, card, exptype, dt, comments) "
-                       "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n")
-    } << false << QStringLiteral("table scans:") << qint64(7) << qint64(6) << kept;
+    QTest::newRow("rows added after the interruption")
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
+                         QStringLiteral(
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                             "INSERT INTO scans(account, card, exptype, dt, comments) "
+                             "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n") }
+        << false << QStringLiteral("table scans:") << qint64(7) << qint64(6) << kept;
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
                          QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
