@@ -180,7 +180,7 @@ bool ServerDatabase::refuseClashingIds(const QString &table)
     // the old table, and the other tables (a scan's card, its images, its sends) name both by the
     // same id: finishing would drop the old row or mix the two. Someone has to part them by hand.
     const QString old = table + kBeforeUniqueIds;
-    if (!tableExists(old) || !tableExists(table))
+    if (!tableExists(old) || !tableExists(table) || copiedAlready(table))
         return true;
     const QString list = columnList(old);
     // A row copied over before the stop holds the same values as the old one: the same row.
@@ -209,6 +209,21 @@ bool ServerDatabase::refuseClashingIds(const QString &table)
     return false;
 }
 
+bool ServerDatabase::copiedAlready(const QString &table)
+{
+    // The copy is one statement: one row of the new table that holds every value of its old row
+    // means they all came over, and the earlier version went on serving from the new table. A
+    // row missing there or holding other values was deleted or edited since, not left behind.
+    // When no row is left as it was copied, nothing tells a finished copy from rows made anew.
+    const QString old = table + kBeforeUniqueIds;
+    const QString list = columnList(old);
+    auto st = prepare(QStringLiteral("SELECT count(*) FROM (SELECT %3 FROM %1 INTERSECT SELECT %3 FROM %2)")
+                          .arg(table, old, list)
+                          .toUtf8()
+                          .constData());
+    return st->next() && st->integer(0) > 0;
+}
+
 bool ServerDatabase::fail()
 {
     // Kept before the transaction is undone: the rollback's own message would take its place.
@@ -225,18 +240,21 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table, bool renamed)
     Transaction transaction(*this);
     if (!transaction.begun())
         return fail();
-    // Looked at again under the write lock: no row may have come since.
-    if (renamed && !refuseClashingIds(table))
+    // Looked at again under the write lock: no row may have come since. A copy made before the
+    // stop is not made again, which would bring back the rows deleted since.
+    const bool copied = renamed && copiedAlready(table);
+    if (renamed && !copied && !refuseClashingIds(table))
         return false;
     if (!renamed
         && (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
             || !exec(kSchema)))
         return fail();
-    // A row the new table holds already (a stop after the copy and before the drop) is kept once.
-    if (!exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
-                  .arg(table, old, list)
-                  .toUtf8()
-                  .constData())
+    // Rows the earlier version made in the new table under ids no old row holds stay beside them.
+    if ((!copied
+         && !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
+                      .arg(table, old, list)
+                      .toUtf8()
+                      .constData()))
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
         || !exec(kSchema) || !seedSequence(table) || !transaction.commit())

@@ -53,6 +53,8 @@ private:
     // False, with the store's error set, when rows made after an upgrade of the table was cut
     // short hold ids of rows still waiting in the old table.
     bool refuseClashingIds(const QString &table);
+    // True when the rows of "<table>_before_unique_ids" were copied into the new table already.
+    bool copiedAlready(const QString &table);
     QString columnList(const QString &table);
     // Notes the failing statement's message as the store's error; false.
     bool fail();

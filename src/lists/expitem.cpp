@@ -15,7 +15,7 @@ void ExpItem::setExptype(ExperimentTypes::Type value)
 {
     EXPITEM_SETTER(setExptype, m_exptype, exptypeChanged)
 }
-void ExpItem::setDt(int value)
+void ExpItem::setDt(qint64 value)
 {
     EXPITEM_SETTER(setDt, m_dt, dtChanged)
 }

@@ -8,7 +8,7 @@ class ExpItem : public BaseItem
 {
     Q_OBJECT
     Q_PROPERTY(ExperimentTypes::Type exptype READ exptype WRITE setExptype NOTIFY exptypeChanged)
-    Q_PROPERTY(int dt READ dt WRITE setDt NOTIFY dtChanged)
+    Q_PROPERTY(qint64 dt READ dt WRITE setDt NOTIFY dtChanged)
     Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
     Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY commentsChanged)
     Q_PROPERTY(QString expdata READ expdata WRITE setExpData NOTIFY expdataChanged)
@@ -22,8 +22,8 @@ public:
 
     ExperimentTypes::Type exptype() const { return m_exptype; }
     void setExptype(ExperimentTypes::Type type);
-    int dt() const { return m_dt; }
-    void setDt(int dt);
+    qint64 dt() const { return m_dt; }
+    void setDt(qint64 dt);
     int length() const { return m_length; }
     void setLength(int length);
     QString comments() const { return m_comments; }
@@ -52,7 +52,7 @@ signals:
 
 private:
     ExperimentTypes::Type m_exptype = ExperimentTypes::UNKNOWN_SCAN;
-    int m_dt = 0;
+    qint64 m_dt = 0;
     int m_length = 0;
     QString m_comments;
     QString m_expdata;

@@ -119,6 +119,7 @@ private slots:
     void cardFromTheMainWindow();
     void sameIdOnAnotherServer();
     void newerScanUnderACachedId();
+    void scanMadeAfter2038();
     void downloadUnderWayAtServerSwitch();
 
 private:
@@ -657,6 +658,42 @@ void TestExpListView::newerScanUnderACachedId()
     QVERIFY(shown);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().first().toInt(), int(m_scan));
+}
+
+// A scan made after 2038 (its time past 32 bits) is the list's scan: it downloads, shows and stays
+// in the cache.
+void TestExpListView::scanMadeAfter2038()
+{
+    const qint64 created = QDateTime(QDate(2039, 3, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    qint64 before = 0;
+    auto setCreated = [&](qint64 value) {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto old = db.prepare("SELECT dt FROM scans WHERE id = ?");
+        old->bind(1, m_scan);
+        if (!old->next())
+            return false;
+        before = old->integer(0);
+        auto st = db.prepare("UPDATE scans SET dt = ? WHERE id = ?");
+        st->bind(1, value).bind(2, m_scan);
+        return st->exec();
+    };
+    QVERIFY(setCreated(created));
+    const qint64 original = before;
+    const auto restore = qScopeGuard([&] { setCreated(original); });
+    QSignalSpy finished(downloads(), &DownloadSource::finished);
+    ScanPage page(int(m_card), QStringLiteral("test/after2038"));
+    SETTLE(*page.model);
+    QString person;
+    const bool shown = showScan(page, int(m_scan), &person);
+    QVERIFY2(shown, qPrintable(page.listView->viewer()->loadingText()));
+    QCOMPARE(person, QStringLiteral("Viewed Person"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QVERIFY(downloads()->exists(int(m_scan)));
+    DataFile stored;
+    QVERIFY(stored.load(ContentSourceManager::instance()->getExpFileName(int(m_scan))));
+    QCOMPARE(stored.created().toSecsSinceEpoch(), created);
 }
 
 // A download of server A's scan is under way when the user logs out and picks another server,

@@ -1248,29 +1248,52 @@ void TestRpcServer::interruptedUpgrade_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("locked");
     // What the refused start's error names (empty: the start finishes the upgrade); the scans
-    // there are then.
+    // there are then, of them those made since the stop, and the comments of the old scan 6 after
+    // the start (empty: it is gone).
     QTest::addColumn<QString>("clash");
     QTest::addColumn<qint64>("scans");
-    QTest::newRow("write lock held by another connection") << QStringList() << true << QString() << qint64(1);
+    QTest::addColumn<qint64>("madeSince");
+    QTest::addColumn<QString>("sixth");
+    const QString kept = QStringLiteral("kept");
+    QTest::newRow("write lock held by another connection")
+        << QStringList() << true << QString() << qint64(1) << qint64(0) << kept;
     QTest::newRow("stopped with the new table empty")
-        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew) } << false << QString() << qint64(1);
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew) } << false << QString() << qint64(1)
+        << qint64(0) << kept;
     QTest::newRow("stopped before the old table was dropped")
         << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
                          QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids") }
-        << false << QString() << qint64(1);
+        << false << QString() << qint64(1) << qint64(0) << kept;
+    // The earlier version went on serving from the full new table, where the user deleted or
+    // edited scan 6 and made another; scan 5 stayed as it was copied.
+    const QString scanFive = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                            "VALUES(5, 1, 4, 2, 1500000000, 'untouched')");
+    const QString copied = QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids");
+    const QString madeAfterTheCopy = QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
+                                                    "VALUES(2, 4, 1, 1700000001, 'made since')");
+    QTest::newRow("deleted since the copy")
+        << QStringList { scanFive, QString::fromLatin1(kScansRenamedAndMadeAnew), copied,
+                         QStringLiteral("DELETE FROM scans WHERE id = 6"), madeAfterTheCopy }
+        << false << QString() << qint64(2) << qint64(1) << QString();
+    QTest::newRow("edited since the copy")
+        << QStringList { scanFive, QString::fromLatin1(kScansRenamedAndMadeAnew), copied,
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"),
+                         madeAfterTheCopy }
+        << false << QString() << qint64(3) << qint64(1) << QStringLiteral("edited");
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
-    QTest::newRow("rows added after the interruption") << QStringList {
-        QString::fromLatin1(kScansRenamedAndMadeAnew),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
-                       "INSERT INTO scans(account, card, exptype, dt, comments) "
-                       "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n")
-    } << false << QStringLiteral("table scans:") << qint64(7);
+    QTest::newRow("rows added after the interruption")
+        << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
+                         QStringLiteral(
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                             "INSERT INTO scans(account, card, exptype, dt, comments) "
+                             "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n") }
+        << false << QStringLiteral("table scans:") << qint64(7) << qint64(6) << kept;
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { QString::fromLatin1(kScansRenamedAndMadeAnew),
                          QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
                                         "VALUES(2, 4, 1, 1700000001, 'made since')") }
-        << false << QString() << qint64(2);
+        << false << QString() << qint64(2) << qint64(1) << kept;
 }
 
 // The upgrade of an earlier store to ids kept unique happens whole or not at all. While another
@@ -1283,6 +1306,8 @@ void TestRpcServer::interruptedUpgrade()
     QFETCH(bool, locked);
     QFETCH(QString, clash);
     QFETCH(qint64, scans);
+    QFETCH(qint64, madeSince);
+    QFETCH(QString, sixth);
     ServerFixture store;
     const QByteArray path = QDir(store.dataDir()).filePath(QStringLiteral("server.sqlite")).toUtf8();
     sqlite3 *other = nullptr;
@@ -1359,12 +1384,18 @@ void TestRpcServer::interruptedUpgrade()
         auto st = db.prepare(sql);
         return st->next() ? st->integer(0) : -1;
     };
-    QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
-                         "comments = 'kept' AND label = 2 AND dt = 1600000000"),
-             1);
+    QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE id = 6"), sixth.isEmpty() ? 0 : 1);
+    if (!sixth.isEmpty()) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
+                             "comments = ? AND label = 2 AND dt = 1600000000");
+        st->bind(1, sixth);
+        QVERIFY(st->next());
+        QCOMPARE(st->integer(0), 1);
+    }
     QCOMPARE(serverCount("SELECT count(*) FROM scans"), scans);
     QCOMPARE(serverCount("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"),
-             scans - 1);
+             madeSince);
     QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
     QCOMPARE(serverCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                          "('accounts', 'cards', 'labels', 'scans') AND sql LIKE '%AUTOINCREMENT%'"),
