@@ -15,7 +15,7 @@ void CompareItem::setSex(int value)
 {
     COMPAREITEM_SET(m_sex, sexChanged)
 }
-void CompareItem::setDt(int value)
+void CompareItem::setDt(qint64 value)
 {
     COMPAREITEM_SET(m_dt, dtChanged)
 }

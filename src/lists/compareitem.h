@@ -8,7 +8,7 @@ class CompareItem : public BaseItem
 {
     Q_OBJECT
     Q_PROPERTY(int sex READ sex WRITE setSex NOTIFY sexChanged)
-    Q_PROPERTY(int dt READ dt WRITE setDt NOTIFY dtChanged)
+    Q_PROPERTY(qint64 dt READ dt WRITE setDt NOTIFY dtChanged)
     Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
     Q_PROPERTY(ExperimentTypes::Type type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY commentsChanged)
@@ -20,8 +20,8 @@ public:
 
     int sex() const { return m_sex; }
     void setSex(int value);
-    int dt() const { return m_dt; }
-    void setDt(int value);
+    qint64 dt() const { return m_dt; }
+    void setDt(qint64 value);
     int length() const { return m_length; }
     void setLength(int value);
     ExperimentTypes::Type type() const { return m_type; }
@@ -46,7 +46,7 @@ signals:
 
 private:
     int m_sex = 0;
-    int m_dt = 0;
+    qint64 m_dt = 0;
     int m_length = 0;
     ExperimentTypes::Type m_type = ExperimentTypes::UNKNOWN_SCAN;
     QString m_comments;

@@ -30,6 +30,7 @@ private slots:
     void scanJsonHasThreeKeys();
     void scanKindFromJsonNumber();
     void fillCardClearsLabel();
+    void compareAssign_data();
     void compareAssign();
 };
 
@@ -259,20 +260,30 @@ void TestListRecords::fillCardClearsLabel()
     QCOMPARE(card->label(), 0);
 }
 
+void TestListRecords::compareAssign_data()
+{
+    QTest::addColumn<qint64>("created");
+    QTest::newRow("1970") << qint64(100);
+    // Past the 32-bit seconds: the comparison list shows the scan's own date, not one before 1970.
+    QTest::newRow("2039") << QDateTime(QDate(2039, 3, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
 void TestListRecords::compareAssign()
 {
+    QFETCH(qint64, created);
     auto card = QSharedPointer<CardItem>::create();
     card->setName(QStringLiteral("Di"));
     card->setSex(1);
     auto scan = QSharedPointer<ExpItem>::create();
     scan->setId(30);
     scan->setExptype(ExperimentTypes::STRESSTEST_SCAN);
-    scan->setDt(100);
+    scan->setDt(created);
     CompareItem item;
     item.assign(card, scan);
     QCOMPARE(item.id(), 30);
     QCOMPARE(item.type(), ExperimentTypes::STRESSTEST_SCAN);
-    QCOMPARE(item.dt(), 100);
+    QCOMPARE(item.dt(), created);
+    QCOMPARE(item.property("dt").toLongLong(), created);
     QCOMPARE(item.name(), QStringLiteral("Di"));
     QCOMPARE(item.sex(), 1);
 }
