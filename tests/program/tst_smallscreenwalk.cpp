@@ -52,6 +52,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -94,11 +95,7 @@ struct OpenFault
     const char *seen;
     const char *why;
 };
-constexpr OpenFault openFaults[] = {
-    { "report options: window at least",
-      "open: the report options dialog asks room for every module row at once, more than the screen's "
-      "height" },
-};
+constexpr std::array<OpenFault, 0> openFaults {};
 
 // The reason that makes a row an expected failure: every fault of the walk is an open one.
 inline QByteArray openFaultsOnly(const QStringList &faults)
@@ -422,6 +419,15 @@ void TestSmallScreenWalk::comparisonPages()
         walk.walk(window.get(),
                   QStringLiteral("comparison > %1").arg(action->text().remove(QLatin1Char('&'))));
     }
+    // The comparison's report options, every module the comparison offers.
+    auto *report = comparison->findChild<QAbstractButton *>(QStringLiteral("ReportButton"));
+    QVERIFY(report && report->isVisible());
+    const int dialogs = (*m_dialogs)->dialogs.size();
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk](QDialog *dialog) {
+        walkItself(dialog, walk, QStringLiteral("comparison's report options"));
+    });
+    QTest::mouseClick(report, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->dialogs.size(), dialogs + 1);
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));

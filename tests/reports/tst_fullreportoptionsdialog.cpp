@@ -14,9 +14,12 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -47,6 +50,7 @@ private slots:
     void moveAndStore();
     void buttonsInColumns_data();
     void buttonsInColumns();
+    void moreModulesThanTheScreenHolds();
     void sharedBetweenReports();
     void fewerModulesKeepTheStoredOrder();
     void everyModuleHasItsOwnTitle_data();
@@ -180,6 +184,53 @@ void TestFullReportOptionsDialog::buttonsInColumns()
         QVERIFY(*ups.cbegin() < *downs.cbegin());
     else
         QVERIFY(*ups.cbegin() > *downs.cbegin());
+}
+
+// More modules than rows the screen has room for: the dialog with its window frame stays on the
+// screen, the list shows whole rows beside its scroll bar, and the last module is reached by
+// scrolling and can be left out.
+void TestFullReportOptionsDialog::moreModulesThanTheScreenHolds()
+{
+    QStringList ids;
+    for (int i = 0; i < 60; ++i)
+        ids << QStringLiteral("module%1").arg(i);
+    ModuleReport report(ids);
+    FullReportOptionsDialog dialog(&report);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.screen());
+    const QRect screen = dialog.screen()->availableGeometry();
+    // A window manager's title bar and border come on top.
+    QVERIFY2(dialog.height() + 32 <= screen.height(),
+             qPrintable(QStringLiteral("%1 of %2").arg(dialog.height()).arg(screen.height())));
+    QVERIFY(screen.contains(dialog.geometry()));
+    ItemOrderList *rows = list(dialog);
+    QCOMPARE(rows->count(), ids.size());
+    const int row = rows->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QVERIFY(rows->verticalScrollBar()->isVisible());
+    QVERIFY(rows->viewport()->height() >= 3 * row);
+    QCOMPARE(rows->viewport()->height() % row, 0);
+    for (int i = 0; i < rows->count(); ++i) {
+        QCheckBox *box = rows->control(i)->checkBox();
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+    }
+
+    QScrollBar *bar = rows->verticalScrollBar();
+    for (int turns = 0; turns < 100 && bar->value() < bar->maximum(); ++turns) {
+        const QPoint at = rows->viewport()->rect().center();
+        QWheelEvent wheel(at, rows->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(rows->viewport(), &wheel);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    QCoreApplication::processEvents();
+    ItemOrderListControl *last = rows->control(rows->count() - 1);
+    const QRect shown(last->mapTo(rows->viewport(), QPoint(0, 0)), last->size());
+    QVERIFY(rows->viewport()->rect().contains(shown));
+    QTest::mouseClick(last->checkBox(), Qt::LeftButton);
+    QVERIFY(!dialog.modules().contains(ids.last()));
+    QCOMPARE(dialog.modules().size(), ids.size() - 1);
 }
 
 void TestFullReportOptionsDialog::sharedBetweenReports()

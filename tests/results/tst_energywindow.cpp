@@ -158,6 +158,8 @@ private slots:
     void offlineScanKeepsThePalette_data();
     void offlineScanKeepsThePalette();
     void offlineReportAfterAnOnlineScan();
+    void reportWindowScrollsAtOnce_data();
+    void reportWindowScrollsAtOnce();
     void fingerWithoutRecordOpensNothing();
     void chakraDynamics();
     void viewerShowsFullScans();
@@ -1679,6 +1681,73 @@ void TestEnergyWindow::offlineReportAfterAnOnlineScan()
     QVERIFY(pictures > 1);
     QVERIFY(editor->close());
     QTRY_VERIFY(window.findChildren<EditDocumentWindow *>().isEmpty());
+}
+
+void TestEnergyWindow::reportWindowScrollsAtOnce_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("kept narrower than a sheet") << false;
+    QTest::newRow("kept maximised") << true;
+}
+
+// Report, OK: the report window opens at the size kept from the last one, with the user's short
+// choice of modules, and the first turn of the wheel over its sheet scrolls the text.
+void TestEnergyWindow::reportWindowScrollsAtOnce()
+{
+    QFETCH(bool, maximised);
+    AppConfig *config = AppConfig::instance();
+    const auto restore = qScopeGuard([config] {
+        config->remove(QStringLiteral("fullreport/tabs"));
+        config->remove(QStringLiteral("energyfullreport/geometry_edit"));
+    });
+    {
+        // The last report window, closed by the user.
+        EditDocumentWindow last(QStringLiteral("energyfullreport"));
+        last.loadHtml(QStringLiteral("<p>Earlier report</p>"), QStringLiteral("Earlier"));
+        if (maximised) {
+            last.showMaximized();
+        } else {
+            last.resize(700, 500);
+            last.show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&last));
+    }
+    QVERIFY(!config->value(QStringLiteral("energyfullreport/geometry_edit")).toByteArray().isEmpty());
+    // The user's choice: only the first module.
+    QList<QPair<QString, bool>> choice;
+    for (const char *id : { "about", "lifestyle", "efield", "analysis", "areadiagram", "energydiagram",
+                            "energybalance", "chakras", "chakrasdescr", "doshas", "vertebra", "teeth", "enneagram",
+                            "biorhythms", "yinyang", "organs" })
+        choice.append({ QLatin1String(id), choice.isEmpty() });
+    config->setKeyValue<bool>(QStringLiteral("fullreport/tabs"), choice);
+
+    EnergyWindow window;
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+    auto seam = ScriptedDialogHandler::install();
+    seam->handler->answerDialog(QDialog::Accepted);
+    QTest::mouseClick(ui->mainToolBar->widgetForAction(ui->actionConclusions), Qt::LeftButton);
+    QCOMPARE(seam->handler->dialogs.size(), 1);
+    const QList<EditDocumentWindow *> editors = window.findChildren<EditDocumentWindow *>();
+    QCOMPARE(editors.size(), 1);
+    std::unique_ptr<EditDocumentWindow> report(editors.first());
+    QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+    QCOMPARE(report->isMaximized(), maximised);
+    QCoreApplication::processEvents();
+    ExtTextEdit *editor = report->editor();
+    QVERIFY(editor->getPageCount() > 1);
+    QWidget *sheet = editor->viewport();
+    const int textTop = editor->cursorRect(QTextCursor(editor->document())).top();
+    const QPoint at = sheet->rect().center();
+    QWheelEvent wheel(at, sheet->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(sheet, &wheel);
+    QVERIFY2(editor->cursorRect(QTextCursor(editor->document())).top() < textTop,
+             qPrintable(QStringLiteral("page step %1, viewport height %2")
+                            .arg(editor->verticalScrollBar()->pageStep())
+                            .arg(sheet->height())));
 }
 
 void TestEnergyWindow::fingerWithoutRecordOpensNothing()

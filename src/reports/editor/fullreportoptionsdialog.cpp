@@ -7,6 +7,28 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The height the dialog's screen leaves its list: the screen's free area less the window's frame
+// and the rest of the dialog.
+int listRoom(QDialog *dialog, const QWidget *below)
+{
+    QScreen *screen = getActiveScreen(dialog);
+    if (!screen)
+        screen = dialog->screen();
+    if (!screen)
+        return QWIDGETSIZE_MAX;
+    // A window manager's title bar and border, known only once the dialog is shown.
+    const int frameRoom = 32;
+    const QMargins margins = dialog->layout()->contentsMargins();
+    return screen->availableGeometry().height() - frameRoom - margins.top() - margins.bottom()
+        - dialog->layout()->spacing() - below->sizeHint().height();
+}
+
+} // namespace
 
 FullReportOptionsDialog::FullReportOptionsDialog(EnergyBaseReport *report, QWidget *parent,
                                                  const QString &prefix)
@@ -35,10 +57,22 @@ FullReportOptionsDialog::FullReportOptionsDialog(EnergyBaseReport *report, QWidg
             stored.append(entry);
     m_ui->ItemList->setOrderAndVisible(stored);
 
-    const int frame = m_ui->ItemList->frameWidth();
-    m_ui->ItemList->setMinimumSize(int(1.2 * m_ui->ItemList->sizeHintForColumn(0)) + 2 * frame,
-                                   m_ui->ItemList->count() * (m_ui->ItemList->sizeHintForRow(0) + 8)
-                                       + 2 * frame + 16);
+    ItemOrderList *list = m_ui->ItemList;
+    const int frame = list->frameWidth();
+    const int row = list->sizeHintForRow(0);
+    int width = int(1.2 * list->sizeHintForColumn(0)) + 2 * frame;
+    int height = list->count() * (row + 8) + 2 * frame + 16;
+    // Every module at once may need more height than the screen has (the window could not be moved
+    // to its OK button): the list then shows as many whole rows as fit, and scrolls to the others
+    // with room beside them for its scroll bar.
+    const int room = listRoom(this, m_ui->buttonBox);
+    if (height > room && row > 0) {
+        const int rows = qMin(list->count(), qMax(3, (room - 2 * frame) / row));
+        height = rows * row + 2 * frame;
+        if (rows < list->count())
+            width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    }
+    list->setMinimumSize(width, height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     centerWindowOnDesktop(this);
 }
