@@ -15,6 +15,7 @@
 #include "comparelistwindow.h"
 #include "comparescans.h"
 #include "comparewindow.h"
+#include "datafile.h"
 #include "debuglogger.h"
 #include "deviceconfigform.h"
 #include "deviceparameterseditor.h"
@@ -23,6 +24,7 @@
 #include "energywindow.h"
 #include "explistview.h"
 #include "fakethemechangedetector.h"
+#include "fingerparams.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
 #include "logindialog.h"
@@ -40,6 +42,7 @@
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
+#include "viewfingerwindow.h"
 #include "viewlogswindow.h"
 #include "vorxhardwareemulator.h"
 
@@ -173,7 +176,7 @@ inline QByteArray openFaultsOnly(const QStringList &faults)
         if (!openOnly.isEmpty())                                                                             \
             QEXPECT_FAIL("", openOnly.constData(), Continue);                                                \
         QVERIFY2((walk).faults().isEmpty(),                                                                  \
-                 qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))));              \
+                 qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))));                \
     }
 
 // The Compare button of the compare panel beside the scans.
@@ -232,6 +235,8 @@ private slots:
     void mainWindowPages();
     void comparisonPages_data() { addLongWordedLanguageRows(); }
     void comparisonPages();
+    void resultWindowsAndPrintPreview_data() { addLongWordedLanguageRows(); }
+    void resultWindowsAndPrintPreview();
     void scriptWindow_data() { addLongWordedLanguageRows(); }
     void scriptWindow();
 
@@ -472,6 +477,44 @@ void TestSmallScreenWalk::comparisonPages()
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The single-scan results window as the viewer shows it in the maximised main window, a finger of
+// the scan in its own window, and that window's print preview.
+void TestSmallScreenWalk::resultWindowsAndPrintPreview()
+{
+    SHOWN_LANGUAGE
+    QWidget frame;
+    frame.resize(SmallScreen::maximised());
+    auto *viewer = new ViewExpWidget(&frame);
+    QVERIFY(viewer->loadFile(m_scans[0]));
+    viewer->setGeometry(frame.rect());
+    QVERIFY(showItself(&frame));
+    walk.walk(&frame, QStringLiteral("results window"));
+
+    const FingerParam *finger = viewer->document()->fingerParams(false)->get(FingerType::FINGER_4L);
+    QVERIFY(finger);
+    QPointer<ViewFingerWindow> fingerWindow
+        = ViewFingerWindow::showFingerWindow(finger, -1, QStringLiteral("Boris Ivanov "), false, PALETTE_NEW);
+    const auto closeFinger = qScopeGuard([&fingerWindow] { delete fingerWindow; });
+    QVERIFY(fingerWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(fingerWindow));
+    walk.fitToScreen(fingerWindow, QStringLiteral("finger window"));
+    walk.walk(fingerWindow, QStringLiteral("finger window"));
+
+    // The preview opens maximised.
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk](QDialog *preview) {
+        if (!showItself(preview))
+            return walk.addFault(QStringLiteral("print preview"), QStringLiteral("not shown"));
+        preview->resize(SmallScreen::maximised());
+        walk.walk(preview, QStringLiteral("print preview"));
+    });
+    auto *print = fingerWindow->findChild<QAbstractButton *>(QStringLiteral("PrintButton"));
+    QVERIFY(print);
+    const int before = (*m_dialogs)->dialogs.size();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->dialogs.size(), before + 1);
     COMPARE_NO_FAULTS(walk);
 }
 
