@@ -229,7 +229,12 @@ public:
         const int handleExtent = handle
             ? m_toolBar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolBar)
             : 0;
-        const int space = m_toolBar->width() - layoutMargins.left() - layoutMargins.right() - handleExtent;
+        // The layout puts the extension button one pixel past the end of its room, where the
+        // layout's own margin is meant to take it; a bar without that margin (a flat tab bar)
+        // keeps the pixel free at the button's end.
+        const int overhang = qMax(0, 1 - layoutMargins.right());
+        const int space
+            = m_toolBar->width() - layoutMargins.left() - layoutMargins.right() - handleExtent - overhang;
         int spare = 0;
         if (space > 0) {
             // Where even the widest unsqueezed room is none, the layout takes the whole room.
@@ -237,9 +242,12 @@ public:
             spare = room < 0 ? 0 : space - room;
         }
         // The layout lays its items out from the bar's left edge and mirrors them in its own
-        // room, so the spare room goes to the right in either direction.
-        if (m_toolBar->contentsMargins() != QMargins(0, 0, spare, 0))
-            m_toolBar->setContentsMargins(0, 0, spare, 0);
+        // room, so the spare room goes to the right in either direction; the button, and so
+        // the pixel it runs over, stands at the end the bar reads to.
+        const QMargins margins = m_toolBar->isRightToLeft() ? QMargins(overhang, 0, spare, 0)
+                                                            : QMargins(0, 0, spare + overhang, 0);
+        if (m_toolBar->contentsMargins() != margins)
+            m_toolBar->setContentsMargins(margins);
         m_fitting = false;
     }
 
@@ -248,7 +256,7 @@ protected:
     {
         if (watched == m_toolBar
             && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
-                || event->type() == QEvent::Show))
+                || event->type() == QEvent::Show || event->type() == QEvent::LayoutDirectionChange))
             fit();
         return QObject::eventFilter(watched, event);
     }

@@ -2,6 +2,7 @@
 
 #include "appenginewidgets.h"
 #include "pagednavigationwidget.h"
+#include "toolbarlook.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -53,6 +54,10 @@ JSONTableWidget::JSONTableWidget(JSONModel *model, JSONTableView *view, QWidget 
     m_refresh->setToolTip(tr("Refresh"));
     connect(m_refresh, &QAction::triggered, m_model, &JSONModel::refreshData);
     addActionToToolBar(m_toolBar, m_refresh, QStringLiteral("left_border"), Qt::ToolButtonIconOnly);
+
+    // Beside a narrow list the page numbers leave no room for the last buttons: they lie behind
+    // the extension button, which must be seen.
+    markToolBarOverflow(m_toolBar);
 
     setLayout(m_layout);
     updateNav();

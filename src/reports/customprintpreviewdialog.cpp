@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 #include "outsidetext.h"
+#include "toolbarlook.h"
 #include "utilsgui.h"
 
 #include <QAction>
@@ -29,6 +30,9 @@ CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter *printer, QWidget *p
     if (!toolBar)
         return;
     toolBar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
+    // In long-worded languages the page and print actions do not all fit a small screen: what is
+    // left over lies behind the extension button, which must be seen.
+    markToolBarOverflow(toolBar);
 
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     const QList<QActionGroup *> groups = findChildren<QActionGroup *>();

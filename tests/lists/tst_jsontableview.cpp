@@ -20,13 +20,16 @@
 #include "networkmanager.h"
 #include "servercore.h"
 #include "serverfixture.h"
+#include "toolbaroverflow.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -70,6 +73,8 @@ private slots:
     void cardTableFindsItsCardAfterFirstResize_data();
     void cardTableFindsItsCardAfterFirstResize();
     void pagingBar();
+    void narrowPagingBarShowsMore_data();
+    void narrowPagingBarShowsMore();
     void emptyPageReloadsOncePerAction();
     void splitParts_data();
     void splitParts();
@@ -297,6 +302,34 @@ void TestJsonTableView::pagingBar()
     SETTLE(model);
     QCOMPARE(updated.count(), before + 1);
     QCOMPARE(widget.previousAction()->toolTip(), QStringLiteral("Previous"));
+}
+
+void TestJsonTableView::narrowPagingBarShowsMore_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A list narrowed as far as it goes (the splitter beside it dragged) keeps only the first paging
+// button in sight: the others lie behind the themed extension button, pointing the reading way.
+void TestJsonTableView::narrowPagingBarShowsMore()
+{
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    CardsJSONModel model;
+    auto *view = new JSONTableView(&model);
+    JSONTableWidget widget(&model, view);
+    model.setNumLines(10);
+    SETTLE(model);
+    widget.resize(widget.minimumSizeHint().width(), 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    auto *bar = widget.findChild<QToolBar *>();
+    QVERIFY(bar);
+    QTRY_VERIFY(!bar->widgetForAction(widget.refreshAction())->isVisible());
+    ToolBarOverflow::check(bar);
 }
 
 void TestJsonTableView::emptyPageReloadsOncePerAction()

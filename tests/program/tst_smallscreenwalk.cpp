@@ -15,20 +15,26 @@
 #include "comparelistwindow.h"
 #include "comparescans.h"
 #include "comparewindow.h"
+#include "datafile.h"
 #include "debuglogger.h"
 #include "deviceconfigform.h"
 #include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
 #include "ellipsepositionwidget.h"
 #include "energywindow.h"
+#include "environmentfixture.h"
 #include "explistview.h"
+#include "fingerparams.h"
+#include "fingerscans.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "mainwindow.h"
 #include "programlook.h"
+#include "recordingwindow.h"
 #include "resultswindowfactory.h"
+#include "resultwindows.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -39,6 +45,7 @@
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
+#include "viewfingerwindow.h"
 #include "viewlogswindow.h"
 #include "vorxhardwareemulator.h"
 
@@ -46,6 +53,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -123,7 +131,7 @@ inline QByteArray openFaultsOnly(const QStringList &faults)
         if (!openOnly.isEmpty())                                                                             \
             QEXPECT_FAIL("", openOnly.constData(), Continue);                                                \
         QVERIFY2((walk).faults().isEmpty(),                                                                  \
-                 qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))));              \
+                 qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))));                \
     }
 
 // The Compare button of the compare panel beside the scans.
@@ -182,6 +190,8 @@ private slots:
     void mainWindowPages();
     void comparisonPages_data() { addLongWordedLanguageRows(); }
     void comparisonPages();
+    void resultWindowsAndPrintPreview_data() { addLongWordedLanguageRows(); }
+    void resultWindowsAndPrintPreview();
     void scriptWindow_data() { addLongWordedLanguageRows(); }
     void scriptWindow();
 
@@ -189,6 +199,9 @@ private:
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_scans[2];
+    // The scans each shown in a result window of their own kind: a full scan, a stress test, a
+    // one-finger series and an environment recording.
+    QStringList m_kinds;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
 };
 
@@ -202,7 +215,13 @@ void TestSmallScreenWalk::initTestCase()
     m_scans[0] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris Ivanov"), 0);
     m_scans[1] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Anna Berg"), 1);
     QVERIFY(!m_scans[0].isEmpty() && !m_scans[1].isEmpty());
-    registerResultsWindows();
+    m_kinds << m_scans[0] << m_dir.filePath(QStringLiteral("stress.kvx"))
+            << m_dir.filePath(QStringLiteral("onefinger.kvx"))
+            << m_dir.filePath(QStringLiteral("environment.kvx"));
+    QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Stan Weber"), m_kinds.at(1)));
+    QVERIFY(fingerscans::computeOneFinger(*m_server, QStringLiteral("Olivia Roth"), 3, m_kinds.at(2)));
+    QVERIFY(EnvironmentRecording().write(m_kinds.at(3)));
+    installResultWindows();
     // As the program does at start-up: the translated reference tables follow every language switch.
     TranslatedReferenceTables::registerAll();
     AppEngineWidgets::instance();
@@ -431,6 +450,66 @@ void TestSmallScreenWalk::comparisonPages()
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The result windows of a stress test, a one-finger series and an environment recording (with its
+// statistics), and the single-scan results window, as the viewer shows them in the maximised main window; a
+// finger of the full scan in its own window, and that window's print preview.
+void TestSmallScreenWalk::resultWindowsAndPrintPreview()
+{
+    SHOWN_LANGUAGE
+    for (const QString &file : qAsConst(m_kinds).mid(1)) {
+        QWidget frame;
+        frame.resize(SmallScreen::maximised());
+        auto *viewer = new ViewExpWidget(&frame);
+        QVERIFY2(viewer->loadFile(file), qPrintable(viewer->errorString()));
+        viewer->setGeometry(frame.rect());
+        QVERIFY(showItself(&frame));
+        walk.walk(&frame, QStringLiteral("%1 window").arg(QFileInfo(file).baseName()));
+        // A recording's statistics, in a window of their own.
+        auto *recording = qobject_cast<RecordingWindow *>(viewer->shownWindow());
+        QAction *statistics
+            = recording ? recording->findChild<QAction *>(QStringLiteral("actionStatistics")) : nullptr;
+        if (statistics && statistics->isEnabled()) {
+            const int before = (*m_dialogs)->dialogs.size();
+            (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk](QDialog *dialog) {
+                walkItself(dialog, walk, QStringLiteral("statistics window"));
+            });
+            statistics->trigger();
+            QCOMPARE((*m_dialogs)->dialogs.size(), before + 1);
+        }
+    }
+    QWidget frame;
+    frame.resize(SmallScreen::maximised());
+    auto *viewer = new ViewExpWidget(&frame);
+    QVERIFY(viewer->loadFile(m_scans[0]));
+    viewer->setGeometry(frame.rect());
+    QVERIFY(showItself(&frame));
+    walk.walk(&frame, QStringLiteral("results window"));
+
+    const FingerParam *finger = viewer->document()->fingerParams(false)->get(FingerType::FINGER_4L);
+    QVERIFY(finger);
+    QPointer<ViewFingerWindow> fingerWindow
+        = ViewFingerWindow::showFingerWindow(finger, -1, QStringLiteral("Boris Ivanov "), false, PALETTE_NEW);
+    const auto closeFinger = qScopeGuard([&fingerWindow] { delete fingerWindow; });
+    QVERIFY(fingerWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(fingerWindow));
+    walk.fitToScreen(fingerWindow, QStringLiteral("finger window"));
+    walk.walk(fingerWindow, QStringLiteral("finger window"));
+
+    // The preview opens maximised.
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk](QDialog *preview) {
+        if (!showItself(preview))
+            return walk.addFault(QStringLiteral("print preview"), QStringLiteral("not shown"));
+        preview->resize(SmallScreen::maximised());
+        walk.walk(preview, QStringLiteral("print preview"));
+    });
+    auto *print = fingerWindow->findChild<QAbstractButton *>(QStringLiteral("PrintButton"));
+    QVERIFY(print);
+    const int before = (*m_dialogs)->dialogs.size();
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->dialogs.size(), before + 1);
     COMPARE_NO_FAULTS(walk);
 }
 

@@ -9,7 +9,8 @@
 // - a text cut: a label, button, check box, choice box, spin box or group box title narrower (or a
 //   label lower) than its text needs;
 // - two texts over each other (where both are seen);
-// - a tool bar whose hidden actions lie behind an extension handle smaller than its icons;
+// - a tool bar whose hidden actions lie behind an extension handle smaller than its icons, one that
+//   runs past the bar, or one without the themed chevron pointing the way the bar reads;
 // - right to left: a run of Latin letters or digits whose characters do not stand in their own
 //   order (a value with a unit or a name shown scrambled), and arrows that keep pointing to the
 //   right as if text read from the left.
@@ -17,6 +18,7 @@
 // to (pages switched by a tool bar's actions) are opened by the caller, which checks them with
 // `check`.
 
+#include "chevronway.h"
 #include "smallscreen.h"
 
 #include <QAbstractButton>
@@ -530,7 +532,8 @@ private:
         }
     }
 
-    // Hidden actions are reached through the extension button, which is as big as the icons.
+    // Hidden actions are reached through the extension button: as big as the icons, whole inside
+    // the bar, and showing the themed double chevron that points the way the bar reads.
     void checkToolBar(QToolBar *bar, const QString &name)
     {
         bool hidden = false;
@@ -543,14 +546,35 @@ private:
         auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
                                                         Qt::FindDirectChildrenOnly);
         if (!extension || !extension->isVisible())
-            add(name, bar, QStringLiteral("hides actions without an extension button"));
-        else if (extension->width() < bar->iconSize().width()
-                 || extension->height() < bar->iconSize().height())
-            add(name, bar,
+            return add(name, bar, QStringLiteral("hides actions without an extension button"));
+        const QSize icon = bar->iconSize();
+        if (extension->width() < icon.width() || extension->height() < icon.height())
+            return add(
+                name, bar,
                 QStringLiteral("hides actions behind an extension handle of %1 x %2 beside icons of %3")
                     .arg(extension->width())
                     .arg(extension->height())
-                    .arg(bar->iconSize().width()));
+                    .arg(icon.width()));
+        if (!bar->rect().contains(extension->geometry()))
+            add(name, bar,
+                QStringLiteral("extension button at %1,%2 %3 x %4 runs past the bar's %5 x %6")
+                    .arg(extension->x())
+                    .arg(extension->y())
+                    .arg(extension->width())
+                    .arg(extension->height())
+                    .arg(bar->width())
+                    .arg(bar->height()));
+        // The chevron in the theme's button text colour, in the icon's square.
+        const QImage shot = extension->grab().toImage();
+        QRect square(QPoint(0, 0), icon + QSize(4, 4));
+        square.moveCenter(shot.rect().center());
+        const QColor ink = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+        const int way = ToolBarOverflow::chevronWay(shot.copy(square), ink);
+        const int reading = bar->isRightToLeft() ? -1 : 1;
+        if (way == 0)
+            add(name, bar, QStringLiteral("extension button without the themed chevron"));
+        else if (way != reading)
+            add(name, bar, QStringLiteral("extension chevron points against the reading way"));
     }
 
     // The characters of each Latin or digit run stand in their own order, left to right, as the

@@ -4,6 +4,7 @@
 // the themed double chevron as big as the bar's icons, pointing the way the bar reads (to the
 // left in a language read right to left), and leading to the actions out of sight.
 
+#include "chevronway.h"
 #include "toolbarlook.h"
 
 #include <QApplication>
@@ -15,42 +16,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace ToolBarOverflow {
-
-// The way a chevron drawn in the colour `ink` points: 1 to the right, -1 to the left, 0 where
-// none is drawn. At its tip a chevron's pixels gather at its middle row; at its open end they
-// spread to its top and bottom.
-inline int chevronWay(const QImage &image, const QColor &ink)
-{
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == ink.rgb()) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right - left < 3 || bottom - top < 3)
-        return 0;
-    // Twice the greatest distance of a column's pixels from the middle row.
-    const auto spread = [&](int x) {
-        int most = 0;
-        for (int y = top; y <= bottom; ++y)
-            if (image.pixel(x, y) == ink.rgb())
-                most = std::max(most, std::abs(2 * y - top - bottom));
-        return most;
-    };
-    const int atLeft = spread(left);
-    const int atRight = spread(right);
-    return atRight < atLeft ? 1 : (atLeft < atRight ? -1 : 0);
-}
 
 // Checks the bar's extension button; the bar must hold actions it has no room for.
 inline void check(QToolBar *bar)

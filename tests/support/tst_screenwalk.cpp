@@ -7,16 +7,54 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+namespace {
+
+// A double chevron pointing to the right, in the button text colour, whatever the direction.
+class RightChevronEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->setPen(QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+        for (int shift : { 0, 3 }) {
+            const QPoint points[] = { rect.topLeft() + QPoint(shift, 0),
+                                      QPoint(rect.left() + shift + rect.width() / 2, rect.center().y()),
+                                      rect.bottomLeft() + QPoint(shift, 0) };
+            painter->drawPolyline(points, 3);
+        }
+    }
+    QIconEngine *clone() const override { return new RightChevronEngine; }
+};
+
+// A bar of small icons with more actions than its room, in a plain window.
+QToolBar *crowdedToolBar(QWidget *window)
+{
+    auto *layout = new QVBoxLayout(window);
+    auto *bar = new QToolBar;
+    bar->setIconSize(QSize(8, 8));
+    for (int i = 0; i < 12; ++i)
+        bar->addAction(QStringLiteral("Action %1").arg(i));
+    layout->addWidget(bar);
+    layout->addStretch();
+    window->resize(300, 200);
+    return bar;
+}
+
+} // namespace
 
 class TestScreenWalk : public QObject
 {
@@ -109,6 +147,25 @@ void TestScreenWalk::faults_data()
         w->resize(300, 200);
         return w;
     }) << QStringLiteral("extension");
+    QTest::newRow("tool bar extension past the bar") << WindowMaker([] {
+        auto *w = new QWidget;
+        // Kept lower than its buttons ask for.
+        crowdedToolBar(w)->setMaximumHeight(20);
+        return w;
+    }) << QStringLiteral("runs past the bar");
+    QTest::newRow("tool bar extension pointing against the reading way") << WindowMaker([] {
+        auto *w = new QWidget;
+        w->setLayoutDirection(Qt::RightToLeft);
+        QToolBar *bar = crowdedToolBar(w);
+        bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))
+            ->setIcon(QIcon(new RightChevronEngine));
+        return w;
+    }) << QStringLiteral("points against the reading way");
+    QTest::newRow("tool bar extension without a chevron") << WindowMaker([] {
+        auto *w = new QWidget;
+        crowdedToolBar(w);
+        return w;
+    }) << QStringLiteral("without the themed chevron");
     QTest::newRow("right to left run") << WindowMaker([] {
         auto *w = new QWidget;
         w->setLayoutDirection(Qt::RightToLeft);
