@@ -1256,6 +1256,11 @@ void TestCompareTabs::textsFollowALanguageSwitch()
     QVERIFY(w.tabAction(QStringLiteral("diagramj"))->isChecked());
     QCOMPARE(w.fieldPages()->currentWidget()->objectName(), QStringLiteral("DiagramIPage"));
     const QStringList after = paintedNames();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        w.grab().save(QDir(shots).filePath(QStringLiteral("compare-switched-%1.png").arg(language)));
+        finger->grab().save(QDir(shots).filePath(QStringLiteral("finger-switched-%1.png").arg(language)));
+    }
     QCOMPARE(after.size(), before.size());
     for (const QString &name : after)
         QVERIFY2(!name.contains(latin), qPrintable(name));
@@ -1270,6 +1275,13 @@ void TestCompareTabs::textsFollowALanguageSwitch()
     QCOMPARE(w.nervousCentersButton()->text(),
              QCoreApplication::translate("CompareWindow", "Nervous centers"));
     QCOMPARE(w.parametersAction()->text(), QCoreApplication::translate("CompareWindow", "Parameters"));
+    const QString legend = QCoreApplication::translate("LegendWidget", "Legend");
+    QVERIFY(legend != QLatin1String("Legend"));
+    for (const char *key : { "diagramj", "fingers", "graphs" }) {
+        const auto *title = w.tabLegend(QString::fromLatin1(key))->parentWidget()->findChild<QLabel *>();
+        QVERIFY(title);
+        QCOMPARE(title->text(), legend);
+    }
     for (int j = 0; j < 10; ++j) {
         const QString name = FingerType::name(FingerType::Type(j));
         QVERIFY(!name.contains(latin));
