@@ -136,6 +136,8 @@ private slots:
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     void putFull(int count);
+    // `count` full scans compared in the window, maximised on the small screen.
+    void showMaximised(CompareWindow &w, int count);
 
     QTemporaryDir m_dir;
     QString m_full[5];
@@ -239,6 +241,16 @@ void TestCompareTabs::putFull(int count)
         put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[v]);
 }
 
+void TestCompareTabs::showMaximised(CompareWindow &w, int count)
+{
+    putFull(count);
+    w.resize(SmallScreen::maximised());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+}
+
 void TestCompareTabs::construction()
 {
     CompareWindow w;
@@ -335,13 +347,10 @@ void TestCompareTabs::everyFingerTabReachable()
     QFETCH(bool, dark);
     const SmallScreen::ProgramLook look(language, dark);
     QVERIFY(look.isLoaded());
-    putFull(2);
     CompareWindow w;
-    w.resize(SmallScreen::maximised());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.compare(ExperimentTypes::FULL_SCAN);
-    w.waitUntilLoaded();
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
     w.tabAction(QStringLiteral("fingers"))->trigger();
     QTRY_COMPARE(w.size(), SmallScreen::maximised());
     QTabWidget *tabs = w.fingersTab();
@@ -1141,13 +1150,10 @@ void TestCompareTabs::energyDiagramNames()
     QFETCH(QString, language);
     const SmallScreen::ProgramLook look(language, false);
     QVERIFY(look.isLoaded());
-    putFull(2);
     CompareWindow w;
-    w.resize(SmallScreen::maximised());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.compare(ExperimentTypes::FULL_SCAN);
-    w.waitUntilLoaded();
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
     w.tabAction(QStringLiteral("diagramj"))->trigger();
     QTRY_COMPARE(w.size(), SmallScreen::maximised());
     DiagramWidget *diagram = w.energyDiagram();
@@ -1211,13 +1217,10 @@ void TestCompareTabs::textsFollowALanguageSwitch()
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::processEvents();
     });
-    putFull(2);
     CompareWindow w;
-    w.resize(SmallScreen::maximised());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.compare(ExperimentTypes::FULL_SCAN);
-    w.waitUntilLoaded();
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
     w.tabAction(QStringLiteral("diagramj"))->trigger();
     w.viewFinger(0, FingerType::FINGER_1R, 2);
     QCOMPARE(openFingerWindows().size(), 1);
