@@ -64,6 +64,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
@@ -187,15 +188,11 @@ CompareWindow::~CompareWindow()
 
 void CompareWindow::compare(int kind)
 {
+    m_keptView.clear();
     cancelLoading();
-    ++m_loadGeneration;
-    qDeleteAll(m_files);
-    m_files.clear();
-    m_labels.clear();
-    m_pending.clear();
-    m_scanKind = kind;
     // The list as it stands now: changes to it while the scans are read do not reach this loading.
     // Any other kind only clears the scans.
+    QVector<PendingScan> scans;
     const bool comparable = kind == ExperimentTypes::ENVIRONMENT_SCAN || kind == ExperimentTypes::FULL_SCAN
         || kind == ExperimentTypes::STRESSTEST_SCAN || kind == ExperimentTypes::ONEFINGER_SCAN;
     Compare *list = Compare::instance();
@@ -211,13 +208,52 @@ void CompareWindow::compare(int kind)
         scan.sex = item->sex();
         scan.birthday = item->birthday();
         scan.comments = item->comments();
-        m_pending.append(scan);
+        scans.append(scan);
     }
+    load(kind, scans);
+}
+
+void CompareWindow::load(int kind, const QVector<PendingScan> &scans)
+{
+    // What the page showed waits for the end of this reading, not of the one it replaces.
+    const QVariantList kept = m_keptView;
+    m_keptView.clear();
+    cancelLoading();
+    m_keptView = kept;
+    ++m_loadGeneration;
+    qDeleteAll(m_files);
+    m_files.clear();
+    m_labels.clear();
+    m_scanKind = kind;
+    m_compared = scans;
+    m_pending = scans;
     m_loadTotal = m_pending.size();
-    if (ComparisonKind *kind = currentKind())
-        kind->reset();
+    if (ComparisonKind *comparison = currentKind())
+        comparison->reset();
     setLoading(true);
     scheduleNextStep();
+}
+
+void CompareWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void CompareWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    for (ComparisonKind *kind :
+         std::initializer_list<ComparisonKind *> { m_environment, m_full, m_stress, m_oneFinger })
+        kind->retranslate();
+    ComparisonKind *shown = currentKind();
+    if (!shown || m_compared.isEmpty())
+        return;
+    // While a reading runs the page shows nothing chosen yet: what was kept before it stays kept.
+    if (!m_loading)
+        m_keptView = shown->viewState();
+    load(m_scanKind, m_compared);
 }
 
 void CompareWindow::cancelLoading()
@@ -318,8 +354,12 @@ void CompareWindow::finishLoading()
     // The pages are enabled first: a kind gives its legend the focus as it finishes, and a
     // disabled widget refuses it.
     setLoading(false);
-    if (ComparisonKind *kind = currentKind())
+    if (ComparisonKind *kind = currentKind()) {
         kind->finish();
+        if (!m_keptView.isEmpty())
+            kind->restoreViewState(m_keptView);
+    }
+    m_keptView.clear();
     emit loaded();
 }
 

@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -217,6 +218,7 @@ signals:
     void loaded();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -264,6 +266,11 @@ private:
     };
     // The comparison of the current scan kind; null for the kinds that cannot be compared.
     ComparisonKind *currentKind() const;
+    // Starts loading `scans` as a comparison of `scanKind` (see compare()).
+    void load(int scanKind, const QVector<PendingScan> &scans);
+    // After a language switch: the texts made in code, and the compared scans read again, since a
+    // scan's names (organs, sectors, zones) take the language they are read in.
+    void retranslate();
     void setLoading(bool loading);
     void scheduleNextStep();
     void loadNextScan();
@@ -284,6 +291,10 @@ private:
     OneFingerComparison *m_oneFinger = nullptr;
 
     QVector<PendingScan> m_pending;
+    // The scans of the last compare(), read again after a language switch.
+    QVector<PendingScan> m_compared;
+    // What the page showed before such a reading, given back to it when the reading ends.
+    QVariantList m_keptView;
     int m_loadTotal = 0;
     // Bumped by every compare() and cancelLoading(): steps of an older loading do nothing.
     int m_loadGeneration = 0;

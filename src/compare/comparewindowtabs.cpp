@@ -23,19 +23,27 @@ void FullComparison::buildFingersPage()
 {
     QTabWidget *tabs = ui().FingersTab;
     for (int j = FingerType::FINGER_1R; j <= FingerType::FINGER_5L; ++j) {
-        const QString name = FingerType::name(FingerType::Type(j));
         auto *view = new ViewFingerWindow(m_window);
-        view->setWindowTitle(name);
         auto *holder = new QWidget;
         auto *layout = new QVBoxLayout(holder);
         layout->setContentsMargins(9, 9, 9, 9);
         layout->addWidget(view);
         m_fingerWindows.append(view);
-        tabs->addTab(holder, name);
+        tabs->addTab(holder, QString());
     }
+    nameFingerTabs();
     fillSplitter(ui().FingersPageSplitter, nullptr, LegendWidget::createLegendWidget(&m_fingersLegend));
     connect(m_fingersLegend, &LegendWidget::currentRowChanged, m_window,
             &CompareWindow::currentFingersLegendRowChanged);
+}
+
+void FullComparison::nameFingerTabs()
+{
+    for (int j = 0; j < m_fingerWindows.size(); ++j) {
+        const QString name = FingerType::name(FingerType::Type(j));
+        m_fingerWindows[j]->setWindowTitle(name);
+        ui().FingersTab->setTabText(j, name);
+    }
 }
 
 void FullComparison::currentFingersLegendRowChanged(int row)

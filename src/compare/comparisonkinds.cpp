@@ -70,6 +70,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -214,6 +215,36 @@ void OneFingerComparison::finish()
     ui().ReportButton->hide();
     ui().StatisticsButton->hide();
     ui().VEexpTypesViewWidget->setCurrentIndex(CompareWindow::OfPage);
+}
+
+void OneFingerComparison::retranslate()
+{
+    // The figures' names follow the language; the sector names are the scans' and come with them
+    // when they are read again, and so does the plot.
+    const QSignalBlocker blocker(ui().OfStatParamCombo);
+    const int chosen = ui().OfStatParamCombo->currentIndex();
+    ui().OfStatParamCombo->clear();
+    ui().OfStatParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
+    ui().OfStatParamCombo->setCurrentIndex(chosen);
+    if (ui().OfStatSectorCombo->count() > 0)
+        ui().OfStatSectorCombo->setItemText(0, CompareWindow::tr("Whole image"));
+    const bool sectors = ui().OfStatSectorCombo->count() > 0;
+    m_statPlot->setTitle(sectors ? ui().OfStatSectorCombo->currentText() : CompareWindow::tr("Statistics"));
+}
+
+QVariantList OneFingerComparison::viewState() const
+{
+    return { ui().OfStatSectorCombo->currentIndex(), ui().OfStatParamCombo->currentIndex() };
+}
+
+void OneFingerComparison::restoreViewState(const QVariantList &state)
+{
+    int i = 0;
+    for (QComboBox *combo : { ui().OfStatSectorCombo, ui().OfStatParamCombo }) {
+        const int index = state.value(i++).toInt();
+        if (index >= 0 && index < combo->count())
+            combo->setCurrentIndex(index);
+    }
 }
 
 void OneFingerComparison::ofStatComboSelected()

@@ -48,6 +48,12 @@ public:
     virtual bool savePicture(const QString &path) = 0;
     // The top bar's Export.
     virtual void exportData() = 0;
+    // The texts the views are given in code, in the language now installed.
+    virtual void retranslate() { }
+    // What the user chose on the page (the tab, a choice box's entry), kept over a reading of the
+    // same scans and given back after it.
+    virtual QVariantList viewState() const { return {}; }
+    virtual void restoreViewState(const QVariantList &) { }
 
 protected:
     const DataFileList &files() const { return m_window->m_files; }
@@ -71,6 +77,9 @@ public:
     void exportData() override;
     void showEnvSubPage(int page);
     void showStatistics();
+    void retranslate() override;
+    QVariantList viewState() const override;
+    void restoreViewState(const QVariantList &state) override;
 
 private:
     friend class CompareWindow;
@@ -126,9 +135,15 @@ public:
     void printParameters();
     void report();
     void addReportPictures(EnergyCompareReport *report);
+    void retranslate() override;
+    QVariantList viewState() const override;
+    void restoreViewState(const QVariantList &state) override;
 
 private:
     friend class CompareWindow;
+    // The account's own name of the Analysis tab, where it gives one.
+    void nameAnalysisTab();
+    void nameFingerTabs();
     void buildFingersPage();
     // The zone colours under the area and energy diagrams.
     static QString diagramZonesLegend();
@@ -200,6 +215,9 @@ public:
     void exportData() override;
     // Rebuilds the plot from the two combo boxes: box plots in analysis mode, else points.
     void ofStatComboSelected();
+    void retranslate() override;
+    QVariantList viewState() const override;
+    void restoreViewState(const QVariantList &state) override;
 
 private:
     friend class CompareWindow;

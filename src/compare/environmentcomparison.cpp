@@ -109,6 +109,26 @@ void EnvironmentComparison::buildViews()
     QSplitter *cloudSplitter = compareSplitter(m_cloudView, LegendWidget::createLegendWidget(&m_cloudLegend));
     m_cloudView->setLegendWidget(m_cloudLegend);
     ui().EnCloudLayout->addWidget(cloudSplitter);
+    retranslate();
+}
+
+void EnvironmentComparison::retranslate()
+{
+    for (const MonCharts &charts : qAsConst(m_envCharts)) {
+        charts.min->setPlotName(CompareWindow::tr("Min"));
+        charts.max->setPlotName(CompareWindow::tr("Max"));
+        charts.mid->setPlotName(CompareWindow::tr("Mid"));
+    }
+}
+
+QVariantList EnvironmentComparison::viewState() const
+{
+    return { ui().EnStackedWidget->currentIndex() };
+}
+
+void EnvironmentComparison::restoreViewState(const QVariantList &state)
+{
+    showEnvSubPage(state.value(0).toInt());
 }
 
 void EnvironmentComparison::adaptRecordingToolBar()
@@ -150,16 +170,13 @@ void EnvironmentComparison::addBarChartForEnvPlots(const QString &title, LegendW
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    for (auto entry : { std::make_pair(&charts.min, QT_TRANSLATE_NOOP("CompareWindow", "Min")),
-                        std::make_pair(&charts.max, QT_TRANSLATE_NOOP("CompareWindow", "Max")),
-                        std::make_pair(&charts.mid, QT_TRANSLATE_NOOP("CompareWindow", "Mid")) }) {
+    for (BarChartWidget **entry : { &charts.min, &charts.max, &charts.mid }) {
         auto *chart = new BarChartWidget;
-        chart->setPlotName(CompareWindow::tr(entry.second));
         chart->setLegendWidget(legend);
         chart->setPrecission(1);
         chart->setFrameShape(QFrame::StyledPanel);
         chart->setFrameShadow(QFrame::Plain);
-        *entry.first = chart;
+        *entry = chart;
     }
     row->addWidget(charts.min);
     row->addWidget(charts.max);

@@ -40,6 +40,7 @@
 #include "lifestylecomparewidget.h"
 #include "linedataset.h"
 #include "lineplotwidget.h"
+#include "menubuttonaction.h"
 #include "monstatwindow.h"
 #include "monwindow.h"
 #include "multiplotwidget.h"
@@ -160,12 +161,17 @@ FullComparison::FullComparison(CompareWindow *window)
                              form.actionDiagram_J, form.actionBalance, form.actionFingers, form.actionGraphs,
                              form.actionNeurodynamic, form.actionDoshas, form.actionEnneagram })
         m_tabGroup->addAction(action);
+    nameAnalysisTab();
+    buildParametersMenu();
+}
+
+void FullComparison::nameAnalysisTab()
+{
     const QString analysisName = compareUserName("view", "analysis_name");
     if (!analysisName.isEmpty()) {
-        form.actionAnalysis->setText(analysisName);
-        form.actionAnalysis->setToolTip(plainForAutoText(analysisName));
+        ui().actionAnalysis->setText(analysisName);
+        ui().actionAnalysis->setToolTip(plainForAutoText(analysisName));
     }
-    buildParametersMenu();
 }
 
 void FullComparison::buildViews()
@@ -188,12 +194,10 @@ void FullComparison::buildViews()
     m_chakraView->setShowInfo(true);
     m_coloredViewButton = new QToolButton(m_chakraView);
     m_coloredViewButton->setObjectName(QStringLiteral("coloredViewButton"));
-    m_coloredViewButton->setText(CompareWindow::tr("Colored view"));
     m_coloredViewButton->setCheckable(true);
     m_coloredViewButton->move(2, 17);
     m_nervousCentersButton = new QToolButton(m_chakraView);
     m_nervousCentersButton->setObjectName(QStringLiteral("nervousCentersButton"));
-    m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
     m_nervousCentersButton->setCheckable(true);
     m_nervousCentersButton->move(m_coloredViewButton->width() - 1, 17);
     new ChakraSwitchesPlace(m_chakraView, m_coloredViewButton, m_nervousCentersButton);
@@ -207,8 +211,6 @@ void FullComparison::buildViews()
     m_energyBalancePlot->setObjectName(QStringLiteral("energyBalancePlot"));
     m_energyBalancePlot->showLegend(false);
     m_energyBalancePlot->setShowValues(true);
-    m_energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
-                                  + createEnergySuffix(false));
     m_energyBalancePlot->showTitle(true);
     m_energyBalancePlot->setXAxisTitle(QString());
     m_energyBalancePlot->setYAxisTitle(QString());
@@ -227,8 +229,6 @@ void FullComparison::buildViews()
     m_energyReserveLabel->setAlignment(Qt::AlignCenter);
     m_energyReserveLabel->setProperty("class", QStringLiteral("subtitle"));
     m_energyReserveLabel->hide();
-    form.DiagramLegendLabel->setText(diagramZonesLegend());
-    form.DiagramILegendLabel->setText(diagramZonesLegend());
     holdDiagram(m_areaDiagram, nullptr, form.DiagramLegendLabel);
     holdDiagram(m_energyDiagram, m_energyReserveLabel, form.DiagramILegendLabel);
     if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
@@ -244,13 +244,10 @@ void FullComparison::buildViews()
 
     QWidget *graphsLegendHolder = LegendWidget::createLegendWidget(&m_graphsLegend);
     int column = 0;
-    for (auto entry :
-         { std::make_pair(&m_leftEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Left energy")),
-           std::make_pair(&m_frontEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Front energy")),
-           std::make_pair(&m_rightEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Right energy")),
-           std::make_pair(&m_alignmentChart, QT_TRANSLATE_NOOP("CompareWindow", "Chakras alignment")) }) {
+    // The alignment chart's name follows the chakra view's mode (reloadChakrasNames).
+    for (BarChartWidget **entry :
+         { &m_leftEnergyChart, &m_frontEnergyChart, &m_rightEnergyChart, &m_alignmentChart }) {
         auto *chart = new BarChartWidget(m_window);
-        chart->setPlotName(CompareWindow::tr(entry.second));
         chart->setPrecission(2);
         chart->setNormalized(false);
         chart->setFromZero(true);
@@ -258,7 +255,7 @@ void FullComparison::buildViews()
         chart->setFrameShadow(QFrame::Plain);
         chart->setLegendWidget(m_graphsLegend);
         form.GraphsGridLayout->addWidget(chart, 0, column++);
-        *entry.first = chart;
+        *entry = chart;
     }
     fillSplitter(form.GraphsPageSplitter, nullptr, graphsLegendHolder);
 
@@ -270,6 +267,51 @@ void FullComparison::buildViews()
 
     buildFingersPage();
     m_neuroReport = new NeuroReport(m_window);
+    retranslate();
+}
+
+void FullComparison::retranslate()
+{
+    Ui_CompareWindow &form = ui();
+    nameAnalysisTab();
+    m_parametersAction->setText(CompareWindow::tr("Parameters"));
+    if (QToolButton *button = m_parametersAction->button())
+        button->setText(m_parametersAction->text());
+    m_coloredViewButton->setText(CompareWindow::tr("Colored view"));
+    m_nervousCentersButton->setText(CompareWindow::tr("Nervous centers"));
+    m_energyBalancePlot->setTitle(QCoreApplication::translate("common", "Energy") + QStringLiteral(", ")
+                                  + createEnergySuffix(false));
+    form.DiagramLegendLabel->setText(diagramZonesLegend());
+    form.DiagramILegendLabel->setText(diagramZonesLegend());
+    for (auto entry :
+         { std::make_pair(m_leftEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Left energy")),
+           std::make_pair(m_frontEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Front energy")),
+           std::make_pair(m_rightEnergyChart, QT_TRANSLATE_NOOP("CompareWindow", "Right energy")) })
+        entry.first->setPlotName(CompareWindow::tr(entry.second));
+    reloadChakrasNames();
+    nameFingerTabs();
+    if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
+        currentDiagramILegendRowChanged(legend->currentRow());
+}
+
+QVariantList FullComparison::viewState() const
+{
+    const QAction *tab = m_tabGroup->checkedAction();
+    return { tab ? tab->property("key") : QVariant(), ui().FingersTab->currentIndex(),
+             m_fingersLegend->currentRow() };
+}
+
+void FullComparison::restoreViewState(const QVariantList &state)
+{
+    QAction *tab = tabAction(state.value(0).toString());
+    if (tab && tab->isVisible() && !tab->isChecked())
+        tab->trigger();
+    const int row = state.value(2).toInt();
+    if (row >= 0 && row < m_fingersLegend->count())
+        m_fingersLegend->setCurrentRow(row);
+    const int finger = state.value(1).toInt();
+    if (ui().FingersTab->isTabEnabled(finger))
+        ui().FingersTab->setCurrentIndex(finger);
 }
 
 QString FullComparison::diagramZonesLegend()

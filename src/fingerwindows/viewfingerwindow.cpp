@@ -8,6 +8,7 @@
 #include "fingerparam.h"
 #include "fingerproperty.h"
 #include "fingerpropertylist.h"
+#include "fingertype.h"
 #include "fingerwindowsupport.h"
 #include "imagehistogramwidget.h"
 #include "isolineplot.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -232,6 +234,7 @@ ViewFingerWindow *ViewFingerWindow::showFingerWindow(const FingerParam *param, c
         window->ui->ViewSectorsComboBox->setCurrentIndex(std::max(0, sectors.first() + 1));
     else
         window->setSelectedSectors(sectors);
+    window->m_captionTitle = title;
     window->m_captionTemplate = title + tr("(%1 finger)");
     window->show();
     QPointer<ViewFingerWindow> guard(window);
@@ -359,6 +362,38 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
     fillDevicePage(param);
 }
 
+void ViewFingerWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ViewFingerWindow::retranslate()
+{
+    // The form names the window "View finger"; its owner named it after the finger.
+    const QString title = windowTitle();
+    ui->retranslateUi(this);
+    setWindowTitle(isWindow() ? FingerType::name(m_fingerPanel->finger()) : title);
+    ui->label_10->setText(isolateEnergyScale(ui->label_10->text()));
+    if (!m_captionTitle.isEmpty())
+        m_captionTemplate = m_captionTitle + tr("(%1 finger)");
+    if (ui->ViewSectorsComboBox->count() > 0)
+        ui->ViewSectorsComboBox->setItemText(0, tr("All sectors"));
+    if (ui->InfoTable->columnCount() > 0) {
+        ui->InfoTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
+        const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
+        for (int j = 0; j < properties.size() && j + 1 < ui->InfoTable->columnCount(); ++j)
+            ui->InfoTable->setHorizontalHeaderItem(
+                j + 1, new QTableWidgetItem(properties.at(j)->propertyDescription()));
+        if (ui->InfoTable->rowCount() > 0)
+            ui->InfoTable->item(0, 0)->setText(tr("Whole image"));
+        ui->InfoTable->resizeColumnsToContents();
+    }
+    histogramSelected(m_histogramIndex);
+    fitParamsPanel();
+}
+
 void ViewFingerWindow::on_ViewSectorsComboBox_currentIndexChanged(int index)
 {
     m_fingerPanel->setSelectedSector(-1);
@@ -442,6 +477,7 @@ void ViewFingerWindow::fillDevicePage(const FingerParam *param)
 
 void ViewFingerWindow::histogramSelected(int index)
 {
+    m_histogramIndex = index;
     if (index < 0 || index > 255) {
         ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
         ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));

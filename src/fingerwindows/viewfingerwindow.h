@@ -54,7 +54,11 @@ public:
 
     // "%1" receives the finger's name in saved picture and table names and the printed caption.
     QString captionTemplate() const { return m_captionTemplate; }
-    void setCaptionTemplate(const QString &text) { m_captionTemplate = text; }
+    void setCaptionTemplate(const QString &text)
+    {
+        m_captionTemplate = text;
+        m_captionTitle.clear();
+    }
     // The caption with the finger's name filled in.
     QString caption() const;
 
@@ -76,6 +80,9 @@ public:
     QString descriptionHtml() const;
     void addValuesToInfoTable(const QString &name, const QObject *values);
     void setTableLastRowColValue(const QVariant &value, const FingerProperty *property, int column);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Paints the printed page on the printer (connected to the print preview).
@@ -103,6 +110,9 @@ private slots:
 private:
     void fillDevicePage(const FingerParam *param);
     void fitParamsPanel();
+    // The form's texts and those made in code in the language now installed; the sector names
+    // are the scan's, in the language it was read in.
+    void retranslate();
 
     std::unique_ptr<Ui_ViewFingerWindow> ui;
     FingerPanel *m_fingerPanel = nullptr;
@@ -110,6 +120,9 @@ private:
     IsolinePlot *m_isolinePlot = nullptr;
     QVector<QStringList> m_sectorRows;
     QString m_captionTemplate;
+    // The scan's name the caption was made from by showFingerWindow; empty for a template given.
+    QString m_captionTitle;
+    int m_histogramIndex = -1;
     bool m_useStatSectors = false;
 
     QActionGroup *m_pageGroup = nullptr;

@@ -7,6 +7,7 @@
 #include "outsidetext.h"
 #include "programcolors.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -34,6 +35,21 @@ bool isolatedLeftToRight(const QString &title)
     }
     return depth == 1;
 }
+
+// Gives the legend panel's title the language the program switches to.
+class LegendTitleFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            if (auto *title = qobject_cast<QLabel *>(watched))
+                title->setText(LegendWidget::tr("Legend"));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -212,6 +228,7 @@ QWidget *LegendWidget::createLegendWidget(LegendWidget **legend)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(tr("Legend"), panel);
     label->setProperty("class", "panellabel");
+    label->installEventFilter(new LegendTitleFollower(label));
     layout->addWidget(label);
     auto *list = new LegendWidget(panel);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

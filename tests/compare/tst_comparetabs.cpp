@@ -33,10 +33,13 @@
 #include "fingerparams.h"
 #include "hzonesbarwidget.h"
 #include "iconsource.h"
+#include "languageitem.h"
+#include "languagemanager.h"
 #include "legendcommentsdocument.h"
 #include "legendwidget.h"
 #include "lifestylecomparewidget.h"
 #include "lifestyleparams.h"
+#include "menubuttonaction.h"
 #include "neuroreport.h"
 #include "organsparams.h"
 #include "programlanguage.h"
@@ -127,10 +130,14 @@ private slots:
     void legendLabelsWhole();
     void energyDiagramNames_data();
     void energyDiagramNames();
+    void textsFollowALanguageSwitch_data();
+    void textsFollowALanguageSwitch();
 
 private:
     void put(int id, ExperimentTypes::Type kind, const QString &name, int sex, const QString &file);
     void putFull(int count);
+    // `count` full scans compared in the window, maximised on the small screen.
+    void showMaximised(CompareWindow &w, int count);
 
     QTemporaryDir m_dir;
     QString m_full[5];
@@ -234,6 +241,16 @@ void TestCompareTabs::putFull(int count)
         put(m_nextId++, ExperimentTypes::FULL_SCAN, QStringLiteral("Dana"), 1, m_full[v]);
 }
 
+void TestCompareTabs::showMaximised(CompareWindow &w, int count)
+{
+    putFull(count);
+    w.resize(SmallScreen::maximised());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+}
+
 void TestCompareTabs::construction()
 {
     CompareWindow w;
@@ -330,13 +347,10 @@ void TestCompareTabs::everyFingerTabReachable()
     QFETCH(bool, dark);
     const SmallScreen::ProgramLook look(language, dark);
     QVERIFY(look.isLoaded());
-    putFull(2);
     CompareWindow w;
-    w.resize(SmallScreen::maximised());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.compare(ExperimentTypes::FULL_SCAN);
-    w.waitUntilLoaded();
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
     w.tabAction(QStringLiteral("fingers"))->trigger();
     QTRY_COMPARE(w.size(), SmallScreen::maximised());
     QTabWidget *tabs = w.fingersTab();
@@ -1136,13 +1150,10 @@ void TestCompareTabs::energyDiagramNames()
     QFETCH(QString, language);
     const SmallScreen::ProgramLook look(language, false);
     QVERIFY(look.isLoaded());
-    putFull(2);
     CompareWindow w;
-    w.resize(SmallScreen::maximised());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.compare(ExperimentTypes::FULL_SCAN);
-    w.waitUntilLoaded();
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
     w.tabAction(QStringLiteral("diagramj"))->trigger();
     QTRY_COMPARE(w.size(), SmallScreen::maximised());
     DiagramWidget *diagram = w.energyDiagram();
@@ -1173,6 +1184,127 @@ void TestCompareTabs::energyDiagramNames()
             QCOMPARE(shown, plain);
         }
     }
+}
+
+void TestCompareTabs::textsFollowALanguageSwitch_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ru", "ar" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A comparison on show, with a finger window opened from its energy field, while the program's
+// language is switched: the organ names the energy diagram paints, the tab row, the finger tabs,
+// the texts made in code and the finger windows take the new language; the tab on show stays.
+void TestCompareTabs::textsFollowALanguageSwitch()
+{
+    QFETCH(QString, language);
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    const auto indexOf = [&languages](const QString &code) {
+        const QVector<LanguageItem *> &items = languages.getLanguagesVector();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i)->locale() == code)
+                return i;
+        return -1;
+    };
+    const int english = indexOf(QStringLiteral("en"));
+    const int other = indexOf(language);
+    QVERIFY(english >= 0 && other >= 0);
+    QCOMPARE(languages.getCurrentLangIndex(), english);
+    const auto restore = qScopeGuard([&] {
+        languages.setCurrentLangIndex(english);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::processEvents();
+    });
+    CompareWindow w;
+    showMaximised(w, 2);
+    if (QTest::currentTestFailed())
+        return;
+    w.tabAction(QStringLiteral("diagramj"))->trigger();
+    w.viewFinger(0, FingerType::FINGER_1R, 2);
+    QCOMPARE(openFingerWindows().size(), 1);
+    ViewFingerWindow *finger = openFingerWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(finger));
+
+    // The organ names as the diagram paints them, each with the whole name it stands for.
+    const auto paintedNames = [&w] {
+        DiagramWidget *diagram = w.energyDiagram();
+        QImage image(diagram->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        diagram->privatePart()->paintTo(painter, image.rect(), false);
+        painter.end();
+        const DiagramDataSet &set = diagram->diagramData().at(0);
+        QStringList names;
+        for (const DiagramName &name : diagram->privatePart()->names())
+            names.append((name.left ? set.leftValues : set.rightValues).at(name.value).name + QLatin1Char('|')
+                         + name.lines.join(QLatin1Char(' ')));
+        return names;
+    };
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    const QStringList before = paintedNames();
+    QVERIFY(before.size() > 30);
+    for (const QString &name : before)
+        QVERIFY2(name.contains(latin), qPrintable(name));
+
+    languages.setCurrentLangIndex(other);
+    const QString fingers = QCoreApplication::translate("CompareWindow", "Fingers");
+    QVERIFY(fingers != QLatin1String("Fingers"));
+    QTRY_COMPARE(w.tabAction(QStringLiteral("fingers"))->text(), fingers);
+    w.waitUntilLoaded();
+    QCOMPARE(w.scans().size(), 2);
+
+    // The diagram's organ names, painted.
+    QVERIFY(w.tabAction(QStringLiteral("diagramj"))->isChecked());
+    QCOMPARE(w.fieldPages()->currentWidget()->objectName(), QStringLiteral("DiagramIPage"));
+    const QStringList after = paintedNames();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        w.grab().save(QDir(shots).filePath(QStringLiteral("compare-switched-%1.png").arg(language)));
+        finger->grab().save(QDir(shots).filePath(QStringLiteral("finger-switched-%1.png").arg(language)));
+    }
+    QCOMPARE(after.size(), before.size());
+    for (const QString &name : after)
+        QVERIFY2(!name.contains(latin), qPrintable(name));
+    // The tab row, the finger tabs and what is made in code.
+    const std::pair<const char *, const char *> tabs[]
+        = { { "compare", "Compare" }, { "diagrams", "Area diagram" }, { "neurodynamic", "Neurodynamic" } };
+    for (const auto &tab : tabs)
+        QCOMPARE(w.tabAction(QString::fromLatin1(tab.first))->text(),
+                 QCoreApplication::translate("CompareWindow", tab.second));
+    QCOMPARE(w.tabAction(QStringLiteral("chakras"))->text(),
+             QCoreApplication::translate("CompareWindow", "Chakras"));
+    QCOMPARE(w.nervousCentersButton()->text(),
+             QCoreApplication::translate("CompareWindow", "Nervous centers"));
+    QCOMPARE(w.parametersAction()->text(), QCoreApplication::translate("CompareWindow", "Parameters"));
+    const QString legend = QCoreApplication::translate("LegendWidget", "Legend");
+    QVERIFY(legend != QLatin1String("Legend"));
+    for (const char *key : { "diagramj", "fingers", "graphs" }) {
+        const auto *title = w.tabLegend(QString::fromLatin1(key))->parentWidget()->findChild<QLabel *>();
+        QVERIFY(title);
+        QCOMPARE(title->text(), legend);
+    }
+    for (int j = 0; j < 10; ++j) {
+        const QString name = FingerType::name(FingerType::Type(j));
+        QVERIFY(!name.contains(latin));
+        QCOMPARE(w.fingersTab()->tabText(j), name);
+        QCOMPARE(w.fingerWindows()[j]->windowTitle(), name);
+    }
+    // The finger windows, the one opened from the energy field and one of the Fingers tab.
+    const QString allSectors = QCoreApplication::translate("ViewFingerWindow", "All sectors");
+    QVERIFY(allSectors != QLatin1String("All sectors"));
+    for (ViewFingerWindow *view : { finger, w.fingerWindows()[3] }) {
+        QCOMPARE(view->sectorsComboBox()->itemText(0), allSectors);
+        QCOMPARE(view->infoTable()->horizontalHeaderItem(0)->text(),
+                 QCoreApplication::translate("ViewFingerWindow", "Name"));
+        QCOMPARE(view->infoTable()->item(0, 0)->text(),
+                 QCoreApplication::translate("ViewFingerWindow", "Whole image"));
+        QCOMPARE(view->actionMain()->text(), QCoreApplication::translate("ViewFingerWindow", "Main"));
+    }
+    QCOMPARE(finger->windowTitle(), FingerType::name(FingerType::FINGER_1R));
+    QVERIFY(finger->caption().contains(FingerType::name(FingerType::FINGER_1R)));
+    QVERIFY(!finger->caption().contains(QLatin1String("finger)")));
 }
 
 QTEST_MAIN(TestCompareTabs)

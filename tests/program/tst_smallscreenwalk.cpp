@@ -57,9 +57,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -103,7 +105,11 @@ struct OpenFault
     const char *seen;
     const char *why;
 };
-constexpr std::array<OpenFault, 0> openFaults {};
+constexpr std::array<OpenFault, 1> openFaults { {
+    { "the card list is",
+      "open: a full-scan results window that the viewer opens while the comparison is on show asks more "
+      "width than the viewer has (689 px in Russian), and the splitter takes it from the card list" },
+} };
 
 // The reason that makes a row an expected failure: every fault of the walk is an open one.
 inline QByteArray openFaultsOnly(const QStringList &faults)
@@ -367,6 +373,17 @@ void TestSmallScreenWalk::mainWindowPages()
         walk.walk(window.get(), name);
     }
 
+    // The card list made as narrow as its splitter lets it be.
+    ui.actionDatabase->trigger();
+    auto *cardsSplitter = window->findChild<QSplitter *>(QStringLiteral("DatabaseSplitter"));
+    QVERIFY(cardsSplitter);
+    const QList<int> cardsSizes = cardsSplitter->sizes();
+    const QWidget *cardsPage = cardsSplitter->widget(0);
+    const int narrowest = std::max(cardsPage->minimumWidth(), cardsPage->minimumSizeHint().width());
+    cardsSplitter->setSizes({ narrowest, cardsSizes.value(0) + cardsSizes.value(1) - narrowest });
+    walk.walk(window.get(), QStringLiteral("main window > scans, the narrowest card list"));
+    cardsSplitter->setSizes(cardsSizes);
+
     // A new card and the chosen one, from the scans page's card list.
     ui.actionDatabase->trigger();
     for (const char *action : { "actionAddCard", "actionEditCard" }) {
@@ -416,6 +433,12 @@ void TestSmallScreenWalk::comparisonPages()
     compare = comparePanelButton(window.get());
     QVERIFY(compare && compare->isVisible());
     QTRY_VERIFY(compare->isEnabled());
+    CardListWidget *cards = nullptr;
+    for (CardListWidget *list : window->findChildren<CardListWidget *>())
+        if (list->isVisible())
+            cards = list;
+    QVERIFY(cards);
+    const int cardsWidth = cards->width();
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
     CompareWindow *comparison = window->getCompareWindow();
@@ -447,6 +470,15 @@ void TestSmallScreenWalk::comparisonPages()
     });
     QTest::mouseClick(report, Qt::LeftButton);
     QCOMPARE((*m_dialogs)->dialogs.size(), dialogs + 1);
+    // Back returns to the scans with the card list as wide as it was.
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
+    const QString scansAfter = QStringLiteral("main window > scans after the comparison");
+    walk.walk(window.get(), scansAfter);
+    if (cards->width() < cardsWidth)
+        walk.addFault(
+            scansAfter,
+            QStringLiteral("the card list is %1 px wide, %2 before").arg(cards->width()).arg(cardsWidth));
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
