@@ -451,19 +451,11 @@ void TestComparisonReport::legendOnNarrowText()
     const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
     QVERIFY(report.saveToPDF(pdf, 150));
 
-    // Words as pdftotext reads them: compatibility forms folded, joiners and direction marks
-    // removed.
-    const auto wordsOf = [](QString text) {
-        static const QRegularExpression marks(
-            QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}\\x{2060}]"));
-        text = text.normalized(QString::NormalizationForm_KC).remove(marks);
-        return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    };
     QStringList written
-        = wordsOf(reportscans::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+        = reportscans::pdfWords(reportscans::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
     QTextDocument legend;
     legend.setHtml(report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString());
-    QStringList expected = wordsOf(legend.toPlainText());
+    QStringList expected = reportscans::pdfWords(legend.toPlainText());
     QVERIFY2(expected.size() > 2 * 9 + 11, qPrintable(expected.join(QLatin1Char(' '))));
     if (code == QLatin1String("ar")) {
         const auto letters = [](const QStringList &words) {

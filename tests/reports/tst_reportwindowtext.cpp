@@ -112,12 +112,8 @@ std::unique_ptr<Report> TestReportWindowText::makeReport(const QString &kind)
 // places elsewhere.
 QStringList TestReportWindowText::words(const QString &pdfPath)
 {
-    QString text = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000)
-                       .normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(
-        QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}\\x{2060}]"));
-    text.remove(marks);
-    QStringList found = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QString text = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000);
+    QStringList found = reportscans::pdfWords(text);
     static const QRegularExpression number(QStringLiteral("^\\d+$"));
     found.erase(std::remove_if(found.begin(), found.end(),
                                [](const QString &word) { return number.match(word).hasMatch(); }),
