@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -89,6 +90,17 @@ inline QString run(const QString &program, const QStringList &args, int timeoutM
     if (!process.waitForFinished(timeoutMs))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of text that pdftotext wrote: compatibility forms folded (Arabic presentation forms,
+// full-width letters, no-break spaces), and the direction marks it puts around right-to-left runs
+// and the word joiners removed.
+inline QStringList pdfWords(const QString &text)
+{
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}\\x{2060}]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.normalized(QString::NormalizationForm_KC).remove(marks).split(blanks, Qt::SkipEmptyParts);
 }
 
 // A stand-in for a chart's picture: a filled circle on white.

@@ -12,13 +12,18 @@
 #include "diagramparams.h"
 #include "energycomparereport.h"
 #include "enneagramparams.h"
+#include "pagedefaults.h"
+#include "reportprinter.h"
 #include "reportscans.h"
 #include "serverfixture.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextDocument>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +45,8 @@ private slots:
     void fiveScans();
     void centresHeads();
     void pdf();
+    void legendOnNarrowText_data();
+    void legendOnNarrowText();
 
 private:
     static QStringList tableRows(const QString &html, const QString &marker);
@@ -390,6 +397,121 @@ void TestComparisonReport::pdf()
            QStringLiteral("HS left"), QStringLiteral("Physical activity"), QStringLiteral("Deviation"),
            QStringLiteral("1 Liver 2 Kidneys"), QStringLiteral("Lumetra is not a medical device") })
         QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+void TestComparisonReport::legendOnNarrowText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("sideMargin");
+    QTest::newRow("en, 10 mm") << "en" << 10;
+    QTest::newRow("en, 35 mm") << "en" << 35;
+    // The longest type names.
+    QTest::newRow("ru, 35 mm") << "ru" << 35;
+    QTest::newRow("se, 35 mm") << "se" << 35;
+    // Right to left. pdftotext gives its words in pieces where a vowel sign stands, so the legend
+    // is looked for as letters.
+    QTest::newRow("ar, 35 mm") << "ar" << 35;
+}
+
+// The enneagram page of the report's own PDF with the side margins stored for the report: every
+// word of the legend's eleven columns is there to be read, and nothing of the page's body (the
+// picture, the legend, its borders and colour cells) is drawn in the side margins.
+void TestComparisonReport::legendOnNarrowText()
+{
+    QFETCH(QString, code);
+    QFETCH(int, sideMargin);
+    std::unique_ptr<QTranslator> translator;
+    const auto english = qScopeGuard([&] { reportscans::removeLanguage(translator); });
+    if (code != QLatin1String("en")) {
+        reportscans::installLanguage(translator, code);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (!AppConfig::instance()->isLoaded())
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("language.ini")));
+    EnergyCompareReport report(false, true, true, false, false);
+    reportscans::fillCompareReport(report, m_scans[0].get(), m_scans[1].get());
+    report.setActiveModules({ QStringLiteral("enneagram") });
+    const auto factory = qScopeGuard([&] {
+        ReportPrinter stored(report.settingsName());
+        stored.setPageMargins(PageDefaults::pageMargins());
+    });
+    QMarginsF body;
+    QSizeF page;
+    {
+        ReportPrinter stored(report.settingsName());
+        QMarginsF margins = PageDefaults::pageMargins();
+        margins.setLeft(sideMargin);
+        margins.setRight(sideMargin);
+        stored.setPageMargins(margins);
+        body = stored.getTotalPageMargins();
+        page = stored.getPxPageSize();
+    }
+    const QString name = QStringLiteral("enneagram_%1_%2").arg(code).arg(sideMargin);
+    const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
+    QVERIFY(report.saveToPDF(pdf, 150));
+
+    QStringList written
+        = reportscans::pdfWords(reportscans::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+    QTextDocument legend;
+    legend.setHtml(report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString());
+    QStringList expected = reportscans::pdfWords(legend.toPlainText());
+    QVERIFY2(expected.size() > 2 * 9 + 11, qPrintable(expected.join(QLatin1Char(' '))));
+    if (code == QLatin1String("ar")) {
+        const auto letters = [](const QStringList &words) {
+            QStringList all;
+            for (const QString &word : words)
+                for (const QChar c : word)
+                    if (c.category() != QChar::Mark_NonSpacing)
+                        all.append(c);
+            return all;
+        };
+        written = letters(written);
+        expected = letters(expected);
+    }
+    // Each word of the legend takes one of the PDF's (the cover names the scans too).
+    QStringList missing;
+    for (const QString &word : qAsConst(expected)) {
+        const int at = written.indexOf(word);
+        if (at < 0)
+            missing.append(word);
+        else
+            written.removeAt(at);
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 words of the legend missing: %3")
+                            .arg(missing.size())
+                            .arg(expected.size())
+                            .arg(missing.join(QLatin1Char(' ')))));
+
+    // The sheets as pictures: between the header's band and the footer's, the side margins are
+    // white.
+    const QString prefix = m_dir.filePath(name);
+    reportscans::run(QStringLiteral("pdftoppm"),
+                     { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf, prefix });
+    const QStringList sheets = QDir(m_dir.path()).entryList({ name + QStringLiteral("-*.png") });
+    QCOMPARE(sheets.size(), 2);
+    for (const QString &sheet : sheets) {
+        const QImage image(m_dir.filePath(sheet));
+        QVERIFY(!image.isNull());
+        const int left = int(body.left() / page.width() * image.width()) - 1;
+        const int right = image.width() - 1 - left;
+        const int top = int(body.top() / page.height() * image.height()) + 1;
+        const int bottom = int((1 - body.bottom() / page.height()) * image.height()) - 1;
+        QVERIFY(left > 0 && right > left && bottom > top);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); x = x == left - 1 ? right + 1 : x + 1)
+                QVERIFY2(
+                    qGray(image.pixel(x, y)) > 240,
+                    qPrintable(QStringLiteral("%1: drawn at %2, %3 of %4 × %5; the text runs from %6 to %7")
+                                   .arg(sheet)
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(image.width())
+                                   .arg(image.height())
+                                   .arg(left)
+                                   .arg(right)));
+    }
 }
 
 QTEST_MAIN(TestComparisonReport)

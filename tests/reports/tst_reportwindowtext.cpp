@@ -56,8 +56,7 @@ private:
     // Opens the report in the window, lets `edit` do what a user does there and compares the
     // window's PDF with the report's own.
     void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
-                                 const std::function<void(EditDocumentWindow *)> &edit,
-                                 const char *modelFault = nullptr);
+                                 const std::function<void(EditDocumentWindow *)> &edit);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -113,12 +112,8 @@ std::unique_ptr<Report> TestReportWindowText::makeReport(const QString &kind)
 // places elsewhere.
 QStringList TestReportWindowText::words(const QString &pdfPath)
 {
-    QString text = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000)
-                       .normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(
-        QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}\\x{2060}]"));
-    text.remove(marks);
-    QStringList found = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QString text = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000);
+    QStringList found = reportscans::pdfWords(text);
     static const QRegularExpression number(QStringLiteral("^\\d+$"));
     found.erase(std::remove_if(found.begin(), found.end(),
                                [](const QString &word) { return number.match(word).hasMatch(); }),
@@ -214,20 +209,14 @@ void TestReportWindowText::editedWindowKeepsText()
             QVERIFY2(editor->document()->documentLayout()->frameBoundingRect(frame).width() <= text + 1,
                      qPrintable(QString::number(editor->document()->documentLayout()->frameBoundingRect(frame).width())));
     };
-    // Found here, not mended: on 35 mm side margins the comparison report's own PDF cuts the
-    // enneagram legend at the page edge, which the window fits.
-    const char *modelFault = kind == QLatin1String("compare") && edit == QLatin1String("margins")
-        ? "The comparison report's own PDF cuts the enneagram legend on 35 mm side margins"
-        : nullptr;
-    compareWindowWithReport(code, kind, QStringLiteral("%1_%2_%3").arg(kind, code, edit), userEdit, modelFault);
+    compareWindowWithReport(code, kind, QStringLiteral("%1_%2_%3").arg(kind, code, edit), userEdit);
     // The next window starts from the factory layout.
     ReportPrinter stored(makeReport(kind)->settingsName());
     stored.setPageMargins(PageDefaults::pageMargins());
 }
 
 void TestReportWindowText::compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
-                                                   const std::function<void(EditDocumentWindow *)> &edit,
-                                                   const char *modelFault)
+                                                   const std::function<void(EditDocumentWindow *)> &edit)
 {
     if (code != QLatin1String("en")) {
         reportscans::installLanguage(m_translator, code);
@@ -328,8 +317,6 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
                                     added.mid(0, 40).join(QLatin1Char(' ')));
     QVERIFY2(lost == 0, qPrintable(differ));
     // Letters only the window's PDF has are letters the report's own PDF lost.
-    if (modelFault)
-        QEXPECT_FAIL("", modelFault, Continue);
     QVERIFY2(gained == 0, qPrintable(differ));
 }
 

@@ -24,6 +24,8 @@ const QChar WordJoiner(0x2060);
 // The width (and for a picture the height) a picture or table had when limitToWidth first saw it.
 constexpr int OwnWidthProperty = QTextFormat::UserProperty + 0x4c57;
 constexpr int OwnHeightProperty = QTextFormat::UserProperty + 0x4c48;
+// The alignment a table had when limitToWidth first saw it.
+constexpr int OwnAlignmentProperty = QTextFormat::UserProperty + 0x4c41;
 
 // Positions inside `text` (neither end) where a line may break although no word ends there.
 QVector<int> breaksInsideWords(const QString &text)
@@ -284,10 +286,20 @@ void limitToWidth(QTextDocument *document, qreal width)
             if (format.width().type() != QTextLength::FixedLength)
                 continue;
             format.setProperty(OwnWidthProperty, format.width().rawValue());
+            format.setProperty(OwnAlignmentProperty, int(format.alignment()));
         }
-        const QTextLength wanted(QTextLength::FixedLength, qMin(format.doubleProperty(OwnWidthProperty), width));
-        if (format.width() != wanted || !table->format().hasProperty(OwnWidthProperty)) {
+        const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
+        const QTextLength wanted(QTextLength::FixedLength, qMin(ownWidth, width));
+        // A table as wide as the text starts where the text starts. Centred, the layout would place
+        // it half the left margin too far right as soon as its collapsed borders come out a fraction
+        // of a pixel narrower than its width: on 35 mm side margins, 18 mm into the right one.
+        const Qt::Alignment alignment = ownWidth >= width
+            ? Qt::Alignment(Qt::AlignLeft)
+            : Qt::Alignment(format.intProperty(OwnAlignmentProperty));
+        if (format.width() != wanted || format.alignment() != alignment
+            || !table->format().hasProperty(OwnWidthProperty)) {
             format.setWidth(wanted);
+            format.setAlignment(alignment);
             table->setFormat(format);
         }
     }

@@ -41,7 +41,9 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document);
 // document's page size and margins are set; a table still too wide at the smallest size (a picture wider than
 // the page, a very long name) keeps its text's own size, its words whole, and is logged.
 int fitTablesToWidth(QTextDocument *document, qreal width);
-constexpr qreal TableFontFloor = 0.6;
+// Small print rather than cut words: on wide side margins (35 mm on A4) the comparison report's
+// enneagram legend, eleven columns of whole words, needs its text at 45 % in Russian and Swedish.
+constexpr qreal TableFontFloor = 0.4;
 
 // Pictures and the tables of the root frame at their own widths where those are at most `width`,
 // else at `width` (a picture keeping its proportions): the document's pictures and tables as they
