@@ -745,6 +745,11 @@ void TestSmallScreenWalk::recordingWindows()
 void TestSmallScreenWalk::tuneDeviceDialog()
 {
     SHOWN_LANGUAGE
+    // The log's times name their day and month in the language a log-in stores.
+    AppConfig *config = AppConfig::instance();
+    const QVariant stored = config->value(QStringLiteral("lang/sellang"));
+    config->setValue(QStringLiteral("lang/sellang"), language);
+    const auto restoreLanguage = qScopeGuard([config, stored] { config->setValue(QStringLiteral("lang/sellang"), stored); });
     TuneDeviceDialog dialog(nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.lines().isEmpty(), 30000);
