@@ -55,6 +55,7 @@
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -345,6 +346,32 @@ bool walkOverflowMenu(QToolBar *bar, SmallScreen::ScreenWalk &walk, const QStrin
     return true;
 }
 
+// The pages of a finger's view besides its first, each opened by its button and checked in the
+// window that shows the view (whose tab rows are walked on its own).
+void walkFingerPages(ViewFingerWindow *finger, QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    QActionGroup *pages = finger->actionMain()->actionGroup();
+    if (!pages)
+        return walk.addFault(name, QStringLiteral("no pages"));
+    for (QAction *page : pages->actions()) {
+        if (!page->isVisible() || !page->isEnabled() || page == finger->actionMain())
+            continue;
+        QToolButton *button = nullptr;
+        for (QToolButton *shown : finger->findChildren<QToolButton *>())
+            if (shown->defaultAction() == page && shown->isVisible())
+                button = shown;
+        const QString pageName = QStringLiteral("%1 > %2").arg(name, page->text().remove(QLatin1Char('&')));
+        if (!button) {
+            walk.addFault(pageName, QStringLiteral("no button opens the page"));
+            continue;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        walk.check(window, pageName);
+        walkChoiceLists(finger, walk, pageName);
+    }
+    finger->actionMain()->trigger();
+}
+
 // A full scan in the results viewer, in a frame the size of the maximised main window.
 EnergyWindow *showResults(QWidget &frame, const QString &file)
 {
@@ -394,6 +421,8 @@ private slots:
     void cardDatePickers();
     void resultsMoreMenu_data() { addLongWordedLanguageRows(); }
     void resultsMoreMenu();
+    void comparisonFingerViews_data() { addLongWordedLanguageRows(); }
+    void comparisonFingerViews();
 
 private:
     std::unique_ptr<ServerFixture> m_server;
@@ -670,25 +699,7 @@ void TestSmallScreenWalk::fingerWindow()
     const auto closeFinger = qScopeGuard([&finger] { delete finger; });
     walkItself(finger, walk, QStringLiteral("finger window"));
     walkChoiceLists(finger, walk, QStringLiteral("finger window"));
-    // Its pages, each opened by its button.
-    for (QAction *page : { finger->actionMain(), finger->actionDevice() })
-        QVERIFY(page && page->actionGroup());
-    for (QAction *page : finger->actionMain()->actionGroup()->actions()) {
-        if (!page->isVisible() || !page->isEnabled() || page == finger->actionMain())
-            continue;
-        QToolButton *button = nullptr;
-        for (QToolButton *shown : finger->findChildren<QToolButton *>())
-            if (shown->defaultAction() == page && shown->isVisible())
-                button = shown;
-        const QString name = QStringLiteral("finger window > %1").arg(page->text().remove(QLatin1Char('&')));
-        if (!button) {
-            walk.addFault(name, QStringLiteral("no button opens the page"));
-            continue;
-        }
-        QTest::mouseClick(button, Qt::LeftButton);
-        walk.walk(finger, name);
-        walkChoiceLists(finger, walk, name);
-    }
+    walkFingerPages(finger, finger, walk, QStringLiteral("finger window"));
     COMPARE_NO_FAULTS(walk);
 }
 
@@ -804,6 +815,50 @@ void TestSmallScreenWalk::resultsMoreMenu()
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(walkOverflowMenu(bar, walk, QStringLiteral("results > More")),
              "the tool bar shows every page on a small screen");
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The comparison's Fingers tab: each finger's view with its pages.
+void TestSmallScreenWalk::comparisonFingerViews()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    const Ui_MainWindow &ui = *window->form();
+    Compare::instance()->clear();
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(
+            comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
+                                          i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"), i,
+                                          m_scans[i], 1700000000 + 86400 * i));
+    ui.actionDatabase->trigger();
+    QAbstractButton *compare = comparePanelButton(window.get());
+    if (!compare || !compare->isVisible())
+        ui.actionCompare->trigger();
+    compare = comparePanelButton(window.get());
+    QVERIFY(compare && compare->isVisible());
+    QTRY_VERIFY(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    CompareWindow *comparison = window->getCompareWindow();
+    comparison->waitUntilLoaded();
+    // The tab that shows the fingers' views.
+    QAction *fingersTab = nullptr;
+    ViewFingerWindow *shown = nullptr;
+    for (const auto &tab : comparison->tabActions()) {
+        QAction *action = comparison->tabAction(std::get<2>(tab));
+        if (shown || !action || !action->isVisible() || !action->isEnabled())
+            continue;
+        action->trigger();
+        for (ViewFingerWindow *view : comparison->fingerWindows())
+            if (!shown && view->isVisible()) {
+                shown = view;
+                fingersTab = action;
+            }
+    }
+    QVERIFY(shown);
+    walkFingerPages(shown, window.get(), walk, QStringLiteral("comparison > %1").arg(fingersTab->text().remove(QLatin1Char('&'))));
+    window.reset();
+    Compare::instance()->clear();
+    UserData::instance()->setLogin(QStringLiteral("alice"));
     COMPARE_NO_FAULTS(walk);
 }
 
