@@ -425,6 +425,8 @@ private slots:
     void comparisonFingerViews();
 
 private:
+    void compareTwoScans(MainWindow *window);
+
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_scans[2];
@@ -617,12 +619,9 @@ void TestSmallScreenWalk::mainWindowPages()
     COMPARE_NO_FAULTS(walk);
 }
 
-// Two full scans compared through the compare panel of the maximised main window, and each tab of
-// the comparison.
-void TestSmallScreenWalk::comparisonPages()
+// Two full scans compared through the compare panel of the scans page, as a user compares them.
+void TestSmallScreenWalk::compareTwoScans(MainWindow *window)
 {
-    SHOWN_LANGUAGE
-    std::unique_ptr<MainWindow> window = mainWindow();
     const Ui_MainWindow &ui = *window->form();
     Compare::instance()->clear();
     for (int i = 0; i < 2; ++i)
@@ -631,16 +630,27 @@ void TestSmallScreenWalk::comparisonPages()
                                           i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"), i,
                                           m_scans[i], 1700000000 + 86400 * i));
     ui.actionDatabase->trigger();
-    QAbstractButton *compare = comparePanelButton(window.get());
+    QAbstractButton *compare = comparePanelButton(window);
     if (!compare || !compare->isVisible())
         ui.actionCompare->trigger();
-    compare = comparePanelButton(window.get());
+    compare = comparePanelButton(window);
     QVERIFY(compare && compare->isVisible());
     QTRY_VERIFY(compare->isEnabled());
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
+    window->getCompareWindow()->waitUntilLoaded();
+}
+
+// Two full scans compared through the compare panel of the maximised main window, and each tab of
+// the comparison.
+void TestSmallScreenWalk::comparisonPages()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    compareTwoScans(window.get());
+    if (QTest::currentTestFailed())
+        return;
     CompareWindow *comparison = window->getCompareWindow();
-    comparison->waitUntilLoaded();
     // Back points the way a reader of the language goes back.
     auto *back = comparison->findChild<QToolButton *>(QStringLiteral("ReturnButton"));
     QVERIFY(back);
@@ -823,23 +833,10 @@ void TestSmallScreenWalk::comparisonFingerViews()
 {
     SHOWN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
-    const Ui_MainWindow &ui = *window->form();
-    Compare::instance()->clear();
-    for (int i = 0; i < 2; ++i)
-        QVERIFY(
-            comparescans::addToComparison(i + 1, ExperimentTypes::FULL_SCAN,
-                                          i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"), i,
-                                          m_scans[i], 1700000000 + 86400 * i));
-    ui.actionDatabase->trigger();
-    QAbstractButton *compare = comparePanelButton(window.get());
-    if (!compare || !compare->isVisible())
-        ui.actionCompare->trigger();
-    compare = comparePanelButton(window.get());
-    QVERIFY(compare && compare->isVisible());
-    QTRY_VERIFY(compare->isEnabled());
-    QTest::mouseClick(compare, Qt::LeftButton);
+    compareTwoScans(window.get());
+    if (QTest::currentTestFailed())
+        return;
     CompareWindow *comparison = window->getCompareWindow();
-    comparison->waitUntilLoaded();
     // The tab that shows the fingers' views.
     QAction *fingersTab = nullptr;
     ViewFingerWindow *shown = nullptr;
