@@ -67,6 +67,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QStyle>
 #include <QSplitter>
 #include <QTimer>
@@ -423,6 +424,8 @@ private slots:
     void resultsMoreMenu();
     void comparisonFingerViews_data() { addLongWordedLanguageRows(); }
     void comparisonFingerViews();
+    void choiceListsOfDialogs_data() { addLongWordedLanguageRows(); }
+    void choiceListsOfDialogs();
 
 private:
     void compareTwoScans(MainWindow *window);
@@ -856,6 +859,41 @@ void TestSmallScreenWalk::comparisonFingerViews()
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The lists of the choice boxes of the log-in and settings dialogs, the device form and the script
+// window, each opened on every page of its window.
+void TestSmallScreenWalk::choiceListsOfDialogs()
+{
+    SHOWN_LANGUAGE
+    const auto listsOfEveryPage = [&walk](QWidget *window, const QString &name) {
+        if (!showItself(window))
+            return walk.addFault(name, QStringLiteral("not shown"));
+        walk.fitToScreen(window, name);
+        walkChoiceLists(window, walk, name);
+        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+            if (!bar->isVisibleTo(window))
+                continue;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i))
+                    continue;
+                bar->setCurrentIndex(i);
+                walkChoiceLists(window, walk,
+                                QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&'))));
+            }
+        }
+    };
+    LoginDialog login;
+    listsOfEveryPage(&login, QStringLiteral("login"));
+    SettingsDialog settings;
+    listsOfEveryPage(&settings, QStringLiteral("settings"));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form; });
+    listsOfEveryPage(form, QStringLiteral("device form"));
+    CalcScriptWindow script({ m_scans[0], m_scans[1] });
+    script.setAttribute(Qt::WA_DeleteOnClose, false);
+    listsOfEveryPage(&script, QStringLiteral("script window"));
     COMPARE_NO_FAULTS(walk);
 }
 
