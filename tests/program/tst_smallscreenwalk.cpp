@@ -16,6 +16,9 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "debuglogger.h"
+#include "diagramwidget.h"
+#include "diagramwidget_p.h"
+#include "drawingutils.h"
 #include "deviceconfigform.h"
 #include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
@@ -63,6 +66,7 @@
 #include <QImage>
 #include <QMap>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -831,7 +835,8 @@ void TestSmallScreenWalk::resultsMoreMenu()
     COMPARE_NO_FAULTS(walk);
 }
 
-// The comparison's Fingers tab: each finger's view with its pages.
+// The comparison's fingers: a finger's view on the Fingers tab with its pages, and the finger's
+// window a click on a sector of the area diagram opens.
 void TestSmallScreenWalk::comparisonFingerViews()
 {
     SHOWN_LANGUAGE
@@ -856,6 +861,38 @@ void TestSmallScreenWalk::comparisonFingerViews()
     }
     QVERIFY(shown);
     walkFingerPages(shown, window.get(), walk, QStringLiteral("comparison > %1").arg(fingersTab->text().remove(QLatin1Char('&'))));
+
+    DiagramWidget *diagram = comparison->areaDiagram();
+    for (const auto &tab : comparison->tabActions()) {
+        QAction *action = comparison->tabAction(std::get<2>(tab));
+        if (!diagram->isVisible() && action && action->isVisible() && action->isEnabled())
+            action->trigger();
+    }
+    QVERIFY(diagram->isVisible());
+    // The middle of the right circle's second sector, where the pointer names it (the circles are
+    // placed as the diagram is drawn).
+    diagram->repaint();
+    const DiagramWidgetPrivate *d = diagram->privatePart();
+    QVERIFY(d->getSelectedDiagram() >= 0);
+    const int n = d->diagramData().at(d->getSelectedDiagram()).rightValues.size();
+    QVERIFY(n > 1);
+    const QPoint sector
+        = calcPolarPoint(d->rightCenter(), DiagramGeometry::spokeAngle(1, n, false), d->radius() / 2);
+    QMouseEvent move(QEvent::MouseMove, sector, diagram->mapToGlobal(sector), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(diagram, &move);
+    QCOMPARE(d->hoverIndex(), 1);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, sector);
+    QPointer<ViewFingerWindow> finger;
+    for (QWidget *opened : QApplication::topLevelWidgets())
+        if (!before.contains(opened) && qobject_cast<ViewFingerWindow *>(opened))
+            finger = qobject_cast<ViewFingerWindow *>(opened);
+    QVERIFY(finger);
+    const auto closeFinger = qScopeGuard([&finger] { delete finger; });
+    walkItself(finger, walk, QStringLiteral("comparison's finger window"));
+    walkChoiceLists(finger, walk, QStringLiteral("comparison's finger window"));
+    walkFingerPages(finger, finger, walk, QStringLiteral("comparison's finger window"));
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
