@@ -15,20 +15,20 @@
 #include "comparelistwindow.h"
 #include "comparescans.h"
 #include "comparewindow.h"
+#include "datecombowidget.h"
 #include "debuglogger.h"
+#include "deviceconfigform.h"
+#include "deviceparameterseditor.h"
 #include "diagramwidget.h"
 #include "diagramwidget_p.h"
 #include "drawingutils.h"
-#include "deviceconfigform.h"
-#include "deviceparameterseditor.h"
 #include "editdocumentwindow.h"
-#include "environmentfixture.h"
 #include "ellipsepositionwidget.h"
-#include "datecombowidget.h"
 #include "energywindow.h"
-#include "fingerpanel.h"
+#include "environmentfixture.h"
 #include "explistview.h"
 #include "fakethemechangedetector.h"
+#include "fingerpanel.h"
 #include "graphsform.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
@@ -39,8 +39,8 @@
 #include "multicolumnpopupbutton.h"
 #include "multiplotwidget.h"
 #include "recordingwindow.h"
-#include "resultwindows.h"
 #include "resultswindowfactory.h"
+#include "resultwindows.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -71,9 +71,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTabBar>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -253,7 +253,8 @@ void walkChoiceLists(QWidget *window, SmallScreen::ScreenWalk &walk, const QStri
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         if (!combo->isVisibleTo(window) || !combo->isEnabled() || combo->count() == 0)
             continue;
-        const QString list = QStringLiteral("%1 > list of %2").arg(name, SmallScreen::ScreenWalk::describe(combo));
+        const QString list
+            = QStringLiteral("%1 > list of %2").arg(name, SmallScreen::ScreenWalk::describe(combo));
         combo->showPopup();
         QWidget *popup = combo->view()->window();
         if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000)) {
@@ -284,22 +285,24 @@ void walkPickerGrid(MultiColumnPopupButton *picker, SmallScreen::ScreenWalk &wal
     for (const MultiColumnPopupItem &item : items) {
         const int needed = metrics.horizontalAdvance(item.text);
         if (item.rect.width() < needed || !grid->rect().contains(item.rect))
-            walk.addFault(name,
-                          QStringLiteral("cell \"%1\" at %2,%3 %4 wide in a grid of %5 x %6, its text needs %7")
-                              .arg(item.text)
-                              .arg(item.rect.x())
-                              .arg(item.rect.y())
-                              .arg(item.rect.width())
-                              .arg(grid->width())
-                              .arg(grid->height())
-                              .arg(needed));
+            walk.addFault(
+                name,
+                QStringLiteral("cell \"%1\" at %2,%3 %4 wide in a grid of %5 x %6, its text needs %7")
+                    .arg(item.text)
+                    .arg(item.rect.x())
+                    .arg(item.rect.y())
+                    .arg(item.rect.width())
+                    .arg(grid->width())
+                    .arg(grid->height())
+                    .arg(needed));
     }
     if (items.size() > 1 && items.at(0).rect.y() == items.at(1).rect.y()) {
         const bool leftFirst = items.at(0).rect.x() < items.at(1).rect.x();
         if (leftFirst == grid->isRightToLeft())
-            walk.addFault(name,
-                          QStringLiteral("the cells run %1, against the reading way")
-                              .arg(leftFirst ? QStringLiteral("left to right") : QStringLiteral("right to left")));
+            walk.addFault(
+                name,
+                QStringLiteral("the cells run %1, against the reading way")
+                    .arg(leftFirst ? QStringLiteral("left to right") : QStringLiteral("right to left")));
     }
 }
 
@@ -333,7 +336,8 @@ void checkMenu(QMenu *menu, SmallScreen::ScreenWalk &walk, const QString &name)
 // the bar shows all it holds).
 bool walkOverflowMenu(QToolBar *bar, SmallScreen::ScreenWalk &walk, const QString &name)
 {
-    auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    auto *more
+        = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
     if (!more || !more->isVisible())
         return false;
     QPointer<QMenu> menu;
@@ -353,7 +357,8 @@ bool walkOverflowMenu(QToolBar *bar, SmallScreen::ScreenWalk &walk, const QStrin
 
 // The pages of a finger's view besides its first, each opened by its button and checked in the
 // window that shows the view (whose tab rows are walked on its own).
-void walkFingerPages(ViewFingerWindow *finger, QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
+void walkFingerPages(ViewFingerWindow *finger, QWidget *window, SmallScreen::ScreenWalk &walk,
+                     const QString &name)
 {
     QActionGroup *pages = finger->actionMain()->actionGroup();
     if (!pages)
@@ -750,7 +755,8 @@ void TestSmallScreenWalk::recordingWindows()
     // Full screen is the whole of the small screen.
     viewer->resize(SmallScreen::Width, SmallScreen::Height);
     walk.walk(viewer, QStringLiteral("recording window, full screen"));
-    walkOverflowMenu(recording->getToolbarWidget(), walk, QStringLiteral("recording window, full screen > More"));
+    walkOverflowMenu(recording->getToolbarWidget(), walk,
+                     QStringLiteral("recording window, full screen > More"));
     QTest::mouseClick(fullScreen, Qt::LeftButton);
     QVERIFY(!viewer->isWindow());
 
@@ -777,7 +783,8 @@ void TestSmallScreenWalk::tuneDeviceDialog()
     AppConfig *config = AppConfig::instance();
     const QVariant stored = config->value(QStringLiteral("lang/sellang"));
     config->setValue(QStringLiteral("lang/sellang"), language);
-    const auto restoreLanguage = qScopeGuard([config, stored] { config->setValue(QStringLiteral("lang/sellang"), stored); });
+    const auto restoreLanguage
+        = qScopeGuard([config, stored] { config->setValue(QStringLiteral("lang/sellang"), stored); });
     TuneDeviceDialog dialog(nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.lines().isEmpty(), 30000);
@@ -807,8 +814,9 @@ void TestSmallScreenWalk::cardDatePickers()
         pickersFound = date != nullptr;
         if (!date)
             return;
-        const std::pair<MultiColumnPopupButton *, const char *> pickers[]
-            = { { date->dayPicker(), "day" }, { date->monthPicker(), "month" }, { date->yearPicker(), "year" } };
+        const std::pair<MultiColumnPopupButton *, const char *> pickers[] = {
+            { date->dayPicker(), "day" }, { date->monthPicker(), "month" }, { date->yearPicker(), "year" }
+        };
         for (const auto &picker : pickers)
             walkPickerGrid(picker.first, walk,
                            QStringLiteral("card dialog > %1 grid").arg(QLatin1String(picker.second)));
@@ -860,7 +868,8 @@ void TestSmallScreenWalk::comparisonFingerViews()
             }
     }
     QVERIFY(shown);
-    walkFingerPages(shown, window.get(), walk, QStringLiteral("comparison > %1").arg(fingersTab->text().remove(QLatin1Char('&'))));
+    walkFingerPages(shown, window.get(), walk,
+                    QStringLiteral("comparison > %1").arg(fingersTab->text().remove(QLatin1Char('&'))));
 
     DiagramWidget *diagram = comparison->areaDiagram();
     for (const auto &tab : comparison->tabActions()) {
@@ -916,8 +925,9 @@ void TestSmallScreenWalk::choiceListsOfDialogs()
                 if (!bar->isTabVisible(i) || !bar->isTabEnabled(i))
                     continue;
                 bar->setCurrentIndex(i);
-                walkChoiceLists(window, walk,
-                                QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&'))));
+                walkChoiceLists(
+                    window, walk,
+                    QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&'))));
             }
         }
     };
