@@ -39,7 +39,6 @@
 #include "multicolumnpopupbutton.h"
 #include "multiplotwidget.h"
 #include "recordingwindow.h"
-#include "resultswindowfactory.h"
 #include "resultwindows.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
