@@ -79,6 +79,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -379,6 +380,26 @@ void walkFingerPages(ViewFingerWindow *finger, QWidget *window, SmallScreen::Scr
         walkChoiceLists(finger, walk, pageName);
     }
     finger->actionMain()->trigger();
+}
+
+// The finger's window a click opens, or null.
+ViewFingerWindow *openedFingerWindow(const std::function<void()> &click)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    click();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!before.contains(window))
+            if (auto *finger = qobject_cast<ViewFingerWindow *>(window))
+                return finger;
+    return nullptr;
+}
+
+// A finger's window at its own size, each of its pages and their choice lists.
+void walkFingerWindow(ViewFingerWindow *finger, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    walkItself(finger, walk, name);
+    walkChoiceLists(finger, walk, name);
+    walkFingerPages(finger, finger, walk, name);
 }
 
 // A full scan in the results viewer, in a frame the size of the maximised main window.
@@ -710,17 +731,11 @@ void TestSmallScreenWalk::fingerWindow()
         if (!panel && shown->isVisible() && !shown->isEmptyImage())
             panel = shown;
     QVERIFY(panel);
-    const QWidgetList before = QApplication::topLevelWidgets();
-    QTest::mouseClick(panel, Qt::LeftButton);
-    QPointer<ViewFingerWindow> finger;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (!before.contains(window) && qobject_cast<ViewFingerWindow *>(window))
-            finger = qobject_cast<ViewFingerWindow *>(window);
+    QPointer<ViewFingerWindow> finger
+        = openedFingerWindow([panel] { QTest::mouseClick(panel, Qt::LeftButton); });
     QVERIFY(finger);
     const auto closeFinger = qScopeGuard([&finger] { delete finger; });
-    walkItself(finger, walk, QStringLiteral("finger window"));
-    walkChoiceLists(finger, walk, QStringLiteral("finger window"));
-    walkFingerPages(finger, finger, walk, QStringLiteral("finger window"));
+    walkFingerWindow(finger, walk, QStringLiteral("finger window"));
     COMPARE_NO_FAULTS(walk);
 }
 
@@ -890,17 +905,11 @@ void TestSmallScreenWalk::comparisonFingerViews()
                      Qt::NoModifier);
     QApplication::sendEvent(diagram, &move);
     QCOMPARE(d->hoverIndex(), 1);
-    const QWidgetList before = QApplication::topLevelWidgets();
-    QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, sector);
-    QPointer<ViewFingerWindow> finger;
-    for (QWidget *opened : QApplication::topLevelWidgets())
-        if (!before.contains(opened) && qobject_cast<ViewFingerWindow *>(opened))
-            finger = qobject_cast<ViewFingerWindow *>(opened);
+    QPointer<ViewFingerWindow> finger = openedFingerWindow(
+        [diagram, sector] { QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, sector); });
     QVERIFY(finger);
     const auto closeFinger = qScopeGuard([&finger] { delete finger; });
-    walkItself(finger, walk, QStringLiteral("comparison's finger window"));
-    walkChoiceLists(finger, walk, QStringLiteral("comparison's finger window"));
-    walkFingerPages(finger, finger, walk, QStringLiteral("comparison's finger window"));
+    walkFingerWindow(finger, walk, QStringLiteral("comparison's finger window"));
     window.reset();
     Compare::instance()->clear();
     UserData::instance()->setLogin(QStringLiteral("alice"));
