@@ -16,21 +16,31 @@
 #include "comparescans.h"
 #include "comparewindow.h"
 #include "datafile.h"
+#include "datecombowidget.h"
 #include "debuglogger.h"
 #include "deviceconfigform.h"
 #include "deviceparameterseditor.h"
+#include "diagramwidget.h"
+#include "diagramwidget_p.h"
+#include "drawingutils.h"
 #include "editdocumentwindow.h"
 #include "ellipsepositionwidget.h"
 #include "energywindow.h"
 #include "environmentfixture.h"
 #include "explistview.h"
+#include "fakethemechangedetector.h"
+#include "fingerpanel.h"
 #include "fingerparams.h"
 #include "fingerscans.h"
+#include "graphsform.h"
 #include "itemorderlist.h"
 #include "itemorderlistcontrol.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
 #include "mainwindow.h"
+#include "multicolumnpopup.h"
+#include "multicolumnpopupbutton.h"
+#include "multiplotwidget.h"
 #include "programlook.h"
 #include "recordingwindow.h"
 #include "resultswindowfactory.h"
@@ -42,6 +52,8 @@
 #include "thememanager.h"
 #include "trackerwidget.h"
 #include "translatedreferencetables.h"
+#include "translatedtables.h"
+#include "tunedevicedialog.h"
 #include "ui_mainwindow.h"
 #include "userdata.h"
 #include "viewexpwidget.h"
@@ -50,19 +62,31 @@
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -171,6 +195,187 @@ void addLongWordedLanguageRows()
         QTest::newRow(language) << QString::fromLatin1(language) << false;
 }
 
+// Whether a window that opens over the others (a list, a menu, a grid) fits the screen.
+void checkPopupSize(QWidget *popup, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    const int height = SmallScreen::Height - SmallScreen::Panel;
+    if (popup->width() > SmallScreen::Width || popup->height() > height)
+        walk.addFault(name,
+                      QStringLiteral("opens %1 x %2, larger than the screen's %3 x %4")
+                          .arg(popup->width())
+                          .arg(popup->height())
+                          .arg(SmallScreen::Width)
+                          .arg(height));
+}
+
+// The list of each choice box of the window, opened as a click opens it: it fits the screen and
+// shows its entries whole.
+void walkChoiceLists(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(window) || !combo->isEnabled() || combo->count() == 0)
+            continue;
+        const QString list
+            = QStringLiteral("%1 > list of %2").arg(name, SmallScreen::ScreenWalk::describe(combo));
+        combo->showPopup();
+        QWidget *popup = combo->view()->window();
+        if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000)) {
+            walk.addFault(list, QStringLiteral("does not open"));
+            continue;
+        }
+        checkPopupSize(popup, walk, list);
+        walk.check(popup, list);
+        combo->hidePopup();
+    }
+}
+
+// A date picker's grid opened by a click: inside the screen, every cell's text whole, and its
+// cells filled in the reading direction.
+void walkPickerGrid(MultiColumnPopupButton *picker, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    if (!picker->isVisible())
+        return;
+    QTest::mouseClick(picker, Qt::LeftButton);
+    MultiColumnPopup *grid = picker->popup();
+    if (!QTest::qWaitFor([grid] { return grid->isVisible(); }, 5000))
+        return walk.addFault(name, QStringLiteral("the grid does not open"));
+    const auto closeGrid = qScopeGuard([grid] { grid->close(); });
+    walk.check(grid, name);
+    checkPopupSize(grid, walk, name);
+    const QFontMetrics metrics(grid->font());
+    const QVector<MultiColumnPopupItem> items = grid->items();
+    for (const MultiColumnPopupItem &item : items) {
+        const int needed = metrics.horizontalAdvance(item.text);
+        if (item.rect.width() < needed || !grid->rect().contains(item.rect))
+            walk.addFault(
+                name,
+                QStringLiteral("cell \"%1\" at %2,%3 %4 wide in a grid of %5 x %6, its text needs %7")
+                    .arg(item.text)
+                    .arg(item.rect.x())
+                    .arg(item.rect.y())
+                    .arg(item.rect.width())
+                    .arg(grid->width())
+                    .arg(grid->height())
+                    .arg(needed));
+    }
+    if (items.size() > 1 && items.at(0).rect.y() == items.at(1).rect.y()) {
+        const bool leftFirst = items.at(0).rect.x() < items.at(1).rect.x();
+        if (leftFirst == grid->isRightToLeft())
+            walk.addFault(
+                name,
+                QStringLiteral("the cells run %1, against the reading way")
+                    .arg(leftFirst ? QStringLiteral("left to right") : QStringLiteral("right to left")));
+    }
+}
+
+// A menu as it opens: inside the screen, each entry whole and told apart from the others by its
+// words or, where two share them (the zooms of two axes), by its icon.
+void checkMenu(QMenu *menu, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    walk.check(menu, name);
+    checkPopupSize(menu, walk, name);
+    const int iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+    QMap<QString, QList<QImage>> seen;
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QString text = action->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QImage icon = action->icon().pixmap(iconSize, iconSize).toImage();
+        if (seen.value(text).contains(icon))
+            walk.addFault(name, QStringLiteral("two entries named \"%1\" with one icon").arg(text));
+        seen[text] << icon;
+        const int needed = menu->fontMetrics().horizontalAdvance(text);
+        if (menu->actionGeometry(action).width() < needed)
+            walk.addFault(name,
+                          QStringLiteral("entry \"%1\" %2 wide, its text needs %3")
+                              .arg(text)
+                              .arg(menu->actionGeometry(action).width())
+                              .arg(needed));
+    }
+}
+
+// The menu of what a tool bar has no room for, opened by a click on the bar's end (false when
+// the bar shows all it holds).
+bool walkOverflowMenu(QToolBar *bar, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    auto *more
+        = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (!more || !more->isVisible())
+        return false;
+    QPointer<QMenu> menu;
+    QObject context;
+    QTimer::singleShot(0, &context, [&walk, &menu, &name] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        checkMenu(menu, walk, name);
+        menu->close();
+    });
+    QTest::mouseClick(more, Qt::LeftButton);
+    if (!QTest::qWaitFor([&menu] { return !menu.isNull(); }, 5000))
+        walk.addFault(name, QStringLiteral("the menu does not open"));
+    return true;
+}
+
+// The pages of a finger's view besides its first, each opened by its button and checked in the
+// window that shows the view (whose tab rows are walked on its own).
+void walkFingerPages(ViewFingerWindow *finger, QWidget *window, SmallScreen::ScreenWalk &walk,
+                     const QString &name)
+{
+    QActionGroup *pages = finger->actionMain()->actionGroup();
+    if (!pages)
+        return walk.addFault(name, QStringLiteral("no pages"));
+    for (QAction *page : pages->actions()) {
+        if (!page->isVisible() || !page->isEnabled() || page == finger->actionMain())
+            continue;
+        QToolButton *button = nullptr;
+        for (QToolButton *shown : finger->findChildren<QToolButton *>())
+            if (shown->defaultAction() == page && shown->isVisible())
+                button = shown;
+        const QString pageName = QStringLiteral("%1 > %2").arg(name, page->text().remove(QLatin1Char('&')));
+        if (!button) {
+            walk.addFault(pageName, QStringLiteral("no button opens the page"));
+            continue;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        walk.check(window, pageName);
+        walkChoiceLists(finger, walk, pageName);
+    }
+    finger->actionMain()->trigger();
+}
+
+// The finger's window a click opens, or null.
+ViewFingerWindow *openedFingerWindow(const std::function<void()> &click)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    click();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!before.contains(window))
+            if (auto *finger = qobject_cast<ViewFingerWindow *>(window))
+                return finger;
+    return nullptr;
+}
+
+// A finger's window at its own size, each of its pages and their choice lists.
+void walkFingerWindow(ViewFingerWindow *finger, SmallScreen::ScreenWalk &walk, const QString &name)
+{
+    walkItself(finger, walk, name);
+    walkChoiceLists(finger, walk, name);
+    walkFingerPages(finger, finger, walk, name);
+}
+
+// A full scan in the results viewer, in a frame the size of the maximised main window.
+EnergyWindow *showResults(QWidget &frame, const QString &file)
+{
+    frame.resize(SmallScreen::maximised());
+    auto *viewer = new ViewExpWidget(&frame);
+    if (!viewer->loadFile(file))
+        return nullptr;
+    viewer->setGeometry(frame.rect());
+    showItself(&frame);
+    return qobject_cast<EnergyWindow *>(viewer->shownWindow());
+}
+
 } // namespace
 
 class TestSmallScreenWalk : public QObject
@@ -200,8 +405,24 @@ private slots:
     void resultWindowsAndPrintPreview();
     void scriptWindow_data() { addLongWordedLanguageRows(); }
     void scriptWindow();
+    void fingerWindow_data() { addLongWordedLanguageRows(); }
+    void fingerWindow();
+    void recordingWindows_data() { addLongWordedLanguageRows(); }
+    void recordingWindows();
+    void tuneDeviceDialog_data() { addLongWordedLanguageRows(); }
+    void tuneDeviceDialog();
+    void cardDatePickers_data() { addLongWordedLanguageRows(); }
+    void cardDatePickers();
+    void resultsMoreMenu_data() { addLongWordedLanguageRows(); }
+    void resultsMoreMenu();
+    void comparisonFingerViews_data() { addLongWordedLanguageRows(); }
+    void comparisonFingerViews();
+    void choiceListsOfDialogs_data() { addLongWordedLanguageRows(); }
+    void choiceListsOfDialogs();
 
 private:
+    void compareTwoScans(MainWindow *window);
+
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
     QString m_scans[2];
@@ -227,6 +448,7 @@ void TestSmallScreenWalk::initTestCase()
     QVERIFY(fingerscans::computeStressTest(*m_server, QStringLiteral("Stan Weber"), m_kinds.at(1)));
     QVERIFY(fingerscans::computeOneFinger(*m_server, QStringLiteral("Olivia Roth"), 3, m_kinds.at(2)));
     QVERIFY(EnvironmentRecording().write(m_kinds.at(3)));
+    // The result windows as the program registers them (a finger opens in its own window).
     installResultWindows();
     // As the program does at start-up: the translated reference tables follow every language switch.
     TranslatedReferenceTables::registerAll();
@@ -413,12 +635,9 @@ void TestSmallScreenWalk::mainWindowPages()
     COMPARE_NO_FAULTS(walk);
 }
 
-// Two full scans compared through the compare panel of the maximised main window, and each tab of
-// the comparison.
-void TestSmallScreenWalk::comparisonPages()
+// Two full scans compared through the compare panel of the scans page, as a user compares them.
+void TestSmallScreenWalk::compareTwoScans(MainWindow *window)
 {
-    SHOWN_LANGUAGE
-    std::unique_ptr<MainWindow> window = mainWindow();
     const Ui_MainWindow &ui = *window->form();
     Compare::instance()->clear();
     for (int i = 0; i < 2; ++i)
@@ -427,10 +646,10 @@ void TestSmallScreenWalk::comparisonPages()
                                           i ? QStringLiteral("Anna Berg") : QStringLiteral("Boris Ivanov"), i,
                                           m_scans[i], 1700000000 + 86400 * i));
     ui.actionDatabase->trigger();
-    QAbstractButton *compare = comparePanelButton(window.get());
+    QAbstractButton *compare = comparePanelButton(window);
     if (!compare || !compare->isVisible())
         ui.actionCompare->trigger();
-    compare = comparePanelButton(window.get());
+    compare = comparePanelButton(window);
     QVERIFY(compare && compare->isVisible());
     QTRY_VERIFY(compare->isEnabled());
     CardListWidget *cards = nullptr;
@@ -441,8 +660,19 @@ void TestSmallScreenWalk::comparisonPages()
     const int cardsWidth = cards->width();
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
+    window->getCompareWindow()->waitUntilLoaded();
+}
+
+// Two full scans compared through the compare panel of the maximised main window, and each tab of
+// the comparison.
+void TestSmallScreenWalk::comparisonPages()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    compareTwoScans(window.get());
+    if (QTest::currentTestFailed())
+        return;
     CompareWindow *comparison = window->getCompareWindow();
-    comparison->waitUntilLoaded();
     // Back points the way a reader of the language goes back.
     auto *back = comparison->findChild<QToolButton *>(QStringLiteral("ReturnButton"));
     QVERIFY(back);
@@ -551,6 +781,242 @@ void TestSmallScreenWalk::scriptWindow()
     CalcScriptWindow window({ m_scans[0], m_scans[1] });
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     walkItself(&window, walk, QStringLiteral("script window"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// A finger of the results window's Fingers page, clicked: the finger's own window.
+void TestSmallScreenWalk::fingerWindow()
+{
+    SHOWN_LANGUAGE
+    QWidget frame;
+    EnergyWindow *results = showResults(frame, m_scans[0]);
+    QVERIFY(results);
+    auto *fingers = results->findChild<QAction *>(QStringLiteral("actionFingers"));
+    QVERIFY(fingers);
+    fingers->trigger();
+    FingerPanel *panel = nullptr;
+    for (FingerPanel *shown : results->findChildren<FingerPanel *>())
+        if (!panel && shown->isVisible() && !shown->isEmptyImage())
+            panel = shown;
+    QVERIFY(panel);
+    QPointer<ViewFingerWindow> finger
+        = openedFingerWindow([panel] { QTest::mouseClick(panel, Qt::LeftButton); });
+    QVERIFY(finger);
+    const auto closeFinger = qScopeGuard([&finger] { delete finger; });
+    walkFingerWindow(finger, walk, QStringLiteral("finger window"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// An environment recording in the results viewer, and the full-screen graphs of a recording under
+// way.
+void TestSmallScreenWalk::recordingWindows()
+{
+    SHOWN_LANGUAGE
+    const QString file = m_dir.filePath(QStringLiteral("environment.kvx"));
+    if (!QFile::exists(file))
+        QVERIFY(EnvironmentRecording().write(file));
+    // In a splitter, as the main window holds its viewer: full screen takes it out.
+    QWidget frame;
+    frame.resize(SmallScreen::maximised());
+    auto *splitter = new QSplitter(&frame);
+    auto *viewer = new ViewExpWidget;
+    splitter->addWidget(viewer);
+    QVERIFY(viewer->loadFile(file));
+    auto *recording = qobject_cast<RecordingWindow *>(viewer->shownWindow());
+    QVERIFY(recording);
+    splitter->setGeometry(frame.rect());
+    QVERIFY(showItself(&frame));
+    walk.walk(&frame, QStringLiteral("recording window"));
+    walkChoiceLists(&frame, walk, QStringLiteral("recording window"));
+    walkOverflowMenu(recording->getToolbarWidget(), walk, QStringLiteral("recording window > More"));
+    auto *fullScreen = viewer->findChild<QToolButton *>(QStringLiteral("FullViewButton"));
+    QVERIFY(fullScreen && fullScreen->isVisible());
+    QTest::mouseClick(fullScreen, Qt::LeftButton);
+    QVERIFY(viewer->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    // Full screen is the whole of the small screen.
+    viewer->resize(SmallScreen::Width, SmallScreen::Height);
+    walk.walk(viewer, QStringLiteral("recording window, full screen"));
+    walkOverflowMenu(recording->getToolbarWidget(), walk,
+                     QStringLiteral("recording window, full screen > More"));
+    QTest::mouseClick(fullScreen, Qt::LeftButton);
+    QVERIFY(!viewer->isWindow());
+
+    MultiPlotWidget live;
+    live.addNewPlotData(QStringLiteral("rec"));
+    QPointer<GraphsForm> graphs = new GraphsForm(&live, nullptr);
+    const auto closeGraphs = qScopeGuard([&graphs] { delete graphs; });
+    for (int i = 0; i < 300; ++i)
+        graphs->environmentValuesReceived(1000 + (i % 17) * 5, 50 + (i % 11), 1700000000 + uint(i), i == 299);
+    graphs->environmentLabelAdded(QStringLiteral("Start"));
+    graphs->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(graphs));
+    // Full screen is the whole of the small screen.
+    graphs->resize(SmallScreen::Width, SmallScreen::Height);
+    walk.walk(graphs, QStringLiteral("full-screen graphs"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The remote device tuner without a device, its log holding a line.
+void TestSmallScreenWalk::tuneDeviceDialog()
+{
+    SHOWN_LANGUAGE
+    // The log's times name their day and month in the language a log-in stores.
+    AppConfig *config = AppConfig::instance();
+    const QVariant stored = config->value(QStringLiteral("lang/sellang"));
+    config->setValue(QStringLiteral("lang/sellang"), language);
+    const auto restoreLanguage
+        = qScopeGuard([config, stored] { config->setValue(QStringLiteral("lang/sellang"), stored); });
+    TuneDeviceDialog dialog(nullptr);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.lines().isEmpty(), 30000);
+    walkItself(&dialog, walk, QStringLiteral("tune device"));
+    walkChoiceLists(&dialog, walk, QStringLiteral("tune device"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The chosen card's dialog from the scans page: its birthday's day, month and year grids and its
+// choice lists.
+void TestSmallScreenWalk::cardDatePickers()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    window->form()->actionDatabase->trigger();
+    QAction *edit = nullptr;
+    for (CardListWidget *cards : window->findChildren<CardListWidget *>())
+        if (cards->isVisible())
+            edit = cards->findChild<QAction *>(QStringLiteral("actionEditCard"));
+    QVERIFY(edit);
+    bool pickersFound = false;
+    (*m_dialogs)->answerDialog(QDialog::Rejected, [&walk, &pickersFound](QDialog *dialog) {
+        if (!showItself(dialog))
+            return walk.addFault(QStringLiteral("card dialog"), QStringLiteral("not shown"));
+        walk.fitToScreen(dialog, QStringLiteral("card dialog"));
+        auto *date = dialog->findChild<DateComboWidget *>(QStringLiteral("BirthdayEdit"));
+        pickersFound = date != nullptr;
+        if (!date)
+            return;
+        const std::pair<MultiColumnPopupButton *, const char *> pickers[] = {
+            { date->dayPicker(), "day" }, { date->monthPicker(), "month" }, { date->yearPicker(), "year" }
+        };
+        for (const auto &picker : pickers)
+            walkPickerGrid(picker.first, walk,
+                           QStringLiteral("card dialog > %1 grid").arg(QLatin1String(picker.second)));
+        walkChoiceLists(dialog, walk, QStringLiteral("card dialog"));
+    });
+    edit->trigger();
+    QVERIFY(pickersFound);
+    window.reset();
+    UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The results window's pages that its tool bar has no room for, in the menu of the bar's end.
+void TestSmallScreenWalk::resultsMoreMenu()
+{
+    SHOWN_LANGUAGE
+    QWidget frame;
+    EnergyWindow *results = showResults(frame, m_scans[0]);
+    QVERIFY(results);
+    QToolBar *bar = results->getToolbarWidget();
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(walkOverflowMenu(bar, walk, QStringLiteral("results > More")),
+             "the tool bar shows every page on a small screen");
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The comparison's fingers: a finger's view on the Fingers tab with its pages, and the finger's
+// window a click on a sector of the area diagram opens.
+void TestSmallScreenWalk::comparisonFingerViews()
+{
+    SHOWN_LANGUAGE
+    std::unique_ptr<MainWindow> window = mainWindow();
+    compareTwoScans(window.get());
+    if (QTest::currentTestFailed())
+        return;
+    CompareWindow *comparison = window->getCompareWindow();
+    // The tab that shows the fingers' views.
+    QAction *fingersTab = nullptr;
+    ViewFingerWindow *shown = nullptr;
+    for (const auto &tab : comparison->tabActions()) {
+        QAction *action = comparison->tabAction(std::get<2>(tab));
+        if (shown || !action || !action->isVisible() || !action->isEnabled())
+            continue;
+        action->trigger();
+        for (ViewFingerWindow *view : comparison->fingerWindows())
+            if (!shown && view->isVisible()) {
+                shown = view;
+                fingersTab = action;
+            }
+    }
+    QVERIFY(shown);
+    walkFingerPages(shown, window.get(), walk,
+                    QStringLiteral("comparison > %1").arg(fingersTab->text().remove(QLatin1Char('&'))));
+
+    DiagramWidget *diagram = comparison->areaDiagram();
+    for (const auto &tab : comparison->tabActions()) {
+        QAction *action = comparison->tabAction(std::get<2>(tab));
+        if (!diagram->isVisible() && action && action->isVisible() && action->isEnabled())
+            action->trigger();
+    }
+    QVERIFY(diagram->isVisible());
+    // The middle of the right circle's second sector, where the pointer names it (the circles are
+    // placed as the diagram is drawn).
+    diagram->repaint();
+    const DiagramWidgetPrivate *d = diagram->privatePart();
+    QVERIFY(d->getSelectedDiagram() >= 0);
+    const int n = d->diagramData().at(d->getSelectedDiagram()).rightValues.size();
+    QVERIFY(n > 1);
+    const QPoint sector
+        = calcPolarPoint(d->rightCenter(), DiagramGeometry::spokeAngle(1, n, false), d->radius() / 2);
+    QMouseEvent move(QEvent::MouseMove, sector, diagram->mapToGlobal(sector), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(diagram, &move);
+    QCOMPARE(d->hoverIndex(), 1);
+    QPointer<ViewFingerWindow> finger = openedFingerWindow(
+        [diagram, sector] { QTest::mouseClick(diagram, Qt::LeftButton, Qt::NoModifier, sector); });
+    QVERIFY(finger);
+    const auto closeFinger = qScopeGuard([&finger] { delete finger; });
+    walkFingerWindow(finger, walk, QStringLiteral("comparison's finger window"));
+    window.reset();
+    Compare::instance()->clear();
+    UserData::instance()->setLogin(QStringLiteral("alice"));
+    COMPARE_NO_FAULTS(walk);
+}
+
+// The lists of the choice boxes of the log-in and settings dialogs, the device form and the script
+// window, each opened on every page of its window.
+void TestSmallScreenWalk::choiceListsOfDialogs()
+{
+    SHOWN_LANGUAGE
+    const auto listsOfEveryPage = [&walk](QWidget *window, const QString &name) {
+        if (!showItself(window))
+            return walk.addFault(name, QStringLiteral("not shown"));
+        walk.fitToScreen(window, name);
+        walkChoiceLists(window, walk, name);
+        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+            if (!bar->isVisibleTo(window))
+                continue;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i))
+                    continue;
+                bar->setCurrentIndex(i);
+                walkChoiceLists(
+                    window, walk,
+                    QStringLiteral("%1 > %2").arg(name, bar->tabText(i).remove(QLatin1Char('&'))));
+            }
+        }
+    };
+    LoginDialog login;
+    listsOfEveryPage(&login, QStringLiteral("login"));
+    SettingsDialog settings;
+    listsOfEveryPage(&settings, QStringLiteral("settings"));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form; });
+    listsOfEveryPage(form, QStringLiteral("device form"));
+    CalcScriptWindow script({ m_scans[0], m_scans[1] });
+    script.setAttribute(Qt::WA_DeleteOnClose, false);
+    listsOfEveryPage(&script, QStringLiteral("script window"));
     COMPARE_NO_FAULTS(walk);
 }
 
