@@ -421,7 +421,8 @@ private slots:
     void choiceListsOfDialogs();
 
 private:
-    void compareTwoScans(MainWindow *window);
+    void compareTwoScans(MainWindow *window, QPointer<CardListWidget> *cardsShown = nullptr,
+                         int *cardsWidthBefore = nullptr);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -636,7 +637,9 @@ void TestSmallScreenWalk::mainWindowPages()
 }
 
 // Two full scans compared through the compare panel of the scans page, as a user compares them.
-void TestSmallScreenWalk::compareTwoScans(MainWindow *window)
+// The visible card list and its width before the comparison opened go to the callers that ask.
+void TestSmallScreenWalk::compareTwoScans(MainWindow *window, QPointer<CardListWidget> *cardsShown,
+                                          int *cardsWidthBefore)
 {
     const Ui_MainWindow &ui = *window->form();
     Compare::instance()->clear();
@@ -657,7 +660,10 @@ void TestSmallScreenWalk::compareTwoScans(MainWindow *window)
         if (list->isVisible())
             cards = list;
     QVERIFY(cards);
-    const int cardsWidth = cards->width();
+    if (cardsShown)
+        *cardsShown = cards;
+    if (cardsWidthBefore)
+        *cardsWidthBefore = cards->width();
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(window->currentPage(), int(MainWindow::ComparePage));
     window->getCompareWindow()->waitUntilLoaded();
@@ -669,7 +675,9 @@ void TestSmallScreenWalk::comparisonPages()
 {
     SHOWN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
-    compareTwoScans(window.get());
+    QPointer<CardListWidget> cards;
+    int cardsWidth = 0;
+    compareTwoScans(window.get(), &cards, &cardsWidth);
     if (QTest::currentTestFailed())
         return;
     CompareWindow *comparison = window->getCompareWindow();
@@ -705,6 +713,7 @@ void TestSmallScreenWalk::comparisonPages()
     QCOMPARE(window->currentPage(), int(MainWindow::DatabasePage));
     const QString scansAfter = QStringLiteral("main window > scans after the comparison");
     walk.walk(window.get(), scansAfter);
+    QVERIFY(cards);
     if (cards->width() < cardsWidth)
         walk.addFault(
             scansAfter,
