@@ -54,11 +54,14 @@ private slots:
     void resizeDialog_data();
     void resizeDialog();
     void resizeDialogRules();
+    void resizedPictureKeepsSizeOnNewMargins_data();
+    void resizedPictureKeepsSizeOnNewMargins();
     void copyAndContextMenu();
     void roundTrip();
 
 private:
-    std::unique_ptr<ExtTextEdit> makeEditor();
+    std::unique_ptr<ExtTextEdit> makeEditor(const QString &html = QString(),
+                                            const QMap<QUrl, QVariant> &pictures = {});
     // Puts a picture of the given size at the start of the second paragraph and returns the
     // viewport rectangle it is shown in.
     QRect addPicture(ExtTextEdit &editor, const QSize &size, bool underlined = false);
@@ -78,13 +81,17 @@ void TestEditorImages::initTestCase()
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 }
 
-std::unique_ptr<ExtTextEdit> TestEditorImages::makeEditor()
+std::unique_ptr<ExtTextEdit> TestEditorImages::makeEditor(const QString &html,
+                                                          const QMap<QUrl, QVariant> &pictures)
 {
     auto editor = std::make_unique<ExtTextEdit>(QStringLiteral("imagetest"));
     editor->setDocument(new QTextDocument(editor.get()));
+    editor->addImageResources(pictures);
     editor->setUsePageMode(true);
     editor->resize(1000, 700);
-    editor->loadHtml(QStringLiteral("<p>First paragraph of text.</p><p>Second paragraph.</p><p>Third.</p>"),
+    editor->loadHtml(html.isEmpty()
+                         ? QStringLiteral("<p>First paragraph of text.</p><p>Second paragraph.</p><p>Third.</p>")
+                         : html,
                      QStringLiteral("Pictures"));
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
@@ -371,7 +378,8 @@ void TestEditorImages::hoverShowsFrame()
     auto editor = makeEditor();
     QVERIFY(editor);
     const QRect shown = addPicture(*editor, QSize(200, 100));
-    QCOMPARE(shown.size(), QSize(200, 100));
+    // Loaded larger than any of the sizes the user gives it below.
+    QVERIFY2(shown.width() > 150 && shown.width() < 400, qPrintable(QString::number(shown.width())));
     QWidget *viewport = editor->viewport();
     move(viewport, shown.center());
     QVERIFY(editor->rubberBand()->isVisible());
@@ -616,6 +624,8 @@ void TestEditorImages::resizeDialog_data()
     QTest::addColumn<QSize>("expected");
     QTest::newRow("accepted, ratio kept") << int(QDialog::Accepted) << 50 << QSize(50, 25);
     QTest::newRow("cancelled") << int(QDialog::Rejected) << 50 << QSize(200, 100);
+    // The dialog's largest size is kept as the picture's own; on the sheet it is drawn at the
+    // text's width.
     QTest::newRow("clamped") << int(QDialog::Accepted) << 40000 << QSize(15000, 7500);
 }
 
@@ -636,11 +646,99 @@ void TestEditorImages::resizeDialog()
         QCOMPARE(resize->heightBox()->value(), 100);
         QVERIFY(resize->keepRatioBox()->isChecked());
         resize->widthBox()->setValue(width);
+        QCOMPARE(resize->widthBox()->value(), qMin(width, ResizeImageDialog::MaxSide));
     });
     QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, shown.center());
     QCOMPARE(dialogs->handler->dialogs.size(), 1);
     const QTextImageFormat image = firstImage(editor->document());
-    QCOMPARE(QSize(int(image.width()), int(image.height())), expected);
+    const QTextFrameFormat root = editor->document()->rootFrame()->frameFormat();
+    const int text = int(editor->document()->pageSize().width() - root.leftMargin() - root.rightMargin());
+    const QSize drawn = expected.width() <= text ? expected : QSize(text, expected.height() * text / expected.width());
+    QVERIFY2(qAbs(image.width() - drawn.width()) <= 1 && qAbs(image.height() - drawn.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
+}
+
+void TestEditorImages::resizedPictureKeepsSizeOnNewMargins_data()
+{
+    QTest::addColumn<bool>("byDialog");
+    QTest::addColumn<int>("width"); // the width dialled, or the right handle's move
+    QTest::newRow("handle dragged narrower") << false << -120;
+    QTest::newRow("dialog, narrower") << true << 80;
+    QTest::newRow("dialog, wider than the narrowed text") << true << 600;
+}
+
+// A picture of the report, resized by the user, keeps the user's size when the margins change
+// (not the size it was loaded at); where the text becomes narrower than that, it is drawn at the
+// text's width, and wider margins give the user's size back.
+void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
+{
+    QFETCH(bool, byDialog);
+    QFETCH(int, width);
+    auto dialogs = ScriptedDialogHandler::install();
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 90));
+    // As a report opens: its pictures first, then its text, which gives them their size.
+    auto loaded = makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://chart\" "
+                                            "width=\"200\" height=\"100\">Second paragraph.</p><p>Third.</p>"),
+                             { { QUrl(QStringLiteral("reportimage://chart")), picture } });
+    QVERIFY(loaded);
+    ExtTextEdit *edited = loaded.get();
+    const auto textWidth = [edited] {
+        const QTextFrameFormat root = edited->document()->rootFrame()->frameFormat();
+        return edited->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+    };
+    const double wide = textWidth();
+    QVERIFY2(wide > 600, qPrintable(QString::number(wide)));
+    edited->verticalScrollBar()->setValue(0);
+    const QRect shown = edited->imageRect(QTextCursor(edited->document()->findBlockByNumber(1)),
+                                          firstImage(edited->document()));
+    // Loaded larger than any of the sizes the user gives it below.
+    QVERIFY2(shown.width() > 150 && shown.width() < 400, qPrintable(QString::number(shown.width())));
+    QWidget *viewport = edited->viewport();
+    if (byDialog) {
+        dialogs->handler->answerDialog(QDialog::Accepted, [width](QDialog *dialog) {
+            auto *resize = qobject_cast<ResizeImageDialog *>(dialog);
+            QVERIFY(resize);
+            resize->widthBox()->setValue(width);
+        });
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.center());
+        QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    } else {
+        move(viewport, shown.center());
+        const QPoint start(shown.right() - 1, shown.center().y());
+        move(viewport, start);
+        press(viewport, start);
+        QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
+        move(viewport, start + QPoint(width, 0), Qt::LeftButton);
+        release(viewport, start + QPoint(width, 0));
+    }
+    const auto size = [edited] {
+        const QTextImageFormat image = firstImage(edited->document());
+        return QSize(qRound(image.width()), qRound(image.height()));
+    };
+    const QSize resized = size();
+    QCOMPARE(resized.width(), byDialog ? width : shown.width() + width);
+
+    // Page setup: 35 mm on each side, as the window passes it on.
+    const QMarginsF margins = edited->getPageMargins();
+    const auto restore = qScopeGuard([edited, margins] { edited->setPageMargins(margins); });
+    edited->setPageMargins(QMarginsF(35, margins.top(), 35, margins.bottom()));
+    edited->updateDocument();
+    const double narrow = textWidth();
+    QVERIFY2(narrow < wide - 100 && narrow > 300, qPrintable(QString::number(narrow)));
+    const int drawnWidth = qMin(resized.width(), int(narrow));
+    QVERIFY2(qAbs(size().width() - drawnWidth) <= 1 && qAbs(size().height() * resized.width()
+                                                            - resized.height() * size().width())
+                 <= resized.width(),
+             qPrintable(QStringLiteral("%1x%2 on a text %3 wide")
+                            .arg(size().width())
+                            .arg(size().height())
+                            .arg(narrow)));
+
+    // Back to the first margins: the user's size again.
+    edited->setPageMargins(margins);
+    edited->updateDocument();
+    QCOMPARE(size(), resized);
 }
 
 void TestEditorImages::resizeDialogRules()

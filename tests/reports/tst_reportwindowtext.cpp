@@ -159,6 +159,9 @@ void TestReportWindowText::editedWindowKeepsText_data()
     QTest::newRow("ar full, margins") << "ar" << "full" << "margins";
     QTest::newRow("en compare, margins") << "en" << "compare" << "margins";
     QTest::newRow("ru params, margins") << "ru" << "params" << "margins";
+    // A word typed, then the margins, then Undo: the fitting to the new margins was taken back in
+    // part, tables ran past the text again and the PDF lost their letters.
+    QTest::newRow("ru params, typed, margins, undo") << "ru" << "params" << "typed margins undo";
     // Everything deleted and brought back: the closing paragraph kept the lines it had while empty.
     QTest::newRow("en full, undo") << "en" << "full" << "undo";
     QTest::newRow("de compare, undo") << "de" << "compare" << "undo";
@@ -180,6 +183,18 @@ void TestReportWindowText::editedWindowKeepsText()
             QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
             QVERIFY(!editor->toPlainText().isEmpty());
             return;
+        }
+        const QString typed = QStringLiteral("Xyzzy ");
+        auto *undo = window->findChild<QAction *>(QStringLiteral("actionUndo"));
+        auto *redo = window->findChild<QAction *>(QStringLiteral("actionRedo"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled());
+        if (edit == QLatin1String("typed margins undo")) {
+            editor->setFocus();
+            QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClicks(editor, typed);
+            QVERIFY(editor->toPlainText().startsWith(typed));
+            QVERIFY(undo->isEnabled());
         }
         // Page setup: 35 mm on the left and on the right, typed into the dialog.
         const double textBefore = editor->document()->pageSize().width()
@@ -205,9 +220,36 @@ void TestReportWindowText::editedWindowKeepsText()
         QVERIFY(text < textBefore - 50);
         QCoreApplication::sendPostedEvents();
         // Nothing of the text's own reaches past its width: tables and pictures were fitted.
-        for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
-            QVERIFY2(editor->document()->documentLayout()->frameBoundingRect(frame).width() <= text + 1,
-                     qPrintable(QString::number(editor->document()->documentLayout()->frameBoundingRect(frame).width())));
+        const auto allFit = [editor, text] {
+            for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
+                QVERIFY2(editor->document()->documentLayout()->frameBoundingRect(frame).width() <= text + 1,
+                         qPrintable(QString::number(editor->document()->documentLayout()->frameBoundingRect(frame).width())));
+        };
+        allFit();
+        if (QTest::currentTestFailed())
+            return;
+        // The fitting is nothing the user did: Undo and Redo say what they would do.
+        QCOMPARE(undo->isEnabled(), editor->document()->isUndoAvailable());
+        QCOMPARE(redo->isEnabled(), editor->document()->isRedoAvailable());
+        if (edit == QLatin1String("margins")) {
+            QVERIFY(!undo->isEnabled());
+            return;
+        }
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(undo->isEnabled(), editor->document()->isUndoAvailable());
+        allFit();
+        if (QTest::currentTestFailed())
+            return;
+        // The typed word, where Undo left it, goes as the user takes it away.
+        if (editor->toPlainText().startsWith(typed)) {
+            QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < typed.size(); ++i)
+                QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+        }
+        QVERIFY(!editor->toPlainText().contains(typed));
     };
     compareWindowWithReport(code, kind, QStringLiteral("%1_%2_%3").arg(kind, code, edit), userEdit);
     // The next window starts from the factory layout.

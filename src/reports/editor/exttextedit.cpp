@@ -253,8 +253,16 @@ void ExtTextEdit::updateDocument()
     // was fitted to the old width would run past the sheet's edge, in print too.
     if (m_pageMode && !m_loading && m_fittedWidth > 0) {
         const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth) > 0.01)
+        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth) > 0.01) {
+            const int steps = document()->availableUndoSteps();
             fitToTextWidth();
+            // The fitting is no edit of the user's, and Undo must not take it back: that would leave
+            // the tables wider than the text, with no refit to follow. Its changes are stored over the
+            // user's own, and a document cannot change without them being recorded unless its whole
+            // history goes, so the history goes, as at loading.
+            if (document()->availableUndoSteps() != steps)
+                document()->clearUndoRedoStacks();
+        }
     }
     updateVerticalScrollRange();
 }

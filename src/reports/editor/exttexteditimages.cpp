@@ -4,6 +4,7 @@
 #include "exttextedit.h"
 
 #include "exttextbrowser.h"
+#include "reporttext.h"
 #include "resizeimagedialog.h"
 #include "rubberbandwidget.h"
 #include "utilsgui.h"
@@ -311,8 +312,9 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
     QTextImageFormat format = getFragmentImageFormat(fragment);
     if (size.width() < 0 || size.height() < 0)
         size = ResizeImageDialog::getNewSize(this, getFragmentImageSize(format));
-    format.setWidth(size.width());
-    format.setHeight(size.height());
+    // The user's size is the picture's own from now on: a later page setup gives it back, not the
+    // size the picture was loaded at; on the sheets it is still no wider than the text.
+    ReportText::setPictureSize(format, size, m_pageMode ? m_fittedWidth : 0);
     // Only the picture under the pointer: the same picture inserted twice in a row shares one
     // fragment with its twin, which keeps its own size.
     const int position = qBound(fragment.position(), m_currentImageCursor.position(),

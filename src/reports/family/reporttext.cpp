@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -194,6 +195,21 @@ bool fitTable(QTextDocument *document, QTextTable *table, qreal width)
     return true;
 }
 
+// The picture at its own size where that is at most `width` (0: no limit), else `width` wide in
+// its own proportions. Returns whether its size changed.
+bool fitPicture(QTextImageFormat &format, qreal width)
+{
+    const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
+    const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
+    const qreal wantedWidth = width > 0 ? qMin(ownWidth, width) : ownWidth;
+    const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
+    if (qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
+        return false;
+    format.setWidth(wantedWidth);
+    format.setHeight(wantedHeight);
+    return true;
+}
+
 } // namespace
 
 namespace ReportText {
@@ -311,17 +327,18 @@ void limitToWidth(QTextDocument *document, qreal width)
             format.setProperty(OwnWidthProperty, format.width());
             format.setProperty(OwnHeightProperty, format.height());
         }
-        const qreal ownWidth = format.doubleProperty(OwnWidthProperty);
-        const qreal ownHeight = format.doubleProperty(OwnHeightProperty);
-        const qreal wantedWidth = qMin(ownWidth, width);
-        const qreal wantedHeight = ownWidth > 0 ? ownHeight * wantedWidth / ownWidth : ownHeight;
-        if (known && qFuzzyCompare(format.width(), wantedWidth) && qFuzzyCompare(format.height(), wantedHeight))
-            return false;
-        format.setWidth(wantedWidth);
-        format.setHeight(wantedHeight);
-        return true;
+        return fitPicture(format, width) || !known;
     });
     edit.endEditBlock();
+}
+
+void setPictureSize(QTextImageFormat &format, const QSizeF &size, qreal width)
+{
+    format.setProperty(OwnWidthProperty, size.width());
+    format.setProperty(OwnHeightProperty, size.height());
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    fitPicture(format, width);
 }
 
 QString unbreakable(const QString &text)

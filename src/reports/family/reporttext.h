@@ -19,7 +19,9 @@
 
 #include <QString>
 
+class QSizeF;
 class QTextDocument;
+class QTextImageFormat;
 
 namespace ReportText {
 
@@ -50,6 +52,10 @@ constexpr qreal TableFontFloor = 0.4;
 // were first seen by this function, for a text `width` wide. Laid out again on other margins the
 // document then fits the new text as it fitted the old one; fitTablesToWidth follows.
 void limitToWidth(QTextDocument *document, qreal width);
+
+// The size the user gave a picture becomes its own, the one limitToWidth gives back where the text
+// has room for it; drawn at most `width` wide (0: no limit).
+void setPictureSize(QTextImageFormat &format, const QSizeF &size, qreal width);
 
 // The text on one line wherever it stands: blanks become no-break spaces and every other place a
 // line could break gets a word joiner (a date with its time, "17.12.2026 10:00").
