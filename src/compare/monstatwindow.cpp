@@ -10,6 +10,7 @@
 #include "menubuttonaction.h"
 #include "multiplotwidget.h"
 #include "plotnavigation.h"
+#include "toolbarlook.h"
 #include "ui_labelsdialog.h"
 #include "ui_monstatwindow.h"
 #include "utilsgui.h"
@@ -56,6 +57,8 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     ui->mainToolBar->addAction(view);
     if (AppEngineWidgets::exists())
         ui->mainToolBar->setIconSize(AppEngineWidgets::instance()->iconSize());
+    // A window narrowed by the user leaves the last actions behind the extension button.
+    markToolBarOverflow(ui->mainToolBar);
 
     plots->setVisibleAll(false, true);
     plots->setVisiblePlot(0, true, false);

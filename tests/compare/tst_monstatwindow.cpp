@@ -17,6 +17,7 @@
 #include "qplotnumericaxis.h"
 #include "qplotwidget.h"
 #include "scripteddialoghandler.h"
+#include "toolbaroverflow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +56,8 @@ private slots:
     void formHandlers();
     void signalHandlers_data();
     void signalHandlers();
+    void narrowedToolBarShowsMore_data();
+    void narrowedToolBarShowsMore();
 
 private:
     std::unique_ptr<DataFile> recording(const EnvironmentRecording &r, const QString &name);
@@ -702,6 +706,30 @@ void TestMonStatwindow::signalHandlers()
     QCOMPARE(signalHandlerFault(&w, handler.constData(), QMetaMethod::Private, signal.isEmpty() ? nullptr : w.plots,
                                 signal.isEmpty() ? nullptr : signal.constData()),
              QString());
+}
+
+void TestMonStatwindow::narrowedToolBarShowsMore_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A statistics window the user narrows keeps its last actions behind the themed extension button,
+// pointing the reading way.
+void TestMonStatwindow::narrowedToolBarShowsMore()
+{
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    MonStatwindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(w.minimumSizeHint().width(), w.height());
+    auto *bar = w.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(!bar->widgetForAction(bar->actions().last())->isVisible());
+    ToolBarOverflow::check(bar);
 }
 
 QTEST_MAIN(TestMonStatwindow)

@@ -69,6 +69,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonObject>
 #include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
@@ -440,6 +441,11 @@ void TestSmallScreenWalk::initTestCase()
     QVERIFY(m_server->start());
     connectClientToStandIn(*m_server, m_dir);
     UserData::instance()->setLogin(QStringLiteral("alice"));
+    // The account's options as the stand-in sends them at login: among them the names of the
+    // result pages that title the report's modules.
+    const QJsonObject info = m_server->result(QStringLiteral("user_getInfo"), QJsonObject()).toObject();
+    QVERIFY(info.value(QStringLiteral("functions")).isObject());
+    UserData::instance()->load(info);
     m_scans[0] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Boris Ivanov"), 0);
     m_scans[1] = m_server->saveFullScan(m_dir.path(), QStringLiteral("Anna Berg"), 1);
     QVERIFY(!m_scans[0].isEmpty() && !m_scans[1].isEmpty());
@@ -556,6 +562,12 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
                               QStringLiteral("the %1 buttons stand in %2 columns")
                                   .arg(j ? QStringLiteral("down") : QStringLiteral("up"))
                                   .arg(columns[j].size()));
+        // Each module row is titled, the account's page names too.
+        for (int row = 0; row < list->count(); ++row)
+            if (QCheckBox *box = list->control(row)->findChild<QCheckBox *>();
+                !box || box->text().trimmed().isEmpty())
+                walk.addFault(QStringLiteral("report options"),
+                              QStringLiteral("the row of %1 has no title").arg(list->control(row)->key()));
         // One module is enough for the window's own controls; a short report opens fast.
         for (int row = 1; row < list->count(); ++row)
             if (QCheckBox *box = list->control(row)->findChild<QCheckBox *>(); box && box->isChecked())

@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void init();
     void toolBar();
     void widensOnceAfterLoading();
+    void keepsMaximisedAfterLoading_data();
+    void keepsMaximisedAfterLoading();
     void wheelScrollsAtOnce();
     void clipboardAndUndo();
     void formatting();
@@ -261,6 +264,50 @@ void TestEditDocumentWindow::widensOnceAfterLoading()
     const int width = window->width();
     window->show();
     QTRY_COMPARE(window->width(), width + 1);
+}
+
+void TestEditDocumentWindow::keepsMaximisedAfterLoading_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// A window the user left maximised (or full screen) opens so again and stays so once the text has
+// settled after loading, its sheets laid out for that size.
+void TestEditDocumentWindow::keepsMaximisedAfterLoading()
+{
+    QFETCH(Qt::WindowState, state);
+    const QString settings = QStringLiteral("keptstate");
+    {
+        EditDocumentWindow first(settings);
+        first.setWindowState(state);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QTRY_VERIFY(first.windowState() & state);
+    }
+    std::unique_ptr<EditDocumentWindow> window(new EditDocumentWindow(settings));
+    window->loadHtml(reportHtml(70), QStringLiteral("Kept state"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->windowState() & state);
+    const QSize size = window->size();
+    ExtTextEdit *editor = window->editor();
+    QScrollBar *bar = editor->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 300);
+    // Settled: the first page is shown again.
+    bar->setValue(300);
+    QTRY_COMPARE(bar->value(), 0);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(window->windowState() & state);
+    QCOMPARE(window->size(), size);
+    // The sheets laid out for the editor's size, all of the text on them.
+    const int pages = editor->getPageCount();
+    QVERIFY(pages >= 2);
+    QCOMPARE(bar->pageStep(), editor->viewport()->height());
+    QCOMPARE(bar->maximum(),
+             qRound(pages * editor->document()->pageSize().height()) - editor->viewport()->height());
+    QVERIFY(editor->document()->lastBlock().layout()->lineCount() > 0);
 }
 
 // A window just opened scrolls with the wheel over its sheets, before any key was pressed.

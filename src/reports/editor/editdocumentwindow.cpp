@@ -148,7 +148,13 @@ void EditDocumentWindow::addImageResources(const QMap<QUrl, QVariant> &resources
 
 void EditDocumentWindow::onSingleTimer()
 {
-    resize(width() + 1, height());
+    // A pixel wider lays the sheets out again for the size the window has settled on. A maximised
+    // or full-screen window would leave that state on a resize; it has its size already, so the
+    // editor is laid out for it directly.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        m_editor->updateDocument();
+    else
+        resize(width() + 1, height());
     m_editor->verticalScrollBar()->setValue(0);
 }
 
