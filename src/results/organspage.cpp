@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -91,6 +90,24 @@ void clearOrganPanelColumn(QLayout *layout)
 
 } // namespace
 
+// A tree asks a fixed width whatever its rows; in the layout it asks its rows' width instead, so
+// it has that width wherever the window has the room.
+class OrgansPage::TreeWidthItem : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+
+    QSize sizeHint() const override
+    {
+        QSize size = QWidgetItem::sizeHint();
+        if (!isEmpty())
+            size.setWidth(qBound(minimumSize().width(), wish, maximumSize().width()));
+        return size;
+    }
+
+    int wish = 0;
+};
+
 OrgansPage::OrgansPage(EnergyWindow *host, Ui_EnergyWindow *form, PanelSlot systemPanelClicked,
                        PanelSlot meridianPanelClicked)
     : QObject(host)
@@ -113,10 +130,15 @@ OrgansPage::OrgansPage(EnergyWindow *host, Ui_EnergyWindow *form, PanelSlot syst
     m_ui->YinYangLayout->setStretch(0, 30);
     m_ui->YinYangLayout->setStretch(1, 40);
     m_ui->YinYangLayout->setStretch(2, 30);
-    m_treeWish = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_ui->verticalLayout_4->addItem(m_treeWish);
     // Rows wrap to the column's width, and take their heights again when it changes.
     QTreeWidget *tree = m_ui->ScreenTreeWidget;
+    const int at = m_ui->verticalLayout_4->indexOf(tree);
+    delete m_ui->verticalLayout_4->takeAt(at);
+    m_treeWish = new TreeWidthItem(tree);
+    m_ui->verticalLayout_4->insertItem(at, m_treeWish);
+    // A share of the page would hold the tree below its rows' width however wide the window: the
+    // tree has its width first, the fingers the rest.
+    m_ui->ScreenLayout->setStretch(m_ui->ScreenLayout->indexOf(m_ui->TreeContainerWidget), 0);
     tree->setItemDelegate(new OrganTreeRowDelegate(tree));
     connect(tree->header(), &QHeaderView::sectionResized, tree, &QTreeView::doItemsLayout);
 
@@ -194,7 +216,7 @@ void OrgansPage::fillTree()
     const int wish = qMax(legend, longest + 100);
     tree->setMinimumWidth(qMax(legend, longestWord + 100));
     tree->setMaximumWidth(wish);
-    m_treeWish->changeSize(wish, 0, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_treeWish->wish = wish;
     m_ui->verticalLayout_4->invalidate();
 }
 

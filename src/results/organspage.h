@@ -15,7 +15,6 @@ class EnergyWindow;
 class MultiImagePanel;
 class Organ;
 class QLayout;
-class QSpacerItem;
 class QString;
 class QTreeWidgetItem;
 class Ui_EnergyWindow;
@@ -53,8 +52,9 @@ private:
     PanelSlot m_systemPanelClicked;
     PanelSlot m_meridianPanelClicked;
     MultiImagePanel *m_meridianPictures = nullptr;
-    // Asks the organs tree's own width for its column, which the tree itself can give up.
-    QSpacerItem *m_treeWish = nullptr;
+    // The organs tree's place in its column: it asks the tree's one-line width.
+    class TreeWidthItem;
+    TreeWidthItem *m_treeWish = nullptr;
     // The top rows of the tree that were open before a refill.
     QVector<int> m_numberList;
 };
