@@ -21,9 +21,11 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,12 +54,59 @@ QIcon organRowIcon(double value, bool pair, double balance)
         joinPixmaps({ energy, second }, false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignVCenter));
 }
 
+// A tree asks its rows' heights without a width, so a row never takes the lines its words wrap
+// to: the row's height here is measured at the width its column gives it.
+class OrganTreeRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit OrganTreeRowDelegate(QTreeView *tree)
+        : QStyledItemDelegate(tree)
+        , m_tree(tree)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (option.rect.width() >= 0 || !m_tree->wordWrap())
+            return QStyledItemDelegate::sizeHint(option, index);
+        int depth = m_tree->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ++depth;
+        QStyleOptionViewItem measured(option);
+        // The style wraps only within a valid rectangle, one with a height too.
+        measured.rect.setSize(QSize(qMax(1, m_tree->columnWidth(index.column()) - depth * m_tree->indentation()),
+                                    qMax(1, option.rect.height())));
+        return QStyledItemDelegate::sizeHint(measured, index);
+    }
+
+private:
+    QTreeView *m_tree;
+};
+
 void clearOrganPanelColumn(QLayout *layout)
 {
     clearLayout(layout, true);
 }
 
 } // namespace
+
+// A tree asks a fixed width whatever its rows; in the layout it asks its rows' width instead, so
+// it has that width wherever the window has the room.
+class OrgansPage::TreeWidthItem : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+
+    QSize sizeHint() const override
+    {
+        QSize size = QWidgetItem::sizeHint();
+        if (!isEmpty())
+            size.setWidth(qBound(minimumSize().width(), wish, maximumSize().width()));
+        return size;
+    }
+
+    int wish = 0;
+};
 
 OrgansPage::OrgansPage(EnergyWindow *host, Ui_EnergyWindow *form, PanelSlot systemPanelClicked,
                        PanelSlot meridianPanelClicked)
@@ -81,6 +130,17 @@ OrgansPage::OrgansPage(EnergyWindow *host, Ui_EnergyWindow *form, PanelSlot syst
     m_ui->YinYangLayout->setStretch(0, 30);
     m_ui->YinYangLayout->setStretch(1, 40);
     m_ui->YinYangLayout->setStretch(2, 30);
+    // Rows wrap to the column's width, and take their heights again when it changes.
+    QTreeWidget *tree = m_ui->ScreenTreeWidget;
+    const int at = m_ui->verticalLayout_4->indexOf(tree);
+    delete m_ui->verticalLayout_4->takeAt(at);
+    m_treeWish = new TreeWidthItem(tree);
+    m_ui->verticalLayout_4->insertItem(at, m_treeWish);
+    // A share of the page would hold the tree below its rows' width however wide the window: the
+    // tree has its width first, the fingers the rest.
+    m_ui->ScreenLayout->setStretch(m_ui->ScreenLayout->indexOf(m_ui->TreeContainerWidget), 0);
+    tree->setItemDelegate(new OrganTreeRowDelegate(tree));
+    connect(tree->header(), &QHeaderView::sectionResized, tree, &QTreeView::doItemsLayout);
 
     const QString captions = QStringLiteral(" (%1/%2)")
                                  .arg(QCoreApplication::translate("common", "Energy"),
@@ -116,7 +176,17 @@ void OrgansPage::fillTree()
     m_ui->RightScreenValueLabel->hide();
     m_ui->ScreenOrgNameLabel->clear();
 
-    QString longest;
+    // Widths in pixels: a row of fewer letters can be the wider one, and an organ's row stands one
+    // indentation further in than its system's.
+    const QFontMetrics metrics(tree->font());
+    int longest = 0;
+    int longestWord = 0;
+    const auto measure = [&metrics, &longest, &longestWord, tree](const QTreeWidgetItem *item) {
+        const int indent = item->parent() ? tree->indentation() : 0;
+        longest = qMax(longest, indent + metrics.horizontalAdvance(item->text(0)));
+        for (const QString &word : item->text(0).split(QLatin1Char(' ')))
+            longestWord = qMax(longestWord, indent + metrics.horizontalAdvance(word));
+    };
     const OrgansParams *organs = m_host->document()->organsParams();
     if (organs->loaded()) {
         const QVector<System *> &systems = organs->systems();
@@ -124,15 +194,13 @@ void OrgansPage::fillTree()
             const System *system = systems.at(i);
             QTreeWidgetItem *top = addTreeItem(system->name(), system->value(), i, system->isPair(),
                                                system->balance(), nullptr);
-            if (top->text(0).size() > longest.size())
-                longest = top->text(0);
+            measure(top);
             const QVector<const Organ *> list = organs->organsForSystem(i);
             for (int j = 0; j < list.size(); ++j) {
                 const Organ *organ = list.at(j);
                 QTreeWidgetItem *child
                     = addTreeItem(organ->name(), organ->value(), j, organ->isPair(), organ->balance(), top);
-                if (child->text(0).size() > longest.size())
-                    longest = child->text(0);
+                measure(child);
             }
         }
     }
@@ -141,8 +209,15 @@ void OrgansPage::fillTree()
     for (int index : qAsConst(m_numberList))
         if (index < tree->topLevelItemCount())
             tree->topLevelItem(index)->setExpanded(true);
-    tree->setFixedWidth(qMax(m_ui->ScreenLegendLabel->sizeHint().width(),
-                             QFontMetrics(tree->font()).horizontalAdvance(longest) + 100));
+    // The tree asks room for its longest row on one line; where the window has less (a small
+    // screen, the card list beside the viewer), it gives way down to its longest word and its rows
+    // wrap between words, rather than the window pushing whatever stands beside it aside.
+    const int legend = m_ui->ScreenLegendLabel->sizeHint().width();
+    const int wish = qMax(legend, longest + 100);
+    tree->setMinimumWidth(qMax(legend, longestWord + 100));
+    tree->setMaximumWidth(wish);
+    m_treeWish->wish = wish;
+    m_ui->verticalLayout_4->invalidate();
 }
 
 void OrgansPage::fillMeridians()

@@ -52,6 +52,9 @@ private:
     PanelSlot m_systemPanelClicked;
     PanelSlot m_meridianPanelClicked;
     MultiImagePanel *m_meridianPictures = nullptr;
+    // The organs tree's place in its column: it asks the tree's one-line width.
+    class TreeWidthItem;
+    TreeWidthItem *m_treeWish = nullptr;
     // The top rows of the tree that were open before a refill.
     QVector<int> m_numberList;
 };

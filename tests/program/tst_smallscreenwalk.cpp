@@ -130,11 +130,7 @@ struct OpenFault
     const char *seen;
     const char *why;
 };
-constexpr std::array<OpenFault, 1> openFaults { {
-    { "the card list is",
-      "open: a full-scan results window that the viewer opens while the comparison is on show asks more "
-      "width than the viewer has (689 px in Russian), and the splitter takes it from the card list" },
-} };
+constexpr std::array<OpenFault, 0> openFaults {};
 
 // The reason that makes a row an expected failure: every fault of the walk is an open one.
 inline QByteArray openFaultsOnly(const QStringList &faults)

@@ -38,6 +38,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -174,6 +175,14 @@ void TestResultsFit::pagesFitInEveryLanguage()
     const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
     Ui_EnergyWindow *ui = results->form();
     QStringList faults;
+    // Beside the card list the viewer has no more room than this: a page asking more takes the
+    // width from the card list in the main window's splitter.
+    for (QWidget *page : ui->stackedWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (page->minimumSizeHint().width() > MainWindowViewer.width())
+            faults << QStringLiteral("%1 asks %2 px, the viewer has %3")
+                          .arg(page->objectName())
+                          .arg(page->minimumSizeHint().width())
+                          .arg(MainWindowViewer.width());
     for (QAction *action : results->pageActions()) {
         if (!action->isVisible())
             continue;
@@ -252,6 +261,38 @@ void TestResultsFit::pagesFitInEveryLanguage()
                                           .arg(diagram->width())
                                           .arg(numbers.at(i), numbers.at(j));
             }
+        }
+        // The organs tree shows each row whole, its lines wrapped at the width the tree has.
+        if (page == ui->ScreenTab) {
+            QTreeWidget *tree = ui->ScreenTreeWidget;
+            tree->expandAll();
+            QCoreApplication::processEvents();
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            option.font = tree->font();
+            option.features = tree->wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+            option.decorationSize = tree->iconSize();
+            option.decorationPosition = QStyleOptionViewItem::Left;
+            QVERIFY(tree->wordWrap());
+            QModelIndexList rows;
+            for (int row = 0; row < tree->model()->rowCount(); ++row) {
+                const QModelIndex top = tree->model()->index(row, 0);
+                rows << top;
+                for (int child = 0; child < tree->model()->rowCount(top); ++child)
+                    rows << tree->model()->index(child, 0, top);
+            }
+            QVERIFY(rows.size() > tree->topLevelItemCount());
+            for (const QModelIndex &index : qAsConst(rows)) {
+                option.rect = tree->visualRect(index);
+                const int needed = tree->itemDelegate()->sizeHint(option, index).height();
+                if (option.rect.height() < needed)
+                    faults << QStringLiteral("organs tree %1 wide: \"%2\" %3 high, its lines need %4")
+                                  .arg(tree->width())
+                                  .arg(index.data().toString())
+                                  .arg(option.rect.height())
+                                  .arg(needed);
+            }
+            tree->collapseAll();
         }
         // The spine's energy plot keeps a plot area that can be read below its title, however
         // long the organ list above it.
