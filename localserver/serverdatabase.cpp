@@ -215,13 +215,19 @@ bool ServerDatabase::copiedAlready(const QString &table)
     // means they all came over, and the earlier version went on serving from the new table. A
     // row missing there or holding other values was deleted or edited since, not left behind.
     // When no row is left as it was copied, nothing tells a finished copy from rows made anew.
+    // A row made anew can also match an old one by chance (a label made again as it was), so the
+    // copy must also have taken the new table's id sequence up to the old rows' highest id, which
+    // rows counted from 1 again rarely reach.
     const QString old = table + kBeforeUniqueIds;
     const QString list = columnList(old);
-    auto st = prepare(QStringLiteral("SELECT count(*) FROM (SELECT %3 FROM %1 INTERSECT SELECT %3 FROM %2)")
-                          .arg(table, old, list)
-                          .toUtf8()
-                          .constData());
-    return st->next() && st->integer(0) > 0;
+    auto st = prepare(
+        QStringLiteral("SELECT (SELECT count(*) FROM (SELECT %3 FROM %1 INTERSECT SELECT %3 FROM %2)) "
+                       "> 0 AND coalesce((SELECT seq FROM sqlite_sequence WHERE name = '%1'), 0) "
+                       ">= (SELECT max(id) FROM %2)")
+            .arg(table, old, list)
+            .toUtf8()
+            .constData());
+    return st->next() && st->integer(0) == 1;
 }
 
 bool ServerDatabase::fail()

@@ -1280,6 +1280,12 @@ void TestRpcServer::interruptedUpgrade_data()
                          QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"),
                          madeAfterTheCopy }
         << false << QString() << qint64(3) << qint64(1) << QStringLiteral("edited");
+    // The earlier version went on serving from the empty new table, and a row made there holds
+    // every value of an old row by chance (a person or label made again as it was): no copy ran,
+    // and the other old rows are kept.
+    QTest::newRow("a row made again as an old one")
+        << QStringList { scanFive, QString::fromLatin1(kScansRenamedAndMadeAnew), scanFive } << false
+        << QString() << qint64(2) << qint64(0) << kept;
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
     QTest::newRow("rows added after the interruption")
