@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QTranslator>
@@ -53,6 +54,9 @@ private slots:
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
     static QStringList words(const QString &pdfPath);
+    // The size of every letter in the document's tables, in the order they stand.
+    static QVector<qreal> tableTextSizes(QTextDocument *document);
+    static void compareSizes(const QVector<qreal> &actual, const QVector<qreal> &expected, const char *when);
     // Opens the report in the window, lets `edit` do what a user does there and compares the
     // window's PDF with the report's own.
     void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
@@ -122,6 +126,44 @@ QStringList TestReportWindowText::words(const QString &pdfPath)
     return found;
 }
 
+QVector<qreal> TestReportWindowText::tableTextSizes(QTextDocument *document)
+{
+    QVector<qreal> sizes;
+    std::function<void(QTextFrame *)> collect = [&](QTextFrame *parent) {
+        for (QTextFrame *frame : parent->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table) {
+                collect(frame);
+                continue;
+            }
+            for (QTextBlock block = document->findBlock(table->firstPosition());
+                 block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QFont font = it.fragment().charFormat().font().resolve(document->defaultFont());
+                    const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+                    sizes.insert(sizes.size(), it.fragment().length(), size);
+                }
+            }
+        }
+    };
+    collect(document->rootFrame());
+    return sizes;
+}
+
+void TestReportWindowText::compareSizes(const QVector<qreal> &actual, const QVector<qreal> &expected,
+                                        const char *when)
+{
+    QCOMPARE(actual.size(), expected.size());
+    QVERIFY(!expected.isEmpty());
+    for (int i = 0; i < actual.size(); ++i)
+        QVERIFY2(qFuzzyCompare(actual.at(i), expected.at(i)),
+                 qPrintable(QStringLiteral("%1: letter %2 of the tables is %3 in size, not %4")
+                                .arg(QLatin1String(when))
+                                .arg(i)
+                                .arg(actual.at(i))
+                                .arg(expected.at(i))));
+}
+
 void TestReportWindowText::windowKeepsText_data()
 {
     QTest::addColumn<QString>("code");
@@ -162,6 +204,10 @@ void TestReportWindowText::editedWindowKeepsText_data()
     // A word typed, then the margins, then Undo: the fitting to the new margins was taken back in
     // part, tables ran past the text again and the PDF lost their letters.
     QTest::newRow("ru params, typed, margins, undo") << "ru" << "params" << "typed margins undo";
+    // Page setup again and again, then the first margins back: the tables' text, set smaller at each
+    // new width from the sizes it already had, ended at a fraction of that and never grew again.
+    QTest::newRow("ru compare, margins again, back") << "ru" << "compare" << "margins again back";
+    QTest::newRow("se compare, margins again, back") << "se" << "compare" << "margins again back";
     // Everything deleted and brought back: the closing paragraph kept the lines it had while empty.
     QTest::newRow("en full, undo") << "en" << "full" << "undo";
     QTest::newRow("de compare, undo") << "de" << "compare" << "undo";
@@ -196,28 +242,62 @@ void TestReportWindowText::editedWindowKeepsText()
             QVERIFY(editor->toPlainText().startsWith(typed));
             QVERIFY(undo->isEnabled());
         }
-        // Page setup: 35 mm on the left and on the right, typed into the dialog.
+        // Page setup: 35 mm (or `side`) on the left and on the right, typed into the dialog.
+        const auto setSideMargins = [window, editor](int side) {
+            auto dialogs = ScriptedDialogHandler::install();
+            dialogs->handler->answerDialog(QDialog::Accepted, [side](QDialog *dialog) {
+                for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
+                    auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+                    QVERIFY(spin);
+                    spin->setFocus();
+                    spin->selectAll();
+                    QTest::keyClicks(spin, QString::number(side));
+                    QCOMPARE(spin->value(), side);
+                }
+            });
+            window->findChild<QAction *>(QStringLiteral("actionPageOptions"))->trigger();
+            QCOMPARE(dialogs->handler->dialogs.size(), 1);
+            QCOMPARE(editor->getPageMargins().left(), double(side));
+            QCOMPARE(editor->getPageMargins().right(), double(side));
+            QCoreApplication::sendPostedEvents();
+        };
         const double textBefore = editor->document()->pageSize().width()
             - editor->document()->rootFrame()->frameFormat().leftMargin()
             - editor->document()->rootFrame()->frameFormat().rightMargin();
-        auto dialogs = ScriptedDialogHandler::install();
-        dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
-            for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
-                auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
-                QVERIFY(spin);
-                spin->setFocus();
-                spin->selectAll();
-                QTest::keyClicks(spin, QStringLiteral("35"));
-                QCOMPARE(spin->value(), 35);
-            }
-        });
-        window->findChild<QAction *>(QStringLiteral("actionPageOptions"))->trigger();
-        QCOMPARE(dialogs->handler->dialogs.size(), 1);
-        QCOMPARE(editor->getPageMargins().left(), 35.0);
-        QCOMPARE(editor->getPageMargins().right(), 35.0);
+        const QVector<qreal> loadedSizes = tableTextSizes(editor->document());
+        const int loadedSide = qRound(editor->getPageMargins().left());
+        QCOMPARE(qRound(editor->getPageMargins().right()), loadedSide);
+        setSideMargins(35);
+        if (QTest::currentTestFailed())
+            return;
         const QTextFrameFormat root = editor->document()->rootFrame()->frameFormat();
         const double text = editor->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
         QVERIFY(text < textBefore - 50);
+        if (edit == QLatin1String("margins again back")) {
+            // The report's tables are wider than 35 mm margins leave: their text was set smaller.
+            const QVector<qreal> fittedSizes = tableTextSizes(editor->document());
+            QVERIFY(fittedSizes != loadedSizes);
+            // The same margins once more, then others in between: the same margins, the same text.
+            for (int side : { 35, 30, 40, 35 }) {
+                setSideMargins(side);
+                if (QTest::currentTestFailed())
+                    return;
+                if (side == 35)
+                    compareSizes(tableTextSizes(editor->document()), fittedSizes, "35 mm again");
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            setSideMargins(loadedSide);
+            if (QTest::currentTestFailed())
+                return;
+            compareSizes(tableTextSizes(editor->document()), loadedSizes, "first margins back");
+            if (QTest::currentTestFailed())
+                return;
+            // The PDF below is written on the narrow margins, from text fitted to them anew.
+            setSideMargins(35);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QCoreApplication::sendPostedEvents();
         // Nothing of the text's own reaches past its width: tables and pictures were fitted.
         const auto allFit = [editor, text] {
@@ -231,7 +311,7 @@ void TestReportWindowText::editedWindowKeepsText()
         // The fitting is nothing the user did: Undo and Redo say what they would do.
         QCOMPARE(undo->isEnabled(), editor->document()->isUndoAvailable());
         QCOMPARE(redo->isEnabled(), editor->document()->isRedoAvailable());
-        if (edit == QLatin1String("margins")) {
+        if (edit.startsWith(QLatin1String("margins"))) {
             QVERIFY(!undo->isEnabled());
             return;
         }

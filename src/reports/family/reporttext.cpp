@@ -27,6 +27,12 @@ constexpr int OwnWidthProperty = QTextFormat::UserProperty + 0x4c57;
 constexpr int OwnHeightProperty = QTextFormat::UserProperty + 0x4c48;
 // The alignment a table had when limitToWidth first saw it.
 constexpr int OwnAlignmentProperty = QTextFormat::UserProperty + 0x4c41;
+// The size, in pixels or in points, of a stretch of table text before fitTablesToWidth set it smaller,
+// and the size it set: text of that size still is the fitted text, text of another size was given it
+// by the user since, and that size is its own.
+constexpr int OwnPixelSizeProperty = QTextFormat::UserProperty + 0x4c50;
+constexpr int OwnPointSizeProperty = QTextFormat::UserProperty + 0x4c53;
+constexpr int FittedSizeProperty = QTextFormat::UserProperty + 0x4c46;
 
 // Positions inside `text` (neither end) where a line may break although no word ends there.
 QVector<int> breaksInsideWords(const QString &text)
@@ -105,24 +111,96 @@ struct SizedText
     qreal size;
 };
 
+// The size of the fragment's text with nothing set smaller, and the size it is drawn at (both 0 when
+// its face has no size of its own).
+struct TextSize
+{
+    bool inPixels = false;
+    qreal own = 0;
+    qreal current = 0;
+};
+
+TextSize sizeOfFragment(QTextDocument *document, const QTextFragment &fragment)
+{
+    TextSize size;
+    const QTextCharFormat format = fragment.charFormat();
+    const QFont font = format.font().resolve(document->defaultFont());
+    if (format.hasProperty(OwnPixelSizeProperty) || format.hasProperty(OwnPointSizeProperty)) {
+        size.inPixels = format.hasProperty(OwnPixelSizeProperty);
+        size.current = size.inPixels ? qreal(font.pixelSize()) : font.pointSizeF();
+        const bool fitted = qFuzzyCompare(size.current, format.doubleProperty(FittedSizeProperty));
+        size.own = fitted ? format.doubleProperty(size.inPixels ? OwnPixelSizeProperty : OwnPointSizeProperty)
+                          : size.current;
+    } else if (font.pixelSize() > 0) {
+        size.inPixels = true;
+        size.own = size.current = font.pixelSize();
+    } else if (font.pointSizeF() > 0) {
+        size.own = size.current = font.pointSizeF();
+    }
+    return size;
+}
+
 QVector<SizedText> sizesOfTable(QTextDocument *document, const QTextTable *table)
 {
     QVector<SizedText> sizes;
-    const QFont defaultFont = document->defaultFont();
     for (QTextBlock block = document->findBlock(table->firstPosition());
          block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.charFormat().isImageFormat())
                 continue;
-            const QFont font = fragment.charFormat().font().resolve(defaultFont);
-            if (font.pixelSize() > 0)
-                sizes.append({ fragment.position(), fragment.length(), true, qreal(font.pixelSize()) });
-            else if (font.pointSizeF() > 0)
-                sizes.append({ fragment.position(), fragment.length(), false, font.pointSizeF() });
+            const TextSize size = sizeOfFragment(document, fragment);
+            if (size.own > 0)
+                sizes.append({ fragment.position(), fragment.length(), size.inPixels, size.own });
         }
     }
     return sizes;
+}
+
+// The format that draws text at `size` and remembers `own` as its size.
+QTextCharFormat sizedFormat(bool inPixels, qreal own, qreal size)
+{
+    QTextCharFormat format;
+    if (inPixels)
+        format.setProperty(QTextFormat::FontPixelSize, qMax(1, qRound(size))); // read as an int only
+    else
+        format.setFontPointSize(size);
+    format.setProperty(inPixels ? OwnPixelSizeProperty : OwnPointSizeProperty, own);
+    format.setProperty(FittedSizeProperty, size);
+    return format;
+}
+
+void mergeFormat(QTextDocument *document, int position, int length, const QTextCharFormat &format)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+}
+
+// Table text set smaller for other margins at its own size again, so that every width fits it
+// afresh: fitted once more from the smaller sizes, it would shrink at every new page setup and
+// never grow back. Text the user gave another size since keeps that size as its own.
+void restoreTableTextSizes(QTextDocument *document)
+{
+    // Found first, changed afterwards: a changed fragment may merge with its neighbour.
+    QVector<SizedText> changes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(OwnPixelSizeProperty) && !format.hasProperty(OwnPointSizeProperty))
+                continue;
+            const TextSize size = sizeOfFragment(document, fragment);
+            if (size.own > 0 && !(qFuzzyCompare(size.current, size.own)
+                                  && qFuzzyCompare(format.doubleProperty(FittedSizeProperty), size.own)))
+                changes.append({ fragment.position(), fragment.length(), size.inPixels, size.own });
+        }
+    }
+    for (const SizedText &text : qAsConst(changes))
+        mergeFormat(document, text.position, text.length, sizedFormat(text.inPixels, text.size, text.size));
 }
 
 // The table's text at `scale` times the sizes it had (1 puts them back), laid out once.
@@ -131,15 +209,8 @@ void scaleTableText(QTextDocument *document, const QVector<SizedText> &sizes, qr
     QTextCursor edit(document);
     edit.beginEditBlock();
     for (const SizedText &text : sizes) {
-        QTextCharFormat format;
-        if (text.inPixels)
-            format.setProperty(QTextFormat::FontPixelSize, qMax(1, qRound(text.size * scale)));
-        else
-            format.setFontPointSize(text.size * scale);
-        QTextCursor cursor(document);
-        cursor.setPosition(text.position);
-        cursor.setPosition(text.position + text.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+        const qreal size = text.inPixels ? qreal(qMax(1, qRound(text.size * scale))) : text.size * scale;
+        mergeFormat(document, text.position, text.length, sizedFormat(text.inPixels, text.size, size));
     }
     edit.endEditBlock();
 }
@@ -292,6 +363,7 @@ void limitToWidth(QTextDocument *document, qreal width)
         return;
     QTextCursor edit(document);
     edit.beginEditBlock();
+    restoreTableTextSizes(document);
     const QList<QTextFrame *> children = document->rootFrame()->childFrames();
     for (QTextFrame *frame : children) {
         auto *table = qobject_cast<QTextTable *>(frame);

@@ -49,8 +49,9 @@ constexpr qreal TableFontFloor = 0.4;
 
 // Pictures and the tables of the root frame at their own widths where those are at most `width`,
 // else at `width` (a picture keeping its proportions): the document's pictures and tables as they
-// were first seen by this function, for a text `width` wide. Laid out again on other margins the
-// document then fits the new text as it fitted the old one; fitTablesToWidth follows.
+// were first seen by this function, for a text `width` wide, and the text fitTablesToWidth set
+// smaller at its own size again. Laid out again on other margins the document then fits the new
+// text as it fitted the old one, and on the first margins it is as it was; fitTablesToWidth follows.
 void limitToWidth(QTextDocument *document, qreal width);
 
 // The size the user gave a picture becomes its own, the one limitToWidth gives back where the text
