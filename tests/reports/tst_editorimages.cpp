@@ -56,6 +56,8 @@ private slots:
     void resizeDialogRules();
     void resizedPictureKeepsSizeOnNewMargins_data();
     void resizedPictureKeepsSizeOnNewMargins();
+    void untouchedPictureFollowsNewMargins_data();
+    void untouchedPictureFollowsNewMargins();
     void copyAndContextMenu();
     void roundTrip();
 
@@ -739,6 +741,73 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
     edited->setPageMargins(margins);
     edited->updateDocument();
     QCOMPARE(size(), resized);
+}
+
+void TestEditorImages::untouchedPictureFollowsNewMargins_data()
+{
+    QTest::addColumn<bool>("byDialog");
+    QTest::newRow("resize dialog cancelled") << true;
+    QTest::newRow("handle pressed and released without a move") << false;
+}
+
+// A picture wider than the text is drawn at the text's width. Opening its resize dialog and
+// cancelling, or clicking a handle without moving it, is no resize: the picture keeps its own
+// size, leaves no undo step, and wider margins draw it wider again.
+void TestEditorImages::untouchedPictureFollowsNewMargins()
+{
+    QFETCH(bool, byDialog);
+    auto dialogs = ScriptedDialogHandler::install();
+    QImage picture(1600, 400, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 90));
+    auto loaded = makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://wide\" "
+                                            "width=\"1200\" height=\"300\">Second paragraph.</p><p>Third.</p>"),
+                             { { QUrl(QStringLiteral("reportimage://wide")), picture } });
+    QVERIFY(loaded);
+    ExtTextEdit *edited = loaded.get();
+    const auto textWidth = [edited] {
+        const QTextFrameFormat root = edited->document()->rootFrame()->frameFormat();
+        return edited->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+    };
+    const QMarginsF margins = edited->getPageMargins();
+    const auto restore = qScopeGuard([edited, margins] { edited->setPageMargins(margins); });
+    edited->setPageMargins(QMarginsF(35, margins.top(), 35, margins.bottom()));
+    edited->updateDocument();
+    const double narrow = textWidth();
+    QVERIFY2(narrow > 300 && narrow < 1100, qPrintable(QString::number(narrow)));
+    QVERIFY2(qAbs(firstImage(edited->document()).width() - narrow) <= 1,
+             qPrintable(QString::number(firstImage(edited->document()).width())));
+    edited->document()->clearUndoRedoStacks();
+    edited->verticalScrollBar()->setValue(0);
+    const QRect shown = edited->imageRect(QTextCursor(edited->document()->findBlockByNumber(1)),
+                                          firstImage(edited->document()));
+    QWidget *viewport = edited->viewport();
+    if (byDialog) {
+        dialogs->handler->answerDialog(QDialog::Rejected, [](QDialog *dialog) {
+            QVERIFY(qobject_cast<ResizeImageDialog *>(dialog));
+        });
+        std::unique_ptr<QMenu> menu(edited->createImageContextMenu(shown.center()));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Resize image..."));
+        menu->actions().last()->trigger();
+        QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    } else {
+        move(viewport, shown.center());
+        const QPoint start(shown.right() - 1, shown.center().y());
+        move(viewport, start);
+        press(viewport, start);
+        QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
+        release(viewport, start);
+        QCOMPARE(edited->dragCorner(), ExtTextEdit::DragNone);
+    }
+    QVERIFY(!edited->document()->isUndoAvailable());
+
+    edited->setPageMargins(QMarginsF(10, margins.top(), 10, margins.bottom()));
+    edited->updateDocument();
+    const double wider = textWidth();
+    QVERIFY2(wider > narrow + 100 && wider < 1200, qPrintable(QString::number(wider)));
+    const QTextImageFormat image = firstImage(edited->document());
+    QVERIFY2(qAbs(image.width() - wider) <= 1 && qAbs(image.height() * 4 - image.width()) <= 4,
+             qPrintable(QStringLiteral("%1x%2 on a text %3 wide").arg(image.width()).arg(image.height()).arg(wider)));
 }
 
 void TestEditorImages::resizeDialogRules()
