@@ -793,7 +793,8 @@ void TestEditDocumentWindow::pageSetupIsNoUndoStep()
         const QString before = editor->toPlainText();
         undo->trigger();
         QCoreApplication::sendPostedEvents();
-        QVERIFY2(editor->toPlainText() != before, qPrintable(QStringLiteral("click %1 did nothing").arg(click + 1)));
+        QVERIFY2(editor->toPlainText() != before,
+                 qPrintable(QStringLiteral("click %1 did nothing").arg(click + 1)));
     }
     QCOMPARE(editor->document()->rootFrame()->frameFormat().topMargin(),
              editor->reportPrinter()->getTotalPageMargins().top());

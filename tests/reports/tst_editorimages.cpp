@@ -70,7 +70,13 @@ private:
     static void move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
     static void press(QWidget *viewport, const QPoint &pos);
     static void release(QWidget *viewport, const QPoint &pos);
+    // Hovers the picture shown in the rectangle and presses its right handle; returns where.
+    static QPoint pressRightHandle(QWidget *viewport, const QRect &shown);
     static QTextImageFormat firstImage(const QTextDocument *document);
+    // As a report opens: its pictures first, then its text, which gives them their size. The
+    // picture of the given size stands at the start of the second paragraph, at the size given.
+    std::unique_ptr<ExtTextEdit> makeReportWithPicture(const QSize &picture, const QSize &size);
+    static double textWidth(const ExtTextEdit &editor);
 
     QTemporaryDir m_dir;
 };
@@ -139,6 +145,32 @@ void TestEditorImages::press(QWidget *viewport, const QPoint &pos)
 void TestEditorImages::release(QWidget *viewport, const QPoint &pos)
 {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
+std::unique_ptr<ExtTextEdit> TestEditorImages::makeReportWithPicture(const QSize &picture, const QSize &size)
+{
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 90));
+    return makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://chart\" "
+                                     "width=\"%1\" height=\"%2\">Second paragraph.</p><p>Third.</p>")
+                          .arg(size.width())
+                          .arg(size.height()),
+                      { { QUrl(QStringLiteral("reportimage://chart")), image } });
+}
+
+double TestEditorImages::textWidth(const ExtTextEdit &editor)
+{
+    const QTextFrameFormat root = editor.document()->rootFrame()->frameFormat();
+    return editor.document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+}
+
+QPoint TestEditorImages::pressRightHandle(QWidget *viewport, const QRect &shown)
+{
+    move(viewport, shown.center());
+    const QPoint start(shown.right() - 1, shown.center().y());
+    move(viewport, start);
+    press(viewport, start);
+    return start;
 }
 
 QTextImageFormat TestEditorImages::firstImage(const QTextDocument *document)
@@ -677,18 +709,10 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
     QFETCH(bool, byDialog);
     QFETCH(int, width);
     auto dialogs = ScriptedDialogHandler::install();
-    QImage picture(400, 200, QImage::Format_RGB32);
-    picture.fill(QColor(30, 140, 90));
-    // As a report opens: its pictures first, then its text, which gives them their size.
-    auto loaded = makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://chart\" "
-                                            "width=\"200\" height=\"100\">Second paragraph.</p><p>Third.</p>"),
-                             { { QUrl(QStringLiteral("reportimage://chart")), picture } });
+    auto loaded = makeReportWithPicture(QSize(400, 200), QSize(200, 100));
     QVERIFY(loaded);
     ExtTextEdit *edited = loaded.get();
-    const auto textWidth = [edited] {
-        const QTextFrameFormat root = edited->document()->rootFrame()->frameFormat();
-        return edited->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
-    };
+    const auto textWidth = [edited] { return TestEditorImages::textWidth(*edited); };
     const double wide = textWidth();
     QVERIFY2(wide > 600, qPrintable(QString::number(wide)));
     edited->verticalScrollBar()->setValue(0);
@@ -706,10 +730,7 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.center());
         QCOMPARE(dialogs->handler->dialogs.size(), 1);
     } else {
-        move(viewport, shown.center());
-        const QPoint start(shown.right() - 1, shown.center().y());
-        move(viewport, start);
-        press(viewport, start);
+        const QPoint start = pressRightHandle(viewport, shown);
         QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
         move(viewport, start + QPoint(width, 0), Qt::LeftButton);
         release(viewport, start + QPoint(width, 0));
@@ -757,17 +778,10 @@ void TestEditorImages::untouchedPictureFollowsNewMargins()
 {
     QFETCH(bool, byDialog);
     auto dialogs = ScriptedDialogHandler::install();
-    QImage picture(1600, 400, QImage::Format_RGB32);
-    picture.fill(QColor(30, 140, 90));
-    auto loaded = makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://wide\" "
-                                            "width=\"1200\" height=\"300\">Second paragraph.</p><p>Third.</p>"),
-                             { { QUrl(QStringLiteral("reportimage://wide")), picture } });
+    auto loaded = makeReportWithPicture(QSize(1600, 400), QSize(1200, 300));
     QVERIFY(loaded);
     ExtTextEdit *edited = loaded.get();
-    const auto textWidth = [edited] {
-        const QTextFrameFormat root = edited->document()->rootFrame()->frameFormat();
-        return edited->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
-    };
+    const auto textWidth = [edited] { return TestEditorImages::textWidth(*edited); };
     const QMarginsF margins = edited->getPageMargins();
     const auto restore = qScopeGuard([edited, margins] { edited->setPageMargins(margins); });
     edited->setPageMargins(QMarginsF(35, margins.top(), 35, margins.bottom()));
@@ -782,19 +796,15 @@ void TestEditorImages::untouchedPictureFollowsNewMargins()
                                           firstImage(edited->document()));
     QWidget *viewport = edited->viewport();
     if (byDialog) {
-        dialogs->handler->answerDialog(QDialog::Rejected, [](QDialog *dialog) {
-            QVERIFY(qobject_cast<ResizeImageDialog *>(dialog));
-        });
+        dialogs->handler->answerDialog(
+            QDialog::Rejected, [](QDialog *dialog) { QVERIFY(qobject_cast<ResizeImageDialog *>(dialog)); });
         std::unique_ptr<QMenu> menu(edited->createImageContextMenu(shown.center()));
         QVERIFY(menu);
         QCOMPARE(menu->actions().last()->text(), QStringLiteral("Resize image..."));
         menu->actions().last()->trigger();
         QCOMPARE(dialogs->handler->dialogs.size(), 1);
     } else {
-        move(viewport, shown.center());
-        const QPoint start(shown.right() - 1, shown.center().y());
-        move(viewport, start);
-        press(viewport, start);
+        const QPoint start = pressRightHandle(viewport, shown);
         QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
         release(viewport, start);
         QCOMPARE(edited->dragCorner(), ExtTextEdit::DragNone);
@@ -806,8 +816,10 @@ void TestEditorImages::untouchedPictureFollowsNewMargins()
     const double wider = textWidth();
     QVERIFY2(wider > narrow + 100 && wider < 1200, qPrintable(QString::number(wider)));
     const QTextImageFormat image = firstImage(edited->document());
-    QVERIFY2(qAbs(image.width() - wider) <= 1 && qAbs(image.height() * 4 - image.width()) <= 4,
-             qPrintable(QStringLiteral("%1x%2 on a text %3 wide").arg(image.width()).arg(image.height()).arg(wider)));
+    QVERIFY2(
+        qAbs(image.width() - wider) <= 1 && qAbs(image.height() * 4 - image.width()) <= 4,
+        qPrintable(
+            QStringLiteral("%1x%2 on a text %3 wide").arg(image.width()).arg(image.height()).arg(wider)));
 }
 
 void TestEditorImages::resizeDialogRules()
