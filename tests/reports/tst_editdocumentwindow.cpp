@@ -77,6 +77,8 @@ private slots:
     void reportCopies();
     void pageSetup();
     void pageSetupCancelled();
+    void pageSetupIsNoUndoStep_data();
+    void pageSetupIsNoUndoStep();
     void share();
     void geometryStored();
     void generatedReport();
@@ -731,6 +733,71 @@ void TestEditDocumentWindow::pageSetupCancelled()
     action(window.get(), "actionPageOptions")->trigger();
     QCOMPARE(editor->getPageMargins(), margins);
     QVERIFY(!editor->pageElement(QStringLiteral("Header"))->image().isNull());
+}
+
+void TestEditDocumentWindow::pageSetupIsNoUndoStep_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed, then the top margin changed") << true;
+    QTest::newRow("page setup alone") << false;
+}
+
+// The page setup is no edit of the text. After a page setup that only moves the top margin (no
+// table or picture to fit again), Undo is enabled only while it has something to take back, and
+// each click takes back something.
+void TestEditDocumentWindow::pageSetupIsNoUndoStep()
+{
+    QFETCH(bool, typed);
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    const int width = window->width();
+    // The window settles on its size a moment after loading.
+    QTRY_COMPARE(window->width(), width + 1);
+    ExtTextEdit *editor = window->editor();
+    const QMarginsF margins = editor->getPageMargins();
+    QVERIFY(margins.top() != 30);
+    const auto restore = qScopeGuard([&window, margins] {
+        window.reset();
+        ReportPrinter(QStringLiteral("energyfullreport")).setPageMargins(margins);
+    });
+    QAction *undo = action(window.get(), "actionUndo");
+    QVERIFY(!undo->isEnabled());
+    if (typed) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral(" Xyzzy"));
+        QVERIFY(editor->toPlainText().endsWith(QLatin1String(" Xyzzy")));
+        QVERIFY(undo->isEnabled());
+    }
+
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("TopMarginSpin"));
+        QVERIFY(spin);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("30"));
+    });
+    action(window.get(), "actionPageOptions")->trigger();
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(editor->getPageMargins(), QMarginsF(margins.left(), 30, margins.right(), margins.bottom()));
+    QCOMPARE(editor->document()->rootFrame()->frameFormat().topMargin(),
+             editor->reportPrinter()->getTotalPageMargins().top());
+    if (!typed)
+        QVERIFY(!undo->isEnabled());
+
+    // Each click of an enabled Undo takes something back, and it greys once nothing is left.
+    for (int click = 0; undo->isEnabled(); ++click) {
+        QVERIFY2(click < 20, "Undo stays enabled");
+        const QString before = editor->toPlainText();
+        undo->trigger();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(editor->toPlainText() != before,
+                 qPrintable(QStringLiteral("click %1 did nothing").arg(click + 1)));
+    }
+    QCOMPARE(editor->document()->rootFrame()->frameFormat().topMargin(),
+             editor->reportPrinter()->getTotalPageMargins().top());
 }
 
 void TestEditDocumentWindow::share()

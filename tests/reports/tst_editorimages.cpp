@@ -56,6 +56,8 @@ private slots:
     void resizeDialogRules();
     void resizedPictureKeepsSizeOnNewMargins_data();
     void resizedPictureKeepsSizeOnNewMargins();
+    void untouchedPictureFollowsNewMargins_data();
+    void untouchedPictureFollowsNewMargins();
     void copyAndContextMenu();
     void roundTrip();
 
@@ -68,7 +70,13 @@ private:
     static void move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
     static void press(QWidget *viewport, const QPoint &pos);
     static void release(QWidget *viewport, const QPoint &pos);
+    // Hovers the picture shown in the rectangle and presses its right handle; returns where.
+    static QPoint pressRightHandle(QWidget *viewport, const QRect &shown);
     static QTextImageFormat firstImage(const QTextDocument *document);
+    // As a report opens: its pictures first, then its text, which gives them their size. The
+    // picture of the given size stands at the start of the second paragraph, at the size given.
+    std::unique_ptr<ExtTextEdit> makeReportWithPicture(const QSize &picture, const QSize &size);
+    static double textWidth(const ExtTextEdit &editor);
 
     QTemporaryDir m_dir;
 };
@@ -137,6 +145,32 @@ void TestEditorImages::press(QWidget *viewport, const QPoint &pos)
 void TestEditorImages::release(QWidget *viewport, const QPoint &pos)
 {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
+std::unique_ptr<ExtTextEdit> TestEditorImages::makeReportWithPicture(const QSize &picture, const QSize &size)
+{
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 90));
+    return makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://chart\" "
+                                     "width=\"%1\" height=\"%2\">Second paragraph.</p><p>Third.</p>")
+                          .arg(size.width())
+                          .arg(size.height()),
+                      { { QUrl(QStringLiteral("reportimage://chart")), image } });
+}
+
+double TestEditorImages::textWidth(const ExtTextEdit &editor)
+{
+    const QTextFrameFormat root = editor.document()->rootFrame()->frameFormat();
+    return editor.document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+}
+
+QPoint TestEditorImages::pressRightHandle(QWidget *viewport, const QRect &shown)
+{
+    move(viewport, shown.center());
+    const QPoint start(shown.right() - 1, shown.center().y());
+    move(viewport, start);
+    press(viewport, start);
+    return start;
 }
 
 QTextImageFormat TestEditorImages::firstImage(const QTextDocument *document)
@@ -675,18 +709,10 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
     QFETCH(bool, byDialog);
     QFETCH(int, width);
     auto dialogs = ScriptedDialogHandler::install();
-    QImage picture(400, 200, QImage::Format_RGB32);
-    picture.fill(QColor(30, 140, 90));
-    // As a report opens: its pictures first, then its text, which gives them their size.
-    auto loaded = makeEditor(QStringLiteral("<p>First paragraph of text.</p><p><img src=\"reportimage://chart\" "
-                                            "width=\"200\" height=\"100\">Second paragraph.</p><p>Third.</p>"),
-                             { { QUrl(QStringLiteral("reportimage://chart")), picture } });
+    auto loaded = makeReportWithPicture(QSize(400, 200), QSize(200, 100));
     QVERIFY(loaded);
     ExtTextEdit *edited = loaded.get();
-    const auto textWidth = [edited] {
-        const QTextFrameFormat root = edited->document()->rootFrame()->frameFormat();
-        return edited->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
-    };
+    const auto textWidth = [edited] { return TestEditorImages::textWidth(*edited); };
     const double wide = textWidth();
     QVERIFY2(wide > 600, qPrintable(QString::number(wide)));
     edited->verticalScrollBar()->setValue(0);
@@ -704,10 +730,7 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.center());
         QCOMPARE(dialogs->handler->dialogs.size(), 1);
     } else {
-        move(viewport, shown.center());
-        const QPoint start(shown.right() - 1, shown.center().y());
-        move(viewport, start);
-        press(viewport, start);
+        const QPoint start = pressRightHandle(viewport, shown);
         QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
         move(viewport, start + QPoint(width, 0), Qt::LeftButton);
         release(viewport, start + QPoint(width, 0));
@@ -739,6 +762,64 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
     edited->setPageMargins(margins);
     edited->updateDocument();
     QCOMPARE(size(), resized);
+}
+
+void TestEditorImages::untouchedPictureFollowsNewMargins_data()
+{
+    QTest::addColumn<bool>("byDialog");
+    QTest::newRow("resize dialog cancelled") << true;
+    QTest::newRow("handle pressed and released without a move") << false;
+}
+
+// A picture wider than the text is drawn at the text's width. Opening its resize dialog and
+// cancelling, or clicking a handle without moving it, is no resize: the picture keeps its own
+// size, leaves no undo step, and wider margins draw it wider again.
+void TestEditorImages::untouchedPictureFollowsNewMargins()
+{
+    QFETCH(bool, byDialog);
+    auto dialogs = ScriptedDialogHandler::install();
+    auto loaded = makeReportWithPicture(QSize(1600, 400), QSize(1200, 300));
+    QVERIFY(loaded);
+    ExtTextEdit *edited = loaded.get();
+    const auto textWidth = [edited] { return TestEditorImages::textWidth(*edited); };
+    const QMarginsF margins = edited->getPageMargins();
+    const auto restore = qScopeGuard([edited, margins] { edited->setPageMargins(margins); });
+    edited->setPageMargins(QMarginsF(35, margins.top(), 35, margins.bottom()));
+    edited->updateDocument();
+    const double narrow = textWidth();
+    QVERIFY2(narrow > 300 && narrow < 1100, qPrintable(QString::number(narrow)));
+    QVERIFY2(qAbs(firstImage(edited->document()).width() - narrow) <= 1,
+             qPrintable(QString::number(firstImage(edited->document()).width())));
+    edited->document()->clearUndoRedoStacks();
+    edited->verticalScrollBar()->setValue(0);
+    const QRect shown = edited->imageRect(QTextCursor(edited->document()->findBlockByNumber(1)),
+                                          firstImage(edited->document()));
+    QWidget *viewport = edited->viewport();
+    if (byDialog) {
+        dialogs->handler->answerDialog(
+            QDialog::Rejected, [](QDialog *dialog) { QVERIFY(qobject_cast<ResizeImageDialog *>(dialog)); });
+        std::unique_ptr<QMenu> menu(edited->createImageContextMenu(shown.center()));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Resize image..."));
+        menu->actions().last()->trigger();
+        QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    } else {
+        const QPoint start = pressRightHandle(viewport, shown);
+        QCOMPARE(edited->dragCorner(), ExtTextEdit::DragRight);
+        release(viewport, start);
+        QCOMPARE(edited->dragCorner(), ExtTextEdit::DragNone);
+    }
+    QVERIFY(!edited->document()->isUndoAvailable());
+
+    edited->setPageMargins(QMarginsF(10, margins.top(), 10, margins.bottom()));
+    edited->updateDocument();
+    const double wider = textWidth();
+    QVERIFY2(wider > narrow + 100 && wider < 1200, qPrintable(QString::number(wider)));
+    const QTextImageFormat image = firstImage(edited->document());
+    QVERIFY2(
+        qAbs(image.width() - wider) <= 1 && qAbs(image.height() * 4 - image.width()) <= 4,
+        qPrintable(
+            QStringLiteral("%1x%2 on a text %3 wide").arg(image.width()).arg(image.height()).arg(wider)));
 }
 
 void TestEditorImages::resizeDialogRules()

@@ -310,8 +310,14 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
     if (!fragment.isValid())
         return;
     QTextImageFormat format = getFragmentImageFormat(fragment);
+    const QSize shown = getFragmentImageSize(format);
     if (size.width() < 0 || size.height() < 0)
-        size = ResizeImageDialog::getNewSize(this, getFragmentImageSize(format));
+        size = ResizeImageDialog::getNewSize(this, shown);
+    // A cancelled dialog or a handle clicked without a move gives back the size on screen, which is
+    // only the text's width where the picture is wider: it must not become the picture's own size
+    // nor an undo step.
+    if (size == shown)
+        return;
     // The user's size is the picture's own from now on: a later page setup gives it back, not the
     // size the picture was loaded at; on the sheets it is still no wider than the text.
     ReportText::setPictureSize(format, size, m_pageMode ? m_fittedWidth : 0);

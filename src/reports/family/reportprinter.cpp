@@ -194,6 +194,11 @@ void ReportPrinter::updateDocumentMargins(QTextDocument *document, const QSizeF 
         format.setRightMargin(m_totalMargins.right());
         format.setBottomMargin(m_totalMargins.bottom());
         root->setFrameFormat(format);
+        // The sheet's margins are the page setup's, no edit of the text: kept as an undo step, its
+        // Undo would bring the old margins back and the layout's next pass would set the new ones
+        // again as a fresh step, so Undo would stay enabled and never reach the user's own edits.
+        // A document cannot change without the change being recorded unless its history goes.
+        document->clearUndoRedoStacks();
     }
 }
 
