@@ -22,6 +22,7 @@ const QString languageKey = QStringLiteral("lang/sellang");
 LanguageManager::LanguageManager(QObject *parent)
     : QObject(parent)
     , m_qtTranslationsFolder(QLibraryInfo::location(QLibraryInfo::TranslationsPath))
+    , m_ownQtTranslationsFolder(QStringLiteral(":/qtlang"))
 {
 }
 
@@ -29,8 +30,10 @@ LanguageManager::~LanguageManager()
 {
     // The items and translators may belong to the parent, which may outlive the manager.
     clear();
-    if (m_qtTranslator)
-        QCoreApplication::removeTranslator(m_qtTranslator);
+    for (QTranslator *translator : { m_qtTranslator, m_ownQtTranslator }) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
 }
 
 QObject *LanguageManager::owner()
@@ -97,20 +100,28 @@ QString LanguageManager::startLanguageCode(const QString &stored, const QString 
 
 void LanguageManager::installQtTranslation(const QString &code)
 {
-    if (m_qtTranslator) {
-        QCoreApplication::removeTranslator(m_qtTranslator);
-        m_qtTranslatorInstalled = false;
+    for (QTranslator *translator : { m_qtTranslator, m_ownQtTranslator }) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
     }
-    if (code.isEmpty() || code == QLatin1String("en") || m_qtTranslationsFolder.isEmpty())
+    m_qtTranslatorInstalled = false;
+    if (code.isEmpty() || code == QLatin1String("en"))
         return;
-    if (!m_qtTranslator)
-        m_qtTranslator = new QTranslator(this);
-    // Only the exact file: QTranslator's fallbacks would take "qtbase.qm" or another country's.
-    const QString file = QStringLiteral("qtbase_%1.qm").arg(isoLocaleName(code));
-    if (!QFileInfo::exists(QDir(m_qtTranslationsFolder).filePath(file))
-        || !m_qtTranslator->load(file, m_qtTranslationsFolder))
-        return;
-    m_qtTranslatorInstalled = QCoreApplication::installTranslator(m_qtTranslator);
+    // Only exact files: QTranslator's fallbacks would take "qtbase.qm" or another country's (the
+    // Brazilian file for the program's European Portuguese).
+    const auto install = [this](QTranslator *&translator, const QString &folder, const QString &file) {
+        if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(file)))
+            return false;
+        if (!translator)
+            translator = new QTranslator(this);
+        return translator->load(file, folder) && QCoreApplication::installTranslator(translator);
+    };
+    // Qt's file first, then ours, which the last installed makes the first asked: ours holds the
+    // languages Qt does not translate and the texts Qt's file of a language leaves in English.
+    const bool qt = install(m_qtTranslator, m_qtTranslationsFolder,
+                            QStringLiteral("qtbase_%1.qm").arg(isoLocaleName(code)));
+    const bool own = install(m_ownQtTranslator, m_ownQtTranslationsFolder, QStringLiteral("qt_%1.qm").arg(code));
+    m_qtTranslatorInstalled = qt || own;
 }
 
 void LanguageManager::clear()

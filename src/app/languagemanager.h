@@ -65,6 +65,10 @@ public:
     // Where Qt's own translations are read (Qt's translations folder unless set; empty: none).
     // Takes effect at the next switch.
     void setQtTranslationsFolder(const QString &folder) { m_qtTranslationsFolder = folder; }
+    // Where our own translations of Qt's texts are read ("qt_<code>.qm", for the languages Qt does
+    // not translate, or leaves partly in English; ":/qtlang" unless set; empty: none). They are asked
+    // before Qt's file of the language.
+    void setOwnQtTranslationsFolder(const QString &folder) { m_ownQtTranslationsFolder = folder; }
     // Whether Qt's own translation of the current language is installed.
     bool hasQtTranslation() const { return m_qtTranslatorInstalled; }
 
@@ -82,7 +86,9 @@ private:
     QVector<LanguageItem *> m_items;
     QVector<QTranslator *> m_translators;
     QTranslator *m_qtTranslator = nullptr;
+    QTranslator *m_ownQtTranslator = nullptr;
     bool m_qtTranslatorInstalled = false;
     QString m_qtTranslationsFolder;
+    QString m_ownQtTranslationsFolder;
     int m_currentIndex = 0;
 };

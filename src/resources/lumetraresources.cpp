@@ -11,6 +11,7 @@ static void initResourceFiles()
     Q_INIT_RESOURCE(fingericons);
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(qttranslations);
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(pixels);
 }

@@ -293,9 +293,9 @@ void TestLanguageManager::qtOwnTexts_data()
     QTest::newRow("Chinese, simplified (cn is zh_CN)") << "cn" << QString::fromUtf8("取消") << true;
     QTest::newRow("Chinese, traditional (tw is zh_TW)") << "tw" << QString::fromUtf8("取消") << true;
     QTest::newRow("Japanese (jp is ja)") << "jp" << QString::fromUtf8("キャンセル") << true;
-    // Qt has no Swedish translation: the program's own file gives the button texts.
-    QTest::newRow("Swedish (none)") << "se"
-                                    << "Avbryt" << false;
+    // Qt has no Swedish translation: our own file of Qt's texts gives them.
+    QTest::newRow("Swedish (our own)") << "se"
+                                       << "Avbryt" << true;
     QTest::newRow("English") << "en"
                              << "Cancel" << false;
 }
@@ -324,8 +324,9 @@ void TestLanguageManager::qtOwnTexts()
     QCOMPARE(languages.hasQtTranslation(), qtHasIt);
     QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
 
-    // Without Qt's folder only our own translation is installed, which carries the button texts.
+    // Without Qt's texts only the program's translation is installed, which carries the button texts.
     languages.setQtTranslationsFolder(QString());
+    languages.setOwnQtTranslationsFolder(QString());
     languages.setCurrentLangIndex(0);
     QTRY_COMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancel"));
     languages.setCurrentLangIndex(index);
@@ -364,6 +365,8 @@ void TestLanguageManager::standardButtonsWithoutQt()
     QFETCH(QString, ignore);
     AppConfig::instance()->setValue("lang/sellang", code);
     LanguageManager languages;
+    // The program's translation alone: our own file of Qt's texts has the buttons too.
+    languages.setOwnQtTranslationsFolder(QString());
     languages.initTranslations(":/lang", "en_US");
     QCOMPARE(languages.getCurrentLanguageLocale(), code);
     QVERIFY2(!languages.hasQtTranslation(), "Qt translates this language itself now: pick another one");
