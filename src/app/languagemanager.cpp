@@ -59,8 +59,9 @@ QStringList LanguageManager::translationFiles(const QString &folder)
         return name.size() >= 11 && name.startsWith(QLatin1String("lumetra_"), Qt::CaseInsensitive)
             && name.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive);
     };
-    files.erase(std::remove_if(files.begin(), files.end(), [&](const QString &name) { return !offered(name); }),
-                files.end());
+    files.erase(
+        std::remove_if(files.begin(), files.end(), [&](const QString &name) { return !offered(name); }),
+        files.end());
     return files;
 }
 
@@ -120,7 +121,8 @@ void LanguageManager::installQtTranslation(const QString &code)
     // languages Qt does not translate and the texts Qt's file of a language leaves in English.
     const bool qt = install(m_qtTranslator, m_qtTranslationsFolder,
                             QStringLiteral("qtbase_%1.qm").arg(isoLocaleName(code)));
-    const bool own = install(m_ownQtTranslator, m_ownQtTranslationsFolder, QStringLiteral("qt_%1.qm").arg(code));
+    const bool own
+        = install(m_ownQtTranslator, m_ownQtTranslationsFolder, QStringLiteral("qt_%1.qm").arg(code));
     m_qtTranslatorInstalled = qt || own;
 }
 
