@@ -1,4 +1,5 @@
 #include "accountstore.h"
+#include "demoaccount.h"
 #include "lumetraserver.h"
 #include "servercore.h"
 #include "serverdatabase.h"
@@ -17,7 +18,8 @@
 #include <sqlite3.h>
 
 // The stand-in's store as a start finds it: stores of earlier versions, upgrades that an earlier
-// version left halfway, another process at the store, and statements SQLite refuses.
+// version left halfway, another process at the store, statements SQLite refuses, and the demo
+// account a first start makes.
 class TestServerDatabase : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ private slots:
     void failedCommitIsUndone();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
+    void demoAccountIsWhole_data();
+    void demoAccountIsWhole();
 };
 
 namespace {
@@ -827,6 +831,69 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
     QVERIFY(!store.open(path, &error));
     QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(mode)), qPrintable(error));
+}
+
+void TestServerDatabase::demoAccountIsWhole_data()
+{
+    // The table that refuses its rows at the first start.
+    QTest::addColumn<QString>("refusing");
+    QTest::newRow("labels") << QStringLiteral("labels");
+    QTest::newRow("cards") << QStringLiteral("cards");
+    QTest::newRow("meditation") << QStringLiteral("scans");
+}
+
+// The demo account is made whole or not at all: a first start that fails on the way leaves no
+// account, and the next start makes it with its labels, cards and meditation, which the demo
+// login then shows.
+void TestServerDatabase::demoAccountIsWhole()
+{
+    QFETCH(QString, refusing);
+    ServerFixture f;
+    const QString path = storePath(f.dataDir());
+    {
+        ServerDatabase made;
+        QString error;
+        QVERIFY2(made.open(path, &error), qPrintable(error));
+    }
+    StoreConnection store(path);
+    QVERIFY(store.isOpen());
+    QCOMPARE(store.run(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN "
+                                      "SELECT RAISE(ABORT, 'refused'); END")
+                           .arg(refusing)),
+             QString());
+    {
+        ServerOptions options;
+        options.dataDir = f.dataDir();
+        options.httpPort = 0;
+        options.relayPort = 0;
+        options.fastPasswordHash = true;
+        LumetraServer first(options);
+        QString error;
+        QVERIFY2(first.start(&error), qPrintable(error));
+        QCOMPARE(first.demoLogin(), QString());
+        first.stop();
+    }
+    QCOMPARE(store.count("SELECT count(*) FROM accounts"), 0);
+    QVERIFY(!QFile::exists(DemoAccount::passwordFile(f.dataDir())));
+    QCOMPARE(store.count("SELECT count(*) FROM labels") + store.count("SELECT count(*) FROM cards")
+                 + store.count("SELECT count(*) FROM scans"),
+             0);
+    QCOMPARE(store.run(QStringLiteral("DROP TRIGGER refused")), QString());
+
+    QVERIFY(f.start());
+    const QString login = f.server().demoLogin();
+    const QString password = f.server().demoPassword();
+    QCOMPARE(login, QStringLiteral("demo"));
+    const QJsonObject cards
+        = f.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } }, login, password)
+              .toObject();
+    QCOMPARE(cards.value(QStringLiteral("total")).toInt(), 4);
+    QCOMPARE(store.count("SELECT count(*) FROM labels WHERE account = (SELECT id FROM accounts WHERE login = "
+                         "'demo')"),
+             2);
+    QCOMPARE(store.count("SELECT count(*) FROM scans WHERE account = (SELECT id FROM accounts WHERE login = "
+                         "'demo')"),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
