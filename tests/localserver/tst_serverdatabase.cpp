@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include <sqlite3.h>
@@ -243,14 +244,16 @@ private:
         WatchedFileSystem &self = of(vfs);
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
         if (code == SQLITE_OK && file->pMethods && !self.m_sharedMemory) {
-            std::lock_guard<std::mutex> lock(self.m_methodsLock);
-            self.m_methods = *file->pMethods;
-            // The methods of the first version have no shared memory.
-            self.m_methods.iVersion = 1;
-            self.m_methods.xShmMap = nullptr;
-            self.m_methods.xShmLock = nullptr;
-            self.m_methods.xShmBarrier = nullptr;
-            self.m_methods.xShmUnmap = nullptr;
+            // Every file of the store has the same methods; those of the first version have no
+            // shared memory.
+            std::call_once(self.m_methodsMade, [&] {
+                self.m_methods = *file->pMethods;
+                self.m_methods.iVersion = 1;
+                self.m_methods.xShmMap = nullptr;
+                self.m_methods.xShmLock = nullptr;
+                self.m_methods.xShmBarrier = nullptr;
+                self.m_methods.xShmUnmap = nullptr;
+            });
             file->pMethods = &self.m_methods;
         }
         return code;
@@ -268,7 +271,7 @@ private:
     bool m_registered = false;
     sqlite3_vfs *m_base = nullptr;
     sqlite3_vfs m_vfs {};
-    std::mutex m_methodsLock;
+    std::once_flag m_methodsMade;
     sqlite3_io_methods m_methods {};
     std::atomic<int> m_waits { 0 };
 };
