@@ -6,9 +6,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -80,25 +82,33 @@ QString DemoAccount::passwordFile(const QString &dataDir)
 
 bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
 {
+    // The account with its labels, cards, meditation and scans is one transaction: a start that is
+    // stopped or fails on the way leaves no account, and the next one makes the demo again whole
+    // (it is only made while the store has no account, so a part left alone would stay so).
+    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+    ServerDatabase::Transaction transaction(core.db());
+    if (!transaction.begun())
+        return false;
     {
-        std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
         auto st = core.db().prepare("SELECT COUNT(*) FROM accounts");
         if (!st->next() || st->integer(0) > 0)
             return false;
     }
-    *login = QString::fromLatin1(Login);
-    *password = AccountStore::generatePassword();
+    const QString demoLogin = QString::fromLatin1(Login);
+    const QString demoPassword = AccountStore::generatePassword();
 
     QSaveFile file(passwordFile(core.options().dataDir));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QStringLiteral("login: %1\npassword: %2\n").arg(*login, *password).toUtf8());
+    file.write(QStringLiteral("login: %1\npassword: %2\n").arg(demoLogin, demoPassword).toUtf8());
     if (!file.commit())
         return false;
+    // The file names no account that a failed start did not make.
+    auto unwritten = qScopeGuard([&] { QFile::remove(file.fileName()); });
 
     const qint64 account
-        = core.accounts().createAccount(*login, *password,
+        = core.accounts().createAccount(demoLogin, demoPassword,
                                         { { QStringLiteral("fname"), QStringLiteral("Demo") },
                                           { QStringLiteral("lname"), QStringLiteral("User") },
                                           { QStringLiteral("sex"), 0 },
@@ -106,19 +116,12 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
                                           { QStringLiteral("account"), QStringLiteral("Demo account") } });
     if (account == 0)
         return false;
-
-    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
-    ServerDatabase::Transaction transaction(core.db());
-    if (!transaction.begun())
-        return false;
     auto label = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");
-    label->bind(1, account).bind(2, 0).bind(3, QStringLiteral("Family")).bind(4, qint64(-65536)).exec();
+    label->bind(1, account).bind(2, 0).bind(3, QStringLiteral("Family")).bind(4, qint64(-65536));
     auto scanLabel = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");
-    scanLabel->bind(1, account)
-        .bind(2, 1)
-        .bind(3, QStringLiteral("Follow-up"))
-        .bind(4, qint64(-16744448))
-        .exec();
+    scanLabel->bind(1, account).bind(2, 1).bind(3, QStringLiteral("Follow-up")).bind(4, qint64(-16744448));
+    if (!label->exec() || !scanLabel->exec())
+        return false;
     struct Card
     {
         const char *name;
@@ -133,14 +136,21 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
             .bind(2, QString::fromUtf8(c.name))
             .bind(3, c.sex)
             .bind(4, QString::fromLatin1(c.birthday));
-        if (card->exec() && ownCard == 0)
+        if (!card->exec())
+            return false;
+        if (ownCard == 0)
             ownCard = core.db().lastInsertId();
     }
     // The client cannot record meditations; the demo shows one.
-    ScanFixtures::addMeditation(core, account, ownCard);
-    if (!transaction.commit())
+    if (ScanFixtures::addMeditation(core, account, ownCard) == 0)
         return false;
+    // Computed by the scan engine: one that cannot be computed is left out, as a client's would be.
     if (core.options().demoScans)
         addDemoScans(core, account, ownCard);
+    if (!transaction.commit())
+        return false;
+    unwritten.dismiss();
+    *login = demoLogin;
+    *password = demoPassword;
     return true;
 }

@@ -80,6 +80,7 @@ ServerDatabase::~ServerDatabase()
 
 bool ServerDatabase::open(const QString &path, QString *error)
 {
+    m_failure.clear();
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
         != SQLITE_OK) {
@@ -90,41 +91,78 @@ bool ServerDatabase::open(const QString &path, QString *error)
     // The store holds password hashes: owner-only.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3_busy_timeout(m_db, 5000);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    // Closing would move the log into the database and wait for the disk twice, which on a busy
-    // machine held a stop for seconds. Every commit is in the log already; the next open reads it,
-    // and checkpoints while serving keep it short.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    exec("PRAGMA foreign_keys=OFF");
-    m_failure.clear();
-    if (!createSchema()) {
-        if (error)
-            *error = m_failure.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_failure;
+    if (useWriteAheadLog()) {
+        exec("PRAGMA synchronous=NORMAL");
+        // Closing would move the log into the database and wait for the disk twice, which on a busy
+        // machine held a stop for seconds. Every commit is in the log already; the next open reads
+        // it, and checkpoints while serving keep it short.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        exec("PRAGMA foreign_keys=OFF");
+        if (createSchema())
+            return true;
+    }
+    if (error)
+        *error = m_failure.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_failure;
+    return false;
+}
+
+bool ServerDatabase::useWriteAheadLog()
+{
+    // synchronous=NORMAL keeps the store whole through a power cut, an account command reads
+    // beside the serving server without making its commits wait, and a stop may leave the log
+    // unmoved: all of it only with the write-ahead log. Where it cannot be had (a file system
+    // without shared memory, a store in memory) the pragma answers the mode that stays, and the
+    // server would run without those guarantees unnoticed.
+    auto st = prepare("PRAGMA journal_mode=WAL");
+    if (!st->next())
+        return fail();
+    const QString mode = st->text(0);
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        return true;
+    m_failure
+        = QStringLiteral("the store cannot use a write-ahead log: its journal mode stays \"%1\". The server "
+                         "needs the log to write safely while other commands read the store; keep the "
+                         "data folder on a local file system.")
+              .arg(mode);
+    return false;
+}
+
+bool ServerDatabase::createSchema()
+{
+    // Everything a start changes in the store is one transaction: a start that is stopped (a kill,
+    // a full disk) or refused leaves the store as it found it, and the next start begins afresh.
+    // The write lock comes first and every table is looked at under it, so another process (an
+    // account command started during the server's upgrade) waits and then finds the work done.
+    Transaction transaction(*this);
+    if (!transaction.begun())
+        return fail();
+    if (!exec(kSchema))
+        return fail();
+    if (!addMissingColumns() || !keepIdsUnique())
+        return false;
+    if (!transaction.commit()) {
+        m_failure = m_lastError;
         return false;
     }
     return true;
 }
 
-bool ServerDatabase::createSchema()
+bool ServerDatabase::addMissingColumns()
 {
-    // Looked at before anything is written: a refused start leaves the store as it found it.
-    for (const char *table : kIdTables) {
-        if (!refuseClashingIds(QString::fromLatin1(table)))
-            return false;
+    // Stores made before images kept their analysis get its columns (empty: not reused). Each one
+    // is looked for: an earlier version added them one at a time and could stop between them.
+    static const char *const columns[][2]
+        = { { "analysis", "analysis BLOB" }, { "calkey", "calkey TEXT NOT NULL DEFAULT ''" } };
+    const QStringList present = columnNames(QStringLiteral("images"));
+    for (const auto &column : columns) {
+        if (present.contains(QLatin1String(column[0])))
+            continue;
+        if (!exec(QStringLiteral("ALTER TABLE images ADD COLUMN %1")
+                      .arg(QLatin1String(column[1]))
+                      .toUtf8()
+                      .constData()))
+            return fail();
     }
-    if (!exec(kSchema) || !keepIdsUnique())
-        return false;
-    // Stores made before images kept their analysis get the columns added (empty: not reused).
-    bool hasAnalysis = false;
-    {
-        auto columns = prepare("PRAGMA table_info(images)");
-        while (columns->next())
-            hasAnalysis = hasAnalysis || columns->text(1) == QLatin1String("analysis");
-    }
-    if (!hasAnalysis)
-        return exec("ALTER TABLE images ADD COLUMN analysis BLOB")
-            && exec("ALTER TABLE images ADD COLUMN calkey TEXT NOT NULL DEFAULT ''");
     return true;
 }
 
@@ -134,24 +172,24 @@ bool ServerDatabase::keepIdsUnique()
     // client that cached the deleted scan under that id would take it for the new one. Each such
     // table is rebuilt with the same rows and ids; from then on SQLite's sequence remembers the
     // highest id ever given.
-    for (const char *table : kIdTables) {
-        // An upgrade cut short by an earlier version, which went on without its transaction, left
-        // the rows in the renamed table and an empty new one in its place.
-        if (tableExists(QString::fromLatin1(table) + kBeforeUniqueIds)) {
-            if (!rebuildWithUniqueIds(QString::fromLatin1(table), true))
-                return false;
-            continue;
-        }
+    for (const char *name : kIdTables) {
+        const QString table = QString::fromLatin1(name);
+        const bool leftover = tableExists(table + kBeforeUniqueIds);
+        if (leftover && !settleLeftover(table))
+            return false;
         QString definition;
         {
             auto st = prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
-            st->bind(1, QString::fromLatin1(table));
+            st->bind(1, table);
             if (st->next())
                 definition = st->text(0);
         }
-        if (definition.isEmpty() || definition.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
+        if (definition.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)) {
+            if (leftover && !seedSequence(table))
+                return fail();
             continue;
-        if (!rebuildWithUniqueIds(QString::fromLatin1(table), false))
+        }
+        if (!definition.isEmpty() && !rebuildWithUniqueIds(table))
             return false;
     }
     return true;
@@ -164,70 +202,122 @@ bool ServerDatabase::tableExists(const QString &table)
     return st->next() && st->integer(0) > 0;
 }
 
-QString ServerDatabase::columnList(const QString &table)
+QStringList ServerDatabase::columnNames(const QString &table)
 {
     QStringList columns;
-    auto st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData());
+    auto st = prepare("SELECT name FROM pragma_table_info(?)");
+    st->bind(1, table);
     while (st->next())
-        columns << st->text(1);
-    return columns.join(QLatin1Char(','));
+        columns << st->text(0);
+    return columns;
 }
 
-bool ServerDatabase::refuseClashingIds(const QString &table)
+bool ServerDatabase::ids(const QString &sql, QList<qint64> *found)
 {
-    // An earlier version that was stopped halfway through the upgrade served from the new, empty
-    // table and gave ids from 1 again. A row made then may hold the id of a row still waiting in
-    // the old table, and the other tables (a scan's card, its images, its sends) name both by the
-    // same id: finishing would drop the old row or mix the two. Someone has to part them by hand.
+    auto st = prepare(sql.toUtf8().constData());
+    while (st->next())
+        *found << st->integer(0);
+    return st->ok();
+}
+
+namespace {
+
+// "4, 6, 9", or the first twenty "and 3 more".
+QString idList(const QList<qint64> &ids)
+{
+    QStringList shown;
+    for (int i = 0; i < ids.size() && i < 20; ++i)
+        shown << QString::number(ids.at(i));
+    if (ids.size() > shown.size())
+        shown << QStringLiteral("and %1 more").arg(ids.size() - shown.size());
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool ServerDatabase::settleLeftover(const QString &table)
+{
+    // An earlier version upgraded a table in steps that each stood alone (rename it, make the new
+    // table, copy the rows, drop the old one) and went on serving from the new table when it was
+    // stopped between them. The copy was one statement into the new, empty table, and it took the
+    // table's id sequence up to the old rows' highest id, so every row made after it got a higher
+    // id. The copy cannot have run when the sequence stayed below that id or the new table holds
+    // a lower id that no old row holds: then every row there was made since and no old row came
+    // over. Otherwise a copy may have run and rows been deleted or edited since, or rows made
+    // again as they were: nothing tells, and nothing is decided on a guess.
     const QString old = table + kBeforeUniqueIds;
-    if (!tableExists(old) || !tableExists(table) || copiedAlready(table))
-        return true;
-    const QString list = columnList(old);
-    // A row copied over before the stop holds the same values as the old one: the same row.
-    auto st = prepare(QStringLiteral("SELECT id FROM (SELECT %3 FROM %1 EXCEPT SELECT %3 FROM %2) "
-                                     "WHERE id IN (SELECT id FROM %2) ORDER BY id")
-                          .arg(table, old, list)
+    const QString list = columnNames(old).join(QLatin1Char(','));
+    const QString sequence = tableExists(QStringLiteral("sqlite_sequence"))
+        ? QStringLiteral("(SELECT seq FROM sqlite_sequence WHERE name = '%1')").arg(table)
+        : QStringLiteral("NULL");
+    bool neverCopied = false;
+    {
+        auto st
+            = prepare(QStringLiteral("SELECT coalesce(%3, 0) < (SELECT max(id) FROM %2) OR EXISTS(SELECT 1 "
+                                     "FROM %1 WHERE id <= (SELECT max(id) FROM %2) AND id NOT IN "
+                                     "(SELECT id FROM %2))")
+                          .arg(table, old, sequence)
                           .toUtf8()
                           .constData());
-    QStringList ids;
-    int clashes = 0;
-    while (st->next()) {
-        if (++clashes <= 20)
-            ids << QString::number(st->integer(0));
+        if (!st->next())
+            return fail();
+        neverCopied = st->integer(0) == 1;
     }
-    if (clashes == 0)
-        return true;
-    if (clashes > ids.size())
-        ids << QStringLiteral("and %1 more").arg(clashes - ids.size());
-    m_failure
-        = QStringLiteral(
-              "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2, and "
-              "rows made in %1 since hold the same ids (%3). Nothing was changed, so that no row is lost. "
-              "Keep a copy of the store, then give the newer rows in %1 ids that neither table holds and "
-              "change every mention of them in the other tables to match (or delete them), and start again.")
-              .arg(table, old, ids.join(QStringLiteral(", ")));
-    return false;
-}
-
-bool ServerDatabase::copiedAlready(const QString &table)
-{
-    // The copy is one statement: one row of the new table that holds every value of its old row
-    // means they all came over, and the earlier version went on serving from the new table. A
-    // row missing there or holding other values was deleted or edited since, not left behind.
-    // When no row is left as it was copied, nothing tells a finished copy from rows made anew.
-    // A row made anew can also match an old one by chance (a label made again as it was), so the
-    // copy must also have taken the new table's id sequence up to the old rows' highest id, which
-    // rows counted from 1 again rarely reach.
-    const QString old = table + kBeforeUniqueIds;
-    const QString list = columnList(old);
-    auto st = prepare(
-        QStringLiteral("SELECT (SELECT count(*) FROM (SELECT %3 FROM %1 INTERSECT SELECT %3 FROM %2)) "
-                       "> 0 AND coalesce((SELECT seq FROM sqlite_sequence WHERE name = '%1'), 0) "
-                       ">= (SELECT max(id) FROM %2)")
-            .arg(table, old, list)
-            .toUtf8()
-            .constData());
-    return st->next() && st->integer(0) == 1;
+    // The old rows that do not stand unchanged in the new table, by whether their id is there.
+    const QString unlike
+        = QStringLiteral("SELECT id FROM (SELECT %3 FROM %2 EXCEPT SELECT %3 FROM %1) WHERE id %4 "
+                         "(SELECT id FROM %1) ORDER BY id");
+    QList<qint64> missing, different;
+    if (!ids(unlike.arg(table, old, list, QStringLiteral("NOT IN")), &missing)
+        || !ids(unlike.arg(table, old, list, QStringLiteral("IN")), &different))
+        return fail();
+    if (!different.isEmpty() && neverCopied) {
+        m_failure
+            = QStringLiteral(
+                  "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2, "
+                  "and rows made in %1 since hold the same ids (%3). Nothing was changed, so that no row "
+                  "is lost. Keep a copy of the store, then give the newer rows in %1 ids that neither "
+                  "table holds and change every mention of them in the other tables to match (or delete "
+                  "them), copy the rows of %2 into %1, and start again: the start then drops %2.")
+                  .arg(table, old, idList(different));
+        return false;
+    }
+    if (!neverCopied && !(missing.isEmpty() && different.isEmpty())) {
+        QStringList which;
+        if (!missing.isEmpty())
+            which << QStringLiteral("missing there: %1").arg(idList(missing));
+        if (!different.isEmpty())
+            which << QStringLiteral("different there: %1").arg(idList(different));
+        m_failure
+            = QStringLiteral(
+                  "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2 "
+                  "that do not stand unchanged in %1 (%3). Whether they were copied and then deleted or "
+                  "edited in %1, or never copied and their ids given to new rows, the store does not "
+                  "tell, so nothing was changed. Keep a copy of the store and decide for each of these "
+                  "rows which one stands: the row in %1 (delete the one in %2) or the row in %2 (copy "
+                  "it into %1 in place of the row there, if any). Where both are wanted, give the row in "
+                  "%1 an id that neither table holds, change every mention of it in the other tables to "
+                  "match, and copy the row from %2. When every row left in %2 stands unchanged in %1, "
+                  "start again: the start then drops %2.")
+                  .arg(table, old, which.join(QStringLiteral("; ")));
+        return false;
+    }
+    // Rows made since stay beside the old ones, and one made again as it was is kept once.
+    if ((!missing.isEmpty()
+         && !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
+                      .arg(table, old, list)
+                      .toUtf8()
+                      .constData()))
+        || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
+        // The old table kept the indexes, and took them along.
+        || !exec(kSchema))
+        return fail();
+    qInfo().noquote() << QStringLiteral(
+                             "Table %1: the upgrade to unique ids that an earlier version cut short is "
+                             "finished (old rows copied: %2)")
+                             .arg(table)
+                             .arg(missing.size());
+    return true;
 }
 
 bool ServerDatabase::fail()
@@ -237,33 +327,17 @@ bool ServerDatabase::fail()
     return false;
 }
 
-bool ServerDatabase::rebuildWithUniqueIds(const QString &table, bool renamed)
+bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
 {
     const QString old = table + kBeforeUniqueIds;
-    const QString list = columnList(renamed ? old : table);
-    // Without its transaction each step would stand alone, and a stop between them would leave
-    // the rows apart from the table the server reads.
-    Transaction transaction(*this);
-    if (!transaction.begun())
-        return fail();
-    // Looked at again under the write lock: no row may have come since. A copy made before the
-    // stop is not made again, which would bring back the rows deleted since.
-    const bool copied = renamed && copiedAlready(table);
-    if (renamed && !copied && !refuseClashingIds(table))
-        return false;
-    if (!renamed
-        && (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
-            || !exec(kSchema)))
-        return fail();
-    // Rows the earlier version made in the new table under ids no old row holds stay beside them.
-    if ((!copied
-         && !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
-                      .arg(table, old, list)
-                      .toUtf8()
-                      .constData()))
+    const QString list = columnNames(table).join(QLatin1Char(','));
+    if (!exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old).toUtf8().constData())
+        || !exec(kSchema)
+        || !exec(
+            QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2").arg(table, old, list).toUtf8().constData())
         || !exec(QStringLiteral("DROP TABLE %1").arg(old).toUtf8().constData())
         // The renamed table took its indexes along and dropped them with it.
-        || !exec(kSchema) || !seedSequence(table) || !transaction.commit())
+        || !exec(kSchema) || !seedSequence(table))
         return fail();
     qInfo().noquote() << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
                              .arg(table)
@@ -315,11 +389,20 @@ bool ServerDatabase::exec(const char *sql)
 {
     char *message = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
         qWarning() << "SQL failed:" << (message ? message : "");
         sqlite3_free(message);
         return false;
     }
     return true;
+}
+
+void ServerDatabase::rollback()
+{
+    // After some errors (RAISE(ROLLBACK), a full disk, an I/O error) SQLite has undone the whole
+    // transaction itself; a ROLLBACK then only adds "no transaction is active" to the real error.
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK");
 }
 
 qint64 ServerDatabase::lastInsertId() const
@@ -343,13 +426,18 @@ ServerDatabase::Transaction::Transaction(ServerDatabase &db)
 ServerDatabase::Transaction::~Transaction()
 {
     if (m_begun && !m_done)
-        m_db.exec("ROLLBACK");
+        m_db.rollback();
 }
 
 bool ServerDatabase::Transaction::commit()
 {
     if (!m_begun || m_done)
         return false;
+    const bool committed = m_db.exec("COMMIT");
+    // A COMMIT can fail and leave the transaction open (a deferred constraint): undone here, or
+    // every later BEGIN on the connection would fail until a restart.
+    if (!committed)
+        m_db.rollback();
     m_done = true;
-    return m_db.exec("COMMIT");
+    return committed;
 }

@@ -2,7 +2,9 @@
 
 #include "sqlstatement.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <mutex>
@@ -27,9 +29,10 @@ public:
     qint64 lastInsertId() const;
     int changes() const;
 
-    // Groups the writes of one request; rolled back unless commit() was called. When it could
-    // not begin (the write lock held elsewhere past the busy time-out) it commits and undoes
-    // nothing: commit() fails, and the writes must not be made.
+    // Groups the writes of one request; rolled back unless commit() succeeded (a failed commit
+    // is rolled back at once). When it could not begin (the write lock held elsewhere past the
+    // busy time-out) it commits and undoes nothing: commit() fails, and the writes must not be
+    // made.
     class Transaction
     {
     public:
@@ -45,22 +48,29 @@ public:
     };
 
 private:
+    // False, with the store's error set, when the store cannot keep a write-ahead log.
+    bool useWriteAheadLog();
     bool createSchema();
+    bool addMissingColumns();
     bool keepIdsUnique();
-    // renamed: the rows wait in "<table>_before_unique_ids" already, the new table made.
-    bool rebuildWithUniqueIds(const QString &table, bool renamed);
+    bool rebuildWithUniqueIds(const QString &table);
+    // Finishes or drops "<table>_before_unique_ids", which an earlier version's upgrade cut short
+    // left, where the store shows what it holds; otherwise false with the store's error naming
+    // the rows, and nothing changed.
+    bool settleLeftover(const QString &table);
     bool tableExists(const QString &table);
-    // False, with the store's error set, when rows made after an upgrade of the table was cut
-    // short hold ids of rows still waiting in the old table.
-    bool refuseClashingIds(const QString &table);
-    // True when the rows of "<table>_before_unique_ids" were copied into the new table already.
-    bool copiedAlready(const QString &table);
-    QString columnList(const QString &table);
+    QStringList columnNames(const QString &table);
+    // The first column of every row of a query; false when it failed.
+    bool ids(const QString &sql, QList<qint64> *found);
     // Notes the failing statement's message as the store's error; false.
     bool fail();
     bool seedSequence(const QString &table);
+    // Undoes the open transaction, if SQLite has not done so itself.
+    void rollback();
 
     sqlite3 *m_db = nullptr;
     QString m_failure;
+    // The message of the last statement exec() ran that failed.
+    QString m_lastError;
     std::recursive_mutex m_mutex;
 };

@@ -1,0 +1,903 @@
+#include "accountstore.h"
+#include "demoaccount.h"
+#include "lumetraserver.h"
+#include "servercore.h"
+#include "serverdatabase.h"
+#include "serverfixture.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <sqlite3.h>
+
+// The stand-in's store as a start finds it: stores of earlier versions, upgrades that an earlier
+// version left halfway, another process at the store, statements SQLite refuses, and the demo
+// account a first start makes.
+class TestServerDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void idsAreNeverGivenTwice_data();
+    void idsAreNeverGivenTwice();
+    void interruptedUpgrade_data();
+    void interruptedUpgrade();
+    void startChangesAreOneStep_data();
+    void startChangesAreOneStep();
+    void secondProcessWaitsForTheUpgrade();
+    void undoneBySqliteReportsOneError();
+    void failedCommitIsUndone();
+    void storeWithoutWriteAheadLogRefused_data();
+    void storeWithoutWriteAheadLogRefused();
+    void demoAccountIsWhole_data();
+    void demoAccountIsWhole();
+};
+
+namespace {
+
+// The tables of a store written before ids were kept unique, as that version created them. Scan 9
+// was sent to dave; both it and dave's copy were deleted since.
+const char *const kStoreWithReusedIds = R"sql(
+CREATE TABLE accounts(
+    id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
+    fname TEXT NOT NULL DEFAULT '', lname TEXT NOT NULL DEFAULT '', sex INTEGER NOT NULL DEFAULT 0,
+    birthday TEXT NOT NULL DEFAULT '', account TEXT NOT NULL DEFAULT '', functions TEXT,
+    kvxversion INTEGER NOT NULL DEFAULT 1, vantraversion INTEGER NOT NULL DEFAULT 1,
+    sentexpcount INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE cards(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '',
+    sex INTEGER NOT NULL DEFAULT 0, birthday TEXT NOT NULL DEFAULT '',
+    comments TEXT NOT NULL DEFAULT '', label INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX cards_account ON cards(account);
+CREATE TABLE labels(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, isexp INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '', color INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE scans(
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, card INTEGER NOT NULL,
+    exptype INTEGER NOT NULL, dt INTEGER NOT NULL, length INTEGER NOT NULL DEFAULT 0,
+    comments TEXT NOT NULL DEFAULT '', expdata TEXT NOT NULL DEFAULT '',
+    label INTEGER NOT NULL DEFAULT 0, chipid TEXT NOT NULL DEFAULT '',
+    state INTEGER NOT NULL DEFAULT 0, result TEXT, fromlogin TEXT NOT NULL DEFAULT '',
+    origin INTEGER NOT NULL DEFAULT 0, modified INTEGER NOT NULL DEFAULT 0,
+    dedupe TEXT);
+CREATE INDEX scans_account ON scans(account);
+CREATE INDEX scans_card ON scans(card);
+INSERT INTO accounts(id, login, pwhash) VALUES(1, 'carol', 'x');
+INSERT INTO cards(id, account, name) VALUES(4, 1, 'Carol');
+INSERT INTO labels(id, account, isexp, name) VALUES(2, 1, 1, 'Old label');
+INSERT INTO scans(id, account, card, exptype, dt, comments, label) VALUES(6, 1, 4, 2, 1600000000, 'kept', 2);
+CREATE TABLE sends(
+    origin INTEGER NOT NULL, recipient INTEGER NOT NULL, PRIMARY KEY(origin, recipient));
+INSERT INTO accounts(id, login, pwhash) VALUES(2, 'dave', 'x');
+INSERT INTO sends(origin, recipient) VALUES(9, 2);
+)sql";
+
+// The tables the earlier version made besides those whose ids it let go again.
+const char *const kOtherTablesOfTheEarlierStore = R"sql(
+CREATE TABLE images(
+    scan INTEGER NOT NULL, slot INTEGER NOT NULL, finger INTEGER NOT NULL, png BLOB NOT NULL,
+    adddata TEXT NOT NULL DEFAULT '', ellipse TEXT NOT NULL DEFAULT '', node TEXT,
+    code INTEGER NOT NULL DEFAULT 0, analysis BLOB, calkey TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(scan, slot));
+CREATE TABLE devices(
+    chipid TEXT PRIMARY KEY, firststart INTEGER NOT NULL DEFAULT 0,
+    laststart INTEGER NOT NULL DEFAULT 0, lastcalibration INTEGER NOT NULL DEFAULT 0,
+    expcount INTEGER NOT NULL DEFAULT 0, scancount INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE calibrations(
+    id INTEGER PRIMARY KEY, chipid TEXT NOT NULL, calvalue REAL NOT NULL, multiplier REAL NOT NULL,
+    devicetype TEXT NOT NULL, testobjectarea REAL NOT NULL, stamp INTEGER NOT NULL);
+CREATE TABLE shares(
+    token TEXT PRIMARY KEY, content BLOB NOT NULL, type TEXT NOT NULL, title TEXT);
+)sql";
+
+// The pictures' table of the first version, before it kept their analysis.
+const char *const kImagesOfTheFirstVersion = R"sql(
+CREATE TABLE images(
+    scan INTEGER NOT NULL, slot INTEGER NOT NULL, finger INTEGER NOT NULL, png BLOB NOT NULL,
+    adddata TEXT NOT NULL DEFAULT '', ellipse TEXT NOT NULL DEFAULT '', node TEXT,
+    code INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(scan, slot));
+)sql";
+
+// The first steps of the upgrade of the scans table, each committed alone, as a version that
+// went on without its transaction left them when it was stopped.
+const char *const kScansRenamedAndMadeAnew = R"sql(
+ALTER TABLE scans RENAME TO scans_before_unique_ids;
+CREATE TABLE scans(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, card INTEGER NOT NULL,
+    exptype INTEGER NOT NULL, dt INTEGER NOT NULL, length INTEGER NOT NULL DEFAULT 0,
+    comments TEXT NOT NULL DEFAULT '', expdata TEXT NOT NULL DEFAULT '',
+    label INTEGER NOT NULL DEFAULT 0, chipid TEXT NOT NULL DEFAULT '',
+    state INTEGER NOT NULL DEFAULT 0, result TEXT, fromlogin TEXT NOT NULL DEFAULT '',
+    origin INTEGER NOT NULL DEFAULT 0, modified INTEGER NOT NULL DEFAULT 0,
+    dedupe TEXT);
+)sql";
+
+// The upgrade of the accounts table whole, as a server does it, and an account made and deleted
+// while it serves.
+const char *const kAccountsUpgradedAndOneMadeAndDeleted = R"sql(
+ALTER TABLE accounts RENAME TO accounts_before_unique_ids;
+CREATE TABLE accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL UNIQUE, pwhash TEXT NOT NULL,
+    fname TEXT NOT NULL DEFAULT '', lname TEXT NOT NULL DEFAULT '', sex INTEGER NOT NULL DEFAULT 0,
+    birthday TEXT NOT NULL DEFAULT '', account TEXT NOT NULL DEFAULT '', functions TEXT,
+    kvxversion INTEGER NOT NULL DEFAULT 1, vantraversion INTEGER NOT NULL DEFAULT 1,
+    sentexpcount INTEGER NOT NULL DEFAULT 0);
+INSERT INTO accounts SELECT * FROM accounts_before_unique_ids;
+DROP TABLE accounts_before_unique_ids;
+INSERT INTO accounts(login, pwhash) VALUES('erin', 'x');
+DELETE FROM accounts WHERE login = 'erin';
+)sql";
+
+// A connection of the test's own to a store file, beside the server's.
+class StoreConnection
+{
+public:
+    explicit StoreConnection(const QString &path)
+    {
+        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~StoreConnection() { sqlite3_close(m_db); }
+    StoreConnection(const StoreConnection &) = delete;
+    StoreConnection &operator=(const StoreConnection &) = delete;
+
+    bool isOpen() const { return m_db != nullptr; }
+    sqlite3 *handle() const { return m_db; }
+    // Empty when every statement ran; else SQLite's message and the statements.
+    QString run(const QString &sql)
+    {
+        char *message = nullptr;
+        const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        const QString text = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        return code == SQLITE_OK ? QString() : text + QStringLiteral(" in ") + sql;
+    }
+    // The first column of the query's first row; -1 when there is none.
+    qint64 count(const char *sql)
+    {
+        sqlite3_stmt *st = nullptr;
+        qint64 value = -1;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return value;
+    }
+    QStringList columns(const char *table)
+    {
+        QStringList names;
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT name FROM pragma_table_info(?)", -1, &st, nullptr)
+            == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return names;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+QString storePath(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("server.sqlite"));
+}
+
+// The first column of a query on the server's own connection; -1 when there is no row.
+qint64 serverCount(ServerDatabase &db, const char *sql)
+{
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare(sql);
+    return st->next() ? st->integer(0) : -1;
+}
+
+// SQLite's own file system for the connections opened while it is installed, seen from the test:
+// it counts the waits of a connection for a lock another one holds, and it can leave out the shared
+// memory a write-ahead log needs, as some network file systems do.
+class WatchedFileSystem
+{
+public:
+    explicit WatchedFileSystem(bool sharedMemory)
+        : m_sharedMemory(sharedMemory)
+    {
+        m_base = sqlite3_vfs_find("unix");
+        m_vfs = *m_base;
+        m_vfs.zName = "lumetra-test-watched";
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = &WatchedFileSystem::open;
+        m_vfs.xSleep = &WatchedFileSystem::sleep;
+        m_registered = sqlite3_vfs_register(&m_vfs, 1) == SQLITE_OK;
+    }
+    ~WatchedFileSystem()
+    {
+        if (m_registered) {
+            sqlite3_vfs_unregister(&m_vfs);
+            sqlite3_vfs_register(m_base, 1);
+        }
+    }
+    WatchedFileSystem(const WatchedFileSystem &) = delete;
+    WatchedFileSystem &operator=(const WatchedFileSystem &) = delete;
+
+    bool isInstalled() const { return m_registered; }
+    int waits() const { return m_waits.load(); }
+
+private:
+    static WatchedFileSystem &of(sqlite3_vfs *vfs)
+    {
+        return *static_cast<WatchedFileSystem *>(vfs->pAppData);
+    }
+
+    static int open(sqlite3_vfs *vfs, const char *name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        WatchedFileSystem &self = of(vfs);
+        const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
+        if (code == SQLITE_OK && file->pMethods && !self.m_sharedMemory) {
+            // Every file of the store has the same methods; those of the first version have no
+            // shared memory.
+            std::call_once(self.m_methodsMade, [&] {
+                self.m_methods = *file->pMethods;
+                self.m_methods.iVersion = 1;
+                self.m_methods.xShmMap = nullptr;
+                self.m_methods.xShmLock = nullptr;
+                self.m_methods.xShmBarrier = nullptr;
+                self.m_methods.xShmUnmap = nullptr;
+            });
+            file->pMethods = &self.m_methods;
+        }
+        return code;
+    }
+
+    // SQLite's busy handler sleeps here between its tries for a lock.
+    static int sleep(sqlite3_vfs *vfs, int microseconds)
+    {
+        WatchedFileSystem &self = of(vfs);
+        ++self.m_waits;
+        return self.m_base->xSleep(self.m_base, microseconds);
+    }
+
+    bool m_sharedMemory;
+    bool m_registered = false;
+    sqlite3_vfs *m_base = nullptr;
+    sqlite3_vfs m_vfs {};
+    std::once_flag m_methodsMade;
+    sqlite3_io_methods m_methods {};
+    std::atomic<int> m_waits { 0 };
+};
+
+// The messages the program prints while it lives.
+class PrintedMessages
+{
+public:
+    PrintedMessages()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&PrintedMessages::handle);
+    }
+    ~PrintedMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    PrintedMessages(const PrintedMessages &) = delete;
+    PrintedMessages &operator=(const PrintedMessages &) = delete;
+
+    QStringList all() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_messages;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        PrintedMessages *self = s_current;
+        {
+            QMutexLocker lock(&self->m_lock);
+            self->m_messages << message;
+        }
+        if (self->m_previous)
+            self->m_previous(type, context, message);
+    }
+
+    static inline PrintedMessages *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_lock;
+    QStringList m_messages;
+};
+
+} // namespace
+
+void TestServerDatabase::idsAreNeverGivenTwice_data()
+{
+    QTest::addColumn<bool>("oldStore");
+    QTest::newRow("new store") << false;
+    QTest::newRow("store of the earlier version") << true;
+}
+
+// Deleting the newest scan, card, label or account never hands its id to the next one: a client
+// that cached the deleted row would take it for the new one.
+void TestServerDatabase::idsAreNeverGivenTwice()
+{
+    QFETCH(bool, oldStore);
+    ServerFixture store;
+    if (oldStore) {
+        StoreConnection earlier(storePath(store.dataDir()));
+        QVERIFY(earlier.isOpen());
+        QCOMPARE(earlier.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+    }
+    QVERIFY(store.start());
+    ServerDatabase &db = store.server().core().db();
+    auto count = [&](const char *sql) { return serverCount(db, sql); };
+    if (oldStore) {
+        // Every row of the earlier store is there under its own id, with its values.
+        QCOMPARE(count("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
+                       "comments = 'kept' AND label = 2 AND dt = 1600000000"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM cards WHERE id = 4 AND name = 'Carol'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM labels WHERE id = 2 AND name = 'Old label'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM accounts WHERE id = 1 AND login = 'carol'"), 1);
+        // The indexes came back with the tables.
+        QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                       "('cards_account', 'scans_account', 'scans_card')"),
+                 3);
+    }
+
+    // Scans
+    const qint64 card = store.addCard(QStringLiteral("Dora"));
+    QVERIFY(card > 0);
+    StoredScan scan;
+    scan.card = card;
+    const qint64 first = store.insertScan(scan);
+    QVERIFY(first > 0);
+    // Scan 9, sent on and then deleted (with its copy) before the upgrade, is still named by the
+    // record of its sending: its id is not given again.
+    if (oldStore)
+        QVERIFY2(first > 9, qPrintable(QStringLiteral("new scan %1").arg(first)));
+    QCOMPARE(store.result(QStringLiteral("exp_deleteExp"), { { QStringLiteral("expid"), first } }),
+             QJsonValue(0));
+    scan.dt += 60;
+    const qint64 second = store.insertScan(scan);
+    QVERIFY2(second > first, qPrintable(QStringLiteral("%1 after %2").arg(second).arg(first)));
+
+    // Cards
+    const qint64 newestCard = store.addCard(QStringLiteral("Emil"));
+    QVERIFY(newestCard > card);
+    QCOMPARE(store.result(QStringLiteral("cards_deleteCard"), { { QStringLiteral("id"), newestCard } }),
+             QJsonValue(0));
+    const qint64 nextCard = store.addCard(QStringLiteral("Frida"));
+    QVERIFY2(nextCard > newestCard, qPrintable(QStringLiteral("%1 after %2").arg(nextCard).arg(newestCard)));
+
+    // Labels
+    auto addLabel = [&](const QString &name) {
+        const QJsonObject fields { { QStringLiteral("id"), -1 },
+                                   { QStringLiteral("name"), name },
+                                   { QStringLiteral("color"), 0 } };
+        if (store.result(QStringLiteral("labels_addLabel"),
+                         { { QStringLiteral("isexp"), true }, { QStringLiteral("fieldsarray"), fields } })
+            != QJsonValue(0))
+            return qint64(0);
+        return count("SELECT max(id) FROM labels");
+    };
+    const qint64 label = addLabel(QStringLiteral("Gone"));
+    QVERIFY(label > 0);
+    QCOMPARE(store.result(QStringLiteral("labels_deleteLabel"),
+                          { { QStringLiteral("isexp"), true }, { QStringLiteral("id"), label } }),
+             QJsonValue(0));
+    const qint64 nextLabel = addLabel(QStringLiteral("New"));
+    QVERIFY2(nextLabel > label, qPrintable(QStringLiteral("%1 after %2").arg(nextLabel).arg(label)));
+
+    // Accounts
+    AccountStore &accounts = store.server().core().accounts();
+    const qint64 account = accounts.createAccount(QStringLiteral("gina"), QStringLiteral("gina-pass"), {});
+    QVERIFY(account > 0);
+    QVERIFY(accounts.removeAccount(account));
+    const qint64 nextAccount
+        = accounts.createAccount(QStringLiteral("hugo"), QStringLiteral("hugo-pass"), {});
+    QVERIFY2(nextAccount > account, qPrintable(QStringLiteral("%1 after %2").arg(nextAccount).arg(account)));
+}
+
+void TestServerDatabase::interruptedUpgrade_data()
+{
+    // The statements run on the earlier store beside the server (by another connection, in
+    // order) before it starts; whether that connection holds the write lock during the start.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("locked");
+    // What the refused start's error holds (empty: the start finishes the upgrade); the scans
+    // there are then (in both tables, after a refusal), of them those made since the stop.
+    QTest::addColumn<QStringList>("refusal");
+    QTest::addColumn<qint64>("scans");
+    QTest::addColumn<qint64>("madeSince");
+    // After a refusal, the error's advice followed by hand, after which a start finishes.
+    QTest::addColumn<QString>("advice");
+    // The comments of scan 6 once a start finished (empty: it is gone).
+    QTest::addColumn<QString>("sixth");
+    const QString kept = QStringLiteral("kept");
+    const QString renamed = QString::fromLatin1(kScansRenamedAndMadeAnew);
+    const QString copied = QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids");
+    QTest::newRow("write lock held by another connection")
+        << QStringList() << true << QStringList() << qint64(1) << qint64(0) << QString() << kept;
+    QTest::newRow("stopped with the new table empty")
+        << QStringList { renamed } << false << QStringList() << qint64(1) << qint64(0) << QString() << kept;
+    QTest::newRow("stopped before the old table was dropped")
+        << QStringList { renamed, copied } << false << QStringList() << qint64(1) << qint64(0) << QString()
+        << kept;
+    // The earlier version went on serving from the full new table, where the user deleted or
+    // edited scan 6 and made another; scan 5 stayed as it was copied. Rows made again as they
+    // were would look the same: the store does not tell, and the start changes nothing.
+    const QString scanFive = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                            "VALUES(5, 1, 4, 2, 1500000000, 'untouched')");
+    const QString madeSince = QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
+                                             "VALUES(2, 4, 1, 1700000001, 'made since')");
+    const QStringList named { QStringLiteral("table scans:"), QStringLiteral("scans_before_unique_ids"),
+                              QStringLiteral("start again") };
+    // The advice: the row of the new table stands; the old one stands; both stand.
+    const QString newStands = QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 6");
+    const QString oldStands = QStringLiteral("DELETE FROM scans WHERE id = 6; INSERT INTO scans SELECT * "
+                                             "FROM scans_before_unique_ids WHERE id = 6");
+    const QString bothStand = QStringLiteral("UPDATE scans SET id = 100 WHERE id = 6; INSERT INTO scans "
+                                             "SELECT * FROM scans_before_unique_ids WHERE id = 6");
+    QTest::newRow("deleted since the copy")
+        << QStringList { scanFive, renamed, copied, QStringLiteral("DELETE FROM scans WHERE id = 6"),
+                         madeSince }
+        << false << (named + QStringList { QStringLiteral("missing there: 6") }) << qint64(4) << qint64(1)
+        << newStands << QString();
+    QTest::newRow("edited since the copy")
+        << QStringList { scanFive, renamed, copied,
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"), madeSince }
+        << false << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(5) << qint64(1)
+        << newStands << QStringLiteral("edited");
+    QTest::newRow("every row deleted since the copy")
+        << QStringList { renamed, copied, QStringLiteral("DELETE FROM scans") } << false
+        << (named + QStringList { QStringLiteral("missing there: 6") }) << qint64(1) << qint64(0) << newStands
+        << QString();
+    QTest::newRow("the one row edited since the copy")
+        << QStringList { renamed, copied,
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6") }
+        << false << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(2) << qint64(0)
+        << oldStands << kept;
+    // The earlier version went on serving from the empty new table: a row made again as an old
+    // one was (a person or label made again) and a new one whose id reached the old rows' highest.
+    // A copy and an edit since would look the same.
+    QTest::newRow("rows made since reach the old ids, one as it was")
+        << QStringList { scanFive, renamed, scanFive, madeSince } << false
+        << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(4) << qint64(1)
+        << bothStand << kept;
+    // The earlier version went on serving from the empty new table, and a row made there holds
+    // every value of an old row by chance, below the old rows' highest id: no copy ran, and the
+    // other old rows are kept.
+    QTest::newRow("a row made again as an old one")
+        << QStringList { scanFive, renamed, scanFive } << false << QStringList() << qint64(2) << qint64(0)
+        << QString() << kept;
+    // The earlier version went on serving from the empty new table and gave ids from 1 again:
+    // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
+    QTest::newRow("rows added after the interruption")
+        << QStringList { renamed,
+                         QStringLiteral(
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                             "INSERT INTO scans(account, card, exptype, dt, comments) "
+                             "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n") }
+        << false << (named + QStringList { QStringLiteral("hold the same ids (6)") }) << qint64(7)
+        << qint64(6)
+        << QStringLiteral("UPDATE scans SET id = 100 WHERE id = 6; "
+                          "INSERT INTO scans SELECT * FROM scans_before_unique_ids")
+        << kept;
+    QTest::newRow("rows added after the interruption, no clash")
+        << QStringList { renamed, madeSince } << false << QStringList() << qint64(2) << qint64(1) << QString()
+        << kept;
+}
+
+// The upgrade of an earlier store to ids kept unique happens whole or not at all. While another
+// connection holds the write lock the start is refused with the reason, and the store is as it
+// was; an upgrade that an earlier version left halfway is finished by the next start where the
+// store shows what happened (every row under its own id, and no id given again). Otherwise the
+// start is refused with the rows it cannot place and changes nothing, and once they are settled
+// by hand as its error says, the next start finishes.
+void TestServerDatabase::interruptedUpgrade()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, locked);
+    QFETCH(QStringList, refusal);
+    QFETCH(qint64, scans);
+    QFETCH(qint64, madeSince);
+    QFETCH(QString, advice);
+    QFETCH(QString, sixth);
+    ServerFixture store;
+    const QString path = storePath(store.dataDir());
+    StoreConnection other(path);
+    QVERIFY(other.isOpen());
+    // As the server keeps it: readers are not kept out by a writer.
+    QCOMPARE(other.run(QStringLiteral("PRAGMA journal_mode=WAL")), QString());
+    QCOMPARE(other.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+    QCOMPARE(other.run(QString::fromLatin1(kOtherTablesOfTheEarlierStore)), QString());
+    for (const QString &statements : qAsConst(before))
+        QCOMPARE(other.run(statements), QString());
+
+    if (locked) {
+        QCOMPARE(other.run(QStringLiteral("BEGIN IMMEDIATE")), QString());
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY(!refused.open(path, &error));
+            QVERIFY2(error.contains(QLatin1String("database is locked")), qPrintable(error));
+        }
+        // Nothing of the upgrade was done.
+        QCOMPARE(other.count("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
+        QCOMPARE(
+            other.count(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+            0);
+        QCOMPARE(other.count("SELECT count(*) FROM scans WHERE id = 6"), 1);
+        QCOMPARE(other.run(QStringLiteral("ROLLBACK")), QString());
+    }
+
+    if (!refusal.isEmpty()) {
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY(!refused.open(path, &error));
+            QVERIFY2(error.startsWith(refusal.first()), qPrintable(error));
+            for (const QString &part : qAsConst(refusal))
+                QVERIFY2(error.contains(part), qPrintable(error));
+        }
+        QVERIFY(!store.start());
+        // Every row of both tables is there as it was, and no table was upgraded.
+        QCOMPARE(other.count("SELECT count(*) FROM scans_before_unique_ids WHERE id = 6 AND account = 1 AND "
+                             "card = 4 AND comments = 'kept'"),
+                 1);
+        QCOMPARE(other.count("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"),
+                 madeSince);
+        QCOMPARE(other.count("SELECT count(*) FROM scans_before_unique_ids")
+                     + other.count("SELECT count(*) FROM scans"),
+                 scans);
+        QCOMPARE(
+            other.count(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+            1);
+        QCOMPARE(other.run(advice), QString());
+    }
+
+    QVERIFY(store.start());
+    ServerDatabase &db = store.server().core().db();
+    auto count = [&](const char *sql) { return serverCount(db, sql); };
+    QCOMPARE(count("SELECT count(*) FROM scans WHERE id = 6"), sixth.isEmpty() ? 0 : 1);
+    if (!sixth.isEmpty()) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT count(*) FROM scans WHERE id = 6 AND account = 1 AND card = 4 AND "
+                             "comments = ? AND label = 2 AND dt = 1600000000");
+        st->bind(1, sixth);
+        QVERIFY(st->next());
+        QCOMPARE(st->integer(0), 1);
+    }
+    if (refusal.isEmpty()) {
+        QCOMPARE(count("SELECT count(*) FROM scans"), scans);
+        QCOMPARE(count("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"),
+                 madeSince);
+    }
+    QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
+    QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                   "('accounts', 'cards', 'labels', 'scans') AND sql LIKE '%AUTOINCREMENT%'"),
+             4);
+    QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'scans' "
+                   "AND name IN ('scans_account', 'scans_card')"),
+             2);
+    // Scan 9, sent on and deleted before the upgrade, is still named: its id is not given again.
+    const qint64 card = store.addCard(QStringLiteral("Dora"));
+    QVERIFY(card > 0);
+    StoredScan scan;
+    scan.card = card;
+    const qint64 next = store.insertScan(scan);
+    QVERIFY2(next > 9, qPrintable(QStringLiteral("new scan %1").arg(next)));
+}
+
+void TestServerDatabase::startChangesAreOneStep_data()
+{
+    // Statements run on a store of the first version before the start; what the refused start's
+    // error holds (empty: the start succeeds).
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("store of the first version") << QStringList() << QString();
+    // An earlier version added the pictures' two new columns one at a time.
+    QTest::newRow("stopped between the two new columns")
+        << QStringList { QStringLiteral("ALTER TABLE images ADD COLUMN analysis BLOB") } << QString();
+    // Made by hand or by a later version: the rebuild of the cards table for unique ids, after
+    // that of the accounts table and the new columns, cannot keep it.
+    QTest::newRow("a column this version does not know")
+        << QStringList { QStringLiteral("ALTER TABLE cards ADD COLUMN nickname TEXT") }
+        << QStringLiteral("nickname");
+}
+
+// A start makes every change to the store in one step: what it adds to a store of the first
+// version is there whole, whatever an earlier start left halfway, and a start refused on the way
+// leaves the store as it found it. A picture posted after the start is stored with its analysis.
+void TestServerDatabase::startChangesAreOneStep()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, refusal);
+    ServerFixture store;
+    const QString path = storePath(store.dataDir());
+    StoreConnection earlier(path);
+    QVERIFY(earlier.isOpen());
+    QCOMPARE(earlier.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+    QCOMPARE(earlier.run(QString::fromLatin1(kImagesOfTheFirstVersion)), QString());
+    for (const QString &statements : qAsConst(before))
+        QCOMPARE(earlier.run(statements), QString());
+    const QStringList imageColumns = earlier.columns("images");
+
+    if (!refusal.isEmpty()) {
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY(!refused.open(path, &error));
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        }
+        QCOMPARE(earlier.columns("images"), imageColumns);
+        QCOMPARE(
+            earlier.count(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+            0);
+        QCOMPARE(earlier.count("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
+        QCOMPARE(earlier.count("SELECT count(*) FROM cards WHERE id = 4 AND name = 'Carol'"), 1);
+        return;
+    }
+
+    QVERIFY(store.start());
+    const QStringList columns = earlier.columns("images");
+    QVERIFY2(columns.contains(QLatin1String("analysis")) && columns.contains(QLatin1String("calkey")),
+             qPrintable(columns.join(QLatin1Char(','))));
+    const qint64 card = store.addCard(QStringLiteral("Ivo"));
+    QVERIFY(card > 0);
+    const QJsonObject started = store
+                                    .result(QStringLiteral("exp_startExperiment"),
+                                            { { QStringLiteral("cardid"), card },
+                                              { QStringLiteral("exptype"), 2 },
+                                              { QStringLiteral("comments"), QString() },
+                                              { QStringLiteral("chipid"), QStringLiteral("CHIP1") } })
+                                    .toObject();
+    QCOMPARE(started.value(QStringLiteral("errorcode")).toInt(-1), 0);
+    const qint64 scan = qint64(started.value(QStringLiteral("retid")).toDouble());
+    const QJsonObject posted = store.rpc(
+        QStringLiteral("exp_postNewFinger"),
+        { { QStringLiteral("exptype"), 2 },
+          { QStringLiteral("expid"), scan },
+          { QStringLiteral("expfinger"), 0 },
+          { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng(0).toBase64()) },
+          { QStringLiteral("expcx"), 160 },
+          { QStringLiteral("expcy"), 120 },
+          { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+          { QStringLiteral("adddata"),
+            QStringLiteral("device{type=LUMETRA3|chipid=%cid%CHIP1|gain=3|hi_volt=80}") } });
+    QCOMPARE(ServerFixture::rpcErrorCode(posted), 0);
+    QVERIFY(posted.contains(QStringLiteral("result")));
+    QCOMPARE(serverCount(store.server().core().db(), "SELECT count(*) FROM images"), 1);
+}
+
+// An account command started while the server upgrades an earlier store (here: another
+// connection holds the write lock, upgrades the accounts table and serves an account that is
+// deleted again) waits for the lock and then finds the upgrade done: it does not rebuild the table
+// once more, which would set its id sequence back below the deleted account's id.
+void TestServerDatabase::secondProcessWaitsForTheUpgrade()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    WatchedFileSystem files(true);
+    QVERIFY(files.isInstalled());
+    StoreConnection server(path);
+    QVERIFY(server.isOpen());
+    QCOMPARE(server.run(QStringLiteral("PRAGMA journal_mode=WAL")), QString());
+    QCOMPARE(server.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+    QCOMPARE(server.run(QString::fromLatin1(kOtherTablesOfTheEarlierStore)), QString());
+    QCOMPARE(server.run(QStringLiteral("BEGIN IMMEDIATE")), QString());
+
+    ServerDatabase command;
+    std::atomic<bool> opened { false };
+    QString error;
+    std::thread starting([&] { opened = command.open(path, &error); });
+    const auto endStarting = qScopeGuard([&] {
+        if (starting.joinable()) {
+            server.run(QStringLiteral("ROLLBACK"));
+            starting.join();
+        }
+    });
+    // The command has looked at the store as far as it may without the lock, and waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(files.waits() > 0, 4000);
+    QCOMPARE(server.run(QString::fromLatin1(kAccountsUpgradedAndOneMadeAndDeleted)), QString());
+    const qint64 deleted = sqlite3_last_insert_rowid(server.handle());
+    QVERIFY(deleted > 2);
+    QCOMPARE(server.run(QStringLiteral("COMMIT")), QString());
+    starting.join();
+    QVERIFY2(opened, qPrintable(error));
+
+    QCOMPARE(serverCount(command, "SELECT count(*) FROM accounts WHERE login IN ('carol', 'dave')"), 2);
+    QCOMPARE(serverCount(command, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"),
+             0);
+    QVERIFY(command.exec("INSERT INTO accounts(login, pwhash) VALUES('fred', 'x')"));
+    QVERIFY2(command.lastInsertId() > deleted,
+             qPrintable(QStringLiteral("%1 after %2").arg(command.lastInsertId()).arg(deleted)));
+}
+
+// SQLite undoes the whole transaction itself after some errors (here a trigger's
+// RAISE(ROLLBACK), as after a full disk): the refused start names that error and prints no second
+// one of its own about a rollback, and the store is as it was.
+void TestServerDatabase::undoneBySqliteReportsOneError()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    StoreConnection earlier(path);
+    QVERIFY(earlier.isOpen());
+    QCOMPARE(earlier.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+    QCOMPARE(earlier.run(QString::fromLatin1(kOtherTablesOfTheEarlierStore)), QString());
+    QCOMPARE(earlier.run(QString::fromLatin1(kScansRenamedAndMadeAnew)), QString());
+    QCOMPARE(earlier.run(QStringLiteral("CREATE TRIGGER scans_refused BEFORE INSERT ON scans BEGIN "
+                                        "SELECT RAISE(ROLLBACK, 'no room left on the disk'); END")),
+             QString());
+    QString error;
+    QStringList printed;
+    {
+        PrintedMessages messages;
+        ServerDatabase refused;
+        QVERIFY(!refused.open(path, &error));
+        printed = messages.all();
+    }
+    QVERIFY2(error.contains(QLatin1String("no room left on the disk")), qPrintable(error));
+    QVERIFY2(printed.filter(QStringLiteral("no room left on the disk")).size() == 1,
+             qPrintable(printed.join(QLatin1Char('\n'))));
+    QVERIFY2(printed.filter(QStringLiteral("no transaction is active")).isEmpty(),
+             qPrintable(printed.join(QLatin1Char('\n'))));
+    QCOMPARE(earlier.count("SELECT count(*) FROM scans_before_unique_ids WHERE id = 6"), 1);
+    QCOMPARE(earlier.count(
+                 "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
+             1);
+}
+
+// A COMMIT that fails and leaves its transaction open (a deferred constraint) is undone: the
+// request is refused and changes nothing, and the next request writes as before instead of
+// every write failing until a restart.
+void TestServerDatabase::failedCommitIsUndone()
+{
+    ServerFixture f;
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(f.start(options));
+    const qint64 card = f.addCard(QStringLiteral("Held"));
+    QVERIFY(card > 0);
+    ServerDatabase &db = f.server().core().db();
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("PRAGMA foreign_keys=ON"));
+        QVERIFY(db.exec("CREATE TEMP TABLE parent(id INTEGER PRIMARY KEY); "
+                        "CREATE TEMP TABLE child(parent INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY "
+                        "DEFERRED); "
+                        "CREATE TEMP TRIGGER held AFTER UPDATE ON main.cards BEGIN "
+                        "INSERT INTO child VALUES(NEW.id); END"));
+    }
+    auto rename = [&](const QString &name) {
+        const QJsonObject fields { { QStringLiteral("id"), card }, { QStringLiteral("name"), name } };
+        return f.result(QStringLiteral("cards_editCard"), { { QStringLiteral("fieldsarray"), fields } });
+    };
+    auto named = [&](const QString &name) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT count(*) FROM cards WHERE id = ? AND name = ?");
+        st->bind(1, card).bind(2, name);
+        return st->next() ? st->integer(0) : -1;
+    };
+    QCOMPARE(rename(QStringLiteral("Refused")), QJsonValue(5));
+    QCOMPARE(named(QStringLiteral("Held")), 1);
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("DROP TRIGGER temp.held"));
+    }
+    QCOMPARE(rename(QStringLiteral("Renamed")), QJsonValue(0));
+    QCOMPARE(named(QStringLiteral("Renamed")), 1);
+    QVERIFY(f.addCard(QStringLiteral("Next")) > card);
+}
+
+void TestServerDatabase::storeWithoutWriteAheadLogRefused_data()
+{
+    // The store's path (empty: a file in a new folder); whether its file system has shared
+    // memory; the journal mode the store stays in.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("sharedMemory");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("file system without shared memory") << QString() << false << QStringLiteral("delete");
+    QTest::newRow("store in memory") << QStringLiteral(":memory:") << true << QStringLiteral("memory");
+}
+
+// A store that cannot keep a write-ahead log is refused with the mode it stays in: the server's
+// safety while other commands read the store rests on the log.
+void TestServerDatabase::storeWithoutWriteAheadLogRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, sharedMemory);
+    QFETCH(QString, mode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (path.isEmpty())
+        path = storePath(dir.path());
+    WatchedFileSystem files(sharedMemory);
+    QVERIFY(files.isInstalled());
+    ServerDatabase store;
+    QString error;
+    QVERIFY(!store.open(path, &error));
+    QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(mode)), qPrintable(error));
+}
+
+void TestServerDatabase::demoAccountIsWhole_data()
+{
+    // The table that refuses its rows at the first start.
+    QTest::addColumn<QString>("refusing");
+    QTest::newRow("labels") << QStringLiteral("labels");
+    QTest::newRow("cards") << QStringLiteral("cards");
+    QTest::newRow("meditation") << QStringLiteral("scans");
+}
+
+// The demo account is made whole or not at all: a first start that fails on the way leaves no
+// account, and the next start makes it with its labels, cards and meditation, which the demo
+// login then shows.
+void TestServerDatabase::demoAccountIsWhole()
+{
+    QFETCH(QString, refusing);
+    ServerFixture f;
+    const QString path = storePath(f.dataDir());
+    {
+        ServerDatabase made;
+        QString error;
+        QVERIFY2(made.open(path, &error), qPrintable(error));
+    }
+    StoreConnection store(path);
+    QVERIFY(store.isOpen());
+    QCOMPARE(store.run(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN "
+                                      "SELECT RAISE(ABORT, 'refused'); END")
+                           .arg(refusing)),
+             QString());
+    {
+        ServerOptions options;
+        options.dataDir = f.dataDir();
+        options.httpPort = 0;
+        options.relayPort = 0;
+        options.fastPasswordHash = true;
+        LumetraServer first(options);
+        QString error;
+        QVERIFY2(first.start(&error), qPrintable(error));
+        QCOMPARE(first.demoLogin(), QString());
+        first.stop();
+    }
+    QCOMPARE(store.count("SELECT count(*) FROM accounts"), 0);
+    QVERIFY(!QFile::exists(DemoAccount::passwordFile(f.dataDir())));
+    QCOMPARE(store.count("SELECT count(*) FROM labels") + store.count("SELECT count(*) FROM cards")
+                 + store.count("SELECT count(*) FROM scans"),
+             0);
+    QCOMPARE(store.run(QStringLiteral("DROP TRIGGER refused")), QString());
+
+    QVERIFY(f.start());
+    const QString login = f.server().demoLogin();
+    const QString password = f.server().demoPassword();
+    QCOMPARE(login, QStringLiteral("demo"));
+    const QJsonObject cards
+        = f.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } }, login, password)
+              .toObject();
+    QCOMPARE(cards.value(QStringLiteral("total")).toInt(), 4);
+    QCOMPARE(store.count("SELECT count(*) FROM labels WHERE account = (SELECT id FROM accounts WHERE login = "
+                         "'demo')"),
+             2);
+    QCOMPARE(store.count("SELECT count(*) FROM scans WHERE account = (SELECT id FROM accounts WHERE login = "
+                         "'demo')"),
+             1);
+}
+
+QTEST_GUILESS_MAIN(TestServerDatabase)
+#include "tst_serverdatabase.moc"
