@@ -2,9 +2,11 @@
 
 // The offered languages (English built in, one per ":/lang/lumetra_*.qm" translation), the
 // start choice from "lang/sellang" or the system locale, and run-time switching: a switch
-// reinstalls the translator together with Qt's own translation of that language (standard
-// buttons, file dialogs; "qtbase_<iso>.qm" from Qt's translations folder, left out quietly when
-// missing), sets the application's layout direction from the translation, stores the code,
+// reinstalls the translator together with Qt's own texts of that language (standard buttons,
+// file, colour and print dialogs, key names): "qtbase_<iso>.qm" from Qt's translations folder, left
+// out quietly when missing, and our own ":/qtlang/qt_<code>.qm", asked first, for what Qt's file
+// lacks or the whole language where Qt has none. It sets the application's layout direction
+// from the translation, stores the code,
 // rebuilds the TranslatedTables and emits currentLangIndexChanged once. Existing windows get
 // QEvent::LanguageChange from Qt. The application engine owns one and forwards its properties.
 // GUI thread only.

@@ -38,6 +38,7 @@ private slots:
     void itemsBelongToTheParent();
     void brokenTranslationLeftOut();
     void rightToLeft();
+    void rightToLeftWithoutQtsFile();
     void qtOwnTexts_data();
     void qtOwnTexts();
     void standardButtonsWithoutQt_data();
@@ -283,6 +284,24 @@ void TestLanguageManager::rightToLeft()
     QTRY_VERIFY(tabs.tabRect(0).left() < tabs.tabRect(1).left());
 }
 
+// Qt sets the application's direction again from its own context at every later change of the
+// installed translators: Arabic stays right to left where Debian's Qt translation is missing.
+void TestLanguageManager::rightToLeftWithoutQtsFile()
+{
+    AppConfig::instance()->setValue("lang/sellang", "ar");
+    LanguageManager languages;
+    languages.setQtTranslationsFolder(QString());
+    languages.initTranslations(":/lang");
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QTranslator other;
+    QVERIFY(other.load("lumetra_de.qm", ":/lang"));
+    QCoreApplication::installTranslator(&other);
+    QCoreApplication::removeTranslator(&other);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    languages.setCurrentLangIndex(0);
+}
+
 void TestLanguageManager::qtOwnTexts_data()
 {
     QTest::addColumn<QString>("code");
@@ -443,14 +462,16 @@ void TestLanguageManager::translationFilesAsTheNameFilter()
     QCOMPARE(offered, byFilter(QStringLiteral(":/lang")));
 
     QTemporaryDir dir;
-    for (const char *name : { "lumetra_de.qm", "LUMETRA_FR.QM", "lumetra_.qm", "lumetra_ru.qm.bak", "lumetra.qm",
-                              "xlumetra_it.qm", "qtbase_de.qm", ".lumetra_es.qm", "lumetra_pl.qmx", "lumetra_a_b.qm" })
+    for (const char *name :
+         { "lumetra_de.qm", "LUMETRA_FR.QM", "lumetra_.qm", "lumetra_ru.qm.bak", "lumetra.qm",
+           "xlumetra_it.qm", "qtbase_de.qm", ".lumetra_es.qm", "lumetra_pl.qmx", "lumetra_a_b.qm" })
         QVERIFY(string2file(dir.filePath(QString::fromLatin1(name)), "x"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lumetra_dir.qm")));
     const QStringList fromDisk = LanguageManager::translationFiles(dir.path());
     QCOMPARE(fromDisk, byFilter(dir.path()));
-    QCOMPARE(fromDisk, QStringList({ QStringLiteral("LUMETRA_FR.QM"), QStringLiteral("lumetra_.qm"),
-                                     QStringLiteral("lumetra_a_b.qm"), QStringLiteral("lumetra_de.qm") }));
+    QCOMPARE(fromDisk,
+             QStringList({ QStringLiteral("LUMETRA_FR.QM"), QStringLiteral("lumetra_.qm"),
+                           QStringLiteral("lumetra_a_b.qm"), QStringLiteral("lumetra_de.qm") }));
 }
 
 QTEST_MAIN(TestLanguageManager)

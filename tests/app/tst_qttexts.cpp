@@ -238,6 +238,8 @@ private slots:
     void initTestCase();
     void qtWindowsSpeakTheLanguage_data();
     void qtWindowsSpeakTheLanguage();
+    void textsBehindAPrinterOrAMistake_data();
+    void textsBehindAPrinterOrAMistake();
 
 private:
     std::unique_ptr<LanguageManager> m_languages;
@@ -283,6 +285,55 @@ void TestQtTexts::qtWindowsSpeakTheLanguage()
     }
     QVERIFY2(untranslated.isEmpty(),
              qPrintable(QStringLiteral("in English: \"%1\"").arg(untranslated.join("\", \""))));
+}
+
+void TestQtTexts::textsBehindAPrinterOrAMistake_data()
+{
+    QTest::addColumn<int>("language");
+    LanguageManager languages;
+    languages.initTranslations(QStringLiteral(":/lang"), QStringLiteral("en_US"));
+    for (int i = 1; i < languages.getLanguagesVector().size(); ++i)
+        QTest::newRow(qPrintable(languages.getLanguagesVector().at(i)->locale())) << i;
+}
+
+// What a dialog shows only with a printer connected (the printer's properties, a duplex conflict) or
+// after a mistake (a page range that cannot be read, a file name that cannot be used): no printer is
+// here to open those, so the texts are asked of the installed translations as Qt asks them.
+void TestQtTexts::textsBehindAPrinterOrAMistake()
+{
+    QFETCH(int, language);
+    static const struct
+    {
+        const char *context;
+        const char *source;
+    } texts[] = {
+        { "QFileSystemModel",
+          "<b>The name \"%1\" cannot be used.</b><p>Try using another name, with fewer characters or no "
+          "punctuation "
+          "marks." },
+        { "QPrintDialog",
+          "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define "
+          "ranges "
+          "and make sure ranges do not intersect with each other." },
+        { "QPrintDialog", "Duplex Settings Conflicts" },
+        { "QPrintDialog", "Invalid Pages Definition" },
+        { "QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?" },
+        { "QPrintPropertiesWidget", "Advanced" },
+        { "QPrintPropertiesWidget", "There are conflicts in some options. Please fix them." },
+        { "QPrintPropertiesDialog", "Advanced Option Conflicts" },
+        { "QPrintPropertiesDialog", "Page Setup Conflicts" },
+        { "QPrintPropertiesDialog", "Printer Properties" },
+        { "QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?" },
+        { "QPrintPropertiesDialog",
+          "There are conflicts in some advanced options. Do you want to fix them?" },
+    };
+    m_languages->setCurrentLangIndex(language);
+    QStringList untranslated;
+    for (const auto &text : texts) {
+        if (QCoreApplication::translate(text.context, text.source) == QLatin1String(text.source))
+            untranslated.append(QStringLiteral("%1: %2").arg(text.context, text.source));
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestQtTexts)
