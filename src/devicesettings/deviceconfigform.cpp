@@ -20,6 +20,7 @@
 #include "outsidetext.h"
 #include "qccheckpage.h"
 #include "utilsgui.h"
+#include "verticalscrollarea.h"
 #include "vorxhardware.h"
 #include "wraprowlayout.h"
 
@@ -50,6 +51,10 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     // long language on a small screen), so it never makes the form wider than the screen; the
     // image centre's label stays with its two fields.
     WrapRowLayout::replace(ui->FingerParamsToolbarWidget);
+    // The device column (its boxes and the device's parameters with their buttons) is taller than
+    // a small screen: it scrolls, so the form can be made as short as the screen or maximised, and
+    // the presets and "Reset to defaults" are reached instead of lying below the screen's edge.
+    VerticalScrollArea::wrap(ui->DevicePanelWidget);
     setAttribute(Qt::WA_DeleteOnClose);
     setUpPaletteSwitch(this, *ui);
 

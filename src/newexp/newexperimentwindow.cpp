@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -68,6 +69,21 @@ NewExperimentWindow::NewExperimentWindow(QWidget *parent)
         offlineScanButtonText(QStringLiteral("one_finger_name"), m_ui->OneFingerScanButton->text()));
     m_ui->SattrelButton->setText(
         offlineScanButtonText(QStringLiteral("environment_name"), m_ui->SattrelButton->text()));
+}
+
+void NewExperimentWindow::showEvent(QShowEvent *event)
+{
+    // The form's least size holds English; the names of the kinds of scan in a long language need
+    // a wider row (measured once the style has sized the buttons), which the window then takes
+    // instead of cutting them.
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    if (least != minimumSize()) {
+        const QSize before = size();
+        setMinimumSize(least);
+        if (size() != before)
+            centerWindowOnDesktop(this);
+    }
+    QDialog::showEvent(event);
 }
 
 NewExperimentWindow::~NewExperimentWindow() = default;

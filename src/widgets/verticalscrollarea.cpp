@@ -1,0 +1,64 @@
+#include "verticalscrollarea.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+#include <QStyle>
+
+VerticalScrollArea::VerticalScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+VerticalScrollArea *VerticalScrollArea::wrap(QWidget *widget)
+{
+    QWidget *parent = widget ? widget->parentWidget() : nullptr;
+    QLayout *layout = parent ? parent->layout() : nullptr;
+    if (!layout || layout->indexOf(widget) < 0)
+        return nullptr;
+    auto *area = new VerticalScrollArea(parent);
+    area->setObjectName(widget->objectName() + QStringLiteral("ScrollArea"));
+    area->setSizePolicy(widget->sizePolicy());
+    // The area takes the widget's place first: once inside the area, the widget has left the
+    // layout and its place with it.
+    delete layout->replaceWidget(widget, area, Qt::FindDirectChildrenOnly);
+    area->setWidget(widget);
+    return area;
+}
+
+int VerticalScrollArea::sideRoom() const
+{
+    return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+}
+
+QSize VerticalScrollArea::sizeHint() const
+{
+    const QWidget *content = widget();
+    if (!content)
+        return QScrollArea::sizeHint();
+    // Uncapped, unlike the base's: where the screen has the room, the whole column shows.
+    const QSize inner = content->sizeHint().expandedTo(content->minimumSizeHint());
+    return QSize(inner.width() + sideRoom(), inner.height() + 2 * frameWidth());
+}
+
+QSize VerticalScrollArea::minimumSizeHint() const
+{
+    const QSize base = QScrollArea::minimumSizeHint();
+    const QWidget *content = widget();
+    if (!content)
+        return base;
+    return QSize(content->minimumSizeHint().width() + sideRoom(), base.height());
+}
+
+bool VerticalScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    // The column measures again (texts of another language, rows added): so does the area, which
+    // asks for its size.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
