@@ -283,30 +283,87 @@ int CaptureMethods::calculate(qint64 scanId)
     return ok ? 0 : 5;
 }
 
-qint64 CaptureMethods::addCalculatedScan(qint64 account, qint64 card, qint64 dt, const QString &chipId,
-                                         const QVector<FingerImage> &images)
+bool CaptureMethods::prepareFullScan(const QString &chipId, const QVector<FingerImage> &images,
+                                     PreparedScan *scan)
+{
+    // As posted fingers and the scan's calculation would store and read them back.
+    scan->chipId = chipId;
+    QVector<ScanNode> nodes;
+    QSet<int> fingers;
+    for (const FingerImage &posted : images) {
+        const ScanCalibration calibration
+            = m_core.calibrationFor(chipId, AddData::deviceType(posted.adddata));
+        const FingerAnalysis analysis = m_core.engine().analyseFinger(posted, calibration);
+        if (analysis.code == 4)
+            continue;
+        FingerImage image = posted;
+        if (!analysis.analysis.isEmpty()) {
+            image.analysis = analysis.analysis;
+            image.analysisCalibration = calibration.key();
+        }
+        ScanNode node;
+        if (!ScanNode::parse(analysis.node.toXml(), &node))
+            return false;
+        scan->images.append(image);
+        scan->analyses.append(analysis);
+        nodes.append(node);
+        fingers.insert(image.finger);
+        scan->calibrationKeys.append(calibration.key());
+    }
+    if (fingers != QSet<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } || scan->images.size() != 10)
+        return false;
+    const ScanCalibration calibration
+        = m_core.calibrationFor(chipId, AddData::deviceType(scan->images.first().adddata));
+    ScanNode section;
+    QString error;
+    if (!m_core.engine().calculate(2, scan->images, nodes, calibration, &section, &error))
+        return false;
+    ScanNode result(QStringLiteral("result"));
+    result.addChild(section);
+    scan->result = result.toXml();
+    return true;
+}
+
+qint64 CaptureMethods::addPreparedScan(qint64 account, qint64 card, qint64 dt, const PreparedScan &scan)
 {
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     auto st = m_core.db().prepare(
-        "INSERT INTO scans(account, card, exptype, dt, comments, chipid, state, modified) "
-        "VALUES(?, ?, 2, ?, '', ?, 0, ?)");
-    st->bind(1, account).bind(2, card).bind(3, dt).bind(4, chipId).bind(5, ServerCore::now());
+        "INSERT INTO scans(account, card, exptype, dt, comments, chipid, state, result, modified) "
+        "VALUES(?, ?, 2, ?, '', ?, ?, ?, ?)");
+    st->bind(1, account)
+        .bind(2, card)
+        .bind(3, dt)
+        .bind(4, scan.chipId)
+        .bind(5, kStateCalculated)
+        .bind(6, scan.result)
+        .bind(7, ServerCore::now());
     if (!st->exec())
         return 0;
     const qint64 id = m_core.db().lastInsertId();
-    bool stored = true;
-    try {
-        for (const FingerImage &image : images)
-            stored = stored && storeFinger(id, chipId, image).code != 4;
-    } catch (const RpcError &) {
-        stored = false;
+    for (int i = 0; i < scan.images.size(); ++i) {
+        const FingerImage &image = scan.images.at(i);
+        const FingerAnalysis &analysis = scan.analyses.at(i);
+        auto add = m_core.db().prepare("INSERT INTO images(scan, slot, finger, png, adddata, ellipse, node, "
+                                       "code, analysis, calkey) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        add->bind(1, id)
+            .bind(2, image.slot)
+            .bind(3, image.finger)
+            .bind(4, image.png)
+            .bind(5, image.adddata)
+            .bind(6, image.ellipseText)
+            .bind(7, analysis.node.toXml())
+            .bind(8, analysis.code)
+            .bind(10, scan.calibrationKeys.at(i));
+        if (analysis.analysis.isEmpty())
+            add->bindNull(9);
+        else
+            add->bind(9, analysis.analysis);
+        // A failed statement ends the caller's work at once: SQLite may have undone its
+        // transaction, and whatever came after would stand alone.
+        if (!add->exec())
+            return 0;
     }
-    if (stored && calculate(id) == 0)
-        return id;
-    // Half a scan helps nobody: take it out again.
-    m_core.db().prepare("DELETE FROM images WHERE scan = ?")->bind(1, id).exec();
-    m_core.db().prepare("DELETE FROM scans WHERE id = ?")->bind(1, id).exec();
-    return 0;
+    return id;
 }
 
 int CaptureMethods::calcExp(RpcCall &call)

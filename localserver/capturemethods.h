@@ -3,6 +3,7 @@
 #include "scanengine.h"
 
 #include <QJsonObject>
+#include <QStringList>
 
 class RpcCall;
 class RpcDispatcher;
@@ -19,11 +20,23 @@ public:
     // Calculates a scan from its stored images and stores the result; 0 or the refusal code.
     int calculate(qint64 scanId);
 
-    // Records a full scan of a card from ten finger pictures taken at `dt` (seconds since the
-    // epoch, UTC) and calculates it, as a client's capture would. Seeds the demo account. The
-    // new scan's id, 0 when it could not be stored or calculated.
-    qint64 addCalculatedScan(qint64 account, qint64 card, qint64 dt, const QString &chipId,
-                             const QVector<FingerImage> &images);
+    // A full scan analysed and calculated as a client's capture would be, not yet stored. Seeds
+    // the demo account: the calculation takes seconds, and the store's write lock is not held
+    // meanwhile.
+    struct PreparedScan
+    {
+        QString chipId;
+        // The images kept (an unreadable one is left out, as a posted one is), with their analysis.
+        QVector<FingerImage> images;
+        QVector<FingerAnalysis> analyses;
+        QStringList calibrationKeys;
+        QString result;
+    };
+    // False when the ten finger pictures do not make a scan that can be calculated.
+    bool prepareFullScan(const QString &chipId, const QVector<FingerImage> &images, PreparedScan *scan);
+    // Records a prepared scan of a card taken at `dt` (seconds since the epoch, UTC); the new
+    // scan's id, 0 when a statement failed (the store's error tells which).
+    qint64 addPreparedScan(qint64 account, qint64 card, qint64 dt, const PreparedScan &scan);
 
 private:
     struct OpenScan

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QScopeGuard>
 
 #include <cmath>
 
@@ -19,12 +18,13 @@ namespace {
 // The chip id the device emulator reports, so the demo scans look like the emulator's own.
 const QString kDemoChip = QStringLiteral("E0A1B2C3D4E5F60718293A4B");
 
-// Two full scans of the demo's own card a month apart, and the before/after pair of them.
-void addDemoScans(ServerCore &core, qint64 account, qint64 card)
+// Two full scans of the demo's own card a month apart. Calculated before the store's write lock
+// is taken: the calculation takes seconds, and an account command started meanwhile would wait
+// for the lock that long. One that cannot be calculated is left out, as a client's would be.
+QVector<CaptureMethods::PreparedScan> prepareDemoScans(ServerCore &core)
 {
     CaptureMethods capture(core);
-    const qint64 now = ServerCore::now();
-    qint64 scans[2] = { 0, 0 };
+    QVector<CaptureMethods::PreparedScan> prepared;
     for (int s = 0; s < 2; ++s) {
         QVector<FingerImage> images;
         for (int finger = 0; finger < 10; ++finger) {
@@ -36,11 +36,29 @@ void addDemoScans(ServerCore &core, qint64 account, qint64 card)
                 = QStringLiteral("device{type=LUMETRA3|chipid=%cid%%1|gain=3|hi_volt=80}").arg(kDemoChip);
             images.append(image);
         }
-        scans[s] = capture.addCalculatedScan(account, card, now - (s == 0 ? 30 * 86400 : 86400), kDemoChip,
-                                             images);
+        CaptureMethods::PreparedScan scan;
+        prepared.append(capture.prepareFullScan(kDemoChip, images, &scan) ? scan
+                                                                          : CaptureMethods::PreparedScan());
     }
-    if (scans[0] && scans[1])
-        ScanFixtures::addBeforeAfter(core, account, scans[0], scans[1]);
+    return prepared;
+}
+
+// The demo scans stored, and the before/after pair of them; false when a statement failed.
+bool addDemoScans(ServerCore &core, qint64 account, qint64 card,
+                  const QVector<CaptureMethods::PreparedScan> &prepared)
+{
+    CaptureMethods capture(core);
+    const qint64 now = ServerCore::now();
+    qint64 scans[2] = { 0, 0 };
+    for (int s = 0; s < 2 && s < prepared.size(); ++s) {
+        if (prepared.at(s).result.isEmpty())
+            continue;
+        scans[s]
+            = capture.addPreparedScan(account, card, now - (s == 0 ? 30 * 86400 : 86400), prepared.at(s));
+        if (scans[s] == 0)
+            return false;
+    }
+    return !(scans[0] && scans[1]) || ScanFixtures::addBeforeAfter(core, account, scans[0], scans[1]) != 0;
 }
 
 } // namespace
@@ -80,33 +98,50 @@ QString DemoAccount::passwordFile(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("demo-account.txt"));
 }
 
-bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
+bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password, QString *error)
 {
-    // The account with its labels, cards, meditation and scans is one transaction: a start that is
-    // stopped or fails on the way leaves no account, and the next one makes the demo again whole
-    // (it is only made while the store has no account, so a part left alone would stay so).
-    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
-    ServerDatabase::Transaction transaction(core.db());
-    if (!transaction.begun())
-        return false;
+    // It is only made while the store has no account. Looked at first without the write lock, so
+    // that a start of a store in use does not calculate the demo scans for nothing.
     {
+        std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
         auto st = core.db().prepare("SELECT COUNT(*) FROM accounts");
         if (!st->next() || st->integer(0) > 0)
             return false;
     }
+    const QVector<CaptureMethods::PreparedScan> scans
+        = core.options().demoScans ? prepareDemoScans(core) : QVector<CaptureMethods::PreparedScan>();
+
+    // The account with its labels, cards, meditation and scans is one transaction: a start that is
+    // stopped or fails on the way leaves no account, and the next one makes the demo again whole
+    // (a part left alone would stay so). Every statement's failure ends it at once: after some
+    // (a full disk, an I/O error) SQLite has undone the transaction itself, and whatever came
+    // after would be written alone and stay.
+    std::lock_guard<std::recursive_mutex> lock(core.db().mutex());
+    auto failed = [&] {
+        if (error) {
+            const QString reason = core.db().lastError();
+            *error
+                = QStringLiteral("the demo account was not made (%1); nothing of it was stored, and the next "
+                                 "start makes it again")
+                      .arg(reason.isEmpty() ? QStringLiteral("the store refused it") : reason);
+        }
+        return false;
+    };
+    ServerDatabase::Transaction transaction(core.db());
+    if (!transaction.begun())
+        return failed();
+    // Each step stored whole, and the transaction still open.
+    auto stored = [&](bool ok) { return ok && core.db().inTransaction(); };
+    {
+        auto st = core.db().prepare("SELECT COUNT(*) FROM accounts");
+        if (!st->next())
+            return failed();
+        // An account command made one meanwhile.
+        if (st->integer(0) > 0)
+            return false;
+    }
     const QString demoLogin = QString::fromLatin1(Login);
     const QString demoPassword = AccountStore::generatePassword();
-
-    QSaveFile file(passwordFile(core.options().dataDir));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QStringLiteral("login: %1\npassword: %2\n").arg(demoLogin, demoPassword).toUtf8());
-    if (!file.commit())
-        return false;
-    // The file names no account that a failed start did not make.
-    auto unwritten = qScopeGuard([&] { QFile::remove(file.fileName()); });
-
     const qint64 account
         = core.accounts().createAccount(demoLogin, demoPassword,
                                         { { QStringLiteral("fname"), QStringLiteral("Demo") },
@@ -114,14 +149,16 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
                                           { QStringLiteral("sex"), 0 },
                                           { QStringLiteral("birthday"), QStringLiteral("1980-05-17") },
                                           { QStringLiteral("account"), QStringLiteral("Demo account") } });
-    if (account == 0)
-        return false;
+    if (!stored(account != 0))
+        return failed();
     auto label = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");
     label->bind(1, account).bind(2, 0).bind(3, QStringLiteral("Family")).bind(4, qint64(-65536));
+    if (!stored(label->exec()))
+        return failed();
     auto scanLabel = core.db().prepare("INSERT INTO labels(account, isexp, name, color) VALUES(?, ?, ?, ?)");
     scanLabel->bind(1, account).bind(2, 1).bind(3, QStringLiteral("Follow-up")).bind(4, qint64(-16744448));
-    if (!label->exec() || !scanLabel->exec())
-        return false;
+    if (!stored(scanLabel->exec()))
+        return failed();
     struct Card
     {
         const char *name;
@@ -136,21 +173,41 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password)
             .bind(2, QString::fromUtf8(c.name))
             .bind(3, c.sex)
             .bind(4, QString::fromLatin1(c.birthday));
-        if (!card->exec())
-            return false;
+        if (!stored(card->exec()))
+            return failed();
         if (ownCard == 0)
             ownCard = core.db().lastInsertId();
     }
     // The client cannot record meditations; the demo shows one.
-    if (ScanFixtures::addMeditation(core, account, ownCard) == 0)
-        return false;
-    // Computed by the scan engine: one that cannot be computed is left out, as a client's would be.
-    if (core.options().demoScans)
-        addDemoScans(core, account, ownCard);
+    if (!stored(ScanFixtures::addMeditation(core, account, ownCard) != 0))
+        return failed();
+    if (!stored(addDemoScans(core, account, ownCard, scans)))
+        return failed();
     if (!transaction.commit())
-        return false;
-    unwritten.dismiss();
+        return failed();
     *login = demoLogin;
     *password = demoPassword;
+
+    // Written once the account is there: a start stopped before would leave a file naming an
+    // account that does not exist.
+    QSaveFile file(passwordFile(core.options().dataDir));
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(QStringLiteral("login: %1\npassword: %2\n").arg(demoLogin, demoPassword).toUtf8());
+        written = file.commit();
+    }
+    if (!written && error)
+        *error = QStringLiteral("the demo account was made, but its password cannot be written to %1 (%2)")
+                     .arg(file.fileName(), file.errorString());
     return true;
+}
+
+QString DemoAccount::savedPasswordFile(ServerCore &core)
+{
+    // A file left by a start stopped before its demo account was stored names no account.
+    const QString path = passwordFile(core.options().dataDir);
+    if (!QFile::exists(path) || core.accounts().accountId(QString::fromLatin1(Login)) == 0)
+        return QString();
+    return path;
 }

@@ -12,6 +12,8 @@
 #include "servercore.h"
 #include "usermethods.h"
 
+#include <QDebug>
+
 LumetraServer::LumetraServer(const ServerOptions &options, QObject *parent)
     : QObject(parent)
     , m_core(std::make_unique<ServerCore>(options))
@@ -37,8 +39,13 @@ bool LumetraServer::start(QString *error)
 {
     if (!m_core->open(error))
         return false;
-    if (m_core->options().createDemo)
-        DemoAccount::ensure(*m_core, &m_demoLogin, &m_demoPassword);
+    if (m_core->options().createDemo) {
+        // The server serves without it; the next start tries again.
+        QString demoError;
+        DemoAccount::ensure(*m_core, &m_demoLogin, &m_demoPassword, &demoError);
+        if (!demoError.isEmpty())
+            qWarning().noquote() << QStringLiteral("lumetra-server: %1").arg(demoError);
+    }
 
     m_http = std::make_unique<HttpFrontend>(*m_core, *m_dispatcher);
     const int httpPort = m_http->start(m_core->options().bindAddress, m_core->options().httpPort);
@@ -62,8 +69,9 @@ bool LumetraServer::start(QString *error)
     if (relayPort < 0 && wanted != 0) {
         relayPort = m_relay->listen(address, 0);
         if (relayPort >= 0)
-            qWarning("lumetra-server: the relay port %d is in use by another program; the relay listens on %d",
-                     wanted, relayPort);
+            qWarning(
+                "lumetra-server: the relay port %d is in use by another program; the relay listens on %d",
+                wanted, relayPort);
     }
     if (relayPort < 0)
         qWarning("lumetra-server: cannot listen for the relay on %s (port %d nor a free one): this server "

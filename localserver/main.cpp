@@ -187,11 +187,13 @@ int main(int argc, char *argv[])
         err << "lumetra-server: " << error << "\n";
         return 1;
     }
-    const QString demoFile = DemoAccount::passwordFile(options.dataDir);
+    const QString demoFile = DemoAccount::savedPasswordFile(server.core());
     if (!server.demoLogin().isEmpty()) {
-        out << "demo account created: login " << server.demoLogin() << " password " << server.demoPassword()
-            << " (also in " << demoFile << ", readable only by you)\n";
-    } else if (QFile::exists(demoFile)) {
+        out << "demo account created: login " << server.demoLogin() << " password " << server.demoPassword();
+        if (!demoFile.isEmpty())
+            out << " (also in " << demoFile << ", readable only by you)";
+        out << "\n";
+    } else if (!demoFile.isEmpty()) {
         out << "demo account: login and password in " << demoFile << " (readable only by you)\n";
     }
     if (server.relayPort() > 0) {

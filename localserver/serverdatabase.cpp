@@ -133,6 +133,7 @@ bool ServerDatabase::createSchema()
     // a full disk) or refused leaves the store as it found it, and the next start begins afresh.
     // The write lock comes first and every table is looked at under it, so another process (an
     // account command started during the server's upgrade) waits and then finds the work done.
+    m_done.clear();
     Transaction transaction(*this);
     if (!transaction.begun())
         return fail();
@@ -144,6 +145,9 @@ bool ServerDatabase::createSchema()
         m_failure = m_lastError;
         return false;
     }
+    for (const QString &done : qAsConst(m_done))
+        qInfo().noquote() << done;
+    m_done.clear();
     return true;
 }
 
@@ -240,28 +244,32 @@ bool ServerDatabase::settleLeftover(const QString &table)
     // An earlier version upgraded a table in steps that each stood alone (rename it, make the new
     // table, copy the rows, drop the old one) and went on serving from the new table when it was
     // stopped between them. The copy was one statement into the new, empty table, and it took the
-    // table's id sequence up to the old rows' highest id, so every row made after it got a higher
-    // id. The copy cannot have run when the sequence stayed below that id or the new table holds
-    // a lower id that no old row holds: then every row there was made since and no old row came
-    // over. Otherwise a copy may have run and rows been deleted or edited since, or rows made
-    // again as they were: nothing tells, and nothing is decided on a guess.
+    // table's id sequence up to the old rows' highest id. So while the sequence stays below that
+    // id and the new table is empty, the copy never ran and nothing was made since: the old rows
+    // are copied. Otherwise a copy may have run and rows been deleted or edited since, rows been
+    // made since under the old ids, or old rows been settled by hand after an earlier refusal
+    // (which takes the old table's highest id down, and leaves new rows whose id the old table
+    // lacks): the store does not tell which, so no row is copied. The old table is dropped when
+    // every row left there stands unchanged in the new one; otherwise the start is refused with
+    // the rows, and a person settles them one at a time.
     const QString old = table + kBeforeUniqueIds;
     const QString list = columnNames(old).join(QLatin1Char(','));
     const QString sequence = tableExists(QStringLiteral("sqlite_sequence"))
         ? QStringLiteral("(SELECT seq FROM sqlite_sequence WHERE name = '%1')").arg(table)
         : QStringLiteral("NULL");
     bool neverCopied = false;
+    bool empty = false;
     {
         auto st
-            = prepare(QStringLiteral("SELECT coalesce(%3, 0) < (SELECT max(id) FROM %2) OR EXISTS(SELECT 1 "
-                                     "FROM %1 WHERE id <= (SELECT max(id) FROM %2) AND id NOT IN "
-                                     "(SELECT id FROM %2))")
+            = prepare(QStringLiteral("SELECT coalesce(%3, 0) < (SELECT max(id) FROM %2), NOT EXISTS(SELECT "
+                                     "1 FROM %1)")
                           .arg(table, old, sequence)
                           .toUtf8()
                           .constData());
         if (!st->next())
             return fail();
         neverCopied = st->integer(0) == 1;
+        empty = st->integer(1) == 1;
     }
     // The old rows that do not stand unchanged in the new table, by whether their id is there.
     const QString unlike
@@ -271,18 +279,22 @@ bool ServerDatabase::settleLeftover(const QString &table)
     if (!ids(unlike.arg(table, old, list, QStringLiteral("NOT IN")), &missing)
         || !ids(unlike.arg(table, old, list, QStringLiteral("IN")), &different))
         return fail();
-    if (!different.isEmpty() && neverCopied) {
+    const bool copy = neverCopied && empty;
+    if (!copy && neverCopied && !different.isEmpty()) {
+        // Two rows under one id, and every row of the other tables that names it, cannot be told
+        // apart: no change by hand is safe.
         m_failure
             = QStringLiteral(
-                  "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2, "
-                  "and rows made in %1 since hold the same ids (%3). Nothing was changed, so that no row "
-                  "is lost. Keep a copy of the store, then give the newer rows in %1 ids that neither "
-                  "table holds and change every mention of them in the other tables to match (or delete "
-                  "them), copy the rows of %2 into %1, and start again: the start then drops %2.")
+                  "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2 "
+                  "that were never copied into %1, and rows made in %1 since hold the same ids (%3). "
+                  "Nothing was changed, so that no row is lost. The other tables name these ids for "
+                  "both rows alike, so they cannot be parted by hand. Keep the data folder as it is and "
+                  "restore a backup copy of it made before that upgrade, or go on with the earlier "
+                  "version on this folder.")
                   .arg(table, old, idList(different));
         return false;
     }
-    if (!neverCopied && !(missing.isEmpty() && different.isEmpty())) {
+    if (!copy && !(missing.isEmpty() && different.isEmpty())) {
         QStringList which;
         if (!missing.isEmpty())
             which << QStringLiteral("missing there: %1").arg(idList(missing));
@@ -292,19 +304,17 @@ bool ServerDatabase::settleLeftover(const QString &table)
             = QStringLiteral(
                   "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2 "
                   "that do not stand unchanged in %1 (%3). Whether they were copied and then deleted or "
-                  "edited in %1, or never copied and their ids given to new rows, the store does not "
-                  "tell, so nothing was changed. Keep a copy of the store and decide for each of these "
-                  "rows which one stands: the row in %1 (delete the one in %2) or the row in %2 (copy "
-                  "it into %1 in place of the row there, if any). Where both are wanted, give the row in "
-                  "%1 an id that neither table holds, change every mention of it in the other tables to "
-                  "match, and copy the row from %2. When every row left in %2 stands unchanged in %1, "
-                  "start again: the start then drops %2.")
+                  "edited in %1, or never copied, the store does not tell, so nothing was changed. Keep a "
+                  "copy of the data folder and decide for each of these rows which one stands: the row "
+                  "in %1 (delete the one in %2) or the row in %2 (copy it into %1 in place of the row "
+                  "there, if any). A row settled so is not named again, and a start never copies a row "
+                  "of %2 by itself. When every row left in %2 stands unchanged in %1, start again: the "
+                  "start then drops %2.")
                   .arg(table, old, which.join(QStringLiteral("; ")));
         return false;
     }
-    // Rows made since stay beside the old ones, and one made again as it was is kept once.
-    if ((!missing.isEmpty()
-         && !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2 WHERE id NOT IN (SELECT id FROM %1)")
+    if ((copy
+         && !exec(QStringLiteral("INSERT INTO %1(%3) SELECT %3 FROM %2")
                       .arg(table, old, list)
                       .toUtf8()
                       .constData()))
@@ -312,11 +322,10 @@ bool ServerDatabase::settleLeftover(const QString &table)
         // The old table kept the indexes, and took them along.
         || !exec(kSchema))
         return fail();
-    qInfo().noquote() << QStringLiteral(
-                             "Table %1: the upgrade to unique ids that an earlier version cut short is "
+    m_done << QStringLiteral("Table %1: the upgrade to unique ids that an earlier version cut short is "
                              "finished (old rows copied: %2)")
-                             .arg(table)
-                             .arg(missing.size());
+                  .arg(table)
+                  .arg(copy ? missing.size() : 0);
     return true;
 }
 
@@ -339,9 +348,9 @@ bool ServerDatabase::rebuildWithUniqueIds(const QString &table)
         // The renamed table took its indexes along and dropped them with it.
         || !exec(kSchema) || !seedSequence(table))
         return fail();
-    qInfo().noquote() << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
-                             .arg(table)
-                             .arg(list.count(QLatin1Char(',')) + 1);
+    m_done << QStringLiteral("Table %1 now keeps its ids unique (%2 columns kept)")
+                  .arg(table)
+                  .arg(list.count(QLatin1Char(',')) + 1);
     return true;
 }
 
@@ -382,7 +391,7 @@ bool ServerDatabase::seedSequence(const QString &table)
 
 std::unique_ptr<SqlStatement> ServerDatabase::prepare(const char *sql)
 {
-    return std::make_unique<SqlStatement>(m_db, sql);
+    return std::make_unique<SqlStatement>(m_db, sql, &m_lastError);
 }
 
 bool ServerDatabase::exec(const char *sql)
@@ -403,6 +412,11 @@ void ServerDatabase::rollback()
     // transaction itself; a ROLLBACK then only adds "no transaction is active" to the real error.
     if (!sqlite3_get_autocommit(m_db))
         exec("ROLLBACK");
+}
+
+bool ServerDatabase::inTransaction() const
+{
+    return !sqlite3_get_autocommit(m_db);
 }
 
 qint64 ServerDatabase::lastInsertId() const
@@ -433,11 +447,15 @@ bool ServerDatabase::Transaction::commit()
 {
     if (!m_begun || m_done)
         return false;
+    m_done = true;
+    // SQLite undid it already (a full disk, an I/O error): the error that did so stands, and a
+    // COMMIT would only add "no transaction is active".
+    if (!m_db.inTransaction())
+        return false;
     const bool committed = m_db.exec("COMMIT");
     // A COMMIT can fail and leave the transaction open (a deferred constraint): undone here, or
     // every later BEGIN on the connection would fail until a restart.
     if (!committed)
         m_db.rollback();
-    m_done = true;
     return committed;
 }

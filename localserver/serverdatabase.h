@@ -28,6 +28,11 @@ public:
     bool exec(const char *sql);
     qint64 lastInsertId() const;
     int changes() const;
+    // The message of the last statement that failed on this connection.
+    QString lastError() const { return m_lastError; }
+    // False once SQLite undid the open transaction itself (a full disk, an I/O error): what is
+    // written after that would stand alone, outside the transaction.
+    bool inTransaction() const;
 
     // Groups the writes of one request; rolled back unless commit() succeeded (a failed commit
     // is rolled back at once). When it could not begin (the write lock held elsewhere past the
@@ -70,7 +75,9 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_failure;
-    // The message of the last statement exec() ran that failed.
+    // The message of the last statement that failed.
     QString m_lastError;
+    // What a start did, told once its transaction is committed: a refused start did nothing.
+    QStringList m_done;
     std::recursive_mutex m_mutex;
 };

@@ -4,11 +4,14 @@
 
 #include <sqlite3.h>
 
-SqlStatement::SqlStatement(sqlite3 *db, const char *sql)
+SqlStatement::SqlStatement(sqlite3 *db, const char *sql, QString *lastError)
     : m_db(db)
+    , m_lastError(lastError)
 {
     if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
         qWarning() << "SQL prepare failed:" << sqlite3_errmsg(db);
+        if (m_lastError)
+            *m_lastError = QString::fromUtf8(sqlite3_errmsg(db));
         m_stmt = nullptr;
         m_ok = false;
     }
@@ -65,6 +68,8 @@ bool SqlStatement::next()
         return true;
     if (rc != SQLITE_DONE) {
         qWarning() << "SQL step failed:" << sqlite3_errmsg(m_db);
+        if (m_lastError)
+            *m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
         m_ok = false;
     }
     return false;

@@ -10,7 +10,8 @@ struct sqlite3_stmt;
 class SqlStatement
 {
 public:
-    SqlStatement(sqlite3 *db, const char *sql);
+    // `lastError`, when given, takes the message of every failure of this statement.
+    SqlStatement(sqlite3 *db, const char *sql, QString *lastError = nullptr);
     ~SqlStatement();
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -39,5 +40,6 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    QString *m_lastError;
     bool m_ok = true;
 };

@@ -39,6 +39,7 @@ private slots:
     void storeWithoutWriteAheadLogRefused();
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
+    void demoPasswordFileFollowsTheAccount();
 };
 
 namespace {
@@ -419,83 +420,137 @@ void TestServerDatabase::interruptedUpgrade_data()
     QTest::addColumn<QStringList>("refusal");
     QTest::addColumn<qint64>("scans");
     QTest::addColumn<qint64>("madeSince");
-    // After a refusal, the error's advice followed by hand, after which a start finishes.
-    QTest::addColumn<QString>("advice");
+    // After a refusal, the rows settled by hand as the error advises, one step after another: a
+    // start after each step but the last is refused again with the text of `stillRefused`, and
+    // after the last one a start finishes.
+    QTest::addColumn<QStringList>("advice");
+    QTest::addColumn<QStringList>("stillRefused");
     // The comments of scan 6 once a start finished (empty: it is gone).
     QTest::addColumn<QString>("sixth");
+    // A query on the finished store that must answer 1 (empty: none).
+    QTest::addColumn<QString>("finally");
     const QString kept = QStringLiteral("kept");
     const QString renamed = QString::fromLatin1(kScansRenamedAndMadeAnew);
     const QString copied = QStringLiteral("INSERT INTO scans SELECT * FROM scans_before_unique_ids");
+    const QStringList none;
     QTest::newRow("write lock held by another connection")
-        << QStringList() << true << QStringList() << qint64(1) << qint64(0) << QString() << kept;
+        << QStringList() << true << QStringList() << qint64(1) << qint64(0) << none << none << kept
+        << QString();
     QTest::newRow("stopped with the new table empty")
-        << QStringList { renamed } << false << QStringList() << qint64(1) << qint64(0) << QString() << kept;
+        << QStringList { renamed } << false << QStringList() << qint64(1) << qint64(0) << none << none << kept
+        << QString();
     QTest::newRow("stopped before the old table was dropped")
-        << QStringList { renamed, copied } << false << QStringList() << qint64(1) << qint64(0) << QString()
-        << kept;
+        << QStringList { renamed, copied } << false << QStringList() << qint64(1) << qint64(0) << none << none
+        << kept << QString();
     // The earlier version went on serving from the full new table, where the user deleted or
     // edited scan 6 and made another; scan 5 stayed as it was copied. Rows made again as they
     // were would look the same: the store does not tell, and the start changes nothing.
     const QString scanFive = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
                                             "VALUES(5, 1, 4, 2, 1500000000, 'untouched')");
+    const QString scanSeven = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                             "VALUES(7, 1, 4, 2, 1700000000, 'seventh')");
     const QString madeSince = QStringLiteral("INSERT INTO scans(account, card, exptype, dt, comments) "
                                              "VALUES(2, 4, 1, 1700000001, 'made since')");
     const QStringList named { QStringLiteral("table scans:"), QStringLiteral("scans_before_unique_ids"),
                               QStringLiteral("start again") };
-    // The advice: the row of the new table stands; the old one stands; both stand.
-    const QString newStands = QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 6");
-    const QString oldStands = QStringLiteral("DELETE FROM scans WHERE id = 6; INSERT INTO scans SELECT * "
-                                             "FROM scans_before_unique_ids WHERE id = 6");
-    const QString bothStand = QStringLiteral("UPDATE scans SET id = 100 WHERE id = 6; INSERT INTO scans "
-                                             "SELECT * FROM scans_before_unique_ids WHERE id = 6");
+    // The advice: the row of the new table stands; the old one stands.
+    const QStringList newStands { QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 6") };
+    const QStringList oldStands { QStringLiteral("DELETE FROM scans WHERE id = 6; INSERT INTO scans SELECT * "
+                                                 "FROM scans_before_unique_ids WHERE id = 6") };
     QTest::newRow("deleted since the copy")
         << QStringList { scanFive, renamed, copied, QStringLiteral("DELETE FROM scans WHERE id = 6"),
                          madeSince }
         << false << (named + QStringList { QStringLiteral("missing there: 6") }) << qint64(4) << qint64(1)
-        << newStands << QString();
+        << newStands << none << QString() << QString();
     QTest::newRow("edited since the copy")
         << QStringList { scanFive, renamed, copied,
                          QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6"), madeSince }
         << false << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(5) << qint64(1)
-        << newStands << QStringLiteral("edited");
+        << newStands << none << QStringLiteral("edited") << QString();
     QTest::newRow("every row deleted since the copy")
         << QStringList { renamed, copied, QStringLiteral("DELETE FROM scans") } << false
         << (named + QStringList { QStringLiteral("missing there: 6") }) << qint64(1) << qint64(0) << newStands
-        << QString();
+        << none << QString() << QString();
     QTest::newRow("the one row edited since the copy")
         << QStringList { renamed, copied,
                          QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6") }
         << false << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(2) << qint64(0)
-        << oldStands << kept;
+        << oldStands << none << kept << QString();
     // The earlier version went on serving from the empty new table: a row made again as an old
     // one was (a person or label made again) and a new one whose id reached the old rows' highest.
     // A copy and an edit since would look the same.
     QTest::newRow("rows made since reach the old ids, one as it was")
         << QStringList { scanFive, renamed, scanFive, madeSince } << false
         << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(4) << qint64(1)
-        << bothStand << kept;
+        << oldStands << none << kept << QString();
     // The earlier version went on serving from the empty new table, and a row made there holds
-    // every value of an old row by chance, below the old rows' highest id: no copy ran, and the
-    // other old rows are kept.
+    // every value of an old row by chance. No copy ran, but a row made since may be an old one
+    // made again under another id: a copy could make it twice, so a person decides.
+    const QStringList sixCopied { QStringLiteral(
+        "INSERT INTO scans SELECT * FROM scans_before_unique_ids WHERE id = 6") };
     QTest::newRow("a row made again as an old one")
-        << QStringList { scanFive, renamed, scanFive } << false << QStringList() << qint64(2) << qint64(0)
-        << QString() << kept;
+        << QStringList { scanFive, renamed, scanFive } << false
+        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(3) << qint64(0)
+        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
-    // its sixth scan holds the id of the old scan 6, which nothing tells apart from it.
+    // its sixth scan holds the id of the old scan 6, which nothing tells apart from a copy edited
+    // since (the rows below it may be copies whose old rows were settled by hand).
+    const QString sixMadeSince
+        = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                         "INSERT INTO scans(account, card, exptype, dt, comments) "
+                         "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n");
     QTest::newRow("rows added after the interruption")
-        << QStringList { renamed,
-                         QStringLiteral(
-                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
-                             "INSERT INTO scans(account, card, exptype, dt, comments) "
-                             "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n") }
-        << false << (named + QStringList { QStringLiteral("hold the same ids (6)") }) << qint64(7)
-        << qint64(6)
-        << QStringLiteral("UPDATE scans SET id = 100 WHERE id = 6; "
-                          "INSERT INTO scans SELECT * FROM scans_before_unique_ids")
-        << kept;
+        << QStringList { renamed, sixMadeSince } << false
+        << (named + QStringList { QStringLiteral("(different there: 6)") }) << qint64(7) << qint64(6)
+        << oldStands << none << kept << QStringLiteral("SELECT count(*) = 6 FROM scans");
+    // The same, and the ids made since stayed below the old rows' highest: the copy never ran, and
+    // two rows hold id 5. Every mention of 5 in the other tables fits both, so no change by hand
+    // parts them: the data folder's backup from before the upgrade is restored.
+    QTest::newRow("rows added after the interruption below the old ids")
+        << QStringList { scanFive, renamed,
+                         QString(sixMadeSince).replace(QLatin1String("i < 6"), QLatin1String("i < 5")) }
+        << false
+        << QStringList { QStringLiteral("table scans:"), QStringLiteral("scans_before_unique_ids"),
+                         QStringLiteral("hold the same ids (5)"), QStringLiteral("restore a backup copy") }
+        << qint64(7) << qint64(5)
+        << QStringList { QStringLiteral(
+               "DROP TABLE scans; ALTER TABLE scans_before_unique_ids RENAME TO scans") }
+        << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
     QTest::newRow("rows added after the interruption, no clash")
-        << QStringList { renamed, madeSince } << false << QStringList() << qint64(2) << qint64(1) << QString()
-        << kept;
+        << QStringList { renamed, madeSince } << false
+        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(2) << qint64(1)
+        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+    // Old scans 5, 6 and 7 were copied; since then 5 was edited, 7 deleted and 8 made. The old
+    // row 5 is deleted as advised (the edited one stands): the next start still names 7, and
+    // never brings the deleted scan back.
+    QTest::newRow("settled one row at a time, one deleted since the copy")
+        << QStringList { scanFive,
+                         scanSeven,
+                         renamed,
+                         copied,
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 5"),
+                         QStringLiteral("DELETE FROM scans WHERE id = 7"),
+                         madeSince }
+        << false << (named + QStringList { QStringLiteral("(missing there: 7; different there: 5)") })
+        << qint64(6) << qint64(1)
+        << QStringList { QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 5"),
+                         QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 7") }
+        << QStringList { QStringLiteral("(missing there: 7)") } << kept
+        << QStringLiteral(
+               "SELECT (SELECT count(*) FROM scans WHERE id = 7) = 0 AND (SELECT count(*) FROM "
+               "scans WHERE id = 5 AND comments = 'edited') = 1 AND (SELECT count(*) FROM scans) = 3");
+    // Old scans 5 and 7 both edited since the copy; once 5 is settled, 7 is named with the same
+    // advice, never one to copy every old row (which would set the old 7 beside the edited one).
+    QTest::newRow("settled one row at a time, two edited since the copy")
+        << QStringList { scanFive, scanSeven, renamed, copied,
+                         QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id IN (5, 7)") }
+        << false << (named + QStringList { QStringLiteral("(different there: 5, 7)") }) << qint64(6)
+        << qint64(0)
+        << QStringList { QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 5"),
+                         QStringLiteral("DELETE FROM scans_before_unique_ids WHERE id = 7") }
+        << QStringList { QStringLiteral("(different there: 7)") } << kept
+        << QStringLiteral("SELECT (SELECT count(*) FROM scans WHERE id = 7 AND comments = 'edited') = 1 AND "
+                          "(SELECT count(*) FROM scans) = 3");
 }
 
 // The upgrade of an earlier store to ids kept unique happens whole or not at all. While another
@@ -511,8 +566,10 @@ void TestServerDatabase::interruptedUpgrade()
     QFETCH(QStringList, refusal);
     QFETCH(qint64, scans);
     QFETCH(qint64, madeSince);
-    QFETCH(QString, advice);
+    QFETCH(QStringList, advice);
+    QFETCH(QStringList, stillRefused);
     QFETCH(QString, sixth);
+    QFETCH(QString, finally);
     ServerFixture store;
     const QString path = storePath(store.dataDir());
     StoreConnection other(path);
@@ -565,7 +622,15 @@ void TestServerDatabase::interruptedUpgrade()
             other.count(
                 "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"),
             1);
-        QCOMPARE(other.run(advice), QString());
+        for (int step = 0; step < advice.size(); ++step) {
+            QCOMPARE(other.run(advice.at(step)), QString());
+            if (step == advice.size() - 1)
+                break;
+            ServerDatabase refused;
+            QString error;
+            QVERIFY2(!refused.open(path, &error), qPrintable(advice.at(step)));
+            QVERIFY2(error.contains(stillRefused.value(step)), qPrintable(error));
+        }
     }
 
     QVERIFY(store.start());
@@ -585,6 +650,8 @@ void TestServerDatabase::interruptedUpgrade()
         QCOMPARE(count("SELECT count(*) FROM scans WHERE comments = 'made since' AND account = 2"),
                  madeSince);
     }
+    if (!finally.isEmpty())
+        QVERIFY2(count(finally.toUtf8().constData()) == 1, qPrintable(finally));
     QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE name LIKE '%before_unique_ids'"), 0);
     QCOMPARE(count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                    "('accounts', 'cards', 'labels', 'scans') AND sql LIKE '%AUTOINCREMENT%'"),
@@ -637,10 +704,14 @@ void TestServerDatabase::startChangesAreOneStep()
 
     if (!refusal.isEmpty()) {
         {
+            // Nothing it undid is told as done.
+            PrintedMessages messages;
             ServerDatabase refused;
             QString error;
             QVERIFY(!refused.open(path, &error));
             QVERIFY2(error.contains(refusal), qPrintable(error));
+            QVERIFY2(messages.all().filter(QStringLiteral("now keeps its ids unique")).isEmpty(),
+                     qPrintable(messages.all().join(QLatin1Char('\n'))));
         }
         QCOMPARE(earlier.columns("images"), imageColumns);
         QCOMPARE(
@@ -652,7 +723,13 @@ void TestServerDatabase::startChangesAreOneStep()
         return;
     }
 
-    QVERIFY(store.start());
+    {
+        PrintedMessages messages;
+        QVERIFY(store.start());
+        QVERIFY2(messages.all().contains(
+                     QStringLiteral("Table accounts now keeps its ids unique (12 columns kept)")),
+                 qPrintable(messages.all().join(QLatin1Char('\n'))));
+    }
     const QStringList columns = earlier.columns("images");
     QVERIFY2(columns.contains(QLatin1String("analysis")) && columns.contains(QLatin1String("calkey")),
              qPrintable(columns.join(QLatin1Char(','))));
@@ -838,19 +915,32 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
 
 void TestServerDatabase::demoAccountIsWhole_data()
 {
-    // The table that refuses its rows at the first start.
-    QTest::addColumn<QString>("refusing");
-    QTest::newRow("labels") << QStringLiteral("labels");
-    QTest::newRow("cards") << QStringLiteral("cards");
-    QTest::newRow("meditation") << QStringLiteral("scans");
+    // The trigger that refuses the demo's rows at the first start, and what the refusal prints;
+    // whether the demo has its calculated scans.
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("demoScans");
+    const QString refused = QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN "
+                                           "SELECT RAISE(ABORT, 'refused'); END");
+    QTest::newRow("labels") << refused.arg(QStringLiteral("labels")) << QStringLiteral("refused") << false;
+    QTest::newRow("cards") << refused.arg(QStringLiteral("cards")) << QStringLiteral("refused") << false;
+    QTest::newRow("meditation") << refused.arg(QStringLiteral("scans")) << QStringLiteral("refused") << false;
+    // SQLite undoes the whole transaction itself (a full disk, an I/O error) while the first scan's
+    // pictures are stored: nothing may be written after it, outside any transaction.
+    QTest::newRow("disk full inside the scans") << QStringLiteral(
+        "CREATE TRIGGER refused BEFORE INSERT ON images WHEN NEW.slot = 5 AND EXISTS(SELECT "
+        "1 FROM accounts) BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
+                                                << QStringLiteral("database or disk is full") << true;
 }
 
 // The demo account is made whole or not at all: a first start that fails on the way leaves no
-// account, and the next start makes it with its labels, cards and meditation, which the demo
-// login then shows.
+// account and says why, and the next start makes it with its labels, cards, meditation and scans,
+// which the demo login then shows.
 void TestServerDatabase::demoAccountIsWhole()
 {
-    QFETCH(QString, refusing);
+    QFETCH(QString, trigger);
+    QFETCH(QString, reason);
+    QFETCH(bool, demoScans);
     ServerFixture f;
     const QString path = storePath(f.dataDir());
     {
@@ -860,30 +950,36 @@ void TestServerDatabase::demoAccountIsWhole()
     }
     StoreConnection store(path);
     QVERIFY(store.isOpen());
-    QCOMPARE(store.run(QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON %1 BEGIN "
-                                      "SELECT RAISE(ABORT, 'refused'); END")
-                           .arg(refusing)),
-             QString());
+    QCOMPARE(store.run(trigger), QString());
     {
         ServerOptions options;
         options.dataDir = f.dataDir();
         options.httpPort = 0;
         options.relayPort = 0;
         options.fastPasswordHash = true;
+        options.demoScans = demoScans;
+        PrintedMessages messages;
         LumetraServer first(options);
         QString error;
         QVERIFY2(first.start(&error), qPrintable(error));
         QCOMPARE(first.demoLogin(), QString());
         first.stop();
+        const QStringList printed = messages.all();
+        QVERIFY2(printed.filter(QStringLiteral("demo account was not made")).filter(reason).size() == 1,
+                 qPrintable(printed.join(QLatin1Char('\n'))));
+        QVERIFY2(printed.filter(QStringLiteral("no transaction is active")).isEmpty(),
+                 qPrintable(printed.join(QLatin1Char('\n'))));
     }
     QCOMPARE(store.count("SELECT count(*) FROM accounts"), 0);
     QVERIFY(!QFile::exists(DemoAccount::passwordFile(f.dataDir())));
     QCOMPARE(store.count("SELECT count(*) FROM labels") + store.count("SELECT count(*) FROM cards")
-                 + store.count("SELECT count(*) FROM scans"),
+                 + store.count("SELECT count(*) FROM scans") + store.count("SELECT count(*) FROM images"),
              0);
     QCOMPARE(store.run(QStringLiteral("DROP TRIGGER refused")), QString());
 
-    QVERIFY(f.start());
+    ServerOptions options;
+    options.demoScans = demoScans;
+    QVERIFY(f.start(options));
     const QString login = f.server().demoLogin();
     const QString password = f.server().demoPassword();
     QCOMPARE(login, QStringLiteral("demo"));
@@ -894,9 +990,45 @@ void TestServerDatabase::demoAccountIsWhole()
     QCOMPARE(store.count("SELECT count(*) FROM labels WHERE account = (SELECT id FROM accounts WHERE login = "
                          "'demo')"),
              2);
+    // The meditation; with the scans two full scans and their before/after pair. Nothing else.
+    const qint64 scans = demoScans ? 4 : 1;
     QCOMPARE(store.count("SELECT count(*) FROM scans WHERE account = (SELECT id FROM accounts WHERE login = "
-                         "'demo')"),
-             1);
+                         "'demo') AND card = (SELECT min(id) FROM cards WHERE account = (SELECT id FROM "
+                         "accounts WHERE login = 'demo'))"),
+             scans);
+    QCOMPARE(store.count("SELECT count(*) FROM scans"), scans);
+    QCOMPARE(store.count("SELECT count(*) FROM scans WHERE exptype = 2 AND state = 1"), demoScans ? 2 : 0);
+    QCOMPARE(store.count("SELECT count(*) FROM images"), demoScans ? 20 : 0);
+    QCOMPARE(store.count("SELECT count(*) FROM images WHERE scan NOT IN (SELECT id FROM scans)"), 0);
+}
+
+// The demo's password file names the demo account only once it is in the store: a first start
+// stopped before (a kill) leaves a file that is not shown as the account's, and one whose file
+// cannot be written still makes the account, whose password the start then shows.
+void TestServerDatabase::demoPasswordFileFollowsTheAccount()
+{
+    ServerFixture f;
+    const QString file = DemoAccount::passwordFile(f.dataDir());
+    {
+        QFile left(file);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("login: demo\npassword: never-stored\n");
+    }
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(f.start(options));
+    QCOMPARE(DemoAccount::savedPasswordFile(f.server().core()), QString());
+    f.server().stop();
+
+    ServerFixture blocked;
+    QVERIFY(QDir().mkpath(DemoAccount::passwordFile(blocked.dataDir())));
+    PrintedMessages messages;
+    QVERIFY(blocked.start());
+    QCOMPARE(blocked.server().demoLogin(), QStringLiteral("demo"));
+    QVERIFY(!blocked.server().demoPassword().isEmpty());
+    QVERIFY(blocked.server().core().accounts().accountId(QStringLiteral("demo")) > 0);
+    QVERIFY2(messages.all().filter(QStringLiteral("password cannot be written")).size() == 1,
+             qPrintable(messages.all().join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
