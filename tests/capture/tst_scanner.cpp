@@ -400,9 +400,11 @@ void TestScanner::resetEndsTheSeries()
     connect(m_rig.device.get(), &DeviceController::serieCounterChanged, &s,
             [&]() { captures = std::max(captures, m_rig.device->serieCounter()); });
     // Reset once the series has brought as many images as a scan needs, and before it ends.
+    // A series long enough that a loaded machine cannot finish it before the reset arrives.
     const int needed = s.captureTimes()->oneFingerMinImages();
-    QVERIFY(needed < 8);
-    s.startSerie(300, 8, 5);
+    const int length = 40;
+    QVERIFY(needed < length);
+    s.startSerie(300, length, 5);
     QTRY_VERIFY_WITH_TIMEOUT(received.count() >= needed, 30000);
     const int givenUp = s.expId();
     s.reset();
@@ -413,7 +415,7 @@ void TestScanner::resetEndsTheSeries()
     // Images taken before the stop reached the device controller are handled before its end.
     QTRY_VERIFY(!m_rig.device->busy());
     QCOMPARE(serieEnded.count(), 1);
-    QVERIFY2(captures < 8, "the series ran to its end");
+    QVERIFY2(captures < length, "the series ran to its end");
     QCOMPARE(received.count(), atReset);
     QCOMPARE(log.calls(QStringLiteral("exp_postNewFinger")).size(), postsAtReset);
     QVERIFY(!s.isSerie());
