@@ -1,5 +1,9 @@
 #include "verticalscrollarea.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -12,6 +16,28 @@ VerticalScrollArea::VerticalScrollArea(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No frame and no focus mark: a Tab stop of its own would land on nothing to be seen.
+    setFocusPolicy(Qt::NoFocus);
+    // Wheel events reach a spin box before any filter of its parents could see them, and the
+    // column's controls may be made later (a device's parameters): one filter on the application
+    // sees them all, and it goes with the area.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
+}
+
+bool VerticalScrollArea::isValueControl(QObject *watched) const
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || !widget() || !widget()->isAncestorOf(control))
+        return false;
+    return qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
+        || qobject_cast<QAbstractSlider *>(control);
+}
+
+void VerticalScrollArea::showFocused(QWidget *now)
+{
+    if (now && widget() && widget()->isAncestorOf(now) && now->isVisible())
+        ensureWidgetVisible(now);
 }
 
 VerticalScrollArea *VerticalScrollArea::wrap(QWidget *widget)
@@ -27,6 +53,11 @@ VerticalScrollArea *VerticalScrollArea::wrap(QWidget *widget)
     // layout and its place with it.
     delete layout->replaceWidget(widget, area, Qt::FindDirectChildrenOnly);
     area->setWidget(widget);
+    // Controls polished before the area was made.
+    for (QWidget *control : widget->findChildren<QWidget *>()) {
+        if (area->isValueControl(control) && control->focusPolicy() == Qt::WheelFocus)
+            control->setFocusPolicy(Qt::StrongFocus);
+    }
     return area;
 }
 
@@ -56,6 +87,17 @@ QSize VerticalScrollArea::minimumSizeHint() const
 
 bool VerticalScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
+    // A value control takes focus from a wheel turned over it and then its value would change: it
+    // takes focus from a click or Tab only, and the wheel scrolls the column until then.
+    if (event->type() == QEvent::Polish && isValueControl(watched)) {
+        auto *control = static_cast<QWidget *>(watched);
+        if (control->focusPolicy() == Qt::WheelFocus)
+            control->setFocusPolicy(Qt::StrongFocus);
+    } else if (event->type() == QEvent::Wheel && isValueControl(watched)
+               && !static_cast<QWidget *>(watched)->hasFocus()) {
+        QCoreApplication::sendEvent(verticalScrollBar(), event);
+        return true;
+    }
     // The column measures again (texts of another language, rows added): so does the area, which
     // asks for its size.
     if (watched == widget() && event->type() == QEvent::LayoutRequest)

@@ -4,12 +4,16 @@
 
 #include "verticalscrollarea.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 class TestVerticalScrollArea : public QObject
 {
@@ -18,6 +22,9 @@ class TestVerticalScrollArea : public QObject
 private slots:
     void takesTheWidgetsPlace();
     void columnScrollsInAShortWindow();
+    void wheelScrollsTheColumnNotItsValues_data();
+    void wheelScrollsTheColumnNotItsValues();
+    void tabIntoTheColumnShowsTheControl();
 };
 
 namespace {
@@ -101,6 +108,115 @@ void TestVerticalScrollArea::columnScrollsInAShortWindow()
     window.resize(window.minimumSizeHint().width(), window.height());
     QTRY_VERIFY2(last->width() >= last->sizeHint().width(),
                  qPrintable(QStringLiteral("%1 < %2").arg(last->width()).arg(last->sizeHint().width())));
+}
+
+namespace {
+
+// A short window holding a field and a column of spin boxes and choice boxes (made after the area,
+// as a device's parameters are), scrolled to its middle.
+struct ValueColumn
+{
+    QWidget window;
+    QLineEdit *outside = nullptr;
+    QWidget *column = nullptr;
+    VerticalScrollArea *area = nullptr;
+
+    ValueColumn()
+    {
+        auto *row = new QHBoxLayout(&window);
+        outside = new QLineEdit(&window);
+        row->addWidget(outside);
+        column = new QWidget(&window);
+        new QVBoxLayout(column);
+        row->addWidget(column);
+        area = VerticalScrollArea::wrap(column);
+        for (int i = 0; i < 15; ++i) {
+            auto *spin = new QSpinBox(column);
+            spin->setObjectName(QStringLiteral("spin%1").arg(i));
+            spin->setRange(0, 100);
+            spin->setValue(50);
+            auto *choice = new QComboBox(column);
+            choice->setObjectName(QStringLiteral("choice%1").arg(i));
+            choice->addItems({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
+            choice->setCurrentIndex(1);
+            column->layout()->addWidget(spin);
+            column->layout()->addWidget(choice);
+        }
+        window.resize(300, 200);
+    }
+};
+
+// Turns the wheel over the middle of `target` as the window system does: Qt gives it to the widget
+// under the pointer (a spin box's text field) and on to its parents while nobody takes it.
+void turnWheel(QWidget *target, int steps)
+{
+    QWidget *window = target->window();
+    const QPoint local = target->mapTo(window, target->rect().center());
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, window->mapToGlobal(local),
+                                             QPoint(), QPoint(0, -120 * steps));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestVerticalScrollArea::wheelScrollsTheColumnNotItsValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("spin box") << "spin6";
+    QTest::newRow("choice box") << "choice6";
+}
+
+// Scrolling the page with the wheel never changes a value on the way; a control the user clicked
+// into takes the wheel itself.
+void TestVerticalScrollArea::wheelScrollsTheColumnNotItsValues()
+{
+    QFETCH(QString, control);
+    ValueColumn page;
+    page.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+    QScrollBar *bar = page.area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    auto *target = page.column->findChild<QWidget *>(control);
+    QVERIFY(target);
+    page.area->ensureWidgetVisible(target);
+    const auto value = [target] {
+        if (auto *spin = qobject_cast<QSpinBox *>(target))
+            return spin->value();
+        return qobject_cast<QComboBox *>(target)->currentIndex();
+    };
+    const int before = value();
+    const int scrolled = bar->value();
+
+    turnWheel(target, 1);
+    QCOMPARE(value(), before);
+    QVERIFY2(bar->value() > scrolled, qPrintable(QStringLiteral("%1 <= %2").arg(bar->value()).arg(scrolled)));
+    QVERIFY(!target->hasFocus());
+
+    page.area->ensureWidgetVisible(target);
+    target->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    turnWheel(target, 1);
+    QVERIFY(value() != before);
+}
+
+// Tab from a field beside the column onto a control scrolled out of sight brings it into view, and
+// no Tab stop lies on the area itself.
+void TestVerticalScrollArea::tabIntoTheColumnShowsTheControl()
+{
+    ValueColumn page;
+    page.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+    QScrollBar *bar = page.area->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    page.outside->setFocus();
+    QTRY_VERIFY(page.outside->hasFocus());
+    QTest::keyClick(page.outside, Qt::Key_Tab);
+    QWidget *first = page.column->findChild<QWidget *>(QStringLiteral("spin0"));
+    QTRY_VERIFY(first->hasFocus());
+    const QRect shown(first->mapTo(page.area->viewport(), QPoint(0, 0)), first->size());
+    QVERIFY2(page.area->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
+    QCOMPARE(page.area->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestVerticalScrollArea)
