@@ -99,7 +99,7 @@ function(lumetra_write_unity target)
     target_sources(${target} PRIVATE "${dir}/sources_list.h")
 endfunction()
 
-# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs... [SLOW_UNWIND])
+# lumetra_add_test(tst_name [SOURCES extra...] LIBS libs... [SLOW_UNWIND] [NO_TEST])
 # One QtTest executable from tst_name.cpp in the current folder, run by CTest on the offscreen
 # platform with its own HOME and XDG folders so no test sees another's settings.
 # AddressSanitizer records the stack of each allocation by frame pointers (fast_unwind_on_malloc=1).
@@ -111,7 +111,7 @@ endfunction()
 # the suppressions of Qt's own leftovers (tests/lsan.supp, the line edit's clear-button fade) match
 # frames that a frame-pointer stack lacks.
 function(lumetra_add_test name)
-    cmake_parse_arguments(ARG "SLOW_UNWIND" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(ARG "SLOW_UNWIND;NO_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     # Every test links Widgets so that it can reuse the shared precompiled header.
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets ${ARG_LIBS})
@@ -133,6 +133,10 @@ function(lumetra_add_test name)
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
+    endif()
+    # NO_TEST: the program is run only by the tests its folder registers with lumetra_register_test.
+    if(ARG_NO_TEST)
+        return()
     endif()
     # Read by lumetra_register_test from this scope.
     set(LUMETRA_TEST_SLOW_UNWIND ${ARG_SLOW_UNWIND})

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QSpinBox>
 
 namespace DirectionIsolates {
 
@@ -131,6 +132,14 @@ QString stripped(const QString &text)
     result.remove(FirstStrong);
     result.remove(Pop);
     return result;
+}
+
+void isolateValue(QSpinBox *box)
+{
+    const QString prefix = stripped(box->prefix());
+    const QString suffix = stripped(box->suffix());
+    box->setPrefix(active() ? LeftToRight + prefix : prefix);
+    box->setSuffix(active() ? suffix + Pop : suffix);
 }
 
 } // namespace DirectionIsolates

@@ -18,6 +18,7 @@ class QFontMetrics;
 class QPainter;
 class QRect;
 class QSize;
+class QSpinBox;
 
 namespace DirectionIsolates {
 // U+2066 LEFT-TO-RIGHT ISOLATE, U+2068 FIRST STRONG ISOLATE, U+2069 POP DIRECTIONAL ISOLATE.
@@ -40,6 +41,10 @@ QString ltrRuns(const QString &text, const QStringList &runs);
 QString ltrMatches(const QString &text, const QRegularExpression &pattern);
 // text without the isolates these functions add.
 QString stripped(const QString &text);
+// The spin box's value with its prefix and suffix as one left-to-right run ("3 pt" reads "pt 3"
+// otherwise): while the application lays out right to left its prefix opens an isolate and its
+// suffix closes it, and else neither holds one. Called again after the suffix is set anew.
+void isolateValue(QSpinBox *box);
 // Draws text into rect with flags, as QPainter::drawText does, and gives its bounding rectangle
 // when asked. Text that is one left-to-right run as a whole (a value or mark made by ltr()) is
 // drawn without its outer isolate, as a left-to-right paragraph: few fonts have the isolate

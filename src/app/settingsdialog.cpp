@@ -2,6 +2,7 @@
 
 #include "ui_settingsdialog.h"
 
+#include "directionisolates.h"
 #include "itemorderlist.h"
 #include "rcolorpicker.h"
 #include "utilsgui.h"
@@ -37,6 +38,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     auto *grid = qobject_cast<QGridLayout *>(m_ui->ColorsWidget->layout());
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
 
+    // Right to left the font size keeps its unit after it ("3 pt").
+    DirectionIsolates::isolateValue(m_ui->FontSizeSpinBox);
+
     m_ui->FullScanTabs->setNoEmpty(true);
     m_ui->FullScanCompareTabs->setNoEmpty(true);
 
@@ -49,8 +53,10 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LayoutDirectionChange) {
         indentThemeChoice();
+        DirectionIsolates::isolateValue(m_ui->FontSizeSpinBox);
+    }
 }
 
 void SettingsDialog::indentThemeChoice()

@@ -31,9 +31,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +63,32 @@ template<class Record> QStringList figureRow(const Record *record, double energy
              twoDecimals(record->innerContourRadius()),
              twoDecimals(record->coeffEntropy()),
              twoDecimals(record->outerFormCoeff()) };
+}
+
+// The width of a panel of rows in a scroll area under a title: the rows' own with the area's frame
+// and its vertical scroll bar, or the title's, whichever is wider. The scroll bar shows where the
+// rows are taller than the window (the taller lines of Chinese, Japanese and Korean fonts) and
+// would cover the values beside it.
+int scrolledPanelWidth(const QScrollArea *area, const QWidget *rows, const QWidget *title)
+{
+    const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+    return std::max(title->sizeHint().width(), rows->sizeHint().width() + 2 * area->frameWidth() + scrollBar);
+}
+
+// The width a choice box needs to draw its widest entry whole. Qt's own hint measures the entries'
+// ink, which a closing bracket or a full-width one leaves narrower than the room the text takes
+// ("7. 大脑区（血管）" lost its last pixels).
+int choiceBoxWidth(const QComboBox *box)
+{
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    option.editable = box->isEditable();
+    const QSize text(widest + 2, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width();
 }
 
 } // namespace
@@ -320,6 +352,7 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
         ui->ViewSectorsComboBox->addItem(QStringLiteral("%1. %2").arg(k + 1).arg(sector->name()));
         m_sectorRows.append(figureRow(sector, sector->energyI()));
     }
+    ui->ViewSectorsComboBox->setMinimumWidth(choiceBoxWidth(ui->ViewSectorsComboBox));
     ui->ViewSectorsComboBox->setCurrentIndex(0);
     on_ViewSectorsComboBox_currentIndexChanged(0);
 
@@ -329,6 +362,8 @@ void ViewFingerWindow::loadParams(const FingerParam *param, bool useStatSectors)
     ui->EllipseDimensionsLabel->setText(
         QStringLiteral("%1x%2").arg(twoDecimals(ellipse->axisA()), twoDecimals(ellipse->axisB())));
     ui->InnerCircleRadiusLabel->setText(twoDecimals(std::min(ellipse->axisA(), ellipse->axisB())));
+    // The panel fits the values of the whole image, which are only now all in place.
+    fitParamsPanel();
 
     const Spectrum *spectrum = param->spectrum();
     m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), spectrum->spectrum());
@@ -378,8 +413,10 @@ void ViewFingerWindow::retranslate()
     ui->label_10->setText(isolateEnergyScale(ui->label_10->text()));
     if (!m_captionTitle.isEmpty())
         m_captionTemplate = m_captionTitle + tr("(%1 finger)");
-    if (ui->ViewSectorsComboBox->count() > 0)
+    if (ui->ViewSectorsComboBox->count() > 0) {
         ui->ViewSectorsComboBox->setItemText(0, tr("All sectors"));
+        ui->ViewSectorsComboBox->setMinimumWidth(choiceBoxWidth(ui->ViewSectorsComboBox));
+    }
     if (ui->InfoTable->columnCount() > 0) {
         ui->InfoTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
         const QVector<FingerProperty *> &properties = FingerWindows::fingerProperties();
@@ -407,8 +444,8 @@ void ViewFingerWindow::on_ViewSectorsComboBox_currentIndexChanged(int index)
 
 void ViewFingerWindow::fitParamsPanel()
 {
-    ui->ParamsContainerWidget->setFixedWidth(ui->BaseParamsWidget->sizeHint().width()
-                                             + fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    ui->ParamsContainerWidget->setFixedWidth(
+        scrolledPanelWidth(ui->FPanelParamsSrollArea, ui->BaseParamsWidget, ui->ParamsTitleLabel));
 }
 
 void ViewFingerWindow::addValuesToInfoTable(const QString &name, const QObject *values)
@@ -485,8 +522,8 @@ void ViewFingerWindow::histogramSelected(int index)
         ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
         ui->SpectrumHistogramPixelCountLabel->setText(QString::number(m_histogram->spectrumValue(index)));
     }
-    ui->SpectrumParamsContainerWidget->setFixedWidth(ui->SpectrumParamsWidget->sizeHint().width()
-                                                     + fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    ui->SpectrumParamsContainerWidget->setFixedWidth(scrolledPanelWidth(
+        ui->SpectrumParamsScrollArea, ui->SpectrumParamsWidget, ui->SpectrumParamsTitleLabel));
 }
 
 void ViewFingerWindow::on_CopyToClipBoardButton_clicked()

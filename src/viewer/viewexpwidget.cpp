@@ -21,8 +21,10 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSplitter>
@@ -242,6 +244,8 @@ void ViewExpWidget::clearTopPanel()
 void ViewExpWidget::removeFullViewActions()
 {
     auto *toolBar = qobject_cast<QToolBar *>(m_toolBar);
+    if (toolBar)
+        toolBar->removeEventFilter(this);
     for (QAction **action : { &m_headlineAction, &m_logoAction, &m_spacerAction }) {
         if (*action && toolBar)
             toolBar->removeAction(*action);
@@ -321,6 +325,35 @@ bool ViewExpWidget::isLoadingShown() const
     return ui->stackedWidget->currentWidget() == ui->LoadingPage;
 }
 
+bool ViewExpWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_toolBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitFullViewHeadline();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Full view's headline, spacer and logo follow the window's own buttons. Where the bar has no room
+// for them after those they are left out: the bar's extension button cannot list such widgets in
+// its menu, and a row with room for every button but the headline showed an extension button that
+// opened nothing.
+void ViewExpWidget::fitFullViewHeadline()
+{
+    auto *toolBar = qobject_cast<QToolBar *>(m_toolBar);
+    if (!toolBar || !m_headlineAction || !m_spacerAction || !m_logoAction)
+        return;
+    const QList<QAction *> added = { m_headlineAction, m_spacerAction, m_logoAction };
+    // What the row needs with the three shown (the bar's hint counts only the actions shown).
+    int needed = toolBar->layout()->sizeHint().width();
+    for (QAction *action : added)
+        if (!action->isVisible())
+            needed += toolBar->layout()->spacing()
+                + toolBar->widgetForAction(action)->sizeHint().expandedTo(QSize(0, 0)).width();
+    const bool room = needed <= toolBar->width();
+    for (QAction *action : added)
+        if (action->isVisible() != room)
+            action->setVisible(room);
+}
+
 void ViewExpWidget::closeEvent(QCloseEvent *event)
 {
     if (m_fullView)
@@ -364,6 +397,8 @@ void ViewExpWidget::enterFullView()
         logo->setMaximumHeight(height);
         logo->setMargin(2);
         m_logoAction = toolBar->addWidget(logo);
+        toolBar->installEventFilter(this);
+        fitFullViewHeadline();
     }
 
     m_formerParent = splitter;

@@ -83,6 +83,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Connected by name (the form's setupUi) to the Full screen button and the Export action.
@@ -99,6 +100,7 @@ private:
     void enterFullView();
     void leaveFullView();
     void removeFullViewActions();
+    void fitFullViewHeadline();
 
     DataFile *m_document = nullptr;
     QList<DataFile *> m_documents; // every document alive, the shown one included

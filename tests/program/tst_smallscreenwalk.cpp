@@ -3,6 +3,11 @@
 // maximised), every tab clicked, and each page checked by one walk (screenwalk.h): its controls
 // inside the screen and reachable, no text cut or over another, and right to left no Latin run
 // out of its order and no arrow pointing the other way.
+//
+// Every function has a row for English and each translation (and the dialogs a dark one for
+// German, Russian and Arabic). "-languages en,ar,bs" keeps the rows of those languages: CTest runs
+// the program once for each group of three (tests/program/CMakeLists.txt), side by side. The steps
+// other walk programs share are in programwalk.h.
 
 #include "appconfig.h"
 #include "appenginewidgets.h"
@@ -42,6 +47,7 @@
 #include "multicolumnpopupbutton.h"
 #include "multiplotwidget.h"
 #include "programlook.h"
+#include "programwalk.h"
 #include "recordingwindow.h"
 #include "resultswindowfactory.h"
 #include "resultwindows.h"
@@ -90,76 +96,12 @@
 #include <functional>
 #include <memory>
 
+using namespace ProgramWalk;
+
 namespace {
 
-// Shown at the size it takes by itself.
-bool showItself(QWidget *window)
-{
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
-}
-
-// Shown at its own size, made to fit the screen as a window manager does, and walked.
-void walkItself(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    if (!showItself(window))
-        return walk.addFault(name, QStringLiteral("not shown"));
-    walk.fitToScreen(window, name);
-    walk.walk(window, name);
-}
-
-// The program's windows are made after the language is chosen, as after a log-in.
-#define SHOWN_LANGUAGE                                                                                       \
-    QFETCH(QString, language);                                                                               \
-    QFETCH(bool, dark);                                                                                      \
-    const SmallScreen::ProgramLook shownLanguage(language, dark);                                            \
-    QVERIFY2(shownLanguage.isLoaded(), qPrintable(language));                                                \
-    SmallScreen::ScreenWalk walk(QString::fromLatin1(QTest::currentDataTag()));                              \
-    bool faultsCompared = false;                                                                             \
-    const auto tellFaults = qScopeGuard([&walk, &faultsCompared] {                                           \
-        if (QTest::currentTestFailed() && !faultsCompared && !walk.faults().isEmpty())                       \
-            fprintf(stderr, "faults before the failure:\n%s\n",                                              \
-                    qPrintable(walk.faults().join(QLatin1Char('\n'))));                                      \
-    });
-
-// Faults seen and not yet mended, each with what is wrong. A row whose every fault is one of these is
-// an expected failure, told as such in the output; any other fault fails it, and a row without
-// faults passes, so an entry goes once its fault is mended.
-struct OpenFault
-{
-    const char *seen;
-    const char *why;
-};
+// Faults seen and not yet mended (ProgramWalk::OpenFault), each with what is wrong.
 constexpr std::array<OpenFault, 0> openFaults {};
-
-// The reason that makes a row an expected failure: every fault of the walk is an open one.
-inline QByteArray openFaultsOnly(const QStringList &faults)
-{
-    if (faults.isEmpty())
-        return {};
-    QStringList why;
-    for (const QString &fault : faults) {
-        const OpenFault *open = nullptr;
-        for (const OpenFault &entry : openFaults)
-            if (fault.contains(QLatin1String(entry.seen)))
-                open = &entry;
-        if (!open)
-            return {};
-        if (!why.contains(QLatin1String(open->why)))
-            why << QLatin1String(open->why);
-    }
-    return why.join(QStringLiteral("; ")).toUtf8();
-}
-
-#define COMPARE_NO_FAULTS(walk)                                                                              \
-    {                                                                                                        \
-        faultsCompared = true;                                                                               \
-        const QByteArray openOnly = openFaultsOnly((walk).faults());                                         \
-        if (!openOnly.isEmpty())                                                                             \
-            QEXPECT_FAIL("", openOnly.constData(), Continue);                                                \
-        QVERIFY2((walk).faults().isEmpty(),                                                                  \
-                 qPrintable(QStringLiteral("\n") + (walk).faults().join(QLatin1Char('\n'))));                \
-    }
 
 // The Compare button of the compare panel beside the scans.
 QAbstractButton *comparePanelButton(MainWindow *window)
@@ -178,140 +120,6 @@ std::unique_ptr<MainWindow> mainWindow()
     window->resize(SmallScreen::maximised());
     showItself(window.get());
     return window;
-}
-
-// The rows of the windows that take long to open (a computed report, the main window's pages, a
-// comparison of two scans, the script window): the languages with the longest words and another
-// script (German, Russian, French, Greek) and right to left (Arabic), to keep the program within a
-// few minutes on two cores. The dialogs run in every row of SmallScreen::addLanguageRows().
-void addLongWordedLanguageRows()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("dark");
-    for (const char *language : { "de", "ru", "fr", "el", "ar" })
-        QTest::newRow(language) << QString::fromLatin1(language) << false;
-}
-
-// Whether a window that opens over the others (a list, a menu, a grid) fits the screen.
-void checkPopupSize(QWidget *popup, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    const int height = SmallScreen::Height - SmallScreen::Panel;
-    if (popup->width() > SmallScreen::Width || popup->height() > height)
-        walk.addFault(name,
-                      QStringLiteral("opens %1 x %2, larger than the screen's %3 x %4")
-                          .arg(popup->width())
-                          .arg(popup->height())
-                          .arg(SmallScreen::Width)
-                          .arg(height));
-}
-
-// The list of each choice box of the window, opened as a click opens it: it fits the screen and
-// shows its entries whole.
-void walkChoiceLists(QWidget *window, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        if (!combo->isVisibleTo(window) || !combo->isEnabled() || combo->count() == 0)
-            continue;
-        const QString list
-            = QStringLiteral("%1 > list of %2").arg(name, SmallScreen::ScreenWalk::describe(combo));
-        combo->showPopup();
-        QWidget *popup = combo->view()->window();
-        if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000)) {
-            walk.addFault(list, QStringLiteral("does not open"));
-            continue;
-        }
-        checkPopupSize(popup, walk, list);
-        walk.check(popup, list);
-        combo->hidePopup();
-    }
-}
-
-// A date picker's grid opened by a click: inside the screen, every cell's text whole, and its
-// cells filled in the reading direction.
-void walkPickerGrid(MultiColumnPopupButton *picker, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    if (!picker->isVisible())
-        return;
-    QTest::mouseClick(picker, Qt::LeftButton);
-    MultiColumnPopup *grid = picker->popup();
-    if (!QTest::qWaitFor([grid] { return grid->isVisible(); }, 5000))
-        return walk.addFault(name, QStringLiteral("the grid does not open"));
-    const auto closeGrid = qScopeGuard([grid] { grid->close(); });
-    walk.check(grid, name);
-    checkPopupSize(grid, walk, name);
-    const QFontMetrics metrics(grid->font());
-    const QVector<MultiColumnPopupItem> items = grid->items();
-    for (const MultiColumnPopupItem &item : items) {
-        const int needed = metrics.horizontalAdvance(item.text);
-        if (item.rect.width() < needed || !grid->rect().contains(item.rect))
-            walk.addFault(
-                name,
-                QStringLiteral("cell \"%1\" at %2,%3 %4 wide in a grid of %5 x %6, its text needs %7")
-                    .arg(item.text)
-                    .arg(item.rect.x())
-                    .arg(item.rect.y())
-                    .arg(item.rect.width())
-                    .arg(grid->width())
-                    .arg(grid->height())
-                    .arg(needed));
-    }
-    if (items.size() > 1 && items.at(0).rect.y() == items.at(1).rect.y()) {
-        const bool leftFirst = items.at(0).rect.x() < items.at(1).rect.x();
-        if (leftFirst == grid->isRightToLeft())
-            walk.addFault(
-                name,
-                QStringLiteral("the cells run %1, against the reading way")
-                    .arg(leftFirst ? QStringLiteral("left to right") : QStringLiteral("right to left")));
-    }
-}
-
-// A menu as it opens: inside the screen, each entry whole and told apart from the others by its
-// words or, where two share them (the zooms of two axes), by its icon.
-void checkMenu(QMenu *menu, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    walk.check(menu, name);
-    checkPopupSize(menu, walk, name);
-    const int iconSize = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
-    QMap<QString, QList<QImage>> seen;
-    for (QAction *action : menu->actions()) {
-        if (!action->isVisible() || action->isSeparator())
-            continue;
-        const QString text = action->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        const QImage icon = action->icon().pixmap(iconSize, iconSize).toImage();
-        if (seen.value(text).contains(icon))
-            walk.addFault(name, QStringLiteral("two entries named \"%1\" with one icon").arg(text));
-        seen[text] << icon;
-        const int needed = menu->fontMetrics().horizontalAdvance(text);
-        if (menu->actionGeometry(action).width() < needed)
-            walk.addFault(name,
-                          QStringLiteral("entry \"%1\" %2 wide, its text needs %3")
-                              .arg(text)
-                              .arg(menu->actionGeometry(action).width())
-                              .arg(needed));
-    }
-}
-
-// The menu of what a tool bar has no room for, opened by a click on the bar's end (false when
-// the bar shows all it holds).
-bool walkOverflowMenu(QToolBar *bar, SmallScreen::ScreenWalk &walk, const QString &name)
-{
-    auto *more
-        = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
-    if (!more || !more->isVisible())
-        return false;
-    QPointer<QMenu> menu;
-    QObject context;
-    QTimer::singleShot(0, &context, [&walk, &menu, &name] {
-        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        checkMenu(menu, walk, name);
-        menu->close();
-    });
-    QTest::mouseClick(more, Qt::LeftButton);
-    if (!QTest::qWaitFor([&menu] { return !menu.isNull(); }, 5000))
-        walk.addFault(name, QStringLiteral("the menu does not open"));
-    return true;
 }
 
 // The pages of a finger's view besides its first, each opened by its button and checked in the
@@ -379,42 +187,49 @@ class TestSmallScreenWalk : public QObject
 {
     Q_OBJECT
 
+public:
+    // The languages of the rows this run walks.
+    explicit TestSmallScreenWalk(const QStringList &languages)
+        : m_languages(languages)
+    {
+    }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
-    void loginDialog_data() { SmallScreen::addLanguageRows(); }
+    void loginDialog_data() { addLanguageRows(m_languages, true); }
     void loginDialog();
-    void settingsDialog_data() { SmallScreen::addLanguageRows(); }
+    void settingsDialog_data() { addLanguageRows(m_languages, true); }
     void settingsDialog();
-    void captureSettings_data() { SmallScreen::addLanguageRows(); }
+    void captureSettings_data() { addLanguageRows(m_languages, true); }
     void captureSettings();
-    void logViewerAndDeviceForm_data() { SmallScreen::addLanguageRows(); }
+    void logViewerAndDeviceForm_data() { addLanguageRows(m_languages, true); }
     void logViewerAndDeviceForm();
-    void reportOptionsAndWindow_data() { addLongWordedLanguageRows(); }
+    void reportOptionsAndWindow_data() { addLanguageRows(m_languages, false); }
     void reportOptionsAndWindow();
-    void mainWindowPages_data() { addLongWordedLanguageRows(); }
+    void mainWindowPages_data() { addLanguageRows(m_languages, false); }
     void mainWindowPages();
-    void comparisonPages_data() { addLongWordedLanguageRows(); }
+    void comparisonPages_data() { addLanguageRows(m_languages, false); }
     void comparisonPages();
-    void resultWindowsAndPrintPreview_data() { addLongWordedLanguageRows(); }
+    void resultWindowsAndPrintPreview_data() { addLanguageRows(m_languages, false); }
     void resultWindowsAndPrintPreview();
-    void scriptWindow_data() { addLongWordedLanguageRows(); }
+    void scriptWindow_data() { addLanguageRows(m_languages, false); }
     void scriptWindow();
-    void fingerWindow_data() { addLongWordedLanguageRows(); }
+    void fingerWindow_data() { addLanguageRows(m_languages, false); }
     void fingerWindow();
-    void recordingWindows_data() { addLongWordedLanguageRows(); }
+    void recordingWindows_data() { addLanguageRows(m_languages, false); }
     void recordingWindows();
-    void tuneDeviceDialog_data() { addLongWordedLanguageRows(); }
+    void tuneDeviceDialog_data() { addLanguageRows(m_languages, false); }
     void tuneDeviceDialog();
-    void cardDatePickers_data() { addLongWordedLanguageRows(); }
+    void cardDatePickers_data() { addLanguageRows(m_languages, false); }
     void cardDatePickers();
-    void resultsMoreMenu_data() { addLongWordedLanguageRows(); }
+    void resultsMoreMenu_data() { addLanguageRows(m_languages, false); }
     void resultsMoreMenu();
-    void comparisonFingerViews_data() { addLongWordedLanguageRows(); }
+    void comparisonFingerViews_data() { addLanguageRows(m_languages, false); }
     void comparisonFingerViews();
-    void choiceListsOfDialogs_data() { addLongWordedLanguageRows(); }
+    void choiceListsOfDialogs_data() { addLanguageRows(m_languages, false); }
     void choiceListsOfDialogs();
 
 private:
@@ -428,10 +243,17 @@ private:
     // one-finger series and an environment recording.
     QStringList m_kinds;
     std::unique_ptr<ScriptedDialogHandler::Guard> m_dialogs;
+    const QStringList m_languages;
 };
 
 void TestSmallScreenWalk::initTestCase()
 {
+    // Every language the program carries has its rows (and its CTest entry, which names it).
+    QStringList carried = carriedLanguages();
+    QStringList walked = allLanguages();
+    carried.sort();
+    walked.sort();
+    QCOMPARE(walked, carried);
     QVERIFY(m_dir.isValid());
     m_server = std::make_unique<ServerFixture>();
     QVERIFY(m_server->start());
@@ -480,7 +302,7 @@ void TestSmallScreenWalk::cleanup()
 
 void TestSmallScreenWalk::loginDialog()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     LoginDialog dialog;
     walkItself(&dialog, walk, QStringLiteral("login"));
     COMPARE_NO_FAULTS(walk);
@@ -488,7 +310,7 @@ void TestSmallScreenWalk::loginDialog()
 
 void TestSmallScreenWalk::settingsDialog()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     SettingsDialog dialog;
     walkItself(&dialog, walk, QStringLiteral("settings"));
     COMPARE_NO_FAULTS(walk);
@@ -497,7 +319,7 @@ void TestSmallScreenWalk::settingsDialog()
 // After an image of the emulator, as the dialog sizes itself after each one.
 void TestSmallScreenWalk::captureSettings()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     CalibrationRig::ProgramController controller = CalibrationRig::programController(
         [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
     controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
@@ -514,7 +336,7 @@ void TestSmallScreenWalk::captureSettings()
 // The program log's viewer (after the access code) and the device form without a device.
 void TestSmallScreenWalk::logViewerAndDeviceForm()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     DebugLogger::instance()->write(QStringLiteral("A line of the log"));
     QPointer<ViewLogsWindow> logs = new ViewLogsWindow;
     const auto closeLogs = qScopeGuard([&logs] { delete logs; });
@@ -528,7 +350,7 @@ void TestSmallScreenWalk::logViewerAndDeviceForm()
 // Results, Report: the options dialog, OK, and the report window it opens.
 void TestSmallScreenWalk::reportOptionsAndWindow()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     QWidget frame;
     frame.resize(SmallScreen::maximised());
     auto *viewer = new ViewExpWidget(&frame);
@@ -586,7 +408,7 @@ void TestSmallScreenWalk::reportOptionsAndWindow()
 // with each of its tabs.
 void TestSmallScreenWalk::mainWindowPages()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
     QVERIFY(window->isVisible());
     const Ui_MainWindow &ui = *window->form();
@@ -681,7 +503,7 @@ void TestSmallScreenWalk::compareTwoScans(MainWindow *window, QPointer<CardListW
 // the comparison.
 void TestSmallScreenWalk::comparisonPages()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
     QPointer<CardListWidget> cards;
     int cardsWidth = 0;
@@ -737,7 +559,7 @@ void TestSmallScreenWalk::comparisonPages()
 // finger of the full scan in its own window, and that window's print preview.
 void TestSmallScreenWalk::resultWindowsAndPrintPreview()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     for (const QString &file : qAsConst(m_kinds).mid(1)) {
         QWidget frame;
         frame.resize(SmallScreen::maximised());
@@ -794,7 +616,7 @@ void TestSmallScreenWalk::resultWindowsAndPrintPreview()
 
 void TestSmallScreenWalk::scriptWindow()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     CalcScriptWindow window({ m_scans[0], m_scans[1] });
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     walkItself(&window, walk, QStringLiteral("script window"));
@@ -804,7 +626,7 @@ void TestSmallScreenWalk::scriptWindow()
 // A finger of the results window's Fingers page, clicked: the finger's own window.
 void TestSmallScreenWalk::fingerWindow()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     QWidget frame;
     EnergyWindow *results = showResults(frame, m_scans[0]);
     QVERIFY(results);
@@ -828,7 +650,7 @@ void TestSmallScreenWalk::fingerWindow()
 // way.
 void TestSmallScreenWalk::recordingWindows()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     const QString file = m_dir.filePath(QStringLiteral("environment.kvx"));
     if (!QFile::exists(file))
         QVERIFY(EnvironmentRecording().write(file));
@@ -877,7 +699,7 @@ void TestSmallScreenWalk::recordingWindows()
 // The remote device tuner without a device, its log holding a line.
 void TestSmallScreenWalk::tuneDeviceDialog()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     // The log's times name their day and month in the language a log-in stores.
     AppConfig *config = AppConfig::instance();
     const QVariant stored = config->value(QStringLiteral("lang/sellang"));
@@ -896,7 +718,7 @@ void TestSmallScreenWalk::tuneDeviceDialog()
 // choice lists.
 void TestSmallScreenWalk::cardDatePickers()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
     window->form()->actionDatabase->trigger();
     QAction *edit = nullptr;
@@ -931,7 +753,7 @@ void TestSmallScreenWalk::cardDatePickers()
 // The results window's pages that its tool bar has no room for, in the menu of the bar's end.
 void TestSmallScreenWalk::resultsMoreMenu()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     QWidget frame;
     EnergyWindow *results = showResults(frame, m_scans[0]);
     QVERIFY(results);
@@ -946,7 +768,7 @@ void TestSmallScreenWalk::resultsMoreMenu()
 // window a click on a sector of the area diagram opens.
 void TestSmallScreenWalk::comparisonFingerViews()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     std::unique_ptr<MainWindow> window = mainWindow();
     compareTwoScans(window.get());
     if (QTest::currentTestFailed())
@@ -1005,7 +827,7 @@ void TestSmallScreenWalk::comparisonFingerViews()
 // window, each opened on every page of its window.
 void TestSmallScreenWalk::choiceListsOfDialogs()
 {
-    SHOWN_LANGUAGE
+    WALK_IN_LANGUAGE
     const auto listsOfEveryPage = [&walk](QWidget *window, const QString &name) {
         if (!showItself(window))
             return walk.addFault(name, QStringLiteral("not shown"));
@@ -1037,5 +859,20 @@ void TestSmallScreenWalk::choiceListsOfDialogs()
     COMPARE_NO_FAULTS(walk);
 }
 
-QTEST_MAIN(TestSmallScreenWalk)
+// As QTEST_MAIN, with the rows' languages taken from "-languages de,ru,ar" (every language without
+// it): CTest runs the languages in groups side by side.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QString error;
+    const QStringList languages = languagesFromArguments(argc, argv, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    TestSmallScreenWalk test(languages);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_smallscreenwalk.moc"

@@ -600,32 +600,84 @@ private:
         return QString();
     }
 
+    // Where a left-to-right run ends: at a right-to-left letter or digit, at Arabic punctuation
+    // (an Arabic comma parts items that the sentence orders right to left), at a tab or a
+    // paragraph's end, and at a directional mark or isolate (what an isolate holds is a run of
+    // its own).
+    static bool endsRun(QChar c)
+    {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirS:
+        case QChar::DirB:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+        return c.script() == QChar::Script_Arabic || (c.unicode() >= 0x0600 && c.unicode() <= 0x06ff)
+            || c.unicode() == 0x200e || c.unicode() == 0x200f;
+    }
+
+    // A sign that belongs to the letter or digit it touches at a run's end: a minus, a times or
+    // plus sign, a currency sign ("-3", "×10"). Brackets (which right to left mirror and so look
+    // the same either way) and a sentence's own punctuation follow the surrounding text.
+    static bool bindsToRun(QChar c)
+    {
+        if (c.isSpace() || c.hasMirrored())
+            return false;
+        const QChar::Category category = c.category();
+        return category == QChar::Symbol_Math || category == QChar::Symbol_Currency
+            || category == QChar::Punctuation_Dash;
+    }
+
+    // The first run of left-to-right text (Latin letters and digits with the spaces and signs
+    // between them, "(C) ×10-2", "2023-11-14 22:13 - Boris Ivanov.kvx") whose characters do not
+    // stand left to right in their order, as the layout places them, or an empty text.
     static QString scrambledRun(const QString &text, const QTextLayout &layout)
     {
-        const auto latin = [](QChar c) { return c.isLetterOrNumber() && c.script() != QChar::Script_Arabic; };
+        const auto latin = [](QChar c) { return c.isLetterOrNumber() && !endsRun(c); };
         int start = 0;
         while (start < text.size()) {
-            if (text.at(start).isSpace() || text.at(start).script() == QChar::Script_Arabic) {
+            if (endsRun(text.at(start))) {
                 ++start;
                 continue;
             }
             int end = start;
-            while (end < text.size() && !text.at(end).isSpace()
-                   && text.at(end).script() != QChar::Script_Arabic)
+            while (end < text.size() && !endsRun(text.at(end)))
                 ++end;
-            // The run between its first and last letter or digit: punctuation at its ends follows
-            // the surrounding text.
+            // From its first letter or digit to its last, with the signs those touch.
             int first = start;
             int last = end - 1;
             while (first <= last && !latin(text.at(first)))
                 ++first;
             while (last >= first && !latin(text.at(last)))
                 --last;
-            for (int i = first; i < last; ++i) {
-                const QTextLine line = layout.lineForTextPosition(i);
-                if (line.isValid() && line.lineNumber() == layout.lineForTextPosition(i + 1).lineNumber()
-                    && line.cursorToX(i) > line.cursorToX(i + 1) + 0.5)
-                    return text.mid(start, end - start);
+            while (first > start && bindsToRun(text.at(first - 1)))
+                --first;
+            while (last >= first && last + 1 < end && bindsToRun(text.at(last + 1)))
+                ++last;
+            int previous = -1;
+            for (int i = first; i <= last; ++i) {
+                if (text.at(i).isSpace())
+                    continue;
+                if (previous >= 0) {
+                    const QTextLine line = layout.lineForTextPosition(previous);
+                    if (line.isValid() && line.lineNumber() == layout.lineForTextPosition(i).lineNumber()
+                        && line.cursorToX(previous) > line.cursorToX(i) + 0.5)
+                        return text.mid(first, last - first + 1);
+                }
+                previous = i;
             }
             start = end;
         }

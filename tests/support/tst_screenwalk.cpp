@@ -180,6 +180,45 @@ void TestScreenWalk::faults_data()
         layout->addWidget(new QLabel(QStringLiteral("الطاقة \u2066×10⁻²\u2069 جول")));
         return w;
     }) << QString();
+    // Runs whose words stand apart, or whose sign stands before the digits, each keeping every
+    // word and digit in its place when read alone: the run as a whole is out of its order.
+    const struct
+    {
+        const char *name;
+        QString before;
+        QString run;
+        QString after;
+    } spacedRuns[] = {
+        { "right to left run with a space and signs", QStringLiteral("الطاقة "),
+          QStringLiteral("(C) ×10<sup>-2</sup>"), QStringLiteral(" جول") },
+        { "right to left run with its sign first", QStringLiteral("الطاقة (C)، "),
+          QStringLiteral("×10<sup>-2</sup>"), QStringLiteral(" جول") },
+        { "right to left file name", QStringLiteral("الملف "), QStringLiteral("2024 Boris Ivanov.kvx"),
+          QStringLiteral(" محفوظ") },
+    };
+    for (const auto &run : spacedRuns) {
+        for (const bool isolated : { false, true }) {
+            const QString text = isolated ? run.before + QChar(0x2066) + run.run + QChar(0x2069) + run.after
+                                          : run.before + run.run + run.after;
+            QTest::newRow(qPrintable(QLatin1String(run.name) + (isolated ? " isolated" : "")))
+                << WindowMaker([text] {
+                       auto *w = new QWidget;
+                       w->setLayoutDirection(Qt::RightToLeft);
+                       auto *layout = new QVBoxLayout(w);
+                       layout->addWidget(new QLabel(text));
+                       return w;
+                   })
+                << (isolated ? QString() : QStringLiteral("out of its order"));
+        }
+    }
+    // Brackets mirror and a sentence's own stop follows it: neither is a run's fault.
+    QTest::newRow("right to left name in brackets") << WindowMaker([] {
+        auto *w = new QWidget;
+        w->setLayoutDirection(Qt::RightToLeft);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(new QLabel(QStringLiteral("الطاقة (C)، المساحة (Boris Ivanov).")));
+        return w;
+    }) << QString();
 }
 
 // A fault the window has is told; a window without faults passes.
