@@ -627,7 +627,6 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     painter.setPen(QPen(m_axisColor, 2));
     painter.drawEllipse(c.center, radius, radius);
 
-    // The numbers are read left to right in either layout direction.
     QVector<DiagramGeometry::CircleText> texts;
     if (labelsOn && m_showValues) {
         QVector<double> shown;
@@ -639,6 +638,7 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     const auto drawCircleText = [&painter](const DiagramGeometry::CircleText &text, const QColor &color) {
         painter.save();
         painter.setTransform(text.transform, true);
+        // Numbers read left to right in either layout direction, a minus sign before the digits.
         painter.setLayoutDirection(Qt::LeftToRight);
         painter.setFont(text.font);
         painter.setPen(color);
