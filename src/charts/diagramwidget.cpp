@@ -232,5 +232,10 @@ void DiagramWidget::paintEvent(QPaintEvent *)
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    d->paintTo(painter, contentsRect(), ThemeManager::exists() && ThemeManager::instance()->dark());
+    paintTo(painter, contentsRect(), ThemeManager::exists() && ThemeManager::instance()->dark());
+}
+
+void DiagramWidget::paintTo(QPainter &painter, const QRect &rect, bool dark)
+{
+    d->paintTo(painter, rect, dark);
 }

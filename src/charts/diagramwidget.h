@@ -11,6 +11,7 @@
 
 class LegendWidget;
 class QAction;
+class QPainter;
 
 class DiagramWidget : public QWidget
 {
@@ -49,6 +50,9 @@ public:
     QPixmap getAsPicture(QSize size, double scale, bool withLegend, bool legendComments);
     bool saveAsPicture(const QString &fileName, QSize size, bool legendComments);
     DiagramWidgetPrivate *privatePart() const { return d.data(); }
+    // Draws the diagram into a rectangle whose top-left corner is the painter's origin: the screen,
+    // pictures and printing share it.
+    void paintTo(QPainter &painter, const QRect &rect, bool dark);
 
 public slots:
     void setSelectedDiagram(int index);

@@ -207,29 +207,102 @@ bool scaleLabelKept(int j, int minValue, int maxValue, int step)
     return (j - from) % step == 0;
 }
 
-int scaleLabelStep(int minValue, int maxValue, int radius, const QFontMetrics &metrics)
+QVector<CircleText> circleTexts(const Circle &c, bool left, const QVector<double> &values, int minValue,
+                                int maxValue, const QFont &font, const QPaintDevice *device)
 {
-    // The numbers run outwards to the left, each from its circle towards the centre: a number
-    // needs the room to its inner neighbour's start.
-    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (int step = 1; step < maxValue - minValue - 1; ++step) {
-        bool apart = true;
-        int inner = 0;
-        bool haveInner = false;
-        for (int j = minValue + 1; j < maxValue && apart; ++j) {
+    QVector<CircleText> texts;
+    const QFontMetrics metrics(font, device);
+    const int radius = c.radius;
+    const int tw = metrics.horizontalAdvance(QStringLiteral("+9.99"));
+    const int fh = metrics.height();
+    const int n = values.size();
+    for (int i = 0; i < n; ++i) {
+        CircleText value;
+        value.kind = CircleText::SectorValue;
+        value.index = i;
+        value.text = QString::number(values.at(i), 'f', 2);
+        value.font = font;
+        const int width = metrics.horizontalAdvance(value.text);
+        const double a = spokeAngle(i, n, left);
+        value.transform.translate(c.center.x(), c.center.y());
+        value.transform.rotate(a);
+        // On a spoke into the left half the text turns half round to stay upright, at the same
+        // outer end of the spoke.
+        const bool flipped = left ? (a > -270 && a < -90) : a > 90;
+        if (flipped) {
+            value.transform.rotate(180);
+            value.transform.translate(tw - 2 * radius, 0);
+            value.box = QRect(radius - width, 0, width, fh);
+        } else {
+            value.box = QRect(radius - tw, -fh - 2, width, fh);
+        }
+        texts << value;
+    }
+
+    // The numbers run outwards to the left, each from three pixels inside its circle towards the
+    // centre. A number that ended right at the circle where the next inner one starts was joined
+    // to it by that circle's line ("8.06.0"): it keeps a blank before that circle.
+    const auto circleX = [&](int j) {
+        return c.center.x() - int(std::floor(double(j - minValue) * radius / (maxValue - minValue)));
+    };
+    const auto clearOfValues = [&texts](const QRect &box) {
+        const QPolygonF around(QRectF(box).adjusted(-1, -1, 1, 1));
+        for (const CircleText &value : qAsConst(texts))
+            if (around.intersects(value.corners()))
+                return false;
+        return true;
+    };
+    // The numbers at a step in a font; false in `apart` where two of them would read as one.
+    const auto numbers = [&](int step, const QFont &numberFont, bool &apart) {
+        const QFontMetrics numberMetrics(numberFont, device);
+        const int blank = numberMetrics.horizontalAdvance(QLatin1Char(' '));
+        QVector<CircleText> kept;
+        apart = true;
+        for (int j = maxValue - 1; j > minValue; --j) {
             if (!scaleLabelKept(j, minValue, maxValue, step))
                 continue;
-            const int x = scaleLabelX(j, minValue, maxValue, radius);
-            if (haveInner)
-                apart = x + metrics.horizontalAdvance(QString::number(j, 'f', 1)) + blank <= inner;
-            inner = x;
-            haveInner = true;
+            CircleText number;
+            number.index = j;
+            number.text = QString::number(j, 'f', 1);
+            number.font = numberFont;
+            const int baseline = c.center.y() + numberMetrics.ascent() / 2;
+            number.box = QRect(c.center.x() + scaleLabelX(j, minValue, maxValue, radius),
+                               baseline - numberMetrics.ascent(),
+                               numberMetrics.horizontalAdvance(number.text), numberMetrics.height());
+            if (!clearOfValues(number.box))
+                continue;
+            if (!kept.isEmpty() && kept.last().box.left() + kept.last().box.width() + blank > circleX(j)) {
+                apart = false;
+                break;
+            }
+            kept << number;
         }
-        if (apart)
-            return step;
+        return kept;
+    };
+    // Every circle numbered where the numbers fit in a font a little smaller, before every second
+    // one: the zones' bounds keep their numbers.
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    const auto pixels
+        = [dpi](const QFont &f) { return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * dpi / 72; };
+    const auto shrunk = [dpi](QFont f) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() - 0.5 * 72 / dpi);
+        return f;
+    };
+    for (int step = 1; step < maxValue - minValue; ++step) {
+        for (QFont numberFont = font;; numberFont = shrunk(numberFont)) {
+            bool apart = true;
+            const QVector<CircleText> kept = numbers(step, numberFont, apart);
+            if (apart)
+                return texts + kept;
+            if (pixels(shrunk(numberFont)) < SmallestScaleFont - 1e-6)
+                break;
+        }
     }
-    // One number is left, which nothing can overprint.
-    return qMax(1, maxValue - minValue - 1);
+    // A scale of one step has no grid circle to number.
+    return texts;
 }
 
 } // namespace DiagramGeometry
@@ -427,8 +500,7 @@ void DiagramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, bool da
         const QFontMetrics medium(m_mediumFont, &m_background);
         const QFontMetrics large(m_largeFont, &m_background);
         m_fixedTextBoxes.clear();
-        m_scaleTexts.clear();
-        m_scaleBoxes.clear();
+        m_circleTexts.clear();
         QString meanTexts[2];
         QRect meanBoxes[2];
         for (int side = 0; side < 2; ++side) {
@@ -517,8 +589,6 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, labelsOn, true);
     (left ? m_leftCenter : m_rightCenter) = c.center;
     m_radius = c.radius;
-    const int cx = c.center.x();
-    const int cy = c.center.y();
     const int radius = c.radius;
     const auto pixelRadius
         = [this, radius](double v) { return (v - m_minValue) * radius / (m_maxValue - m_minValue); };
@@ -549,27 +619,37 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
     }
     painter.setFont(m_smallFont);
     const QFontMetrics small(m_smallFont, painter.device());
-    // Where the circles lie closer than their numbers are wide (a small diagram, as in the scan
-    // viewer), only every second, third … circle is numbered, so that no number overprints
-    // another.
-    const int labelStep = DiagramGeometry::scaleLabelStep(m_minValue, m_maxValue, radius, small);
     for (int j = m_minValue + 1; j < m_maxValue; ++j) {
         const int r = int(std::floor(pixelRadius(j)));
         painter.setPen(QPen(ProgramColors::PDarkGray, 1));
         painter.drawEllipse(c.center, r, r);
-        if (labelsOn && m_showValues
-            && DiagramGeometry::scaleLabelKept(j, m_minValue, m_maxValue, labelStep)) {
-            const QString number = QString::number(j, 'f', 1);
-            const QPoint at(cx + DiagramGeometry::scaleLabelX(j, m_minValue, m_maxValue, radius),
-                            cy + small.ascent() / 2);
-            painter.drawText(at, number);
-            m_scaleTexts.append(number);
-            m_scaleBoxes.append(
-                QRect(at.x(), at.y() - small.ascent(), small.horizontalAdvance(number), small.height()));
-        }
     }
     painter.setPen(QPen(m_axisColor, 2));
     painter.drawEllipse(c.center, radius, radius);
+
+    QVector<DiagramGeometry::CircleText> texts;
+    if (labelsOn && m_showValues) {
+        QVector<double> shown;
+        for (const DiagramValue &value : values)
+            shown << value.value;
+        texts = DiagramGeometry::circleTexts(c, left, shown, m_minValue, m_maxValue, m_smallFont,
+                                             painter.device());
+    }
+    const auto drawCircleText = [&painter](const DiagramGeometry::CircleText &text, const QColor &color) {
+        painter.save();
+        painter.setTransform(text.transform, true);
+        // Numbers read left to right in either layout direction, a minus sign before the digits.
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setFont(text.font);
+        painter.setPen(color);
+        painter.drawText(text.box, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         text.text);
+        painter.restore();
+    };
+    for (const DiagramGeometry::CircleText &text : qAsConst(texts))
+        if (text.kind == DiagramGeometry::CircleText::ScaleNumber)
+            drawCircleText(text, ProgramColors::PDarkGray);
+    m_circleTexts += texts;
 
     const int n = values.size();
     if (n == 0)
@@ -578,8 +658,6 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
         for (const DiagramSector &sector : left ? m_leftSelectedSectors : m_rightSelectedSectors)
             drawWedge(painter, c.center, sector.index, n, sector.color, left);
 
-    const int tw = small.horizontalAdvance(QStringLiteral("+9.99"));
-    const int sfh = small.height();
     for (int i = 0; i < n; ++i) {
         const double a = DiagramGeometry::spokeAngle(i, n, left);
         painter.save();
@@ -593,21 +671,10 @@ void DiagramWidgetPrivate::drawBackground(QPainter &painter, const QRect &side, 
             painter.setBrush(m_axisColor);
             painter.drawEllipse(QRect(radius + 6, -2, 4, 4));
             painter.setBrush(Qt::NoBrush);
-            if (m_showValues) {
-                const bool flipped = left ? (a > -270 && a < -90) : a > 90;
-                QRect box(QPoint(radius - tw, -sfh - 2), QPoint(radius - 1, sfh - 3));
-                int align = Qt::AlignLeft | Qt::AlignTop;
-                if (flipped) {
-                    painter.rotate(180);
-                    painter.translate(tw - 2 * radius, 0);
-                    box.translate(0, sfh + 2);
-                    align = Qt::AlignRight | Qt::AlignTop;
-                }
-                painter.setPen(ProgramColors::PRed);
-                painter.drawText(box, align, QString::number(values.at(i).value, 'f', 2));
-            }
         }
         painter.restore();
+        if (i < texts.size() && texts.at(i).kind == DiagramGeometry::CircleText::SectorValue)
+            drawCircleText(texts.at(i), ProgramColors::PRed);
     }
 
     if (labelsOn)

@@ -13,14 +13,17 @@
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 
 class DataFile;
 class QEvent;
 class QMouseEvent;
+class QPaintDevice;
 class QPainter;
 
 struct DiagramValue
@@ -117,12 +120,44 @@ QPoint nameShift(int m, int t);
 // The left end of the number of grid circle j (from minValue + 1 to maxValue - 1), relative to
 // the circle's centre: three pixels right of where the circle crosses the centre line.
 int scaleLabelX(int j, int minValue, int maxValue, int radius);
-// Every how many grid circles a number is written: the smallest step at which the numbers kept
-// (the whole multiples of the step, or every step-th from minValue + 1 on a scale without 0)
-// stand apart by a blank at least, each drawn from scaleLabelX to the right.
-int scaleLabelStep(int minValue, int maxValue, int radius, const QFontMetrics &metrics);
-// Whether grid circle j carries its number at that step.
+// Whether grid circle j carries its number when every step-th circle is numbered: the whole
+// multiples of the step, or every step-th from minValue + 1 on a scale without 0.
 bool scaleLabelKept(int j, int minValue, int maxValue, int step);
+
+// A number inside a circle: a grid circle's number or a sector's value. It is drawn left to right
+// in `box` (as wide as the text, a line of its font high) under `transform`, with which a value
+// turns along its spoke.
+struct CircleText
+{
+    enum Kind
+    {
+        ScaleNumber,
+        SectorValue
+    };
+    Kind kind = ScaleNumber;
+    // The grid circle's value j, or the position of the sector's value in its side's list.
+    int index = 0;
+    QString text;
+    QFont font;
+    QRect box;
+    QTransform transform;
+    // The box where it lands in paint coordinates.
+    QPolygonF corners() const { return transform.map(QPolygonF(QRectF(box))); }
+};
+
+// The grid circles' numbers shrink to this many pixels at the least before fewer circles are
+// numbered.
+constexpr double SmallestScaleFont = 8.0;
+
+// The numbers inside one circle when labels and values are shown: each sector's value with two
+// decimals along its spoke at the outer end (upright, turned half round on spokes into the left
+// half), then the numbers of the grid circles with one decimal, each from scaleLabelX on the line
+// through the centre. The circles numbered are every circle, else every second, third …
+// (scaleLabelKept), in the given font or one shrunk down to SmallestScaleFont: the first that
+// leaves a blank between each number and the circle where the next inner number starts, so that
+// two numbers never read as one; a number that would touch a sector's value is left out.
+QVector<CircleText> circleTexts(const Circle &c, bool left, const QVector<double> &values, int minValue,
+                                int maxValue, const QFont &font, const QPaintDevice *device);
 
 } // namespace DiagramGeometry
 
@@ -187,10 +222,8 @@ public:
     // The other texts of the latest background that no name may touch: the captions, the mean
     // boxes and the title.
     const QVector<QRect> &fixedTextBoxes() const { return m_fixedTextBoxes; }
-    // The grid circles' numbers of the latest background, both circles, and the boxes they were
-    // drawn in (as wide as the number, a line of the small font high), in paint coordinates.
-    const QStringList &scaleTexts() const { return m_scaleTexts; }
-    const QVector<QRect> &scaleBoxes() const { return m_scaleBoxes; }
+    // The numbers inside the circles of the latest background, left circle first, as drawn.
+    const QVector<DiagramGeometry::CircleText> &circleTexts() const { return m_circleTexts; }
 
     static constexpr int DefaultWidth = 1400;
     static constexpr int DefaultHeight = 600;
@@ -219,8 +252,7 @@ private:
     QVector<QStringList> m_nameTexts;
     QVector<DiagramName> m_names;
     QVector<QRect> m_fixedTextBoxes;
-    QStringList m_scaleTexts;
-    QVector<QRect> m_scaleBoxes;
+    QVector<DiagramGeometry::CircleText> m_circleTexts;
     QSize m_backgroundSize;
     bool m_backgroundDark = false;
     int m_minValue = -3;

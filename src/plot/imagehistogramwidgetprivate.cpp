@@ -61,9 +61,11 @@ void ImageHistogramWidgetPrivate::paintTo(QPainter &painter, const QRect &rect, 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
     painter.setPen(textPen);
+    // The levels run from 0 at the left to 255 at the right in either layout direction, as the bars
+    // and the grey strip above do, so their numbers keep those ends too.
     const QRect line(area.left(), area.bottom() + fh / 4, w, fh);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("255"));
+    painter.drawText(line, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(line, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("255"));
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
                      QCoreApplication::translate("ImageHistogramWidgetPrivate", "Intensity"));
     painter.restore();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -59,6 +60,8 @@ private slots:
     void nameLeftOutOnlyWhereNoLineFits();
     void longNamesTakeMoreLines_data();
     void longNamesTakeMoreLines();
+    void numbersInsideTheCircles_data();
+    void numbersInsideTheCircles();
     void factoryAndPictures();
     void labelsMenuAfterTheNextScan();
 
@@ -845,6 +848,185 @@ void TestDiagramWidget::longNamesTakeMoreLines()
         else
             QCOMPARE(shown.at(i), expected.at(i));
     }
+}
+
+void TestDiagramWidget::numbersInsideTheCircles_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("energy");
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<bool>("rightToLeft");
+    // The sizes the results viewer gives its two diagrams on a screen of 1000 x 700: beside the
+    // scan lists 570 wide and 345 (the energy diagram in German) to 437 (Chinese) high, in its full
+    // view 984 wide and 464 to 526 high, as the results window lays out its page in each language;
+    // the smallest size that still shows labels, sizes between, and the report picture and larger.
+    const QSize sizes[]
+        = { QSize(540, 270), QSize(560, 300),  QSize(570, 345), QSize(570, 352), QSize(570, 368),
+            QSize(570, 384), QSize(570, 396),  QSize(570, 405), QSize(570, 407), QSize(570, 437),
+            QSize(640, 360), QSize(700, 460),  QSize(984, 464), QSize(984, 466), QSize(984, 503),
+            QSize(984, 526), QSize(1400, 600), QSize(1900, 960) };
+    for (const QSize &size : sizes)
+        for (const bool energy : { false, true }) {
+            const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
+                + (energy ? " energy" : " area");
+            QTest::newRow(tag.constData()) << size << energy << 0 << false;
+        }
+    QTest::newRow("570x407 area, woman") << QSize(570, 407) << false << 1 << false;
+    QTest::newRow("570x345 energy, woman") << QSize(570, 345) << true << 1 << false;
+    QTest::newRow("570x405 area, right to left") << QSize(570, 405) << false << 0 << true;
+    QTest::newRow("570x384 energy, right to left") << QSize(570, 384) << true << 0 << true;
+}
+
+void TestDiagramWidget::numbersInsideTheCircles()
+{
+    // The numbers inside the circles, the sector values and the grid circles' numbers, each stand
+    // inside the picture and clear of every other: no two overprint, and two grid numbers never
+    // read as one (a blank at least between a number and the circle where the next one starts).
+    // The widget draws them where their geometry says, in either layout direction.
+    QFETCH(QSize, size);
+    QFETCH(bool, energy);
+    QFETCH(int, scan);
+    QFETCH(bool, rightToLeft);
+    DataFile file;
+    QVERIFY(file.load(m_scans.at(scan)));
+    // As the results window shows them: the energy diagram its energy figures, without mean boxes.
+    DiagramWidget widget(energy);
+    widget.setShowParams(!energy);
+    QVERIFY(widget.load(&file, QStringLiteral("scan"), energy));
+    const DiagramWidgetPrivate *d = widget.privatePart();
+    const DiagramDataSet &set = widget.diagramData().at(0);
+    const auto paint = [&](bool values, QFont *small, QFont *medium) {
+        widget.setShowValues(values);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (small)
+            *small = setupFont(painter, 10);
+        if (medium)
+            *medium = setupFont(painter, 12);
+        widget.paintTo(painter, image.rect(), false);
+        return image;
+    };
+    QFont small;
+    QFont captionFont;
+    const QImage shown = paint(true, &small, &captionFont);
+    const QVector<DiagramGeometry::CircleText> drawn = d->circleTexts();
+    const QImage bare = paint(false, nullptr, nullptr);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(shown.save(QDir(shots).filePath(QStringLiteral("diagram-numbers-%1.png")
+                                                    .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                             .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                             .remove(QLatin1Char(','))))));
+
+    // The geometry of each circle, as the painter lays the circles out.
+    const QFontMetrics medium(captionFont, &shown);
+    const int midX = (size.width() - 1) / 2;
+    const int bottom = size.height() - 1 - (energy ? 0 : 3 * medium.height() / 2);
+    QVector<DiagramGeometry::CircleText> texts;
+    for (const bool left : { true, false }) {
+        const QRect side(QPoint(left ? 0 : midX, 0), QPoint(left ? midX : size.width() - 1, bottom));
+        const DiagramGeometry::Circle c = DiagramGeometry::circle(side, left, true, true);
+        QVector<double> values;
+        for (const DiagramValue &value : left ? set.leftValues : set.rightValues)
+            values << value.value;
+        QVERIFY(values.size() >= 8);
+        QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const QVector<DiagramGeometry::CircleText> circle
+            = DiagramGeometry::circleTexts(c, left, values, d->minValue(), d->maxValue(), small, &device);
+        // Every value, with two decimals; numbered grid circles with one, some at least.
+        QVector<int> numbered;
+        int valueCount = 0;
+        for (const DiagramGeometry::CircleText &text : circle) {
+            if (text.kind == DiagramGeometry::CircleText::SectorValue) {
+                QCOMPARE(text.index, valueCount);
+                QCOMPARE(text.text, QString::number(values.at(valueCount), 'f', 2));
+                ++valueCount;
+            } else {
+                QVERIFY(text.index > d->minValue() && text.index < d->maxValue());
+                QCOMPARE(text.text, QString::number(text.index, 'f', 1));
+                // Shrunk, if at all, no smaller than can be read.
+                QVERIFY2(text.font.pointSizeF() * device.logicalDpiY() / 72
+                             >= DiagramGeometry::SmallestScaleFont - 1e-6,
+                         qPrintable(text.text));
+                numbered << text.index;
+            }
+        }
+        QCOMPARE(valueCount, int(values.size()));
+        QVERIFY2(numbered.size() >= 2, qPrintable(QStringLiteral("%1 numbers").arg(numbered.size())));
+        // Two grid numbers side by side never read as one: the next inner number's circle stands a
+        // blank at least right of where a number ends.
+        for (const DiagramGeometry::CircleText &outer : circle)
+            for (const DiagramGeometry::CircleText &inner : circle) {
+                if (outer.kind != DiagramGeometry::CircleText::ScaleNumber
+                    || inner.kind != DiagramGeometry::CircleText::ScaleNumber || inner.index >= outer.index)
+                    continue;
+                const int innerCircle = c.center.x()
+                    - int(std::floor(double(inner.index - d->minValue()) * c.radius
+                                     / (d->maxValue() - d->minValue())));
+                const int end = outer.box.left() + outer.box.width();
+                const int blank = QFontMetrics(outer.font, &device).horizontalAdvance(QLatin1Char(' '));
+                QVERIFY2(innerCircle - end >= blank,
+                         qPrintable(QStringLiteral("%1 ends at %2, the circle of %3 stands at %4")
+                                        .arg(outer.text)
+                                        .arg(end)
+                                        .arg(inner.text)
+                                        .arg(innerCircle)));
+            }
+        texts += circle;
+    }
+    // The painter drew exactly these.
+    QCOMPARE(drawn.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(drawn.at(i).text, texts.at(i).text);
+        QCOMPARE(drawn.at(i).box, texts.at(i).box);
+        QCOMPARE(drawn.at(i).corners(), texts.at(i).corners());
+    }
+    // Inside the picture, and no two overprint.
+    const QRectF picture(QPointF(0, 0), QSizeF(size));
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(picture.contains(texts.at(i).corners().boundingRect()), qPrintable(texts.at(i).text));
+        for (int j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts.at(i).corners().intersects(texts.at(j).corners()),
+                     qPrintable(QStringLiteral("%1 overprints %2").arg(texts.at(i).text, texts.at(j).text)));
+    }
+
+    // In the pixels: what the numbers add to the picture lies in their boxes (antialiased edges
+    // within two pixels), and each box holds letters of its colour: the values red, the grid
+    // numbers dark grey.
+    QImage boxes(size, QImage::Format_ARGB32_Premultiplied);
+    boxes.fill(Qt::black);
+    {
+        QPainter painter(&boxes);
+        painter.setPen(QPen(Qt::white, 4));
+        painter.setBrush(Qt::white);
+        for (const DiagramGeometry::CircleText &text : qAsConst(texts))
+            painter.drawPolygon(text.corners());
+    }
+    QVector<int> letters(texts.size(), 0);
+    int stray = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (shown.pixel(x, y) == bare.pixel(x, y))
+                continue;
+            if (qRed(boxes.pixel(x, y)) == 0)
+                ++stray;
+            const QColor c = shown.pixelColor(x, y);
+            const QPointF at(x + 0.5, y + 0.5);
+            for (int i = 0; i < texts.size(); ++i) {
+                if (!texts.at(i).corners().containsPoint(at, Qt::OddEvenFill))
+                    continue;
+                const bool value = texts.at(i).kind == DiagramGeometry::CircleText::SectorValue;
+                if (value ? c.red() - c.green() > 80 : c.lightness() < 140)
+                    ++letters[i];
+            }
+        }
+    QVERIFY2(stray == 0, qPrintable(QStringLiteral("%1 pixels drawn outside the boxes").arg(stray)));
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY2(
+            letters.at(i) >= 2 * texts.at(i).text.size(),
+            qPrintable(QStringLiteral("%1: %2 pixels of letters").arg(texts.at(i).text).arg(letters.at(i))));
 }
 
 void TestDiagramWidget::factoryAndPictures()

@@ -5,6 +5,7 @@
 #include "deviceparameterseditor.h"
 #include "deviceparametersmodel.h"
 #include "devicesettingsrig.h"
+#include "drawntext.h"
 #include "ellipsepositionwidget.h"
 #include "ellipsepossettings.h"
 #include "fingerpanel.h"
@@ -14,12 +15,14 @@
 #include "scripteddialoghandler.h"
 #include "smallscreen.h"
 #include "thememanager.h"
+#include "utilsgui.h"
 #include "vorxhardwareemulator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -87,6 +91,8 @@ private slots:
     void otherScanIdsChangeNothing();
     void histogramPositionRows_data();
     void histogramPositionRows();
+    void spectrumNumbersUnderTheirBars_data();
+    void spectrumNumbersUnderTheirBars();
     void emulatorImageAndParameters();
     void intervalAndVideoAreReadBack();
     void saveAsPicture();
@@ -249,6 +255,58 @@ void TestCaptureSettingsDialog::otherScanIdsChangeNothing()
     controller->sendFakeImage(CaptureSettingsDialog::ScanId);
     QTRY_COMPARE_WITH_TIMEOUT(dialog.valueLabel(QStringLiteral("EllipseDimensionsLabel"))->text(),
                               QStringLiteral("33.00x22.00"), 30000);
+}
+
+void TestCaptureSettingsDialog::spectrumNumbersUnderTheirBars_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+// The spectrum runs from level 0 at the left to 255 at the right in either layout direction, as its
+// bars and grey strip do: the number under level 0's bar reads "0", the one under level 255's "255".
+void TestCaptureSettingsDialog::spectrumNumbersUnderTheirBars()
+{
+    QFETCH(QString, language);
+    lumetraInitResources();
+    auto controller = controllerWithoutDevice();
+    LanguageScope scope(language, false);
+    QVERIFY(language == QLatin1String("en") || scope.installed());
+    CaptureSettingsDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(waitForImage(dialog));
+    QTabWidget *tabs = dialog.tabWidget();
+    auto *page = dialog.findChild<QWidget *>(QStringLiteral("SpectrumTab"));
+    QVERIFY(page);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                      tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    QCOMPARE(tabs->currentWidget(), page);
+    ImageHistogramWidget *histogram = dialog.histogram();
+    QVERIFY(histogram->isVisible());
+    QCOMPARE(histogram->layoutDirection(),
+             language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    const QImage picture = histogram->grab().toImage();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(picture.save(
+            QDir(shots).filePath(QStringLiteral("capturesettings-spectrum-%1.png").arg(language))));
+    const QRect area = histogram->histogramArea();
+    QVERIFY(area.width() >= 256);
+    const QFont font = setupFontSize(histogram, 10);
+    const QFontMetrics metrics(font, histogram);
+    // The numbers' line below the bars; boxes that hold either number, at the two ends.
+    const int room = metrics.horizontalAdvance(QStringLiteral("255 "));
+    const int top = area.bottom() + metrics.height() / 4;
+    const QRect underFirst(area.left(), top, room, metrics.height());
+    const QRect underLast(area.right() - room + 1, top, room, metrics.height());
+    const QString first = DrawnText::differs(picture, underFirst, Qt::AlignLeft | Qt::AlignVCenter,
+                                             QStringLiteral("0"), font, histogram);
+    QVERIFY2(first.isEmpty(), qPrintable(first));
+    const QString last = DrawnText::differs(picture, underLast, Qt::AlignRight | Qt::AlignVCenter,
+                                            QStringLiteral("255"), font, histogram);
+    QVERIFY2(last.isEmpty(), qPrintable(last));
 }
 
 void TestCaptureSettingsDialog::histogramPositionRows_data()
@@ -571,13 +629,13 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
     QVERIFY(controller->connected() && !controller->busy());
     if (parameters == 15) {
         // The list a third-generation device reads back, in place of the emulator's.
-        const char *const names[] = { "chip_id", "width",   "height",  "device_type", "hi_volt",
-                                      "advance", "gain",    "sync",    "freq",        "battery",
-                                      "cable",   "version", "fan_on",  "fan_timeout", "left_cut" };
+        const char *const names[]
+            = { "chip_id", "width",   "height", "device_type", "hi_volt", "advance",     "gain",    "sync",
+                "freq",    "battery", "cable",  "version",     "fan_on",  "fan_timeout", "left_cut" };
         QVector<DeviceParameter *> list;
         for (const char *name : names) {
-            auto *p = new DeviceParameter(DeviceParameter::Integer, QLatin1String(name), QLatin1String(name), 0,
-                                          500, false);
+            auto *p = new DeviceParameter(DeviceParameter::Integer, QLatin1String(name), QLatin1String(name),
+                                          0, 500, false);
             p->setValue(1);
             list << p;
         }
@@ -656,7 +714,8 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
                 const int left = w->mapTo(editor->viewport(), QPoint(0, 0)).x();
                 const bool narrow = !qobject_cast<QComboBox *>(w) && w->width() < w->sizeHint().width();
                 if (parameters == 3 || narrow || left < 0 || left + w->width() > editor->viewport()->width())
-                    fault = SmallScreen::controlFault(w, editor->viewport(), name + QStringLiteral(" parameters"));
+                    fault = SmallScreen::controlFault(w, editor->viewport(),
+                                                      name + QStringLiteral(" parameters"));
             }
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++checked;

@@ -2,6 +2,7 @@
 #include "customprintpreviewdialog.h"
 #include "datafile.h"
 #include "directionisolates.h"
+#include "drawntext.h"
 #include "fingerparam.h"
 #include "fingerparams.h"
 #include "fingerproperty.h"
@@ -17,6 +18,7 @@
 #include "scripteddialoghandler.h"
 #include "textorder.h"
 #include "utils.h"
+#include "utilsgui.h"
 #include "viewfingerwindow.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -56,6 +59,8 @@ private slots:
     void zoneColoursAndUnroundedValues();
     void sectorChoiceAndHighlight();
     void spectrumReadout();
+    void spectrumNumbersUnderTheirBars_data();
+    void spectrumNumbersUnderTheirBars();
     void devicePage();
     void palettes();
     void openerNeedsARecord();
@@ -284,6 +289,55 @@ void TestViewFingerWindow::spectrumReadout()
     emit window.histogram()->histogramSelected(-1);
     QCOMPARE(level->text(), QStringLiteral("No"));
     QCOMPARE(count->text(), QStringLiteral("No"));
+}
+
+void TestViewFingerWindow::spectrumNumbersUnderTheirBars_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+// The spectrum runs from level 0 at the left to 255 at the right in either layout direction, as its
+// bars and grey strip do: the number under level 0's bar reads "0", the one under level 255's "255".
+void TestViewFingerWindow::spectrumNumbersUnderTheirBars()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    ViewFingerWindow window;
+    window.resize(900, 560);
+    window.loadParams(m_scan->fingerParams(false)->get(FingerType::FINGER_4L), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *spectrum = window.findChild<QAction *>(QStringLiteral("actionSpectrum"));
+    QVERIFY(spectrum);
+    spectrum->trigger();
+    ImageHistogramWidget *histogram = window.histogram();
+    QVERIFY(histogram->isVisible());
+    QCOMPARE(histogram->layoutDirection(), direction);
+    const QImage picture = histogram->grab().toImage();
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(picture.save(QDir(shots).filePath(QStringLiteral("finger-spectrum-%1.png").arg(language))));
+    const QRect area = histogram->histogramArea();
+    QVERIFY(area.width() >= 256);
+    const QFont font = setupFontSize(histogram, 10);
+    const QFontMetrics metrics(font, histogram);
+    // The numbers' line below the bars; boxes that hold either number, at the two ends.
+    const int room = metrics.horizontalAdvance(QStringLiteral("255 "));
+    const int top = area.bottom() + metrics.height() / 4;
+    const QRect underFirst(area.left(), top, room, metrics.height());
+    const QRect underLast(area.right() - room + 1, top, room, metrics.height());
+    const QString first = DrawnText::differs(picture, underFirst, Qt::AlignLeft | Qt::AlignVCenter,
+                                             QStringLiteral("0"), font, histogram);
+    QVERIFY2(first.isEmpty(), qPrintable(first));
+    const QString last = DrawnText::differs(picture, underLast, Qt::AlignRight | Qt::AlignVCenter,
+                                            QStringLiteral("255"), font, histogram);
+    QVERIFY2(last.isEmpty(), qPrintable(last));
 }
 
 void TestViewFingerWindow::devicePage()

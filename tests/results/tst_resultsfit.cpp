@@ -41,6 +41,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A screen of 1000 x 700 with a desktop panel of 30 pixels: the main window filling the rest (a
@@ -233,33 +235,55 @@ void TestResultsFit::pagesFitInEveryLanguage()
         // The charts lay out their texts when they paint.
         if (page == ui->DiagramTab || page == ui->VertebrasTab)
             page->grab();
-        // No two sector names of the diagrams overprint, however many lines each takes.
+        // No two sector names of the diagrams overprint, however many lines each takes, nor two of
+        // the numbers inside the circles; the area diagram, then the energy diagram as the user
+        // switches to it.
         if (page == ui->DiagramTab) {
-            const QList<DiagramWidget *> diagrams = page->findChildren<DiagramWidget *>();
-            QVERIFY(!diagrams.isEmpty());
-            for (const DiagramWidget *diagram : diagrams) {
-                if (!diagram->isVisibleTo(page))
-                    continue;
-                const QVector<QRect> &boxes = diagram->privatePart()->nameBoxes();
-                const QVector<QStringList> &names = diagram->privatePart()->nameTexts();
-                QVERIFY(!boxes.isEmpty());
-                for (int i = 0; i < boxes.size(); ++i)
-                    for (int j = i + 1; j < boxes.size(); ++j)
-                        if (boxes.at(i).intersects(boxes.at(j)))
-                            faults << QStringLiteral("diagram names overprint: %1 / %2")
-                                          .arg(names.at(i).join(QLatin1Char(' ')),
-                                               names.at(j).join(QLatin1Char(' ')));
-                // The numbers of the grid circles: some stand on the page, none over another.
-                const QVector<QRect> &scale = diagram->privatePart()->scaleBoxes();
-                const QStringList &numbers = diagram->privatePart()->scaleTexts();
-                if (scale.isEmpty())
-                    faults << QStringLiteral("diagram %1 wide without scale numbers").arg(diagram->width());
-                for (int i = 0; i < scale.size(); ++i)
-                    for (int j = i + 1; j < scale.size(); ++j)
-                        if (scale.at(i).intersects(scale.at(j)))
-                            faults << QStringLiteral("diagram %1 wide: scale numbers %2 / %3 overprint")
-                                          .arg(diagram->width())
-                                          .arg(numbers.at(i), numbers.at(j));
+            for (QAbstractButton *button : { static_cast<QAbstractButton *>(ui->EnergyDiagramButton),
+                                             static_cast<QAbstractButton *>(ui->AreaDiagramButton) }) {
+                if (!shots.isEmpty())
+                    QVERIFY(shown->grab().save(QDir(shots).filePath(
+                        QStringLiteral("results-%1-%2-%3.png")
+                            .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                 ui->AreaDiagramButton->isChecked() ? QStringLiteral("AreaDiagram")
+                                                                    : QStringLiteral("EnergyDiagram")))));
+                const QList<DiagramWidget *> diagrams = page->findChildren<DiagramWidget *>();
+                QVERIFY(!diagrams.isEmpty());
+                int shownDiagrams = 0;
+                for (const DiagramWidget *diagram : diagrams) {
+                    if (!diagram->isVisibleTo(page))
+                        continue;
+                    ++shownDiagrams;
+                    const QVector<QRect> &boxes = diagram->privatePart()->nameBoxes();
+                    const QVector<QStringList> &names = diagram->privatePart()->nameTexts();
+                    QVERIFY(!boxes.isEmpty());
+                    for (int i = 0; i < boxes.size(); ++i)
+                        for (int j = i + 1; j < boxes.size(); ++j)
+                            if (boxes.at(i).intersects(boxes.at(j)))
+                                faults << QStringLiteral("diagram names overprint: %1 / %2")
+                                              .arg(names.at(i).join(QLatin1Char(' ')),
+                                                   names.at(j).join(QLatin1Char(' ')));
+                    // The numbers of the grid circles: some stand on the page, none over another
+                    // nor over a sector's value.
+                    const QVector<DiagramGeometry::CircleText> &inside
+                        = diagram->privatePart()->circleTexts();
+                    if (std::none_of(inside.cbegin(), inside.cend(),
+                                     [](const DiagramGeometry::CircleText &text) {
+                                         return text.kind == DiagramGeometry::CircleText::ScaleNumber;
+                                     }))
+                        faults
+                            << QStringLiteral("diagram %1 wide without scale numbers").arg(diagram->width());
+                    for (int i = 0; i < inside.size(); ++i)
+                        for (int j = i + 1; j < inside.size(); ++j)
+                            if (inside.at(i).corners().intersects(inside.at(j).corners()))
+                                faults << QStringLiteral("diagram %1 x %2: %3 / %4 overprint")
+                                              .arg(diagram->width())
+                                              .arg(diagram->height())
+                                              .arg(inside.at(i).text, inside.at(j).text);
+                }
+                QCOMPARE(shownDiagrams, 1);
+                button->click();
+                page->grab();
             }
         }
         // The organs tree shows each row whole, its lines wrapped at the width the tree has.
