@@ -213,11 +213,15 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
 
     m_functionsMenu.reset(getFunctionsMenu());
     auto *insertButton = new QToolButton(this);
+    insertButton->setObjectName(QStringLiteral("InsertButton"));
     insertButton->setText(tr("Insert"));
     insertButton->setIcon(QIcon(QStringLiteral(":/images/icons/view-list-outline.svg")));
     insertButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     insertButton->setPopupMode(QToolButton::InstantPopup);
     insertButton->setMenu(m_functionsMenu.get());
+    // The menu arrow is drawn in the button's lower corner, where a long word under the icon ends
+    // ("Einfügen", "Εισαγωγή"): the theme gives such a button room for it beside the word.
+    insertButton->setProperty("class", QStringLiteral("menu_beside_word"));
     ui->toolBar->insertWidget(ui->actionHelp, insertButton);
     // In long-worded languages Run, Stop and Export are behind the extension button: made to be seen.
     markToolBarOverflow(ui->toolBar);

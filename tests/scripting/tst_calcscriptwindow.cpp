@@ -70,6 +70,8 @@ private slots:
     void rightToLeftOutputKeepsItsOrder();
     void parameterTreeSearchAndPaths();
     void insertMenu();
+    void insertArrowBesideItsWord_data();
+    void insertArrowBesideItsWord();
     void scriptFiles();
     void unsavedChangesAreOffered();
     void failedSaveAsKeepsTheOldName();
@@ -631,6 +633,100 @@ void TestCalcScriptWindow::insertMenu()
     for (const QPointer<QMenu> &submenu : qAsConst(submenus))
         QVERIFY(submenu.isNull());
     QVERIFY(entry.isNull());
+}
+
+namespace {
+
+// The bounding box of the pixels that differ between two pictures of one size.
+QRect changedPixels(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage buttonPicture(QToolButton *button)
+{
+    QImage picture(button->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    button->render(&picture);
+    return picture;
+}
+
+} // namespace
+
+void TestCalcScriptWindow::insertArrowBesideItsWord_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("German, light") << QStringLiteral("de") << false;
+    QTest::newRow("German, dark") << QStringLiteral("de") << true;
+    QTest::newRow("Greek, light") << QStringLiteral("el") << false;
+    QTest::newRow("Greek, dark") << QStringLiteral("el") << true;
+    QTest::newRow("Arabic, light") << QStringLiteral("ar") << false;
+}
+
+// The Insert button opens its menu at once and shows its word under its icon: the menu's arrow has
+// a room of its own beside the word and never covers its last letters.
+void TestCalcScriptWindow::insertArrowBesideItsWord()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    const SmallScreen::ProgramLook shown(language, dark);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
+    auto w = window({ m_probe });
+    // Wide enough for the whole tool bar: the button at its own size.
+    w->resize(1600, SmallScreen::Height);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *insert = w->findChild<QToolButton *>(QStringLiteral("InsertButton"));
+    QVERIFY(insert);
+    if (language != QLatin1String("en"))
+        QVERIFY(insert->text() != QLatin1String("Insert"));
+    QTRY_VERIFY(insert->isVisible() && insert->width() >= insert->sizeHint().width());
+
+    const QImage seen = buttonPicture(insert);
+    // The arrow: what the button draws more with its menu than without.
+    QMenu *menu = insert->menu();
+    insert->setMenu(nullptr);
+    const QImage withoutMenu = buttonPicture(insert);
+    insert->setMenu(menu);
+    QCOMPARE(buttonPicture(insert), seen);
+    const QRect arrow = changedPixels(seen, withoutMenu);
+    QVERIFY(!arrow.isEmpty());
+
+    // The word's ink: the button without its menu against itself with the word's colour made
+    // transparent. Its letters are all drawn: it is as wide as they are.
+    insert->setMenu(nullptr);
+    insert->setStyleSheet(QStringLiteral("QToolButton { color: transparent; }"));
+    const QImage withoutWord = buttonPicture(insert);
+    insert->setStyleSheet(QString());
+    insert->setMenu(menu);
+    const QRect word = changedPixels(withoutMenu, withoutWord);
+    const int letters = QFontMetrics(insert->font()).horizontalAdvance(insert->text());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        seen.save(QDir(shots).filePath(
+            QStringLiteral("script-insert-%1-%2.png")
+                .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    const QString where = QStringLiteral("%1: arrow %2..%3, word %4..%5 (%6 px of letters), button %7 px")
+                              .arg(insert->text())
+                              .arg(arrow.left())
+                              .arg(arrow.right())
+                              .arg(word.left())
+                              .arg(word.right())
+                              .arg(letters)
+                              .arg(insert->width());
+    QVERIFY2(!word.isEmpty() && word.width() >= letters - 3, qPrintable(where));
+    // The word ends before the arrow begins, in the reading direction.
+    if (insert->isRightToLeft())
+        QVERIFY2(word.left() > arrow.right() + 1, qPrintable(where));
+    else
+        QVERIFY2(word.right() < arrow.left() - 1, qPrintable(where));
+    QVERIFY(insert->rect().contains(arrow) && insert->rect().contains(word));
 }
 
 void TestCalcScriptWindow::scriptFiles()
