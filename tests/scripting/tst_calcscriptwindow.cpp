@@ -19,6 +19,7 @@
 #include "utilsgui.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -68,6 +70,7 @@ private slots:
     void loggedTextShownAsText_data();
     void loggedTextShownAsText();
     void rightToLeftOutputKeepsItsOrder();
+    void copiedOutputReadsAsText();
     void parameterTreeSearchAndPaths();
     void insertMenu();
     void insertArrowBesideItsWord_data();
@@ -341,6 +344,38 @@ void TestCalcScriptWindow::rightToLeftOutputKeepsItsOrder()
     QVERIFY2(entry.contains(DirectionIsolates::LeftToRight + file + DirectionIsolates::Pop),
              qPrintable(entry));
     QVERIFY2(inOrder(entry, file), qPrintable(entry));
+}
+
+// Right to left the output's lines stand in directional isolates; what the user copies from it (all
+// of it, with the keys) arrives without them, so that a spreadsheet reads its numbers as numbers.
+void TestCalcScriptWindow::copiedOutputReadsAsText()
+{
+    const ProgramLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isLoaded());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto w = window({ m_probe });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->editor()->setPlainText(QStringLiteral("console.log('7.98');\nconsole.log('Energy 12.5 J');"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QVERIFY2(w->outputText().contains(DirectionIsolates::FirstStrong), qPrintable(w->outputText()));
+
+    auto *output = w->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"));
+    QVERIFY(output);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(output->viewport(), Qt::LeftButton);
+    QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(copied->hasText());
+    static const QRegularExpression invisible(QStringLiteral("[\\x{2066}-\\x{2069}\\x{200e}\\x{200f}]"));
+    QCOMPARE(copied->text(), QStringLiteral("7.98\nEnergy 12.5 J"));
+    for (const QString &format : copied->formats()) {
+        const QString text = QString::fromUtf8(copied->data(format));
+        QVERIFY2(!text.contains(invisible), qPrintable(format + QLatin1String(": ") + text));
+    }
 }
 
 void TestCalcScriptWindow::runAllGoesThroughEveryScan()
