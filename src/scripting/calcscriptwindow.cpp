@@ -403,7 +403,8 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
     if (index < 0 || index >= m_models.size())
         return;
     m_proxy->setSourceModel(m_models.at(index));
-    ui->DataCombo->setToolTip(ui->DataCombo->itemText(index));
+    // The entry names the scan's file: shown as its characters, whatever it looks like.
+    ui->DataCombo->setToolTip(plainForAutoText(ui->DataCombo->itemText(index)));
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     m_engine.globalObject().setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(index)));
 }

@@ -27,15 +27,18 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -85,6 +88,8 @@ private slots:
     void hiddenActionsBehindAVisibleExtension();
     void sourceEntryShownWhole_data();
     void sourceEntryShownWhole();
+    void sourceToolTipShowsTheFileName_data();
+    void sourceToolTipShowsTheFileName();
 
 private:
     QString probeScan();
@@ -1055,6 +1060,53 @@ void TestCalcScriptWindow::sourceEntryShownWhole()
                      QStringLiteral("\"%1\" %2 wide, it needs %3").arg(text).arg(shown.width()).arg(needed)));
     }
     QCOMPARE(combo->toolTip(), entry);
+}
+
+void TestCalcScriptWindow::sourceToolTipShowsTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a tag") << QStringLiteral("<b>x<b>.kvx");
+    QTest::newRow("an entity") << QStringLiteral("&lt;i&gt; scan.kvx");
+    QTest::newRow("an image") << QStringLiteral("<img src=x>.kvx");
+}
+
+// The Source choice's tool tip names the scan's file as it is called, markup characters and all.
+void TestCalcScriptWindow::sourceToolTipShowsTheFileName()
+{
+    QFETCH(QString, fileName);
+    const QString scan = m_dir.filePath(fileName);
+    QFile::remove(scan);
+    QVERIFY(QFile::copy(m_probe, scan));
+    const auto removeScan = qScopeGuard([scan] { QFile::remove(scan); });
+    auto w = window({ scan });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 1);
+
+    // The pointer rests on the choice: its tool tip comes up.
+    const QPoint inside = combo->rect().center();
+    QTest::mouseMove(combo, inside);
+    QHelpEvent hover(QEvent::ToolTip, inside, combo->mapToGlobal(inside));
+    QApplication::sendEvent(combo, &hover);
+    QLabel *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+                return qobject_cast<QLabel *>(widget);
+        return static_cast<QLabel *>(nullptr);
+    }()));
+    const auto hideTip = qScopeGuard([] { QToolTip::hideText(); });
+    // What the label shows: its text read as the label reads it.
+    QTextDocument shown;
+    if (tip->textFormat() == Qt::RichText
+        || (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text())))
+        shown.setHtml(tip->text());
+    else
+        shown.setPlainText(tip->text());
+    const QString text = shown.toPlainText();
+    QVERIFY2(text.contains(fileName), qPrintable(text));
 }
 
 QTEST_MAIN(TestCalcScriptWindow)
