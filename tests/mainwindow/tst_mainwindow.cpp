@@ -1566,6 +1566,9 @@ void TestMainWindow::scanTimesShownWhole()
     }
     const SmallScreen::ProgramLook look(language, false);
     QVERIFY(look.isLoaded());
+    // The lists as they first open: no width the user gave them before.
+    for (const char *key : { "main/lastScansSplitter", "main/receivedScansSplitter" })
+        AppConfig::instance()->remove(QLatin1String(key));
     std::unique_ptr<MainWindow> window(makeWindow());
     window->resize(SmallScreen::maximised());
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -953,7 +953,7 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 
     auto w = window({ m_fullScans.first() });
     // Arabic's words are short: its tool bar overflows in a narrower window.
-    w->resize(language == QLatin1String("ar") ? 700 : SmallScreen::Width, SmallScreen::Height);
+    w->resize(language == QLatin1String("ar") ? 720 : SmallScreen::Width, SmallScreen::Height);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     auto *bar = w->findChild<QToolBar *>(QStringLiteral("toolBar"));
