@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -63,6 +64,21 @@ LogViewer::LogViewer(QWidget *parent)
     viewFont.setStyleHint(QFont::TypeWriter);
     viewFont.setFixedPitch(true);
     setFont(viewFont);
+
+    QScrollBar *across = horizontalScrollBar();
+    connect(across, &QScrollBar::valueChanged, this, [this, across](int value) {
+        m_fromLineStart = isRightToLeft() ? across->maximum() - value : value;
+    });
+    // Emitted before the bar bounds its value by the new range.
+    connect(across, &QScrollBar::rangeChanged, this, [this](int, int maximum) { keepReadingStart(maximum); });
+}
+
+void LogViewer::keepReadingStart(int maximum)
+{
+    if (!isRightToLeft())
+        return;
+    QScrollBar *across = horizontalScrollBar();
+    across->setValue(qBound(across->minimum(), maximum - m_fromLineStart, maximum));
 }
 
 QString LogViewer::jsonLineToHtml(const QString &line)

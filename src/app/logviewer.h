@@ -57,7 +57,14 @@ private:
     void openJsonPopup(int line, const QPoint &globalPos);
     void placePopup(QWidget *popup, const QPoint &globalPos);
 
+    // How far the view is scrolled from where the lines begin (their left end, also right to left,
+    // where the lines are English text). Qt keeps the scroll bar's value when the lines or the view
+    // change width: right to left that value counts from the lines' right end, so the lines would
+    // move under the scroll bar on the left. The view keeps this distance instead.
+    void keepReadingStart(int maximum);
+
     LogHighlighter *m_highlighter;
+    int m_fromLineStart = 0;
     QVector<Event> m_events;
     QString m_logFolder;
     QMap<int, QString> m_jsonMessages;

@@ -20,11 +20,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QProxyStyle>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVector>
 
 #include <algorithm>
@@ -208,15 +210,29 @@ int unsqueezedToolBarRoom(const QToolBar *toolBar, int space, int extent)
 // Narrows the room of the tool bar's layout, through the bar's own contents margin at its end, so
 // that the layout keeps every item it shows at its full width. Runs before the layout sees a
 // resize or a changed item.
+//
+// A bar in a main window whose extension button opened its second row folds that row back when
+// the pointer leaves it (into a dialog one of its actions opened, or onto the page). Qt then lays
+// the items out once in the bar's whole width, its contents margin left out, and not again when
+// the window has animated the bar back to one row: the items that had no room would stay on the
+// bar, under the extension button and over its clicks. Once the row has folded, the keeper lays
+// the bar out again in the kept room.
 class OverflowRoomKeeper : public QObject
 {
 public:
-    explicit OverflowRoomKeeper(QToolBar *toolBar)
+    OverflowRoomKeeper(QToolBar *toolBar, QToolButton *extension)
         : QObject(toolBar)
         , m_toolBar(toolBar)
+        , m_extension(extension)
     {
         setObjectName(QLatin1String(kRoomKeeperName));
         toolBar->installEventFilter(this);
+        connect(extension, &QToolButton::toggled, this, [this](bool expanded) {
+            // Qt's own layout of the folded row and the start of the window's animation follow
+            // the button's change of state.
+            if (!expanded)
+                QMetaObject::invokeMethod(this, &OverflowRoomKeeper::layOutFoldedBar, Qt::QueuedConnection);
+        });
     }
 
     void fit()
@@ -262,7 +278,34 @@ protected:
     }
 
 private:
+    void layOutFoldedBar()
+    {
+        // Opened again meanwhile: Qt lays the open row out itself.
+        if (m_extension && m_extension->isChecked())
+            return;
+        // The main window moves its bars with an animation of their geometry, their child while it
+        // runs: the layout Qt skips while it runs is done once it has ended.
+        const QList<QPropertyAnimation *> animations
+            = m_toolBar->findChildren<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QPropertyAnimation *animation : animations) {
+            if (animation->state() == QAbstractAnimation::Running
+                && animation->propertyName() == "geometry") {
+                // Ended or stopped for another move of the bar: either way it ends in a stop.
+                connect(animation, &QAbstractAnimation::stateChanged, this,
+                        [this](QAbstractAnimation::State state) {
+                            if (state == QAbstractAnimation::Stopped)
+                                QMetaObject::invokeMethod(this, &OverflowRoomKeeper::layOutFoldedBar,
+                                                          Qt::QueuedConnection);
+                        });
+                return;
+            }
+        }
+        if (m_toolBar->layout())
+            m_toolBar->layout()->setGeometry(m_toolBar->contentsRect());
+    }
+
     QToolBar *m_toolBar;
+    QPointer<QToolButton> m_extension;
     bool m_fitting = false;
 };
 
@@ -287,7 +330,7 @@ void markToolBarOverflow(QToolBar *toolBar)
     button->setIcon(QIcon(new OverflowIconEngine(toolBar)));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (!toolBar->findChild<QObject *>(QLatin1String(kRoomKeeperName), Qt::FindDirectChildrenOnly))
-        new OverflowRoomKeeper(toolBar);
+        new OverflowRoomKeeper(toolBar, button);
     if (!button->property("class").toString().contains(QLatin1String(kOverflowClass))) {
         button->setProperty("class", QLatin1String(kOverflowClass));
         button->style()->unpolish(button);

@@ -306,6 +306,10 @@ signals:
     void imageReceived(int index);
     void beginCalculate();
     void endCalculate(bool error);
+    // The server did not take the recording of a scan the operator reset while it was uploaded:
+    // the recording is kept as an offline scan, and message tells why, for the page now shown (the
+    // scan the reset prepared has no error of its own).
+    void recordingKeptAfterReset(const QString &message);
     void beginRecalcFingers();
     void endRecalcFingers(bool error);
 

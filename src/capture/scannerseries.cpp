@@ -354,9 +354,14 @@ bool Scanner::calculateEnvironment()
                 .arg(result)
                 .arg(fileName));
         // Reset while the upload was under way: the scan now prepared did not send it, and its page
-        // must not show another's refusal.
-        if (generation != m_scanGeneration)
+        // must not show another's refusal as its error; the operator still hears, once, that the
+        // recording left behind is kept.
+        if (generation != m_scanGeneration) {
+            emit recordingKeptAfterReset(tr("The server did not take the last recording: %1 It is kept as "
+                                            "an offline scan and can be uploaded later.")
+                                             .arg(uploadRefusalReason(result)));
             return false;
+        }
         m_calculationError = tr("The server did not take the recording: %1 The recording is kept as an "
                                 "offline scan and can be uploaded later.")
                                  .arg(uploadRefusalReason(result));

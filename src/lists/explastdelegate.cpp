@@ -11,18 +11,27 @@ ExpLastDelegate::ExpLastDelegate(QWidget *parent, bool withProgress)
 {
 }
 
+QPair<QRect, QRect> ExpLastDelegate::parts(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // Measured as painted: from the row's own item option, as paint() hands it on.
+    QStyleOptionViewItem base(option);
+    initStyleOption(&base, index);
+    const int timeWidth = QStyledItemDelegate::sizeHint(base, index.sibling(index.row(), 2)).width();
+    return LabeledCellDelegate::splitParts(option.rect, option.direction, timeWidth);
+}
+
 void ExpLastDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const
 {
     QStyleOptionViewItem base(option);
     base.state &= ~QStyle::State_HasFocus;
     initStyleOption(&base, index);
-    const auto parts = LabeledCellDelegate::splitParts(base.rect, base.direction);
+    const auto cellParts = parts(option, index);
     QStyleOptionViewItem name(base);
-    name.rect = parts.first;
+    name.rect = cellParts.first;
     QStyledItemDelegate::paint(painter, name, index.sibling(index.row(), 1));
     QStyleOptionViewItem time(base);
-    time.rect = parts.second;
+    time.rect = cellParts.second;
     QStyledItemDelegate::paint(painter, time, index.sibling(index.row(), 2));
     if (m_withProgress)
         NoFocusDelegate::drawProgressIcon(painter, qobject_cast<QWidget *>(parent()), base, index);

@@ -2,7 +2,8 @@
 
 #include "isolatingitemdelegate.h"
 
-// A recent-scan row: the person on the left, created-and-length on the right.
+// A recent-scan row: the person on the left, created-and-length on the right, as wide as the
+// date, time and length need.
 class ExpLastDelegate : public IsolatingItemDelegate
 {
     Q_OBJECT
@@ -12,6 +13,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // Where the row's cell (option.rect) shows the person and the time of the scan at index.
+    QPair<QRect, QRect> parts(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     bool m_withProgress;

@@ -11,6 +11,18 @@ ExpRecvDelegate::ExpRecvDelegate(QWidget *parent, bool withProgress)
 {
 }
 
+QPair<QRect, QRect> ExpRecvDelegate::parts(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect cell = option.rect;
+    const int middle = (cell.top() + cell.bottom()) / 2;
+    const QRect lower(QPoint(cell.left(), middle + 1), QPoint(cell.right(), cell.bottom()));
+    // Measured as painted: from the row's own item option, as paint() hands it on.
+    QStyleOptionViewItem base(option);
+    initStyleOption(&base, index);
+    const int timeWidth = QStyledItemDelegate::sizeHint(base, index.sibling(index.row(), 3)).width();
+    return LabeledCellDelegate::splitParts(lower, option.direction, timeWidth);
+}
+
 void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const
 {
@@ -25,13 +37,12 @@ void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     sender.font.setBold(true);
     QStyledItemDelegate::paint(painter, sender, index.sibling(index.row(), 1));
 
-    const QRect lower(QPoint(cell.left(), middle + 1), QPoint(cell.right(), cell.bottom()));
-    const auto parts = LabeledCellDelegate::splitParts(lower, base.direction);
+    const auto lowerParts = parts(option, index);
     QStyleOptionViewItem name(base);
-    name.rect = parts.first;
+    name.rect = lowerParts.first;
     QStyledItemDelegate::paint(painter, name, index.sibling(index.row(), 2));
     QStyleOptionViewItem time(base);
-    time.rect = parts.second;
+    time.rect = lowerParts.second;
     QStyledItemDelegate::paint(painter, time, index.sibling(index.row(), 3));
 
     if (m_withProgress)

@@ -2,7 +2,8 @@
 
 #include "isolatingitemdelegate.h"
 
-// A received-scan row: the sender in bold above, the person and created-and-length below.
+// A received-scan row: the sender in bold above, the person and created-and-length below, the
+// latter as wide as the date, time and length need.
 class ExpRecvDelegate : public IsolatingItemDelegate
 {
     Q_OBJECT
@@ -12,6 +13,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // Where the lower half of the row's cell (option.rect) shows the person and the time of the
+    // scan at index.
+    QPair<QRect, QRect> parts(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     bool m_withProgress;

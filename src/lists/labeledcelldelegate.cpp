@@ -14,11 +14,16 @@ QRect LabeledCellDelegate::stripRect(const QRect &cell, Qt::LayoutDirection dire
     return QRect(cell.left(), cell.top(), 2, cell.height());
 }
 
-QPair<QRect, QRect> LabeledCellDelegate::splitParts(const QRect &cell, Qt::LayoutDirection direction)
+QPair<QRect, QRect> LabeledCellDelegate::splitParts(const QRect &cell, Qt::LayoutDirection direction,
+                                                    int timeWidth)
 {
     int mid = (cell.left() + cell.right()) / 2;
     if (cell.right() - mid + 1 >= 171)
         mid = cell.right() - 169;
+    // A date and time cut to "2026-12-17…" tell the day but never the time.
+    const int wanted = qMin(timeWidth, cell.width() - cell.width() / 3);
+    if (cell.right() - mid + 1 < wanted)
+        mid = cell.right() - wanted + 1;
     QRect first(QPoint(cell.left(), cell.top()), QPoint(mid - 1, cell.bottom()));
     QRect second(QPoint(mid, cell.top()), QPoint(cell.right(), cell.bottom()));
     if (direction == Qt::RightToLeft) {

@@ -271,6 +271,7 @@ void MainWindow::buildScanPages()
     connect(m_expLast, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expLast, &ExpLastWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expLastView = makeListView(m_expLast, QStringLiteral("main/lastScansSplitter"), 320);
+    keepListWidth(m_expLastView);
     m_ui->LastScansLayout->addWidget(m_expLastView);
 
     // Received scans.
@@ -285,7 +286,18 @@ void MainWindow::buildScanPages()
     connect(m_expRecv, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(m_expRecv, &ExpRecvWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
     m_expRecvView = makeListView(m_expRecv, QStringLiteral("main/receivedScansSplitter"), 320);
+    keepListWidth(m_expRecvView);
     m_ui->RecvScansLayout->addWidget(m_expRecvView);
+}
+
+void MainWindow::keepListWidth(ExpListView *view)
+{
+    // A row of these lists holds the person and the scan's date, time and length: the list keeps
+    // the width it was given (or the user dragged it to) and the viewer beside it takes what the
+    // window gains or loses. Shared out in proportion, a window of 1000 pixels left the list too
+    // narrow for the time.
+    view->setStretchFactor(0, 0);
+    view->setStretchFactor(1, 1);
 }
 
 QSharedPointer<CardItem> MainWindow::currentDatabaseCard() const

@@ -8,8 +8,8 @@
 // refused while a scan runs or an upload is sent. What the program adds (device tuning, opening
 // scan files, the windows the settings run reads) comes through MainWindowPages. GUI thread only.
 
-#include "cardlisthost.h"
 #include "carditem.h"
+#include "cardlisthost.h"
 #include "expitem.h"
 #include "mainwindowbase.h"
 #include "mainwindowpages.h"
@@ -168,6 +168,7 @@ private:
     void wireComparison();
     void buildTrackerPage();
     ExpListView *makeListView(ExpListWidgetBase *page, const QString &key, int width);
+    static void keepListWidth(ExpListView *view);
     QSharedPointer<CardItem> currentDatabaseCard() const;
     ExpListView *checkedListView() const;
     void showPage(int page);

@@ -229,6 +229,7 @@ void NewExpWidget::connectScanner()
     connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
     connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
     connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
+    connect(s, &Scanner::recordingKeptAfterReset, this, &NewExpWidget::recordingKeptAfterReset);
     connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
     connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
     connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
@@ -256,6 +257,8 @@ void NewExpWidget::connectScanner()
 void NewExpWidget::beginNewExperiment(ExperimentTypes::Type kind)
 {
     ui->CommentsTextEdit->clear();
+    // A word about an earlier recording goes with the next scan: the line shows this scan's errors.
+    isError();
     switch (kind) {
     case ExperimentTypes::CALIBRATION_SCAN:
         m_scanner->startExperiment(kind);
@@ -354,8 +357,23 @@ void NewExpWidget::deviceConnected()
 
 void NewExpWidget::isError()
 {
+    ui->ErrorLabel->setStyle(InformationLabel::ErrorStyle);
     ui->ErrorLabel->setText(m_scanner->errorString());
     ui->ErrorLabel->setVisible(m_scanner->isError());
+}
+
+void NewExpWidget::recordingKeptAfterReset(const QString &message)
+{
+    // Said once, where the operator now looks: in the page's message line, above whatever page it
+    // shows (the reset came from there, the calibration's link), until the next scan or error; or,
+    // where the page has been left meanwhile, in a box over the window.
+    if (!isVisible()) {
+        DialogSeam::warning(window(), windowTitle(), plainForAutoText(message));
+        return;
+    }
+    ui->ErrorLabel->setStyle(InformationLabel::AlertStyle);
+    ui->ErrorLabel->setText(message);
+    ui->ErrorLabel->show();
 }
 
 void NewExpWidget::isErrorFingers()

@@ -108,6 +108,7 @@ private slots:
     // The scan controller's signals.
     void deviceConnected();
     void isError();
+    void recordingKeptAfterReset(const QString &message);
     void isErrorFingers();
     void canScan();
     void canStop();

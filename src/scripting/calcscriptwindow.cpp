@@ -213,11 +213,15 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
 
     m_functionsMenu.reset(getFunctionsMenu());
     auto *insertButton = new QToolButton(this);
+    insertButton->setObjectName(QStringLiteral("InsertButton"));
     insertButton->setText(tr("Insert"));
     insertButton->setIcon(QIcon(QStringLiteral(":/images/icons/view-list-outline.svg")));
     insertButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     insertButton->setPopupMode(QToolButton::InstantPopup);
     insertButton->setMenu(m_functionsMenu.get());
+    // The menu arrow is drawn in the button's lower corner, where a long word under the icon ends
+    // ("Einfügen", "Εισαγωγή"): the theme gives such a button room for it beside the word.
+    insertButton->setProperty("class", QStringLiteral("menu_beside_word"));
     ui->toolBar->insertWidget(ui->actionHelp, insertButton);
     // In long-worded languages Run, Stop and Export are behind the extension button: made to be seen.
     markToolBarOverflow(ui->toolBar);
@@ -399,7 +403,8 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
     if (index < 0 || index >= m_models.size())
         return;
     m_proxy->setSourceModel(m_models.at(index));
-    ui->DataCombo->setToolTip(ui->DataCombo->itemText(index));
+    // The entry names the scan's file: shown as its characters, whatever it looks like.
+    ui->DataCombo->setToolTip(plainForAutoText(ui->DataCombo->itemText(index)));
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     m_engine.globalObject().setProperty(QStringLiteral("lumetra"), m_scans.property(quint32(index)));
 }

@@ -3,6 +3,8 @@
 #include "debuglogger.h"
 #include "formhandlers.h"
 #include "logviewer.h"
+#include "programlook.h"
+#include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "viewlogswindow.h"
 
@@ -11,8 +13,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
@@ -64,6 +68,8 @@ private slots:
     void accessCodeFromSettings();
     void saveDebugInfo();
     void formHandlers();
+    void rightToLeftLinesBeginInView_data();
+    void rightToLeftLinesBeginInView();
 
 private:
     void writeLog(const QStringList &lines);
@@ -365,6 +371,77 @@ void TestViewLogsWindow::formHandlers()
                                  { "on_SearchEdit_returnPressed()", "on_SearchDownButton_clicked()",
                                    "on_SearchUpButton_clicked()", "on_ClearAllButton_clicked()" }),
              QString());
+}
+
+void TestViewLogsWindow::rightToLeftLinesBeginInView_data()
+{
+    QTest::addColumn<bool>("longLines");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("lines wider than the view, maximised") << true << true;
+    QTest::newRow("lines wider than the view, made smaller") << true << false;
+    QTest::newRow("short lines, maximised") << false << true;
+}
+
+// Right to left the log's English lines still begin at the view's left edge, beside the vertical
+// scroll bar that stands there: the window maximised as the program shows it, or made smaller on
+// the small screen, has each line's first letter whole in the view.
+void TestViewLogsWindow::rightToLeftLinesBeginInView()
+{
+    QFETCH(bool, longLines);
+    QFETCH(bool, maximised);
+    QStringList lines;
+    for (int i = 0; i < 80; ++i)
+        lines << stamp(i % 60) + QStringLiteral("Line %1 of the log").arg(i)
+                + (longLines && i % 5 == 0 ? QStringLiteral(" and more").repeated(20) : QString());
+    writeLog(lines);
+    const SmallScreen::ProgramLook look(QStringLiteral("ar"), false);
+    QVERIFY(look.isLoaded());
+    ViewLogsWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(window.isRightToLeft());
+    if (maximised) {
+        window.showMaximized();
+    } else {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SmallScreen::ScreenWalk walk;
+        walk.fitToScreen(&window, QStringLiteral("log viewer"));
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LogViewer *view = window.logView();
+    QScrollBar *down = view->verticalScrollBar();
+    QTRY_VERIFY(down->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->isVisible(), longLines);
+    // The scroll bar's edge towards the text, in the window.
+    const int barEdge = down->mapTo(&window, QPoint(down->width(), 0)).x();
+    QVERIFY2(barEdge < window.width() / 2, "the vertical scroll bar stands on the left");
+
+    const QFontMetrics metrics(view->font());
+    const QRect shown = view->viewport()->rect();
+    int checked = 0;
+    for (QTextBlock block = view->cursorForPosition(QPoint(0, 0)).block(); block.isValid();
+         block = block.next()) {
+        const QRect start = view->cursorRect(QTextCursor(block));
+        if (start.top() >= shown.bottom())
+            break;
+        const QString text = block.text();
+        if (text.isEmpty())
+            continue;
+        const int left = view->viewport()->mapTo(&window, start.topLeft()).x();
+        const int right = left + metrics.horizontalAdvance(text.at(0));
+        QVERIFY2(left >= barEdge && start.x() >= shown.left() && start.x() + right - left <= shown.right(),
+                 qPrintable(QStringLiteral("line %1 begins at %2..%3; the scroll bar ends at %4")
+                                .arg(block.blockNumber())
+                                .arg(left)
+                                .arg(right)
+                                .arg(barEdge)));
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        window.grab().save(QDir(shots).filePath(
+            QStringLiteral("logs-ar-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 
 QTEST_MAIN(TestViewLogsWindow)

@@ -436,9 +436,12 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
     const int samples = 8 - s.captureTimes()->numSkipPoints();
     QVERIFY(samples >= 2);
     QSignalSpy ended(&s, &Scanner::endCalculate);
+    QSignalSpy keptAfterReset(&s, &Scanner::recordingKeptAfterReset);
     s.startSerie(60, 8);
     QVERIFY(ended.wait(120000));
     QCOMPARE(ended.first().first().toBool(), true);
+    // The recording's own error says it; nothing is said as of a scan reset meanwhile.
+    QVERIFY(keptAfterReset.isEmpty());
     QVERIFY(!s.expStarted());
     QVERIFY2(s.calculationError().contains(reason), qPrintable(s.calculationError()));
     QVERIFY2(s.calculationError().contains(QStringLiteral("kept")), qPrintable(s.calculationError()));
@@ -467,7 +470,8 @@ void TestScannerRecording::refusedRecordingIsKeptAndSaysWhy()
 
 // A reset while the server is still asked to take a recording (the calibration warning's link
 // stays live during the upload): the refusal that comes back belongs to the recording, which is
-// kept, not to the scan the reset prepared, which shows no error and hears of no end.
+// kept, not to the scan the reset prepared, which shows no error and hears of no end. The page is
+// told once that the recording left behind is kept.
 void TestScannerRecording::resetDuringARefusedUploadLeavesTheNextScanClean()
 {
     Scanner &s = *m_scanner;
@@ -495,6 +499,7 @@ void TestScannerRecording::resetDuringARefusedUploadLeavesTheNextScanClean()
     });
     QSignalSpy ended(&s, &Scanner::endCalculate);
     QSignalSpy errors(&s, &Scanner::isErrorChanged);
+    QSignalSpy kept(&s, &Scanner::recordingKeptAfterReset);
     s.startSerie(60, 8);
     // The test goes on only once the calculation, and with it the upload, has returned.
     QTRY_VERIFY_WITH_TIMEOUT(resetDone, 120000);
@@ -505,6 +510,11 @@ void TestScannerRecording::resetDuringARefusedUploadLeavesTheNextScanClean()
     QVERIFY2(s.errorString().isEmpty(), qPrintable(s.errorString()));
     QVERIFY2(s.calculationError().isEmpty(), qPrintable(s.calculationError()));
     QVERIFY(errors.isEmpty());
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(
+        kept.first().first().toString(),
+        QStringLiteral("The server did not take the last recording: Experiment data was wrong and can not be "
+                       "calculated. It is kept as an offline scan and can be uploaded later."));
     QCOMPARE(s.currentMode(), ExperimentTypes::ENVIRONMENT_SCAN);
     QVERIFY(!s.expStarted());
     QVERIFY(s.canScan());

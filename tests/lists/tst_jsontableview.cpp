@@ -357,26 +357,37 @@ void TestJsonTableView::splitParts_data()
 {
     QTest::addColumn<QRect>("cell");
     QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("timeWidth"); // what the time's text needs
     QTest::addColumn<QRect>("person");
     QTest::addColumn<QRect>("time");
-    QTest::newRow("narrow") << QRect(0, 0, 200, 20) << int(Qt::LeftToRight) << QRect(0, 0, 99, 20)
+    QTest::newRow("narrow") << QRect(0, 0, 200, 20) << int(Qt::LeftToRight) << 0 << QRect(0, 0, 99, 20)
                             << QRect(99, 0, 101, 20);
-    QTest::newRow("wide") << QRect(10, 5, 600, 20) << int(Qt::LeftToRight) << QRect(10, 5, 430, 20)
+    QTest::newRow("wide") << QRect(10, 5, 600, 20) << int(Qt::LeftToRight) << 0 << QRect(10, 5, 430, 20)
                           << QRect(440, 5, 170, 20);
-    QTest::newRow("wide, right to left")
-        << QRect(10, 5, 600, 20) << int(Qt::RightToLeft) << QRect(180, 5, 430, 20) << QRect(10, 5, 170, 20);
+    QTest::newRow("wide, right to left") << QRect(10, 5, 600, 20) << int(Qt::RightToLeft) << 0
+                                         << QRect(180, 5, 430, 20) << QRect(10, 5, 170, 20);
+    QTest::newRow("time needs less") << QRect(10, 5, 600, 20) << int(Qt::LeftToRight) << 150
+                                     << QRect(10, 5, 430, 20) << QRect(440, 5, 170, 20);
+    QTest::newRow("time needs more") << QRect(0, 0, 310, 20) << int(Qt::LeftToRight) << 199
+                                     << QRect(0, 0, 111, 20) << QRect(111, 0, 199, 20);
+    QTest::newRow("time needs more, right to left") << QRect(0, 0, 310, 20) << int(Qt::RightToLeft) << 199
+                                                    << QRect(199, 0, 111, 20) << QRect(0, 0, 199, 20);
+    // The person keeps a third of the cell.
+    QTest::newRow("time needs more than two thirds") << QRect(0, 0, 240, 20) << int(Qt::LeftToRight) << 199
+                                                     << QRect(0, 0, 80, 20) << QRect(80, 0, 160, 20);
 }
 
 void TestJsonTableView::splitParts()
 {
     QFETCH(QRect, cell);
     QFETCH(int, direction);
+    QFETCH(int, timeWidth);
     QFETCH(QRect, person);
     QFETCH(QRect, time);
-    const auto parts = LabeledCellDelegate::splitParts(cell, Qt::LayoutDirection(direction));
+    const auto parts = LabeledCellDelegate::splitParts(cell, Qt::LayoutDirection(direction), timeWidth);
     QCOMPARE(parts.first, person);
     QCOMPARE(parts.second, time);
-    QVERIFY(parts.second.width() <= 170);
+    QVERIFY(parts.second.width() <= qMax(170, timeWidth));
 }
 
 void TestJsonTableView::selectedStripKeepsLabelColour()

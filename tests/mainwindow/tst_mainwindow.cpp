@@ -24,12 +24,14 @@
 #include "debuglogger.h"
 #include "devicecontroller.h"
 #include "expitem.h"
+#include "explastdelegate.h"
 #include "explastwidget.h"
 #include "explistcontainer.h"
 #include "explistmodel.h"
 #include "explistview.h"
 #include "explistwidget.h"
 #include "expmodel.h"
+#include "exprecvdelegate.h"
 #include "exprecvwidget.h"
 #include "expwindow.h"
 #include "expwindowfactory.h"
@@ -44,6 +46,7 @@
 #include "networkmanager.h"
 #include "newexpwidget.h"
 #include "programlanguage.h"
+#include "programlook.h"
 #include "scanner.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
@@ -80,6 +83,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolBar>
@@ -200,6 +204,8 @@ private slots:
     void darkHelpIconShowsItsMark();
     void resizeKeepsTheShownScan_data();
     void resizeKeepsTheShownScan();
+    void scanTimesShownWhole_data();
+    void scanTimesShownWhole();
     void editedLabelsReachTheOtherPages();
     void largeIconsReachTheNamedToolBars();
     void accountArrowBesideItsLabel_data();
@@ -220,6 +226,7 @@ private:
     UrlCatcher m_urls;
     QString m_pythonError;
     qint64 m_sizeCard = -1;
+    QVector<qint64> m_timedScans;
 };
 
 void TestMainWindow::initTestCase()
@@ -1237,9 +1244,9 @@ void TestMainWindow::cutEndsAtLogOut()
         QVERIFY(call.at(0).value<JSONRequest::JSONRequestType>() != JSONRequest::Move);
     QTRY_VERIFY_WITH_TIMEOUT(!cardScans->isBusy(), 30000);
     QCOMPARE(requests.calls(QStringLiteral("exp_moveExp")).size(), 0);
-    QCOMPARE(m_server.firstId(
-                 m_server.result(QStringLiteral("exp_getExpList"), { { QStringLiteral("cardid"), int(anna) } }),
-                 QStringLiteral("explist")),
+    QCOMPARE(m_server.firstId(m_server.result(QStringLiteral("exp_getExpList"),
+                                              { { QStringLiteral("cardid"), int(anna) } }),
+                              QStringLiteral("explist")),
              qint64(scan));
 }
 
@@ -1526,6 +1533,135 @@ void TestMainWindow::resizeKeepsTheShownScan()
     QCOMPARE(viewer->document(), shown);
     QVERIFY(!viewer->isLoadingShown());
     QCOMPARE(viewer->document()->expId(), picked);
+}
+
+void TestMainWindow::scanTimesShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Greek") << QStringLiteral("el");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+}
+
+// On the smallest screen (the window maximised on 1000 x 700) the Recent and Received lists show
+// a scan's date, time and length whole beside its person: cut to "2026-12-17…" the time was never
+// seen.
+void TestMainWindow::scanTimesShownWhole()
+{
+    QFETCH(QString, language);
+    if (m_timedScans.isEmpty()) {
+        // A recording of the account's own, and one bob sent: the widest times a row shows.
+        const qint64 card
+            = m_server.addCard(QStringLiteral("Theodora Time"), 1, QStringLiteral("1981-02-03"));
+        QVERIFY(card > 0);
+        StoredScan scan;
+        scan.card = card;
+        scan.kind = ExperimentTypes::ENVIRONMENT_SCAN;
+        scan.dt = QDateTime(QDate(2026, 12, 17), QTime(21, 13), Qt::UTC).toSecsSinceEpoch();
+        scan.length = 99 * 3600 + 59 * 60;
+        m_timedScans << m_server.insertScan(scan);
+        scan.fromLogin = QStringLiteral("bob");
+        m_timedScans << m_server.insertScan(scan);
+        QVERIFY(m_timedScans.at(0) > 0 && m_timedScans.at(1) > 0);
+    }
+    const SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    // The lists as they first open: no width the user gave them before.
+    for (const char *key : { "main/lastScansSplitter", "main/receivedScansSplitter" })
+        AppConfig::instance()->remove(QLatin1String(key));
+    std::unique_ptr<MainWindow> window(makeWindow());
+    window->resize(SmallScreen::maximised());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->isRightToLeft(), language == QLatin1String("ar"));
+
+    struct Page
+    {
+        QAction *action;
+        ExpListWidgetBase *list;
+        int column; // the column whose cell the row's delegate draws
+        int timeColumn;
+        qint64 scan;
+    };
+    const Page pages[] = {
+        { window->form()->actionRecent, window->expLast(), 1, 2, m_timedScans.at(0) },
+        { window->form()->actionReceived, window->expRecv(), 4, 3, m_timedScans.at(1) },
+    };
+    for (const Page &page : pages) {
+        page.action->trigger();
+        ExpModel *model = page.list->model;
+        JSONTableView *table = page.list->table;
+        QTRY_VERIFY_WITH_TIMEOUT(model->getRowById(int(page.scan)) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isBusy() && model->queuedCount() == 0, 30000);
+        const QModelIndex index = model->index(model->getRowById(int(page.scan)), page.column);
+        table->scrollTo(index);
+        QCoreApplication::processEvents();
+        QAbstractItemDelegate *delegate = table->itemDelegateForColumn(page.column);
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.rect = table->visualRect(index);
+        option.direction = table->layoutDirection();
+        option.widget = table;
+        option.decorationSize = table->iconSize().isValid()
+            ? table->iconSize()
+            : QSize(table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table),
+                    table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table));
+        QPair<QRect, QRect> parts;
+        if (auto *last = qobject_cast<ExpLastDelegate *>(delegate))
+            parts = last->parts(option, index);
+        else if (auto *received = qobject_cast<ExpRecvDelegate *>(delegate))
+            parts = received->parts(option, index);
+        else
+            QFAIL("no scan row delegate");
+        const QRect time = parts.second;
+
+        // The time as the row's item painting lays it out in its part: the time's icon, or the
+        // row's where the time has none, then the text between the style's margins, elided where
+        // narrower than its letters.
+        const QModelIndex timeIndex = index.siblingAtColumn(page.timeColumn);
+        QSize icon;
+        for (const QModelIndex &owner : { timeIndex, index }) {
+            const QVariant decoration = owner.data(Qt::DecorationRole);
+            if (decoration.isValid() && !decoration.isNull()) {
+                icon = qvariant_cast<QIcon>(decoration)
+                           .actualSize(option.decorationSize)
+                           .boundedTo(option.decorationSize);
+                break;
+            }
+        }
+        const QString text
+            = static_cast<QStyledItemDelegate *>(delegate)->displayText(timeIndex.data(), QLocale());
+        QVERIFY2(text.contains(QStringLiteral("2026-12-17")), qPrintable(text));
+        QStyleOptionViewItem item(option);
+        item.rect = time;
+        item.features = QStyleOptionViewItem::HasDisplay;
+        if (icon.isValid()) {
+            item.features |= QStyleOptionViewItem::HasDecoration;
+            item.decorationSize = icon;
+        }
+        item.text = text;
+        item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        item.index = timeIndex;
+        const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, table);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int letters = option.fontMetrics.horizontalAdvance(text);
+        const QString where = QStringLiteral("%1: \"%2\" in %3 of %4 pixels (part %5 of the %6-pixel cell)")
+                                  .arg(page.action->objectName(), text)
+                                  .arg(textRect.width() - 2 * margin)
+                                  .arg(letters)
+                                  .arg(time.width())
+                                  .arg(option.rect.width());
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty())
+            window->grab().save(QDir(shots).filePath(
+                QStringLiteral("mainwindow-%1-%2.png").arg(page.action->objectName(), language)));
+        QVERIFY2(textRect.width() - 2 * margin >= letters, qPrintable(where));
+        // Within the list's view, and the person keeps a part of the row.
+        const QRect view = table->viewport()->rect();
+        QVERIFY2(time.left() >= view.left() && time.right() <= view.right(), qPrintable(where));
+        QVERIFY2(parts.first.width() >= option.rect.width() / 4, qPrintable(where));
+    }
 }
 
 void TestMainWindow::compareScanAfterScanThroughThePanel()

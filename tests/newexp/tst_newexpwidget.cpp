@@ -48,6 +48,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
@@ -69,6 +70,8 @@ private slots:
     void spaceWithoutCanScanIsConsumed();
     void calculationErrorKeepsTheScan();
     void refusedRecordingSaysWhy();
+    void keptRecordingToldOnceAfterAReset_data();
+    void keptRecordingToldOnceAfterAReset();
     void cancelEndsTheScan();
     void cancelWithImagesAsksNothing_data();
     void cancelWithImagesAsksNothing();
@@ -457,11 +460,120 @@ void TestNewExpWidget::refusedRecordingSaysWhy()
     const MessageRequest box = (*dialogs).handler->messageRequests.last();
     QCOMPARE(box.kind, MessageRequest::Critical);
     QCOMPARE(box.title, QStringLiteral("Experiment"));
-    QCOMPARE(box.text,
-             QStringLiteral("The server did not take the recording: Incorrect password, please try again. The "
-                            "recording is kept as an offline scan and can be uploaded later."));
+    QCOMPARE(
+        box.text,
+        QStringLiteral("The server did not take the recording: Incorrect password, please try again. The "
+                       "recording is kept as an offline scan and can be uploaded later."));
     QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files).size(), 1);
     QVERIFY(!page.isExpStarted());
+}
+
+void TestNewExpWidget::keptRecordingToldOnceAfterAReset_data()
+{
+    QTest::addColumn<bool>("refused");
+    // What the operator does while the recording is uploaded: nothing, the calibration warning's
+    // link (its page shows), or that link and the calibration's Cancel (the page is left).
+    QTest::addColumn<QString>("during");
+    QTest::newRow("refused, calibration started") << true << "calibrate";
+    QTest::newRow("refused, calibration started and cancelled") << true << "leave";
+    QTest::newRow("refused, nothing done") << true << "";
+    QTest::newRow("taken, calibration started") << false << "calibrate";
+}
+
+// A recording the server does not take while the operator has moved on (the calibration
+// warning's link stays live during the upload): it is kept as an offline scan, and the operator
+// reads so once, on the page shown, or over the window where the page has been left. The
+// calibration shows no error of its own, and the next scan no longer the word.
+void TestNewExpWidget::keptRecordingToldOnceAfterAReset()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, during);
+    auto dialogs = ScriptedDialogHandler::install();
+    NewExpWidget &page = *m_page;
+    Scanner *s = page.scanner();
+    EnvironmentView *view = page.environmentView();
+    QDir cache(QFileInfo(ExperimentTempFile::fileName()).absolutePath());
+    const auto removeKept = [&cache]() {
+        for (const QString &name : cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files))
+            cache.remove(name);
+    };
+    removeKept();
+    const auto cleanKept = qScopeGuard(removeKept);
+    Fault upload;
+    upload.delayMs = 1500;
+    if (refused)
+        upload.result = 5;
+    m_rig.setFault(QStringLiteral("exp_uploadExperiment"), upload);
+    // The main window shows another of its pages once the new-scan page has ended.
+    connect(&page, &NewExpWidget::expEnded, &page, &QWidget::hide);
+    auto *line = page.findChild<InformationLabel *>(QStringLiteral("ErrorLabel"));
+    auto *warning = page.findChild<InformationLabel *>(QStringLiteral("WarningCalibrationLabel"));
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(line && warning && stack);
+
+    page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    s->setCaptureDelayTime(100);
+    s->captureTimes()->setNumSkipTime(300);
+    const auto slower = qScopeGuard([s]() { s->setCaptureDelayTime(1000); });
+    QObject context;
+    bool done = false;
+    // Nothing runs the event loop between the start of the calculation and the upload's wait for
+    // its answer: the clicks come from inside that wait.
+    connect(s, &Scanner::beginCalculate, &context, [&]() {
+        QTimer::singleShot(0, &context, [&]() {
+            if (!during.isEmpty())
+                emit warning->linkActivated(QStringLiteral("#"));
+            if (during == QLatin1String("leave"))
+                page.findChild<CalibrationPage *>()->cancelButton()->click();
+            done = true;
+        });
+    });
+    view->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(s->sampleCount() >= 3, 30000);
+    (*dialogs).handler->answerMessage(QMessageBox::Yes);
+    view->stopButton()->click();
+    // The test goes on once the calculation, and with it the upload, has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    QCOMPARE(cache.entryList({ QStringLiteral("off_*.kvx") }, QDir::Files).size(), refused ? 1 : 0);
+
+    const QString kept = QStringLiteral(
+        "The server did not take the last recording: Experiment data was wrong and can not be "
+        "calculated. It is kept as an offline scan and can be uploaded later.");
+    // Everything the operator was told: the page's line (as shown) and the boxes.
+    QStringList told;
+    if (line->isVisible())
+        told << line->text();
+    for (const MessageRequest &box : qAsConst((*dialogs).handler->messageRequests))
+        if (box.kind != MessageRequest::Question)
+            told << box.text;
+    if (!refused) {
+        QCOMPARE(told, QStringList());
+        return;
+    }
+    if (during.isEmpty()) {
+        // Not reset: the refusal is the recording's own error (its box, the page's error line).
+        QVERIFY(!told.isEmpty());
+        for (const QString &text : qAsConst(told))
+            QVERIFY2(text.startsWith(QStringLiteral("The server did not take the recording: ")),
+                     qPrintable(text));
+        return;
+    }
+    QCOMPARE(told, QStringList { kept });
+    if (during == QLatin1String("calibrate")) {
+        // On the calibration page, in the line above it, as a notice rather than the
+        // calibration's error.
+        QVERIFY(page.isVisible());
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(page.findChild<CalibrationPage *>()));
+        QCOMPARE(line->messageStyle(), InformationLabel::AlertStyle);
+        QVERIFY(!s->isError());
+        grab(QStringLiteral("kept-after-reset"));
+        // The next scan's page no longer says it.
+        page.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        QVERIFY(!line->isVisible());
+    } else {
+        QVERIFY(!page.isVisible());
+        QCOMPARE((*dialogs).handler->messageRequests.last().kind, MessageRequest::Warning);
+    }
 }
 
 void TestNewExpWidget::cancelEndsTheScan()
@@ -2511,18 +2623,14 @@ void TestNewExpWidget::formHandlers()
     NewExpWidget page(offline);
     // Every handler found its child: Qt says so only with a warning.
     QCOMPARE(warnings.messages(), QStringList());
-    const QString faults = byNameHandlerFaults(&page, { "on_StartEStateButton_clicked()",
-                                                        "on_StopEStateButton_clicked()",
-                                                        "on_AddLabelEStateButton_clicked()",
-                                                        "on_EnergyStateSettingsButton_clicked()",
-                                                        "on_EState_OnlyGraphsButton_clicked()",
-                                                        "on_OneFinger_ScanSerieButton_clicked()",
-                                                        "on_OneFingerSelectFingerCombo_currentIndexChanged(int)",
-                                                        "on_EnergyFanButton_clicked()",
-                                                        "on_ParamsFanButton_clicked()",
-                                                        "on_OneFingerFanButton_clicked()",
-                                                        "on_DeviceInfoButton_clicked()",
-                                                        "on_actionSelectDevice_triggered()" });
+    const QString faults = byNameHandlerFaults(
+        &page,
+        { "on_StartEStateButton_clicked()", "on_StopEStateButton_clicked()",
+          "on_AddLabelEStateButton_clicked()", "on_EnergyStateSettingsButton_clicked()",
+          "on_EState_OnlyGraphsButton_clicked()", "on_OneFinger_ScanSerieButton_clicked()",
+          "on_OneFingerSelectFingerCombo_currentIndexChanged(int)", "on_EnergyFanButton_clicked()",
+          "on_ParamsFanButton_clicked()", "on_OneFingerFanButton_clicked()", "on_DeviceInfoButton_clicked()",
+          "on_actionSelectDevice_triggered()" });
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
@@ -2552,6 +2660,7 @@ void TestNewExpWidget::namedSlots_data()
         "panelStateChanged(int,Scanner::FingerCheckState)",
         "beginCalculate()",
         "endCalculate(bool)",
+        "recordingKeptAfterReset(QString)",
         "beginRecalcFingers()",
         "endRecalcFingers(bool)",
         "imageReceived(int)",

@@ -18,6 +18,7 @@
 #include "pageelement.h"
 #include "pageoptionsdialog.h"
 #include "programlanguage.h"
+#include "programlook.h"
 #include "reportprinter.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
@@ -32,6 +33,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -47,6 +49,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -84,6 +87,8 @@ private slots:
     void generatedReport();
     void picture();
     void formHandlers();
+    void extensionOnTopAfterPageSetup_data();
+    void extensionOnTopAfterPageSetup();
     // Last: it leaves the program's theme in force.
     void toolBarOverflow_data();
     void toolBarOverflow();
@@ -259,6 +264,130 @@ void TestEditDocumentWindow::toolBarOverflow()
     ToolBarOverflow::check(bar);
 }
 
+namespace {
+
+// Where the bar's extension button should be under the pointer: empty when it is the widget a
+// click at its centre reaches and no other item of the bar lies under it, else what is wrong.
+QString extensionCovered(QMainWindow *window, QToolBar *bar)
+{
+    QToolButton *more = toolBarOverflowButton(bar);
+    if (!more || !more->isVisible())
+        return QStringLiteral("no extension button");
+    const QPoint centre = more->mapTo(window, more->rect().center());
+    QWidget *top = window->childAt(centre);
+    if (top != more) {
+        QString name = top ? top->objectName() : QString();
+        for (QAction *entry : bar->actions())
+            if (top && bar->widgetForAction(entry) == top)
+                name = entry->objectName();
+        return QStringLiteral("at the extension's centre: %1 \"%2\"")
+            .arg(QLatin1String(top ? top->metaObject()->className() : "nothing"), name);
+    }
+    for (QAction *entry : bar->actions()) {
+        QWidget *item = bar->widgetForAction(entry);
+        if (item && item->isVisible() && item->geometry().intersects(more->geometry()))
+            return QStringLiteral("%1 \"%2\" lies under the extension")
+                .arg(QLatin1String(item->metaObject()->className()), entry->objectName());
+    }
+    return QString();
+}
+
+// Clicks where the user sees the widget's centre: the click goes to whatever lies on top there.
+void clickAt(QMainWindow *window, QWidget *widget)
+{
+    const QPoint point = widget->mapTo(window, widget->rect().center());
+    QWidget *hit = window->childAt(point);
+    QVERIFY(hit);
+    QTest::mouseMove(hit, hit->mapFrom(window, point));
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, point));
+}
+
+} // namespace
+
+void TestEditDocumentWindow::extensionOnTopAfterPageSetup_data()
+{
+    QTest::addColumn<QString>("language");
+    // Where the pointer leaves the bar's open row: into the page setup while it is open, or onto
+    // the report after its OK.
+    QTest::addColumn<bool>("whileOpen");
+    for (const char *language : { "de", "el", "ru", "fr", "ar" }) {
+        QTest::addRow("%s, after OK", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, while open", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// At the report window's own size the last actions (highlight, insert picture, page setup) lie
+// behind the extension button, whose row shows them. Page setup taken from that row folds it
+// back; the extension stays on top where it was, with no action under it, and leads to page
+// setup again.
+void TestEditDocumentWindow::extensionOnTopAfterPageSetup()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, whileOpen);
+    const SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    auto dialogs = ScriptedDialogHandler::install();
+    // The size the window takes by itself, as on its first opening.
+    AppConfig::instance()->remove(QStringLiteral("energyfullreport/geometry_edit"));
+    std::unique_ptr<EditDocumentWindow> window(makeWindow());
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(950, 450));
+    // The window has settled: a second after loading it widens by a pixel, which lays the bar out.
+    const int loadedWidth = window->width();
+    QTRY_COMPARE(window->width(), loadedWidth + 1);
+    auto *bar = window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QToolButton *more = toolBarOverflowButton(bar);
+    QVERIFY(more);
+    QWidget *pageSetup = bar->widgetForAction(action(window.get(), "actionPageOptions"));
+    QTRY_VERIFY(more->isVisible() && !pageSetup->isVisible());
+    QCOMPARE(extensionCovered(window.get(), bar), QString());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    const auto shoot = [&](QWidget *widget, const QString &when) {
+        if (!shots.isEmpty())
+            widget->grab().save(QDir(shots).filePath(
+                QStringLiteral("report-extension-%1-%2-%3.png")
+                    .arg(language, whileOpen ? QStringLiteral("open") : QStringLiteral("ok"), when)));
+    };
+
+    clickAt(window.get(), more);
+    QTRY_VERIFY(pageSetup->isVisible());
+    int setups = 0;
+    dialogs->handler->useDialog([&](QDialog *dialog) {
+        ++setups;
+        QVERIFY(qobject_cast<PageOptionsDialog *>(dialog));
+        if (whileOpen) {
+            // The pointer goes into the dialog: the row folds behind it.
+            QTest::mouseMove(dialog);
+            QTRY_VERIFY(!pageSetup->isVisible());
+            QTRY_COMPARE(extensionCovered(window.get(), bar), QString());
+            shoot(window.get(), QStringLiteral("behind-setup"));
+        }
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    clickAt(window.get(), pageSetup);
+    QCOMPARE(setups, 1);
+    // Back on the report.
+    QTest::mouseMove(window->editor()->viewport());
+    QTRY_VERIFY(!pageSetup->isVisible());
+    QTRY_COMPARE(extensionCovered(window.get(), bar), QString());
+    shoot(window.get(), QStringLiteral("after"));
+
+    // A click on the extension opens its row again, and page setup with it; no other action
+    // takes the click.
+    clickAt(window.get(), more);
+    QTRY_VERIFY(pageSetup->isVisible());
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    QVERIFY(dialogs->handler->fileRequests.isEmpty());
+    bool again = false;
+    dialogs->handler->answerDialog(
+        QDialog::Rejected, [&again](QDialog *dialog) { again = qobject_cast<PageOptionsDialog *>(dialog); });
+    clickAt(window.get(), pageSetup);
+    QCOMPARE(dialogs->handler->dialogs.size(), 2);
+    QVERIFY(again);
+}
+
 void TestEditDocumentWindow::widensOnceAfterLoading()
 {
     std::unique_ptr<EditDocumentWindow> window(new EditDocumentWindow(QStringLiteral("widening")));
@@ -324,8 +453,8 @@ void TestEditDocumentWindow::wheelScrollsAtOnce()
     QTRY_VERIFY(bar->maximum() > editor->viewport()->height());
     const int before = bar->value();
     const QPoint onSheet = editor->viewport()->rect().center();
-    QWheelEvent wheel(onSheet, editor->viewport()->mapToGlobal(onSheet), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(onSheet, editor->viewport()->mapToGlobal(onSheet), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(editor->viewport(), &wheel);
     QVERIFY2(bar->value() > before, qPrintable(QStringLiteral("page step %1").arg(bar->pageStep())));
     QCOMPARE(bar->pageStep(), editor->viewport()->height());

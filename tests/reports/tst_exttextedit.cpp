@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QDrag>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -25,7 +26,6 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QDrag>
 #include <QtTest>
 
 #include <cmath>
@@ -570,14 +570,18 @@ void TestExtTextEdit::wideTableFitsTheSheet()
     QVERIFY(!document->isUndoAvailable());
 }
 
-// The words and numbers a report holds together on its sheets reach the clipboard as they read.
+// The words and numbers a report holds together on its sheets, and the values a right-to-left
+// report isolates, reach the clipboard as they read.
 void TestExtTextEdit::copiedTextHasNoJoiners()
 {
     auto editor = makeEditor(QStringLiteral("<table border=\"1\" width=\"300\"><tr><td>Sektorwerte</td>"
-                                            "<td>7.98</td></tr></table><p>17.12.2026 09:15</p>"),
+                                            "<td>7.98</td></tr></table><p>17.12.2026 09:15</p>"
+                                            "<p dir=\"rtl\">\u0627\u0644\u0637\u0627\u0642\u0629 "
+                                            "\u2066 12.5 J\u2069 \u200f</p>"),
                              QSize(900, 700));
     QVERIFY(editor);
     QVERIFY(editor->document()->toPlainText().contains(QChar(0x2060)));
+    QVERIFY(editor->document()->toPlainText().contains(QChar(0x2066)));
     editor->setFocus();
     QTest::keyClick(editor.get(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
@@ -586,8 +590,11 @@ void TestExtTextEdit::copiedTextHasNoJoiners()
     // Every flavour the clipboard offers reads as text without them (an office program takes the
     // richest one it knows).
     QCOMPARE(copied->formats(), QStringList({ QStringLiteral("text/html"), QStringLiteral("text/plain") }));
+    static const QRegularExpression invisible(
+        QStringLiteral("[\\x{2060}\\x{2066}-\\x{2069}\\x{200e}\\x{200f}]"));
     for (const QString &text : { copied->text(), copied->html() }) {
-        QVERIFY2(!text.contains(QChar(0x2060)), qPrintable(text));
+        QVERIFY2(!text.contains(invisible), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("12.5 J")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("7.98")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("17.12.2026")), qPrintable(text));
     }

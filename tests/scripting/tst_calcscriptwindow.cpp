@@ -19,6 +19,7 @@
 #include "utilsgui.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -26,14 +27,18 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -68,8 +73,11 @@ private slots:
     void loggedTextShownAsText_data();
     void loggedTextShownAsText();
     void rightToLeftOutputKeepsItsOrder();
+    void copiedOutputReadsAsText();
     void parameterTreeSearchAndPaths();
     void insertMenu();
+    void insertArrowBesideItsWord_data();
+    void insertArrowBesideItsWord();
     void scriptFiles();
     void unsavedChangesAreOffered();
     void failedSaveAsKeepsTheOldName();
@@ -80,6 +88,8 @@ private slots:
     void hiddenActionsBehindAVisibleExtension();
     void sourceEntryShownWhole_data();
     void sourceEntryShownWhole();
+    void sourceToolTipShowsTheFileName_data();
+    void sourceToolTipShowsTheFileName();
 
 private:
     QString probeScan();
@@ -339,6 +349,38 @@ void TestCalcScriptWindow::rightToLeftOutputKeepsItsOrder()
     QVERIFY2(entry.contains(DirectionIsolates::LeftToRight + file + DirectionIsolates::Pop),
              qPrintable(entry));
     QVERIFY2(inOrder(entry, file), qPrintable(entry));
+}
+
+// Right to left the output's lines stand in directional isolates; what the user copies from it (all
+// of it, with the keys) arrives without them, so that a spreadsheet reads its numbers as numbers.
+void TestCalcScriptWindow::copiedOutputReadsAsText()
+{
+    const ProgramLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isLoaded());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto w = window({ m_probe });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->editor()->setPlainText(QStringLiteral("console.log('7.98');\nconsole.log('Energy 12.5 J');"));
+    w->findChild<QAction *>(QStringLiteral("actionRun"))->trigger();
+    QVERIFY2(w->outputText().contains(DirectionIsolates::FirstStrong), qPrintable(w->outputText()));
+
+    auto *output = w->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"));
+    QVERIFY(output);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(output->viewport(), Qt::LeftButton);
+    QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(copied->hasText());
+    static const QRegularExpression invisible(QStringLiteral("[\\x{2066}-\\x{2069}\\x{200e}\\x{200f}]"));
+    QCOMPARE(copied->text(), QStringLiteral("7.98\nEnergy 12.5 J"));
+    for (const QString &format : copied->formats()) {
+        const QString text = QString::fromUtf8(copied->data(format));
+        QVERIFY2(!text.contains(invisible), qPrintable(format + QLatin1String(": ") + text));
+    }
 }
 
 void TestCalcScriptWindow::runAllGoesThroughEveryScan()
@@ -633,6 +675,100 @@ void TestCalcScriptWindow::insertMenu()
     QVERIFY(entry.isNull());
 }
 
+namespace {
+
+// The bounding box of the pixels that differ between two pictures of one size.
+QRect changedPixels(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage buttonPicture(QToolButton *button)
+{
+    QImage picture(button->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    button->render(&picture);
+    return picture;
+}
+
+} // namespace
+
+void TestCalcScriptWindow::insertArrowBesideItsWord_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("German, light") << QStringLiteral("de") << false;
+    QTest::newRow("German, dark") << QStringLiteral("de") << true;
+    QTest::newRow("Greek, light") << QStringLiteral("el") << false;
+    QTest::newRow("Greek, dark") << QStringLiteral("el") << true;
+    QTest::newRow("Arabic, light") << QStringLiteral("ar") << false;
+}
+
+// The Insert button opens its menu at once and shows its word under its icon: the menu's arrow has
+// a room of its own beside the word and never covers its last letters.
+void TestCalcScriptWindow::insertArrowBesideItsWord()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    const SmallScreen::ProgramLook shown(language, dark);
+    QVERIFY2(shown.isLoaded(), qPrintable(language));
+    auto w = window({ m_probe });
+    // Wide enough for the whole tool bar: the button at its own size.
+    w->resize(1600, SmallScreen::Height);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *insert = w->findChild<QToolButton *>(QStringLiteral("InsertButton"));
+    QVERIFY(insert);
+    if (language != QLatin1String("en"))
+        QVERIFY(insert->text() != QLatin1String("Insert"));
+    QTRY_VERIFY(insert->isVisible() && insert->width() >= insert->sizeHint().width());
+
+    const QImage seen = buttonPicture(insert);
+    // The arrow: what the button draws more with its menu than without.
+    QMenu *menu = insert->menu();
+    insert->setMenu(nullptr);
+    const QImage withoutMenu = buttonPicture(insert);
+    insert->setMenu(menu);
+    QCOMPARE(buttonPicture(insert), seen);
+    const QRect arrow = changedPixels(seen, withoutMenu);
+    QVERIFY(!arrow.isEmpty());
+
+    // The word's ink: the button without its menu against itself with the word's colour made
+    // transparent. Its letters are all drawn: it is as wide as they are.
+    insert->setMenu(nullptr);
+    insert->setStyleSheet(QStringLiteral("QToolButton { color: transparent; }"));
+    const QImage withoutWord = buttonPicture(insert);
+    insert->setStyleSheet(QString());
+    insert->setMenu(menu);
+    const QRect word = changedPixels(withoutMenu, withoutWord);
+    const int letters = QFontMetrics(insert->font()).horizontalAdvance(insert->text());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        seen.save(QDir(shots).filePath(
+            QStringLiteral("script-insert-%1-%2.png")
+                .arg(language, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    const QString where = QStringLiteral("%1: arrow %2..%3, word %4..%5 (%6 px of letters), button %7 px")
+                              .arg(insert->text())
+                              .arg(arrow.left())
+                              .arg(arrow.right())
+                              .arg(word.left())
+                              .arg(word.right())
+                              .arg(letters)
+                              .arg(insert->width());
+    QVERIFY2(!word.isEmpty() && word.width() >= letters - 3, qPrintable(where));
+    // The word ends before the arrow begins, in the reading direction.
+    if (insert->isRightToLeft())
+        QVERIFY2(word.left() > arrow.right() + 1, qPrintable(where));
+    else
+        QVERIFY2(word.right() < arrow.left() - 1, qPrintable(where));
+    QVERIFY(insert->rect().contains(arrow) && insert->rect().contains(word));
+}
+
 void TestCalcScriptWindow::scriptFiles()
 {
     const QString path = m_dir.filePath(QStringLiteral("a.js"));
@@ -817,7 +953,7 @@ void TestCalcScriptWindow::hiddenActionsBehindAVisibleExtension()
 
     auto w = window({ m_fullScans.first() });
     // Arabic's words are short: its tool bar overflows in a narrower window.
-    w->resize(language == QLatin1String("ar") ? 700 : SmallScreen::Width, SmallScreen::Height);
+    w->resize(language == QLatin1String("ar") ? 720 : SmallScreen::Width, SmallScreen::Height);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     auto *bar = w->findChild<QToolBar *>(QStringLiteral("toolBar"));
@@ -924,6 +1060,53 @@ void TestCalcScriptWindow::sourceEntryShownWhole()
                      QStringLiteral("\"%1\" %2 wide, it needs %3").arg(text).arg(shown.width()).arg(needed)));
     }
     QCOMPARE(combo->toolTip(), entry);
+}
+
+void TestCalcScriptWindow::sourceToolTipShowsTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a tag") << QStringLiteral("<b>x<b>.kvx");
+    QTest::newRow("an entity") << QStringLiteral("&lt;i&gt; scan.kvx");
+    QTest::newRow("an image") << QStringLiteral("<img src=x>.kvx");
+}
+
+// The Source choice's tool tip names the scan's file as it is called, markup characters and all.
+void TestCalcScriptWindow::sourceToolTipShowsTheFileName()
+{
+    QFETCH(QString, fileName);
+    const QString scan = m_dir.filePath(fileName);
+    QFile::remove(scan);
+    QVERIFY(QFile::copy(m_probe, scan));
+    const auto removeScan = qScopeGuard([scan] { QFile::remove(scan); });
+    auto w = window({ scan });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 1);
+
+    // The pointer rests on the choice: its tool tip comes up.
+    const QPoint inside = combo->rect().center();
+    QTest::mouseMove(combo, inside);
+    QHelpEvent hover(QEvent::ToolTip, inside, combo->mapToGlobal(inside));
+    QApplication::sendEvent(combo, &hover);
+    QLabel *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+                return qobject_cast<QLabel *>(widget);
+        return static_cast<QLabel *>(nullptr);
+    }()));
+    const auto hideTip = qScopeGuard([] { QToolTip::hideText(); });
+    // What the label shows: its text read as the label reads it.
+    QTextDocument shown;
+    if (tip->textFormat() == Qt::RichText
+        || (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text())))
+        shown.setHtml(tip->text());
+    else
+        shown.setPlainText(tip->text());
+    const QString text = shown.toPlainText();
+    QVERIFY2(text.contains(fileName), qPrintable(text));
 }
 
 QTEST_MAIN(TestCalcScriptWindow)

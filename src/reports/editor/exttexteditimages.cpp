@@ -3,6 +3,7 @@
 
 #include "exttextedit.h"
 
+#include "copiedtext.h"
 #include "exttextbrowser.h"
 #include "reporttext.h"
 #include "resizeimagedialog.h"
@@ -144,19 +145,14 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
 
 QMimeData *ExtTextEdit::createMimeDataFromSelection() const
 {
-    // Loading a report holds its words and numbers together with word joiners, which draw
-    // nothing; a copied "7.98" or word must arrive without them, or a spreadsheet takes the
-    // number for text and a search for the word finds nothing.
-    // Only the plain and HTML flavours go: the office document flavour would carry them too.
+    // Loading a report holds its words and numbers together with word joiners, and right to left
+    // its values stand in directional isolates; none of them draws anything. A copied "7.98" or
+    // word must arrive without them, or a spreadsheet takes the number for text and a search for
+    // the word finds nothing.
     std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
     if (!selected)
         return nullptr;
-    const QString joiner(QChar(0x2060));
-    auto *data = new QMimeData;
-    if (selected->hasHtml())
-        data->setHtml(selected->html().remove(joiner));
-    if (selected->hasText())
-        data->setText(selected->text().remove(joiner));
+    QMimeData *data = copiedMimeData(*selected);
     // Text dragged to another place of a report stays held together there: the drag carries it
     // with its joiners too, in a flavour only a report editor reads.
     if (m_startingDrag && selected->hasHtml())

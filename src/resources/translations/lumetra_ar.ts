@@ -8606,6 +8606,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>رفضه الخادم (رمز الخطأ %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>لم يقبل الخادم التسجيل الأخير: %1 تم الاحتفاظ به كفحص دون اتصال، ويمكن رفعه لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8597,6 +8597,10 @@ Provjerite internet vezu.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Server ga je odbio (kod greške %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Server nije prihvatio posljednji snimak: %1 Sačuvan je kao skeniranje van mreže i može se kasnije otpremiti.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8591,6 +8591,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>服务器拒绝接收（错误代码 %1）。</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>服务器未接受上一次的记录：%1该记录已保存为离线扫描，可稍后上传。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

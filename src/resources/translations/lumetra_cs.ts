@@ -8597,6 +8597,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Server jej odmítl (kód chyby %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Server nepřijal poslední záznam: %1 Zůstává uložen jako offline sken a lze jej nahrát později.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

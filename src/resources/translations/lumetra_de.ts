@@ -8594,6 +8594,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Der Server hat sie abgelehnt (Fehlercode %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Der Server hat die letzte Aufzeichnung nicht angenommen: %1 Sie bleibt als Offline-Scan erhalten und kann später hochgeladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8594,6 +8594,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>Ο διακομιστής την απέρριψε (κωδικός σφάλματος %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Ο διακομιστής δεν δέχτηκε την τελευταία εγγραφή: %1 Διατηρείται ως σάρωση εκτός σύνδεσης και μπορεί να μεταφορτωθεί αργότερα.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

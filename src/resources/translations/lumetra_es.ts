@@ -8594,6 +8594,10 @@ Compruebe la conexión a Internet.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>El servidor la ha rechazado (código de error %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>El servidor no ha aceptado la última grabación: %1 Se conserva como escaneo sin conexión y se puede subir más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

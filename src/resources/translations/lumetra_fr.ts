@@ -8594,6 +8594,10 @@ Veuillez vérifier la connexion Internet.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Le serveur l&apos;a refusé (code d&apos;erreur %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Le serveur n&apos;a pas accepté le dernier enregistrement : %1 Il est conservé comme scan hors ligne et pourra être téléversé plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8591,6 +8591,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>A szerver elutasította (hibakód: %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>A szerver nem fogadta el az utolsó felvételt: %1 Offline szkennelésként megmarad, és később feltölthető.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

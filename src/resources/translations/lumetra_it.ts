@@ -8594,6 +8594,10 @@ Controllare la connessione a Internet.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Il server l&apos;ha rifiutata (codice di errore %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Il server non ha accettato l&apos;ultima registrazione: %1 Viene conservata come scansione offline e potrà essere caricata in seguito.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

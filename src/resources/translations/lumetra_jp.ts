@@ -8591,6 +8591,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>サーバーが拒否しました（エラーコード %1）。</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>サーバーが直前の記録を受け付けませんでした: %1この記録はオフラインスキャンとして保存されており、後でアップロードできます。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

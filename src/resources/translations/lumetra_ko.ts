@@ -8591,6 +8591,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>서버가 거부했습니다(오류 코드 %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>서버가 마지막 기록을 받아들이지 않았습니다. %1 이 기록은 오프라인 스캔으로 보관되며 나중에 업로드할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8594,6 +8594,10 @@ Controleer de internetverbinding.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>De server heeft de opname geweigerd (foutcode %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>De server heeft de laatste opname niet aangenomen: %1 Ze blijft bewaard als offline scan en kan later worden geüpload.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8594,6 +8594,10 @@ Verifique a ligação à Internet.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>O servidor recusou-a (código de erro %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>O servidor não aceitou a última gravação: %1 Fica guardada como exame offline e pode ser enviada mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

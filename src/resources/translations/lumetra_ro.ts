@@ -8597,6 +8597,10 @@ Verificați conexiunea la internet.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Serverul a refuzat-o (cod de eroare %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Serverul nu a acceptat ultima înregistrare: %1 Este păstrată ca scanare offline și poate fi încărcată mai târziu.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

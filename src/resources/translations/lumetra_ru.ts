@@ -8597,6 +8597,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>Сервер отклонил запись (код ошибки %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Сервер не принял последнюю запись: %1 Она сохранена как автономное сканирование, её можно загрузить на сервер позже.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

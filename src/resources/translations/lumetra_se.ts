@@ -8594,6 +8594,10 @@ Kontrollera internetanslutningen.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Servern nekade den (felkod %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Servern tog inte emot den senaste inspelningen: %1 Den sparas som offlineskanning och kan laddas upp senare.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

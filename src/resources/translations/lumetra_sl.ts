@@ -8600,6 +8600,10 @@ Preverite internetno povezavo.</translation>
         <source>The server refused it (error code %1).</source>
         <translation>Strežnik ga je zavrnil (koda napake %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Strežnik ni sprejel zadnjega posnetka: %1 Shranjen je kot skeniranje brez povezave in ga lahko naložite pozneje.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8597,6 +8597,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>Сервер га је одбио (код грешке %1).</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>Сервер није прихватио последњи снимак: %1 Сачуван је као офлајн скенирање и може се касније отпремити.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -8591,6 +8591,10 @@ Please check internet connection.</source>
         <source>The server refused it (error code %1).</source>
         <translation>伺服器拒絕接收（錯誤碼 %1）。</translation>
     </message>
+    <message>
+        <source>The server did not take the last recording: %1 It is kept as an offline scan and can be uploaded later.</source>
+        <translation>伺服器未接受上一次的記錄：%1此記錄已保存為離線掃描，可稍後上傳。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
