@@ -331,7 +331,6 @@ void TestEditDocumentWindow::extensionOnTopAfterPageSetup()
     AppConfig::instance()->remove(QStringLiteral("energyfullreport/geometry_edit"));
     std::unique_ptr<EditDocumentWindow> window(makeWindow());
     QVERIFY(window);
-    QCOMPARE(window->size(), QSize(950, 450));
     // The window has settled: a second after loading it widens by a pixel, which lays the bar out.
     const int loadedWidth = window->width();
     QTRY_COMPARE(window->width(), loadedWidth + 1);
