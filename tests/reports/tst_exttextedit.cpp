@@ -587,9 +587,11 @@ void TestExtTextEdit::copiedTextHasNoJoiners()
     QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    // Every flavour the clipboard offers reads as text without them (an office program takes the
-    // richest one it knows).
-    QCOMPARE(copied->formats(), QStringList({ QStringLiteral("text/html"), QStringLiteral("text/plain") }));
+    // Every flavour another program knows reads as text without them (an office program takes the
+    // richest one it knows); beside them only the report editor's own flavour.
+    QStringList known = copied->formats();
+    known.removeAll(QStringLiteral("application/x-lumetra-report-html"));
+    QCOMPARE(known, QStringList({ QStringLiteral("text/html"), QStringLiteral("text/plain") }));
     static const QRegularExpression invisible(
         QStringLiteral("[\\x{2060}\\x{2066}-\\x{2069}\\x{200e}\\x{200f}]"));
     for (const QString &text : { copied->text(), copied->html() }) {
@@ -598,6 +600,13 @@ void TestExtTextEdit::copiedTextHasNoJoiners()
         QVERIFY2(text.contains(QLatin1String("7.98")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("17.12.2026")), qPrintable(text));
     }
+
+    // Pasted back into the report, the right-to-left value keeps its isolate: without it the unit
+    // would stand on the number's other side ("J 12.5").
+    const int isolates = editor->document()->toPlainText().count(QChar(0x2066));
+    QTest::keyClick(editor.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->document()->toPlainText().count(QChar(0x2066)), 2 * isolates);
 }
 
 // Text dragged to another place of the report arrives with the joiners that hold it together;

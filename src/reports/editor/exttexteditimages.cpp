@@ -153,9 +153,10 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     if (!selected)
         return nullptr;
     QMimeData *data = copiedMimeData(*selected);
-    // Text dragged to another place of a report stays held together there: the drag carries it
-    // with its joiners too, in a flavour only a report editor reads.
-    if (m_startingDrag && selected->hasHtml())
+    // Text moved or copied to another place of a report stays as it read there: held together,
+    // and right to left a value keeps its unit on the side it had. The drag or the clipboard
+    // carries it with those characters too, in a flavour only a report editor reads.
+    if (selected->hasHtml())
         data->setData(JoinedHtmlFormat, selected->html().toUtf8());
     return data;
 }
