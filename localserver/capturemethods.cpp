@@ -34,6 +34,26 @@ QString ellipseText(const FingerAnalysis &a)
     return QString::asprintf("Ellipse|%f|%f|%f|%f|%f", a.cx, a.cy, a.axisA, a.axisB, a.theta);
 }
 
+// The values of one row of "images" (scan, slot, finger, png, adddata, ellipse, node, code,
+// analysis, calkey), in that order.
+void bindImageRow(SqlStatement &st, qint64 scanId, const FingerImage &image, const FingerAnalysis &analysis,
+                  const QString &calibrationKey)
+{
+    st.bind(1, scanId)
+        .bind(2, image.slot)
+        .bind(3, image.finger)
+        .bind(4, image.png)
+        .bind(5, image.adddata)
+        .bind(6, image.ellipseText)
+        .bind(7, analysis.node.toXml())
+        .bind(8, analysis.code)
+        .bind(10, calibrationKey);
+    if (analysis.analysis.isEmpty())
+        st.bindNull(9);
+    else
+        st.bind(9, analysis.analysis);
+}
+
 } // namespace
 
 CaptureMethods::CaptureMethods(ServerCore &core)
@@ -118,19 +138,7 @@ FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId,
     auto st = m_core.db().prepare("INSERT OR REPLACE INTO images(scan, slot, finger, png, adddata, ellipse, "
                                   "node, code, analysis, calkey) "
                                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    st->bind(1, scanId)
-        .bind(2, image.slot)
-        .bind(3, image.finger)
-        .bind(4, image.png)
-        .bind(5, image.adddata)
-        .bind(6, image.ellipseText)
-        .bind(7, analysis.node.toXml())
-        .bind(8, analysis.code)
-        .bind(10, calibration.key());
-    if (analysis.analysis.isEmpty())
-        st->bindNull(9);
-    else
-        st->bind(9, analysis.analysis);
+    bindImageRow(*st, scanId, image, analysis, calibration.key());
     if (!st->exec())
         throw RpcError { -32603, QStringLiteral("Internal error: image not stored") };
     return analysis;
@@ -345,19 +353,7 @@ qint64 CaptureMethods::addPreparedScan(qint64 account, qint64 card, qint64 dt, c
         const FingerAnalysis &analysis = scan.analyses.at(i);
         auto add = m_core.db().prepare("INSERT INTO images(scan, slot, finger, png, adddata, ellipse, node, "
                                        "code, analysis, calkey) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        add->bind(1, id)
-            .bind(2, image.slot)
-            .bind(3, image.finger)
-            .bind(4, image.png)
-            .bind(5, image.adddata)
-            .bind(6, image.ellipseText)
-            .bind(7, analysis.node.toXml())
-            .bind(8, analysis.code)
-            .bind(10, scan.calibrationKeys.at(i));
-        if (analysis.analysis.isEmpty())
-            add->bindNull(9);
-        else
-            add->bind(9, analysis.analysis);
+        bindImageRow(*add, id, image, analysis, scan.calibrationKeys.at(i));
         // A failed statement ends the caller's work at once: SQLite may have undone its
         // transaction, and whatever came after would stand alone.
         if (!add->exec())
