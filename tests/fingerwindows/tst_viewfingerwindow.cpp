@@ -325,19 +325,8 @@ void TestViewFingerWindow::spectrumNumbersUnderTheirBars()
         QVERIFY(picture.save(QDir(shots).filePath(QStringLiteral("finger-spectrum-%1.png").arg(language))));
     const QRect area = histogram->histogramArea();
     QVERIFY(area.width() >= 256);
-    const QFont font = setupFontSize(histogram, 10);
-    const QFontMetrics metrics(font, histogram);
-    // The numbers' line below the bars; boxes that hold either number, at the two ends.
-    const int room = metrics.horizontalAdvance(QStringLiteral("255 "));
-    const int top = area.bottom() + metrics.height() / 4;
-    const QRect underFirst(area.left(), top, room, metrics.height());
-    const QRect underLast(area.right() - room + 1, top, room, metrics.height());
-    const QString first = DrawnText::differs(picture, underFirst, Qt::AlignLeft | Qt::AlignVCenter,
-                                             QStringLiteral("0"), font, histogram);
-    QVERIFY2(first.isEmpty(), qPrintable(first));
-    const QString last = DrawnText::differs(picture, underLast, Qt::AlignRight | Qt::AlignVCenter,
-                                            QStringLiteral("255"), font, histogram);
-    QVERIFY2(last.isEmpty(), qPrintable(last));
+    const QString ends = DrawnText::spectrumEnds(picture, area, setupFontSize(histogram, 10), histogram);
+    QVERIFY2(ends.isEmpty(), qPrintable(ends));
 }
 
 void TestViewFingerWindow::devicePage()

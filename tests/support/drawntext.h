@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -94,6 +95,25 @@ inline QString differs(const QImage &picture, const QRect &box, Qt::Alignment al
         .arg(box.width())
         .arg(box.height())
         .arg(wrong);
+}
+
+// Whether the spectrum line under `bars` (the histogram's area in `picture`) reads "0" at its left
+// end and "255" at its right end, in `font` (the plot's own): an empty text when it does, else
+// what differs.
+inline QString spectrumEnds(const QImage &picture, const QRect &bars, const QFont &font, QPaintDevice *device)
+{
+    const QFontMetrics metrics(font, device);
+    // The numbers' line below the bars; boxes that hold either number, at the two ends.
+    const int room = metrics.horizontalAdvance(QStringLiteral("255 "));
+    const int top = bars.bottom() + metrics.height() / 4;
+    const QRect underFirst(bars.left(), top, room, metrics.height());
+    const QRect underLast(bars.right() - room + 1, top, room, metrics.height());
+    const QString first
+        = differs(picture, underFirst, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"), font, device);
+    if (!first.isEmpty())
+        return first;
+    return differs(picture, underLast, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("255"), font,
+                   device);
 }
 
 } // namespace DrawnText
