@@ -12,19 +12,20 @@
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
-#include <QSpinBox>
-#include <QAbstractTextDocumentLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void windowKeepsText();
     void editedWindowKeepsText_data();
     void editedWindowKeepsText();
+    void undoneDeletionKeepsReport_data();
+    void undoneDeletionKeepsReport();
 
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
@@ -57,6 +60,17 @@ private:
     // The size of every letter in the document's tables, in the order they stand.
     static QVector<qreal> tableTextSizes(QTextDocument *document);
     static void compareSizes(const QVector<qreal> &actual, const QVector<qreal> &expected, const char *when);
+    // The report in its window, shown, as the results and comparison windows open it: the pictures
+    // first, then the text. Null (and the test failed) when it does not show.
+    std::unique_ptr<EditDocumentWindow> openWindow(Report &report, const QString &title);
+    // The window's PDF written to `path` through its "Save as PDF".
+    static void saveWindowPdf(EditDocumentWindow *window, const QString &path);
+    static int pictureCount(const QString &pdfPath);
+    // "list item", "table cell", "heading" or "paragraph"; empty for a paragraph without text.
+    static QString blockKind(const QTextBlock &block);
+    static QVector<int> lineCounts(const QTextDocument *document);
+    // A click at the start of the paragraph, scrolled into view first.
+    static void clickAtStart(ExtTextEdit *editor, const QTextBlock &block);
     // Opens the report in the window, lets `edit` do what a user does there and compares the
     // window's PDF with the report's own.
     void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
@@ -116,7 +130,8 @@ std::unique_ptr<Report> TestReportWindowText::makeReport(const QString &kind)
 // places elsewhere.
 QStringList TestReportWindowText::words(const QString &pdfPath)
 {
-    const QString text = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000);
+    const QString text
+        = reportscans::run(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") }, 120000);
     QStringList found = reportscans::pdfWords(text);
     static const QRegularExpression number(QStringLiteral("^\\d+$"));
     found.erase(std::remove_if(found.begin(), found.end(),
@@ -197,20 +212,38 @@ void TestReportWindowText::editedWindowKeepsText_data()
     QTest::addColumn<QString>("edit");
     // Wider side margins: the tables and pictures fitted to the old text width reached past the
     // sheet's edge.
-    QTest::newRow("en full, margins") << "en" << "full" << "margins";
-    QTest::newRow("ar full, margins") << "ar" << "full" << "margins";
-    QTest::newRow("en compare, margins") << "en" << "compare" << "margins";
-    QTest::newRow("ru params, margins") << "ru" << "params" << "margins";
+    QTest::newRow("en full, margins") << "en"
+                                      << "full"
+                                      << "margins";
+    QTest::newRow("ar full, margins") << "ar"
+                                      << "full"
+                                      << "margins";
+    QTest::newRow("en compare, margins") << "en"
+                                         << "compare"
+                                         << "margins";
+    QTest::newRow("ru params, margins") << "ru"
+                                        << "params"
+                                        << "margins";
     // A word typed, then the margins, then Undo: the fitting to the new margins was taken back in
     // part, tables ran past the text again and the PDF lost their letters.
-    QTest::newRow("ru params, typed, margins, undo") << "ru" << "params" << "typed margins undo";
+    QTest::newRow("ru params, typed, margins, undo") << "ru"
+                                                     << "params"
+                                                     << "typed margins undo";
     // Page setup again and again, then the first margins back: the tables' text, set smaller at each
     // new width from the sizes it already had, ended at a fraction of that and never grew again.
-    QTest::newRow("ru compare, margins again, back") << "ru" << "compare" << "margins again back";
-    QTest::newRow("se compare, margins again, back") << "se" << "compare" << "margins again back";
+    QTest::newRow("ru compare, margins again, back") << "ru"
+                                                     << "compare"
+                                                     << "margins again back";
+    QTest::newRow("se compare, margins again, back") << "se"
+                                                     << "compare"
+                                                     << "margins again back";
     // Everything deleted and brought back: the closing paragraph kept the lines it had while empty.
-    QTest::newRow("en full, undo") << "en" << "full" << "undo";
-    QTest::newRow("de compare, undo") << "de" << "compare" << "undo";
+    QTest::newRow("en full, undo") << "en"
+                                   << "full"
+                                   << "undo";
+    QTest::newRow("de compare, undo") << "de"
+                                      << "compare"
+                                      << "undo";
 }
 
 // What the user does in the window leaves every word of the report on the sheets and in the PDF.
@@ -303,7 +336,8 @@ void TestReportWindowText::editedWindowKeepsText()
         const auto allFit = [editor, text] {
             for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
                 QVERIFY2(editor->document()->documentLayout()->frameBoundingRect(frame).width() <= text + 1,
-                         qPrintable(QString::number(editor->document()->documentLayout()->frameBoundingRect(frame).width())));
+                         qPrintable(QString::number(
+                             editor->document()->documentLayout()->frameBoundingRect(frame).width())));
         };
         allFit();
         if (QTest::currentTestFailed())
@@ -337,7 +371,8 @@ void TestReportWindowText::editedWindowKeepsText()
     stored.setPageMargins(PageDefaults::pageMargins());
 }
 
-void TestReportWindowText::compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
+void TestReportWindowText::compareWindowWithReport(const QString &code, const QString &kind,
+                                                   const QString &name,
                                                    const std::function<void(EditDocumentWindow *)> &edit)
 {
     if (code != QLatin1String("en")) {
@@ -359,15 +394,10 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
         }
     });
 
-    // As the results and comparison windows open it: the pictures first, then the text.
-    auto dialogs = ScriptedDialogHandler::install();
-    auto *window = new EditDocumentWindow(report->settingsName());
-    std::unique_ptr<EditDocumentWindow> owner(window);
-    window->addImageResources(report->resources());
-    window->loadHtml(report->content(), name);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->editor()->getPageCount() > 1);
+    const std::unique_ptr<EditDocumentWindow> owner = openWindow(*report, name);
+    if (!owner)
+        return;
+    EditDocumentWindow *window = owner.get();
     if (edit) {
         edit(window);
         if (QTest::currentTestFailed())
@@ -396,13 +426,9 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
                             .arg(unlaid)
                             .arg(firstUnlaid)));
 
-    QFile::remove(windowPath);
-    dialogs->handler->answerFile(windowPath);
-    auto *save = window->findChild<QAction *>(QStringLiteral("actionSave"));
-    QVERIFY(save);
-    save->trigger();
-    QVERIFY(dialogs->handler->messageRequests.isEmpty());
-    QVERIFY(QFile::exists(windowPath));
+    saveWindowPdf(window, windowPath);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList written = words(windowPath);
 
     // Lines may break in other places on the sheets than on the report's own pages (a CJK line
@@ -429,17 +455,210 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
                         std::back_inserter(missing));
     std::set_difference(written.cbegin(), written.cend(), expected.cbegin(), expected.cend(),
                         std::back_inserter(added));
-    const QString differ = QStringLiteral("%1: %2 letters missing from the window's PDF, %3 added; of %4 words, "
-                                          "these differ: %5 / %6")
-                               .arg(name)
-                               .arg(lost)
-                               .arg(gained)
-                               .arg(expected.size())
-                               .arg(missing.mid(0, 40).join(QLatin1Char(' ')),
-                                    added.mid(0, 40).join(QLatin1Char(' ')));
+    const QString differ
+        = QStringLiteral("%1: %2 letters missing from the window's PDF, %3 added; of %4 words, "
+                         "these differ: %5 / %6")
+              .arg(name)
+              .arg(lost)
+              .arg(gained)
+              .arg(expected.size())
+              .arg(missing.mid(0, 40).join(QLatin1Char(' ')), added.mid(0, 40).join(QLatin1Char(' ')));
     QVERIFY2(lost == 0, qPrintable(differ));
     // Letters only the window's PDF has are letters the report's own PDF lost.
     QVERIFY2(gained == 0, qPrintable(differ));
+}
+
+std::unique_ptr<EditDocumentWindow> TestReportWindowText::openWindow(Report &report, const QString &title)
+{
+    auto window = std::make_unique<EditDocumentWindow>(report.settingsName());
+    window->addImageResources(report.resources());
+    window->loadHtml(report.content(), title);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || window->editor()->getPageCount() <= 1) {
+        QTest::qFail("The report window did not show the report on its sheets", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
+}
+
+void TestReportWindowText::saveWindowPdf(EditDocumentWindow *window, const QString &path)
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    QFile::remove(path);
+    dialogs->handler->answerFile(path);
+    auto *save = window->findChild<QAction *>(QStringLiteral("actionSave"));
+    QVERIFY(save);
+    save->trigger();
+    QVERIFY(dialogs->handler->messageRequests.isEmpty());
+    QVERIFY(QFile::exists(path));
+}
+
+// The pictures the PDF's pages draw (a picture on every page counts on every page).
+int TestReportWindowText::pictureCount(const QString &pdfPath)
+{
+    const QStringList lines
+        = reportscans::run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdfPath })
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Two lines of column heads, then one line a picture.
+    return lines.size() >= 2 && lines.at(0).trimmed().startsWith(QLatin1String("page")) ? lines.size() - 2
+                                                                                        : -1;
+}
+
+QString TestReportWindowText::blockKind(const QTextBlock &block)
+{
+    if (block.text().trimmed().isEmpty())
+        return QString();
+    if (block.textList())
+        return QStringLiteral("list item");
+    if (QTextCursor(block).currentTable())
+        return QStringLiteral("table cell");
+    // The reports' headings are paragraphs of a larger size (14 pt, the text 9 pt).
+    const QTextCharFormat first
+        = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+    if (first.fontPointSize() >= 12)
+        return QStringLiteral("heading");
+    return QStringLiteral("paragraph");
+}
+
+QVector<int> TestReportWindowText::lineCounts(const QTextDocument *document)
+{
+    QVector<int> counts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        counts.append(block.layout() ? block.layout()->lineCount() : -1);
+    return counts;
+}
+
+void TestReportWindowText::clickAtStart(ExtTextEdit *editor, const QTextBlock &block)
+{
+    const QTextCursor at(block);
+    QScrollBar *bar = editor->verticalScrollBar();
+    bar->setValue(editor->cursorRect(at).center().y() + bar->value() - editor->viewport()->height() / 2);
+    const QRect shown = editor->cursorRect(at);
+    QVERIFY2(editor->viewport()->rect().contains(shown.center()), qPrintable(block.text().left(40)));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(shown.left() + 1, shown.center().y()));
+    QCOMPARE(editor->textCursor().position(), block.position());
+}
+
+void TestReportWindowText::undoneDeletionKeepsReport_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");
+    for (const char *kind : { "full", "compare" })
+        for (const char *start : { "list item", "table cell", "heading", "paragraph" })
+            QTest::addRow("en %s, from a %s", kind, start)
+                << QStringLiteral("en") << QString::fromLatin1(kind) << QString::fromLatin1(start);
+    // As first seen: "6 - 8 Sehr hoch", Ctrl+Shift+End, Delete, Undo.
+    QTest::newRow("de full, from a list item") << "de"
+                                               << "full"
+                                               << "list item";
+    QTest::newRow("de compare, from a list item") << "de"
+                                                  << "compare"
+                                                  << "list item";
+}
+
+// Everything from the start of a paragraph to the end deleted (Ctrl+Shift+End, Delete) and brought
+// back (Ctrl+Z) leaves the sheets and the PDF as they were. Undone, such a deletion from a list
+// item was laid out short of its end: the closing paragraph kept one line of its two, and the PDF
+// lost the small logo and the "Made with" line. Several starting points of each kind, spread over
+// the report; the PDF is written again where the sheets changed, and after the last.
+void TestReportWindowText::undoneDeletionKeepsReport()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    if (code != QLatin1String("en")) {
+        reportscans::installLanguage(m_translator, code);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    std::unique_ptr<Report> report = makeReport(kind);
+    const QString name = QStringLiteral("undo_%1_%2_%3")
+                             .arg(kind, code, QString(start).replace(QLatin1Char(' '), QLatin1Char('_')));
+    const std::unique_ptr<EditDocumentWindow> window = openWindow(*report, name);
+    if (!window)
+        return;
+    ExtTextEdit *editor = window->editor();
+    QTextDocument *document = editor->document();
+    const QDir out(m_dir.path());
+    const QString beforePath = out.filePath(name + QStringLiteral("_before.pdf"));
+    const QString afterPath = out.filePath(name + QStringLiteral("_after.pdf"));
+    const auto keepFailed = qScopeGuard([&] {
+        if (!QTest::currentTestFailed())
+            return;
+        for (const QString &path : { beforePath, afterPath }) {
+            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
+            QFile::remove(kept);
+            QFile::copy(path, kept);
+        }
+    });
+    saveWindowPdf(window.get(), beforePath);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList wordsBefore = words(beforePath);
+    const int picturesBefore = pictureCount(beforePath);
+    QVERIFY2(wordsBefore.size() > 500 && picturesBefore > 10,
+             qPrintable(QStringLiteral("%1 words, %2 pictures").arg(wordsBefore.size()).arg(picturesBefore)));
+    const QString text = editor->toPlainText();
+    const QVector<int> lines = lineCounts(document);
+
+    QVector<int> starts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (blockKind(block) == start)
+            starts.append(block.blockNumber());
+    QVERIFY2(starts.size() >= 5, qPrintable(QString::number(starts.size())));
+    const int samples = qMin(int(starts.size()), 12);
+    editor->setFocus();
+    for (int i = 0; i < samples; ++i) {
+        const QTextBlock block
+            = document->findBlockByNumber(starts.at(i * (starts.size() - 1) / (samples - 1)));
+        const QString from = block.text().left(40);
+        const int position = block.position();
+        clickAtStart(editor, block);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        // All from there on is gone (from inside a table, the whole table goes).
+        QVERIFY2(document->characterCount() <= position + 1, qPrintable(from));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor->toPlainText(), text);
+        const QVector<int> linesNow = lineCounts(document);
+        if (linesNow == lines && i < samples - 1)
+            continue;
+        saveWindowPdf(window.get(), afterPath);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList wordsAfter = words(afterPath);
+        QStringList missing;
+        std::set_difference(wordsBefore.cbegin(), wordsBefore.cend(), wordsAfter.cbegin(), wordsAfter.cend(),
+                            std::back_inserter(missing));
+        const QString after = QStringLiteral("Deleted from \"%1\" to the end and undone: ").arg(from);
+        QVERIFY2(wordsAfter == wordsBefore,
+                 qPrintable(after
+                            + QStringLiteral("%1 words in the PDF instead of %2, missing: %3")
+                                  .arg(wordsAfter.size())
+                                  .arg(wordsBefore.size())
+                                  .arg(missing.mid(0, 20).join(QLatin1Char(' ')))));
+        const int picturesAfter = pictureCount(afterPath);
+        QVERIFY2(picturesAfter == picturesBefore,
+                 qPrintable(after
+                            + QStringLiteral("%1 pictures in the PDF instead of %2")
+                                  .arg(picturesAfter)
+                                  .arg(picturesBefore)));
+        int changed = 0;
+        while (changed < lines.size() && linesNow.value(changed) == lines.at(changed))
+            ++changed;
+        QVERIFY2(changed == lines.size(),
+                 qPrintable(
+                     after
+                     + QStringLiteral("paragraph %1 of %2 (\"%3\") has %4 lines on the sheets instead of %5")
+                           .arg(changed)
+                           .arg(lines.size())
+                           .arg(document->findBlockByNumber(changed).text().left(40))
+                           .arg(linesNow.value(changed))
+                           .arg(lines.value(changed))));
+    }
 }
 
 QTEST_MAIN(TestReportWindowText)

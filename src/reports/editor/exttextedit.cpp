@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
@@ -253,7 +254,8 @@ void ExtTextEdit::updateDocument()
     // was fitted to the old width would run past the sheet's edge, in print too.
     if (m_pageMode && !m_loading && m_fittedWidth > 0) {
         const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth) > 0.01) {
+        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth)
+            > 0.01) {
             const int steps = document()->availableUndoSteps();
             fitToTextWidth();
             // The fitting is no edit of the user's, and Undo must not take it back: that would leave
@@ -280,15 +282,23 @@ void ExtTextEdit::documentChanged()
 
 void ExtTextEdit::contentsChanged(int from, int removed, int added)
 {
-    // Undoing the removal of text that spans tables (Select all, Delete, Undo) is told as a
-    // change that removed a negative count of characters and ends that many short of the text
-    // put back, so the paragraphs after it keep the lines they had while empty and are not drawn
-    // nor printed (the closing logo and "Made with" line). A plain text edit hides this when its
-    // scroll bar comes back and it lays everything out for the narrower viewport; this editor keeps
-    // its scroll bar and its width. Called before the layout hears of the change, the stretch is
-    // widened here to all the text put back.
-    if (removed < 0)
-        document()->markContentsDirty(from, added - removed);
+    // An undo tells a stretch that ends short of the text it puts back: a deletion from a list item
+    // to the end, undone, is told as starting at the list and ending 15 to 40 characters before the
+    // document's end, with a count of removed characters of either sign. The paragraphs after it
+    // keep the lines they had while their text was gone: the closing paragraph (the small logo, a
+    // line break, "Made with") is drawn and printed on one line of its two. A plain text edit hides
+    // this when its scroll bar comes back and it lays everything out for the narrower viewport; this
+    // editor keeps its scroll bar and its width. Before the layout hears of it, the stretch of an
+    // undo or redo is widened: one that reaches into another paragraph to the document's end, one
+    // inside a paragraph to that paragraph's end. There is a step to redo only while a step is being
+    // undone or redone: a new edit drops them before it is told.
+    QTextDocument *doc = document();
+    if (!doc->isRedoAvailable() && removed >= 0)
+        return;
+    const int end = qMin(from + qMax(added, added - removed), doc->characterCount() - 1);
+    const QTextBlock last = doc->findBlock(end);
+    const int to = doc->findBlock(from) == last ? last.position() + last.length() : doc->characterCount();
+    doc->markContentsDirty(from, to - from);
 }
 
 void ExtTextEdit::updateDocumentGeometry()
