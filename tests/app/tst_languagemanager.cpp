@@ -208,8 +208,9 @@ void TestLanguageManager::itemsBelongToTheParent()
     QFETCH(bool, parentGoesFirst);
     auto parent = std::make_unique<QObject>();
     auto *languages = new LanguageManager(withParent ? parent.get() : nullptr);
-    // Qt's own translation is the manager's helper, not one of the language translators.
+    // Qt's own translations are the manager's helpers, not language translators.
     languages->setQtTranslationsFolder(QString());
+    languages->setOwnQtTranslationsFolder(QString());
     // Before the list is built: index 0 and no language.
     QCOMPARE(languages->getCurrentLangIndex(), 0);
     QVERIFY(languages->getCurrentLanguageLocale().isEmpty());
