@@ -52,6 +52,9 @@ PageOptionsDialog::PageOptionsDialog(QWidget *parent)
     }
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Right to left a size keeps its unit after it ("10 mm", "12 pt").
+    for (QSpinBox *box : findChildren<QSpinBox *>())
+        DirectionIsolates::isolateValue(box);
     centerWindowOnDesktop(this);
 }
 
