@@ -311,13 +311,19 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
         return;
     QTextImageFormat format = getFragmentImageFormat(fragment);
     const QSize shown = getFragmentImageSize(format);
-    if (size.width() < 0 || size.height() < 0)
-        size = ResizeImageDialog::getNewSize(this, shown);
-    // A cancelled dialog or a handle clicked without a move gives back the size on screen, which is
-    // only the text's width where the picture is wider: it must not become the picture's own size
-    // nor an undo step.
-    if (size == shown)
+    if (size.width() < 0 || size.height() < 0) {
+        // A cancelled dialog changes nothing. Accepted, the size in its boxes is the user's, even
+        // the one it opened with: the picture keeps it on wider margins instead of growing back.
+        const std::optional<QSize> chosen = ResizeImageDialog::askNewSize(this, shown);
+        if (!chosen)
+            return;
+        size = *chosen;
+    } else if (size == shown) {
+        // A handle clicked without a move gives back the size on screen, which is only the text's
+        // width where the picture is wider: it must not become the picture's own size nor an
+        // undo step.
         return;
+    }
     // The user's size is the picture's own from now on: a later page setup gives it back, not the
     // size the picture was loaded at; on the sheets it is still no wider than the text.
     ReportText::setPictureSize(format, size, m_pageMode ? m_fittedWidth : 0);
