@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -121,7 +122,7 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
     if (source->hasFormat(JoinedHtmlFormat)) {
         QMimeData joined;
         joined.setHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
-        QTextEdit::insertFromMimeData(&joined);
+        insertText(&joined);
         return;
     }
     if (source->hasImage()) {
@@ -139,28 +140,43 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
+    insertText(source);
+}
+
+void ExtTextEdit::insertText(const QMimeData *source)
+{
+    QTextDocument *doc = document();
+    const int from = textCursor().selectionStart();
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
     QTextEdit::insertFromMimeData(source);
+    // Pictures of pasted HTML, with or without a size, no wider than the text either.
+    if (m_pageMode && m_fittedWidth > 0)
+        ReportText::limitAddedPictures(doc, m_fittedWidth, from, textCursor().position());
+    edit.endEditBlock();
 }
 
 QMimeData *ExtTextEdit::createMimeDataFromSelection() const
 {
     // Loading a report holds its words and numbers together with word joiners, which draw
-    // nothing; a copied "7.98" or word must arrive without them, or a spreadsheet takes the
-    // number for text and a search for the word finds nothing.
+    // nothing, and on wide margins the fitting may open too long words with soft hyphens; a
+    // copied "7.98" or word must arrive without them, or a spreadsheet takes the number for text
+    // and a search for the word finds nothing.
     // Only the plain and HTML flavours go: the office document flavour would carry them too.
     std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
     if (!selected)
         return nullptr;
-    const QString joiner(QChar(0x2060));
+    static const QRegularExpression fitted(QStringLiteral("[\\x{2060}\\x{00ad}]"));
     auto *data = new QMimeData;
     if (selected->hasHtml())
-        data->setHtml(selected->html().remove(joiner));
+        data->setHtml(selected->html().remove(fitted));
     if (selected->hasText())
-        data->setText(selected->text().remove(joiner));
+        data->setText(selected->text().remove(fitted));
     // Text dragged to another place of a report stays held together there: the drag carries it
-    // with its joiners too, in a flavour only a report editor reads.
+    // with its joiners too, in a flavour only a report editor reads. Not with the soft hyphens,
+    // which fit the words to where they stood; the next fitting breaks them afresh where needed.
     if (m_startingDrag && selected->hasHtml())
-        data->setData(JoinedHtmlFormat, selected->html().toUtf8());
+        data->setData(JoinedHtmlFormat, selected->html().remove(QChar(0x00ad)).toUtf8());
     return data;
 }
 
@@ -173,6 +189,11 @@ void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
     format.setWidth(image.width());
     format.setHeight(image.height());
     format.setName(url.toString());
+    // On the sheets no wider than the text, as the report's own pictures, and its pixel size its
+    // own for wider margins: at its pixel width a picture wider than the text ran past the sheet's
+    // edge and was cut off in the PDF.
+    if (m_pageMode && m_fittedWidth > 0)
+        ReportText::setPictureSize(format, QSizeF(image.size()), m_fittedWidth);
     textCursor().insertImage(format);
 }
 
