@@ -66,6 +66,8 @@ private slots:
     void keepsMaximisedAfterLoading();
     void wheelScrollsAtOnce();
     void clipboardAndUndo();
+    void cutAllAndPaste_data();
+    void cutAllAndPaste();
     void addedPictureFitsText_data();
     void addedPictureFitsText();
     void formatting();
@@ -99,6 +101,8 @@ private:
     // A shown window holding the test report; deleted by the caller (or by closing).
     EditDocumentWindow *makeWindow(const QString &title = QStringLiteral("Full report 2026-12-14"),
                                    int paragraphs = 70, const QString &html = QString());
+    // The words of the PDF with where they stand: "word x y" a line, in points to a tenth.
+    static QStringList placedWords(const QString &pdfPath);
     static QAction *action(EditDocumentWindow *window, const char *name)
     {
         return window->findChild<QAction *>(QLatin1String(name));
@@ -363,6 +367,82 @@ void TestEditDocumentWindow::clipboardAndUndo()
     action(window.get(), "actionUndo")->trigger();
     QVERIFY(action(window.get(), "actionRedo")->isEnabled());
     QVERIFY(!editor->toPlainText().endsWith(QLatin1String("typed")));
+}
+
+QStringList TestEditDocumentWindow::placedWords(const QString &pdfPath)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList placed;
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") });
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        placed.append(QStringLiteral("%1 %2 %3")
+                          .arg(match.captured(3))
+                          .arg(match.captured(1).toDouble(), 0, 'f', 1)
+                          .arg(match.captured(2).toDouble(), 0, 'f', 1));
+    }
+    return placed;
+}
+
+void TestEditDocumentWindow::cutAllAndPaste_data()
+{
+    QTest::addColumn<QString>("html");
+    // The test report: a centred heading, a centred line, a picture, a table, paragraphs.
+    QTest::newRow("centred heading first") << QString();
+    // As the parameters report starts: a centred title in a paragraph of a larger size, then tables.
+    QTest::newRow("centred title paragraph first") << QStringLiteral(
+        "<p align=\"center\" style=\"font-size:14pt; color:#0096d6\">Boris Ivanov 2026-12-14</p>"
+        "<table border=\"1\" width=\"540\"><tr><td>Parameter</td><td>Value</td></tr>"
+        "<tr><td>Energy</td><td>high</td></tr></table>"
+        "<p align=\"center\">Closing line</p>");
+}
+
+// Select all, Cut, Paste gives back the report as it was: every paragraph keeps its alignment and
+// the PDF has every word where it stood. The first paragraph took the alignment of the empty
+// paragraph the cut left (left-aligned), so the report's centred title moved to the left.
+void TestEditDocumentWindow::cutAllAndPaste()
+{
+    QFETCH(QString, html);
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Cut and paste"), 12, html));
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    const auto alignments = [editor] {
+        QList<int> found;
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            found.append(int(block.blockFormat().alignment()));
+        return found;
+    };
+    const QList<int> aligned = alignments();
+    QVERIFY(aligned.first() & Qt::AlignHCenter);
+    const QString text = editor->toPlainText();
+    const QString folder = QStringLiteral(LUMETRA_TEST_OUT);
+    const QString before = folder + QStringLiteral("/cut_paste_before.pdf");
+    const QString after = folder + QStringLiteral("/cut_paste_after.pdf");
+    for (const QString &path : { before, after })
+        QFile::remove(path);
+    dialogs->handler->answerFile(before);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(QFile::exists(before));
+
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(action(window.get(), "actionCut")->isEnabled());
+    action(window.get(), "actionCut")->trigger();
+    QVERIFY(editor->toPlainText().isEmpty());
+    QVERIFY(action(window.get(), "actionPaste")->isEnabled());
+    action(window.get(), "actionPaste")->trigger();
+    QCOMPARE(editor->toPlainText(), text);
+    QCOMPARE(alignments(), aligned);
+
+    dialogs->handler->answerFile(after);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(QFile::exists(after));
+    const QStringList placedBefore = placedWords(before);
+    QVERIFY(placedBefore.size() > 5);
+    QCOMPARE(placedWords(after), placedBefore);
 }
 
 void TestEditDocumentWindow::addedPictureFitsText_data()

@@ -6,6 +6,7 @@
 #include "exttextbrowser.h"
 #include "reporttext.h"
 #include "resizeimagedialog.h"
+#include "resourcefreedocument.h"
 #include "rubberbandwidget.h"
 #include "utilsgui.h"
 
@@ -25,6 +26,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -146,13 +148,37 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
 void ExtTextEdit::insertText(const QMimeData *source)
 {
     QTextDocument *doc = document();
-    const int from = textCursor().selectionStart();
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    QTextCursor start(doc);
+    start.setPosition(from);
+    QTextCursor end(doc);
+    end.setPosition(cursor.selectionEnd());
+    // Rich text that lands in an empty paragraph (or replaces all of the paragraphs it starts and
+    // ends in) brings its first paragraph's format: the text edit keeps the empty paragraph's, so
+    // Select all, Cut, Paste gave the report's centred title the left alignment of the paragraph
+    // the cut left behind.
+    QTextBlockFormat first;
+    bool takeFirst = false;
+    if (acceptRichText() && source->hasHtml() && start.atBlockStart() && end.atBlockEnd()) {
+        // A copy marks where its text starts inside the first paragraph, and the paragraph's own
+        // format stands before the mark, where a paste does not look.
+        static const QRegularExpression marks(QStringLiteral("<!--(Start|End)Fragment-->"));
+        ResourceFreeDocument pasted;
+        pasted.setHtml(source->html().remove(marks));
+        const QTextBlock block = pasted.begin();
+        takeFirst = !block.text().isEmpty() && !block.textList()
+            && QTextCursor(block).currentFrame() == pasted.rootFrame();
+        first = block.blockFormat();
+    }
     QTextCursor edit(doc);
     edit.beginEditBlock();
     QTextEdit::insertFromMimeData(source);
     // Pictures of pasted HTML, with or without a size, no wider than the text either.
     if (m_pageMode && m_fittedWidth > 0)
         ReportText::limitAddedPictures(doc, m_fittedWidth, from, textCursor().position());
+    if (takeFirst)
+        QTextCursor(doc->findBlock(from)).setBlockFormat(first);
     edit.endEditBlock();
 }
 
